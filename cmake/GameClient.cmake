@@ -1,0 +1,57 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# Warnings for our own code, one place for all targets.
+function(gc_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsuggest-override
+    -Wno-missing-field-initializers)
+  if(GC_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# gc_library(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+#
+# Builds every *.cpp of the calling folder (not its subfolders) except *_test.cpp into the
+# library <target>; the folder's *_test.cpp files become the test program <target>_tests,
+# registered with CTest one test per case. A folder without sources yields an interface
+# library, so that later folders can already depend on it.
+function(gc_library)
+  cmake_parse_arguments(GL "" "NAME" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  set(_src "")
+  set(_tests "")
+  foreach(f ${_all})
+    if(f MATCHES "_test\\.cpp$")
+      list(APPEND _tests ${f})
+    else()
+      list(APPEND _src ${f})
+    endif()
+  endforeach()
+  if(_src)
+    add_library(${GL_NAME} STATIC ${_src})
+    target_include_directories(${GL_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${GL_NAME} PUBLIC ${GL_DEPS})
+    if(GC_DEV_TOOLS)
+      target_compile_definitions(${GL_NAME} PUBLIC GC_DEV_TOOLS=1)
+    endif()
+    gc_warnings(${GL_NAME})
+  else()
+    add_library(${GL_NAME} INTERFACE)
+    target_include_directories(${GL_NAME} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${GL_NAME} INTERFACE ${GL_DEPS})
+  endif()
+  if(GC_BUILD_TESTS AND _tests)
+    add_executable(${GL_NAME}_tests ${_tests})
+    target_link_libraries(${GL_NAME}_tests PRIVATE ${GL_NAME} ${GL_TEST_DEPS} gc_engine_testing
+      GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${GL_NAME}_tests PRIVATE
+      GC_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GC_RESOURCE_DIR="${GC_RESOURCE_DIR}")
+    gc_warnings(${GL_NAME}_tests)
+    set(_labels unit)
+    if(GL_TEST_LABELS)
+      set(_labels ${GL_TEST_LABELS})
+    endif()
+    gtest_discover_tests(${GL_NAME}_tests DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${_labels}" TIMEOUT 120)
+  endif()
+endfunction()

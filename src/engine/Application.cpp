@@ -1,0 +1,69 @@
+#include "engine/Application.h"
+
+#include "engine/Engine.h"
+#include "engine/RenderBackend.h"
+
+namespace engine
+{
+
+namespace
+{
+struct AppState
+{
+    bool quit = false;
+    std::function<void(const std::string&)> opener;
+    std::vector<std::string> opened;
+    std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "game-client";
+    float fps = 60.0f;
+};
+
+AppState& State()
+{
+    static AppState state;
+    return state;
+}
+} // namespace
+
+void Application::Quit() { State().quit = true; }
+bool Application::IsQuitRequested() { return State().quit; }
+void Application::ResetQuit() { State().quit = false; }
+
+void Application::OpenURL(const std::string& url)
+{
+    State().opened.push_back(url);
+    if (State().opener)
+        State().opener(url);
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { State().opener = std::move(opener); }
+const std::vector<std::string>& Application::OpenedUrls() { return State().opened; }
+void Application::ResetOpenedUrls() { State().opened.clear(); }
+
+int Application::ScreenWidth()
+{
+    Engine* e = Engine::Current();
+    return e ? static_cast<int>(e->Renderer().ScreenSize().x) : 1280;
+}
+
+int Application::ScreenHeight()
+{
+    Engine* e = Engine::Current();
+    return e ? static_cast<int>(e->Renderer().ScreenSize().y) : 720;
+}
+
+float Application::TargetFrameRate() { return State().fps; }
+void Application::SetTargetFrameRate(float fps) { State().fps = fps; }
+
+const std::filesystem::path& Application::PersistentDataPath() { return State().dataPath; }
+void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+
+bool Application::IsDevelopmentBuild()
+{
+#ifdef GC_DEV_TOOLS
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Application-level services: quitting, links, the screen and the data folder.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine
+{
+
+/// Static application hooks. The client's main loop watches IsQuitRequested; links are
+/// handed to an opener the platform layer installs (recorded for tests).
+class Application
+{
+public:
+    static void Quit();
+    static bool IsQuitRequested();
+    static void ResetQuit();
+
+    static void OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    /// Links opened so far (cleared by ResetOpenedUrls).
+    static const std::vector<std::string>& OpenedUrls();
+    static void ResetOpenedUrls();
+
+    /// The screen in pixels (the render backend's; 1280 by 720 headless).
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static float TargetFrameRate();
+    static void SetTargetFrameRate(float fps);
+
+    /// The application's data folder: preferences, logs and downloads live here.
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+
+    /// True in builds with developer tools compiled in.
+    static bool IsDevelopmentBuild();
+};
+
+} // namespace engine

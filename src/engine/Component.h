@@ -1,0 +1,94 @@
+#pragma once
+// The base of every behaviour attached to a GameObject.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine
+{
+
+class GameObject;
+class Transform;
+class RenderBackend;
+
+/// A behaviour or a piece of data attached to a GameObject. The engine calls its hooks in
+/// a fixed order:
+///   - Awake once, when the component first finds its object active in the hierarchy;
+///   - OnEnable / OnDisable whenever it becomes (in)active: enabled and object active;
+///   - Start once, right before its first Update;
+///   - Update and LateUpdate every frame while active and enabled;
+///   - OnDestroy once, at the end of the frame in which it or its object was destroyed
+///     (only if Awake ran).
+/// A hook that throws is logged through the engine log and the frame goes on.
+class Component
+{
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_owner; }
+    Transform& transform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, awake and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyPending() const { return _destroyPending; }
+
+    /// Starts a routine owned by this component: it runs at once up to its first wait, and
+    /// stops when the object is deactivated or destroyed. An inactive component cannot start
+    /// one (returns an empty handle and logs a warning), as routines need a running owner.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    /// Removes the component at the end of the frame.
+    static void Destroy(Component* component);
+
+    template <typename T>
+    T* GetComponent() const;
+
+    std::shared_ptr<const LifeToken> Token() const { return _token; }
+
+    /// A short description for the headless tree dump (texts, values); empty by default.
+    virtual std::string DebugText() const { return {}; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    /// Draws this component; called in tree order for active, enabled components.
+    virtual void OnRender(RenderBackend& /*backend*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _onEnableCalled = false;
+    bool _destroyPending = false;
+    uint32_t _liveRoutines = 0;
+    std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();
+};
+
+} // namespace engine
+
+
+// Component users need GameObject complete for GetComponent and gameObject().
+#include "engine/GameObject.h"

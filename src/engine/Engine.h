@@ -1,0 +1,207 @@
+#pragma once
+// The engine: scenes, the frame loop, routines, time, input and rendering.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+namespace engine
+{
+
+class Component;
+class GameObject;
+class Scene;
+class RenderBackend;
+class Preferences;
+
+/// One running engine. Exactly one is current at a time (the client's, or a test's fresh
+/// one); game code reaches it through the static facades (Time, Input, GameObject::Create,
+/// Scenes, Templates, Application).
+///
+/// Frame order, in `Frame()`:
+///   1. time advances (delta clamped to `MaximumDeltaTime`, scaled by the time scale);
+///   2. input: queued pointer and key events are routed;
+///   3. Update of every active, enabled component (Start first, once);
+///   4. routines that come due resume (next frame, game and real seconds, predicates) —
+///      the bus's deferred deliveries run here;
+///   5. LateUpdate;
+///   6. end-of-frame routines;
+///   7. destruction of what was destroyed during the frame (OnDisable, OnDestroy, then
+///      the objects go; Refs to them read null from here on);
+///   8. render.
+/// Objects destroyed during a frame are skipped by the later passes of that frame.
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The current engine; null when none exists.
+    static Engine* Current();
+
+    /// Runs one frame in which `realDelta` seconds of real time have passed.
+    void Frame(double realDelta);
+    /// Runs one frame measured on the engine's monotonic clock.
+    void Frame();
+    /// Test helpers: `n` frames of a fixed delta; frames until `predicate` holds (at most
+    /// `maxFrames`; returns whether it held).
+    void RunFrames(int n, double delta = 1.0 / 60.0);
+    bool RunUntil(int maxFrames, const std::function<bool()>& predicate, double delta = 1.0 / 60.0);
+
+    TimeState& TimeData() { return _time; }
+    InputState& InputData() { return _input; }
+
+    // Scenes ---------------------------------------------------------------------------
+    /// Registers a scene: its factory builds the scene's root objects when it is loaded.
+    void RegisterScene(std::string name, std::function<void(Scene&)> factory);
+    bool HasScene(std::string_view name) const;
+    /// Loads a registered scene. Additive keeps the loaded scenes; single unloads every other
+    /// scene first (objects marked DontDestroyOnLoad survive). Null for an unknown name.
+    Scene* LoadScene(std::string_view name, bool additive);
+    /// Unloads a scene: its objects are destroyed at the end of the frame.
+    void UnloadScene(Scene* scene);
+    Scene* GetSceneByName(std::string_view name) const;
+    Scene* ActiveScene() const { return _activeScene; }
+    void SetActiveScene(Scene* scene);
+    /// The loaded scenes in load order, the persistent scene first if it has objects.
+    std::vector<Scene*> LoadedScenes() const;
+    /// Moves a root object (or the root of `object`) into the persistent scene.
+    void DontDestroyOnLoad(GameObject* object);
+    Scene& PersistentScene() { return *_persistent; }
+
+    /// Finds active objects by name / components by type across loaded scenes.
+    GameObject* FindObjectByName(std::string_view name) const;
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const
+    {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    // Building ---------------------------------------------------------------------------
+    /// While a build scope is open, new components wait with Awake/OnEnable until it closes,
+    /// so that a whole tree exists when its components wake (as when a template is made).
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+
+    // Routines ---------------------------------------------------------------------------
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(Component* owner, RoutineHandle handle);
+    void StopAllRoutines(Component* owner);
+    size_t RunningRoutineCount() const;
+
+    // Rendering --------------------------------------------------------------------------
+    /// The render backend; the engine starts with a headless one.
+    void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& Renderer() { return *_renderer; }
+    /// Replaces the default render step (every loaded scene's tree, in order): the UI
+    /// toolkit sorts its canvases this way. Null restores the default.
+    using RenderPass = std::function<void(RenderBackend&)>;
+    void SetRenderPass(RenderPass pass);
+    /// Draws an object and its subtree: OnRender of active, enabled components, in order.
+    static void RenderTree(GameObject& object, RenderBackend& backend);
+
+    // Application ------------------------------------------------------------------------
+    /// Tells components the application paused or resumed (OnApplicationPause).
+    void SetApplicationPaused(bool paused);
+    /// Runs OnApplicationQuit of every live component and marks the engine as quitting.
+    void NotifyQuit();
+    bool IsQuitting() const { return _quitting; }
+
+    /// The preference store of the run (in memory until the client opens its file).
+    Preferences& Prefs() { return *_prefs; }
+    void SetPreferences(std::unique_ptr<Preferences> prefs);
+
+    /// Runs `fn`, logging what it throws as an exception line (the engine's rule: no
+    /// exception crosses a frame).
+    static void Guard(const char* what, const std::function<void()>& fn);
+    /// Logs an exception that reached the engine, as "<Type>: <message>".
+    static void LogException(std::exception_ptr error, std::string_view where);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Scene;
+    friend void detail::SuspendRoutine(RoutineState&, std::coroutine_handle<>);
+
+    struct Waiting
+    {
+        Routine::Handle root;
+        RoutineState* state;
+    };
+
+    void RegisterComponent(Component* c);
+    void WakeComponent(Component* c);
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void QueueDestroy(GameObject* o);
+    void QueueDestroy(Component* c);
+    void FlushDestroyed();
+    void DestroyTree(GameObject* o);
+    void ReleaseComponent(Component* c);
+    void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
+    void Resume(Waiting w);
+    void KillRoutine(Waiting w);
+    bool IsDue(const RoutineState& s) const;
+    void RouteInput();
+    void RenderFrame();
+    template <typename Fn>
+    void ForEachLiveComponent(Fn&& fn);
+
+    TimeState _time;
+    InputState _input;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _persistent;
+    Scene* _activeScene = nullptr;
+    Scene* _buildTarget = nullptr;
+    std::unordered_map<std::string, std::function<void(Scene&)>> _sceneFactories;
+
+    std::vector<Component*> _components;        // every live component, in creation order
+    size_t _deadComponentSlots = 0;
+    std::vector<Component*> _pendingWake;       // added inside a build scope
+    int _buildDepth = 0;
+
+    std::vector<GameObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+
+    std::vector<Waiting> _waits;
+    std::vector<Waiting> _endOfFrameWaits;
+    Waiting _running{};
+    uint64_t _nextRoutineId = 1;
+
+    std::unique_ptr<RenderBackend> _renderer;
+    RenderPass _renderPass;
+    std::unique_ptr<Preferences> _prefs;
+    std::chrono::steady_clock::time_point _lastFrameClock;
+    bool _clockStarted = false;
+    bool _quitting = false;
+    Engine* _previous = nullptr;
+};
+
+} // namespace engine
+
+#include "engine/Scene.h"
+
+template <typename T>
+std::vector<T*> engine::Engine::FindObjectsOfType(bool includeInactive) const
+{
+    std::vector<T*> out;
+    for (Scene* s : LoadedScenes())
+        for (GameObject* root : s->Roots())
+            for (T* t : root->template GetComponentsInChildren<T>(includeInactive))
+                out.push_back(t);
+    return out;
+}

@@ -1,0 +1,197 @@
+#pragma once
+// Engine objects: a named node of a scene tree that carries components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+
+namespace engine
+{
+
+class Scene;
+class Engine;
+
+/// A node of a scene: a name, an active flag, a parent and ordered children, a transform and
+/// components. Objects are owned by their parent, or by their scene when they are roots;
+/// game code holds them through raw pointers for the current call and through Ref<T> across
+/// frames. Destroy() is deferred to the end of the frame.
+class GameObject
+{
+public:
+    /// Creates an object under `parent`, or as a root of the scene being built (or the active
+    /// scene) when `parent` is null. Requires a running Engine.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    /// Marks the object and its subtree for destruction at the end of the frame; from now on
+    /// the frame passes skip it. Null is ignored.
+    static void Destroy(GameObject* object);
+    void Destroy() { Destroy(this); }
+
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Activating runs Awake (first time) and OnEnable of the subtree's enabled components;
+    /// deactivating runs OnDisable and stops their routines.
+    void SetActive(bool active);
+
+    /// True once Destroy() was called on this object or an ancestor.
+    bool IsDestroyPending() const { return _destroyPending; }
+
+    GameObject* Parent() const { return _parent; }
+    /// Moves this object under `parent` (null: a root of its scene) as the last child.
+    /// With `worldPositionStays` the world position is kept, otherwise the local one.
+    void SetParent(GameObject* parent, bool worldPositionStays = false);
+    size_t ChildCount() const { return _children.size(); }
+    GameObject* GetChild(size_t index) const
+    {
+        return index < _children.size() ? _children[index].get() : nullptr;
+    }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingCount()) - 1); }
+    bool IsChildOf(const GameObject* ancestor) const;
+
+    /// A descendant by a '/'-separated path of child names ("Panel/Button"), inactive
+    /// objects included; null when not found.
+    GameObject* Find(std::string_view path) const;
+    /// The first descendant (depth first, sibling order) named `name`, inactive included.
+    GameObject* FindInChildren(std::string_view name) const;
+
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+    Scene* GetScene() const;
+
+    /// Adds a component of type T, constructed with `args`. Awake and OnEnable run at once
+    /// when the object is active (or when a BuildScope ends), as a new component would.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args)
+    {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+
+    /// The first component of type T (or derived from T) on this object; null if none.
+    template <typename T>
+    T* GetComponent() const
+    {
+        for (const auto& c : _components)
+            if (!c->_destroyPending)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    return t;
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> out;
+        for (const auto& c : _components)
+            if (!c->_destroyPending)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
+        return out;
+    }
+
+    /// The first T on this object or its descendants, depth first; inactive objects only
+    /// when `includeInactive`.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !_activeInHierarchy)
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
+        for (const auto& child : _children)
+            if (T* t = child->template GetComponentInChildren<T>(includeInactive))
+                return t;
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+
+    /// The first T on this object or its ancestors.
+    template <typename T>
+    T* GetComponentInParent() const
+    {
+        for (const GameObject* o = this; o != nullptr; o = o->_parent)
+            if (T* t = o->GetComponent<T>())
+                return t;
+        return nullptr;
+    }
+
+    /// Components in the order they were added.
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    std::shared_ptr<const LifeToken> Token() const { return _token; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+
+    GameObject(std::string name, Scene* scene);
+
+    void Attach(std::unique_ptr<Component> component);
+    size_t SiblingCount() const;
+    std::vector<std::unique_ptr<GameObject>>& SiblingList();
+    std::unique_ptr<GameObject> DetachFromOwner();
+    void RefreshActiveInHierarchy();
+    void MarkDestroyPending();
+    void SetSceneRecursive(Scene* scene);
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
+    {
+        if (!includeInactive && !_activeInHierarchy)
+            return;
+        for (const auto& c : _components)
+            if (!c->_destroyPending)
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
+        for (const auto& child : _children)
+            child->template CollectInChildren<T>(out, includeInactive);
+    }
+
+    std::string _name;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyPending = false;
+    GameObject* _parent = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Transform _transform;
+    std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();
+};
+
+} // namespace engine
+
+/// Forwards to the owning object (declared on Component, defined here where GameObject is
+/// complete).
+template <typename T>
+T* engine::Component::GetComponent() const
+{
+    return _owner->template GetComponent<T>();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The render backend of tests and headless runs.
+
+#include "engine/RenderBackend.h"
+
+namespace engine
+{
+
+/// Draws nothing; counts draw calls so tests can see that a screen rendered, and measures
+/// text by a fixed advance per character.
+class HeadlessBackend final : public RenderBackend
+{
+public:
+    explicit HeadlessBackend(Vector2 screenSize = {1280, 720}) : _size(screenSize) {}
+
+    bool IsVisual() const override { return false; }
+    Vector2 ScreenSize() const override { return _size; }
+    void SetScreenSize(Vector2 size) { _size = size; }
+    bool PollEvents(Engine&) override { return true; }
+    void BeginFrame(Color) override { _frameDraws = 0; }
+    void FillRect(const Rect&, Color) override { ++_frameDraws; }
+    void DrawImage(const Rect&, std::string_view, Color) override { ++_frameDraws; }
+    void DrawText(const Rect&, std::string_view, int, Color, TextAlign) override { ++_frameDraws; }
+    Vector2 MeasureText(std::string_view text, int size) const override;
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    void EndFrame() override { _lastFrameDraws = _frameDraws; }
+    bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+
+    /// Draw calls of the last finished frame.
+    int LastFrameDraws() const { return _lastFrameDraws; }
+
+private:
+    Vector2 _size;
+    int _frameDraws = 0;
+    int _lastFrameDraws = 0;
+};
+
+} // namespace engine

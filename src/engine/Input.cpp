@@ -1,0 +1,80 @@
+#include "engine/Input.h"
+
+#include "engine/Engine.h"
+
+namespace engine
+{
+
+namespace
+{
+InputState* State()
+{
+    Engine* e = Engine::Current();
+    return e ? &e->InputData() : nullptr;
+}
+
+void Push(InputEvent ev)
+{
+    if (InputState* s = State())
+        s->queue.push_back(std::move(ev));
+}
+} // namespace
+
+bool Input::GetKeyDown(Key key)
+{
+    InputState* s = State();
+    return s && s->keyDown[static_cast<int>(key)];
+}
+
+bool Input::GetKey(Key key)
+{
+    InputState* s = State();
+    return s && s->keyHeld[static_cast<int>(key)];
+}
+
+const std::string& Input::FrameText()
+{
+    static const std::string empty;
+    InputState* s = State();
+    return s ? s->frameText : empty;
+}
+
+Vector2 Input::PointerPosition()
+{
+    InputState* s = State();
+    return s ? s->pointerPosition : Vector2{};
+}
+
+bool Input::PointerHeld()
+{
+    InputState* s = State();
+    return s && s->pointerHeld;
+}
+
+void Input::PushPointerDown(Vector2 p) { Push({InputEvent::Kind::PointerDown, p, Key::Escape, {}}); }
+void Input::PushPointerUp(Vector2 p) { Push({InputEvent::Kind::PointerUp, p, Key::Escape, {}}); }
+void Input::PushPointerMove(Vector2 p) { Push({InputEvent::Kind::PointerMove, p, Key::Escape, {}}); }
+
+void Input::PushClick(Vector2 p)
+{
+    PushPointerDown(p);
+    PushPointerUp(p);
+}
+
+void Input::PushKeyDown(Key key) { Push({InputEvent::Kind::KeyDown, {}, key, {}}); }
+void Input::PushKeyUp(Key key) { Push({InputEvent::Kind::KeyUp, {}, key, {}}); }
+void Input::PushText(std::string text) { Push({InputEvent::Kind::Text, {}, Key::Escape, std::move(text)}); }
+
+void Input::SetRaycaster(Raycaster raycaster)
+{
+    if (InputState* s = State())
+        s->raycaster = std::move(raycaster);
+}
+
+GameObject* Input::Raycast(Vector2 position)
+{
+    InputState* s = State();
+    return (s && s->raycaster) ? s->raycaster(position) : nullptr;
+}
+
+} // namespace engine

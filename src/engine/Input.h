@@ -1,0 +1,117 @@
+#pragma once
+// Pointer and key input, routed by the engine at the start of each frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine
+{
+
+class GameObject;
+
+/// Keys the game reads. Escape is the phone's back key.
+enum class Key : int32_t
+{
+    Escape,
+    Return,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Count
+};
+
+/// One pointer event as a handler sees it. Positions are in screen pixels, y up.
+struct PointerEvent
+{
+    Vector2 position;
+    Vector2 pressPosition;   // where the pointer went down
+    Vector2 delta;           // movement since the last event (drag)
+    GameObject* pressTarget = nullptr;  // the object that received the down event
+};
+
+/// Implemented by components that take pointer events. An event goes to the topmost
+/// raycast target under the pointer and then up its parents, to the first component that
+/// handles that kind (returns true).
+class PointerHandler
+{
+public:
+    virtual ~PointerHandler() = default;
+    virtual bool OnPointerDown(const PointerEvent&) { return false; }
+    virtual bool OnPointerUp(const PointerEvent&) { return false; }
+    /// Down and up on the same target, without a drag in between.
+    virtual bool OnPointerClick(const PointerEvent&) { return false; }
+    virtual bool OnBeginDrag(const PointerEvent&) { return false; }
+    virtual bool OnDrag(const PointerEvent&) { return false; }
+    virtual bool OnEndDrag(const PointerEvent&) { return false; }
+};
+
+/// Finds the topmost object that takes pointer input at a screen position (null if none).
+/// The UI toolkit installs one; without it pointer events reach nobody.
+using Raycaster = std::function<GameObject*(Vector2 screenPosition)>;
+
+/// Raw input queued by a backend or a test, consumed at the next frame.
+struct InputEvent
+{
+    enum class Kind : uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text };
+    Kind kind = Kind::PointerMove;
+    Vector2 position;
+    Key key = Key::Escape;
+    std::string text;
+};
+
+/// The input state of one engine.
+struct InputState
+{
+    std::vector<InputEvent> queue;
+    Raycaster raycaster;
+    bool keyDown[static_cast<int>(Key::Count)] = {};
+    bool keyHeld[static_cast<int>(Key::Count)] = {};
+    std::string frameText;
+    Vector2 pointerPosition;
+    bool pointerHeld = false;
+    bool dragging = false;
+    Vector2 pressPosition;
+    Vector2 lastPosition;
+    GameObject* pressTarget = nullptr;   // valid only while pressTargetAlive says so
+    std::shared_ptr<const LifeToken> pressToken;
+    GameObject* dragTarget = nullptr;
+    std::shared_ptr<const LifeToken> dragToken;
+    bool locked = false;
+    float dragThreshold = 10.0f;
+};
+
+/// Static access to the current engine's input, and the way to feed it.
+class Input
+{
+public:
+    static bool GetKeyDown(Key key);
+    static bool GetKey(Key key);
+    /// Text typed this frame (UTF-8).
+    static const std::string& FrameText();
+    static Vector2 PointerPosition();
+    static bool PointerHeld();
+
+    static void PushPointerDown(Vector2 position);
+    static void PushPointerUp(Vector2 position);
+    static void PushPointerMove(Vector2 position);
+    /// Down and up at one position: a tap.
+    static void PushClick(Vector2 position);
+    static void PushKeyDown(Key key);
+    static void PushKeyUp(Key key);
+    static void PushText(std::string text);
+
+    static void SetRaycaster(Raycaster raycaster);
+    /// The object a raycast at `position` finds (for tests and the tree dump).
+    static GameObject* Raycast(Vector2 position);
+};
+
+} // namespace engine

@@ -1,0 +1,223 @@
+#pragma once
+// Routines: C++20 coroutines that run on a component over several frames.
+//
+//   engine::Routine Blink(engine::Ref<Image> image) {
+//       while (image) { image->Toggle(); co_await engine::WaitSeconds(0.5f); }
+//   }
+//   component->StartRoutine(Blink(image));
+//
+// A Routine is lazy and move-only; destroying it (or stopping it) ends it and runs the
+// destructors of its locals. Frame waits count frames. Waits that come due in the same
+// frame resume in the order in which they began waiting. Do not pass references into a
+// routine or make one from a capturing lambda: the frame outlives the call.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine
+{
+
+class Component;
+
+/// What a suspended routine is waiting for.
+enum class WaitKind : uint8_t
+{
+    None,
+    NextFrame,     // the routine step of a later frame
+    GameSeconds,   // scaled game time reached a deadline (time scale 0 holds it)
+    RealSeconds,   // real time reached a deadline, whatever the time scale
+    Until,         // a predicate holds, checked at each routine step
+    EndOfFrame,    // the end-of-frame step of this frame
+};
+
+/// Shared by all coroutines of one started routine (the root and the routines it awaits).
+struct RoutineState
+{
+    std::coroutine_handle<> root;         // the started routine's own frame
+    std::coroutine_handle<> top;          // innermost suspended coroutine: resumed next
+    Component* owner = nullptr;
+    uint64_t id = 0;
+    WaitKind wait = WaitKind::None;
+    int64_t resumeFrame = 0;             // frame from which a frame or time wait may resume
+    double deadline = 0.0;
+    std::function<bool()> predicate;
+    bool running = false;
+    bool stopRequested = false;
+    bool done = false;
+};
+
+/// Identifies a started routine, for StopRoutine.
+struct RoutineHandle
+{
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+/// The coroutine type of routines.
+class Routine
+{
+public:
+    struct promise_type
+    {
+        RoutineState own;
+        RoutineState* state = &own;
+        std::coroutine_handle<> continuation;
+        std::exception_ptr exception;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter
+        {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept
+            {
+                promise_type& p = h.promise();
+                if (p.continuation)
+                {
+                    p.state->top = p.continuation;
+                    return p.continuation;
+                }
+                p.state->done = true;
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { exception = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : _handle(std::exchange(o._handle, {})) {}
+    Routine& operator=(Routine&& o) noexcept
+    {
+        if (this != &o)
+        {
+            Reset();
+            _handle = std::exchange(o._handle, {});
+        }
+        return *this;
+    }
+    ~Routine() { Reset(); }
+
+    bool Valid() const { return static_cast<bool>(_handle); }
+
+    /// Awaiting another routine runs it inside this one; a failure in it rethrows here.
+    struct Awaiter
+    {
+        Handle child;
+        bool await_ready() const noexcept { return !child || child.done(); }
+        std::coroutine_handle<> await_suspend(Handle parent) noexcept
+        {
+            child.promise().continuation = parent;
+            child.promise().state = parent.promise().state;
+            parent.promise().state->top = child;
+            return child;
+        }
+        void await_resume()
+        {
+            if (child && child.promise().exception)
+                std::rethrow_exception(child.promise().exception);
+        }
+    };
+    Awaiter operator co_await() const& noexcept { return Awaiter{_handle}; }
+
+    /// Hands the coroutine frame over to the scheduler.
+    Handle Release() { return std::exchange(_handle, {}); }
+
+private:
+    explicit Routine(Handle h) : _handle(h) {}
+    void Reset()
+    {
+        if (_handle)
+            _handle.destroy();
+        _handle = {};
+    }
+    Handle _handle;
+};
+
+namespace detail
+{
+/// Registers the awaiting routine with the running engine's scheduler.
+void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top);
+double GameTimeNow();
+double RealTimeNow();
+int64_t FrameNow();
+
+template <typename Derived>
+struct WaitBase
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h)
+    {
+        RoutineState& s = *h.promise().state;
+        static_cast<Derived*>(this)->Arm(s);
+        SuspendRoutine(s, h);
+    }
+    void await_resume() const noexcept {}
+};
+} // namespace detail
+
+/// Resumes at the routine step of the next frame.
+struct NextFrame : detail::WaitBase<NextFrame>
+{
+    void Arm(RoutineState& s) const
+    {
+        s.wait = WaitKind::NextFrame;
+        s.resumeFrame = detail::FrameNow() + 1;
+    }
+};
+
+/// Resumes once `seconds` of game time have passed (scaled; time scale 0 holds it), at the
+/// earliest in the next frame.
+struct WaitSeconds : detail::WaitBase<WaitSeconds>
+{
+    float seconds = 0.0f;
+    explicit WaitSeconds(float s) : seconds(s) {}
+    void Arm(RoutineState& s) const
+    {
+        s.wait = WaitKind::GameSeconds;
+        s.resumeFrame = detail::FrameNow() + 1;
+        s.deadline = detail::GameTimeNow() + seconds;
+    }
+};
+
+/// Resumes once `seconds` of real time have passed, whatever the time scale.
+struct WaitRealSeconds : detail::WaitBase<WaitRealSeconds>
+{
+    float seconds = 0.0f;
+    explicit WaitRealSeconds(float s) : seconds(s) {}
+    void Arm(RoutineState& s) const
+    {
+        s.wait = WaitKind::RealSeconds;
+        s.resumeFrame = detail::FrameNow() + 1;
+        s.deadline = detail::RealTimeNow() + seconds;
+    }
+};
+
+/// Resumes at the first routine step at which `predicate` returns true (checked from the
+/// next frame on).
+struct WaitUntil : detail::WaitBase<WaitUntil>
+{
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    void Arm(RoutineState& s)
+    {
+        s.wait = WaitKind::Until;
+        s.resumeFrame = detail::FrameNow() + 1;
+        s.predicate = std::move(predicate);
+    }
+};
+
+/// Resumes at the end-of-frame step of the current frame (after LateUpdate).
+struct EndOfFrame : detail::WaitBase<EndOfFrame>
+{
+    void Arm(RoutineState& s) const { s.wait = WaitKind::EndOfFrame; }
+};
+
+} // namespace engine
