@@ -377,14 +377,14 @@ Scene* Engine::LoadScene(std::string_view name, bool additive)
         Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered");
         return nullptr;
     }
-    if (!additive)
-        for (auto& s : _scenes)
-            if (s->_loaded)
-                UnloadScene(s.get());
     _scenes.push_back(std::make_unique<Scene>(std::string(name)));
     Scene* scene = _scenes.back().get();
     if (!additive || _activeScene == nullptr || !_activeScene->_loaded)
         _activeScene = scene;
+    if (!additive)
+        for (size_t i = 0; i + 1 < _scenes.size(); ++i)
+            if (_scenes[i]->_loaded)
+                UnloadScene(_scenes[i].get());
     Scene* previousTarget = _buildTarget;
     _buildTarget = scene;
     BeginBuild();

@@ -49,8 +49,10 @@ std::string ComponentTypeName(const Component& component)
     char* name = abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status);
     std::string result = (status == 0 && name) ? name : typeid(component).name();
     std::free(name);
-    if (result.rfind("engine::", 0) == 0)
-        result.erase(0, 8);
+    // The class's own name: namespaces and enclosing scopes only make the dump noisy.
+    if (result.find('<') == std::string::npos)
+        if (size_t colon = result.rfind("::"); colon != std::string::npos)
+            result.erase(0, colon + 2);
     return result;
 }
 

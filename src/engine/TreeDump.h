@@ -14,7 +14,7 @@ class Scene;
 std::string DumpTree(const GameObject& root);
 /// Every root of the scene, in order.
 std::string DumpScene(const Scene& scene);
-/// The demangled class name of a component, without the engine namespace.
+/// The demangled class name of a component, without namespaces or enclosing scopes.
 std::string ComponentTypeName(const class Component& component);
 
 } // namespace engine

@@ -71,6 +71,13 @@ class EngineTest : public ::testing::Test
 {
 protected:
     EngineTest() : engine(std::make_unique<Engine>()) {}
+    // The engine goes in TearDown, before the derived fixture's members: components hear
+    // OnDestroy as the engine shuts down and may still touch what the fixture holds.
+    void TearDown() override
+    {
+        engine.reset();
+        Time::ResetWallClocks();
+    }
     ~EngineTest() override
     {
         engine.reset();

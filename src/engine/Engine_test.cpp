@@ -1,0 +1,244 @@
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Exceptions.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/TreeDump.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace engine
+{
+namespace
+{
+
+using Trace = std::vector<std::string>;
+
+/// Writes every hook it receives into a shared trace, tagged with its own name.
+class Probe : public Component
+{
+public:
+    Probe(Trace* trace, std::string tag) : _trace(trace), _tag(std::move(tag)) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override
+    {
+        Note("Update");
+        if (onUpdate)
+            onUpdate();
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { _trace->push_back(_tag + "." + hook); }
+    Trace* _trace;
+    std::string _tag;
+};
+
+class Host : public Component
+{
+};
+
+class EngineFrameTest : public testing::EngineTest
+{
+protected:
+    Trace trace;
+};
+
+Routine NoteEachStep(Trace* trace, int steps)
+{
+    for (int i = 0; i < steps; ++i)
+    {
+        trace->push_back("routine." + std::to_string(i));
+        co_await NextFrame();
+    }
+}
+
+Routine NoteAtEndOfFrame(Trace* trace)
+{
+    co_await EndOfFrame();
+    trace->push_back("endOfFrame");
+}
+
+TEST_F(EngineFrameTest, HooksRunInTheEngineOrder)
+{
+    GameObject* o = GameObject::Create("o");
+    auto* p = o->AddComponent<Probe>(&trace, "p");
+    EXPECT_EQ(trace, (Trace{"p.Awake", "p.OnEnable"}));
+    trace.clear();
+
+    p->StartRoutine(NoteEachStep(&trace, 2)); // runs at once up to its first wait
+    p->onUpdate = [&] {
+        if (trace.size() < 4)
+            p->StartRoutine(NoteAtEndOfFrame(&trace));
+    };
+    RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"routine.0", "p.Start", "p.Update", "routine.1", "p.LateUpdate", "endOfFrame"}));
+
+    trace.clear();
+    p->onUpdate = nullptr;
+    GameObject::Destroy(o);
+    EXPECT_TRUE(trace.empty()) << "destroy is deferred to the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"p.OnDisable", "p.OnDestroy"}))
+        << "a destroyed object is skipped by the frame's passes and goes at its end";
+}
+
+TEST_F(EngineFrameTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame)
+{
+    GameObject* victim = GameObject::Create("victim");
+    victim->AddComponent<Probe>(&trace, "v");
+    Ref<GameObject> ref(victim);
+    Ref<Probe> compRef(victim->GetComponent<Probe>());
+
+    GameObject* killer = GameObject::Create("killer");
+    auto* k = killer->AddComponent<Probe>(&trace, "k");
+    k->onUpdate = [&] {
+        if (ref)
+            GameObject::Destroy(ref.Get());
+        EXPECT_TRUE(ref) << "still there until the end of the frame";
+    };
+    trace.clear();
+    RunFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(compRef);
+    // The victim was created first, so it updated before the killer; after the destroy it
+    // is skipped by the rest of the frame's passes (no LateUpdate).
+    EXPECT_EQ(trace, (Trace{"v.Start", "v.Update", "k.Start", "k.Update", "k.LateUpdate", "v.OnDisable",
+                            "v.OnDestroy"}));
+}
+
+TEST_F(EngineFrameTest, DeactivatingAParentDisablesItsChildren)
+{
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Probe>(&trace, "c");
+    RunFrames(1);
+    trace.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    RunFrames(2);
+    EXPECT_EQ(trace, (Trace{"c.OnDisable"}));
+
+    trace.clear();
+    parent->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(trace, (Trace{"c.OnEnable", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(EngineFrameTest, AwakeWaitsUntilTheObjectIsFirstActive)
+{
+    GameObject* o = GameObject::Create("o");
+    o->SetActive(false);
+    o->AddComponent<Probe>(&trace, "p");
+    RunFrames(1);
+    EXPECT_TRUE(trace.empty());
+    o->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"p.Awake", "p.OnEnable"}));
+
+    // A component never woken is not told about its destruction either.
+    GameObject* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Probe>(&trace, "s");
+    trace.clear();
+    GameObject::Destroy(sleeper);
+    RunFrames(1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "s.OnDestroy"), 0);
+}
+
+TEST_F(EngineFrameTest, TemplatesBuildTheWholeTreeBeforeAnyComponentWakes)
+{
+    GameObject* seenChild = nullptr;
+    class Finder : public Component
+    {
+    public:
+        explicit Finder(GameObject** out) : _out(out) {}
+        void Awake() override { *_out = gameObject().FindInChildren("Deep"); }
+        GameObject** _out;
+    };
+    Templates::Register("UI/TestPanel", [&](GameObject& root) {
+        root.AddComponent<Finder>(&seenChild);
+        GameObject* mid = GameObject::Create("Mid", &root);
+        GameObject* deep = GameObject::Create("Deep", mid);
+        deep->SetActive(false);
+    });
+    GameObject* made = Templates::Instantiate("UI/TestPanel");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name(), "TestPanel");
+    EXPECT_NE(seenChild, nullptr) << "inactive children are found too";
+    EXPECT_EQ(made->Find("Mid/Deep"), seenChild);
+    EXPECT_EQ(Templates::Instantiate("UI/Missing"), nullptr);
+    EXPECT_EQ(DumpTree(*made), "TestPanel [Finder]\n  Mid\n    Deep (inactive)\n");
+    Templates::Clear();
+}
+
+TEST_F(EngineFrameTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn)
+{
+    GameObject* o = GameObject::Create("o");
+    auto* bad = o->AddComponent<Probe>(&trace, "bad");
+    bad->onUpdate = [] { throw NullReferenceException("Object reference not set"); };
+    auto* good = GameObject::Create("o2")->AddComponent<Probe>(&trace, "good");
+    (void)good;
+    RunFrames(2);
+    EXPECT_EQ(log.Count("NullReferenceException: Object reference not set", LogType::Exception), 2u);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "good.Update"), 2);
+}
+
+TEST_F(EngineFrameTest, ScenesLoadAdditivelyAndPersistentObjectsSurvive)
+{
+    int built = 0;
+    engine->RegisterScene("First", [&](Scene&) {
+        ++built;
+        GameObject::Create("Keeper");
+        GameObject::Create("Temp");
+    });
+    engine->RegisterScene("Lobby", [&](Scene&) { GameObject::Create("LobbyRoot"); });
+
+    Scene* first = engine->LoadScene("First", false);
+    ASSERT_NE(first, nullptr);
+    engine->DontDestroyOnLoad(engine->FindObjectByName("Keeper"));
+    Scene* lobby = engine->LoadScene("Lobby", true);
+    EXPECT_EQ(engine->LoadedScenes().size(), 3u); // persistent, first, lobby
+    EXPECT_NE(engine->FindObjectByName("Temp"), nullptr);
+
+    engine->LoadScene("Lobby", false); // single: every other scene goes
+    RunFrames(1);
+    EXPECT_EQ(engine->FindObjectByName("Temp"), nullptr);
+    EXPECT_NE(engine->FindObjectByName("Keeper"), nullptr);
+    EXPECT_NE(engine->FindObjectByName("LobbyRoot"), nullptr);
+    EXPECT_EQ(engine->GetSceneByName("First"), nullptr);
+    (void)lobby;
+    EXPECT_EQ(engine->LoadScene("Nowhere", true), nullptr);
+    EXPECT_EQ(log.Count("Nowhere"), 1u);
+    EXPECT_EQ(built, 1);
+}
+
+TEST_F(EngineFrameTest, TimeScaleAppliesToGameTimeOnly)
+{
+    Time::SetTimeScale(0.5f);
+    RunFrames(10, 0.1);
+    EXPECT_NEAR(Time::GameTime(), 0.5, 1e-6);
+    EXPECT_NEAR(Time::UnscaledTime(), 1.0, 1e-6);
+    Time::SetTimeScale(1.0f);
+    RunFrames(1, 5.0); // a stall counts as at most a third of a second of game time
+    EXPECT_NEAR(Time::DeltaTime(), 1.0f / 3.0f, 1e-6);
+    EXPECT_NEAR(Time::RealtimeSinceStartup(), 6.0, 1e-6);
+    EXPECT_EQ(Time::FrameCount(), 11);
+}
+
+} // namespace
+} // namespace engine
