@@ -1,0 +1,3 @@
+#include "core/MessageID.h"
+
+GC_ENUM_DEFINE(MessageID, GC_LIST_MessageID);
