@@ -103,7 +103,8 @@ std::string Encrypt::Key2::Get()
 
 bool Encrypt::Configure(std::string contentKey, std::string logKey)
 {
-    const bool valid = contentKey.size() == platform::Crypto::KeySize && logKey.size() == platform::Crypto::KeySize;
+    const bool valid =
+        contentKey.size() == platform::Crypto::KeySize && logKey.size() == platform::Crypto::KeySize;
     ConfiguredKeys() = Keys{std::move(contentKey), std::move(logKey)};
     return valid;
 }

@@ -52,9 +52,9 @@ TEST_F(EncryptTest, CipherTextLengthsFollowTheBlocks)
         std::string plain;
         size_t base64Length;
     } cases[] = {
-        {"", 24},                  // one block of padding alone
-        {"abcdefghijklmnop", 44},  // 16 ASCII characters: two blocks
-        {"abcdefghijklmno", 24},   // 15 fit with one byte of padding
+        {"", 24},                 // one block of padding alone
+        {"abcdefghijklmnop", 44}, // 16 ASCII characters: two blocks
+        {"abcdefghijklmno", 24},  // 15 fit with one byte of padding
         {std::string(100, 'x'), 152},
     };
     for (const auto& c : cases)

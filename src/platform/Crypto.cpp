@@ -53,7 +53,8 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
     if (key.size() != Crypto::KeySize || iv.size() != Crypto::BlockSize || Aes256Cbc() == nullptr)
         return std::nullopt;
     CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex2(ctx.get(), Aes256Cbc(), Bytes(key), Bytes(iv), encrypt ? 1 : 0, nullptr) != 1)
+    if (!ctx ||
+        EVP_CipherInit_ex2(ctx.get(), Aes256Cbc(), Bytes(key), Bytes(iv), encrypt ? 1 : 0, nullptr) != 1)
         return std::nullopt;
 
     // Update may write up to one block more than it is given, Final one block.
@@ -63,7 +64,8 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
     {
         const size_t n = std::min(ChunkBytes, input.size() - pos);
         int len = 0;
-        if (EVP_CipherUpdate(ctx.get(), Bytes(out) + written, &len, Bytes(input) + pos, static_cast<int>(n)) != 1)
+        if (EVP_CipherUpdate(ctx.get(), Bytes(out) + written, &len, Bytes(input) + pos,
+                             static_cast<int>(n)) != 1)
             return std::nullopt;
         written += static_cast<size_t>(len);
     }
@@ -77,12 +79,14 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
 
 } // namespace
 
-std::optional<std::string> Crypto::Aes256CbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv)
+std::optional<std::string> Crypto::Aes256CbcEncrypt(std::string_view plain, std::string_view key,
+                                                    std::string_view iv)
 {
     return RunCipher(plain, key, iv, true);
 }
 
-std::optional<std::string> Crypto::Aes256CbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv)
+std::optional<std::string> Crypto::Aes256CbcDecrypt(std::string_view cipher, std::string_view key,
+                                                    std::string_view iv)
 {
     if (cipher.empty() || cipher.size() % BlockSize != 0)
         return std::nullopt;
@@ -99,7 +103,8 @@ std::string Crypto::Base64Encode(std::string_view bytes)
     for (size_t pos = 0; pos < bytes.size(); pos += piece)
     {
         const size_t n = std::min(piece, bytes.size() - pos);
-        written += static_cast<size_t>(EVP_EncodeBlock(Bytes(out) + written, Bytes(bytes) + pos, static_cast<int>(n)));
+        written += static_cast<size_t>(
+            EVP_EncodeBlock(Bytes(out) + written, Bytes(bytes) + pos, static_cast<int>(n)));
     }
     out.resize(written);
     return out;

@@ -40,8 +40,13 @@ TEST(Crypto, Base64MatchesTheStandardVectors)
         const char* plain;
         const char* encoded;
     } cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},       {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& c : cases)
     {
@@ -67,15 +72,15 @@ TEST(Crypto, Base64DecodeRefusesMalformedText)
         const char* text;
         bool valid;
     } cases[] = {
-        {"Zm9v\n", true},        // a final line feed is tolerated
+        {"Zm9v\n", true},         // a final line feed is tolerated
         {"  Zm9vYg==\r\n", true}, // so is white space around the text
-        {"Zg=", false},          // not whole groups
-        {"Zg=a", false},         // padding before data
-        {"Z===", false},         // too much padding
-        {"Zg==Zg==", false},     // padding in the middle
-        {"Zm9v\nYmFy", false},   // a line break inside
-        {"Zm9v    YmFy", false}, // spaces inside, in whole groups
-        {"Zm9!", false},         // not in the alphabet
+        {"Zg=", false},           // not whole groups
+        {"Zg=a", false},          // padding before data
+        {"Z===", false},          // too much padding
+        {"Zg==Zg==", false},      // padding in the middle
+        {"Zm9v\nYmFy", false},    // a line break inside
+        {"Zm9v    YmFy", false},  // spaces inside, in whole groups
+        {"Zm9!", false},          // not in the alphabet
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::Crypto::Base64Decode(c.text).has_value(), c.valid) << c.text;

@@ -1,0 +1,88 @@
+#include "boot/resources/ResourceLoad.h"
+
+#include "engine/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+namespace
+{
+
+// A bundle held in memory, standing in for the downloaded one.
+class MemoryBundle : public engine::AssetBundle
+{
+public:
+    explicit MemoryBundle(std::map<std::string, std::string, std::less<>> texts) : _texts(std::move(texts)) {}
+
+    std::optional<std::string> LoadText(std::string_view name) const override
+    {
+        auto it = _texts.find(name);
+        if (it == _texts.end())
+            return std::nullopt;
+        return it->second;
+    }
+    std::optional<std::vector<uint8_t>> LoadBytes(std::string_view) const override { return std::nullopt; }
+    bool Contains(std::string_view name) const override { return _texts.find(name) != _texts.end(); }
+    std::vector<std::string> GetAllAssetNames() const override { return {}; }
+    const std::string& Name() const override { return _name; }
+
+private:
+    std::map<std::string, std::string, std::less<>> _texts;
+    std::string _name = "data";
+};
+
+class ResourceLoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _folder =
+            std::filesystem::temp_directory_path() / ("resource_load_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_folder);
+        ResourceLoad::SetDataFolder({});
+    }
+    void TearDown() override
+    {
+        ResourceLoad::SetDataFolder({});
+        std::filesystem::remove_all(_folder);
+    }
+
+    std::filesystem::path _folder;
+};
+
+TEST_F(ResourceLoadTest, NothingIsAvailableWithoutABundle)
+{
+    EXPECT_FALSE(ResourceLoad::GetTableData("Stage"));
+    ResourceLoad::SetDataFolder(_folder); // no file "data" there yet
+    EXPECT_FALSE(ResourceLoad::GetTableData("Stage"));
+}
+
+TEST_F(ResourceLoadTest, ReadsTextAssetsOfTheGivenBundleAsStored)
+{
+    ResourceLoad::SetDataBundle(std::make_shared<MemoryBundle>(
+        std::map<std::string, std::string, std::less<>>{{"Stage", "c3RvcmVk\n"}}));
+    EXPECT_EQ(ResourceLoad::GetTableData("Stage"), "c3RvcmVk\n");
+    EXPECT_FALSE(ResourceLoad::GetTableData("Enemy"));
+    EXPECT_FALSE(ResourceLoad::GetTableData(""));
+
+    ResourceLoad::SetDataBundle(nullptr);
+    EXPECT_FALSE(ResourceLoad::GetTableData("Stage"));
+}
+
+TEST_F(ResourceLoadTest, OpensTheDataBundleOfTheDataFolderOnceItExists)
+{
+    ResourceLoad::SetDataFolder(_folder);
+    EXPECT_FALSE(ResourceLoad::GetTableData("Stage"));
+
+    // A folder bundle named "data", as a download leaves it.
+    std::filesystem::create_directories(_folder / "data");
+    std::ofstream(_folder / "data" / "Stage") << "downloaded";
+    EXPECT_EQ(ResourceLoad::GetTableData("Stage"), "downloaded");
+}
+
+} // namespace

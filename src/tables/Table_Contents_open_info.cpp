@@ -1,0 +1,13 @@
+#include "tables/Table_Contents_open_info.h"
+
+#include "tables/TableRowReader.h"
+
+Table_Contents_open_info::Table_Contents_open_info(TableRowReader& cells)
+    : id(cells.Int("id")), name(cells.String("name")), priority(cells.Int("priority")),
+      limit_type(cells.Int("limit_type")), limit_value(cells.Int("limit_value")),
+      limit_string(cells.String("limit_string")), open_string(cells.String("open_string")),
+      result_navigation(cells.Int("result_navigation")), tooltip_id(cells.Int("tooltip_id")),
+      enter_tutorial_id(cells.Int("enter_tutorial_id")), sub_tutorial_id(cells.Int("sub_tutorial_id"))
+{
+    DataID = id;
+}
