@@ -1,5 +1,5 @@
 #pragma once
-// Currency and reward kinds (Part 1.125).
+// Currency and reward kinds.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// Help tab and tooltip ids (Part 1.125).
+// Help tab and tooltip ids.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// Item ids (Part 1.125).
+// Item ids.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <cstdint>

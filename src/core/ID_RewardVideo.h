@@ -1,5 +1,5 @@
 #pragma once
-// Rewarded-video placements (Part 1.125).
+// Rewarded-video placements.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <cstdint>

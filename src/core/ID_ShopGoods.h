@@ -1,5 +1,5 @@
 #pragma once
-// Shop goods ids (Part 1.125).
+// Shop goods ids.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <cstdint>

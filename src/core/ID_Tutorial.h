@@ -1,5 +1,5 @@
 #pragma once
-// Tutorial ids: arenas, first-entry guidance, unlock tutorials (Part 1.125).
+// Tutorial ids: arenas, first-entry guidance, unlock tutorials.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 #pragma once
-// MessageID: every message of the bus (Part 1.102), the key under which handlers subscribe
+// MessageID: every message of the bus, the key under which handlers subscribe
 // and the first argument of every send. 1,150 values, 0 to 1149 in domain blocks; 166 is
 // reserved and has no name. Names read <Kind>_<Domain>_<Action> and are used exactly as the
 // design spells them, irregular spellings included (Evnet_, Evenet_, Requset_,

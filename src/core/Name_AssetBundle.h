@@ -1,5 +1,5 @@
 #pragma once
-// Asset bundle names (Part 1.125).
+// Asset bundle names.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-// Built-in resource folders (Part 1.125).
+// Built-in resource folders.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <string_view>

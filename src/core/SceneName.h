@@ -1,5 +1,5 @@
 #pragma once
-// The scene list (Part 1.124); a scene is loaded by the name of its value.
+// The scene list; a scene is loaded by the name of its value.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
-// Part 1.124 (shared kinds) and Part 1.125 (name constants): every table against the design,
-// and the values the Parts single out.
+// The shared kinds and name constants: every table against its fingerprint, and the values
+// other code depends on most.
 
 #include "core/ID_Currency.h"
 #include "core/ID_Help.h"
@@ -131,7 +131,7 @@ TEST(SharedKinds, EveryTableMatchesTheDesign)
 #undef KIND
 }
 
-// Values the Part singles out.
+// Values other code singles out.
 static_assert(static_cast<int32_t>(Type_Stage::Maze) == 994 && static_cast<int32_t>(Type_Stage::Etc) == 999);
 static_assert(static_cast<int32_t>(Type_Stage::GuildRaid) == 8);
 static_assert(static_cast<int32_t>(Type_Affiliation::Max) == 7);

@@ -1,5 +1,5 @@
 #pragma once
-// Engine tags and sorting layers (Part 1.125).
+// Engine tags and sorting layers.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <string_view>

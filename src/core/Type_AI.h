@@ -1,5 +1,5 @@
 #pragma once
-// Automatic battle play styles (Part 1.124).
+// Automatic battle play styles.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Account kinds of sign-in (Part 1.124).
+// Account kinds of sign-in.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Achievement counters (Part 1.124).
+// Achievement counters.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

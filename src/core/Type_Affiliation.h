@@ -1,5 +1,5 @@
 #pragma once
-// Heroine factions (Part 1.124).
+// Heroine factions.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

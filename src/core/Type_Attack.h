@@ -1,5 +1,5 @@
 #pragma once
-// Kinds of damage, of hits and of attack moves (Part 1.124).
+// Kinds of damage, of hits and of attack moves.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

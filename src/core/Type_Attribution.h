@@ -1,5 +1,5 @@
 #pragma once
-// Stat kinds (Part 1.124).
+// Stat kinds.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Box grades (Part 1.124).
+// Box grades.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Status conditions, their families and shields (Part 1.124).
+// Status conditions, their families and shields.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Unlockable contents and content resources (Part 1.124).
+// Unlockable contents and content resources.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Battle limits (Part 1.125).
+// Battle limits.
 // Tables, the server and asset names use these values: keep them exactly as listed.
 
 #include <cstdint>

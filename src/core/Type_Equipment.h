@@ -1,5 +1,5 @@
 #pragma once
-// Equipment slots and enchant kinds (Part 1.124).
+// Equipment slots and enchant kinds.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Purchase limit periods (Part 1.124).
+// Purchase limit periods.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// World exploration buildings (Part 1.124).
+// World exploration buildings.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Skill slots, card kinds and skill categories (Part 1.124).
+// Skill slots, card kinds and skill categories.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Stage, battle, boss and monster kinds, backgrounds and stage items (Part 1.124).
+// Stage, battle, boss and monster kinds, backgrounds and stage items.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

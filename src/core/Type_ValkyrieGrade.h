@@ -1,5 +1,5 @@
 #pragma once
-// Heroine grades, the abilities that growth opens, character sizes (Part 1.124).
+// Heroine grades, the abilities that growth opens, character sizes.
 // Numbers are stored in tables and sent on the wire: keep them exactly as listed.
 
 #include "core/EnumName.h"

@@ -1,6 +1,6 @@
 #pragma once
 // WindowUIName: the names of the screen and popup templates that the window stack loads
-// (Part 1.125), 164 constants. Most template names are "UI" followed by the constant's name;
+//, 164 constants. Most template names are "UI" followed by the constant's name;
 // the others are listed with their template name, which may differ much (Lobby is
 // "UILobby_01", AbnormalState "UIAbnormal state" with a space). PvP_Loading and
 // PvP3vs3_Loading share "UIPVP3vs3_Loading"; each transcendence animation names the template
