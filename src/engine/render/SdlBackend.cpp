@@ -1,0 +1,613 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine
+{
+
+namespace
+{
+
+// A font shipped with the game's resources wins over the system's, so that a build can fix
+// its look; the system font is Debian's Noto CJK, which covers Hangul, kana and Han.
+constexpr std::string_view ResourceFont = "Fonts/NotoSansCJK-Regular";
+constexpr const char* SystemFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+uint8_t ToByte(float channel)
+{
+    return static_cast<uint8_t>(std::clamp(std::lround(channel * 255.0f), 0L, 255L));
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color c)
+{
+    SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+}
+
+bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+std::optional<Key> MapKey(SDL_Keycode code)
+{
+    switch (code)
+    {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+size_t SdlBackend::TextKeyHash::operator()(const TextKey& key) const
+{
+    size_t h = std::hash<std::string>()(key.text);
+    for (size_t part : {static_cast<size_t>(key.size), static_cast<size_t>(key.wrapWidth), static_cast<size_t>(key.align)})
+        h ^= part + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
+{
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->Open(options))
+        return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Open(const SdlBackendOptions& options)
+{
+    // Touches are read as finger events; the mouse events SDL synthesises from them are
+    // skipped in PollEvents, and mouse clicks must not come back as touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A normal-priority hint yields to an SDL_VIDEODRIVER environment variable, so CI can
+    // still pick "offscreen". The driver is chosen at initialisation; the hint is dropped right
+    // after so that a later windowed backend in the same process is not affected.
+    if (options.offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const int videoStatus = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (options.offscreen)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (videoStatus != 0)
+    {
+        Log::Warning(std::string("SDL video could not start: ") + SDL_GetError());
+        return false;
+    }
+    _videoInitialised = true;
+
+    const Uint32 windowFlags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, windowFlags);
+    if (_window == nullptr)
+    {
+        Log::Warning(std::string("SDL could not open a window: ") + SDL_GetError());
+        return false;
+    }
+
+    // Offscreen frames use the software renderer so that screenshots are the same on every
+    // machine; a window tries the accelerated renderer first. No vsync: the client paces
+    // its frames itself.
+    std::vector<Uint32> attempts;
+    if (!options.offscreen)
+        attempts.push_back(SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    attempts.push_back(SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    attempts.push_back(SDL_RENDERER_SOFTWARE);
+    for (Uint32 flags : attempts)
+        if ((_renderer = SDL_CreateRenderer(_window, -1, flags)) != nullptr)
+            break;
+    if (_renderer == nullptr)
+    {
+        Log::Warning(std::string("SDL could not create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (SDL_GetRendererOutputSize(_renderer, &_width, &_height) != 0)
+    {
+        _width = options.width;
+        _height = options.height;
+    }
+
+    if (SDL_RenderTargetSupported(_renderer))
+    {
+        _drawTarget = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+        _finishedTarget =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    }
+    if (_drawTarget == nullptr || _finishedTarget == nullptr)
+    {
+        // Without targets frames go straight to the window and are read back before present.
+        SDL_DestroyTexture(_drawTarget);
+        SDL_DestroyTexture(_finishedTarget);
+        _drawTarget = _finishedTarget = nullptr;
+        Log::Info("SDL renderer has no render targets; screenshots read the window back each frame");
+    }
+    else
+    {
+        // The finished frame replaces the window's content; it must not blend with it.
+        SDL_SetTextureBlendMode(_drawTarget, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(_finishedTarget, SDL_BLENDMODE_NONE);
+    }
+
+    _ttfInitialised = TTF_Init() == 0;
+    if (!_ttfInitialised)
+        Log::Warning(std::string("SDL_ttf could not start, text will not be drawn: ") + TTF_GetError());
+    _imgInitialised = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
+    if (!_imgInitialised)
+        Log::Warning(std::string("SDL_image has no PNG support: ") + IMG_GetError());
+
+    if (std::optional<std::filesystem::path> own = Resources::Resolve(ResourceFont))
+        _fontPath = *own;
+    else if (std::error_code error; std::filesystem::is_regular_file(SystemFont, error))
+        _fontPath = SystemFont;
+    else
+        Log::Warning("no CJK font found (install fonts-noto-cjk); text will not be drawn");
+    return true;
+}
+
+SdlBackend::~SdlBackend()
+{
+    EvictText(true);
+    for (auto& [name, texture] : _images)
+        if (texture != nullptr)
+            SDL_DestroyTexture(texture);
+    for (auto& [size, font] : _fonts)
+        if (font != nullptr)
+            TTF_CloseFont(font);
+    SDL_FreeSurface(_finishedCopy);
+    if (_drawTarget != nullptr)
+        SDL_DestroyTexture(_drawTarget);
+    if (_finishedTarget != nullptr)
+        SDL_DestroyTexture(_finishedTarget);
+    if (_renderer != nullptr)
+        SDL_DestroyRenderer(_renderer);
+    if (_window != nullptr)
+        SDL_DestroyWindow(_window);
+    if (_ttfInitialised)
+        TTF_Quit();
+    if (_imgInitialised)
+        IMG_Quit();
+    if (_videoInitialised)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Release SDL's remaining global state once nothing of it is in use.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+}
+
+Vector2 SdlBackend::ScreenSize() const
+{
+    return {static_cast<float>(_width), static_cast<float>(_height)};
+}
+
+std::string SdlBackend::RendererName() const
+{
+    SDL_RendererInfo info{};
+    if (_renderer == nullptr || SDL_GetRendererInfo(_renderer, &info) != 0)
+        return {};
+    return info.name;
+}
+
+// The engine's screen has its origin at the lower left and y up; SDL's at the upper left
+// and y down. Edges are rounded rather than position and size, so that rectangles which
+// touch in engine space also touch on screen.
+SdlBackend::SdlRect SdlBackend::ToSdl(const Rect& rect) const
+{
+    const long left = std::lround(rect.x);
+    const long right = std::lround(rect.x + rect.width);
+    const long top = std::lround(static_cast<float>(_height) - (rect.y + rect.height));
+    const long bottom = std::lround(static_cast<float>(_height) - rect.y);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
+
+// SDL reports the pixel a pointer is on; the engine gets that pixel's centre.
+Vector2 SdlBackend::ToScreen(float sdlX, float sdlY) const
+{
+    return {sdlX + 0.5f, static_cast<float>(_height) - (sdlY + 0.5f)};
+}
+
+bool SdlBackend::PollEvents(Engine&)
+{
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+    {
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                open = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                Input::PushPointerDown(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            else
+                Input::PushPointerUp(ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::PushPointerMove(ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            // The engine has one pointer: the first finger down drives it until it lifts.
+            const int64_t finger = static_cast<int64_t>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN && _activeFinger < 0)
+                _activeFinger = finger;
+            if (finger != _activeFinger)
+                break;
+            // Finger positions are fractions of the window.
+            const Vector2 p = ToScreen(event.tfinger.x * static_cast<float>(_width) - 0.5f,
+                                       event.tfinger.y * static_cast<float>(_height) - 0.5f);
+            if (event.type == SDL_FINGERDOWN)
+                Input::PushPointerDown(p);
+            else if (event.type == SDL_FINGERMOTION)
+                Input::PushPointerMove(p);
+            else
+            {
+                Input::PushPointerUp(p);
+                _activeFinger = -1;
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // Held keys repeat in text fields through SDL_TEXTINPUT; game keys act once.
+            if (event.key.repeat != 0)
+                break;
+            if (std::optional<Key> key = MapKey(event.key.keysym.sym))
+            {
+                if (event.type == SDL_KEYDOWN)
+                    Input::PushKeyDown(*key);
+                else
+                    Input::PushKeyUp(*key);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            Input::PushText(event.text.text);
+            break;
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void SdlBackend::BeginFrame(Color clear)
+{
+    ++_frame;
+    _inFrame = true;
+    _clips.clear();
+    if (_drawTarget != nullptr)
+        SDL_SetRenderTarget(_renderer, _drawTarget);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SetDrawColor(_renderer, clear);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlBackend::FillRect(const Rect& rect, Color color)
+{
+    const SdlRect r = ToSdl(rect);
+    const SDL_Rect sdl{r.x, r.y, r.w, r.h};
+    if (IsEmpty(sdl) || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
+        return;
+    SetDrawColor(_renderer, color);
+    SDL_RenderFillRect(_renderer, &sdl);
+}
+
+SDL_Texture* SdlBackend::Image(std::string_view image)
+{
+    const std::string name(image);
+    if (auto it = _images.find(name); it != _images.end())
+        return it->second;
+    SDL_Texture* texture = nullptr;
+    if (std::optional<std::filesystem::path> file = Resources::Resolve(name))
+    {
+        if (SDL_Surface* surface = IMG_Load(file->c_str()))
+        {
+            texture = SDL_CreateTextureFromSurface(_renderer, surface);
+            SDL_FreeSurface(surface);
+            if (texture != nullptr)
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        if (texture == nullptr)
+            Log::Warning("image " + name + " could not be loaded (" + IMG_GetError() + "); drawing a placeholder");
+    }
+    else
+    {
+        Log::Warning("image " + name + " not found; drawing a placeholder");
+    }
+    // A missing image is remembered too, so that it is looked for and reported once.
+    _images.emplace(name, texture);
+    return texture;
+}
+
+void SdlBackend::DrawImage(const Rect& rect, std::string_view image, Color tint)
+{
+    const SdlRect r = ToSdl(rect);
+    if (r.w <= 0 || r.h <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
+        return;
+    SDL_Texture* texture = Image(image);
+    if (texture == nullptr)
+    {
+        DrawPlaceholder(r, image);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+    const SDL_Rect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopy(_renderer, texture, nullptr, &dst);
+}
+
+// A missing image shows as a framed box with its name, so that a screen without its art
+// still shows what belongs where.
+void SdlBackend::DrawPlaceholder(const SdlRect& r, std::string_view label)
+{
+    const SDL_Rect box{r.x, r.y, r.w, r.h};
+    SetDrawColor(_renderer, Color::FromBytes(90, 60, 100, 220));
+    SDL_RenderFillRect(_renderer, &box);
+    SetDrawColor(_renderer, Color::FromBytes(220, 160, 240));
+    SDL_RenderDrawRect(_renderer, &box);
+    SDL_RenderDrawLine(_renderer, box.x, box.y, box.x + box.w - 1, box.y + box.h - 1);
+    SDL_RenderDrawLine(_renderer, box.x, box.y + box.h - 1, box.x + box.w - 1, box.y);
+
+    const int size = std::clamp(r.h / 3, 8, 14);
+    if (r.h < size)
+        return;
+    const Rect inEngine{static_cast<float>(r.x), static_cast<float>(_height - r.y - r.h), static_cast<float>(r.w),
+                        static_cast<float>(r.h)};
+    PushClip(inEngine);
+    DrawText(inEngine, label, size, Color::White(), TextAlign::Center);
+    PopClip();
+}
+
+TTF_Font* SdlBackend::Font(int size) const
+{
+    if (auto it = _fonts.find(size); it != _fonts.end())
+        return it->second;
+    TTF_Font* font = nullptr;
+    if (_ttfInitialised && !_fontPath.empty())
+    {
+        // Font sizes are pixels: SDL_ttf's points are at 72 dpi, one point a pixel.
+        font = TTF_OpenFontIndex(_fontPath.c_str(), size, 0);
+        if (font == nullptr)
+            Log::Warning("font " + _fontPath.string() + " could not be opened: " + TTF_GetError());
+    }
+    _fonts.emplace(size, font);
+    return font;
+}
+
+const SdlBackend::TextEntry* SdlBackend::Text(const TextKey& key)
+{
+    if (auto it = _texts.find(key); it != _texts.end())
+    {
+        it->second.lastFrame = _frame;
+        return &it->second;
+    }
+    TTF_Font* font = Font(key.size);
+    if (font == nullptr)
+        return nullptr;
+    const int align = key.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                      : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                      : TTF_WRAPPED_ALIGN_LEFT;
+    TTF_SetFontWrappedAlign(font, align);
+    // Rendered white and tinted when drawn, so one texture serves every colour.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(key.wrapWidth));
+    if (surface == nullptr)
+        return nullptr;
+    TextEntry entry;
+    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    entry.lastFrame = _frame;
+    SDL_FreeSurface(surface);
+    if (entry.texture == nullptr)
+        return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    return &_texts.emplace(key, entry).first->second;
+}
+
+void SdlBackend::DrawText(const Rect& rect, std::string_view text, int size, Color color, TextAlign align)
+{
+    if (text.empty() || size <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
+        return;
+    const SdlRect r = ToSdl(rect);
+    // Text wraps at the rectangle's width and at line breaks; the block is centred
+    // vertically and placed horizontally by the alignment.
+    const TextKey key{std::string(text), size, std::max(r.w, 0), align};
+    const TextEntry* entry = Text(key);
+    if (entry == nullptr)
+        return;
+    int x = r.x;
+    if (align == TextAlign::Center)
+        x = r.x + (r.w - entry->width) / 2;
+    else if (align == TextAlign::Right)
+        x = r.x + r.w - entry->width;
+    const int y = r.y + (r.h - entry->height) / 2;
+    SDL_SetTextureColorMod(entry->texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(entry->texture, ToByte(color.a));
+    const SDL_Rect dst{x, y, entry->width, entry->height};
+    SDL_RenderCopy(_renderer, entry->texture, nullptr, &dst);
+}
+
+Vector2 SdlBackend::MeasureText(std::string_view text, int size) const
+{
+    TTF_Font* font = size > 0 ? Font(size) : nullptr;
+    if (font == nullptr)
+        return HeadlessBackend().MeasureText(text, size);
+    int width = 0;
+    int lines = 0;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string line(text.substr(start, end - start));
+        int w = 0;
+        int h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0)
+            width = std::max(width, w);
+        ++lines;
+        start = end + 1;
+    }
+    const int height = lines == 1 ? TTF_FontHeight(font) : lines * TTF_FontLineSkip(font);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlBackend::PushClip(const Rect& rect)
+{
+    const SdlRect r = ToSdl(rect);
+    SDL_Rect next{r.x, r.y, std::max(r.w, 0), std::max(r.h, 0)};
+    if (!_clips.empty())
+    {
+        // Nested clips narrow each other; disjoint ones leave an empty clip that draws nothing.
+        const SDL_Rect outer{_clips.back().x, _clips.back().y, _clips.back().w, _clips.back().h};
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&outer, &next, &both) == SDL_TRUE)
+            next = both;
+        else
+            next = {0, 0, 0, 0};
+    }
+    _clips.push_back({next.x, next.y, next.w, next.h});
+    ApplyClip();
+}
+
+void SdlBackend::PopClip()
+{
+    if (!_clips.empty())
+        _clips.pop_back();
+    ApplyClip();
+}
+
+void SdlBackend::ApplyClip()
+{
+    if (_clips.empty() || _clips.back().w <= 0 || _clips.back().h <= 0)
+    {
+        // An empty clip is enforced by the draw calls themselves: SDL would read an empty
+        // rectangle as no clipping at all.
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{_clips.back().x, _clips.back().y, _clips.back().w, _clips.back().h};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void SdlBackend::EndFrame()
+{
+    if (!_inFrame)
+        return;
+    _inFrame = false;
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_drawTarget != nullptr)
+    {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _drawTarget, nullptr, nullptr);
+        std::swap(_drawTarget, _finishedTarget);
+    }
+    else
+    {
+        // The window's back buffer is undefined after present: keep a copy now.
+        if (_finishedCopy == nullptr)
+            _finishedCopy = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (_finishedCopy != nullptr)
+            SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, _finishedCopy->pixels,
+                                 _finishedCopy->pitch);
+    }
+    SDL_RenderPresent(_renderer);
+    _hasFinishedFrame = true;
+    EvictText(false);
+}
+
+// Text textures live while consecutive frames draw them: a static screen renders its
+// labels once, and a changing counter does not pile up textures.
+void SdlBackend::EvictText(bool all)
+{
+    for (auto it = _texts.begin(); it != _texts.end();)
+    {
+        if (all || it->second.lastFrame < _frame)
+        {
+            SDL_DestroyTexture(it->second.texture);
+            it = _texts.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& path)
+{
+    if (!_hasFinishedFrame)
+    {
+        Log::Warning("screenshot " + path.string() + ": no frame has been drawn yet");
+        return false;
+    }
+    SDL_Surface* pixels = nullptr;
+    if (_finishedTarget != nullptr)
+    {
+        pixels = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (pixels == nullptr)
+            return false;
+        // Reading from the finished target is possible in the middle of a frame as well;
+        // switching targets resets SDL's clip, so it is applied again afterwards.
+        SDL_Texture* current = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, _finishedTarget);
+        const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch);
+        SDL_SetRenderTarget(_renderer, current);
+        if (_inFrame)
+            ApplyClip();
+        if (read != 0)
+        {
+            Log::Warning(std::string("screenshot: the frame could not be read back: ") + SDL_GetError());
+            SDL_FreeSurface(pixels);
+            return false;
+        }
+    }
+    else if (_finishedCopy != nullptr)
+    {
+        pixels = SDL_DuplicateSurface(_finishedCopy);
+    }
+    if (pixels == nullptr)
+        return false;
+
+    std::error_code error;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), error);
+    const bool saved = IMG_SavePNG(pixels, path.c_str()) == 0;
+    if (!saved)
+        Log::Warning("screenshot " + path.string() + " could not be written: " + IMG_GetError());
+    SDL_FreeSurface(pixels);
+    return saved;
+}
+
+} // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace
+{
+
+using engine::Color;
+using engine::Rect;
+using engine::SdlBackend;
+
+constexpr int Width = 64;
+constexpr int Height = 48;
+const Color Clear = Color::FromBytes(10, 20, 30);
+const Color Red = Color::FromBytes(200, 0, 0);
+const Color Blue = Color::FromBytes(0, 0, 200);
+
+struct Rgb
+{
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb ToRgb(Color c)
+{
+    return {static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
+            static_cast<int>(c.b * 255.0f + 0.5f)};
+}
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c)
+{
+    return out << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// A written PNG read back with SDL_image, probed in engine coordinates (y up).
+class Png
+{
+public:
+    explicit Png(const std::filesystem::path& file)
+    {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str()))
+        {
+            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Png() { SDL_FreeSurface(_surface); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool Loaded() const { return _surface != nullptr; }
+    int Width() const { return _surface->w; }
+    int Height() const { return _surface->h; }
+    Rgb At(int x, int yUp) const
+    {
+        const int row = _surface->h - 1 - yUp;
+        const auto* p = static_cast<const uint8_t*>(_surface->pixels) + row * _surface->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // How many pixels inside an engine rectangle differ from `colour`.
+    int CountOtherThan(const Rect& r, Rgb colour) const
+    {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                if (!(At(x, y) == colour))
+                    ++n;
+        return n;
+    }
+
+private:
+    SDL_Surface* _surface = nullptr;
+};
+
+class SdlBackendTest : public engine::testing::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        auto created = SdlBackend::Create({"test", Width, Height, true});
+        ASSERT_NE(created, nullptr);
+        backend = created.get();
+        engine->SetRenderBackend(std::move(created));
+        shot = std::filesystem::path(::testing::TempDir()) /
+               (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    }
+    void TearDown() override { engine::Resources::SetRoot({}); }
+
+    // Draws one frame with `draw` and returns its screenshot.
+    template <typename Fn>
+    std::unique_ptr<Png> Shoot(Fn&& draw)
+    {
+        backend->BeginFrame(Clear);
+        draw();
+        backend->EndFrame();
+        EXPECT_TRUE(backend->SaveScreenshot(shot));
+        return std::make_unique<Png>(shot);
+    }
+
+    SdlBackend* backend = nullptr;
+    std::filesystem::path shot;
+};
+
+TEST_F(SdlBackendTest, OpensOffscreenWithTheSoftwareRenderer)
+{
+    EXPECT_TRUE(backend->IsVisual());
+    EXPECT_EQ(backend->ScreenSize(), engine::Vector2(Width, Height));
+    EXPECT_EQ(backend->RendererName(), "software");
+}
+
+TEST_F(SdlBackendTest, ScreenshotHasTheScreenSizeAndMapsYUp)
+{
+    // A red bar along the bottom edge of engine space must land in the PNG's bottom rows.
+    auto png = Shoot([&] { backend->FillRect({0, 0, Width, 8}, Red); });
+    ASSERT_TRUE(png->Loaded());
+    EXPECT_EQ(png->Width(), Width);
+    EXPECT_EQ(png->Height(), Height);
+
+    struct Probe
+    {
+        int x, y;   // engine pixel, y up
+        Rgb expected;
+    };
+    const std::array<Probe, 4> probes = {{
+        {0, 0, ToRgb(Red)},             // lower-left corner
+        {Width - 1, 7, ToRgb(Red)},     // top row of the bar
+        {Width - 1, 8, ToRgb(Clear)},   // just above it
+        {0, Height - 1, ToRgb(Clear)},  // upper-left corner
+    }};
+    for (const Probe& p : probes)
+        EXPECT_EQ(png->At(p.x, p.y), p.expected) << "at " << p.x << "," << p.y;
+}
+
+TEST_F(SdlBackendTest, ClipsNarrowEachOtherAndPopRestores)
+{
+    const Rect left{0, 0, Width / 2, Height};
+    const Rect right{Width / 2, 0, Width / 2, Height};
+    auto png = Shoot([&] {
+        backend->PushClip(left);
+        backend->PushClip(right);   // disjoint with the left half: nothing may draw
+        backend->FillRect({0, 0, Width, Height}, Blue);
+        backend->PopClip();
+        backend->FillRect({0, 0, Width, Height}, Red);
+        backend->PopClip();
+        backend->FillRect({0, 0, Width, 4}, Blue);
+    });
+    ASSERT_TRUE(png->Loaded());
+    EXPECT_EQ(png->At(2, Height / 2), ToRgb(Red));
+    EXPECT_EQ(png->At(Width - 2, Height / 2), ToRgb(Clear));
+    EXPECT_EQ(png->At(Width - 2, 1), ToRgb(Blue));
+}
+
+TEST_F(SdlBackendTest, ScreenshotIsTheLastFinishedFrame)
+{
+    SdlBackend& b = *backend;
+    EXPECT_FALSE(b.SaveScreenshot(shot)) << "no frame drawn yet";
+    b.BeginFrame(Clear);
+    b.FillRect({0, 0, Width, Height}, Red);
+    b.EndFrame();
+    b.BeginFrame(Clear);
+    b.FillRect({0, 0, Width, Height}, Blue);
+    ASSERT_TRUE(b.SaveScreenshot(shot));
+    b.EndFrame();
+    Png png(shot);
+    ASSERT_TRUE(png.Loaded());
+    EXPECT_EQ(png.At(Width / 2, Height / 2), ToRgb(Red));
+}
+
+TEST_F(SdlBackendTest, ImagesAreTintedAndMissingOnesDrawAPlaceholderWarnedOnce)
+{
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sdl-backend-resources";
+    std::filesystem::create_directories(root / "Sprites");
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(white, nullptr);
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(white, (root / "Sprites/white.png").c_str()), 0);
+    SDL_FreeSurface(white);
+    engine::Resources::SetRoot(root);
+
+    const Rect sprite{0, 0, 16, 16};
+    const Rect missing{24, 8, 40, 32};
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        auto png = Shoot([&] {
+            backend->DrawImage(sprite, "Sprites/white", Color::FromBytes(0, 200, 0));
+            backend->DrawImage(missing, "Sprites/nothing_here", Color::White());
+        });
+        ASSERT_TRUE(png->Loaded());
+        EXPECT_EQ(png->CountOtherThan(sprite, {0, 200, 0}), 0);
+        EXPECT_EQ(png->CountOtherThan(missing, ToRgb(Clear)), static_cast<int>(missing.width * missing.height))
+            << "the placeholder box covers its rectangle";
+    }
+    EXPECT_EQ(log.Count("Sprites/nothing_here", engine::LogType::Warning), 1u);
+}
+
+TEST_F(SdlBackendTest, DrawsAndMeasuresCjkText)
+{
+    if (backend->FontPath().empty())
+        GTEST_SKIP() << "no CJK font installed";
+    const std::string text = "게임 クライアント 游戏";
+    const engine::Vector2 size = backend->MeasureText(text, 16);
+    EXPECT_GT(size.x, 16.0f * 8);
+    EXPECT_GE(size.y, 16.0f);
+    EXPECT_GT(backend->MeasureText(text, 32).x, size.x * 1.8f);
+
+    const Rect box{0, 0, Width, Height};
+    auto png = Shoot([&] { backend->DrawText(box, "게임", 20, Color::White(), engine::TextAlign::Center); });
+    ASSERT_TRUE(png->Loaded());
+    EXPECT_GT(png->CountOtherThan(box, ToRgb(Clear)), 20);
+    // Centred: the left and right edges stay empty.
+    EXPECT_EQ(png->CountOtherThan({0, 0, 8, Height}, ToRgb(Clear)), 0);
+    EXPECT_EQ(png->CountOtherThan({Width - 8, 0, 8, Height}, ToRgb(Clear)), 0);
+}
+
+TEST_F(SdlBackendTest, PollEventsFeedsTheEngineInputQueue)
+{
+    using Kind = engine::InputEvent::Kind;
+    struct Case
+    {
+        const char* name;
+        SDL_Event event;
+        Kind kind;
+        engine::Vector2 position;   // for pointer events, engine space
+        engine::Key key;            // for key events
+    };
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 10;
+    down.button.y = 5;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "가", sizeof(text.text.text));
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.5f;
+
+    const std::array<Case, 5> cases = {{
+        {"mouse down", down, Kind::PointerDown, {10.5f, Height - 5.5f}, {}},
+        {"mouse up", up, Kind::PointerUp, {10.5f, Height - 5.5f}, {}},
+        {"escape", escape, Kind::KeyDown, {}, engine::Key::Escape},
+        {"text", text, Kind::Text, {}, {}},
+        {"finger", finger, Kind::PointerDown, {Width * 0.25f, Height * 0.5f}, {}},
+    }};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        engine->InputData().queue.clear();
+        SDL_Event e = c.event;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        EXPECT_TRUE(backend->PollEvents(*engine));
+        ASSERT_EQ(engine->InputData().queue.size(), 1u);
+        const engine::InputEvent& got = engine->InputData().queue.front();
+        EXPECT_EQ(got.kind, c.kind);
+        if (c.kind == Kind::PointerDown || c.kind == Kind::PointerUp)
+            EXPECT_EQ(got.position, c.position);
+        if (c.kind == Kind::KeyDown)
+            EXPECT_EQ(got.key, c.key);
+        if (c.kind == Kind::Text)
+            EXPECT_EQ(got.text, "가");
+    }
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(backend->PollEvents(*engine)) << "closing the window ends the run";
+}
+
+} // namespace
