@@ -1,0 +1,164 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Time.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine::tween
+{
+
+namespace
+{
+
+// The manager of the current engine. A Ref reads null once that engine's objects are gone,
+// so a new engine (a new test) makes a new manager.
+Ref<TweenManager>& Slot()
+{
+    static Ref<TweenManager> manager;
+    return manager;
+}
+
+} // namespace
+
+TweenManager::TweenManager() : _lastRealTime(Time::RealtimeSinceStartup()) {}
+
+TweenManager::~TweenManager()
+{
+    for (auto& core : _tweens)
+        core->KillNow();
+}
+
+TweenManager* TweenManager::Instance()
+{
+    if (TweenManager* m = Slot().Get())
+        return m;
+    Engine* engine = Engine::Current();
+    if (engine == nullptr)
+        return nullptr;
+    GameObject* host = GameObject::Create("[Tweens]");
+    engine->DontDestroyOnLoad(host);
+    TweenManager* manager = host->AddComponent<TweenManager>();
+    Slot() = Ref<TweenManager>(manager);
+    return manager;
+}
+
+TweenManager* TweenManager::Existing() { return Slot().Get(); }
+
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) { _tweens.push_back(std::move(core)); }
+
+void TweenManager::Update()
+{
+    const double now = Time::RealtimeSinceStartup();
+    const double realDelta = std::max(0.0, now - _lastRealTime);
+    _lastRealTime = now;
+    const double gameDelta = Time::DeltaTime();
+    const int64_t frame = Time::FrameCount();
+
+    _walk = _tweens;
+    for (const auto& core : _walk)
+    {
+        if (core->killed || core->sequenced)
+            continue;
+        if (!core->target.Alive())
+        {
+            core->KillNow();
+            continue;
+        }
+        if (core->paused || core->completed || core->createdFrame >= frame)
+            continue;
+        try
+        {
+            core->Advance(core->realTime ? realDelta : gameDelta);
+        }
+        catch (...)
+        {
+            Engine::LogException(std::current_exception(), "tween callback");
+            core->KillNow();
+        }
+    }
+    _walk.clear();
+    std::erase_if(_tweens, [](const auto& core) { return core->killed || core->sequenced; });
+}
+
+void TweenManager::OnDestroy() { KillAll(false); }
+
+int TweenManager::KillTarget(const Target& target, bool complete)
+{
+    if (!target.IsSet())
+        return 0;
+    const void* key = target.Key();
+    int killed = 0;
+    auto killOne = [&](detail::TweenCore& core) {
+        if (core.killed || core.target.Key() != key)
+            return;
+        if (complete)
+            core.CompleteNow();
+        core.KillNow();
+        ++killed;
+    };
+    // A copy: completing may run callbacks that add tweens.
+    const auto tweens = _tweens;
+    for (const auto& core : tweens)
+    {
+        if (core->killed || core->sequenced)
+            continue;
+        if (core->target.Key() == key)
+        {
+            killOne(*core);
+            continue;
+        }
+        core->ForEachChild(killOne);
+    }
+    return killed;
+}
+
+int TweenManager::KillAll(bool complete)
+{
+    int killed = 0;
+    const auto tweens = _tweens;
+    for (const auto& core : tweens)
+    {
+        if (core->killed || core->sequenced)
+            continue;
+        if (complete)
+            core->CompleteNow();
+        core->KillNow();
+        ++killed;
+    }
+    return killed;
+}
+
+bool TweenManager::IsTweening(const Target& target) const
+{
+    if (!target.IsSet())
+        return false;
+    bool found = false;
+    for (const auto& core : _tweens)
+    {
+        if (core->killed || core->sequenced || core->paused || core->completed)
+            continue;
+        if (core->target.Key() == target.Key())
+            return true;
+        core->ForEachChild([&](detail::TweenCore& child) {
+            if (!child.killed && !child.completed && child.target.Key() == target.Key())
+                found = true;
+        });
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+int TweenManager::ActiveCount() const
+{
+    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& core) {
+        return !core->killed && !core->sequenced;
+    }));
+}
+
+} // namespace engine::tween
