@@ -1,0 +1,100 @@
+#include "app/ClientConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+
+namespace
+{
+
+const std::filesystem::path& Folder()
+{
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path f = std::filesystem::path(::testing::TempDir()) / "client-config";
+        std::filesystem::create_directories(f);
+        return f;
+    }();
+    return folder;
+}
+
+std::filesystem::path Write(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path file = Folder() / name;
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
+{
+    struct Case
+    {
+        const char* name;
+        const char* json;    // the file's text; null: no such file
+        const char* error;   // a part of the error line; null: the file is valid
+    };
+    const std::array<Case, 11> cases = {{
+        {"valid",
+         R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "extra": 1,
+             "servers": {"dev": {"api": "https://a/api", "lobby": "https://a", "content": "https://a/c"}}})",
+         nullptr},
+        {"partial", R"({"log_key": "lk"})", nullptr},
+        {"missing file", nullptr, "cannot read settings file"},
+        {"malformed", R"({"content_key": "ck",)", "not valid JSON"},
+        {"empty", "", "not valid JSON"},
+        {"not an object", R"(["ck"])", "must be a JSON object"},
+        {"key not a string", R"({"content_key": 5})", R"("content_key" must be a string)"},
+        {"servers not an object", R"({"servers": ["dev"]})", R"("servers" must be an object)"},
+        {"server not an object", R"({"servers": {"dev": "https://a"}})", R"("servers.dev" must be an object)"},
+        {"address not a string", R"({"servers": {"dev": {"api": 8443}}})", R"("servers.dev.api" must be a string)"},
+        {"address of another server", R"({"servers": {"a": {}, "b": {"lobby": false}}})",
+         R"("servers.b.lobby" must be a string)"},
+    }};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file =
+            c.json != nullptr ? Write(std::string(c.name) + ".json", c.json) : Folder() / "absent.json";
+        const ClientConfigResult r = ClientConfig::Load(file);
+        if (c.error == nullptr)
+        {
+            EXPECT_TRUE(r.config) << r.error;
+            continue;
+        }
+        EXPECT_FALSE(r.config);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(file.string()), std::string::npos) << "the line names the file: " << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST(ClientConfigTest, ReadsEveryMemberAndKeepsEmptyDefaults)
+{
+    const ClientConfigResult full = ClientConfig::Parse(
+        R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk",
+            "servers": {"dev": {"api": "https://a/api", "lobby": "https://a", "content": "https://a/c"},
+                        "live": {"api": "https://b/api"}}})");
+    ASSERT_TRUE(full.config) << full.error;
+    EXPECT_EQ(full.config->contentKey, "ck");
+    EXPECT_EQ(full.config->logKey, "lk");
+    EXPECT_EQ(full.config->packetKey, "pk");
+    ASSERT_EQ(full.config->servers.size(), 2u);
+    EXPECT_EQ(full.config->servers.at("dev"), (ServerAddresses{"https://a/api", "https://a", "https://a/c"}));
+    EXPECT_EQ(full.config->servers.at("live"), (ServerAddresses{"https://b/api", "", ""}));
+
+    const ClientConfigResult partial = ClientConfig::Parse(R"({"packet_key": "pk", "log_key": null})");
+    ASSERT_TRUE(partial.config) << partial.error;
+    EXPECT_EQ(partial.config->contentKey, "");
+    EXPECT_EQ(partial.config->logKey, "");
+    EXPECT_EQ(partial.config->packetKey, "pk");
+    EXPECT_TRUE(partial.config->servers.empty());
+}
+
+TEST(ClientConfigTest, AFolderIsNotASettingsFile)
+{
+    const ClientConfigResult r = ClientConfig::Load(Folder());
+    EXPECT_FALSE(r.config);
+    EXPECT_NE(r.error.find(Folder().string()), std::string::npos) << r.error;
+}
+
+} // namespace

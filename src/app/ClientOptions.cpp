@@ -1,0 +1,161 @@
+#include "app/ClientOptions.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+namespace
+{
+
+enum class Option
+{
+    Help,
+    Headless,
+    Frames,
+    Screenshot,
+    DataDir,
+    Config,
+    Resources,
+};
+
+struct OptionInfo
+{
+    std::string_view name;
+    Option option;
+    bool takesValue;
+};
+
+constexpr std::array<OptionInfo, 8> Options = {{
+    {"--help", Option::Help, false},
+    {"-h", Option::Help, false},
+    {"--headless", Option::Headless, false},
+    {"--frames", Option::Frames, true},
+    {"--screenshot", Option::Screenshot, true},
+    {"--data-dir", Option::DataDir, true},
+    {"--config", Option::Config, true},
+    {"--resources", Option::Resources, true},
+}};
+
+const OptionInfo* FindOption(std::string_view name)
+{
+    for (const OptionInfo& info : Options)
+        if (info.name == name)
+            return &info;
+    return nullptr;
+}
+
+} // namespace
+
+ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
+{
+    ClientOptions out;
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos)
+        {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const OptionInfo* info = FindOption(arg);
+        if (info == nullptr)
+            return {std::nullopt, arg.starts_with("-") ? "unknown option " + std::string(arg)
+                                                       : "unexpected argument " + std::string(arg)};
+        if (!info->takesValue && inlineValue)
+            return {std::nullopt, std::string(arg) + " takes no value"};
+
+        std::string_view value;
+        if (info->takesValue)
+        {
+            if (inlineValue)
+                value = *inlineValue;
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                return {std::nullopt, std::string(arg) + " needs a value"};
+            if (value.empty())
+                return {std::nullopt, std::string(arg) + " needs a non-empty value"};
+        }
+
+        switch (info->option)
+        {
+        case Option::Help:
+            out.help = true;
+            break;
+        case Option::Headless:
+            out.headless = true;
+            break;
+        case Option::Frames: {
+            int64_t n = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (error != std::errc() || end != value.data() + value.size() || n <= 0)
+                return {std::nullopt, "--frames needs a positive whole number, not " + std::string(value)};
+            out.frames = n;
+            break;
+        }
+        case Option::Screenshot:
+            out.screenshot = std::filesystem::path(value);
+            break;
+        case Option::DataDir:
+            out.dataDir = std::filesystem::path(value);
+            break;
+        case Option::Config:
+            out.config = std::filesystem::path(value);
+            break;
+        case Option::Resources:
+            out.resources = std::filesystem::path(value);
+            break;
+        }
+    }
+    return {out, {}};
+}
+
+std::string ClientOptions::Usage()
+{
+    return "usage: game-client [options]\n"
+           "  --headless          run without a window, even when a display is available\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   write a PNG of the last frame before exiting\n"
+           "  --data-dir DIR      the application data folder (preferences, downloads)\n"
+           "                      default: $XDG_DATA_HOME/game-client or ~/.local/share/game-client\n"
+           "  --config FILE       the settings file (keys and server addresses)\n"
+           "                      default: config/client.json of the source tree, if found\n"
+           "  --resources DIR     the built-in resource folder\n"
+           "  --help              show this text\n";
+}
+
+std::filesystem::path ClientOptions::DefaultDataDir(const char* xdgDataHome, const char* home)
+{
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (xdgDataHome != nullptr && std::filesystem::path(xdgDataHome).is_absolute())
+        return std::filesystem::path(xdgDataHome) / "game-client";
+    if (home != nullptr && *home != '\0')
+        return std::filesystem::path(home) / ".local" / "share" / "game-client";
+    std::error_code error;
+    return std::filesystem::temp_directory_path(error) / "game-client";
+}
+
+std::optional<std::filesystem::path> ClientOptions::FindDefaultConfig(const std::vector<std::filesystem::path>& starts)
+{
+    for (const std::filesystem::path& start : starts)
+    {
+        if (start.empty())
+            continue;
+        std::error_code error;
+        std::filesystem::path dir = std::filesystem::weakly_canonical(start, error);
+        if (error)
+            dir = start;
+        while (true)
+        {
+            std::filesystem::path candidate = dir / "config" / "client.json";
+            if (std::filesystem::is_regular_file(candidate, error))
+                return candidate;
+            if (!dir.has_parent_path() || dir.parent_path() == dir)
+                break;
+            dir = dir.parent_path();
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The client's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ClientOptionsResult;
+
+/// What the command line asked for. Empty paths mean "use the default".
+struct ClientOptions
+{
+    bool help = false;
+    bool headless = false;                 // --headless: no window, even with a display
+    std::optional<int64_t> frames;         // --frames N: stop after N frames
+    std::filesystem::path screenshot;      // --screenshot FILE: PNG of the last frame
+    std::filesystem::path dataDir;         // --data-dir DIR: the application data folder
+    std::filesystem::path config;          // --config FILE: the settings file
+    std::filesystem::path resources;       // --resources DIR: the built-in resource folder
+
+    /// Parses the arguments after the program name. Values follow their option as the next
+    /// argument or after '=' ("--frames 120", "--frames=120").
+    static ClientOptionsResult Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+
+    /// The default data folder: $XDG_DATA_HOME/game-client when that is an absolute path,
+    /// else $HOME/.local/share/game-client, else one in the temporary folder. Either
+    /// argument may be null (unset).
+    static std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home);
+    /// The first config/client.json found in one of `starts` or in a folder above it.
+    static std::optional<std::filesystem::path> FindDefaultConfig(const std::vector<std::filesystem::path>& starts);
+};
+
+/// The parsed options, or one line that says what is wrong with the command line.
+struct ClientOptionsResult
+{
+    std::optional<ClientOptions> options;
+    std::string error;
+};

@@ -1,0 +1,119 @@
+#include "app/ClientOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+
+namespace
+{
+
+struct ParseCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;     // a part of the error line; null when the arguments are valid
+    ClientOptions expected;
+};
+
+ClientOptions With(void (*edit)(ClientOptions&))
+{
+    ClientOptions o;
+    edit(o);
+    return o;
+}
+
+TEST(ClientOptionsTest, ParsesTheCommandLine)
+{
+    const std::array<ParseCase, 14> cases = {{
+        {"nothing", {}, nullptr, {}},
+        {"help", {"--help"}, nullptr, With([](ClientOptions& o) { o.help = true; })},
+        {"every option",
+         {"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d", "--config", "c.json",
+          "--resources", "res"},
+         nullptr, With([](ClientOptions& o) {
+             o.headless = true;
+             o.frames = 120;
+             o.screenshot = "out.png";
+             o.dataDir = "/tmp/d";
+             o.config = "c.json";
+             o.resources = "res";
+         })},
+        {"value after =", {"--frames=5", "--data-dir=/x"}, nullptr, With([](ClientOptions& o) {
+             o.frames = 5;
+             o.dataDir = "/x";
+         })},
+        {"unknown option", {"--fast"}, "unknown option --fast", {}},
+        {"stray argument", {"play"}, "unexpected argument play", {}},
+        {"missing value", {"--frames"}, "--frames needs a value", {}},
+        {"empty value", {"--config="}, "--config needs a non-empty value", {}},
+        {"value on a switch", {"--headless=yes"}, "--headless takes no value", {}},
+        {"frames not a number", {"--frames", "ten"}, "positive whole number", {}},
+        {"frames with junk", {"--frames", "10x"}, "positive whole number", {}},
+        {"frames zero", {"--frames", "0"}, "positive whole number", {}},
+        {"frames negative", {"--frames", "-3"}, "positive whole number", {}},
+        {"frames too large", {"--frames", "99999999999999999999"}, "positive whole number", {}},
+    }};
+    for (const ParseCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        if (c.error != nullptr)
+        {
+            EXPECT_FALSE(r.options);
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+            continue;
+        }
+        ASSERT_TRUE(r.options) << r.error;
+        const ClientOptions& o = *r.options;
+        EXPECT_EQ(o.help, c.expected.help);
+        EXPECT_EQ(o.headless, c.expected.headless);
+        EXPECT_EQ(o.frames, c.expected.frames);
+        EXPECT_EQ(o.screenshot, c.expected.screenshot);
+        EXPECT_EQ(o.dataDir, c.expected.dataDir);
+        EXPECT_EQ(o.config, c.expected.config);
+        EXPECT_EQ(o.resources, c.expected.resources);
+    }
+}
+
+TEST(ClientOptionsTest, DefaultDataDirFollowsTheXdgRules)
+{
+    struct Case
+    {
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;   // empty: the temporary folder's
+    };
+    const std::array<Case, 4> cases = {{
+        {"/data", "/home/u", "/data/game-client"},
+        {"relative", "/home/u", "/home/u/.local/share/game-client"},   // a relative XDG value is ignored
+        {nullptr, "/home/u", "/home/u/.local/share/game-client"},
+        {nullptr, nullptr, {}},
+    }};
+    for (const Case& c : cases)
+    {
+        const std::filesystem::path got = ClientOptions::DefaultDataDir(c.xdg, c.home);
+        if (c.expected.empty())
+            EXPECT_EQ(got, std::filesystem::temp_directory_path() / "game-client");
+        else
+            EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(ClientOptionsTest, FindsTheSettingsFileInAFolderAbove)
+{
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "client-options-tree";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "config");
+    std::filesystem::create_directories(root / "build/app/src/app");
+    std::ofstream(root / "config/client.json") << "{}";
+
+    const auto found = ClientOptions::FindDefaultConfig({root / "nowhere", root / "build/app/src/app"});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::filesystem::weakly_canonical(*found), std::filesystem::weakly_canonical(root / "config/client.json"));
+
+    std::filesystem::remove(root / "config/client.json");
+    EXPECT_FALSE(ClientOptions::FindDefaultConfig({root / "build/app/src/app"}));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The client executable: reads the command line and the settings file, opens the data
+// folder and a render backend, loads the first scene and runs the frame loop.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "app/ClientConfig.h"
+#include "app/ClientOptions.h"
+#include "app/FirstScene.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/RenderBackend.h"
+#include "engine/Resources.h"
+
+#ifdef GC_WITH_SDL
+#include "engine/render/SdlBackend.h"
+#endif
+
+namespace
+{
+
+// Exit codes: 0 a normal run, 1 a requested screenshot could not be written, 2 a bad
+// command line or settings file.
+constexpr int ExitScreenshotFailed = 1;
+constexpr int ExitBadInput = 2;
+
+std::atomic<bool> g_signalled{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
+
+extern "C" void OnSignal(int)
+{
+    g_signalled.store(true);
+}
+
+bool HasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0')
+            return true;
+    return false;
+}
+
+std::filesystem::path ExecutableFolder()
+{
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+// The settings: the file named on the command line, else the source tree's
+// config/client.json when the client runs from a build inside it, else empty values.
+std::optional<ClientConfig> LoadConfig(const ClientOptions& options)
+{
+    std::filesystem::path file = options.config;
+    if (file.empty())
+    {
+        std::error_code error;
+        std::optional<std::filesystem::path> found =
+            ClientOptions::FindDefaultConfig({ExecutableFolder(), std::filesystem::current_path(error)});
+        if (!found)
+        {
+            engine::Log::Info("no settings file found; keys and server addresses are empty");
+            return ClientConfig{};
+        }
+        file = *found;
+    }
+    ClientConfigResult loaded = ClientConfig::Load(file);
+    if (!loaded.config)
+    {
+        engine::Log::Error(loaded.error);
+        return std::nullopt;
+    }
+    engine::Log::Info("settings read from " + file.string());
+    return loaded.config;
+}
+
+// The data folder and the preference store in it; without a usable folder the run keeps
+// the engine's in-memory store, so nothing is persisted but the client still runs.
+void OpenDataFolder(engine::Engine& engine, const ClientOptions& options)
+{
+    std::filesystem::path dir = options.dataDir;
+    if (dir.empty())
+        dir = ClientOptions::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    engine::Application::SetPersistentDataPath(dir);
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error)
+    {
+        engine::Log::Warning("data folder " + dir.string() + " cannot be created (" + error.message() +
+                             "); preferences are kept in memory");
+        return;
+    }
+    if (std::unique_ptr<engine::Preferences> prefs = engine::Preferences::OpenFile(dir / "prefs.db"))
+        engine.SetPreferences(std::move(prefs));
+    else
+        engine::Log::Warning("preferences " + (dir / "prefs.db").string() + " cannot be opened; kept in memory");
+}
+
+struct Backend
+{
+    bool windowed = false;   // a real window: frames are paced to the target frame rate
+    bool canScreenshot = false;
+};
+
+// A window when one can be shown; an offscreen SDL frame when only a screenshot needs one;
+// otherwise the engine keeps its headless backend.
+Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptions& options)
+{
+#ifdef GC_WITH_SDL
+    if (!options.headless && HasDisplay())
+    {
+        if (auto window = engine::SdlBackend::Create({}))
+        {
+            engine.SetRenderBackend(std::move(window));
+            return {true, true};
+        }
+        engine::Log::Warning("no window could be opened; running headless");
+    }
+    if (!options.screenshot.empty())
+    {
+        engine::SdlBackendOptions offscreen;
+        offscreen.offscreen = true;
+        if (auto backend = engine::SdlBackend::Create(offscreen))
+        {
+            engine.SetRenderBackend(std::move(backend));
+            return {false, true};
+        }
+        engine::Log::Error("screenshot " + options.screenshot.string() + ": SDL could not render offscreen");
+    }
+#else
+    if (!options.headless && HasDisplay())
+        engine::Log::Info("built without SDL; running headless");
+    if (!options.screenshot.empty())
+        engine::Log::Error("screenshot " + options.screenshot.string() + ": this build has no SDL renderer");
+#endif
+    return {false, false};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ClientOptionsResult parsed = ClientOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options)
+    {
+        std::fprintf(stderr, "game-client: %s (see --help)\n", parsed.error.c_str());
+        return ExitBadInput;
+    }
+    const ClientOptions& options = *parsed.options;
+    if (options.help)
+    {
+        std::fputs(ClientOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+
+    const std::optional<ClientConfig> config = LoadConfig(options);
+    if (!config)
+        return ExitBadInput;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    int exitCode = 0;
+    {
+        engine::Engine engine;
+        OpenDataFolder(engine, options);
+
+        const std::filesystem::path resources = options.resources.empty() ? GC_RESOURCE_DIR : options.resources;
+        if (std::error_code error; !std::filesystem::is_directory(resources, error))
+            engine::Log::Warning("resource folder " + resources.string() + " does not exist; built-in assets are missing");
+        engine::Resources::SetRoot(resources);
+
+        const Backend backend = ChooseBackend(engine, options);
+
+        FirstScene::Register(engine);
+        engine.LoadScene(FirstScene::Name, false);
+
+        // A window runs on the wall clock, sleeping to the target frame rate. Headless runs
+        // step a fixed frame time without sleeping, so a run of N frames is the same every
+        // time and covers N frames of game time.
+        using Clock = std::chrono::steady_clock;
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
+        Clock::time_point nextFrame = Clock::now();
+        int64_t frames = 0;
+        while (!engine::Application::IsQuitRequested() && !g_signalled.load())
+        {
+            if (options.frames && frames >= *options.frames)
+                break;
+            if (!engine.Renderer().PollEvents(engine))
+                break;
+            if (backend.windowed)
+                engine.Frame();
+            else
+                engine.Frame(1.0 / std::max(1.0f, engine::Application::TargetFrameRate()));
+            ++frames;
+            if (backend.windowed)
+            {
+                // Late frames do not bunch up to catch up: the schedule restarts from now.
+                nextFrame += period;
+                const Clock::time_point now = Clock::now();
+                if (nextFrame < now)
+                    nextFrame = now;
+                else
+                    std::this_thread::sleep_until(nextFrame);
+            }
+        }
+
+        if (!options.screenshot.empty())
+        {
+            if (!backend.canScreenshot || !engine.Renderer().SaveScreenshot(options.screenshot))
+            {
+                engine::Log::Error("screenshot " + options.screenshot.string() + " was not written");
+                exitCode = ExitScreenshotFailed;
+            }
+        }
+        engine.NotifyQuit();
+        engine.Prefs().Save();
+    }
+    return exitCode;
+}
