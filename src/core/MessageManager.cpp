@@ -1,0 +1,189 @@
+#include "core/MessageManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/MessageController.h"
+#include "core/MessageListener.h"
+#include "core/YieldInstructionCache.h"
+#include "engine/Engine.h"
+
+namespace
+{
+std::string MessageName(MessageID id)
+{
+    const std::string_view name = EnumToString(id);
+    return name.empty() ? std::to_string(static_cast<int32_t>(id)) : std::string(name);
+}
+} // namespace
+
+// New chains leave out handlers whose listener is gone, so that chains do not collect them.
+MessageManager::MessageDelegate MessageManager::MessageDelegate::Append(Handler handler) const
+{
+    auto* node = new Node();
+    node->handlers.reserve(Count() + 1);
+    for (const Handler& h : *this)
+        if (h.token->alive)
+            node->handlers.push_back(h);
+    node->handlers.push_back(std::move(handler));
+    return MessageDelegate(node);
+}
+
+std::optional<MessageManager::MessageDelegate> MessageManager::MessageDelegate::WithoutLast(
+    const MessageListener* listener, const engine::LifeToken* token) const
+{
+    const Handler* first = begin();
+    const Handler* found = nullptr;
+    for (const Handler* h = end(); h != first;)
+    {
+        --h;
+        if (h->listener == listener && h->token.get() == token)
+        {
+            found = h;
+            break;
+        }
+    }
+    if (found == nullptr)
+        return std::nullopt;
+    auto* node = new Node();
+    node->handlers.reserve(Count() - 1);
+    for (const Handler* h = first; h != end(); ++h)
+        if (h != found && h->token->alive)
+            node->handlers.push_back(*h);
+    return MessageDelegate(node);
+}
+
+MessageManager& MessageManager::Instance()
+{
+    // Never destroyed: listeners torn down at exit may still unsubscribe.
+    static MessageManager* instance = new MessageManager();
+    return *instance;
+}
+
+void MessageManager::AddListener(MessageID msgId, MessageListener* listener)
+{
+    if (listener == nullptr)
+        return;
+    Handler handler{listener, listener->Token()};
+    if (MessageDelegate* chain = _eventDic.Find(msgId))
+        *chain = chain->Append(std::move(handler));
+    else
+        _eventDic.Add(msgId, MessageDelegate().Append(std::move(handler)));
+}
+
+void MessageManager::RemoveListener(MessageID msgId, MessageListener* listener)
+{
+    MessageDelegate* chain = _eventDic.Find(msgId);
+    if (chain == nullptr || listener == nullptr)
+        return;
+    // The entry stays, possibly with an empty chain.
+    if (auto shorter = chain->WithoutLast(listener, listener->Token().get()))
+        *chain = std::move(*shorter);
+}
+
+void MessageManager::SendImmediate(MessageID msgID, MessageListener* sender, const engine::Payload& args)
+{
+    const MessageDelegate* entry = _eventDic.Find(msgID);
+    if (entry == nullptr || entry->Empty())
+        return;
+    if (_depth >= MaxImmediateDepth)
+        throw std::runtime_error("MessageManager: immediate sends nested deeper than " +
+                                 std::to_string(MaxImmediateDepth) + " at " + MessageName(msgID) +
+                                 "; the chain is ended");
+    // Our own reference keeps this chain alive while handlers replace the map entry.
+    const MessageDelegate chain = *entry;
+    struct DepthScope
+    {
+        int& depth;
+        explicit DepthScope(int& d) : depth(d) { ++depth; }
+        ~DepthScope() { --depth; }
+    } scope(_depth);
+    for (const Handler& h : chain)
+        if (h.token->alive)
+            h.listener->OnMessage(msgID, sender, args);
+}
+
+MessageController* MessageManager::Runner() const
+{
+    MessageController* runner = _controller.Get();
+    if (runner == nullptr || runner->IsDestroyPending())
+        return nullptr;
+    return runner;
+}
+
+void MessageManager::Send(MessageID msgID, MessageListener* sender, engine::Payload args)
+{
+    if (MessageController* runner = Runner())
+        runner->StartRoutine(DeliverNextFrame(msgID, engine::Ref<MessageListener>(sender), std::move(args)));
+}
+
+void MessageManager::SendDelay(MessageID msgID, MessageListener* sender, engine::Payload args, float delay)
+{
+    if (MessageController* runner = Runner())
+        runner->StartRoutine(
+            DeliverAfterSeconds(msgID, engine::Ref<MessageListener>(sender), std::move(args), delay));
+}
+
+void MessageManager::SendDelayRealtime(MessageID msgID, MessageListener* sender, engine::Payload args, float delay)
+{
+    if (MessageController* runner = Runner())
+        runner->StartRoutine(
+            DeliverAfterRealSeconds(msgID, engine::Ref<MessageListener>(sender), std::move(args), delay));
+}
+
+void MessageManager::Clear() { _eventDic.Clear(); }
+
+void MessageManager::SetController(MessageController* controller) { _controller = controller; }
+
+engine::Routine MessageManager::DeliverNextFrame(MessageID msgID, engine::Ref<MessageListener> sender,
+                                                 engine::Payload args)
+{
+    co_await engine::NextFrame();
+    DeliverLogged(msgID, sender.Get(), args);
+}
+
+engine::Routine MessageManager::DeliverAfterSeconds(MessageID msgID, engine::Ref<MessageListener> sender,
+                                                    engine::Payload args, float delay)
+{
+    co_await YieldInstructionCache::WaitForSeconds(delay);
+    DeliverLogged(msgID, sender.Get(), args);
+}
+
+engine::Routine MessageManager::DeliverAfterRealSeconds(MessageID msgID, engine::Ref<MessageListener> sender,
+                                                        engine::Payload args, float delay)
+{
+    co_await YieldInstructionCache::WaitForSecondsRealtime(delay);
+    DeliverLogged(msgID, sender.Get(), args);
+}
+
+void MessageManager::DeliverLogged(MessageID msgID, MessageListener* sender, const engine::Payload& args)
+{
+    try
+    {
+        Instance().SendImmediate(msgID, sender, args);
+    }
+    catch (...)
+    {
+        engine::Engine::LogException(std::current_exception(), "MessageManager delivery of " + MessageName(msgID));
+    }
+}
+
+void MessageManager::SendMessage(MessageID msgID, engine::Payload data)
+{
+    Instance().Send(msgID, nullptr, std::move(data));
+}
+
+void MessageManager::SendMessageImmediate(MessageID msgID, const engine::Payload& data)
+{
+    Instance().SendImmediate(msgID, nullptr, data);
+}
+
+void MessageManager::SendMessageDelay(MessageID msgID, engine::Payload data, float delay)
+{
+    Instance().SendDelay(msgID, nullptr, std::move(data), delay);
+}
+
+void MessageManager::SendMessageDelayRealtime(MessageID msgID, engine::Payload data, float delay)
+{
+    Instance().SendDelayRealtime(msgID, nullptr, std::move(data), delay);
+}

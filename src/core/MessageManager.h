@@ -1,0 +1,152 @@
+#pragma once
+// The in-process publish/subscribe bus: immediate, deferred and delayed delivery.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/EnumDictionary.h"
+#include "core/MessageID.h"
+#include "engine/Payload.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+class MessageListener;
+class MessageController;
+
+/// The bus. A message is a MessageID, the listener that sent it (or null) and one payload.
+/// Handlers run in subscription order. Immediate delivery runs every handler before the send
+/// returns; deferred delivery runs at the routine step of the next frame (after Update), in
+/// posting order; delayed delivery waits game seconds (held while the time scale is 0) or
+/// real seconds. Deferred and delayed deliveries are routines on the registered runner
+/// (MessageController); without a live runner they are dropped silently.
+///
+/// Re-entrancy: a chain is never edited in place. Subscribing or unsubscribing builds a new
+/// chain that replaces the map entry, so a delivery walks the chain that stood when it began;
+/// a listener whose object is gone is skipped. A handler may send again: a nested immediate
+/// send is delivered completely before the outer one goes on, up to a nesting depth of
+/// `MaxImmediateDepth`, beyond which the send throws (a runaway chain ends instead of
+/// overflowing the stack).
+///
+/// Failures: a handler that throws ends that delivery. An immediate send passes the exception
+/// to its sender (the engine logs whatever reaches a frame hook); a deferred or delayed
+/// delivery logs it through the engine log and ends. Main thread only; no locks.
+class MessageManager
+{
+public:
+    /// The deepest nesting of immediate sends before a send is refused as a runaway chain.
+    static constexpr int MaxImmediateDepth = 64;
+
+    /// One subscription: the listener whose OnMessage runs. The token tells whether the
+    /// listener still exists when a delivery reaches it.
+    struct Handler
+    {
+        MessageListener* listener = nullptr;
+        std::shared_ptr<const engine::LifeToken> token;
+    };
+
+    /// An immutable handler chain, shared between the map and the deliveries walking it. The
+    /// reference count is not atomic: the bus lives on the main thread.
+    class MessageDelegate
+    {
+    public:
+        MessageDelegate() = default;
+        MessageDelegate(const MessageDelegate& other) noexcept : _node(other._node)
+        {
+            if (_node != nullptr)
+                ++_node->refs;
+        }
+        MessageDelegate(MessageDelegate&& other) noexcept : _node(std::exchange(other._node, nullptr)) {}
+        MessageDelegate& operator=(MessageDelegate other) noexcept
+        {
+            std::swap(_node, other._node);
+            return *this;
+        }
+        ~MessageDelegate()
+        {
+            if (_node != nullptr && --_node->refs == 0)
+                delete _node;
+        }
+
+        /// A new chain: this one followed by `handler`.
+        MessageDelegate Append(Handler handler) const;
+        /// A new chain without the last subscription of `listener` (identified by its life
+        /// token too, as a freed listener's address may be reused); none when it has none.
+        std::optional<MessageDelegate> WithoutLast(const MessageListener* listener,
+                                                   const engine::LifeToken* token) const;
+
+        size_t Count() const { return _node ? _node->handlers.size() : 0; }
+        bool Empty() const { return Count() == 0; }
+        const Handler* begin() const { return _node ? _node->handlers.data() : nullptr; }
+        const Handler* end() const { return _node ? _node->handlers.data() + _node->handlers.size() : nullptr; }
+
+    private:
+        struct Node
+        {
+            uint32_t refs = 1;
+            std::vector<Handler> handlers;
+        };
+        explicit MessageDelegate(Node* node) : _node(node) {}
+        Node* _node = nullptr;
+    };
+
+    /// The one bus, created at first use and kept for the whole run.
+    static MessageManager& Instance();
+
+    MessageManager(const MessageManager&) = delete;
+    MessageManager& operator=(const MessageManager&) = delete;
+
+    /// Appends `listener`'s OnMessage to the chain of `msgId`. MessageListener::AddListener
+    /// is the usual way in: it also keeps a listener from subscribing twice.
+    void AddListener(MessageID msgId, MessageListener* listener);
+    /// Removes the last subscription of `listener` from the chain of `msgId`, if any.
+    void RemoveListener(MessageID msgId, MessageListener* listener);
+
+    void Send(MessageID msgID, MessageListener* sender, engine::Payload args);
+    void SendDelay(MessageID msgID, MessageListener* sender, engine::Payload args, float delay);
+    void SendDelayRealtime(MessageID msgID, MessageListener* sender, engine::Payload args, float delay);
+    void SendImmediate(MessageID msgID, MessageListener* sender, const engine::Payload& args);
+
+    /// Drops every subscription; pending deliveries keep running, and listeners' own lists of
+    /// subscribed identifiers are left as they are (game reset destroys every listener next).
+    void Clear();
+
+    // Static forms without a sender.
+    static void SendMessage(MessageID msgID, engine::Payload data = {});
+    static void SendMessageImmediate(MessageID msgID, const engine::Payload& data = {});
+    static void SendMessageDelay(MessageID msgID, engine::Payload data, float delay);
+    static void SendMessageDelayRealtime(MessageID msgID, engine::Payload data, float delay);
+    /// A query: delivers `callback` immediately as the payload; the one listener that owns
+    /// the answer calls it before the send returns (or nobody does).
+    template <typename T>
+    static void SendMessage(MessageID msgID, std::function<void(T)> callback)
+    {
+        Instance().SendImmediate(msgID, nullptr, engine::Payload::Callback(std::move(callback)));
+    }
+
+private:
+    friend class MessageController;
+
+    MessageManager() = default;
+
+    void SetController(MessageController* controller);
+    /// The runner to start a delivery on, or null when there is none that can take one.
+    MessageController* Runner() const;
+
+    static engine::Routine DeliverNextFrame(MessageID msgID, engine::Ref<MessageListener> sender,
+                                            engine::Payload args);
+    static engine::Routine DeliverAfterSeconds(MessageID msgID, engine::Ref<MessageListener> sender,
+                                               engine::Payload args, float delay);
+    static engine::Routine DeliverAfterRealSeconds(MessageID msgID, engine::Ref<MessageListener> sender,
+                                                   engine::Payload args, float delay);
+    /// The last step of a deferred or delayed delivery: what a handler throws is logged here.
+    static void DeliverLogged(MessageID msgID, MessageListener* sender, const engine::Payload& args);
+
+    engine::Ref<MessageController> _controller;
+    Tessik::EnumDictionary<MessageID, MessageDelegate> _eventDic;
+    int _depth = 0;
+};
