@@ -1,0 +1,165 @@
+// links: gc_engine
+// The engine's per-frame costs, each beside the bare C++ it is built on:
+//   - the frame loop's cost per component that overrides Update, for 100 and 1000
+//     components, beside a loop of the same number of virtual calls on heap objects;
+//   - the cost of resuming a routine that waits NextFrame, with 1000 routines, beside
+//     resuming 1000 hand-written std::coroutine_handles.
+// Figures per component and per resume are in the "per_component" and "per_resume"
+// counters; an empty frame is measured too, since its fixed cost is in both.
+
+#include <benchmark/benchmark.h>
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+
+namespace
+{
+
+int64_t g_work = 0;
+
+class Counting final : public engine::Component
+{
+protected:
+    void Update() override { ++g_work; }
+};
+
+// The baseline's objects: the same virtual call, without the engine around it.
+class Plain
+{
+public:
+    virtual ~Plain() = default;
+    virtual void Update() = 0;
+};
+
+class PlainCounting final : public Plain
+{
+public:
+    void Update() override { ++g_work; }
+};
+
+class Owner final : public engine::Component
+{
+};
+
+benchmark::Counter PerItem(const benchmark::State& state, int64_t itemsPerIteration)
+{
+    return benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(itemsPerIteration),
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FrameEmpty(benchmark::State& state)
+{
+    engine::Engine engine;
+    for (auto _ : state)
+        engine.Frame(1.0 / 60.0);
+}
+BENCHMARK(BM_FrameEmpty);
+
+void BM_FrameUpdate(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    for (int i = 0; i < count; ++i)
+        engine::GameObject::Create("Unit")->AddComponent<Counting>();
+    engine.Frame(1.0 / 60.0);   // Start runs in the first frame; measure steady frames
+    for (auto _ : state)
+        engine.Frame(1.0 / 60.0);
+    benchmark::DoNotOptimize(g_work);
+    state.counters["per_component"] = PerItem(state, count);
+}
+BENCHMARK(BM_FrameUpdate)->Arg(100)->Arg(1000);
+
+void BM_BaselineVirtualUpdate(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<Plain>> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back(std::make_unique<PlainCounting>());
+    for (auto _ : state)
+    {
+        for (const auto& o : objects)
+            o->Update();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(g_work);
+    state.counters["per_component"] = PerItem(state, count);
+}
+BENCHMARK(BM_BaselineVirtualUpdate)->Arg(100)->Arg(1000);
+
+constexpr int RoutineCount = 1000;
+
+engine::Routine Tick()
+{
+    for (;;)
+    {
+        ++g_work;
+        co_await engine::NextFrame();
+    }
+}
+
+void BM_RoutineResumeNextFrame(benchmark::State& state)
+{
+    engine::Engine engine;
+    Owner* owner = engine::GameObject::Create("Owner")->AddComponent<Owner>();
+    for (int i = 0; i < RoutineCount; ++i)
+        owner->StartRoutine(Tick());
+    engine.Frame(1.0 / 60.0);
+    for (auto _ : state)
+        engine.Frame(1.0 / 60.0);
+    benchmark::DoNotOptimize(g_work);
+    state.counters["per_resume"] = PerItem(state, RoutineCount);
+}
+BENCHMARK(BM_RoutineResumeNextFrame);
+
+// The smallest coroutine that can be resumed again and again: no scheduler, no state.
+struct BareTask
+{
+    struct promise_type
+    {
+        BareTask get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareTask BareTick()
+{
+    for (;;)
+    {
+        ++g_work;
+        co_await std::suspend_always{};
+    }
+}
+
+void BM_BaselineCoroutineResume(benchmark::State& state)
+{
+    std::vector<std::coroutine_handle<BareTask::promise_type>> handles;
+    for (int i = 0; i < RoutineCount; ++i)
+        handles.push_back(BareTick().handle);
+    for (auto _ : state)
+    {
+        for (auto h : handles)
+            h.resume();
+        benchmark::ClobberMemory();
+    }
+    for (auto h : handles)
+        h.destroy();
+    benchmark::DoNotOptimize(g_work);
+    state.counters["per_resume"] = PerItem(state, RoutineCount);
+}
+BENCHMARK(BM_BaselineCoroutineResume);
+
+} // namespace
+
+BENCHMARK_MAIN();
