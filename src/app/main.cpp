@@ -221,7 +221,10 @@ int main(int argc, char** argv)
 
         if (!options.screenshot.empty())
         {
-            if (!backend.canScreenshot || !engine.Renderer().SaveScreenshot(options.screenshot))
+            // Without a backend that can take one, ChooseBackend already said why.
+            if (!backend.canScreenshot)
+                exitCode = ExitScreenshotFailed;
+            else if (!engine.Renderer().SaveScreenshot(options.screenshot))
             {
                 engine::Log::Error("screenshot " + options.screenshot.string() + " was not written");
                 exitCode = ExitScreenshotFailed;
