@@ -1,0 +1,123 @@
+// Proves the project's content pack well formed: every table file the build enciphered
+// loads without an error line, its rows match the source file, and the tables that refer
+// to each other agree.
+
+#include "core/Encrypt.h"
+#include "engine/Resources.h"
+#include "engine/testing/EngineFixture.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Character_stat.h"
+#include "tables/Table_Enemy.h"
+#include "tables/Table_Equipment.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Skill_info.h"
+#include "tables/Table_Stage.h"
+#include "tables/Table_Stage_enemy_placement.h"
+#include "tables/Table_Stage_reward.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace
+{
+
+const std::filesystem::path SourceDir = GC_SOURCE_DIR;
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ContentPackTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const auto settings = nlohmann::json::parse(ReadFile(SourceDir / "config" / "client.json"));
+        ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
+                                       settings.at("log_key").get<std::string>()));
+        engine::Resources::SetRoot(GC_RESOURCE_DIR);
+        Table_Manager& tables = Table_Manager::Instance();
+        _log.Clear();
+        tables.Init(true);
+    }
+
+    void TearDown() override { engine::Resources::SetRoot({}); }
+
+    engine::testing::LogRecorder _log;
+};
+
+TEST_F(ContentPackTest, EveryTableLoadsAndMatchesItsSource)
+{
+    for (const auto& line : _log.Lines())
+        ADD_FAILURE() << "log line while loading the content pack: " << line.message;
+
+    std::set<std::string> registered;
+    for (const Table_Manager::TableInfo& info : Table_Manager::Instance().GetTableInfoList())
+    {
+        registered.insert(info.fileName);
+        ASSERT_TRUE(info.loaded) << info.fileName;
+        EXPECT_GE(info.rowCount, 2u) << info.fileName;
+
+        const std::string source = ReadFile(SourceDir / "content" / "tables" / (info.fileName + ".csv"));
+        size_t lines = 0;
+        size_t start = 0;
+        while (start < source.size())
+        {
+            size_t end = source.find('\n', start);
+            if (end == std::string::npos)
+                end = source.size();
+            const std::string_view line(source.data() + start, end - start);
+            ++lines;
+            EXPECT_EQ(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1, info.columnCount)
+                << info.fileName << " line " << lines;
+            start = end + 1;
+        }
+        EXPECT_EQ(info.rowCount, lines) << info.fileName;
+    }
+
+    for (const auto& entry : std::filesystem::directory_iterator(SourceDir / "content" / "tables"))
+        EXPECT_TRUE(registered.count(entry.path().stem().string())) << "no table reads " << entry.path();
+}
+
+TEST_F(ContentPackTest, HeroinesAndStagesReferToRowsThatExist)
+{
+    const Table_Manager& tables = Table_Manager::Instance();
+    const auto stats = tables.GetDataList<Table_Character_stat>();
+    for (const auto& heroine : tables.GetDataList<Table_Character>())
+    {
+        for (int32_t skill : {heroine->skill_id, heroine->skill2_id, heroine->special_skill_id,
+                              heroine->passive_id, heroine->leader_skill_id})
+            EXPECT_TRUE(tables.GetData<Table_Skill_info>(skill)) << heroine->id << " skill " << skill;
+        EXPECT_TRUE(tables.GetData<Table_Equipment>(heroine->item1_eqip)) << heroine->id;
+        EXPECT_TRUE(tables.GetData<Table_Equipment>(heroine->item2_eqip)) << heroine->id;
+        // A stat row for her base grade and every grade transcendence can reach.
+        for (int32_t grade = heroine->grade; grade <= 5; ++grade)
+            EXPECT_TRUE(std::any_of(stats.begin(), stats.end(),
+                                    [&](const auto& s)
+                                    { return s->id == heroine->stat_id && s->grade == grade; }))
+                << heroine->id << " grade " << grade;
+    }
+
+    const auto placements = tables.GetDataList<Table_Stage_enemy_placement>();
+    for (const auto& stage : tables.GetDataList<Table_Stage>())
+    {
+        EXPECT_TRUE(std::any_of(placements.begin(), placements.end(),
+                                [&](const auto& p) { return p->stage_id == stage->stage_enemy_data; }))
+            << "stage " << stage->id;
+        for (int32_t group : {stage->reward_table_id, stage->first_reward_table_id})
+            EXPECT_TRUE(group == 0 || tables.GetData<Table_Stage_reward>(group)) << "stage " << stage->id;
+    }
+    for (const auto& p : placements)
+        EXPECT_TRUE(tables.GetData<Table_Enemy>(p->enemy_id)) << "placement " << p->stage_id;
+}
+
+} // namespace
