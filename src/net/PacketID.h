@@ -1,0 +1,175 @@
+#pragma once
+// The server calls: one value per packet class (Network::Packet_ + the name). Begin and End
+// bound the range; 49 and 130 are unused. The numbers are fixed: request and response logs
+// name them and reply handlers compare them.
+
+#include "core/EnumName.h"
+
+namespace Network
+{
+
+// clang-format off
+#define GC_LIST_PacketID(X) \
+    X(Begin, 0) \
+    X(Setting, 1) \
+    X(GameEvents, 2) \
+    X(GameContens, 3) \
+    X(Notices, 4) \
+    X(Guest, 5) \
+    X(AccountGoogle, 6) \
+    X(AccountGoogleBind, 7) \
+    X(AccountApple, 8) \
+    X(AccountAppleBind, 9) \
+    X(AccountFacebook, 10) \
+    X(AccountFacebookBind, 11) \
+    X(Login, 12) \
+    X(UserLogout, 13) \
+    X(UserCheckDaily, 14) \
+    X(FormationExpUpgrade, 15) \
+    X(Heroes, 16) \
+    X(HeroRecruit, 17) \
+    X(HeroAwakeReward, 18) \
+    X(HeroAwake, 19) \
+    X(HeroRebirth, 20) \
+    X(HeroEquipment, 21) \
+    X(ResearchSkill, 22) \
+    X(HeroEquipmentEnchant, 23) \
+    X(HeroesUpgrade, 24) \
+    X(HeroConsumable, 25) \
+    X(HeroesSell, 26) \
+    X(HeroesSkin, 27) \
+    X(HeroesRefund, 28) \
+    X(Name, 29) \
+    X(ProfileHero, 30) \
+    X(ProfileMessage, 31) \
+    X(UserAttendances, 32) \
+    X(UserAttendancesDefault, 33) \
+    X(UserAttendancesNewbie, 34) \
+    X(UserAttendancesPeriod, 35) \
+    X(EventGoal, 36) \
+    X(GoalPoint, 37) \
+    X(LevelReward, 38) \
+    X(UserLevelPremiumReward, 39) \
+    X(AstronReward, 40) \
+    X(VeltraPass, 41) \
+    X(VeltraPassPremium, 42) \
+    X(UserTutorials, 43) \
+    X(Team, 44) \
+    X(UserWalcomBackReward, 45) \
+    X(UserStories, 46) \
+    X(UserSubscriptions, 47) \
+    X(UserAdvertisement, 48) \
+    X(UserEmergency, 50) \
+    X(WorldSearchStart, 51) \
+    X(WorldSearchComplete, 52) \
+    X(WorldReward, 53) \
+    X(DungeonStart, 54) \
+    X(DungeonComplete, 55) \
+    X(DungeonBuffReset, 56) \
+    X(DungeonTicket, 57) \
+    X(DungeonReset, 58) \
+    X(DungeonRewards, 59) \
+    X(StageInfo, 60) \
+    X(StageFree, 61) \
+    X(StageStart, 62) \
+    X(StageComplete, 63) \
+    X(StageQuick, 64) \
+    X(TowerOpen, 65) \
+    X(TowerStage, 66) \
+    X(TowerStageComplete, 67) \
+    X(BuildingReward, 68) \
+    X(BuildingsFree, 69) \
+    X(ResearchHeroGet, 70) \
+    X(ResearchHero, 71) \
+    X(ResearchHeroFree, 72) \
+    X(ResearchHeroComplete, 73) \
+    X(ResearchHeroCompleteAll, 74) \
+    X(ResearchHeroSlotUnlock, 75) \
+    X(ResearchBreakHero, 76) \
+    X(ResearchBreakHeroReward, 77) \
+    X(HouseRunes, 78) \
+    X(HouseReward, 79) \
+    X(ItemSell, 80) \
+    X(ItemUse, 81) \
+    X(Achievements, 82) \
+    X(UserAchievements, 83) \
+    X(UserAchievement, 84) \
+    X(UserDailyMissions, 85) \
+    X(UserDailyMission, 86) \
+    X(GuildDailyMission, 87) \
+    X(UserWeeklyMissions, 88) \
+    X(UserWeeklyMission, 89) \
+    X(StageMissions, 90) \
+    X(StageMission, 91) \
+    X(EventMissions, 92) \
+    X(EventMissionAllReceive, 93) \
+    X(EventMission, 94) \
+    X(GiftList, 95) \
+    X(GiftReceive, 96) \
+    X(GetVaults, 97) \
+    X(Vaults, 98) \
+    X(GuildToken, 99) \
+    X(GuildAttendance, 100) \
+    X(GuildMissionReward, 101) \
+    X(GuildDonation, 102) \
+    X(GuildRaidBuffs, 103) \
+    X(GuildRaidDonation, 104) \
+    X(GuildRaidStagecomplete, 105) \
+    X(GuildRaidPointRewards, 106) \
+    X(GuildRaidGuildPointRewards, 107) \
+    X(ArenaUser, 108) \
+    X(ArenaHistories, 109) \
+    X(ArenaEnemies, 110) \
+    X(ArenaTeams, 111) \
+    X(ArenaBattle, 112) \
+    X(ArenaBattleRevenge, 113) \
+    X(ArenaBattleComplete, 114) \
+    X(ArenaBattleQuick, 115) \
+    X(ArenaTicket, 116) \
+    X(ArenaSeasonReward, 117) \
+    X(GroupArenaUser, 118) \
+    X(GroupArenaHistories, 119) \
+    X(GroupArenaEnemies, 120) \
+    X(GroupArenaTeams, 121) \
+    X(GroupArenaBattleStart, 122) \
+    X(GroupArenaRevenge, 123) \
+    X(GroupArenaBattleComplete, 124) \
+    X(GroupArenaTicket, 125) \
+    X(GroupArenaDailyReward, 126) \
+    X(GroupArenaWeeklyReward, 127) \
+    X(GroupArenaGradeReward, 128) \
+    X(ShopGeneral, 129) \
+    X(ShopExchangeItem, 131) \
+    X(ShopExchange, 132) \
+    X(ShopEvent, 133) \
+    X(ShopEventPoint, 134) \
+    X(ShopRandomInfo, 135) \
+    X(ShopRandom, 136) \
+    X(ShopPCashToCash, 137) \
+    X(ShopPCashToGold, 138) \
+    X(ShopPCashToHeart, 139) \
+    X(Gachas, 140) \
+    X(GachaCustomGroup, 141) \
+    X(GachaCustomReset, 142) \
+    X(Gacha, 143) \
+    X(GachaFree, 144) \
+    X(GachaFree2, 145) \
+    X(GachaPoint, 146) \
+    X(Bingo, 147) \
+    X(BingoSelectCom, 148) \
+    X(BingoSelectUser, 149) \
+    X(BingoReset, 150) \
+    X(BingoComplete, 151) \
+    X(RankingAttackPower, 152) \
+    X(UserRankingReward, 153) \
+    X(RankingArena, 154) \
+    X(RankingsGroupArena, 155) \
+    X(RudolfRace, 156) \
+    X(RudolfRaceReward, 157) \
+    X(End, 158)
+// clang-format on
+
+/// Which server call a packet is.
+GC_ENUM(PacketID, GC_LIST_PacketID);
+
+} // namespace Network

@@ -1,0 +1,91 @@
+#pragma once
+// Server records: plain structs whose members are declared once, in wire order, through one
+// X-macro list per record. The list gives each member's type, wire name and initial value:
+//
+//     #define GC_MEMBERS_ItemInfo(X) \
+//         X(int32_t, item_id, 0)     \
+//         X(int32_t, quantity, 0)
+//     struct ItemInfo
+//     {
+//         GC_RECORD(ItemInfo, GC_MEMBERS_ItemInfo);
+//     };
+//
+// declares `int32_t item_id = 0; int32_t quantity = 0;` and `Members()`, a tuple of
+// (wire name, member pointer) in list order. The JSON reader and writer (RecordJson.h, for
+// .cpp files only) walk that tuple, so no record calls a JSON library itself and another
+// reader can replace the first one without touching a record.
+//
+// Member types the readers understand:
+//   int32_t, int64_t, bool, std::string        plain values
+//   std::optional<int32_t>, std::optional<bool> values the server may leave out or send as null
+//   std::vector<T>                             a JSON array of any of these types
+//   std::shared_ptr<R>                         a nested record that may hold nothing (null)
+//   R                                          a nested record by value (list elements)
+//
+// A record that repeats another record's members (the reward members that many replies carry)
+// extends it: GC_RECORD_EXTENDS(Name, Base, LIST) puts Base's members first, so the same
+// struct can be handed to code that takes the base.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace Network
+{
+
+/// One declared member of a record: its wire name and where it lives.
+template <typename Owner, typename T> struct Member
+{
+    using Type = T;
+    std::string_view name;
+    T Owner::*pointer;
+};
+template <typename Owner, typename T> Member(std::string_view, T Owner::*) -> Member<Owner, T>;
+
+/// A record declared with GC_RECORD or GC_RECORD_EXTENDS.
+template <typename T>
+concept Record = requires
+{
+    T::Members();
+    T::RecordName;
+};
+
+/// A new record of type T with its initial values: the initial value of record members that
+/// start as "a new record".
+template <typename T> std::shared_ptr<T> New()
+{
+    return std::make_shared<T>();
+}
+
+} // namespace Network
+
+#define GC_RECORD_DETAIL_FIELD(type, name, init) type name = init;
+#define GC_RECORD_DETAIL_MEMBER(type, name, init)                                                            \
+    ::Network::Member{std::string_view(#name, sizeof(#name) - 1), &Self::name},
+
+/// Declares the members of LIST and the record's member table inside struct Name.
+#define GC_RECORD(Name, LIST)                                                                                \
+    LIST(GC_RECORD_DETAIL_FIELD)                                                                             \
+    static constexpr std::string_view RecordName = #Name;                                                    \
+    static constexpr auto Members()                                                                          \
+    {                                                                                                        \
+        using Self = Name;                                                                                   \
+        return std::tuple{LIST(GC_RECORD_DETAIL_MEMBER)};                                                    \
+    }                                                                                                        \
+    static_assert(true, "")
+
+/// As GC_RECORD, for struct Name deriving from the record Base: Base's members come first.
+#define GC_RECORD_EXTENDS(Name, Base, LIST)                                                                  \
+    LIST(GC_RECORD_DETAIL_FIELD)                                                                             \
+    static constexpr std::string_view RecordName = #Name;                                                    \
+    static constexpr auto Members()                                                                          \
+    {                                                                                                        \
+        using Self = Name;                                                                                   \
+        return std::tuple_cat(Base::Members(), std::tuple{LIST(GC_RECORD_DETAIL_MEMBER)});                   \
+    }                                                                                                        \
+    static_assert(true, "")
