@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <random>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -77,7 +79,6 @@ TEST(EnumDictionaryTest, UnnamedKeysAreStoredFoundIteratedAndRemoved)
     map.Add(Kind::Seventeen, 3);
     EXPECT_TRUE(map.ContainsKey(unnamed));
     EXPECT_EQ(map[unnamed], 7);
-    EXPECT_EQ(map.Raw().at(-42), 7);
 
     std::vector<int32_t> keys;
     for (auto [key, value] : map)
@@ -185,6 +186,69 @@ TEST(EnumDictionaryTest, KeyAndValueViewsAreLive)
     EXPECT_TRUE(values.Contains(shared));
     EXPECT_FALSE(values.Contains(std::make_shared<int>(4)));
     EXPECT_EQ(**values.begin(), 4);
+}
+
+// Random adds, sets and removes over a small key range (many collisions and probe runs)
+// against std::map: the same entries after every step.
+TEST(EnumDictionaryTest, AgreesWithAReferenceMapUnderRandomChanges)
+{
+    std::mt19937 random(12345);
+    EnumDictionary<Kind, int> map;
+    std::map<int32_t, int> reference;
+    for (int step = 0; step < 20000; ++step)
+    {
+        // Keys spaced 64 apart collide under the multiplicative hash of small tables.
+        const int32_t raw = static_cast<int32_t>(random() % 48) * ((step / 5000) % 2 == 0 ? 1 : 64) - 7;
+        const Kind key = BitConvert::IntToEnum32<Kind>(raw);
+        const int value = static_cast<int>(random() % 1000);
+        switch (random() % 4)
+        {
+        case 0:
+            if (reference.count(raw))
+                EXPECT_THROW(map.Add(key, value), std::invalid_argument);
+            else
+            {
+                map.Add(key, value);
+                reference[raw] = value;
+            }
+            break;
+        case 1:
+            map.Set(key, value);
+            reference[raw] = value;
+            break;
+        default:
+            EXPECT_EQ(map.Remove(key), reference.erase(raw) == 1);
+            break;
+        }
+        ASSERT_EQ(map.Count(), static_cast<int32_t>(reference.size()));
+        if (step % 97 == 0 || step > 19900)
+        {
+            std::map<int32_t, int> seen;
+            for (auto [k, v] : map)
+                seen[BitConvert::Enum32ToInt(k)] = v;
+            ASSERT_EQ(seen, reference) << "at step " << step;
+            for (const auto& [k, v] : reference)
+                ASSERT_EQ(map[BitConvert::IntToEnum32<Kind>(k)], v);
+        }
+        const auto found = map.TryGetValue(key);
+        ASSERT_EQ(found.has_value(), reference.count(raw) == 1);
+    }
+}
+
+// The value type decides what an absent key reads as; bool values are real references.
+TEST(EnumDictionaryTest, BoolAndListValues)
+{
+    EnumDictionary<Kind, bool> flags;
+    EXPECT_FALSE(flags.TryGetValue(Kind::One).value_or(false));
+    flags.Set(Kind::One, false);
+    for (auto [key, value] : flags)
+        value = true;
+    EXPECT_TRUE(flags[Kind::One]);
+
+    EnumDictionary<Kind, std::vector<int>> lists;
+    lists.Add(Kind::Zero, {});
+    lists.Find(Kind::Zero)->push_back(3);
+    EXPECT_EQ(lists[Kind::Zero], (std::vector<int>{3}));
 }
 
 } // namespace

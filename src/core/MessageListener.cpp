@@ -61,5 +61,3 @@ void MessageListener::DirectMessage(MessageID msgID, MessageListener* sender, co
 {
     OnMessage(msgID, sender, data);
 }
-
-void MessageListener::OnMessage(MessageID /*msgID*/, MessageListener* /*sender*/, const engine::Payload& /*data*/) {}

@@ -45,7 +45,7 @@ public:
     void DirectMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data);
 
     /// The handler. Payloads of an unexpected type should be treated as no payload.
-    virtual void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data);
+    virtual void OnMessage(MessageID /*msgID*/, MessageListener* /*sender*/, const engine::Payload& /*data*/) {}
 
 protected:
     virtual void AwakeImpl() {}

@@ -15,6 +15,13 @@ std::string MessageName(MessageID id)
     const std::string_view name = EnumToString(id);
     return name.empty() ? std::to_string(static_cast<int32_t>(id)) : std::string(name);
 }
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowRunaway(MessageID id)
+{
+    throw std::runtime_error("MessageManager: immediate sends nested deeper than " +
+                             std::to_string(MessageManager::MaxImmediateDepth) + " at " + MessageName(id) +
+                             "; the chain is ended");
+}
 } // namespace
 
 // New chains leave out handlers whose listener is gone, so that chains do not collect them.
@@ -53,12 +60,7 @@ std::optional<MessageManager::MessageDelegate> MessageManager::MessageDelegate::
     return MessageDelegate(node);
 }
 
-MessageManager& MessageManager::Instance()
-{
-    // Never destroyed: listeners torn down at exit may still unsubscribe.
-    static MessageManager* instance = new MessageManager();
-    return *instance;
-}
+void MessageManager::MessageDelegate::Free(Node* node) { delete node; }
 
 void MessageManager::AddListener(MessageID msgId, MessageListener* listener)
 {
@@ -87,9 +89,7 @@ void MessageManager::SendImmediate(MessageID msgID, MessageListener* sender, con
     if (entry == nullptr || entry->Empty())
         return;
     if (_depth >= MaxImmediateDepth)
-        throw std::runtime_error("MessageManager: immediate sends nested deeper than " +
-                                 std::to_string(MaxImmediateDepth) + " at " + MessageName(msgID) +
-                                 "; the chain is ended");
+        ThrowRunaway(msgID);
     // Our own reference keeps this chain alive while handlers replace the map entry.
     const MessageDelegate chain = *entry;
     struct DepthScope

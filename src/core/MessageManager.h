@@ -69,7 +69,7 @@ public:
         ~MessageDelegate()
         {
             if (_node != nullptr && --_node->refs == 0)
-                delete _node;
+                Free(_node);
         }
 
         /// A new chain: this one followed by `handler`.
@@ -81,8 +81,8 @@ public:
 
         size_t Count() const { return _node ? _node->handlers.size() : 0; }
         bool Empty() const { return Count() == 0; }
-        const Handler* begin() const { return _node ? _node->handlers.data() : nullptr; }
-        const Handler* end() const { return _node ? _node->handlers.data() + _node->handlers.size() : nullptr; }
+        const Handler* begin() const { return _node ? std::to_address(_node->handlers.begin()) : nullptr; }
+        const Handler* end() const { return _node ? std::to_address(_node->handlers.end()) : nullptr; }
 
     private:
         struct Node
@@ -91,11 +91,18 @@ public:
             std::vector<Handler> handlers;
         };
         explicit MessageDelegate(Node* node) : _node(node) {}
+        // Out of line, so that the common release stays a decrement in the delivery loop.
+        [[gnu::noinline]] static void Free(Node* node);
         Node* _node = nullptr;
     };
 
-    /// The one bus, created at first use and kept for the whole run.
-    static MessageManager& Instance();
+    /// The one bus, created at first use and kept for the whole run (never destroyed, as
+    /// listeners torn down at exit may still unsubscribe).
+    static MessageManager& Instance()
+    {
+        static MessageManager* instance = new MessageManager();
+        return *instance;
+    }
 
     MessageManager(const MessageManager&) = delete;
     MessageManager& operator=(const MessageManager&) = delete;
