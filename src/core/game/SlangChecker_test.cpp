@@ -1,0 +1,51 @@
+#include "core/game/SlangChecker.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game/testing/GameTestSupport.h"
+
+namespace
+{
+
+TEST(SlangChecker, FindsBannedWordsIgnoringCase)
+{
+    game_testing::TempResources resources("slang");
+    ResourceLoad::SetDataBundle(std::make_shared<game_testing::MemoryBundle>(std::map<std::string, std::string, std::less<>>{
+        {"Slang_TW", "index\tword\r\n0\theader\r\n1\tBadWord\r\n2\t\r\n3\n4\t坏话\textra\n"}}));
+
+    struct Case
+    {
+        const char* text;
+        bool banned;
+    };
+    const Case cases[] = {
+        {"a badword here", true}, // other letter case
+        {"BADWORDS", true},       // as a substring
+        {"说坏话了", true},        // CJK words
+        {"header", false},        // the two header lines are no words
+        {"clean", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SlangChecker(c.text).CheckSlang(), c.banned) << c.text;
+
+    // An empty argument checks the remembered text again; another one is remembered.
+    SlangChecker checker("clean");
+    EXPECT_FALSE(checker.CheckSlang(""));
+    EXPECT_TRUE(checker.CheckSlang("xBadWordx"));
+    EXPECT_TRUE(checker.CheckSlang());
+}
+
+TEST(SlangChecker, WithoutAListEveryTextPasses)
+{
+    game_testing::TempResources resources("slang_none");
+    EXPECT_FALSE(SlangChecker("badword").CheckSlang());
+}
+
+TEST(SlangChecker, ParseListSkipsHeaderAndEmptyWords)
+{
+    EXPECT_EQ(SlangChecker::ParseList("h1\tx\nh2\ty\n1\tA\n2\t\n3\nlast\tB"),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(SlangChecker::ParseList("only\theader\n").empty());
+}
+
+} // namespace
