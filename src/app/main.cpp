@@ -18,6 +18,7 @@
 #include "app/ClientConfig.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
+#include "core/Encrypt.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -169,6 +170,10 @@ int main(int argc, char** argv)
     const std::optional<ClientConfig> config = LoadConfig(options);
     if (!config)
         return ExitBadInput;
+    // The keys come from the settings file only: the tables, content lists and game log
+    // are read and written with them from here on.
+    if (!Encrypt::Configure(config->contentKey, config->logKey))
+        engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
