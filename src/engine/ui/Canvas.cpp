@@ -1,0 +1,33 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFormat.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui
+{
+
+void Canvas::Awake() { RectTransform::Of(gameObject()); }
+
+bool Canvas::IsRootCanvas() const
+{
+    for (GameObject* o = gameObject().Parent(); o != nullptr; o = o->Parent())
+        if (o->GetComponent<RectTransform>() != nullptr)
+            return false;
+    return true;
+}
+
+float Canvas::ScaleFactor() const
+{
+    const auto* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactorFor(UiSystem::ScreenSize()) : 1.0f;
+}
+
+std::string Canvas::DebugText() const
+{
+    return "order=" + std::to_string(_sortingOrder) + " scale=" + FormatNumber(ScaleFactor());
+}
+
+} // namespace engine::ui

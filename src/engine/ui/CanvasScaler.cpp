@@ -1,0 +1,26 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/UiFormat.h"
+
+namespace engine::ui
+{
+
+float CanvasScaler::ScaleFactorFor(Vector2 screen) const
+{
+    if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1.0f;
+    const float m = std::clamp(_match, 0.0f, 1.0f);
+    const float logW = std::log2(screen.x / _referenceResolution.x);
+    const float logH = std::log2(screen.y / _referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * m);
+}
+
+std::string CanvasScaler::DebugText() const
+{
+    return "reference=" + FormatVector(_referenceResolution) + " match=" + FormatNumber(_match);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,131 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "engine/RenderBackend.h"
+#include "engine/Resources.h"
+#include "engine/ui/UiFormat.h"
+
+namespace engine::ui
+{
+
+namespace
+{
+Image::SpriteSizeResolver& Resolver()
+{
+    static Image::SpriteSizeResolver resolver;
+    return resolver;
+}
+
+uint32_t BigEndian(const unsigned char* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Width and height from a PNG's IHDR chunk, which always comes first.
+std::optional<Vector2> PngSize(std::string_view sprite)
+{
+    auto path = Resources::Resolve(sprite);
+    if (!path)
+        return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+        return std::nullopt;
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head.begin()) ||
+        !std::equal(head.begin() + 12, head.begin() + 16, "IHDR"))
+        return std::nullopt;
+    return Vector2{static_cast<float>(BigEndian(&head[16])), static_cast<float>(BigEndian(&head[20]))};
+}
+
+Color Gray(Color c)
+{
+    const float l = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.6f;
+    return {l, l, l, c.a};
+}
+} // namespace
+
+void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetSpriteSizeResolver(SpriteSizeResolver resolver) { Resolver() = std::move(resolver); }
+
+std::optional<Vector2> Image::SpriteSize(std::string_view sprite)
+{
+    if (sprite.empty())
+        return std::nullopt;
+    if (Resolver())
+        return Resolver()(sprite);
+    return PngSize(sprite);
+}
+
+bool Image::SetNativeSize()
+{
+    auto size = SpriteSize(_sprite);
+    if (!size)
+        return false;
+    RectTransform& rt = rectTransform();
+    rt.SetSizeWithCurrentAnchors(Axis::Horizontal, size->x);
+    rt.SetSizeWithCurrentAnchors(Axis::Vertical, size->y);
+    return true;
+}
+
+void Image::Draw(RenderBackend& backend, const Placement& placement, float groupAlpha)
+{
+    Color color = DrawColor(groupAlpha);
+    if (_grayscale)
+        color = Gray(color);
+    if (color.a <= 0.0f)
+        return;
+    const Rect full = placement.ScreenRect();
+    Rect shown = full;
+    if (_type == ImageType::Filled && _fillAmount < 1.0f)
+    {
+        if (_fillAmount <= 0.0f)
+            return;
+        if (_fillMethod == FillMethod::Horizontal)
+        {
+            shown.width = full.width * _fillAmount;
+            if (_fillOrigin == 1)
+                shown.x = full.x + full.width - shown.width;
+        }
+        else
+        {
+            shown.height = full.height * _fillAmount;
+            if (_fillOrigin == 1)
+                shown.y = full.y + full.height - shown.height;
+        }
+    }
+    if (_sprite.empty())
+    {
+        backend.FillRect(shown, color);
+        return;
+    }
+    if (shown == full)
+    {
+        backend.DrawImage(full, _sprite, color);
+        return;
+    }
+    // A partly filled sprite is the whole sprite clipped to the filled part, so it does not
+    // squash.
+    backend.PushClip(shown);
+    backend.DrawImage(full, _sprite, color);
+    backend.PopClip();
+}
+
+std::string Image::DebugText() const
+{
+    std::string s = _sprite.empty() ? "solid" : "sprite=" + _sprite;
+    s += " color=" + FormatColor(GetColor());
+    if (_type == ImageType::Filled)
+        s += " fill=" + FormatNumber(_fillAmount);
+    if (_grayscale)
+        s += " gray";
+    if (!RaycastTarget())
+        s += " no-raycast";
+    return s;
+}
+
+} // namespace engine::ui

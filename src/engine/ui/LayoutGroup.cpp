@@ -1,0 +1,38 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/GameObject.h"
+
+namespace engine::ui
+{
+
+Vector2 LayoutGroup::ChildPreferredSize(const RectTransform& child)
+{
+    if (const auto* group = child.GetComponent<LayoutGroup>(); group && group->Enabled())
+        return group->PreferredSize();
+    if (const auto* text = child.GetComponent<Text>(); text && text->Enabled())
+        return {text->PreferredWidth(), text->PreferredHeight()};
+    return child.Size();
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
+{
+    std::vector<RectTransform*> out;
+    const GameObject& self = gameObject();
+    for (size_t i = 0; i < self.ChildCount(); ++i)
+    {
+        GameObject* c = self.GetChild(i);
+        if (!c->ActiveSelf() || c->IsDestroyPending())
+            continue;
+        if (auto* rt = c->GetComponent<RectTransform>())
+            out.push_back(rt);
+    }
+    return out;
+}
+
+void LayoutGroup::PlaceChild(RectTransform& child, float x, float y, Vector2 size)
+{
+    child.SetInsetAndSizeFromParentEdge(Edge::Left, x, size.x);
+    child.SetInsetAndSizeFromParentEdge(Edge::Top, y, size.y);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,156 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFormat.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine::ui
+{
+
+Rect Placement::ScreenRect() const
+{
+    const float w = size.x * scale.x;
+    const float h = size.y * scale.y;
+    Rect r{origin.x - pivot.x * w, origin.y - pivot.y * h, w, h};
+    // A negative scale mirrors the rectangle; keep it a proper one for clipping and hits.
+    if (r.width < 0)
+    {
+        r.x += r.width;
+        r.width = -r.width;
+    }
+    if (r.height < 0)
+    {
+        r.y += r.height;
+        r.height = -r.height;
+    }
+    return r;
+}
+
+RectTransform& RectTransform::Of(GameObject& object)
+{
+    if (auto* rt = object.GetComponent<RectTransform>())
+        return *rt;
+    return *object.AddComponent<RectTransform>();
+}
+
+void RectTransform::StretchToParent()
+{
+    _anchorMin = {0.0f, 0.0f};
+    _anchorMax = {1.0f, 1.0f};
+    _sizeDelta = {};
+    _anchoredPosition = {};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
+{
+    const RectTransform* parent = ParentRect();
+    const Vector2 parentSize = parent ? parent->Size() : PlaceAtRoot().size;
+    if (axis == Axis::Horizontal)
+        _sizeDelta.x = size - (_anchorMax.x - _anchorMin.x) * parentSize.x;
+    else
+        _sizeDelta.y = size - (_anchorMax.y - _anchorMin.y) * parentSize.y;
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
+{
+    const bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    const bool far = edge == Edge::Right || edge == Edge::Top;
+    const float anchor = far ? 1.0f : 0.0f;
+    if (horizontal)
+    {
+        _anchorMin.x = _anchorMax.x = anchor;
+        _sizeDelta.x = size;
+        _anchoredPosition.x = far ? -inset - size * (1.0f - _pivot.x) : inset + size * _pivot.x;
+    }
+    else
+    {
+        _anchorMin.y = _anchorMax.y = anchor;
+        _sizeDelta.y = size;
+        _anchoredPosition.y = far ? -inset - size * (1.0f - _pivot.y) : inset + size * _pivot.y;
+    }
+}
+
+RectTransform* RectTransform::ParentRect() const
+{
+    for (GameObject* o = gameObject().Parent(); o != nullptr; o = o->Parent())
+        if (auto* rt = o->GetComponent<RectTransform>())
+            return rt;
+    return nullptr;
+}
+
+Vector2 RectTransform::Size() const
+{
+    // Only stretched axes depend on the parent; fixed ones are the size delta itself.
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr)
+        return PlaceAtRoot().size;
+    if (_anchorMin.x == _anchorMax.x && _anchorMin.y == _anchorMax.y)
+        return _sizeDelta;
+    const Vector2 ps = parent->Size();
+    return {(_anchorMax.x - _anchorMin.x) * ps.x + _sizeDelta.x, (_anchorMax.y - _anchorMin.y) * ps.y + _sizeDelta.y};
+}
+
+Rect RectTransform::GetRect() const
+{
+    const Vector2 s = Size();
+    return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
+}
+
+Placement RectTransform::PlaceAtRoot() const
+{
+    const Vector2 screen = UiSystem::ScreenSize();
+    if (const Canvas* canvas = GetComponent<Canvas>())
+    {
+        // A root canvas covers the screen whatever its own anchors say.
+        const float s = canvas->ScaleFactor();
+        Placement p;
+        p.scale = {s, s};
+        p.size = screen / s;
+        p.pivot = _pivot;
+        p.origin = {screen.x * _pivot.x, screen.y * _pivot.y};
+        return p;
+    }
+    Placement screenPlacement;
+    screenPlacement.size = screen;
+    screenPlacement.pivot = {0.0f, 0.0f};
+    return PlaceIn(screenPlacement);
+}
+
+Placement RectTransform::PlaceIn(const Placement& parent) const
+{
+    const Vector2 ps = parent.size;
+    const Vector2 parentMin{-parent.pivot.x * ps.x, -parent.pivot.y * ps.y};
+    const Vector2 aMin{parentMin.x + _anchorMin.x * ps.x, parentMin.y + _anchorMin.y * ps.y};
+    const Vector2 aMax{parentMin.x + _anchorMax.x * ps.x, parentMin.y + _anchorMax.y * ps.y};
+    Placement p;
+    p.pivot = _pivot;
+    p.size = {aMax.x - aMin.x + _sizeDelta.x, aMax.y - aMin.y + _sizeDelta.y};
+    const Transform& t = transform();
+    const Vector3 local = t.LocalPosition();
+    const Vector3 scale = t.LocalScale();
+    const Vector2 at{aMin.x + (aMax.x - aMin.x) * _pivot.x + _anchoredPosition.x + local.x,
+                     aMin.y + (aMax.y - aMin.y) * _pivot.y + _anchoredPosition.y + local.y};
+    p.origin = {parent.origin.x + parent.scale.x * at.x, parent.origin.y + parent.scale.y * at.y};
+    p.scale = {parent.scale.x * scale.x, parent.scale.y * scale.y};
+    return p;
+}
+
+Placement RectTransform::ComputePlacement() const
+{
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr)
+        return PlaceAtRoot();
+    return PlaceIn(parent->ComputePlacement());
+}
+
+std::string RectTransform::DebugText() const
+{
+    const Rect r = ScreenRect();
+    return "rect=(" + FormatNumber(r.x) + "," + FormatNumber(r.y) + "," + FormatNumber(r.width) + "," +
+           FormatNumber(r.height) + ")";
+}
+
+} // namespace engine::ui

@@ -1,0 +1,120 @@
+#pragma once
+// The rectangle of a UI object, placed by anchors inside its parent's rectangle.
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine
+{
+class GameObject;
+}
+
+namespace engine::ui
+{
+
+/// The two axes of a rectangle.
+enum class Axis
+{
+    Horizontal,
+    Vertical
+};
+
+/// An edge of the parent's rectangle, for placing a child from it (layout groups do).
+enum class Edge
+{
+    Left,
+    Right,
+    Top,
+    Bottom
+};
+
+/// Where a rectangle ends up on screen: the screen position of its pivot, the screen pixels
+/// per UI unit on each axis, and its size and pivot in UI units.
+struct Placement
+{
+    Vector2 origin;
+    Vector2 scale{1.0f, 1.0f};
+    Vector2 size;
+    Vector2 pivot{0.5f, 0.5f};
+
+    /// The rectangle in screen pixels (origin lower left, y up).
+    Rect ScreenRect() const;
+};
+
+/// The rectangle of a UI object. Anchors are fractions of the parent's rectangle ((0,0) its
+/// lower left, (1,1) its upper right); the pivot is a fraction of the object's own
+/// rectangle; the size delta is the size beyond the span of the anchors; the anchored
+/// position is the pivot's offset from its anchor point. On top of that the object's
+/// Transform applies: its local position moves the rectangle and its local scale scales it
+/// about the pivot, so tweens of the transform move and scale UI as they move anything else
+/// (rotation is not drawn: UI stays axis aligned).
+///
+/// The parent is the nearest ancestor with a RectTransform. A root canvas (a Canvas without
+/// one) fills the screen, divided by its scale factor; any other rectangle without a parent
+/// is placed in the screen. Sizes and rectangles are worked out on demand, so they are
+/// right straight after a change; the layout pass caches the screen rectangle of every
+/// object it visits for drawing and raycasts.
+class RectTransform final : public Component
+{
+public:
+    /// The object's RectTransform, added when it has none.
+    static RectTransform& Of(GameObject& object);
+
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
+    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchors(Vector2 min, Vector2 max)
+    {
+        _anchorMin = min;
+        _anchorMax = max;
+    }
+    Vector2 Pivot() const { return _pivot; }
+    void SetPivot(Vector2 v) { _pivot = v; }
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    /// Stretches the rectangle over the whole parent (anchors (0,0)-(1,1), no size delta).
+    void StretchToParent();
+    /// Sets the size on one axis, keeping the anchors (the size delta takes the difference).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// Anchors the rectangle to one edge of the parent at `inset` from it, with `size` along
+    /// that axis; the other axis is left alone.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    /// The size in UI units.
+    Vector2 Size() const;
+    /// The rectangle in its own space, relative to the pivot: x = -pivot.x * width, ...
+    Rect GetRect() const;
+    /// Where the rectangle is now, worked out through the parent chain.
+    Placement ComputePlacement() const;
+    Rect ScreenRect() const { return ComputePlacement().ScreenRect(); }
+
+    /// The nearest ancestor's RectTransform; null at the root.
+    RectTransform* ParentRect() const;
+    /// The placement of this rectangle inside a parent placed at `parent`.
+    Placement PlaceIn(const Placement& parent) const;
+    /// The placement of a rectangle that has no parent rectangle.
+    Placement PlaceAtRoot() const;
+
+    /// Layout pass cache: the placement found by the last pass.
+    void CachePlacement(const Placement& p) { _cached = p; }
+    const Placement& CachedPlacement() const { return _cached; }
+    Rect CachedScreenRect() const { return _cached.ScreenRect(); }
+
+    /// The screen rectangle, "rect=(x,y,w,h)" in pixels.
+    std::string DebugText() const override;
+
+private:
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _sizeDelta{100.0f, 100.0f};
+    Vector2 _anchoredPosition;
+    Placement _cached;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,83 @@
+#include "engine/ui/RichText.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::ui
+{
+namespace
+{
+
+// Each run written as "text|style": style letters b (bold), i (italic), c<hex> (colour as
+// #rrggbbaa), s<n> (size), p<n> (size in percent).
+std::string Describe(const std::vector<TextRun>& runs)
+{
+    auto hex = [](float v) {
+        static const char* digits = "0123456789abcdef";
+        const int b = static_cast<int>(v * 255.0f + 0.5f);
+        return std::string{digits[b / 16], digits[b % 16]};
+    };
+    std::string out;
+    for (const TextRun& r : runs)
+    {
+        if (!out.empty())
+            out += " / ";
+        out += r.text + "|";
+        if (r.bold)
+            out += "b";
+        if (r.italic)
+            out += "i";
+        if (r.color)
+            out += "c" + hex(r.color->r) + hex(r.color->g) + hex(r.color->b) + hex(r.color->a);
+        if (r.size)
+            out += "s" + std::to_string(static_cast<int>(*r.size));
+        if (r.sizePercent)
+            out += "p" + std::to_string(static_cast<int>(*r.sizePercent));
+    }
+    return out;
+}
+
+struct Case
+{
+    const char* markup;
+    const char* runs;
+};
+
+class RichTextParse : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(RichTextParse, GivesRuns) { EXPECT_EQ(Describe(RichText::Parse(GetParam().markup)), GetParam().runs); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Markup, RichTextParse,
+    ::testing::Values(
+        //   markup                                              runs
+        Case{"plain", "plain|"},
+        Case{"a <color=#ff0000>red</color> b", "a | / red|cff0000ff /  b|"},
+        Case{"<color=#00ff0080>half</color>", "half|c00ff0080"},
+        Case{"<color=\"#0000ff\">q</color>", "q|c0000ffff"},
+        Case{"<size=30>big</size>n", "big|s30 / n|"},
+        Case{"<size=150%>x</size>", "x|p150"},
+        Case{"<b>B<i>BI</i></b>", "B|b / BI|bi"},
+        Case{"<material=Outline>m</material>", "m|"},
+        Case{"<color=#ff0000><b>5</b> 골드</color>", "5|bcff0000ff /  골드|cff0000ff"},
+        Case{"</b>stray close", "stray close|"},
+        // Unknown or malformed tags are text.
+        Case{"<u>under</u>", "<u>under</u>|"},
+        Case{"<color=red>x", "<color=red>x|"},
+        Case{"<color=#ff00>x", "<color=#ff00>x|"},
+        Case{"<size=abc>x", "<size=abc>x|"},
+        Case{"<b=1>x", "<b=1>x|"},
+        Case{"a < b > c", "a < b > c|"},
+        // A tag cut short at the end of the text, and a '<' that the real tag follows.
+        Case{"end <color=#ff0000", "end <color=#ff0000|"},
+        Case{"<", "<|"},
+        Case{"<<b>x</b>", "<| / x|b"}));
+
+TEST(RichText, StripTagsKeepsUnknownTags)
+{
+    EXPECT_EQ(RichText::StripTags("<b>Lv</b> <color=#ffcc00>10</color> <x>"), "Lv 10 <x>");
+}
+
+} // namespace
+} // namespace engine::ui

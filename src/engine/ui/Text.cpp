@@ -1,0 +1,316 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/RenderBackend.h"
+#include "engine/ui/UiFormat.h"
+#include "engine/ui/Utf8.h"
+
+namespace engine::ui
+{
+
+namespace
+{
+// Measures with the current engine's backend, or an estimate like the headless one's when
+// there is no engine (lines laid out in a plain unit test).
+Vector2 Measure(std::string_view text, float size)
+{
+    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    if (Engine* e = Engine::Current())
+        return e->Renderer().MeasureText(text, px);
+    static const HeadlessBackend fallback;
+    return fallback.MeasureText(text, px);
+}
+
+// A piece of text that cannot be broken: a word with the spaces after it, one CJK
+// character, or a line break.
+struct Token
+{
+    size_t run = 0;
+    std::string text;
+    bool newline = false;
+    bool space = false; // only spaces
+};
+
+std::vector<Token> Tokenize(const std::vector<TextRun>& runs)
+{
+    std::vector<Token> tokens;
+    for (size_t r = 0; r < runs.size(); ++r)
+    {
+        const std::string& s = runs[r].text;
+        Token cur{r, {}, false, true};
+        auto flush = [&] {
+            if (!cur.text.empty())
+                tokens.push_back(cur);
+            cur = Token{r, {}, false, true};
+        };
+        for (size_t pos = 0; pos < s.size();)
+        {
+            const size_t len = Utf8::CharLength(s, pos);
+            const char32_t cp = Utf8::Decode(s, pos);
+            if (cp == U'\n')
+            {
+                flush();
+                tokens.push_back(Token{r, {}, true, false});
+            }
+            else if (cp == U' ')
+            {
+                cur.text.append(s, pos, len);
+            }
+            else
+            {
+                const bool lastWasSpace = !cur.text.empty() && cur.text.back() == ' ';
+                if (Utf8::IsCjk(cp) || lastWasSpace)
+                    flush();
+                cur.text.append(s, pos, len);
+                cur.space = false;
+                if (Utf8::IsCjk(cp))
+                    flush();
+            }
+            pos += len;
+        }
+        flush();
+    }
+    return tokens;
+}
+
+float RunSize(const TextRun& run, float base)
+{
+    if (run.size)
+        return *run.size;
+    if (run.sizePercent)
+        return base * *run.sizePercent / 100.0f;
+    return base;
+}
+} // namespace
+
+void Text::SetText(std::string text)
+{
+    if (text == _text)
+        return;
+    _text = std::move(text);
+    Invalidate();
+}
+
+void Text::SetFontSize(int size)
+{
+    _fontSize = std::max(1, size);
+    _linesValid = false;
+}
+
+void Text::SetRichText(bool on)
+{
+    _richText = on;
+    Invalidate();
+}
+
+void Text::SetWrap(bool on)
+{
+    _wrap = on;
+    _linesValid = false;
+}
+
+void Text::Invalidate()
+{
+    _runsValid = false;
+    _linesValid = false;
+}
+
+const std::vector<TextRun>& Text::Runs() const
+{
+    if (!_runsValid)
+    {
+        _runs.clear();
+        if (_richText)
+            _runs = RichText::Parse(_text);
+        else if (!_text.empty())
+            _runs.push_back(TextRun{_text});
+        _runsValid = true;
+    }
+    return _runs;
+}
+
+std::string Text::VisibleText() const
+{
+    std::string out;
+    for (const TextRun& r : Runs())
+        out += r.text;
+    return out;
+}
+
+const std::vector<Text::Line>& Text::LayoutLines(float maxWidth) const
+{
+    if (!_wrap)
+        maxWidth = 0.0f;
+    if (_linesValid && _linesWidth == maxWidth)
+        return _lines;
+    _lines.clear();
+    _linesWidth = maxWidth;
+    _linesValid = true;
+
+    const auto& runs = Runs();
+    const float base = static_cast<float>(_fontSize);
+    // Line heights by size: measured once per size, not once per piece.
+    std::vector<std::pair<float, float>> heights;
+    auto lineHeight = [&](float size) {
+        for (const auto& [s, h] : heights)
+            if (s == size)
+                return h;
+        const float h = Measure("A", size).y;
+        heights.emplace_back(size, h);
+        return h;
+    };
+    Line line;
+    auto endLine = [&] {
+        if (line.height <= 0.0f)
+            line.height = lineHeight(base);
+        _lines.push_back(std::move(line));
+        line = Line{};
+    };
+    auto place = [&](const struct Token& t, std::string text, float width, float size) {
+        const TextRun& run = runs[t.run];
+        Piece* last = line.pieces.empty() ? nullptr : &line.pieces.back();
+        if (last && last->size == size && last->color == run.color && last->bold == run.bold)
+        {
+            last->text += text;
+            last->width += width;
+        }
+        else
+            line.pieces.push_back(Piece{std::move(text), line.width, width, size, run.color, run.bold});
+        line.width += width;
+        line.height = std::max(line.height, lineHeight(size));
+    };
+
+    for (const struct Token& t : Tokenize(runs))
+    {
+        if (t.newline)
+        {
+            endLine();
+            continue;
+        }
+        const float size = RunSize(runs[t.run], base);
+        const float width = Measure(t.text, size).x;
+        if (maxWidth > 0.0f && line.width + width > maxWidth && !line.pieces.empty())
+        {
+            if (t.space)
+            {
+                // Spaces at a break vanish.
+                continue;
+            }
+            endLine();
+        }
+        if (maxWidth > 0.0f && width > maxWidth)
+        {
+            // A word longer than the line is broken between characters.
+            std::string part;
+            float partWidth = 0.0f;
+            for (size_t pos = 0; pos < t.text.size();)
+            {
+                const size_t len = Utf8::CharLength(t.text, pos);
+                const std::string ch = t.text.substr(pos, len);
+                const float w = Measure(ch, size).x;
+                if (line.width + partWidth + w > maxWidth && (!part.empty() || !line.pieces.empty()))
+                {
+                    if (!part.empty())
+                        place(t, std::move(part), partWidth, size);
+                    endLine();
+                    part.clear();
+                    partWidth = 0.0f;
+                }
+                part += ch;
+                partWidth += w;
+                pos += len;
+            }
+            if (!part.empty())
+                place(t, std::move(part), partWidth, size);
+            continue;
+        }
+        place(t, t.text, width, size);
+    }
+    // A text that ends in a line break has an empty last line; one without text has no line.
+    if (!_text.empty())
+        endLine();
+    return _lines;
+}
+
+float Text::PreferredWidth() const
+{
+    float w = 0.0f;
+    for (const Line& l : LayoutLines(0.0f))
+        w = std::max(w, l.width);
+    return w;
+}
+
+float Text::PreferredHeight() const
+{
+    float h = 0.0f;
+    for (const Line& l : LayoutLines(rectTransform().Size().x))
+        h += l.height;
+    return h;
+}
+
+void Text::Draw(RenderBackend& backend, const Placement& placement, float groupAlpha)
+{
+    if (_text.empty())
+        return;
+    const Color base = DrawColor(groupAlpha);
+    if (base.a <= 0.0f)
+        return;
+    const Rect r = placement.ScreenRect();
+    const float sx = std::abs(placement.scale.x);
+    const float sy = std::abs(placement.scale.y);
+    const auto& lines = LayoutLines(placement.size.x);
+
+    float total = 0.0f;
+    for (const Line& l : lines)
+        total += l.height * sy;
+    const int anchor = static_cast<int>(_alignment);
+    const int column = anchor % 3; // 0 left, 1 centre, 2 right
+    const int row = anchor / 3;    // 0 upper, 1 middle, 2 lower
+    float top = r.y + r.height;
+    if (row == 1)
+        top -= (r.height - total) * 0.5f;
+    else if (row == 2)
+        top = r.y + total;
+
+    for (const Line& l : lines)
+    {
+        const float h = l.height * sy;
+        float left = r.x;
+        if (column == 1)
+            left += (r.width - l.width * sx) * 0.5f;
+        else if (column == 2)
+            left += r.width - l.width * sx;
+        for (const Piece& p : l.pieces)
+        {
+            Color c = base;
+            if (p.color)
+                c = Color{p.color->r, p.color->g, p.color->b, p.color->a * base.a};
+            if (c.a <= 0.0f)
+                continue;
+            const Rect pr{left + p.x * sx, top - h, p.width * sx, h};
+            const int px = std::max(1, static_cast<int>(std::lround(p.size * sy)));
+            backend.DrawText(pr, p.text, px, c, TextAlign::Left);
+            if (p.bold && backend.IsVisual())
+                backend.DrawText(Rect{pr.x + 1.0f, pr.y, pr.width, pr.height}, p.text, px, c, TextAlign::Left);
+        }
+        top -= h;
+    }
+}
+
+std::string Text::DebugText() const
+{
+    std::string s = "\"" + _text + "\" size=" + std::to_string(_fontSize);
+    if (!_richText)
+        s += " plain";
+    if (_font != "Default")
+        s += " font=" + _font;
+    if (GetColor() != Color::White())
+        s += " color=" + FormatColor(GetColor());
+    return s;
+}
+
+} // namespace engine::ui

@@ -1,0 +1,100 @@
+#pragma once
+// A text label, with the markup of the game's own texts or shown exactly as given.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+
+namespace engine::ui
+{
+
+/// Where text sits in its rectangle.
+enum class TextAnchor
+{
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+/// A label. With rich text on (the default) the markup of RichText is parsed; texts that
+/// come from the server or from other players must be shown with it off, so that their
+/// tags show as typed. Lines break at '\n' and, with wrapping on, at spaces and between CJK
+/// characters where the rectangle is too narrow. The font is a name chosen per language
+/// (the SDL backend picks the file and falls back to a CJK-capable font); the backend does
+/// not take a font per call, so the name is kept for it and for the tree dump. Bold runs
+/// are drawn twice a pixel apart on visual backends; italics are accepted and not shown.
+class Text : public Graphic
+{
+public:
+    /// One stretch of a laid-out line, in UI units relative to the line's left end.
+    struct Piece
+    {
+        std::string text;
+        float x = 0.0f;
+        float width = 0.0f;
+        float size = 0.0f;
+        std::optional<Color> color;
+        bool bold = false;
+    };
+    /// One laid-out line.
+    struct Line
+    {
+        std::vector<Piece> pieces;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    int FontSize() const { return _fontSize; }
+    void SetFontSize(int size);
+    const std::string& Font() const { return _font; }
+    void SetFont(std::string font) { _font = std::move(font); }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor anchor) { _alignment = anchor; }
+    bool SupportRichText() const { return _richText; }
+    void SetRichText(bool on);
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool on);
+
+    /// The style runs of the current text (one plain run with rich text off).
+    const std::vector<TextRun>& Runs() const;
+    /// The text as a player reads it: tags removed when they are parsed.
+    std::string VisibleText() const;
+    /// The lines the text takes in a box `maxWidth` wide (no limit when wrapping is off or
+    /// `maxWidth` <= 0), in UI units.
+    const std::vector<Line>& LayoutLines(float maxWidth) const;
+    /// The size the text needs: the width of its longest unwrapped line, and the height of
+    /// its lines at the current width.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    void Draw(RenderBackend& backend, const Placement& placement, float groupAlpha) override;
+    std::string DebugText() const override;
+
+private:
+    void Invalidate();
+
+    std::string _text;
+    int _fontSize = 14;
+    std::string _font = "Default";
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _richText = true;
+    bool _wrap = true;
+
+    mutable bool _runsValid = false;
+    mutable std::vector<TextRun> _runs;
+    mutable bool _linesValid = false;
+    mutable float _linesWidth = -1.0f;
+    mutable std::vector<Line> _lines;
+};
+
+} // namespace engine::ui

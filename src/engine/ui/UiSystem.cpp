@@ -1,0 +1,317 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/RenderBackend.h"
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace engine::ui
+{
+
+namespace
+{
+struct PressState
+{
+    const Engine* engine = nullptr;
+    uint64_t count = 0;
+    Ref<GameObject> target;
+};
+
+PressState& Presses()
+{
+    static PressState state;
+    if (state.engine != Engine::Current())
+        state = PressState{Engine::Current(), 0, {}};
+    return state;
+}
+
+bool Live(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
+
+// Root canvases under `o` (itself included): objects with a Canvas and no RectTransform
+// above them. The search stops at the first RectTransform, below which everything belongs
+// to that rectangle's tree.
+void CollectCanvases(GameObject& o, std::vector<Canvas*>& out)
+{
+    if (!Live(o))
+        return;
+    if (o.GetComponent<RectTransform>() != nullptr)
+    {
+        if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled())
+            out.push_back(c);
+        return;
+    }
+    if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled())
+    {
+        out.push_back(c);
+        return;
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        CollectCanvases(*o.GetChild(i), out);
+}
+
+// Pass 1: fitters, then the group that places the children, from the top down.
+void LayoutSizes(GameObject& o, std::vector<ScrollRect*>& scrollRects)
+{
+    if (!Live(o))
+        return;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+    for (const auto& c : o.Components())
+    {
+        if (!c->Enabled() || c->IsDestroyPending())
+            continue;
+        Component* comp = c.get();
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(comp))
+            fitter = f;
+        else if (auto* g = dynamic_cast<LayoutGroup*>(comp))
+            group = g;
+        else if (auto* s = dynamic_cast<ScrollRect*>(comp))
+            scrollRects.push_back(s);
+    }
+    if (fitter)
+        fitter->Apply();
+    if (group)
+        group->SetLayout();
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        LayoutSizes(*o.GetChild(i), scrollRects);
+}
+
+// Pass 3: screen placements, from the top down.
+void CachePlacements(GameObject& o, const Placement& parent)
+{
+    if (!Live(o))
+        return;
+    Placement here = parent;
+    if (auto* rt = o.GetComponent<RectTransform>())
+    {
+        here = rt->PlaceIn(parent);
+        rt->CachePlacement(here);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        CachePlacements(*o.GetChild(i), here);
+}
+
+Rect Intersect(const Rect& a, const Rect& b)
+{
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct NodeParts
+{
+    RectTransform* rect = nullptr;
+    Mask* mask = nullptr;
+    std::vector<Graphic*> graphics;
+};
+
+// The parts of an object the canvas pass needs, and the canvas groups' effect on `alpha`
+// and `blocks`, in one walk over its components.
+NodeParts Parts(const GameObject& o, float& alpha, bool& blocks)
+{
+    NodeParts p;
+    for (const auto& c : o.Components())
+    {
+        if (!c->Enabled() || c->IsDestroyPending())
+            continue;
+        Component* comp = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(comp))
+            p.graphics.push_back(g);
+        else if (auto* r = dynamic_cast<RectTransform*>(comp))
+            p.rect = r;
+        else if (auto* m = dynamic_cast<Mask*>(comp))
+            p.mask = m;
+        else if (auto* grp = dynamic_cast<CanvasGroup*>(comp))
+        {
+            alpha = grp->IgnoreParentGroups() ? grp->Alpha() : alpha * grp->Alpha();
+            blocks = grp->IgnoreParentGroups() ? grp->BlocksRaycasts() : blocks && grp->BlocksRaycasts();
+        }
+    }
+    return p;
+}
+
+void DrawNode(GameObject& o, RenderBackend& backend, float alpha, const Rect* clip)
+{
+    if (!Live(o))
+        return;
+    bool blocks = true;
+    NodeParts p = Parts(o, alpha, blocks);
+    // A fully transparent group hides everything below it.
+    if (alpha <= 0.0f)
+        return;
+    if (p.rect)
+        for (Graphic* g : p.graphics)
+            if (!(p.mask && !p.mask->ShowMaskGraphic()))
+            {
+                // One graphic that throws must not take the rest of the screen with it.
+                try
+                {
+                    g->Draw(backend, p.rect->CachedPlacement(), alpha);
+                }
+                catch (...)
+                {
+                    Engine::LogException(std::current_exception(), "UI draw");
+                }
+            }
+    Rect inner;
+    const Rect* childClip = clip;
+    if (p.mask && p.rect)
+    {
+        inner = p.rect->CachedScreenRect();
+        if (clip)
+            inner = Intersect(inner, *clip);
+        backend.PushClip(inner);
+        childClip = &inner;
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        DrawNode(*o.GetChild(i), backend, alpha, childClip);
+    if (p.mask && p.rect)
+        backend.PopClip();
+}
+
+void RaycastNode(GameObject& o, Vector2 point, bool blocks, bool inside, GameObject*& hit)
+{
+    if (!Live(o))
+        return;
+    float alpha = 1.0f;
+    NodeParts p = Parts(o, alpha, blocks);
+    if (!p.rect)
+    {
+        for (size_t i = 0; i < o.ChildCount(); ++i)
+            RaycastNode(*o.GetChild(i), point, blocks, inside, hit);
+        return;
+    }
+    const Rect r = p.rect->CachedScreenRect();
+    if (blocks && inside)
+        for (Graphic* g : p.graphics)
+            if (g->RaycastTarget() && g->HitTest(point, r))
+                hit = &o;
+    if (p.mask && !r.Contains(point))
+        inside = false;
+    // Nothing below a mask the point is outside of can be hit: skip the subtree.
+    if (!inside && p.mask)
+        return;
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        RaycastNode(*o.GetChild(i), point, blocks, inside, hit);
+}
+
+// The placement a root canvas's tree starts from, for the canvas object's own RectTransform.
+Placement RootPlacement(const Canvas& canvas)
+{
+    return RectTransform::Of(canvas.gameObject()).PlaceAtRoot();
+}
+
+bool HasCanvas(const GameObject& o)
+{
+    if (o.GetComponent<Canvas>() != nullptr)
+        return true;
+    return false;
+}
+} // namespace
+
+Vector2 UiSystem::ScreenSize()
+{
+    if (Engine* e = Engine::Current())
+        return e->Renderer().ScreenSize();
+    return {1280.0f, 720.0f};
+}
+
+std::vector<Canvas*> UiSystem::RootCanvases()
+{
+    std::vector<Canvas*> out;
+    Engine* e = Engine::Current();
+    if (e == nullptr)
+        return out;
+    for (Scene* s : e->LoadedScenes())
+        for (GameObject* root : s->Roots())
+            CollectCanvases(*root, out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return out;
+}
+
+void UiSystem::UpdateLayout()
+{
+    for (Canvas* canvas : RootCanvases())
+    {
+        GameObject& root = canvas->gameObject();
+        std::vector<ScrollRect*> scrollRects;
+        LayoutSizes(root, scrollRects);
+        for (ScrollRect* s : scrollRects)
+            if (s->IsActiveAndEnabled())
+                s->UpdateLayoutState();
+        RectTransform& rt = RectTransform::Of(root);
+        const Placement p = RootPlacement(*canvas);
+        rt.CachePlacement(p);
+        for (size_t i = 0; i < root.ChildCount(); ++i)
+            CachePlacements(*root.GetChild(i), p);
+    }
+}
+
+void UiSystem::DrawCanvases(RenderBackend& backend)
+{
+    for (Canvas* canvas : RootCanvases())
+        DrawNode(canvas->gameObject(), backend, CanvasGroup::EffectiveAlpha(canvas->gameObject()), nullptr);
+}
+
+GameObject* UiSystem::Raycast(Vector2 screenPosition)
+{
+    const auto canvases = RootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    {
+        GameObject* hit = nullptr;
+        GameObject& root = (*it)->gameObject();
+        RaycastNode(root, screenPosition, CanvasGroup::EffectiveBlocksRaycasts(root), true, hit);
+        if (hit)
+            return hit;
+    }
+    return nullptr;
+}
+
+uint64_t UiSystem::PressCount() { return Presses().count; }
+GameObject* UiSystem::LastPressTarget() { return Presses().target.Get(); }
+
+void UiSystem::Install(Engine& engine)
+{
+    engine.InputData().raycaster = [](Vector2 position) -> GameObject* {
+        UpdateLayout();
+        GameObject* hit = Raycast(position);
+        // The engine raycasts a press with the pointer already held, a release with it up.
+        Engine* e = Engine::Current();
+        if (e && e->InputData().pointerHeld)
+        {
+            PressState& p = Presses();
+            ++p.count;
+            p.target = hit;
+        }
+        return hit;
+    };
+    engine.SetRenderPass([](RenderBackend& backend) {
+        Engine* e = Engine::Current();
+        if (e == nullptr)
+            return;
+        // The world first, as the engine's own pass would draw it; canvases go over it.
+        for (Scene* s : e->LoadedScenes())
+            for (GameObject* root : s->Roots())
+                if (!HasCanvas(*root) && root->GetComponent<RectTransform>() == nullptr)
+                    Engine::RenderTree(*root, backend);
+        UpdateLayout();
+        DrawCanvases(backend);
+    });
+}
+
+void InstallUi(Engine& engine) { UiSystem::Install(engine); }
+
+} // namespace engine::ui

@@ -1,0 +1,59 @@
+#pragma once
+// The canvas pass of the engine: layout, drawing in sort order, and the UI raycaster.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine
+{
+class Engine;
+class GameObject;
+class RenderBackend;
+} // namespace engine
+
+namespace engine::ui
+{
+
+class Canvas;
+
+/// Ties the UI toolkit into an engine. Once installed, every frame renders the world (the
+/// scene roots that are not canvases, as the engine would), then runs the layout pass over
+/// all canvases and draws them in sort order; pointer input goes to the topmost raycast
+/// target of the UI.
+///
+/// The layout pass does, per root canvas: fitters and layout groups from the top down
+/// (groups ask their children's preferred sizes on demand), then the scroll views (which
+/// need the settled content sizes), then the screen rectangle of every object, cached for
+/// drawing and raycasts. It runs over everything each frame; measured cheap enough that
+/// dirty tracking is not worth its bugs (bench/ui_bench.cpp).
+class UiSystem
+{
+public:
+    /// Installs the raycaster and the render pass in `engine`.
+    static void Install(Engine& engine);
+
+    /// The screen size of the current engine's backend (1280 by 720 without an engine).
+    static Vector2 ScreenSize();
+    /// Active root canvases in drawing order: ascending sort order, scene order for ties.
+    static std::vector<Canvas*> RootCanvases();
+    /// Runs the layout pass over every active root canvas.
+    static void UpdateLayout();
+    /// Draws every canvas (after a layout pass).
+    static void DrawCanvases(RenderBackend& backend);
+    /// The object of the topmost raycast target under a screen point, after a layout pass;
+    /// null when none. Masks, inactive objects, disabled graphics and canvas groups that do
+    /// not block raycasts are passed by.
+    static GameObject* Raycast(Vector2 screenPosition);
+
+    /// Presses seen by the raycaster so far, and the object the last one hit (null if it hit
+    /// nothing): lets a focused field notice a press elsewhere.
+    static uint64_t PressCount();
+    static GameObject* LastPressTarget();
+};
+
+/// Installs the UI toolkit into the client's engine (see UiSystem).
+void InstallUi(Engine& engine);
+
+} // namespace engine::ui

@@ -1,0 +1,164 @@
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestSupport.h"
+
+namespace engine::ui
+{
+namespace
+{
+
+class Raycasts : public testing::UiTest
+{
+protected:
+    GameObject* Target(const std::string& name, GameObject* parent, Rect r)
+    {
+        GameObject* o = Box(name, parent, r);
+        o->AddComponent<Image>();
+        return o;
+    }
+};
+
+TEST_F(Raycasts, LaterSiblingIsOnTop)
+{
+    GameObject* back = Target("Back", nullptr, {0, 0, 200, 200});
+    GameObject* front = Target("Front", nullptr, {50, 50, 50, 50});
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({60, 60}), front);
+    EXPECT_EQ(UiSystem::Raycast({10, 10}), back);
+    EXPECT_EQ(UiSystem::Raycast({300, 300}), nullptr);
+    front->SetAsFirstSibling();
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({60, 60}), back);
+}
+
+TEST_F(Raycasts, HigherSortOrderWinsOverSceneOrder)
+{
+    GameObject* low = Target("Low", nullptr, {0, 0, 100, 100});
+    GameObject* other = GameObject::Create("Canvas2");
+    other->AddComponent<Canvas>()->SetSortingOrder(-1);
+    GameObject* under = Target("Under", other, {0, 0, 100, 100});
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({10, 10}), low);
+    canvas->SetSortingOrder(-5);
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({10, 10}), under);
+}
+
+struct PassCase
+{
+    const char* name;
+    bool blocksRaycasts;
+    bool ignoreParentOnChild; // a nested group that blocks and ignores its parents
+    const char* expected;
+};
+
+class GroupRaycasts : public Raycasts, public ::testing::WithParamInterface<PassCase>
+{
+};
+
+TEST_P(GroupRaycasts, CanvasGroupStopsOrLetsThrough)
+{
+    const PassCase& c = GetParam();
+    Target("Below", nullptr, {0, 0, 200, 200});
+    GameObject* popup = Target("Popup", nullptr, {0, 0, 200, 200});
+    popup->AddComponent<CanvasGroup>()->SetBlocksRaycasts(c.blocksRaycasts);
+    GameObject* inner = Target("Inner", popup, {0, 0, 50, 50});
+    if (c.ignoreParentOnChild)
+    {
+        auto* g = inner->AddComponent<CanvasGroup>();
+        g->SetIgnoreParentGroups(true);
+    }
+    RunFrames(1);
+    GameObject* hit = UiSystem::Raycast({100, 100});
+    GameObject* innerHit = UiSystem::Raycast({10, 10});
+    ASSERT_NE(hit, nullptr);
+    ASSERT_NE(innerHit, nullptr);
+    EXPECT_EQ(hit->Name() + "," + innerHit->Name(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, GroupRaycasts,
+                         ::testing::Values(
+                             //       name          blocks ignore  hits (outside inner, inside inner)
+                             PassCase{"blocks", true, false, "Popup,Inner"},
+                             PassCase{"passesThrough", false, false, "Below,Below"},
+                             PassCase{"childIgnoresParent", false, true, "Below,Inner"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Raycasts, SkipsInactiveDisabledAndNonTargets)
+{
+    GameObject* below = Target("Below", nullptr, {0, 0, 100, 100});
+    GameObject* a = Target("Inactive", nullptr, {0, 0, 100, 100});
+    a->SetActive(false);
+    GameObject* b = Target("Disabled", nullptr, {0, 0, 100, 100});
+    b->GetComponent<Image>()->SetEnabled(false);
+    GameObject* c = Target("NoTarget", nullptr, {0, 0, 100, 100});
+    c->GetComponent<Image>()->SetRaycastTarget(false);
+    GameObject* label = Box("Label", nullptr, {0, 0, 100, 100});
+    label->AddComponent<Text>()->SetRaycastTarget(false);
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({50, 50}), below);
+}
+
+TEST_F(Raycasts, MaskClipsChildrenHits)
+{
+    GameObject* view = Target("View", nullptr, {100, 100, 100, 100});
+    view->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    GameObject* item = Target("Item", view, {50, 50, 200, 20});  // sticks out to the right
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({160, 160}), item);
+    EXPECT_EQ(UiSystem::Raycast({260, 160}), nullptr);
+    // A hidden mask graphic still catches raycasts.
+    EXPECT_EQ(UiSystem::Raycast({110, 110}), view);
+}
+
+TEST_F(Raycasts, MaskClipsDrawing)
+{
+    GameObject* view = Target("View", nullptr, {100, 100, 100, 100});
+    view->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    GameObject* inner = Target("Inner", view, {10, 10, 50, 50});
+    inner->AddComponent<Mask>();
+    Target("Item", inner, {0, 0, 10, 10});
+    RunFrames(1);
+    std::string kinds;
+    for (const auto& c : recorder->calls)
+        kinds += c.kind + " ";
+    // The hidden mask graphic is not drawn; the inner mask's clip is the intersection.
+    EXPECT_EQ(kinds, "push rect push rect pop pop ");
+    EXPECT_EQ(recorder->calls[0].rect, (Rect{100, 100, 100, 100}));
+    EXPECT_EQ(recorder->calls[2].rect, (Rect{110, 110, 50, 50}));
+}
+
+TEST_F(Raycasts, CanvasGroupAlphaMultipliesDown)
+{
+    GameObject* panel = Target("Panel", nullptr, {0, 0, 100, 100});
+    panel->GetComponent<Image>()->SetColor({1, 0, 0, 0.5f});
+    panel->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    GameObject* child = Target("Child", panel, {0, 0, 10, 10});
+    child->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    RunFrames(1);
+    ASSERT_EQ(recorder->calls.size(), 2u);
+    EXPECT_FLOAT_EQ(recorder->calls[0].color.a, 0.25f);
+    EXPECT_FLOAT_EQ(recorder->calls[1].color.a, 0.25f);
+}
+
+TEST_F(Raycasts, CanvasesDrawInSortOrderAfterTheWorld)
+{
+    GameObject* top = GameObject::Create("Top");
+    top->AddComponent<Canvas>()->SetSortingOrder(10);
+    Target("TopImage", top, {0, 0, 10, 10})->GetComponent<Image>()->SetSprite("top");
+    Target("BaseImage", nullptr, {0, 0, 10, 10})->GetComponent<Image>()->SetSprite("base");
+    RunFrames(1);
+    ASSERT_EQ(recorder->calls.size(), 2u);
+    EXPECT_EQ(recorder->calls[0].what, "base");
+    EXPECT_EQ(recorder->calls[1].what, "top");
+}
+
+} // namespace
+} // namespace engine::ui
