@@ -1,0 +1,54 @@
+#include "engine/skeleton/Bone.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/Transform.h"
+
+namespace engine::skeleton
+{
+
+namespace
+{
+constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
+} // namespace
+
+void Bone::UpdateWorldTransform()
+{
+    const float r = _data->rotation * DegToRad;
+    const float la = std::cos(r) * _data->scaleX;
+    const float lb = -std::sin(r) * _data->scaleY;
+    const float lc = std::sin(r) * _data->scaleX;
+    const float ld = std::cos(r) * _data->scaleY;
+    if (_parent == nullptr)
+    {
+        _a = la;
+        _b = lb;
+        _c = lc;
+        _d = ld;
+        _worldX = _data->x;
+        _worldY = _data->y;
+        return;
+    }
+    const Bone& p = *_parent;
+    _worldX = p._a * _data->x + p._b * _data->y + p._worldX;
+    _worldY = p._c * _data->x + p._d * _data->y + p._worldY;
+    _a = p._a * la + p._b * lc;
+    _b = p._a * lb + p._b * ld;
+    _c = p._c * la + p._d * lc;
+    _d = p._c * lb + p._d * ld;
+}
+
+float Bone::WorldRotationX() const { return std::atan2(_c, _a) * RadToDeg; }
+
+float Bone::WorldScaleX() const { return std::sqrt(_a * _a + _c * _c); }
+
+float Bone::WorldScaleY() const { return std::sqrt(_b * _b + _d * _d); }
+
+Vector3 Bone::WorldPosition(const Transform& skeletonTransform) const
+{
+    return skeletonTransform.TransformPoint(Vector3(_worldX, _worldY, 0.0f));
+}
+
+} // namespace engine::skeleton

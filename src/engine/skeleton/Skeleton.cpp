@@ -1,0 +1,75 @@
+#include "engine/skeleton/Skeleton.h"
+
+namespace engine::skeleton
+{
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(data))
+{
+    const auto& bones = _data->Bones();
+    // Reserved up front: bones point at their parents inside this vector.
+    _bones.reserve(bones.size());
+    for (const BoneData& b : bones)
+        _bones.emplace_back(b, b.parent >= 0 ? &_bones[static_cast<size_t>(b.parent)] : nullptr);
+    _attachments.resize(_data->Slots().size());
+    UpdateWorldTransform();
+    SetSlotsToSetupPose();
+}
+
+Bone* Skeleton::FindBone(std::string_view name)
+{
+    for (Bone& b : _bones)
+        if (b.Name() == name)
+            return &b;
+    return nullptr;
+}
+
+const Bone* Skeleton::FindBone(std::string_view name) const
+{
+    return const_cast<Skeleton*>(this)->FindBone(name);
+}
+
+bool Skeleton::SetSkin(std::string_view name)
+{
+    const Skin* skin = _data->FindSkin(name);
+    if (skin == nullptr)
+        return false;
+    SetSkin(*skin);
+    return true;
+}
+
+void Skeleton::SetSkin(const Skin& skin)
+{
+    _skin = skin;
+    // Slots take what the new skin has for them; the others keep what they show.
+    const auto& slots = _data->Slots();
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (const std::string* a = skin.GetAttachment(slots[i].name))
+            _attachments[i] = *a;
+}
+
+void Skeleton::SetSlotsToSetupPose()
+{
+    const auto& slots = _data->Slots();
+    const Skin* fallback = _data->DefaultSkin();
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        const std::string* a = _skin ? _skin->GetAttachment(slots[i].name) : nullptr;
+        if (a == nullptr && fallback != nullptr)
+            a = fallback->GetAttachment(slots[i].name);
+        _attachments[i] = a != nullptr ? *a : slots[i].attachment;
+    }
+}
+
+std::string Skeleton::GetAttachment(std::string_view slot) const
+{
+    const int i = _data->FindSlotIndex(slot);
+    return i < 0 ? std::string() : _attachments[static_cast<size_t>(i)];
+}
+
+void Skeleton::UpdateWorldTransform()
+{
+    for (Bone& b : _bones)
+        b.UpdateWorldTransform();
+}
+
+} // namespace engine::skeleton

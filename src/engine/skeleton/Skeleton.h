@@ -1,0 +1,62 @@
+#pragma once
+// One figure's pose state: bones, slots, skin and tint.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/skeleton/Bone.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/Skin.h"
+
+namespace engine::skeleton
+{
+
+/// A skeleton made from shared data: its bones in the setup pose, the attachment each slot
+/// shows, the current skin and a tint. Skins change what the slots show; the bones stay
+/// where the data puts them.
+class Skeleton
+{
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    Skeleton(const Skeleton&) = delete;
+    Skeleton& operator=(const Skeleton&) = delete;
+
+    const SkeletonData& Data() const { return *_data; }
+    const std::shared_ptr<const SkeletonData>& DataPtr() const { return _data; }
+
+    Bone* FindBone(std::string_view name);
+    const Bone* FindBone(std::string_view name) const;
+    const std::vector<Bone>& Bones() const { return _bones; }
+    Bone* RootBone() { return _bones.empty() ? nullptr : &_bones.front(); }
+
+    /// The skin now applied (null before any is set).
+    const Skin* GetSkin() const { return _skin ? &*_skin : nullptr; }
+    /// Applies the data's skin of that name; false (nothing changes) when there is none.
+    bool SetSkin(std::string_view name);
+    /// Applies a skin made by the caller (a combination of the data's skins).
+    void SetSkin(const Skin& skin);
+    /// Every slot back to its setup attachment, as the current skin (then the default
+    /// skin) gives it.
+    void SetSlotsToSetupPose();
+    /// The attachment a slot shows now, empty for none (or an unknown slot).
+    std::string GetAttachment(std::string_view slot) const;
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+    /// Recomputes the bones' world values (after the data's setup pose).
+    void UpdateWorldTransform();
+
+private:
+    std::shared_ptr<const SkeletonData> _data;
+    std::vector<Bone> _bones;
+    std::vector<std::string> _attachments; // per slot
+    std::optional<Skin> _skin;
+    Color _color = Color::White();
+};
+
+} // namespace engine::skeleton

@@ -1,0 +1,98 @@
+#pragma once
+// A skeletal figure in the scene: a skeleton and its animation state, advanced every frame.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/tween/Tween.h"
+
+namespace engine::skeleton
+{
+
+/// Plays a figure on its object: Initialize gives it data (by resource path or directly),
+/// which makes a fresh skeleton and animation state and starts the starting animation, if
+/// one is set and the data has it. Every frame it advances by the game's frame time
+/// (scaled by the engine time scale, so a scale of 0 holds it) times its own time scale;
+/// Update(delta) advances it by hand, as screens do with the real frame time while the
+/// game is paused. Callbacks of the state run inside those updates.
+///
+/// It draws a labelled box over its bounds through the render backend (the headless
+/// backend draws nothing). World units map to screen pixels through one view shared by
+/// every figure (SetWorldView), which the battle camera moves.
+class SkeletonAnimation : public Component
+{
+public:
+    /// Loads the data at `dataPath` (cached); false, leaving the figure as it was, when it
+    /// cannot be loaded.
+    bool Initialize(std::string_view dataPath);
+    void Initialize(std::shared_ptr<const SkeletonData> data);
+    bool IsValid() const { return _skeleton != nullptr; }
+    /// Drops the skeleton and state (the figure shows nothing until initialised again).
+    void Clear();
+
+    /// The data, skeleton and state; null before Initialize.
+    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _data; }
+    Skeleton* GetSkeleton() const { return _skeleton.get(); }
+    AnimationState* GetAnimationState() const { return _state.get(); }
+
+    /// The animation started on track 0 by Initialize, and whether it loops.
+    void SetStartingAnimation(std::string name, bool loop);
+    const std::string& StartingAnimation() const { return _startingAnimation; }
+    bool StartingLoop() const { return _startingLoop; }
+
+    /// The name of the animation on track 0, empty when none.
+    std::string CurrentAnimationName() const;
+
+    /// The figure's own time scale, on top of the engine's and the state's.
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale; }
+
+    /// The tint (kept across Initialize).
+    Color GetColor() const { return _color; }
+    void SetColor(Color color);
+    void SetAlpha(float alpha);
+    /// A tween of the tint's alpha to `endAlpha`, targeted at this figure (so it stops with
+    /// it and KillTarget(figure) stops it).
+    tween::Tween Fade(float endAlpha, float duration);
+
+    /// Applies the data's skin of that name; false when the figure has none (or no data).
+    bool SetSkin(std::string_view name);
+
+    Bone* FindBone(std::string_view name) const;
+    /// A bone's position in the scene (through this object's transform); none without it.
+    std::optional<Vector3> GetBoneWorldPosition(std::string_view boneName) const;
+    /// The setup pose's bounds in the figure's units, and their size.
+    Rect Bounds() const;
+    Vector2 Size() const;
+
+    /// Advances the animation state by `delta` seconds (times the figure's time scale).
+    void Update(float delta);
+
+    /// How world units map to the screen for drawing figures: the world point at the
+    /// screen's centre and the pixels per world unit.
+    static void SetWorldView(Vector2 center, float pixelsPerUnit);
+
+    std::string DebugText() const override;
+
+protected:
+    void Update() override;
+    void OnRender(RenderBackend& backend) override;
+
+private:
+    std::shared_ptr<const SkeletonData> _data;
+    std::unique_ptr<Skeleton> _skeleton;
+    std::unique_ptr<AnimationState> _state;
+    std::string _startingAnimation;
+    bool _startingLoop = true;
+    float _timeScale = 1.0f;
+    Color _color = Color::White();
+};
+
+} // namespace engine::skeleton

@@ -1,0 +1,109 @@
+#pragma once
+// Skeleton data: the shared, read-only description of one skeletal figure.
+//
+// Our own JSON format (one file per figure, loaded by resource path):
+//   {
+//     "bounds": {"x": -0.6, "y": 0, "width": 1.2, "height": 2.0},
+//     "bones": [{"name": "root"},
+//               {"name": "Fix_Body", "parent": "root", "x": 0, "y": 0.9,
+//                "rotation": 0, "scaleX": 1, "scaleY": 1}],
+//     "slots": [{"name": "body", "bone": "Fix_Body", "attachment": "body"}],
+//     "skins": [{"name": "default", "attachments": {"body": "body"}},
+//               {"name": "skin02", "attachments": {"body": "body_skin02"}}],
+//     "animations": [{"name": "Idle", "duration": 1.0, "loop": true},
+//                    {"name": "Skill_1", "duration": 1.2,
+//                     "events": [{"name": "hit", "time": 0.6}]}]
+//   }
+// Positions are in the figure's own units (its object's transform places and scales it);
+// rotations in degrees. Bones list their parent before themselves. The figure has no
+// timelines: animations are named spans of time with events, which is what the game
+// code plays and listens to.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/skeleton/Skin.h"
+
+namespace engine::skeleton
+{
+
+/// A bone of the setup pose, relative to its parent.
+struct BoneData
+{
+    std::string name;
+    int parent = -1; // index of the parent bone, -1 for a root
+    float x = 0.0f;
+    float y = 0.0f;
+    float rotation = 0.0f; // degrees
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+};
+
+/// A slot: where an attachment hangs on a bone.
+struct SlotData
+{
+    std::string name;
+    int bone = 0;
+    std::string attachment; // of the setup pose; empty for none
+};
+
+/// A key event of an animation.
+struct EventData
+{
+    std::string name;
+    float time = 0.0f;
+};
+
+/// A named animation: its length, whether it is meant to loop, and its events in time order.
+struct AnimationData
+{
+    std::string name;
+    float duration = 0.0f;
+    bool loop = false;
+    std::vector<EventData> events;
+};
+
+/// The read-only data of one figure, shared by every skeleton made from it.
+class SkeletonData
+{
+public:
+    /// The data at a resource path ("Characters/aria/sd_ally_aria_SkeletonData"), read once
+    /// and cached by path; null when the resource is missing or not valid data (the latter
+    /// logs one error line).
+    static std::shared_ptr<const SkeletonData> Load(std::string_view path);
+    /// Reads data from text (a bundle's asset, a test's fixture); null with one error line
+    /// when the text is not valid data. `name` is the data asset's name.
+    static std::shared_ptr<const SkeletonData> Parse(std::string_view name, std::string_view json);
+    /// Forgets the cached data (after new content is downloaded).
+    static void ClearCache();
+
+    /// The data asset's name: the file name without extension ("sd_ally_aria_SkeletonData").
+    const std::string& Name() const { return _name; }
+    const std::vector<BoneData>& Bones() const { return _bones; }
+    const std::vector<SlotData>& Slots() const { return _slots; }
+    const std::vector<Skin>& Skins() const { return _skins; }
+    const std::vector<AnimationData>& Animations() const { return _animations; }
+    /// The setup pose's bounds, in the figure's units.
+    Rect Bounds() const { return _bounds; }
+
+    const AnimationData* FindAnimation(std::string_view name) const;
+    const Skin* FindSkin(std::string_view name) const;
+    /// The skin named "default", if any.
+    const Skin* DefaultSkin() const { return FindSkin("default"); }
+    int FindBoneIndex(std::string_view name) const;
+    int FindSlotIndex(std::string_view name) const;
+
+private:
+    std::string _name;
+    Rect _bounds;
+    std::vector<BoneData> _bones;
+    std::vector<SlotData> _slots;
+    std::vector<Skin> _skins;
+    std::vector<AnimationData> _animations;
+};
+
+} // namespace engine::skeleton
