@@ -14,10 +14,12 @@
 #include <unistd.h>
 
 #include "boot/resources/ResourceLoad.h"
+#include "core/Encrypt.h"
 #include "core/MessageController.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "tables/Table_Manager.h"
 
 namespace game_testing
 {
@@ -96,6 +98,37 @@ public:
 private:
     std::map<std::string, std::string, std::less<>> _texts;
     std::string _name;
+};
+
+/// Fixture tables for one test: each table's plain comma-separated text, enciphered into the
+/// built-in folder of `resources` with a content key made for the test, then loaded. The
+/// tables are loaded again (empty) when the fixture goes.
+class FixtureTables
+{
+public:
+    FixtureTables(const TempResources& resources, std::map<std::string, std::string> tables)
+    {
+        const std::string key(32, 'k');
+        Encrypt::Configure(key, std::string(32, 'l'));
+        for (const auto& [name, csv] : tables)
+            resources.Write("Data/TableData/" + name, *Encrypt::AESEncrypt256(csv, key));
+        Table_Manager::Instance().Init(true);
+        _names = std::move(tables);
+        _root = resources.Root();
+    }
+    ~FixtureTables()
+    {
+        std::error_code ignored;
+        for (const auto& [name, csv] : _names)
+            std::filesystem::remove(_root / "Data" / "TableData" / name, ignored);
+        Table_Manager::Instance().Init(true);
+    }
+    FixtureTables(const FixtureTables&) = delete;
+    FixtureTables& operator=(const FixtureTables&) = delete;
+
+private:
+    std::map<std::string, std::string> _names;
+    std::filesystem::path _root;
 };
 
 /// Creates the bus runner, without which deferred messages are dropped.
