@@ -4,6 +4,11 @@
 
 #include "engine/Payload.h"
 #include "net/ErrorCode.h"
+#include "net/Packet_BuildingsFree.h"
+#include "net/Packet_ResearchHeroFree.h"
+#include "net/Packet_StageFree.h"
+#include "net/Packet_Team.h"
+#include "net/Packet_UserAdvertisement.h"
 
 namespace Network
 {
@@ -60,6 +65,69 @@ TEST(Packet_BaseTest, NamesAndValuesAreFixed)
     EXPECT_EQ(static_cast<int32_t>(ErrorCode::kNotEnoughPCash), -116);
     EXPECT_EQ(EnumToString(ErrorCode::kServerMaintenance), "kServerMaintenance");
     EXPECT_EQ(EnumToString(WebRequestMethod::Put), "Put");
+}
+
+// Every packet class follows one construction pattern: id, method and path fixed by the
+// constructor, an empty request record, and the fresh state of the base.
+TEST(Packet_BaseTest, ConstructionPatternOfEachCall)
+{
+    struct Case
+    {
+        std::shared_ptr<Packet_Base> packet;
+        PacketID id;
+        WebRequestMethod method;
+        const char* path;
+        const char* request; // as written by a sender that set nothing
+    };
+    const Case cases[] = {
+        {std::make_shared<Packet_Team>(), PacketID::Team, WebRequestMethod::Post, "/user/team",
+         R"({"index":0,"team":{"name":"","formation_id":0,"hero_ids":[],"leader_hero_id":0,"attack_power":0}})"},
+        {std::make_shared<Packet_UserAdvertisement>(), PacketID::UserAdvertisement, WebRequestMethod::Post,
+         "/user/advertisement", "{}"},
+        {std::make_shared<Packet_StageFree>(), PacketID::StageFree, WebRequestMethod::Post, "/stage/v1/free", "{}"},
+        {std::make_shared<Packet_BuildingsFree>(0), PacketID::BuildingsFree, WebRequestMethod::Post,
+         "/buildings/0/free", "{}"},
+        {std::make_shared<Packet_BuildingsFree>(3), PacketID::BuildingsFree, WebRequestMethod::Post,
+         "/buildings/3/free", "{}"},
+        {std::make_shared<Packet_ResearchHeroFree>(), PacketID::ResearchHeroFree, WebRequestMethod::Post,
+         "/research/hero/free", R"({"index":0})"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(c.packet->PacketID, c.id);
+        EXPECT_EQ(c.packet->WebRequest, c.method);
+        EXPECT_EQ(c.packet->WebPath, c.path);
+        EXPECT_EQ(c.packet->RequestJsonText(), c.request);
+        EXPECT_EQ(c.packet->ResponseCode, 1);
+        EXPECT_TRUE(c.packet->UserInfoUpdate);
+        EXPECT_FALSE(c.packet->Error.has_value());
+
+        engine::Payload payload(c.packet);
+        EXPECT_TRUE(payload.As<Packet_Base>());
+        EXPECT_EQ(static_cast<bool>(payload.As<Packet_StageFree>()), c.id == PacketID::StageFree)
+            << "a payload answers only to the packet's own class";
+    }
+    EXPECT_EQ(Packet_BuildingsFree(2).SlotIndex, 2);
+}
+
+TEST(Packet_BaseTest, RequestDataIsNoneForARecordOfAnotherClass)
+{
+    Packet_ResearchHeroFree p;
+    ASSERT_TRUE(p.RequestData());
+    p.RequestData()->index = 2;
+    EXPECT_EQ(p.RequestJsonText(), R"({"index":2})");
+
+    p.SetRequestData(std::make_shared<Packet_Team::Request_Team>());
+    EXPECT_FALSE(p.RequestData());
+    EXPECT_TRUE(p.RequestJsonText().starts_with(R"({"index":0,"team":)")) << "the record set is what is sent";
+}
+
+TEST(Packet_BaseTest, UserInfoUpdateCanBeSwitchedOff)
+{
+    Packet_StageFree p;
+    p.SetUserInfoUpdate(false);
+    EXPECT_FALSE(p.UserInfoUpdate);
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The team save call.
+
+#include <memory>
+#include <string_view>
+
+#include "net/Packet_Base.h"
+#include "net/Record.h"
+#include "net/TeamInfo.h"
+
+namespace Network
+{
+
+// clang-format off
+#define GC_MEMBERS_Packet_Team_Request_Team(X) \
+    X(int32_t, index, 0) \
+    X(std::shared_ptr<TeamInfo>, team, New<TeamInfo>())
+
+#define GC_MEMBERS_Packet_Team_Encrypted(X) \
+    X(std::vector<TeamInfo>, teams, {})
+// clang-format on
+
+/// Saves one of the player's teams (POST "/user/team"). The team model or editor fills
+/// `index` and `team`; `team.attack_power` stays 0. The reply carries every team after the save.
+class Packet_Team : public Packet_Base
+{
+public:
+    /// The team's index and the team as saved.
+    struct Request_Team : Packet_Base::Request
+    {
+        GC_RECORD(Request_Team, GC_MEMBERS_Packet_Team_Request_Team);
+        std::string JsonText() const override;
+    };
+
+    /// Every team of the player after the call; the position is the team index.
+    struct Encrypted
+    {
+        GC_RECORD(Encrypted, GC_MEMBERS_Packet_Team_Encrypted);
+    };
+
+    Packet_Team();
+
+    /// The request record, or none when a record of another class was set.
+    std::shared_ptr<Request_Team> RequestData() const;
+    /// The reply record; none until a reply has been read.
+    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
+    bool SetResponseJsonText(std::string_view text) override;
+
+private:
+    std::shared_ptr<Encrypted> _response;
+};
+
+} // namespace Network
