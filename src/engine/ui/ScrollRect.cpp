@@ -312,6 +312,10 @@ void ScrollRect::LateUpdate()
     const float dt = Time::UnscaledDeltaTime();
     if (dt <= 0.0f)
         return;
+    // A resize waits for the layout pass, which keeps the normalised position; springing
+    // back now would take the content away from it.
+    if (_hasState && !_dragging && _content->Size() != _lastSize)
+        return;
     const Vector2 local = ContentLocal();
     if (_dragging)
     {

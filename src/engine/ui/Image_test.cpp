@@ -1,0 +1,98 @@
+#include "engine/ui/Image.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/Resources.h"
+#include "engine/ui/UiTestSupport.h"
+
+namespace engine::ui
+{
+namespace
+{
+
+class ImageTest : public testing::UiTest
+{
+protected:
+    Image* Make(Rect r)
+    {
+        return Box("Image", nullptr, r)->AddComponent<Image>();
+    }
+};
+
+struct FillCase
+{
+    const char* name;
+    FillMethod method;
+    int origin;
+    float amount;
+    Rect shown;
+};
+
+class ImageFill : public ImageTest, public ::testing::WithParamInterface<FillCase>
+{
+};
+
+TEST_P(ImageFill, SolidFillDrawsThePart)
+{
+    const FillCase& c = GetParam();
+    Image* image = Make({0, 0, 200, 20});
+    image->SetType(ImageType::Filled);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillAmount(c.amount);
+    RunFrames(1);
+    ASSERT_EQ(recorder->calls.size(), 1u);
+    EXPECT_EQ(recorder->calls[0].rect, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, ImageFill,
+                         ::testing::Values(
+                             //       name         method                 origin amount shown
+                             FillCase{"left", FillMethod::Horizontal, 0, 0.25f, {0, 0, 50, 20}},
+                             FillCase{"right", FillMethod::Horizontal, 1, 0.25f, {150, 0, 50, 20}},
+                             FillCase{"bottom", FillMethod::Vertical, 0, 0.5f, {0, 0, 200, 10}},
+                             FillCase{"overfull", FillMethod::Horizontal, 0, 7.0f, {0, 0, 200, 20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImageTest, FilledSpriteIsClippedNotSquashed)
+{
+    Image* image = Make({0, 0, 200, 20});
+    image->SetSprite("UI/gauge");
+    image->SetType(ImageType::Filled);
+    image->SetFillAmount(0.5f);
+    image->SetGrayscale(true);
+    RunFrames(1);
+    ASSERT_EQ(recorder->calls.size(), 3u);
+    EXPECT_EQ(recorder->calls[0].kind, "push");
+    EXPECT_EQ(recorder->calls[0].rect, (Rect{0, 0, 100, 20}));
+    EXPECT_EQ(recorder->calls[1].rect, (Rect{0, 0, 200, 20}));
+    EXPECT_EQ(recorder->calls[1].color.r, recorder->calls[1].color.b); // gray
+    EXPECT_EQ(image->DebugText(), "sprite=UI/gauge color=#ffffffff fill=0.5 gray");
+}
+
+TEST_F(ImageTest, NativeSizeFromThePngHeader)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "gc_ui_image_test";
+    std::filesystem::create_directories(dir / "Sprites");
+    {
+        std::ofstream out(dir / "Sprites" / "icon.png", std::ios::binary);
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                      0, 0, 0x01, 0x2C, 0, 0, 0, 0x40, 8, 6, 0, 0, 0};
+        out.write(reinterpret_cast<const char*>(head), sizeof head);
+    }
+    Resources::SetRoot(dir);
+    Image* image = Make({0, 0, 10, 10});
+    image->SetSprite("Sprites/icon");
+    EXPECT_TRUE(image->SetNativeSize());
+    EXPECT_EQ(image->rectTransform().Size(), (Vector2{300, 64}));
+    image->SetSprite("Sprites/missing");
+    EXPECT_FALSE(image->SetNativeSize());
+    EXPECT_EQ(image->rectTransform().Size(), (Vector2{300, 64}));
+    Resources::SetRoot({});
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace engine::ui

@@ -1,0 +1,146 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiTestSupport.h"
+
+namespace engine::ui
+{
+namespace
+{
+
+class TextTest : public testing::UiTest
+{
+protected:
+    Text* Label(Rect r, std::string text, int size = 10)
+    {
+        GameObject* o = Box("Label", nullptr, r);
+        auto* t = o->AddComponent<Text>();
+        t->SetFontSize(size);
+        t->SetText(std::move(text));
+        return t;
+    }
+    std::vector<testing::RecordingBackend::Call> TextCalls() const
+    {
+        std::vector<testing::RecordingBackend::Call> out;
+        for (const auto& c : recorder->calls)
+            if (c.kind == "text")
+                out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(TextTest, PlainModeShowsTagsAsTyped)
+{
+    // A player name with markup in it, from the server.
+    Text* t = Label({0, 0, 500, 20}, "<color=#ff0000>Kim</color>");
+    t->SetRichText(false);
+    EXPECT_EQ(t->VisibleText(), "<color=#ff0000>Kim</color>");
+    RunFrames(1);
+    ASSERT_EQ(TextCalls().size(), 1u);
+    EXPECT_EQ(TextCalls()[0].what, "<color=#ff0000>Kim</color>");
+    EXPECT_EQ(TextCalls()[0].color, Color::White());
+
+    t->SetRichText(true);
+    EXPECT_EQ(t->VisibleText(), "Kim");
+}
+
+TEST_F(TextTest, RichRunsDrawInTheirColourAndSizeOnOneLine)
+{
+    Text* t = Label({100, 100, 500, 40}, "<size=20>보상</size> <color=#00ff00>x3</color>");
+    t->SetColor({1, 1, 1, 0.5f});
+    RunFrames(1);
+    const auto calls = TextCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].what, "보상");
+    EXPECT_EQ(calls[0].size, 20);
+    EXPECT_EQ(calls[1].what, " ");
+    EXPECT_EQ(calls[2].what, "x3");
+    EXPECT_EQ(calls[2].size, 10);
+    // The markup colour keeps the label's alpha, so fades still apply.
+    EXPECT_EQ(calls[2].color, (Color{0, 1, 0, 0.5f}));
+    // Pieces follow each other: 2 characters at 20 px, then a space at 10 px (0.55 em each).
+    EXPECT_FLOAT_EQ(calls[1].rect.x, 100 + 2 * 11.0f);
+    EXPECT_FLOAT_EQ(calls[2].rect.x, 100 + 2 * 11.0f + 5.5f);
+}
+
+struct WrapCase
+{
+    const char* name;
+    const char* text;
+    float width; // 10 px font: 5.5 px a character
+    const char* lines;
+};
+
+class TextWrap : public TextTest, public ::testing::WithParamInterface<WrapCase>
+{
+};
+
+TEST_P(TextWrap, BreaksLines)
+{
+    const WrapCase& c = GetParam();
+    Text* t = Label({0, 0, c.width, 100}, c.text);
+    std::string got;
+    for (const Text::Line& l : t->LayoutLines(c.width))
+    {
+        if (!got.empty())
+            got += "|";
+        for (const Text::Piece& p : l.pieces)
+            got += p.text;
+    }
+    EXPECT_EQ(got, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TextWrap,
+    ::testing::Values(
+        //       name           text                      width  lines
+        WrapCase{"fits", "one two", 100, "one two"},
+        WrapCase{"atSpace", "one two three", 50, "one two |three"},
+        WrapCase{"newline", "a\nb", 100, "a|b"},
+        WrapCase{"trailingNewline", "a\n", 100, "a|"},
+        WrapCase{"longWord", "abcdefghij", 30, "abcde|fghij"},
+        WrapCase{"korean", "가나다라마바", 17, "가나다|라마바"},
+        WrapCase{"mixed", "Lv 가나", 17, "Lv |가나"},
+        WrapCase{"colouredWord", "<color=#ff0000>red</color>dish", 100, "reddish"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AlignCase
+{
+    TextAnchor anchor;
+    Vector2 at; // lower left of the drawn text
+};
+
+class TextAlignment : public TextTest, public ::testing::WithParamInterface<AlignCase>
+{
+};
+
+TEST_P(TextAlignment, PlacesTheBlock)
+{
+    // "abcd" at 10 px is 22 by 12 in a 100 by 40 box at (0, 0).
+    Text* t = Label({0, 0, 100, 40}, "abcd");
+    t->SetAlignment(GetParam().anchor);
+    RunFrames(1);
+    ASSERT_EQ(TextCalls().size(), 1u);
+    EXPECT_FLOAT_EQ(TextCalls()[0].rect.x, GetParam().at.x);
+    EXPECT_FLOAT_EQ(TextCalls()[0].rect.y, GetParam().at.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
+                         ::testing::Values(AlignCase{TextAnchor::UpperLeft, {0, 28}},
+                                           AlignCase{TextAnchor::MiddleCenter, {39, 14}},
+                                           AlignCase{TextAnchor::LowerRight, {78, 0}}));
+
+TEST_F(TextTest, PreferredSizeAndDump)
+{
+    Text* t = Label({0, 0, 30, 100}, "abcdefghij");
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 55.0f);
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), 24.0f); // two lines of 12 at width 30
+    t->SetWrap(false);
+    EXPECT_FLOAT_EQ(t->PreferredHeight(), 12.0f);
+    t->SetFont("NotoSansKR");
+    EXPECT_EQ(t->DebugText(), "\"abcdefghij\" size=10 font=NotoSansKR");
+}
+
+} // namespace
+} // namespace engine::ui
