@@ -1,0 +1,17 @@
+#pragma once
+// A jump to a content screen.
+
+#include <cstdint>
+
+/// The navigation targets of the UI subsystem; the records only carry a value.
+enum class Type_Navigation : int32_t;
+
+/// A jump to a content screen (Call_Navigation_Goto). Travels as a std::shared_ptr<Msg_Navigation>.
+struct Msg_Navigation
+{
+    Msg_Navigation(Type_Navigation navigation, int32_t value) : Navigation(navigation), Value(value) {}
+
+    Type_Navigation Navigation;
+    /// A heroine id for targets that show a chosen heroine, an item id for item targets.
+    int32_t Value;
+};

@@ -1,0 +1,15 @@
+#include "core/Msg_Popup_Reward.h"
+
+void Msg_Popup_Reward::AddRewardInfo(int32_t type, int32_t id, int32_t amount, bool isSeparation)
+{
+    if (amount == 0)
+        return;
+    if (!isSeparation)
+        for (Item& item : Rewards)
+            if (item.Currency == type && item.ItemID == id)
+            {
+                item.Count += amount;
+                return;
+            }
+    Rewards.push_back(Item{type, id, amount});
+}
