@@ -31,56 +31,24 @@ WorldView& View()
 
 bool SkeletonAnimation::Initialize(std::string_view dataPath)
 {
-    auto data = SkeletonData::Load(dataPath);
-    if (!data)
+    if (!_runtime.Initialize(dataPath))
         return false;
-    Initialize(std::move(data));
+    _runtime.GetSkeleton()->SetColor(_color);
     return true;
 }
 
 void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data)
 {
-    if (!data)
-    {
-        Clear();
-        return;
-    }
-    _data = std::move(data);
-    _skeleton = std::make_unique<Skeleton>(_data);
-    _skeleton->SetColor(_color);
-    if (const Skin* skin = _data->DefaultSkin())
-        _skeleton->SetSkin(*skin);
-    _state = std::make_unique<AnimationState>(_data);
-    if (!_startingAnimation.empty())
-        _state->SetAnimation(0, _startingAnimation, _startingLoop);
-}
-
-void SkeletonAnimation::Clear()
-{
-    _state.reset();
-    _skeleton.reset();
-    _data.reset();
-}
-
-void SkeletonAnimation::SetStartingAnimation(std::string name, bool loop)
-{
-    _startingAnimation = std::move(name);
-    _startingLoop = loop;
-}
-
-std::string SkeletonAnimation::CurrentAnimationName() const
-{
-    if (!_state)
-        return {};
-    auto entry = _state->GetCurrent(0);
-    return entry ? entry->AnimationName() : std::string();
+    _runtime.Initialize(std::move(data));
+    if (Skeleton* skeleton = _runtime.GetSkeleton())
+        skeleton->SetColor(_color);
 }
 
 void SkeletonAnimation::SetColor(Color color)
 {
     _color = color;
-    if (_skeleton)
-        _skeleton->SetColor(color);
+    if (Skeleton* skeleton = _runtime.GetSkeleton())
+        skeleton->SetColor(color);
 }
 
 void SkeletonAnimation::SetAlpha(float alpha)
@@ -97,13 +65,6 @@ tween::Tween SkeletonAnimation::Fade(float endAlpha, float duration)
         .SetTarget(this);
 }
 
-bool SkeletonAnimation::SetSkin(std::string_view name) { return _skeleton && _skeleton->SetSkin(name); }
-
-Bone* SkeletonAnimation::FindBone(std::string_view name) const
-{
-    return _skeleton ? _skeleton->FindBone(name) : nullptr;
-}
-
 std::optional<Vector3> SkeletonAnimation::GetBoneWorldPosition(std::string_view boneName) const
 {
     const Bone* bone = FindBone(boneName);
@@ -112,20 +73,12 @@ std::optional<Vector3> SkeletonAnimation::GetBoneWorldPosition(std::string_view 
     return bone->WorldPosition(transform());
 }
 
-Rect SkeletonAnimation::Bounds() const { return _data ? _data->Bounds() : Rect{}; }
+Rect SkeletonAnimation::Bounds() const { return _runtime.Data() ? _runtime.Data()->Bounds() : Rect{}; }
 
 Vector2 SkeletonAnimation::Size() const
 {
     const Rect b = Bounds();
     return {b.width, b.height};
-}
-
-void SkeletonAnimation::Update(float delta)
-{
-    if (!_state)
-        return;
-    _state->Update(delta * _timeScale);
-    _state->Apply(*_skeleton);
 }
 
 void SkeletonAnimation::Update() { Update(Time::DeltaTime()); }
@@ -138,9 +91,9 @@ void SkeletonAnimation::SetWorldView(Vector2 center, float pixelsPerUnit)
 
 void SkeletonAnimation::OnRender(RenderBackend& backend)
 {
-    if (!_skeleton || !backend.IsVisual() || _color.a <= 0.0f)
+    if (!_runtime.IsValid() || _color.a <= 0.0f)
         return;
-    const Rect b = _data->Bounds();
+    const Rect b = Bounds();
     const Transform& t = transform();
     const Vector3 p0 = t.TransformPoint(Vector3(b.x, b.y, 0.0f));
     const Vector3 p1 = t.TransformPoint(Vector3(b.x + b.width, b.y + b.height, 0.0f));
@@ -156,19 +109,6 @@ void SkeletonAnimation::OnRender(RenderBackend& backend)
     const Color fill{0.35f * _color.r, 0.45f * _color.g, 0.75f * _color.b, 0.6f * _color.a};
     backend.FillRect(rect, fill);
     backend.DrawText(rect, DebugText(), 14, Color(1, 1, 1, _color.a), TextAlign::Center);
-}
-
-std::string SkeletonAnimation::DebugText() const
-{
-    if (!_data)
-        return {};
-    std::string text = _data->Name();
-    if (const Skin* skin = _skeleton->GetSkin(); skin != nullptr && skin->Name() != "default")
-        text += " [" + skin->Name() + "]";
-    const std::string anim = CurrentAnimationName();
-    if (!anim.empty())
-        text += " " + anim;
-    return text;
 }
 
 } // namespace engine::skeleton

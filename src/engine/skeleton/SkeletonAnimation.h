@@ -8,9 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonRuntime.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::skeleton
@@ -33,26 +31,25 @@ public:
     /// cannot be loaded.
     bool Initialize(std::string_view dataPath);
     void Initialize(std::shared_ptr<const SkeletonData> data);
-    bool IsValid() const { return _skeleton != nullptr; }
+    bool IsValid() const { return _runtime.IsValid(); }
     /// Drops the skeleton and state (the figure shows nothing until initialised again).
-    void Clear();
+    void Clear() { _runtime.Clear(); }
 
     /// The data, skeleton and state; null before Initialize.
-    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _data; }
-    Skeleton* GetSkeleton() const { return _skeleton.get(); }
-    AnimationState* GetAnimationState() const { return _state.get(); }
+    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _runtime.Data(); }
+    Skeleton* GetSkeleton() const { return _runtime.GetSkeleton(); }
+    AnimationState* GetAnimationState() const { return _runtime.GetAnimationState(); }
 
     /// The animation started on track 0 by Initialize, and whether it loops.
-    void SetStartingAnimation(std::string name, bool loop);
-    const std::string& StartingAnimation() const { return _startingAnimation; }
-    bool StartingLoop() const { return _startingLoop; }
-
+    void SetStartingAnimation(std::string name, bool loop) { _runtime.SetStartingAnimation(std::move(name), loop); }
+    const std::string& StartingAnimation() const { return _runtime.StartingAnimation(); }
+    bool StartingLoop() const { return _runtime.StartingLoop(); }
     /// The name of the animation on track 0, empty when none.
-    std::string CurrentAnimationName() const;
+    std::string CurrentAnimationName() const { return _runtime.CurrentAnimationName(); }
 
     /// The figure's own time scale, on top of the engine's and the state's.
-    float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale; }
+    float TimeScale() const { return _runtime.TimeScale(); }
+    void SetTimeScale(float scale) { _runtime.SetTimeScale(scale); }
 
     /// The tint (kept across Initialize).
     Color GetColor() const { return _color; }
@@ -63,9 +60,9 @@ public:
     tween::Tween Fade(float endAlpha, float duration);
 
     /// Applies the data's skin of that name; false when the figure has none (or no data).
-    bool SetSkin(std::string_view name);
+    bool SetSkin(std::string_view name) { return _runtime.SetSkin(name); }
 
-    Bone* FindBone(std::string_view name) const;
+    Bone* FindBone(std::string_view name) const { return _runtime.FindBone(name); }
     /// A bone's position in the scene (through this object's transform); none without it.
     std::optional<Vector3> GetBoneWorldPosition(std::string_view boneName) const;
     /// The setup pose's bounds in the figure's units, and their size.
@@ -73,25 +70,20 @@ public:
     Vector2 Size() const;
 
     /// Advances the animation state by `delta` seconds (times the figure's time scale).
-    void Update(float delta);
+    void Update(float delta) { _runtime.Update(delta); }
 
     /// How world units map to the screen for drawing figures: the world point at the
     /// screen's centre and the pixels per world unit.
     static void SetWorldView(Vector2 center, float pixelsPerUnit);
 
-    std::string DebugText() const override;
+    std::string DebugText() const override { return _runtime.Describe(); }
 
 protected:
     void Update() override;
     void OnRender(RenderBackend& backend) override;
 
 private:
-    std::shared_ptr<const SkeletonData> _data;
-    std::unique_ptr<Skeleton> _skeleton;
-    std::unique_ptr<AnimationState> _state;
-    std::string _startingAnimation;
-    bool _startingLoop = true;
-    float _timeScale = 1.0f;
+    SkeletonRuntime _runtime;
     Color _color = Color::White();
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+// A skeletal figure inside the UI: the same runtime, drawn in its rectangle by the canvas.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/skeleton/SkeletonRuntime.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::skeleton
+{
+
+/// The UI form of a figure (heroine images, curtains, banners, result productions). It is
+/// a Graphic, so it draws in canvas order, fades with the canvas groups above it, takes
+/// part in raycasts (switch that off with SetRaycastTarget(false)) and its tint is the
+/// Graphic colour, which UI fades change. Its skeleton's space is its object's local
+/// space: bone positions are UI units from the object's pivot. It advances on game time
+/// like SkeletonAnimation; Update(delta) advances it by hand.
+class SkeletonGraphic : public ui::Graphic
+{
+public:
+    bool Initialize(std::string_view dataPath) { return _runtime.Initialize(dataPath); }
+    void Initialize(std::shared_ptr<const SkeletonData> data) { _runtime.Initialize(std::move(data)); }
+    bool IsValid() const { return _runtime.IsValid(); }
+    void Clear() { _runtime.Clear(); }
+
+    const std::shared_ptr<const SkeletonData>& SkeletonDataAsset() const { return _runtime.Data(); }
+    Skeleton* GetSkeleton() const { return _runtime.GetSkeleton(); }
+    AnimationState* GetAnimationState() const { return _runtime.GetAnimationState(); }
+
+    void SetStartingAnimation(std::string name, bool loop) { _runtime.SetStartingAnimation(std::move(name), loop); }
+    const std::string& StartingAnimation() const { return _runtime.StartingAnimation(); }
+    bool StartingLoop() const { return _runtime.StartingLoop(); }
+    std::string CurrentAnimationName() const { return _runtime.CurrentAnimationName(); }
+
+    float TimeScale() const { return _runtime.TimeScale(); }
+    void SetTimeScale(float scale) { _runtime.SetTimeScale(scale); }
+
+    bool SetSkin(std::string_view name) { return _runtime.SetSkin(name); }
+    Bone* FindBone(std::string_view name) const { return _runtime.FindBone(name); }
+    /// A bone's position through this object's transform (in the parent's space chain).
+    std::optional<Vector3> GetBoneWorldPosition(std::string_view boneName) const;
+
+    /// A tween of the Graphic colour's alpha, targeted at this figure.
+    tween::Tween Fade(float endAlpha, float duration);
+
+    void Update(float delta) { _runtime.Update(delta); }
+
+    void Draw(RenderBackend& backend, const ui::Placement& placement, float groupAlpha) override;
+    std::string DebugText() const override { return _runtime.Describe(); }
+
+protected:
+    void Update() override;
+
+private:
+    SkeletonRuntime _runtime;
+};
+
+} // namespace engine::skeleton
