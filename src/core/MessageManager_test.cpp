@@ -178,6 +178,38 @@ TEST_F(BusTest, ReentrancyDuringADelivery)
     }
 }
 
+// A handler that posts its own message again advances one step per frame: a runaway deferred
+// chain never holds up a frame.
+TEST_F(BusTest, ARunawayDeferredChainTakesOneStepPerFrame)
+{
+    auto* a = Recorder("A", {X});
+    a->SetReaction([](BusRecorder& self, const BusRecorder::Received&) { self.SendMessage(X); });
+    MessageManager::SendMessage(X);
+    RunFrames(10);
+    EXPECT_EQ(a->Messages().size(), 10u);
+    EXPECT_EQ(engine->RunningRoutineCount(), 1u);
+}
+
+// The bus-level operations do not guard against doubles; removal takes the last one.
+TEST_F(BusTest, BusLevelSubscriptionsAreCountedAndRemovedFromTheEnd)
+{
+    auto* a = Recorder("A", {});
+    auto* b = Recorder("B", {});
+    MessageManager& bus = MessageManager::Instance();
+    bus.AddListener(X, a);
+    bus.AddListener(X, b);
+    bus.AddListener(X, a);
+    bus.RemoveListener(X, a);
+    bus.RemoveListener(Y, a); // no chain: nothing happens
+    MessageManager::SendMessageImmediate(X);
+    EXPECT_EQ(order, (Strings{"A:X", "B:X"}));
+    bus.RemoveListener(X, a);
+    bus.RemoveListener(X, a);
+    order.clear();
+    MessageManager::SendMessageImmediate(X);
+    EXPECT_EQ(order, (Strings{"B:X"}));
+}
+
 TEST_F(BusTest, DeferredMessagesArriveNextFrameInPostingOrder)
 {
     auto* a = Recorder("A", {X, Y});
