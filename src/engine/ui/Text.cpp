@@ -291,7 +291,9 @@ void Text::Draw(RenderBackend& backend, const Placement& placement, float groupA
                 c = Color{p.color->r, p.color->g, p.color->b, p.color->a * base.a};
             if (c.a <= 0.0f)
                 continue;
-            const Rect pr{left + p.x * sx, top - h, p.width * sx, h};
+            // A little slack: a backend that wraps at the rectangle must not wrap a piece
+            // measured to fit exactly.
+            const Rect pr{left + p.x * sx, top - h, p.width * sx + 2.0f, h};
             const int px = std::max(1, static_cast<int>(std::lround(p.size * sy)));
             backend.DrawText(pr, p.text, px, c, TextAlign::Left);
             if (p.bold && backend.IsVisual())
