@@ -27,9 +27,11 @@ class MessageController;
 ///
 /// Re-entrancy: a chain is never edited in place. Subscribing or unsubscribing builds a new
 /// chain that replaces the map entry, so a delivery walks the chain that stood when it began;
-/// a listener whose object is gone is skipped. A handler may send again: a nested immediate
-/// send is delivered completely before the outer one goes on, up to a nesting depth of
-/// `MaxImmediateDepth`, beyond which the send throws (a runaway chain ends instead of
+/// a listener whose object is gone is skipped. Subscriptions end with the listener's
+/// OnDestroy, so a listener destroyed during a frame still hears that frame's messages (the
+/// engine destroys objects at the end of the frame). A handler may send again: a nested
+/// immediate send is delivered completely before the outer one goes on, up to a nesting depth
+/// of `MaxImmediateDepth`, beyond which the send throws (a runaway chain ends instead of
 /// overflowing the stack).
 ///
 /// Failures: a handler that throws ends that delivery. An immediate send passes the exception
