@@ -114,3 +114,40 @@ TEST_F(SkeletonDataTest, CombinedSkinsAndTheSetupPose)
 
 } // namespace
 } // namespace engine::skeleton
+
+namespace engine::skeleton
+{
+namespace
+{
+
+// The content pack's figures: every data file reads without an error, and the battle
+// figures carry the bones and animations the battle units look up.
+TEST(ContentSkeletonsTest, EveryFigureOfTheContentIsWellFormed)
+{
+    engine::testing::LogRecorder log;
+    const std::filesystem::path root = std::filesystem::path(GC_SOURCE_DIR) / "content" / "resources";
+    int figures = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root))
+    {
+        const std::string name = file.path().stem().string();
+        if (file.path().extension() != ".json" || !name.ends_with("_SkeletonData"))
+            continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto data = SkeletonData::Parse(name, text);
+        ASSERT_NE(data, nullptr) << file.path();
+        ++figures;
+        // Battle figures of heroines and monsters (the hex figure only idles).
+        if (!name.starts_with("sd_ally_") && !name.starts_with("sd_enemy_"))
+            continue;
+        for (const char* bone : {"root", "Fix_Body", "UI_Head_top"})
+            EXPECT_GE(data->FindBoneIndex(bone), 0) << name << " " << bone;
+        for (const char* animation : {"Stand", "Idle", "Damage", "Dead"})
+            EXPECT_NE(data->FindAnimation(animation), nullptr) << name << " " << animation;
+    }
+    EXPECT_GT(figures, 0);
+    EXPECT_EQ(log.Count("Skeleton data"), 0u);
+}
+
+} // namespace
+} // namespace engine::skeleton
