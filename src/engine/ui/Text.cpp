@@ -14,15 +14,21 @@ namespace engine::ui
 
 namespace
 {
-// Measures with the current engine's backend, or an estimate like the headless one's when
-// there is no engine (lines laid out in a plain unit test).
-Vector2 Measure(std::string_view text, float size)
+// Measures in UI units text drawn at `size` units on a screen of `scale` pixels per unit:
+// at the pixel size it will be drawn with, since glyphs do not scale linearly with hinting.
+// Uses the current engine's backend, or the headless estimate without an engine.
+Vector2 Measure(std::string_view text, float size, float scale)
 {
-    const int px = std::max(1, static_cast<int>(std::lround(size)));
+    const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
+    Vector2 m;
     if (Engine* e = Engine::Current())
-        return e->Renderer().MeasureText(text, px);
-    static const HeadlessBackend fallback;
-    return fallback.MeasureText(text, px);
+        m = e->Renderer().MeasureText(text, px);
+    else
+    {
+        static const HeadlessBackend fallback;
+        m = fallback.MeasureText(text, px);
+    }
+    return m / scale;
 }
 
 // A piece of text that cannot be broken: a word with the spaces after it, one CJK
@@ -141,14 +147,17 @@ std::string Text::VisibleText() const
     return out;
 }
 
-const std::vector<Text::Line>& Text::LayoutLines(float maxWidth) const
+const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) const
 {
     if (!_wrap)
         maxWidth = 0.0f;
-    if (_linesValid && _linesWidth == maxWidth)
+    if (!(scale > 0.0f))
+        scale = 1.0f;
+    if (_linesValid && _linesWidth == maxWidth && _linesScale == scale)
         return _lines;
     _lines.clear();
     _linesWidth = maxWidth;
+    _linesScale = scale;
     _linesValid = true;
 
     const auto& runs = Runs();
@@ -159,7 +168,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth) const
         for (const auto& [s, h] : heights)
             if (s == size)
                 return h;
-        const float h = Measure("A", size).y;
+        const float h = Measure("A", size, scale).y;
         heights.emplace_back(size, h);
         return h;
     };
@@ -192,7 +201,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth) const
             continue;
         }
         const float size = RunSize(runs[t.run], base);
-        const float width = Measure(t.text, size).x;
+        const float width = Measure(t.text, size, scale).x;
         if (maxWidth > 0.0f && line.width + width > maxWidth && !line.pieces.empty())
         {
             if (t.space)
@@ -211,7 +220,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth) const
             {
                 const size_t len = Utf8::CharLength(t.text, pos);
                 const std::string ch = t.text.substr(pos, len);
-                const float w = Measure(ch, size).x;
+                const float w = Measure(ch, size, scale).x;
                 if (line.width + partWidth + w > maxWidth && (!part.empty() || !line.pieces.empty()))
                 {
                     if (!part.empty())
@@ -236,10 +245,16 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth) const
     return _lines;
 }
 
+float Text::DrawScale() const
+{
+    // The scale of the last layout pass: the one the label will be drawn at.
+    return std::abs(rectTransform().CachedPlacement().scale.y);
+}
+
 float Text::PreferredWidth() const
 {
     float w = 0.0f;
-    for (const Line& l : LayoutLines(0.0f))
+    for (const Line& l : LayoutLines(0.0f, DrawScale()))
         w = std::max(w, l.width);
     return w;
 }
@@ -247,7 +262,7 @@ float Text::PreferredWidth() const
 float Text::PreferredHeight() const
 {
     float h = 0.0f;
-    for (const Line& l : LayoutLines(rectTransform().Size().x))
+    for (const Line& l : LayoutLines(rectTransform().Size().x, DrawScale()))
         h += l.height;
     return h;
 }
@@ -262,7 +277,7 @@ void Text::Draw(RenderBackend& backend, const Placement& placement, float groupA
     const Rect r = placement.ScreenRect();
     const float sx = std::abs(placement.scale.x);
     const float sy = std::abs(placement.scale.y);
-    const auto& lines = LayoutLines(placement.size.x);
+    const auto& lines = LayoutLines(placement.size.x, sy);
 
     float total = 0.0f;
     for (const Line& l : lines)
@@ -291,10 +306,10 @@ void Text::Draw(RenderBackend& backend, const Placement& placement, float groupA
                 c = Color{p.color->r, p.color->g, p.color->b, p.color->a * base.a};
             if (c.a <= 0.0f)
                 continue;
-            // A little slack: a backend that wraps at the rectangle must not wrap a piece
+            // Slack on the right: a backend that wraps at the rectangle must not wrap a piece
             // measured to fit exactly.
-            const Rect pr{left + p.x * sx, top - h, p.width * sx + 2.0f, h};
             const int px = std::max(1, static_cast<int>(std::lround(p.size * sy)));
+            const Rect pr{left + p.x * sx, top - h, p.width * sx + std::max(2.0f, px * 0.5f), h};
             backend.DrawText(pr, p.text, px, c, TextAlign::Left);
             if (p.bold && backend.IsVisual())
                 backend.DrawText(Rect{pr.x + 1.0f, pr.y, pr.width, pr.height}, p.text, px, c, TextAlign::Left);

@@ -70,8 +70,8 @@ public:
     /// The text as a player reads it: tags removed when they are parsed.
     std::string VisibleText() const;
     /// The lines the text takes in a box `maxWidth` wide (no limit when wrapping is off or
-    /// `maxWidth` <= 0), in UI units.
-    const std::vector<Line>& LayoutLines(float maxWidth) const;
+    /// `maxWidth` <= 0), in UI units, measured for a screen of `scale` pixels per unit.
+    const std::vector<Line>& LayoutLines(float maxWidth, float scale = 1.0f) const;
     /// The size the text needs: the width of its longest unwrapped line, and the height of
     /// its lines at the current width.
     float PreferredWidth() const;
@@ -82,6 +82,7 @@ public:
 
 private:
     void Invalidate();
+    float DrawScale() const;
 
     std::string _text;
     int _fontSize = 14;
@@ -94,6 +95,7 @@ private:
     mutable std::vector<TextRun> _runs;
     mutable bool _linesValid = false;
     mutable float _linesWidth = -1.0f;
+    mutable float _linesScale = 1.0f;
     mutable std::vector<Line> _lines;
 };
 

@@ -1,0 +1,223 @@
+// A small sample screen drawn with the SDL2 backend, compared with a stored PNG: a panel
+// with an image, a rich-text label in Korean and English, a button and a clipped scroll
+// list, laid out at the 1280 by 720 reference and scaled to a 640 by 360 screen.
+//
+// The stored picture is src/engine/ui/testdata/sample_screen.png. When it is missing the
+// test writes it and says so; delete it to accept a deliberate change of the look.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace engine::ui
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 360;
+// Per-channel difference that still counts as the same pixel (anti-aliasing of glyphs may
+// move a little between library builds), and the share of pixels allowed to differ more.
+constexpr int ChannelTolerance = 24;
+constexpr double AllowedDifferentFraction = 0.005;
+
+SDL_Surface* LoadRgba(const fs::path& file)
+{
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr)
+        return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+// A 64 by 64 emblem: a diagonal two-colour pattern with a border, drawn here so the test
+// needs no art.
+void WriteEmblem(const fs::path& file)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+        {
+            uint8_t* p = px + y * s->pitch + x * 4;
+            const bool border = x < 4 || y < 4 || x >= 60 || y >= 60;
+            const bool band = ((x + y) / 8) % 2 == 0;
+            p[0] = border ? 250 : band ? 230 : 40;
+            p[1] = border ? 210 : band ? 90 : 120;
+            p[2] = border ? 60 : band ? 60 : 220;
+            p[3] = 255;
+        }
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+GameObject* Node(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject* o = GameObject::Create(name, parent);
+    RectTransform& rt = RectTransform::Of(*o);
+    rt.SetAnchors(anchor, anchor);
+    rt.SetPivot(anchor);
+    rt.SetAnchoredPosition(position);
+    rt.SetSizeDelta(size);
+    return o;
+}
+
+Text* Label(GameObject* parent, const char* text, int size, TextAnchor align)
+{
+    GameObject* o = GameObject::Create("Label", parent);
+    RectTransform::Of(*o).StretchToParent();
+    auto* t = o->AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetAlignment(align);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+class SampleScreen : public engine::testing::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        // No display is needed: the backend renders into a hidden window.
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        root = fs::temp_directory_path() / "gc_ui_sample_screen";
+        fs::remove_all(root);
+        WriteEmblem(root / "Sprites" / "emblem.png");
+        Resources::SetRoot(root);
+        auto backend = SdlBackend::Create({"sample", ScreenWidth, ScreenHeight, true});
+        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
+        ASSERT_FALSE(backend->FontPath().empty()) << "no CJK font (fonts-noto-cjk)";
+        sdl = backend.get();
+        engine->SetRenderBackend(std::move(backend));
+        InstallUi(*engine);
+    }
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        Resources::SetRoot({});
+        fs::remove_all(root);
+    }
+
+    void Build()
+    {
+        GameObject* canvasObject = GameObject::Create("Canvas");
+        canvasObject->AddComponent<Canvas>();
+        canvasObject->AddComponent<CanvasScaler>(); // 1280 by 720 onto 640 by 360
+
+        GameObject* panel = Node("Panel", canvasObject, {0.5f, 0.5f}, {0, 0}, {1100, 600});
+        panel->AddComponent<Image>()->SetColor(Color::FromBytes(34, 40, 64));
+
+        GameObject* emblem = Node("Emblem", panel, {0, 1}, {40, -40}, {10, 10});
+        auto* image = emblem->AddComponent<Image>();
+        image->SetSprite("Sprites/emblem");
+        ASSERT_TRUE(image->SetNativeSize());
+        emblem->transform().SetLocalScale({2, 2, 1});
+
+        GameObject* title = Node("Title", panel, {0, 1}, {220, -40}, {820, 130});
+        Label(title, "<b>보상 획득!</b> Reward <color=#ffcc00>Gold x100</color>\n<size=40>레벨 업</size> "
+                     "<color=#66ddff80>Level up</color> <unknown>",
+              44, TextAnchor::UpperLeft);
+
+        GameObject* button = Node("Button", panel, {1, 0}, {-40, 40}, {300, 100});
+        button->AddComponent<Image>()->SetColor(Color::FromBytes(60, 160, 90));
+        button->AddComponent<Button>();
+        Label(button, "확인 OK", 40, TextAnchor::MiddleCenter)->SetColor(Color::FromBytes(250, 250, 250));
+
+        GameObject* view = Node("List", panel, {0, 0}, {40, 40}, {620, 360});
+        view->AddComponent<Image>()->SetColor(Color::FromBytes(20, 22, 30));
+        view->AddComponent<Mask>();
+        auto* scroll = view->AddComponent<ScrollRect>();
+        GameObject* content = GameObject::Create("Content", view);
+        RectTransform& crt = RectTransform::Of(*content);
+        crt.SetAnchors({0, 1}, {1, 1});
+        crt.SetPivot({0, 1});
+        crt.SetSizeDelta({0, 8 * 90});
+        auto* column = content->AddComponent<VerticalLayoutGroup>();
+        column->SetPadding({10, 10, 10, 10});
+        column->SetSpacing(10);
+        scroll->SetContent(&crt);
+        scroll->SetHorizontal(false);
+        for (int i = 0; i < 8; ++i)
+        {
+            GameObject* row = Node("Row", content, {0, 1}, {}, {600, 80});
+            row->AddComponent<Image>()->SetColor(i % 2 ? Color::FromBytes(70, 70, 110) : Color::FromBytes(90, 60, 60));
+            Label(row, ("  " + std::to_string(i + 1) + ". 아이템 Item").c_str(), 32, TextAnchor::MiddleLeft);
+        }
+        engine->RunFrames(1);
+        scroll->SetVerticalNormalizedPosition(0.75f); // a row cut by the mask at both ends
+    }
+
+    fs::path root;
+    SdlBackend* sdl = nullptr;
+};
+
+TEST_F(SampleScreen, MatchesTheStoredPicture)
+{
+    Build();
+    engine->RunFrames(2);
+    const fs::path actual = fs::temp_directory_path() / "gc_ui_sample_screen_actual.png";
+    ASSERT_TRUE(sdl->SaveScreenshot(actual));
+
+    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/engine/ui/testdata/sample_screen.png";
+    if (!fs::exists(expected))
+    {
+        fs::create_directories(expected.parent_path());
+        fs::copy_file(actual, expected);
+        GTEST_SKIP() << "stored a new reference picture at " << expected << "; commit it";
+    }
+
+    SDL_Surface* a = LoadRgba(actual);
+    SDL_Surface* e = LoadRgba(expected);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(a->w, e->w);
+    ASSERT_EQ(a->h, e->h);
+    long differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+        {
+            const auto* pa = static_cast<const uint8_t*>(a->pixels) + y * a->pitch + x * 4;
+            const auto* pe = static_cast<const uint8_t*>(e->pixels) + y * e->pitch + x * 4;
+            for (int c = 0; c < 4; ++c)
+                if (std::abs(int(pa[c]) - int(pe[c])) > ChannelTolerance)
+                {
+                    ++differing;
+                    break;
+                }
+        }
+    const double fraction = static_cast<double>(differing) / (a->w * a->h);
+    EXPECT_LE(fraction, AllowedDifferentFraction)
+        << differing << " pixels differ; the new picture is at " << actual;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(e);
+}
+
+} // namespace
+} // namespace engine::ui
