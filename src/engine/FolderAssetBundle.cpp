@@ -1,5 +1,7 @@
 #include "engine/FolderAssetBundle.h"
 
+#include "engine/FileRead.h"
+
 #include <algorithm>
 #include <fstream>
 #include <system_error>
@@ -14,23 +16,6 @@ namespace engine
 namespace
 {
 
-template <typename Container>
-std::optional<Container> ReadWholeFile(const std::filesystem::path& file)
-{
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (error)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    Container data(static_cast<size_t>(size), 0);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (in.bad())
-        return std::nullopt;
-    data.resize(static_cast<size_t>(in.gcount()));
-    return data;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include "engine/FileRead.h"
+
 #include <array>
 #include <fstream>
 #include <system_error>
@@ -28,25 +30,6 @@ bool IsRegularFile(const std::filesystem::path& file)
     return std::filesystem::is_regular_file(file, error);
 }
 
-// Reads a whole file into a byte container; nullopt when it cannot be opened or read.
-template <typename Container>
-std::optional<Container> ReadWholeFile(const std::filesystem::path& file)
-{
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (error)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    Container data(static_cast<size_t>(size), 0);
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (in.bad())
-        return std::nullopt;
-    // The file may have shrunk between the size query and the read.
-    data.resize(static_cast<size_t>(in.gcount()));
-    return data;
-}
 
 } // namespace
 
