@@ -6,6 +6,7 @@
 #include "boot/resources/ResourceLoad.h"
 #include "core/MessageManager.h"
 #include "core/game/FontAsset.h"
+#include "core/game/GameUtil.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -38,36 +39,6 @@ size_t CharacterIndex(std::string_view text, size_t byteOffset)
     return count;
 }
 
-std::vector<std::string> SplitKeepingDelimiters(std::string_view text, std::string_view key)
-{
-    std::vector<std::string> parts;
-    if (text.empty() || key.empty())
-    {
-        if (!text.empty())
-            parts.emplace_back(text);
-        return parts;
-    }
-    while (!text.empty())
-    {
-        const size_t open = text.find(key);
-        if (open == std::string_view::npos)
-        {
-            parts.emplace_back(text);
-            break;
-        }
-        const size_t close = text.find(key, open + key.size());
-        if (close == std::string_view::npos)
-        {
-            // An opening delimiter without its partner stays part of the plain rest.
-            parts.emplace_back(text);
-            break;
-        }
-        parts.emplace_back(text.substr(0, open));
-        parts.emplace_back(text.substr(open, close + key.size() - open));
-        text.remove_prefix(close + key.size());
-    }
-    return parts;
-}
 } // namespace
 
 TextManager& TextManager::Instance()
@@ -349,7 +320,7 @@ TextManager::SplitText TextManager::GetTextKey2Split(std::string_view key)
 {
     SplitText result;
     result.originText = GetText(key);
-    result.parts = SplitKeepingDelimiters(result.originText, Key2);
+    result.parts = GameUtil::SplitByKey(Key2, result.originText);
     return result;
 }
 
