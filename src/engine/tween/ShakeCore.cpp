@@ -11,9 +11,11 @@ namespace engine::tween::detail
 namespace
 {
 
+// A fixed seed: shakes are only seen, never part of the game's state, and runs that repeat
+// (screenshots, replays) should look the same.
 std::minstd_rand& Random()
 {
-    static std::minstd_rand generator(std::random_device{}());
+    static std::minstd_rand generator(20240611u);
     return generator;
 }
 

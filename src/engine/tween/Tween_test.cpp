@@ -261,5 +261,17 @@ TEST_F(TweenTest, PathPassesThroughItsPointsAndShakeComesBackToRest)
     EXPECT_LE(farthest, 0.2f * 1.4143f);
 }
 
+TEST(TweenWithoutEngineTest, HandlesAreInertWithoutARunningEngine)
+{
+    float value = 0.0f;
+    Tween t = To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetDelay(1.0f);
+    EXPECT_FALSE(t.IsActive());
+    t.Complete();
+    t.Kill(true);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_EQ(KillAll(), 0);
+    EXPECT_FALSE(CreateSequence().Append(t).IsActive());
+}
+
 } // namespace
 } // namespace engine::tween
