@@ -11,6 +11,7 @@
 #include "core/EnumName.h"
 #include "engine/Payload.h"
 #include "net/PacketID.h"
+#include "net/Record.h"
 
 namespace Network
 {
@@ -36,8 +37,8 @@ class Packet_Base : public engine::PayloadObject
 {
 public:
     /// The base of every request record. C++ cannot find a record's members at run time, so a
-    /// record with members writes itself (through its member declaration, in its packet's
-    /// .cpp); a record without members writes "{}", which the queue sends without a body.
+    /// record with members declares them with GC_REQUEST_RECORD and writes itself through that
+    /// declaration; a record without members writes "{}", which the queue sends without a body.
     struct Request
     {
         virtual ~Request() = default;
@@ -74,3 +75,19 @@ protected:
 };
 
 } // namespace Network
+
+/// Declares a request record's members (as GC_RECORD) and its JsonText override; the packet's
+/// .cpp defines the override with GC_DEFINE_REQUEST_JSON_TEXT. A record with members thus
+/// cannot go out as "{}" by a forgotten override: the missing definition fails the link.
+#define GC_REQUEST_RECORD(Name, LIST)                                                                        \
+    GC_RECORD(Name, LIST);                                                                                   \
+    std::string JsonText() const override
+
+/// Defines the JsonText of a request record declared with GC_REQUEST_RECORD (in a .cpp that
+/// includes net/RecordJson.h): the record written through its member declaration.
+#define GC_DEFINE_REQUEST_JSON_TEXT(QualifiedName)                                                           \
+    std::string QualifiedName::JsonText() const                                                              \
+    {                                                                                                        \
+        return ::Network::WriteRecordText(*this);                                                            \
+    }                                                                                                        \
+    static_assert(true, "")

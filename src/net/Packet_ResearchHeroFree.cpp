@@ -5,10 +5,7 @@
 namespace Network
 {
 
-std::string Packet_ResearchHeroFree::Request_ResearchHeroFree::JsonText() const
-{
-    return WriteRecordText(*this);
-}
+GC_DEFINE_REQUEST_JSON_TEXT(Packet_ResearchHeroFree::Request_ResearchHeroFree);
 
 Packet_ResearchHeroFree::Packet_ResearchHeroFree()
     : Packet_Base(PacketID::ResearchHeroFree, WebRequestMethod::Post, "/research/hero/free",

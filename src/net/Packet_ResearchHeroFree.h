@@ -27,8 +27,7 @@ public:
     /// The production slot's position in the player's slot list.
     struct Request_ResearchHeroFree : Packet_Base::Request
     {
-        GC_RECORD(Request_ResearchHeroFree, GC_MEMBERS_Packet_ResearchHeroFree_Request_ResearchHeroFree);
-        std::string JsonText() const override;
+        GC_REQUEST_RECORD(Request_ResearchHeroFree, GC_MEMBERS_Packet_ResearchHeroFree_Request_ResearchHeroFree);
     };
 
     /// Every production slot after the call, and the video rewards taken so far.

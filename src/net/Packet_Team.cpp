@@ -5,10 +5,7 @@
 namespace Network
 {
 
-std::string Packet_Team::Request_Team::JsonText() const
-{
-    return WriteRecordText(*this);
-}
+GC_DEFINE_REQUEST_JSON_TEXT(Packet_Team::Request_Team);
 
 Packet_Team::Packet_Team()
     : Packet_Base(PacketID::Team, WebRequestMethod::Post, "/user/team", std::make_shared<Request_Team>())

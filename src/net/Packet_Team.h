@@ -28,8 +28,7 @@ public:
     /// The team's index and the team as saved.
     struct Request_Team : Packet_Base::Request
     {
-        GC_RECORD(Request_Team, GC_MEMBERS_Packet_Team_Request_Team);
-        std::string JsonText() const override;
+        GC_REQUEST_RECORD(Request_Team, GC_MEMBERS_Packet_Team_Request_Team);
     };
 
     /// Every team of the player after the call; the position is the team index.
