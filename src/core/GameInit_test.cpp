@@ -17,6 +17,7 @@
 #include "core/Test_Manager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Application.h"
+#include "engine/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/testing/EngineFixture.h"
@@ -27,6 +28,22 @@ namespace
 
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
+
+// A component whose first Update meets a missing object.
+class FailsOnce : public engine::Component
+{
+protected:
+    void Update() override
+    {
+        if (_failed)
+            return;
+        _failed = true;
+        throw engine::NullReferenceException("Object reference not set to an instance of an object");
+    }
+
+private:
+    bool _failed = false;
+};
 
 // The first scene's persistent root with the bus runner and game start, a recorder of the
 // two start messages, and stand-ins for the services of later subsystems that record their
@@ -192,6 +209,20 @@ TEST_F(GameInitTest, TheLogIsSavedOnPauseQuitAndDestroy)
         EXPECT_EQ(fs::exists(file), saves);
         EXPECT_EQ(calls, c.reported);
     }
+}
+
+// The engine reports a null reference met in a frame; the next frame's pump writes it and the
+// game stops with its dialog.
+TEST_F(GameInitTest, ANullReferenceInAFrameStopsTheGame)
+{
+    BuildRoot();
+    recorder->Listen(MessageID::Call_Popup_ShowDialog_YesNo);
+    engine::GameObject::Create("Broken")->AddComponent<FailsOnce>();
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_YesNo), 1u);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(LogHas("\tEXCEPTION\tNullReferenceException: Object reference not set to an instance of an object"
+                       "\tStacktrace:at Update"));
 }
 
 } // namespace

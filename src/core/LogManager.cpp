@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <memory>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +15,12 @@
 #include <fmt/format.h>
 
 #include "core/Encrypt.h"
+#include "core/MessageID.h"
+#include "core/MessageManager.h"
+#include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/SecureStorage.h"
 
@@ -29,10 +33,24 @@ using Tag = LogManager::Tag;
 constexpr std::string_view VersionLine = "Ver:1.23.0 kqm SERVER:61";
 constexpr std::string_view ShareVersion = "1.23.0 kqm_61";
 
-std::unique_ptr<LogManager>& InstanceSlot()
+// Never destroyed at exit: the engine's log hook, which holds the log's sink, may be torn
+// down before or after it, and a log line written during shutdown must still find the log.
+LogManager*& InstanceSlot()
 {
-    static std::unique_ptr<LogManager> instance;
+    static LogManager* instance = nullptr;
     return instance;
+}
+
+std::function<std::string(std::string_view)>& TextSource()
+{
+    static std::function<std::string(std::string_view)> source;
+    return source;
+}
+
+std::string Text(std::string_view key)
+{
+    const auto& source = TextSource();
+    return source ? source(key) : std::string(key);
 }
 
 std::function<std::optional<int>()>& LastStageSource()
@@ -304,18 +322,27 @@ std::string DeviceModel()
 
 LogManager& LogManager::Instance()
 {
-    auto& slot = InstanceSlot();
-    if (!slot)
-        slot = std::make_unique<LogManager>();
+    LogManager*& slot = InstanceSlot();
+    if (slot == nullptr)
+        slot = new LogManager();
     return *slot;
 }
 
-void LogManager::ResetInstance() { InstanceSlot().reset(); }
+void LogManager::ResetInstance()
+{
+    delete InstanceSlot();
+    InstanceSlot() = nullptr;
+}
 
 LogManager::~LogManager()
 {
     if (_sinkId != 0)
         engine::Log::RemoveSink(_sinkId);
+}
+
+void LogManager::SetTextSource(std::function<std::string(std::string_view key)> source)
+{
+    TextSource() = std::move(source);
 }
 
 void LogManager::SetLastStageSource(std::function<std::optional<int>()> source)
@@ -340,9 +367,8 @@ void LogManager::Init()
 
 void LogManager::LoadFiles()
 {
-    _logIndex = SaveManager::GetInt(SaveManager::Key::LogIndex, 0);
-    if (_logIndex < 0 || _logIndex >= MaxLogFile)
-        _logIndex = 0;
+    const int stored = SaveManager::GetInt(SaveManager::Key::LogIndex, 0);
+    _logIndex = stored >= 0 && stored < MaxLogFile ? stored : 0;
 
     if (auto current = ReadLogFile(_logIndex))
     {
@@ -356,6 +382,9 @@ void LogManager::LoadFiles()
     {
         GameLog(Tag::INFO, VersionLine);
     }
+
+    if (stored != _logIndex)
+        LogError(fmt::format("stored log file number {} is out of range; using {}", stored, _logIndex));
 
     const int previous = _logIndex - 1 < 0 ? MaxLogFile - 1 : _logIndex - 1;
     if (auto old = ReadLogFile(previous))
@@ -386,7 +415,32 @@ void LogManager::GameLog(Tag tag, std::string_view text)
 
 void LogManager::StopOnNullReference()
 {
+    // Set first: a handler of the messages below that logs the same failure again must not
+    // start a second stop from inside this one.
     _exception = true;
+
+    // Each send is guarded, so that a failing handler cannot keep the game from stopping.
+    for (MessageID id : {MessageID::Event_Exception_NullReferenceException, MessageID::Call_InputEvent_Unlock,
+                         MessageID::Call_InputEvent_BackKey_Lock, MessageID::Call_Net_DisableInputLock})
+        engine::Engine::Guard("the null-reference stop", [id] { MessageManager::SendMessageImmediate(id); });
+
+    // Directly, not through the counted pauses: nothing may resume the game from here.
+    engine::Time::SetTimeScale(0.0f);
+
+    auto popup = std::make_shared<Msg_Popup>();
+    popup->Title = Text("ui_warning");
+    popup->Text = Text("ui_game_error");
+    popup->YesText = Text("ui_log_send");
+    popup->NoText = Text("ui_ok");
+    popup->CallBack = [](bool yes, int32_t) {
+        if (yes)
+            MessageManager::SendMessage(MessageID::Call_Share_Log, true);
+        else
+            engine::Application::Quit();
+    };
+    engine::Engine::Guard("the null-reference stop", [popup] {
+        MessageManager::SendMessageImmediate(MessageID::Call_Popup_ShowDialog_YesNo, popup);
+    });
 }
 
 void LogManager::CaptureLogThread(std::string_view condition, std::string_view stacktrace, engine::LogType type)

@@ -51,6 +51,10 @@
 /// Secrets: every text is redacted on its way in. Values held in the protected storage, and
 /// the values of fields named like a token, credential, password or secret, become "***".
 ///
+/// The stop: the first EXCEPTION line that mentions "NullReferenceException" freezes the
+/// game (time scale 0, input unlocked) and asks for a dialog that offers to share the log or
+/// quit; it happens once until the next Init.
+///
 /// Threads: engine log lines (errors, plain lines, exceptions) arrive on any thread through
 /// an engine log sink, which only appends to a list under a lock; the main thread moves them
 /// into the log in `Update`, outside that lock. Everything else runs on the main thread.
@@ -105,6 +109,10 @@ public:
 
     /// The engine's threaded log receiver; safe on any thread.
     void CaptureLogThread(std::string_view condition, std::string_view stacktrace, engine::LogType type);
+
+    /// Supplies the texts of the stop dialog by text key (the text service sits above this
+    /// layer and installs itself); until then the keys themselves are shown.
+    static void SetTextSource(std::function<std::string(std::string_view key)> source);
 
     /// Supplies the last stage played, appended to the shared log when known (the hand-over
     /// store of the screens keeps it; it is wired in when that store exists).

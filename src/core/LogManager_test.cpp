@@ -16,8 +16,13 @@
 #include <unistd.h>
 
 #include "core/Encrypt.h"
+#include "core/MessageController.h"
+#include "core/MessageManager.h"
+#include "core/Msg_Popup.h"
 #include "core/SaveManager.h"
+#include "core/testing/BusRecorder.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -65,11 +70,16 @@ protected:
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         LogManager::ResetInstance();
         LogManager::SetLastStageSource(nullptr);
+        LogManager::SetTextSource(nullptr);
+        MessageManager::Instance().Clear();
     }
     ~LogManagerTest() override
     {
+        MessageManager::Instance().Clear();
+        engine::Application::ResetQuit();
         LogManager::ResetInstance();
         LogManager::SetLastStageSource(nullptr);
+        LogManager::SetTextSource(nullptr);
         engine::Application::SetPersistentDataPath(_savedDataPath);
         fs::remove_all(_folder);
     }
@@ -251,10 +261,10 @@ TEST_F(LogManagerTest, FileNumbersWrapAndThePreviousFileIsShared)
 {
     const struct
     {
-        int index;     // current file at start
+        int index;     // stored file number at start
         int previous;  // file read as the previous log
         int next;      // file number after one rotation
-    } cases[] = {{0, 4, 1}, {2, 1, 3}, {4, 3, 0}};
+    } cases[] = {{0, 4, 1}, {2, 1, 3}, {4, 3, 0}, {7, 4, 1}, {-1, 4, 1}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.index);
@@ -262,11 +272,14 @@ TEST_F(LogManagerTest, FileNumbersWrapAndThePreviousFileIsShared)
         fs::create_directories(_folder);
         SaveManager::SetInt(SaveManager::Key::LogIndex, c.index);
         WriteFile(c.previous, "previous file\n");
-        WriteFile(c.index, "current file\n");
+        const int current = c.index >= 0 && c.index < LogManager::MaxLogFile ? c.index : 0;
+        WriteFile(current, "current file\n");
         Restart();
         EXPECT_EQ(Log().GetLog().substr(0, 26), "previous file\ncurrent file");
+        // A stored number out of range (a damaged setting) reads as 0, with one error line.
+        EXPECT_EQ(Log().GetLog().find("out of range") != std::string::npos, current != c.index);
         Log().GameLog(Tag::LOG, std::string(LogManager::SaveLength, 'x'));
-        EXPECT_EQ(ReadFile(c.index)->substr(0, 13), "current file\n");
+        EXPECT_EQ(ReadFile(current)->substr(0, 13), "current file\n");
         EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::LogIndex, -1), c.next);
     }
 }
@@ -493,6 +506,124 @@ TEST_F(LogManagerTest, WriteFailureBecomesAnErrorLineAndKeepsTheText)
     EXPECT_EQ(LastLine().substr(0, Line("ERROR", "cannot").size()), Line("ERROR", "cannot"));
     EXPECT_NE(Log().GetLog().find(Line("LOG", "kept")), std::string::npos);
     fs::remove(_folder);
+}
+
+class LogStopTest : public LogManagerTest
+{
+protected:
+    LogStopTest()
+    {
+        engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
+        recorder = engine::GameObject::Create("Recorder")->AddComponent<BusRecorder>(std::vector<MessageID>{
+            MessageID::Event_Exception_NullReferenceException, MessageID::Call_InputEvent_Unlock,
+            MessageID::Call_InputEvent_BackKey_Lock, MessageID::Call_Net_DisableInputLock,
+            MessageID::Call_Popup_ShowDialog_YesNo, MessageID::Call_Share_Log});
+        LogManager::SetTextSource([](std::string_view key) { return "<" + std::string(key) + ">"; });
+        Log().Init();
+    }
+
+    static void EngineNullReference(std::string_view what)
+    {
+        engine::Log::Write(engine::LogType::Exception, "NullReferenceException: " + std::string(what), "at Update");
+    }
+
+    std::shared_ptr<Msg_Popup> Dialog(size_t nth = 0) const
+    {
+        size_t seen = 0;
+        for (const auto& m : recorder->Messages())
+            if (m.id == MessageID::Call_Popup_ShowDialog_YesNo && seen++ == nth)
+                return m.data.As<Msg_Popup>();
+        return nullptr;
+    }
+
+    BusRecorder* recorder = nullptr;
+};
+
+TEST_F(LogStopTest, FirstNullReferenceFreezesTheGameAndAsksToShareOrQuit)
+{
+    EngineNullReference("hero was null");
+    Log().Update();
+    EXPECT_EQ(recorder->Ids(),
+              (std::vector<MessageID>{MessageID::Event_Exception_NullReferenceException, MessageID::Call_InputEvent_Unlock,
+                                      MessageID::Call_InputEvent_BackKey_Lock, MessageID::Call_Net_DisableInputLock,
+                                      MessageID::Call_Popup_ShowDialog_YesNo}));
+    EXPECT_TRUE(recorder->Messages()[0].data.IsEmpty());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(LastLine(), Line("EXCEPTION", "NullReferenceException: hero was null\tStacktrace:at Update"));
+    auto dialog = Dialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Title, "<ui_warning>");
+    EXPECT_EQ(dialog->Text, "<ui_game_error>");
+    EXPECT_EQ(dialog->YesText, "<ui_log_send>");
+    EXPECT_EQ(dialog->NoText, "<ui_ok>");
+
+    // After the stop: engine lines wait, direct lines still go in, no second dialog.
+    EngineNullReference("again");
+    engine::Log::Error("an engine error after the stop");
+    Log().Update();
+    Log().GameLog(Tag::EXCEPTION, "NullReferenceException: direct");
+    EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_YesNo), 1u);
+    EXPECT_EQ(Log().GetLog().find("after the stop"), std::string::npos);
+    EXPECT_EQ(LastLine(), Line("EXCEPTION", "NullReferenceException: direct"));
+
+    // Yes shares the log on the next frame; no quits.
+    dialog->CallBack(true, 0);
+    EXPECT_EQ(recorder->Count(MessageID::Call_Share_Log), 0u);
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(MessageID::Call_Share_Log), 1u);
+    EXPECT_EQ(recorder->Messages().back().data.ValueOr(false), true);
+    EXPECT_FALSE(engine::Application::IsQuitRequested());
+    dialog->CallBack(false, 1);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+
+    // A new Init (a game reset) clears the stop: it can happen again, and the lines that
+    // waited arrive first.
+    Log().Init();
+    Log().Update();
+    EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_YesNo), 2u);
+    EXPECT_NE(Log().GetLog().find("an engine error after the stop"), std::string::npos);
+}
+
+TEST_F(LogStopTest, OnlyExceptionLinesNamingANullReferenceStop)
+{
+    const struct
+    {
+        Tag tag;
+        const char* text;
+    } cases[] = {
+        {Tag::ERROR, "NullReferenceException: logged as an error"},
+        {Tag::EXCEPTION, "std::out_of_range: vector"},
+        {Tag::LOG, "NullReferenceException"},
+    };
+    for (const auto& c : cases)
+        Log().GameLog(c.tag, c.text);
+    EXPECT_TRUE(recorder->Messages().empty());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// The handlers of the stop run inside Update; one that logs through the engine re-enters
+// the capture, which must not be held, and one that throws must not keep the dialog back.
+TEST_F(LogStopTest, HandlersThatLogOrThrowDuringTheStopNeitherDeadlockNorStopIt)
+{
+    recorder->SetReaction([](BusRecorder&, const BusRecorder::Received& m) {
+        if (m.id == MessageID::Event_Exception_NullReferenceException)
+        {
+            engine::Log::Error("logged by a handler of the stop");
+            throw std::runtime_error("handler failed");
+        }
+    });
+    EngineNullReference("x");
+    engine::Log::Error("queued behind the failure");
+    Log().Update();
+    EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_YesNo), 1u);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    // The rest of that batch was already taken out of the capture, so it is written.
+    EXPECT_NE(Log().GetLog().find("queued behind the failure"), std::string::npos);
+
+    Log().Init();
+    Log().Update();
+    EXPECT_NE(Log().GetLog().find("\tERROR\tlogged by a handler of the stop"), std::string::npos);
+    EXPECT_NE(Log().GetLog().find("handler failed"), std::string::npos);
 }
 
 } // namespace
