@@ -478,7 +478,8 @@ TEST_F(LogManagerTest, SharedTextEndsWithBuildDeviceUserAndStage)
     const std::string tail = "\n1.23.0 kqm_61\nDesktop\n";
     EXPECT_NE(text.find(Line("INFO", "Ver:1.23.0 kqm SERVER:61") + "\n" + tail), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 6), "\n12345");
-    // old line, version line, an empty piece after the buffer's last break... as split.
+    // Seven lines: the old line, the version line, the empty one between the buffer's last
+    // break and the trailer's first, the build, the device type, the model and the user id.
     EXPECT_EQ(Log().GetLogLine(), 7);
 
     LogManager::SetLastStageSource([] { return std::optional<int>(1203); });
