@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/game/GameFormula.h"
+#include "core/game/GameUtil.h"
 #include "engine/Log.h"
 #include "model/Data_Skill.h"
 #include "model/ModelMath.h"
@@ -31,7 +33,7 @@ void Data_Character::UpdatePower()
     {
         const float term = static_cast<float>(row->attribution_value) * 0.01f *
                            static_cast<float>(GetUIStat(static_cast<Type_Attribution>(row->attribution_type)));
-        Power = ModelMath::ClampToInt(static_cast<int64_t>(Power) + ModelMath::CeilToInt(term));
+        Power = ModelMath::ClampToInt(static_cast<int64_t>(Power) + GameFormula::CeilToInt(term));
     }
 }
 
@@ -73,7 +75,7 @@ int32_t Data_Character::CriticalAbility_UI() const
 // prints the sum as a plus amount beside the UI stat.
 int32_t Data_Character::GetBuffValue(Type_Attribution stat) const
 {
-    return GetConditionBuff(stat) + ModelMath::ConvertRate(GetUIStat(stat), GetFormationBuffStat(stat)) +
+    return GetConditionBuff(stat) + GameUtil::ConvertRate(GetUIStat(stat), GetFormationBuffStat(stat)) +
            GetMazeConditionBuff(stat) + GetGuildRaidConditionBuff(stat);
 }
 
@@ -97,7 +99,7 @@ void Data_Character::ApplyFormationRates()
         const Type_Attribution stat = StatAt(i);
         const int32_t ui = GetUIStat(stat);
         const int32_t rate = GetFormationBuffStat(stat) + GetFormationDebuffStat(stat);
-        SetInGameStat(stat, ui + ModelMath::ConvertRate(ui, rate));
+        SetInGameStat(stat, ui + GameUtil::ConvertRate(ui, rate));
     }
 }
 
@@ -119,7 +121,7 @@ int32_t Data_Character::ComputeCurrentStat(Type_Attribution stat, bool print) co
     {
         for (int32_t d : *debuffs)
         {
-            const int32_t reduction = ModelMath::CeilToInt(static_cast<float>(d) * 0.0001f * static_cast<float>(a));
+            const int32_t reduction = GameFormula::CeilToInt(static_cast<float>(d) * 0.0001f * static_cast<float>(a));
             a -= reduction;
             if (print && reduction > 0)
                 engine::Log::Info(fmt::format(">>>> Debuff:-{} -> {}", reduction, a));
@@ -196,7 +198,7 @@ void Data_Character::RefillPvP()
     _statCurrentDic.Clear();
     ResetAllConditions();
     const int32_t hp = GetCurrentStat(Type_Attribution::HP);
-    _pvpPlusHp = ModelMath::CeilToInt(7000.0f * 0.0001f * static_cast<float>(hp));
+    _pvpPlusHp = GameFormula::CeilToInt(7000.0f * 0.0001f * static_cast<float>(hp));
     SetCurrentHp(ModelMath::ClampToInt(static_cast<int64_t>(hp) + _pvpPlusHp));
     ResetImpl();
 }

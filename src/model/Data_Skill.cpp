@@ -3,42 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/game/TextManager.h"
+#include "core/game/GameFormula.h"
+#include "core/game/GameUtil.h"
 #include "engine/Log.h"
 #include "model/ModelMath.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
-
-namespace
-{
-
-// The text key of a card kind (the helpers' card labels).
-std::optional<std::string> CardAttributionToIconName(Type_SkillAttribution attribution)
-{
-    switch (attribution)
-    {
-    case Type_SkillAttribution::Attack: return "ui_card_type_attack";
-    case Type_SkillAttribution::Buff: return "ui_card_type_buffs";
-    case Type_SkillAttribution::Debuff: return "ui_card_type_debuffs";
-    case Type_SkillAttribution::Recovery: return "ui_card_type_recovery";
-    default: return std::nullopt;
-    }
-}
-
-// The card icon of a card kind, in its form without rank.
-std::optional<std::string> CardAttributionToCardIconName(Type_SkillAttribution attribution)
-{
-    switch (attribution)
-    {
-    case Type_SkillAttribution::Attack: return "icon_skill_ui_attack";
-    case Type_SkillAttribution::Buff: return "icon_skill_ui_buff";
-    case Type_SkillAttribution::Debuff: return "icon_skill_ui_debuff";
-    case Type_SkillAttribution::Recovery: return "icon_skill_ui_recovery";
-    case Type_SkillAttribution::Awaken: return "icon_skill_ui_awaken";
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
 
 Data_Skill::Data_Skill(int32_t characterID, Type_Skill skillType, int32_t skillID, int32_t skillIndex,
                        int32_t skillLevel, Data_Character* characterData)
@@ -171,12 +141,12 @@ bool Data_Skill::IsUseRemainingCard(int32_t cardRank) const
 
 std::optional<std::string> Data_Skill::GetSkillTypeIconName(int32_t rank) const
 {
-    return CardAttributionToIconName(GetSkillAttribution(rank));
+    return GameUtil::GetCardAttributionToIconName(GetSkillAttribution(rank));
 }
 
 std::optional<std::string> Data_Skill::GetSkillTypeLongIconName(int32_t rank) const
 {
-    return CardAttributionToCardIconName(GetSkillAttribution(rank));
+    return GameUtil::GetCardAttributionToCardIconName(GetSkillAttribution(rank));
 }
 
 std::optional<Data_Skill::SkillExplicationInfo> Data_Skill::GetSkillExplication(int32_t cardRank) const

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/game/TextManager.h"
+#include "core/game/GameFormula.h"
+#include "core/game/GameUtil.h"
 #include "engine/Log.h"
 #include "model/ModelMath.h"
 #include "tables/Table_Awakening_skill.h"
@@ -177,7 +179,7 @@ std::string Data_Skill_Valkyrie::ConvertEffectValue(int32_t level, std::string e
             growName = GrowValue;
         }
         const int32_t v = valueAt(values, baseName, growName);
-        ReplaceAll(effectText, replaceKey, std::to_string(ModelMath::ToRate_CeilPercent(v)));
+        ReplaceAll(effectText, replaceKey, std::to_string(GameUtil::ToRate_CeilPercent(v)));
         break;
     }
     case Text_KeyValue::SKillValue2:
@@ -186,7 +188,7 @@ std::string Data_Skill_Valkyrie::ConvertEffectValue(int32_t level, std::string e
         if (Missing(values.first) || Missing(values.second))
             break;
         const int32_t v = valueAt(values, BaseValue2, GrowValue2);
-        ReplaceAll(effectText, replaceKey, std::to_string(ModelMath::ToRate_CeilPercent(v)));
+        ReplaceAll(effectText, replaceKey, std::to_string(GameUtil::ToRate_CeilPercent(v)));
         break;
     }
     case Text_KeyValue::ContinuanceTime:
@@ -197,8 +199,8 @@ std::string Data_Skill_Valkyrie::ConvertEffectValue(int32_t level, std::string e
             break;
         const int32_t v = valueAt(values, BaseTime1, GrowTime1);
         const std::string shown = keyValue == Text_KeyValue::ContinuanceTime
-                                      ? fmt::format("{}", ModelMath::ToSeconds(v))
-                                      : std::to_string(ModelMath::ToRate_CeilPercent(v));
+                                      ? fmt::format("{}", GameUtil::ToSeconds(v))
+                                      : std::to_string(GameUtil::ToRate_CeilPercent(v));
         ReplaceAll(effectText, replaceKey, shown);
         break;
     }
