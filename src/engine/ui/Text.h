@@ -1,6 +1,7 @@
 #pragma once
 // A text label, with the markup of the game's own texts or shown exactly as given.
 
+#include <optional>
 #include <string>
 #include <vector>
 
