@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/PlaceholderScreen.h"
+#include "core/GameInit.h"
+#include "core/MessageController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -14,6 +16,9 @@ void FirstScene::Register(engine::Engine& engine)
 void FirstScene::Build(engine::Scene&)
 {
     engine::GameObject* root = engine::GameObject::Create(std::string(RootName));
+    // The bus runner first: the start component posts deferred messages as it wakes.
+    root->AddComponent<MessageController>();
+    root->AddComponent<GameInit>();
     root->AddComponent<PlaceholderScreen>();
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

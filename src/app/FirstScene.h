@@ -10,8 +10,8 @@ class Scene;
 } // namespace engine
 
 /// The scene "Scene_Init". It builds the root object "GameRoot", which survives every
-/// later scene load and carries the component that starts the game; until that component
-/// exists, a PlaceholderScreen stands in for it.
+/// later scene load and carries the bus runner and the component that starts the game
+/// (`GameInit`); a PlaceholderScreen draws until the game's own screens exist.
 class FirstScene
 {
 public:

@@ -19,6 +19,13 @@
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "core/Encrypt.h"
+#include "core/GameInit.h"
+#include "core/LogManager.h"
+#include "core/SaveManager.h"
+#include "core/game/TextManager.h"
+#include "engine/ui/UiSystem.h"
+#include "platform/SecureStorage.h"
+#include "tables/Table_Manager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -104,6 +111,8 @@ void OpenDataFolder(engine::Engine& engine, const ClientOptions& options)
                              "); preferences are kept in memory");
         return;
     }
+    // The sign-in credential lives in its own owner-only file, never in the preferences.
+    SaveManager::SetSecureStorage(platform::SecureStorage::OpenFile(dir / "credential.dat"));
     if (std::unique_ptr<engine::Preferences> prefs = engine::Preferences::OpenFile(dir / "prefs.db"))
         engine.SetPreferences(std::move(prefs));
     else
@@ -150,6 +159,18 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
     return {false, false};
 }
 
+// What game start calls of the services above the core: the tables and the texts. The
+// console shows the game log as it is written.
+void InstallStartServices()
+{
+    GameInit::Services services;
+    services.LoadStaticTables = [] { Table_Manager::Instance().Init(false); };
+    services.LoadTexts = [] { TextManager::Instance().Init(); };
+    GameInit::SetServices(std::move(services));
+    LogManager::SetTextSource([](std::string_view key) { return TextManager::Instance().GetText(key); });
+    LogManager::SetEcho([](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -190,6 +211,8 @@ int main(int argc, char** argv)
 
         const Backend backend = ChooseBackend(engine, options);
 
+        InstallStartServices();
+        engine::ui::InstallUi(engine);
         FirstScene::Register(engine);
         engine.LoadScene(FirstScene::Name, false);
 

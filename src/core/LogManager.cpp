@@ -41,6 +41,12 @@ LogManager*& InstanceSlot()
     return instance;
 }
 
+std::function<void(std::string_view)>& EchoSink()
+{
+    static std::function<void(std::string_view)> sink;
+    return sink;
+}
+
 std::function<std::string(std::string_view)>& TextSource()
 {
     static std::function<std::string(std::string_view)> source;
@@ -345,6 +351,11 @@ void LogManager::SetTextSource(std::function<std::string(std::string_view key)> 
     TextSource() = std::move(source);
 }
 
+void LogManager::SetEcho(std::function<void(std::string_view line)> echo)
+{
+    EchoSink() = std::move(echo);
+}
+
 void LogManager::SetLastStageSource(std::function<std::optional<int>()> source)
 {
     LastStageSource() = std::move(source);
@@ -405,6 +416,8 @@ void LogManager::GameLog(Tag tag, std::string_view text)
     _bufferChars += CodePoints(line);
     *_stringBuilder += line;
     _dirty = true;
+    if (const auto& echo = EchoSink())
+        echo(line);
 
     if (tag == Tag::EXCEPTION && !_exception && clean.find("NullReferenceException") != std::string::npos)
         StopOnNullReference();

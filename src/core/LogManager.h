@@ -117,6 +117,10 @@ public:
     /// store of the screens keeps it; it is wired in when that store exists).
     static void SetLastStageSource(std::function<std::optional<int>()> source);
 
+    /// Shows every line as it is written (redacted, with its time and tag), for the desktop
+    /// client's console; none by default.
+    static void SetEcho(std::function<void(std::string_view line)> echo);
+
     // Static forms, each one line through Instance().GameLog.
     static void Log(std::string_view log);
     static void Log_ServerRequest(std::string_view log);

@@ -464,6 +464,13 @@ TEST_F(LogManagerTest, SecretsAreRedactedOnTheWayIn)
     Log().Save();
     EXPECT_EQ(ReadFile(0)->find("c9f1e2d3"), std::string::npos);
     EXPECT_EQ(Log().GetLog().find("T0K3N"), std::string::npos);
+
+    // The console echo shows the same redacted line as the file.
+    std::string echoed;
+    LogManager::SetEcho([&](std::string_view line) { echoed += line; });
+    Log().GameLog(Tag::LOG, "relogin c9f1e2d3-credential-value");
+    LogManager::SetEcho(nullptr);
+    EXPECT_EQ(echoed, Line("LOG", "relogin ***") + "\n");
 }
 
 TEST_F(LogManagerTest, SharedTextEndsWithBuildDeviceUserAndStage)
