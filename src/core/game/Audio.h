@@ -1,0 +1,122 @@
+#pragma once
+// The names of the game's own sounds.
+
+#include "core/EnumName.h"
+
+// clang-format off
+#define GC_LIST_Audio(X) \
+    X(None, 0) \
+    X(common_effect_push, 1) \
+    X(hit_blow, 2) \
+    X(hit_blow_cri, 3) \
+    X(hit_cut, 4) \
+    X(hit_cut_cri, 5) \
+    X(hit_dmg, 6) \
+    X(hit_dmg_cri, 7) \
+    X(hit_immun, 8) \
+    X(hit_miss, 9) \
+    X(hit_stick, 10) \
+    X(hit_stick_cri, 11) \
+    X(ingame_card_choice, 12) \
+    X(ingame_card_generate, 13) \
+    X(ingame_card_lock, 14) \
+    X(ingame_card_move, 15) \
+    X(ingame_card_union, 16) \
+    X(ingame_effect_ally_turn, 17) \
+    X(ingame_effect_change, 18) \
+    X(ingame_effect_enemy_turn, 19) \
+    X(ingame_effect_giveup, 20) \
+    X(ingame_effect_warning, 21) \
+    X(run_back, 22) \
+    X(run_dash, 23) \
+    X(run_dash_2, 24) \
+    X(run_start, 25) \
+    X(ui_button, 26) \
+    X(ui_button_back, 27) \
+    X(ui_button_choice, 28) \
+    X(ui_button_empty, 29) \
+    X(ui_button_tab, 30) \
+    X(ui_effect_get, 31) \
+    X(ui_effect_gold, 32) \
+    X(ui_effect_pop_open, 33) \
+    X(ui_effect_success, 34) \
+    X(ui_effect_success_upgrade, 35) \
+    X(ui_effect_warning, 36) \
+    X(ingame_effect_result_defeat, 37) \
+    X(ingame_effect_result_win, 38) \
+    X(ui_effect_use_exp_potion, 39) \
+    X(ingame_card_get_awaken, 40) \
+    X(ingame_card_reset, 41) \
+    X(ingame_card_pick, 42) \
+    X(ui_effect_upgrade_success, 43) \
+    X(ui_effect_upgrade_fail, 44) \
+    X(ui_effect_token_dismantle, 45) \
+    X(ui_open_box_high, 46) \
+    X(ui_open_box_low, 47) \
+    X(ui_open_box_max, 48) \
+    X(ui_open_box_middle, 49) \
+    X(ui_open_contents_new, 50) \
+    X(ui_effect_up_level, 51) \
+    X(ui_effect_up_promotion, 52) \
+    X(ui_effect_up_awaken, 53) \
+    X(ui_effect_up_awaken_star, 54) \
+    X(ui_popup_warning, 55) \
+    X(cd_sound_ui_skill_rank_up, 56) \
+    X(cd_sound_ui_skill_rank_down, 57) \
+    X(ui_effect_roulette_start, 58) \
+    X(ui_effect_roulette_select, 59) \
+    X(ingame_effect_lose, 60) \
+    X(ingame_effect_win, 61) \
+    X(bgm_ui_intro, 62) \
+    X(bgm_battle_area_boss, 63) \
+    X(bgm_battle_area_1, 64) \
+    X(bgm_battle_area_2, 65) \
+    X(bgm_battle_area_3, 66) \
+    X(bgm_battle_area_4, 67) \
+    X(bgm_battle_area_5, 68) \
+    X(bgm_battle_area_6, 69) \
+    X(bgm_battle_pvp_base, 70) \
+    X(bgm_battle_illusion_tower_base, 71) \
+    X(bgm_battle_illusion_tower_boss, 72) \
+    X(bgm_ui_set_tavrin, 73) \
+    X(bgm_ui_adventure, 74) \
+    X(Lobby_Castle, 75) \
+    X(Lobby_Main, 76) \
+    X(bgm_ui_pvp, 77) \
+    X(bgm_ui_shop, 78) \
+    X(story_bgm_awaken, 79) \
+    X(story_bgm_base, 80) \
+    X(story_bgm_fierce, 81) \
+    X(story_bgm_happy, 82) \
+    X(story_bgm_nervous, 83) \
+    X(story_bgm_sad, 84) \
+    X(bgm_download, 85) \
+    X(ui_gacha_get_base, 86) \
+    X(ui_gacha_get_first, 87) \
+    X(ui_gacha_light_once_1, 88) \
+    X(ui_gacha_light_once_2, 89) \
+    X(ui_gacha_light_once_3, 90) \
+    X(ui_gacha_light_ten_1, 91) \
+    X(ui_gacha_light_ten_2, 92) \
+    X(ui_gacha_light_ten_3, 93) \
+    X(ui_gacha_norne_1, 94) \
+    X(ui_gacha_norne_2, 95) \
+    X(ui_effect_bingo_start, 96) \
+    X(ui_effect_bingo_reset, 97) \
+    X(ui_effect_bingo_open, 98) \
+    X(ui_effect_bingo_fail, 99) \
+    X(ui_effect_bingo_bomb, 100) \
+    X(ui_rudolfrunning_5s, 101) \
+    X(ui_rudolfracewin, 102) \
+    X(ui_rudolfracelose, 103) \
+    X(hit_common_damage, 104) \
+    X(ui_effect_trans_start, 105) \
+    X(ui_effect_trans_middle_r, 106) \
+    X(ui_effect_trans_middle_sr, 107) \
+    X(ui_effect_trans_end_r, 108) \
+    X(ui_effect_trans_end_sr, 109)
+// clang-format on
+
+/// The game's sounds: the name of each value is its clip (or music track) name, so a sender
+/// may pass a value or the same text.
+GC_ENUM(Audio, GC_LIST_Audio);
