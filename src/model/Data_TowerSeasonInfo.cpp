@@ -4,7 +4,7 @@
 
 #include "core/game/GameUtil.h"
 #include "engine/Time.h"
-#include "model/SeasonClock.h"
+#include "model/ModelTime.h"
 
 void Data_TowerSeasonInfo::UpdateDate()
 {
@@ -26,7 +26,7 @@ void Data_TowerSeasonInfo::UpdateDate()
     {
         daysToEnd = GameDefine::Tower_SeasonEndDay - weekday;
         // Once this week's break is over, the season in force ends next week.
-        if (SeasonClock::CeilMinutes(endOfDay(daysToEnd) + breakLength - server) < 1)
+        if (ModelTime::CeilMinutes(endOfDay(daysToEnd) + breakLength - server) < 1)
             daysToEnd = nextWeek;
     }
 
@@ -44,10 +44,10 @@ bool Data_TowerSeasonInfo::IsMaintenance() const
 
 int32_t Data_TowerSeasonInfo::SeasonReminingMinute() const
 {
-    return SeasonClock::CeilMinutes(SeasonEndDate - engine::Time::LocalNow());
+    return ModelTime::CeilMinutes(SeasonEndDate - engine::Time::LocalNow());
 }
 
 int32_t Data_TowerSeasonInfo::NewSeasonReminingMinute() const
 {
-    return SeasonClock::CeilMinutes(SeasonMaintenanceEndDate - engine::Time::LocalNow());
+    return ModelTime::CeilMinutes(SeasonMaintenanceEndDate - engine::Time::LocalNow());
 }
