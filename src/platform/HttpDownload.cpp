@@ -1,0 +1,99 @@
+#include "platform/HttpDownload.h"
+
+#include <curl/curl.h>
+
+namespace platform
+{
+
+namespace
+{
+// libcurl wants one global initialisation before any handle, on one thread.
+void GlobalInit()
+{
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)done;
+}
+} // namespace
+
+HttpDownload::HttpDownload(std::string url, size_t maxBytes, long timeoutSeconds)
+    : _url(std::move(url)), _maxBytes(maxBytes)
+{
+    GlobalInit();
+    CURL* easy = curl_easy_init();
+    CURLM* multi = curl_multi_init();
+    _easy = easy;
+    _multi = multi;
+    if (easy == nullptr || multi == nullptr)
+    {
+        _done = true;
+        _error = "could not start the download";
+        return;
+    }
+    curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpDownload::OnData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_multi_add_handle(multi, easy);
+}
+
+HttpDownload::~HttpDownload()
+{
+    if (_multi != nullptr && _easy != nullptr)
+        curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(_easy));
+    if (_easy != nullptr)
+        curl_easy_cleanup(static_cast<CURL*>(_easy));
+    if (_multi != nullptr)
+        curl_multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+size_t HttpDownload::OnData(char* data, size_t size, size_t count, void* self)
+{
+    auto* download = static_cast<HttpDownload*>(self);
+    const size_t bytes = size * count;
+    if (download->_body.size() + bytes > download->_maxBytes)
+    {
+        download->_tooLarge = true;
+        return 0; // stops the transfer
+    }
+    download->_body.insert(download->_body.end(), data, data + bytes);
+    return bytes;
+}
+
+bool HttpDownload::Poll()
+{
+    if (_done)
+        return true;
+    auto* multi = static_cast<CURLM*>(_multi);
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK)
+    {
+        Finish(CURLE_FAILED_INIT);
+        return true;
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued))
+        if (message->msg == CURLMSG_DONE)
+            Finish(message->data.result);
+    return _done;
+}
+
+void HttpDownload::Finish(int curlCode)
+{
+    _done = true;
+    curl_easy_getinfo(static_cast<CURL*>(_easy), CURLINFO_RESPONSE_CODE, &_status);
+    if (_tooLarge)
+        _error = "the body is larger than " + std::to_string(_maxBytes) + " bytes";
+    else if (curlCode != CURLE_OK)
+        _error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+    else if (_status < 200 || _status > 299)
+        _error = "HTTP status " + std::to_string(_status);
+    if (!_error.empty())
+        _body.clear();
+}
+
+} // namespace platform
