@@ -1,0 +1,50 @@
+#pragma once
+// Which tutorial runs and which tutorials the player has completed.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Table_Tutorial;
+
+/// The tutorial state of the run: the group started last with its steps, whether a step
+/// sequence runs, and the player's completed-tutorial ids. One instance for the whole run,
+/// kept across game resets.
+///
+/// The completed ids encode their kind by range: a content's first-entry guidance is stored
+/// as its id + `Tutorial_Enter`.
+class TutorialDataManager
+{
+public:
+    static constexpr int32_t Tutorial_Enter = 100;
+
+    static TutorialDataManager& Instance();
+
+    /// Takes the completed ids of the login reply.
+    void SetTutorials(std::vector<int32_t> tutorials) { _checkTutorials = std::move(tutorials); }
+    const std::vector<int32_t>& CheckTutorials() const { return _checkTutorials; }
+
+    /// Whether the first-entry guidance of that content has been seen.
+    bool IsCompleteEnterTutorial(int32_t tutorial) const;
+    /// Marks the first-entry guidance seen; true when it was seen already.
+    bool SetEnterTutorial(int32_t tutorial);
+
+    /// Makes group `id` the running sequence: its steps in table order, no step taken yet.
+    /// Ids below 1 are ignored.
+    void Set(int32_t id);
+
+    bool IsTutorialPlay = false;
+    int32_t CurrentTutorialID = 0;
+    /// The step being shown; none after `Set` until the first step is taken.
+    std::shared_ptr<const Table_Tutorial> CurrentTutorial;
+    const std::vector<std::shared_ptr<const Table_Tutorial>>& CurrentTutorials() const { return _currentTutorials; }
+
+private:
+    TutorialDataManager() = default;
+
+    /// Records one completed id once; true when it was recorded already.
+    bool CheckTutorial(int32_t tutorial);
+
+    std::vector<std::shared_ptr<const Table_Tutorial>> _currentTutorials;
+    std::vector<int32_t> _checkTutorials;
+};
