@@ -3,8 +3,9 @@
 namespace engine
 {
 
-Vector2 HeadlessBackend::MeasureText(std::string_view text, int size) const
+Vector2 HeadlessBackend::MeasureText(std::string_view text, const TextStyle& style) const
 {
+    const int size = style.size;
     // Count code points, not bytes: Korean text is three bytes a character in UTF-8.
     int chars = 0;
     for (unsigned char c : text)

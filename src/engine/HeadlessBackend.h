@@ -7,11 +7,15 @@ namespace engine
 {
 
 /// Draws nothing; counts draw calls so tests can see that a screen rendered, and measures
-/// text by a fixed advance per character.
+/// text by a fixed advance per character of its size, whatever the font.
 class HeadlessBackend final : public RenderBackend
 {
 public:
     explicit HeadlessBackend(Vector2 screenSize = {1280, 720}) : _size(screenSize) {}
+
+    using RenderBackend::DrawImage;
+    using RenderBackend::DrawText;
+    using RenderBackend::MeasureText;
 
     bool IsVisual() const override { return false; }
     Vector2 ScreenSize() const override { return _size; }
@@ -19,9 +23,9 @@ public:
     bool PollEvents(Engine&) override { return true; }
     void BeginFrame(Color) override { _frameDraws = 0; }
     void FillRect(const Rect&, Color) override { ++_frameDraws; }
-    void DrawImage(const Rect&, std::string_view, Color) override { ++_frameDraws; }
-    void DrawText(const Rect&, std::string_view, int, Color, TextAlign) override { ++_frameDraws; }
-    Vector2 MeasureText(std::string_view text, int size) const override;
+    void DrawImage(const Rect&, std::string_view, Color, bool) override { ++_frameDraws; }
+    void DrawText(const Rect&, std::string_view, const TextStyle&, Color, TextAlign) override { ++_frameDraws; }
+    Vector2 MeasureText(std::string_view text, const TextStyle& style) const override;
     void PushClip(const Rect&) override {}
     void PopClip() override {}
     void EndFrame() override { _lastFrameDraws = _frameDraws; }

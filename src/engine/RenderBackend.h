@@ -20,6 +20,16 @@ enum class TextAlign
     Right
 };
 
+/// How a run of text is drawn. The font is a font resource name: the SDL2 backend opens
+/// "Fonts/<font>" and draws with its own CJK-capable font when the name is empty or not
+/// found, and for every character the named font has no glyph for.
+struct TextStyle
+{
+    std::string_view font;   // only read during the call it is passed to
+    int size = 14;           // pixels
+    bool bold = false;
+};
+
 /// Draws one frame at a time. Coordinates are screen pixels with the origin at the lower
 /// left and y up. The headless backend draws nothing; the SDL2 backend opens a window.
 class RenderBackend
@@ -36,12 +46,21 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     virtual void FillRect(const Rect& rect, Color color) = 0;
     /// Draws an image resource ("Sprites/icon_gold") stretched over `rect`, tinted; draws a
-    /// labelled placeholder when the image cannot be found.
-    virtual void DrawImage(const Rect& rect, std::string_view image, Color tint) = 0;
-    /// Draws UTF-8 text in `rect` at a pixel size; CJK text uses a CJK-capable font.
-    virtual void DrawText(const Rect& rect, std::string_view text, int size, Color color, TextAlign align) = 0;
-    /// Width and height the text would take at this size (headless: an estimate).
-    virtual Vector2 MeasureText(std::string_view text, int size) const = 0;
+    /// labelled placeholder when the image cannot be found. A grayscale image is the
+    /// luminance of its pixels, then tinted.
+    virtual void DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale) = 0;
+    void DrawImage(const Rect& rect, std::string_view image, Color tint) { DrawImage(rect, image, tint, false); }
+    /// Draws UTF-8 text in `rect`, wrapped at its width and at line breaks.
+    virtual void DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
+                          TextAlign align) = 0;
+    /// The same in the backend's own font.
+    void DrawText(const Rect& rect, std::string_view text, int size, Color color, TextAlign align)
+    {
+        DrawText(rect, text, TextStyle{{}, size, false}, color, align);
+    }
+    /// Width and height the text would take unwrapped (headless: an estimate by size alone).
+    virtual Vector2 MeasureText(std::string_view text, const TextStyle& style) const = 0;
+    Vector2 MeasureText(std::string_view text, int size) const { return MeasureText(text, TextStyle{{}, size, false}); }
     /// Restricts drawing to `rect` until PopClip (masks and scroll views).
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;

@@ -39,6 +39,50 @@ void SetDrawColor(SDL_Renderer* renderer, Color c)
 
 bool IsEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
+struct Decoded
+{
+    char32_t code;
+    size_t length;
+};
+
+// One code point of UTF-8 at `pos`; a malformed byte reads as U+FFFD, one byte long.
+Decoded DecodeUtf8(std::string_view s, size_t pos)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80)
+        return {lead, 1};
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || pos + length > s.size())
+        return {U'\uFFFD', 1};
+    char32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i)
+    {
+        if ((byte(pos + i) & 0xC0) != 0x80)
+            return {U'\uFFFD', 1};
+        code = (code << 6) | (byte(pos + i) & 0x3F);
+    }
+    return {code, length};
+}
+
+// Turns RGBA32 pixels into their luminance, keeping alpha.
+void ToGray(SDL_Surface& surface)
+{
+    if (SDL_MUSTLOCK(&surface))
+        SDL_LockSurface(&surface);
+    for (int y = 0; y < surface.h; ++y)
+    {
+        auto* p = static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+        for (int x = 0; x < surface.w; ++x, p += 4)
+        {
+            const int l = (299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000;
+            p[0] = p[1] = p[2] = static_cast<uint8_t>(l);
+        }
+    }
+    if (SDL_MUSTLOCK(&surface))
+        SDL_UnlockSurface(&surface);
+}
+
 std::optional<Key> MapKey(SDL_Keycode code)
 {
     switch (code)
@@ -62,7 +106,8 @@ std::optional<Key> MapKey(SDL_Keycode code)
 size_t SdlBackend::TextKeyHash::operator()(const TextKey& key) const
 {
     size_t h = std::hash<std::string>()(key.text);
-    for (size_t part : {static_cast<size_t>(key.size), static_cast<size_t>(key.wrapWidth), static_cast<size_t>(key.align)})
+    for (size_t part : {std::hash<std::string>()(key.font), static_cast<size_t>(key.size), static_cast<size_t>(key.bold),
+                        static_cast<size_t>(key.wrapWidth), static_cast<size_t>(key.align)})
         h ^= part + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
 }
@@ -155,10 +200,12 @@ bool SdlBackend::Open(const SdlBackendOptions& options)
     if (!_imgInitialised)
         Log::Warning(std::string("SDL_image has no PNG support: ") + IMG_GetError());
 
+    if (std::error_code error; std::filesystem::is_regular_file(SystemFont, error))
+        _fallbackFontPath = SystemFont;
     if (std::optional<std::filesystem::path> own = Resources::Resolve(ResourceFont))
         _fontPath = *own;
-    else if (std::error_code error; std::filesystem::is_regular_file(SystemFont, error))
-        _fontPath = SystemFont;
+    else if (!_fallbackFontPath.empty())
+        _fontPath = _fallbackFontPath;
     else
         Log::Warning("no CJK font found (install fonts-noto-cjk); text will not be drawn");
     return true;
@@ -167,10 +214,11 @@ bool SdlBackend::Open(const SdlBackendOptions& options)
 SdlBackend::~SdlBackend()
 {
     EvictText(true);
-    for (auto& [name, texture] : _images)
-        if (texture != nullptr)
-            SDL_DestroyTexture(texture);
-    for (auto& [size, font] : _fonts)
+    for (auto* images : {&_images, &_grayImages})
+        for (auto& [name, texture] : *images)
+            if (texture != nullptr)
+                SDL_DestroyTexture(texture);
+    for (auto& [key, font] : _fonts)
         if (font != nullptr)
             TTF_CloseFont(font);
     SDL_FreeSurface(_finishedCopy);
@@ -321,15 +369,32 @@ void SdlBackend::FillRect(const Rect& rect, Color color)
     SDL_RenderFillRect(_renderer, &sdl);
 }
 
-SDL_Texture* SdlBackend::Image(std::string_view image)
+SDL_Texture* SdlBackend::Image(std::string_view image, bool grayscale)
 {
     const std::string name(image);
-    if (auto it = _images.find(name); it != _images.end())
+    auto& cache = grayscale ? _grayImages : _images;
+    if (auto it = cache.find(name); it != cache.end())
         return it->second;
+    // The coloured lookup reports a missing or broken image; its gray copy is made only
+    // when that succeeded, so nothing is reported twice.
+    if (grayscale && Image(image, false) == nullptr)
+    {
+        cache.emplace(name, nullptr);
+        return nullptr;
+    }
     SDL_Texture* texture = nullptr;
     if (std::optional<std::filesystem::path> file = Resources::Resolve(name))
     {
-        if (SDL_Surface* surface = IMG_Load(file->c_str()))
+        SDL_Surface* surface = IMG_Load(file->c_str());
+        if (surface != nullptr && grayscale)
+        {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(surface);
+            surface = rgba;
+            if (surface != nullptr)
+                ToGray(*surface);
+        }
+        if (surface != nullptr)
         {
             texture = SDL_CreateTextureFromSurface(_renderer, surface);
             SDL_FreeSurface(surface);
@@ -344,16 +409,16 @@ SDL_Texture* SdlBackend::Image(std::string_view image)
         Log::Warning("image " + name + " not found; drawing a placeholder");
     }
     // A missing image is remembered too, so that it is looked for and reported once.
-    _images.emplace(name, texture);
+    cache.emplace(name, texture);
     return texture;
 }
 
-void SdlBackend::DrawImage(const Rect& rect, std::string_view image, Color tint)
+void SdlBackend::DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale)
 {
     const SdlRect r = ToSdl(rect);
     if (r.w <= 0 || r.h <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
         return;
-    SDL_Texture* texture = Image(image);
+    SDL_Texture* texture = Image(image, grayscale);
     if (texture == nullptr)
     {
         DrawPlaceholder(r, image);
@@ -387,20 +452,157 @@ void SdlBackend::DrawPlaceholder(const SdlRect& r, std::string_view label)
     PopClip();
 }
 
-TTF_Font* SdlBackend::Font(int size) const
+const std::filesystem::path& SdlBackend::FontFile(std::string_view name) const
 {
-    if (auto it = _fonts.find(size); it != _fonts.end())
+    if (name.empty())
+        return _fontPath;
+    const std::string key(name);
+    if (auto it = _fontFiles.find(key); it != _fontFiles.end())
+        return it->second.empty() ? _fontPath : it->second;
+    std::filesystem::path file;
+    if (std::optional<std::filesystem::path> found = Resources::Resolve("Fonts/" + key))
+        file = *found;
+    else
+        Log::Info("font Fonts/" + key + " not found; drawing its text in the default font");
+    // A name not found is remembered too, so it is looked for and reported once.
+    const auto stored = _fontFiles.emplace(key, std::move(file)).first;
+    return stored->second.empty() ? _fontPath : stored->second;
+}
+
+TTF_Font* SdlBackend::OpenFont(const std::filesystem::path& file, int size, bool bold) const
+{
+    if (file.empty() || size <= 0)
+        return nullptr;
+    auto key = std::make_tuple(file.string(), size, bold);
+    if (auto it = _fonts.find(key); it != _fonts.end())
         return it->second;
     TTF_Font* font = nullptr;
-    if (_ttfInitialised && !_fontPath.empty())
+    if (_ttfInitialised)
     {
         // Font sizes are pixels: SDL_ttf's points are at 72 dpi, one point a pixel.
-        font = TTF_OpenFontIndex(_fontPath.c_str(), size, 0);
+        font = TTF_OpenFontIndex(file.c_str(), size, 0);
         if (font == nullptr)
-            Log::Warning("font " + _fontPath.string() + " could not be opened: " + TTF_GetError());
+            Log::Warning("font " + file.string() + " could not be opened: " + TTF_GetError());
+        else if (bold)
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
-    _fonts.emplace(size, font);
+    _fonts.emplace(std::move(key), font);
     return font;
+}
+
+SdlBackend::FontPair SdlBackend::Fonts(const TextStyle& style) const
+{
+    const std::filesystem::path& file = FontFile(style.font);
+    FontPair pair;
+    pair.primary = OpenFont(file, style.size, style.bold);
+    if (!_fallbackFontPath.empty() && file != _fallbackFontPath)
+        pair.fallback = OpenFont(_fallbackFontPath, style.size, style.bold);
+    if (pair.primary == nullptr)
+        std::swap(pair.primary, pair.fallback);
+    return pair;
+}
+
+// Lines at '\n', each split into runs of one font: a character goes to the fallback font
+// when the primary one has no glyph for it and the fallback has. With a wrap width, a line
+// too wide breaks after its last space that fits, or between characters in a word longer
+// than the line; spaces at a break vanish.
+std::vector<SdlBackend::TextLine> SdlBackend::LayOut(std::string_view text, const FontPair& fonts,
+                                                     int wrapWidth) const
+{
+    struct Glyph
+    {
+        std::string_view bytes;
+        char32_t code = 0;
+        TTF_Font* font = nullptr;
+        int advance = 0;
+    };
+    auto advanceOf = [](TTF_Font* font, char32_t code) {
+        int advance = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(code), nullptr, nullptr, nullptr, nullptr, &advance) != 0)
+            return 0;
+        return advance;
+    };
+    std::vector<std::vector<Glyph>> lines(1);
+    for (size_t pos = 0; pos < text.size();)
+    {
+        const auto [code, length] = DecodeUtf8(text, pos);
+        const std::string_view bytes = text.substr(pos, length);
+        pos += length;
+        if (code == U'\n')
+        {
+            lines.emplace_back();
+            continue;
+        }
+        TTF_Font* font = fonts.primary;
+        if (fonts.fallback != nullptr && TTF_GlyphIsProvided32(fonts.primary, static_cast<Uint32>(code)) == 0 &&
+            TTF_GlyphIsProvided32(fonts.fallback, static_cast<Uint32>(code)) != 0)
+            font = fonts.fallback;
+        lines.back().push_back({bytes, code, font, 0});
+    }
+
+    auto build = [](const std::vector<Glyph>& glyphs, size_t begin, size_t end, TTF_Font* primary) {
+        TextLine line;
+        for (size_t i = begin; i < end; ++i)
+        {
+            if (line.segments.empty() || line.segments.back().font != glyphs[i].font)
+                line.segments.push_back({glyphs[i].font, {}, 0, 0});
+            line.segments.back().text.append(glyphs[i].bytes);
+        }
+        line.ascent = TTF_FontAscent(primary);
+        int descent = TTF_FontDescent(primary);
+        line.skip = TTF_FontLineSkip(primary);
+        for (Segment& segment : line.segments)
+        {
+            int h = 0;
+            TTF_SizeUTF8(segment.font, segment.text.c_str(), &segment.width, &h);
+            segment.x = line.width;
+            line.width += segment.width;
+            line.ascent = std::max(line.ascent, TTF_FontAscent(segment.font));
+            descent = std::min(descent, TTF_FontDescent(segment.font));
+            line.skip = std::max(line.skip, TTF_FontLineSkip(segment.font));
+        }
+        line.height = std::max(line.ascent - descent, TTF_FontHeight(primary));
+        line.skip = std::max(line.skip, line.height);
+        return line;
+    };
+
+    std::vector<TextLine> out;
+    for (std::vector<Glyph>& glyphs : lines)
+    {
+        TextLine whole = build(glyphs, 0, glyphs.size(), fonts.primary);
+        if (wrapWidth <= 0 || whole.width <= wrapWidth)
+        {
+            out.push_back(std::move(whole));
+            continue;
+        }
+        // Breaks are chosen by glyph advances; each part is measured again as it is built.
+        for (Glyph& g : glyphs)
+            g.advance = advanceOf(g.font, g.code);
+        size_t begin = 0;
+        while (begin < glyphs.size())
+        {
+            int width = 0;
+            size_t end = begin;
+            size_t afterSpace = begin;   // the end of the part that stops after its last space
+            while (end < glyphs.size() && (end == begin || width + glyphs[end].advance <= wrapWidth))
+            {
+                width += glyphs[end].advance;
+                ++end;
+                if (glyphs[end - 1].code == U' ')
+                    afterSpace = end;
+            }
+            if (end < glyphs.size() && glyphs[end].code != U' ' && afterSpace > begin)
+                end = afterSpace;
+            size_t shown = end;
+            while (shown > begin && glyphs[shown - 1].code == U' ')
+                --shown;
+            out.push_back(build(glyphs, begin, shown, fonts.primary));
+            while (end < glyphs.size() && glyphs[end].code == U' ')
+                ++end;
+            begin = end;
+        }
+    }
+    return out;
 }
 
 const SdlBackend::TextEntry* SdlBackend::Text(const TextKey& key)
@@ -410,38 +612,66 @@ const SdlBackend::TextEntry* SdlBackend::Text(const TextKey& key)
         it->second.lastFrame = _frame;
         return &it->second;
     }
-    TTF_Font* font = Font(key.size);
-    if (font == nullptr)
+    const FontPair fonts = Fonts(TextStyle{key.font, key.size, key.bold});
+    if (fonts.primary == nullptr)
         return nullptr;
-    const int align = key.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                      : key.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                      : TTF_WRAPPED_ALIGN_LEFT;
-    TTF_SetFontWrappedAlign(font, align);
-    // Rendered white and tinted when drawn, so one texture serves every colour.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                          static_cast<Uint32>(key.wrapWidth));
-    if (surface == nullptr)
+    const std::vector<TextLine> lines = LayOut(key.text, fonts, key.wrapWidth);
+    int width = 0;
+    int height = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        width = std::max(width, lines[i].width);
+        height += i + 1 < lines.size() ? lines[i].skip : lines[i].height;
+    }
+    if (width <= 0 || height <= 0)
         return nullptr;
+    // Rendered white and tinted when drawn, so one texture serves every colour. Runs are
+    // copied, not blended, into the transparent block: blending would darken their edges.
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (block == nullptr)
+        return nullptr;
+    int top = 0;
+    for (const TextLine& line : lines)
+    {
+        int left = 0;
+        if (key.align == TextAlign::Center)
+            left = (width - line.width) / 2;
+        else if (key.align == TextAlign::Right)
+            left = width - line.width;
+        for (const Segment& segment : line.segments)
+        {
+            SDL_Surface* run = TTF_RenderUTF8_Blended(segment.font, segment.text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (run == nullptr)
+                continue;
+            SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);
+            // Runs of different fonts share the line's baseline.
+            SDL_Rect at{left + segment.x, top + line.ascent - TTF_FontAscent(segment.font), run->w, run->h};
+            SDL_BlitSurface(run, nullptr, block, &at);
+            SDL_FreeSurface(run);
+        }
+        top += line.skip;
+    }
     TextEntry entry;
-    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    entry.width = surface->w;
-    entry.height = surface->h;
+    entry.texture = SDL_CreateTextureFromSurface(_renderer, block);
+    entry.width = block->w;
+    entry.height = block->h;
     entry.lastFrame = _frame;
-    SDL_FreeSurface(surface);
+    SDL_FreeSurface(block);
     if (entry.texture == nullptr)
         return nullptr;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return &_texts.emplace(key, entry).first->second;
 }
 
-void SdlBackend::DrawText(const Rect& rect, std::string_view text, int size, Color color, TextAlign align)
+void SdlBackend::DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
+                          TextAlign align)
 {
-    if (text.empty() || size <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
+    if (text.empty() || style.size <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
         return;
     const SdlRect r = ToSdl(rect);
     // Text wraps at the rectangle's width and at line breaks; the block is centred
     // vertically and placed horizontally by the alignment.
-    const TextKey key{std::string(text), size, std::max(r.w, 0), align};
+    const TextKey key{std::string(text), std::string(style.font), style.size, style.bold, std::max(r.w, 0), align};
     const TextEntry* entry = Text(key);
     if (entry == nullptr)
         return;
@@ -457,28 +687,19 @@ void SdlBackend::DrawText(const Rect& rect, std::string_view text, int size, Col
     SDL_RenderCopy(_renderer, entry->texture, nullptr, &dst);
 }
 
-Vector2 SdlBackend::MeasureText(std::string_view text, int size) const
+Vector2 SdlBackend::MeasureText(std::string_view text, const TextStyle& style) const
 {
-    TTF_Font* font = size > 0 ? Font(size) : nullptr;
-    if (font == nullptr)
-        return HeadlessBackend().MeasureText(text, size);
+    const FontPair fonts = Fonts(style);
+    if (fonts.primary == nullptr)
+        return HeadlessBackend().MeasureText(text, style);
+    const std::vector<TextLine> lines = LayOut(text, fonts, 0);
     int width = 0;
-    int lines = 0;
-    size_t start = 0;
-    while (start <= text.size())
+    int height = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
     {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string line(text.substr(start, end - start));
-        int w = 0;
-        int h = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0)
-            width = std::max(width, w);
-        ++lines;
-        start = end + 1;
+        width = std::max(width, lines[i].width);
+        height += i + 1 < lines.size() ? lines[i].skip : lines[i].height;
     }
-    const int height = lines == 1 ? TTF_FontHeight(font) : lines * TTF_FontLineSkip(font);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

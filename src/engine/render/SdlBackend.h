@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -37,8 +39,15 @@ struct SdlBackendOptions
 
 /// Draws the engine's frames with SDL2. Every frame is drawn into a target texture and then
 /// copied to the window; two targets take turns, so the previous frame stays intact for
-/// SaveScreenshot while the next one is drawn. Images are cached by resource path, fonts
-/// per pixel size, and rendered text textures for as long as consecutive frames draw them.
+/// SaveScreenshot while the next one is drawn. Images are cached by resource path (a gray
+/// copy beside the coloured one once it is drawn gray), fonts per file, pixel size and
+/// style, and rendered text textures for as long as consecutive frames draw them.
+///
+/// Text is drawn in the style's font, "Fonts/<name>" of the resources, or in the default
+/// font (a "Fonts/NotoSansCJK-Regular" of the resources, else the system's Noto Sans CJK)
+/// when the name is empty or not found. Characters the chosen font has no glyph for are
+/// drawn in the system's CJK font, so a line is split into runs of one font each; bold is
+/// the font's emboldened style.
 class SdlBackend final : public RenderBackend
 {
 public:
@@ -49,15 +58,20 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    using RenderBackend::DrawImage;
+    using RenderBackend::DrawText;
+    using RenderBackend::MeasureText;
+
     bool IsVisual() const override { return true; }
     Vector2 ScreenSize() const override;
     bool PollEvents(Engine& engine) override;
 
     void BeginFrame(Color clear) override;
     void FillRect(const Rect& rect, Color color) override;
-    void DrawImage(const Rect& rect, std::string_view image, Color tint) override;
-    void DrawText(const Rect& rect, std::string_view text, int size, Color color, TextAlign align) override;
-    Vector2 MeasureText(std::string_view text, int size) const override;
+    void DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale) override;
+    void DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
+                  TextAlign align) override;
+    Vector2 MeasureText(std::string_view text, const TextStyle& style) const override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void EndFrame() override;
@@ -65,14 +79,18 @@ public:
 
     /// The name of the SDL renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
-    /// The font file text is drawn with; empty when none was found (text is then skipped).
+    /// The default font file; empty when none was found (text is then skipped).
     const std::filesystem::path& FontPath() const { return _fontPath; }
+    /// The font file a style's font name resolves to (the default font when not found).
+    const std::filesystem::path& FontFile(std::string_view name) const;
 
 private:
     struct TextKey
     {
         std::string text;
+        std::string font;
         int size = 0;
+        bool bold = false;
         int wrapWidth = 0;
         TextAlign align = TextAlign::Left;
         bool operator==(const TextKey&) const = default;
@@ -92,13 +110,38 @@ private:
     {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    /// The font of a style and the one that stands in for glyphs it lacks (null when there
+    /// is none, or when it is the same file).
+    struct FontPair
+    {
+        TTF_Font* primary = nullptr;
+        TTF_Font* fallback = nullptr;
+    };
+    /// A stretch of a line in one font, `x` pixels from the line's left end.
+    struct Segment
+    {
+        TTF_Font* font = nullptr;
+        std::string text;
+        int x = 0;
+        int width = 0;
+    };
+    struct TextLine
+    {
+        std::vector<Segment> segments;
+        int width = 0;
+        int ascent = 0;   // of the tallest font in the line
+        int height = 0;   // from the top to the lowest descent
+        int skip = 0;     // to the next line's top
+    };
 
     SdlBackend() = default;
     bool Open(const SdlBackendOptions& options);
     SdlRect ToSdl(const Rect& rect) const;
     Vector2 ToScreen(float sdlX, float sdlY) const;
-    SDL_Texture* Image(std::string_view image);
-    TTF_Font* Font(int size) const;
+    SDL_Texture* Image(std::string_view image, bool grayscale);
+    TTF_Font* OpenFont(const std::filesystem::path& file, int size, bool bold) const;
+    FontPair Fonts(const TextStyle& style) const;
+    std::vector<TextLine> LayOut(std::string_view text, const FontPair& fonts, int wrapWidth) const;
     const TextEntry* Text(const TextKey& key);
     void DrawPlaceholder(const SdlRect& rect, std::string_view label);
     void ApplyClip();
@@ -120,9 +163,12 @@ private:
     int64_t _activeFinger = -1;             // the touch that drives the pointer, if any
 
     std::vector<SdlRect> _clips;
-    std::unordered_map<std::string, SDL_Texture*> _images;   // null: known to be missing
-    std::filesystem::path _fontPath;
-    mutable std::unordered_map<int, TTF_Font*> _fonts;        // null: could not open
+    std::unordered_map<std::string, SDL_Texture*> _images;     // null: known to be missing
+    std::unordered_map<std::string, SDL_Texture*> _grayImages; // null: known to be missing
+    std::filesystem::path _fontPath;                           // the default font
+    std::filesystem::path _fallbackFontPath;                   // for glyphs a font lacks
+    mutable std::unordered_map<std::string, std::filesystem::path> _fontFiles; // by name
+    mutable std::map<std::tuple<std::string, int, bool>, TTF_Font*> _fonts;   // null: could not open
     std::unordered_map<TextKey, TextEntry, TextKeyHash> _texts;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -202,6 +203,105 @@ TEST_F(SdlBackendTest, ImagesAreTintedAndMissingOnesDrawAPlaceholderWarnedOnce)
             << "the placeholder box covers its rectangle";
     }
     EXPECT_EQ(log.Count("Sprites/nothing_here", engine::LogType::Warning), 1u);
+}
+
+TEST_F(SdlBackendTest, GrayImagesAreTheLuminanceOfTheirPixelsThenTinted)
+{
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sdl-backend-gray";
+    std::filesystem::create_directories(root / "Sprites");
+    SDL_Surface* orange = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(orange, nullptr);
+    SDL_FillRect(orange, nullptr, SDL_MapRGBA(orange->format, 200, 100, 50, 255));
+    ASSERT_EQ(IMG_SavePNG(orange, (root / "Sprites/orange.png").c_str()), 0);
+    SDL_FreeSurface(orange);
+    engine::Resources::SetRoot(root);
+
+    // 0.299 * 200 + 0.587 * 100 + 0.114 * 50 = 124.2
+    struct Case
+    {
+        const char* name;
+        Rect rect;
+        Color tint;
+        bool gray;
+        Rgb expected;
+    };
+    const std::array<Case, 4> cases = {{
+        {"gray", {0, 0, 8, 8}, Color::White(), true, {124, 124, 124}},
+        {"gray tinted", {8, 0, 8, 8}, Color::FromBytes(255, 0, 0), true, {124, 0, 0}},
+        {"colour after gray", {16, 0, 8, 8}, Color::White(), false, {200, 100, 50}},
+        {"gray again", {24, 0, 8, 8}, Color::White(), true, {124, 124, 124}},
+    }};
+    auto png = Shoot([&] {
+        for (const Case& c : cases)
+            backend->DrawImage(c.rect, "Sprites/orange", c.tint, c.gray);
+        backend->DrawImage({40, 0, 20, 20}, "Sprites/gone", Color::White(), true);
+    });
+    ASSERT_TRUE(png->Loaded());
+    for (const Case& c : cases)
+        EXPECT_EQ(png->CountOtherThan(c.rect, c.expected), 0) << c.name;
+    EXPECT_EQ(png->CountOtherThan({40, 0, 20, 20}, ToRgb(Clear)), 400) << "a missing gray image is a placeholder";
+    EXPECT_EQ(log.Count("Sprites/gone", engine::LogType::Warning), 1u);
+}
+
+// A font of the resources without Hangul: its Latin text is its own, its Hangul the
+// system CJK font's.
+TEST_F(SdlBackendTest, NamedFontsComeFromTheResourcesAndFallBackPerCharacter)
+{
+    const std::filesystem::path latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (backend->FontPath().empty() || !std::filesystem::exists(latin))
+        GTEST_SKIP() << "needs fonts-noto-cjk and fonts-dejavu-core";
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sdl-backend-fonts";
+    std::filesystem::create_directories(root / "Fonts");
+    std::filesystem::copy_file(latin, root / "Fonts/Latin.ttf", std::filesystem::copy_options::overwrite_existing);
+    engine::Resources::SetRoot(root);
+
+    EXPECT_EQ(backend->FontFile("Latin"), root / "Fonts/Latin.ttf");
+    EXPECT_EQ(backend->FontFile("Font_ko"), backend->FontPath());
+    EXPECT_EQ(backend->FontFile("Font_ko"), backend->FontPath());
+    EXPECT_EQ(log.Count("Fonts/Font_ko"), 1u) << "a missing font is reported once";
+
+    const engine::TextStyle own{"Latin", 20, false};
+    const engine::TextStyle fallback{"", 20, false};
+    const float latinWord = backend->MeasureText("Reward", own).x;
+    const float hangul = backend->MeasureText("게임", fallback).x;
+    EXPECT_NE(latinWord, backend->MeasureText("Reward", fallback).x) << "Latin text is drawn in the named font";
+    EXPECT_EQ(backend->MeasureText("게임", own).x, hangul) << "Hangul comes from the CJK font";
+    EXPECT_EQ(backend->MeasureText("Reward게임", own).x, latinWord + hangul) << "one run per font";
+
+    auto ink = [&](std::string_view text, const engine::TextStyle& style) {
+        const Rect box{0, 0, Width, Height};
+        auto png = Shoot([&] { backend->DrawText(box, text, style, Color::White(), engine::TextAlign::Center); });
+        return png->CountOtherThan(box, ToRgb(Clear));
+    };
+    // The same glyph is drawn whichever font asked for it (a missing glyph would be a box).
+    const int drawnOwn = ink("게", own);
+    EXPECT_GT(drawnOwn, 20);
+    EXPECT_EQ(drawnOwn, ink("게", fallback));
+    EXPECT_GT(ink("Rew", engine::TextStyle{"Latin", 20, true}), ink("Rew", own) + 10) << "bold strokes are thicker";
+}
+
+TEST_F(SdlBackendTest, TextWrapsAtTheRectangleWidthAfterASpace)
+{
+    if (backend->FontPath().empty())
+        GTEST_SKIP() << "no CJK font installed";
+    const std::string text = "go go go go go";
+    const engine::Vector2 line = backend->MeasureText(text, 14);
+    ASSERT_GT(line.x, Width) << "the text must be too wide for one line";
+    ASSERT_LT(backend->MeasureText("go go", 14).x, Width);
+
+    // Rows with ink, bottom and top: wrapped text spans more than one line's height.
+    auto png = Shoot([&] { backend->DrawText({0, 0, Width, Height}, text, 14, Color::White(), engine::TextAlign::Left); });
+    ASSERT_TRUE(png->Loaded());
+    int lowest = Height;
+    int highest = -1;
+    for (int y = 0; y < Height; ++y)
+        if (png->CountOtherThan({0, static_cast<float>(y), Width, 1}, ToRgb(Clear)) > 0)
+        {
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+    EXPECT_GT(highest - lowest + 1, static_cast<int>(line.y));
+    EXPECT_EQ(png->CountOtherThan({Width - 2, 0, 2, Height}, ToRgb(Clear)), 0) << "no line runs past the edge";
 }
 
 TEST_F(SdlBackendTest, DrawsAndMeasuresCjkText)

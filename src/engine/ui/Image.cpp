@@ -41,9 +41,11 @@ std::optional<Vector2> PngSize(std::string_view sprite)
     return Vector2{static_cast<float>(BigEndian(&head[16])), static_cast<float>(BigEndian(&head[20]))};
 }
 
+// The same weights as the backends' grayscale images, so a solid gray box matches a gray
+// sprite tinted with the same colour.
 Color Gray(Color c)
 {
-    const float l = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 0.6f;
+    const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return {l, l, l, c.a};
 }
 } // namespace
@@ -74,9 +76,7 @@ bool Image::SetNativeSize()
 
 void Image::Draw(RenderBackend& backend, const Placement& placement, float groupAlpha)
 {
-    Color color = DrawColor(groupAlpha);
-    if (_grayscale)
-        color = Gray(color);
+    const Color color = DrawColor(groupAlpha);
     if (color.a <= 0.0f)
         return;
     const Rect full = placement.ScreenRect();
@@ -100,18 +100,18 @@ void Image::Draw(RenderBackend& backend, const Placement& placement, float group
     }
     if (_sprite.empty())
     {
-        backend.FillRect(shown, color);
+        backend.FillRect(shown, _grayscale ? Gray(color) : color);
         return;
     }
     if (shown == full)
     {
-        backend.DrawImage(full, _sprite, color);
+        backend.DrawImage(full, _sprite, color, _grayscale);
         return;
     }
     // A partly filled sprite is the whole sprite clipped to the filled part, so it does not
     // squash.
     backend.PushClip(shown);
-    backend.DrawImage(full, _sprite, color);
+    backend.DrawImage(full, _sprite, color, _grayscale);
     backend.PopClip();
 }
 

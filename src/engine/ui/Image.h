@@ -28,7 +28,7 @@ enum class FillMethod
 
 /// Draws a sprite (a resource name such as "Sprites/icon_gold") stretched over its
 /// rectangle, tinted by its colour; without a sprite it is a rectangle of solid colour.
-/// The grayscale flag draws it as disabled (see Draw).
+/// The grayscale flag draws it in gray, as disabled controls are shown (see Draw).
 class Image : public Graphic
 {
 public:
@@ -58,8 +58,8 @@ public:
     static void SetSpriteSizeResolver(SpriteSizeResolver resolver);
     static std::optional<Vector2> SpriteSize(std::string_view sprite);
 
-    /// A backend has no grayscale draw: a gray image is drawn with its tint turned to the
-    /// tint's luminance, darkened, which reads as disabled.
+    /// A gray sprite is drawn by the backend's grayscale draw, tinted as usual; a gray solid
+    /// rectangle takes the luminance of its colour.
     void Draw(RenderBackend& backend, const Placement& placement, float groupAlpha) override;
     std::string DebugText() const override;
 

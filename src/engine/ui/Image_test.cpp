@@ -68,9 +68,53 @@ TEST_F(ImageTest, FilledSpriteIsClippedNotSquashed)
     EXPECT_EQ(recorder->calls[0].kind, "push");
     EXPECT_EQ(recorder->calls[0].rect, (Rect{0, 0, 100, 20}));
     EXPECT_EQ(recorder->calls[1].rect, (Rect{0, 0, 200, 20}));
-    EXPECT_EQ(recorder->calls[1].color.r, recorder->calls[1].color.b); // gray
+    EXPECT_TRUE(recorder->calls[1].grayscale);
     EXPECT_EQ(image->DebugText(), "sprite=UI/gauge color=#ffffffff fill=0.5 gray");
 }
+
+struct GrayCase
+{
+    const char* name;
+    const char* sprite;
+    bool grayscale;
+    const char* kind;   // the draw call
+    Color drawn;
+    bool drawnGray;     // the backend's grayscale flag
+};
+
+class ImageGray : public ImageTest, public ::testing::WithParamInterface<GrayCase>
+{
+};
+
+// A sprite goes gray in the backend with its tint unchanged; a solid box takes the
+// luminance of its colour (0.299 r + 0.587 g + 0.114 b).
+TEST_P(ImageGray, ReachesTheBackend)
+{
+    const GrayCase& c = GetParam();
+    Image* image = Make({0, 0, 20, 20});
+    image->SetSprite(c.sprite);
+    image->SetColor({1, 0.5f, 0, 0.8f});
+    image->SetGrayscale(c.grayscale);
+    RunFrames(1);
+    ASSERT_EQ(recorder->calls.size(), 1u);
+    const auto& call = recorder->calls[0];
+    EXPECT_EQ(call.kind, c.kind);
+    EXPECT_FLOAT_EQ(call.color.r, c.drawn.r);
+    EXPECT_FLOAT_EQ(call.color.g, c.drawn.g);
+    EXPECT_FLOAT_EQ(call.color.b, c.drawn.b);
+    EXPECT_FLOAT_EQ(call.color.a, c.drawn.a);
+    EXPECT_EQ(call.grayscale, c.drawnGray);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grays, ImageGray,
+    ::testing::Values(
+        //       name          sprite        gray   kind     drawn                               backend gray
+        GrayCase{"sprite", "UI/icon", true, "image", {1, 0.5f, 0, 0.8f}, true},
+        GrayCase{"colourSprite", "UI/icon", false, "image", {1, 0.5f, 0, 0.8f}, false},
+        GrayCase{"solid", "", true, "rect", {0.5925f, 0.5925f, 0.5925f, 0.8f}, false},
+        GrayCase{"colourSolid", "", false, "rect", {1, 0.5f, 0, 0.8f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageTest, NativeSizeFromThePngHeader)
 {

@@ -17,16 +17,16 @@ namespace
 // Measures in UI units text drawn at `size` units on a screen of `scale` pixels per unit:
 // at the pixel size it will be drawn with, since glyphs do not scale linearly with hinting.
 // Uses the current engine's backend, or the headless estimate without an engine.
-Vector2 Measure(std::string_view text, float size, float scale)
+Vector2 Measure(std::string_view text, std::string_view font, float size, bool bold, float scale)
 {
-    const int px = std::max(1, static_cast<int>(std::lround(size * scale)));
+    const TextStyle style{font, std::max(1, static_cast<int>(std::lround(size * scale))), bold};
     Vector2 m;
     if (Engine* e = Engine::Current())
-        m = e->Renderer().MeasureText(text, px);
+        m = e->Renderer().MeasureText(text, style);
     else
     {
         static const HeadlessBackend fallback;
-        m = fallback.MeasureText(text, px);
+        m = fallback.MeasureText(text, style);
     }
     return m / scale;
 }
@@ -107,6 +107,14 @@ void Text::SetFontSize(int size)
     _linesValid = false;
 }
 
+void Text::SetFont(std::string font)
+{
+    if (font == _font)
+        return;
+    _font = std::move(font);
+    _linesValid = false;
+}
+
 void Text::SetRichText(bool on)
 {
     _richText = on;
@@ -168,7 +176,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) co
         for (const auto& [s, h] : heights)
             if (s == size)
                 return h;
-        const float h = Measure("A", size, scale).y;
+        const float h = Measure("A", _font, size, false, scale).y;
         heights.emplace_back(size, h);
         return h;
     };
@@ -201,7 +209,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) co
             continue;
         }
         const float size = RunSize(runs[t.run], base);
-        const float width = Measure(t.text, size, scale).x;
+        const float width = Measure(t.text, _font, size, runs[t.run].bold, scale).x;
         if (maxWidth > 0.0f && line.width + width > maxWidth && !line.pieces.empty())
         {
             if (t.space)
@@ -220,7 +228,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) co
             {
                 const size_t len = Utf8::CharLength(t.text, pos);
                 const std::string ch = t.text.substr(pos, len);
-                const float w = Measure(ch, size, scale).x;
+                const float w = Measure(ch, _font, size, runs[t.run].bold, scale).x;
                 if (line.width + partWidth + w > maxWidth && (!part.empty() || !line.pieces.empty()))
                 {
                     if (!part.empty())
@@ -310,9 +318,7 @@ void Text::Draw(RenderBackend& backend, const Placement& placement, float groupA
             // measured to fit exactly.
             const int px = std::max(1, static_cast<int>(std::lround(p.size * sy)));
             const Rect pr{left + p.x * sx, top - h, p.width * sx + std::max(2.0f, px * 0.5f), h};
-            backend.DrawText(pr, p.text, px, c, TextAlign::Left);
-            if (p.bold && backend.IsVisual())
-                backend.DrawText(Rect{pr.x + 1.0f, pr.y, pr.width, pr.height}, p.text, px, c, TextAlign::Left);
+            backend.DrawText(pr, p.text, TextStyle{_font, px, p.bold}, c, TextAlign::Left);
         }
         top -= h;
     }
@@ -323,7 +329,7 @@ std::string Text::DebugText() const
     std::string s = "\"" + _text + "\" size=" + std::to_string(_fontSize);
     if (!_richText)
         s += " plain";
-    if (_font != "Default")
+    if (!_font.empty())
         s += " font=" + _font;
     if (GetColor() != Color::White())
         s += " color=" + FormatColor(GetColor());

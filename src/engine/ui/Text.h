@@ -28,10 +28,9 @@ enum class TextAnchor
 /// A label. With rich text on (the default) the markup of RichText is parsed; texts that
 /// come from the server or from other players must be shown with it off, so that their
 /// tags show as typed. Lines break at '\n' and, with wrapping on, at spaces and between CJK
-/// characters where the rectangle is too narrow. The font is a name chosen per language
-/// (the SDL backend picks the file and falls back to a CJK-capable font); the backend does
-/// not take a font per call, so the name is kept for it and for the tree dump. Bold runs
-/// are drawn twice a pixel apart on visual backends; italics are accepted and not shown.
+/// characters where the rectangle is too narrow. The font is a font resource name chosen
+/// per language, empty for the backend's own; the text is measured and drawn in it, bold
+/// runs in its bold style (see TextStyle). Italics are accepted and not shown.
 class Text : public Graphic
 {
 public:
@@ -58,7 +57,7 @@ public:
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size);
     const std::string& Font() const { return _font; }
-    void SetFont(std::string font) { _font = std::move(font); }
+    void SetFont(std::string font);
     TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor anchor) { _alignment = anchor; }
     bool SupportRichText() const { return _richText; }
@@ -87,7 +86,7 @@ private:
 
     std::string _text;
     int _fontSize = 14;
-    std::string _font = "Default";
+    std::string _font;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;
     bool _wrap = true;

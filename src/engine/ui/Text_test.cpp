@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiTestSupport.h"
@@ -62,6 +64,37 @@ TEST_F(TextTest, RichRunsDrawInTheirColourAndSizeOnOneLine)
     // Pieces follow each other: 2 characters at 20 px, then a space at 10 px (0.55 em each).
     EXPECT_FLOAT_EQ(calls[1].rect.x, 100 + 2 * 11.0f);
     EXPECT_FLOAT_EQ(calls[2].rect.x, 100 + 2 * 11.0f + 5.5f);
+}
+
+TEST_F(TextTest, MeasuresAndDrawsInItsFontWithBoldRunsStyled)
+{
+    Text* t = Label({0, 0, 500, 20}, "<b>보상</b> x3");
+    t->SetFont("Font_ko");
+    auto allIn = [&](const std::string& font) {
+        return !recorder->measuredFonts.empty() &&
+               std::all_of(recorder->measuredFonts.begin(), recorder->measuredFonts.end(),
+                           [&](const std::string& f) { return f == font; });
+    };
+    recorder->measuredFonts.clear();
+    RunFrames(1);
+    EXPECT_TRUE(allIn("Font_ko"));
+    auto calls = TextCalls();
+    ASSERT_EQ(calls.size(), 2u) << "each piece is drawn once";
+    EXPECT_EQ(calls[0].what, "보상");
+    EXPECT_TRUE(calls[0].bold);
+    EXPECT_EQ(calls[1].what, " x3");
+    EXPECT_FALSE(calls[1].bold);
+    for (const auto& c : calls)
+        EXPECT_EQ(c.font, "Font_ko");
+
+    // Another language's font lays the label out again in that font.
+    t->SetFont("Font_tw");
+    recorder->measuredFonts.clear();
+    RunFrames(1);
+    EXPECT_TRUE(allIn("Font_tw"));
+    calls = TextCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].font, "Font_tw");
 }
 
 struct WrapCase

@@ -27,7 +27,14 @@ public:
         std::string what; // image name or text
         Color color;
         int size = 0;
+        std::string font;       // text
+        bool bold = false;      // text
+        bool grayscale = false; // image
     };
+
+    using RenderBackend::DrawImage;
+    using RenderBackend::DrawText;
+    using RenderBackend::MeasureText;
 
     explicit RecordingBackend(Vector2 screen = {1280, 720}) : _measure(screen) {}
     bool IsVisual() const override { return false; }
@@ -35,21 +42,27 @@ public:
     bool PollEvents(Engine&) override { return true; }
     void BeginFrame(Color) override { calls.clear(); }
     void FillRect(const Rect& r, Color c) override { calls.push_back({"rect", r, {}, c, 0}); }
-    void DrawImage(const Rect& r, std::string_view image, Color c) override
+    void DrawImage(const Rect& r, std::string_view image, Color c, bool grayscale) override
     {
-        calls.push_back({"image", r, std::string(image), c, 0});
+        calls.push_back({"image", r, std::string(image), c, 0, {}, false, grayscale});
     }
-    void DrawText(const Rect& r, std::string_view text, int size, Color c, TextAlign) override
+    void DrawText(const Rect& r, std::string_view text, const TextStyle& style, Color c, TextAlign) override
     {
-        calls.push_back({"text", r, std::string(text), c, size});
+        calls.push_back({"text", r, std::string(text), c, style.size, std::string(style.font), style.bold});
     }
-    Vector2 MeasureText(std::string_view text, int size) const override { return _measure.MeasureText(text, size); }
+    Vector2 MeasureText(std::string_view text, const TextStyle& style) const override
+    {
+        measuredFonts.emplace_back(style.font);
+        return _measure.MeasureText(text, style);
+    }
     void PushClip(const Rect& r) override { calls.push_back({"push", r, {}, {}, 0}); }
     void PopClip() override { calls.push_back({"pop", {}, {}, {}, 0}); }
     void EndFrame() override {}
     bool SaveScreenshot(const std::filesystem::path&) override { return false; }
 
     std::vector<Call> calls;
+    /// The font of every MeasureText call, in order; tests clear it.
+    mutable std::vector<std::string> measuredFonts;
 
 private:
     HeadlessBackend _measure;
