@@ -695,9 +695,12 @@ void Engine::RouteInput()
             in.dragToken.reset();
             in.pressTarget = nullptr;
             in.pressToken.reset();
+            ++in.pressCount;
+            in.lastPressTarget = nullptr;
             if (in.locked)
                 break;
             GameObject* hit = raycast(ev.position);
+            in.lastPressTarget = hit;
             if (hit == nullptr)
                 break;
             in.pressTarget = hit;

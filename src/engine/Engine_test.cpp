@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Templates.h"
 #include "engine/TreeDump.h"
 #include "engine/testing/EngineFixture.h"
@@ -238,6 +240,43 @@ TEST_F(EngineFrameTest, TimeScaleAppliesToGameTimeOnly)
     EXPECT_NEAR(Time::DeltaTime(), 1.0f / 3.0f, 1e-6);
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 6.0, 1e-6);
     EXPECT_EQ(Time::FrameCount(), 11);
+}
+
+
+TEST_F(EngineFrameTest, EveryRoutedPressIsCountedWithWhatItHit)
+{
+    GameObject* button = GameObject::Create("Button");
+    engine->InputData().raycaster = [&](Vector2 p) { return p.x < 100 ? button : nullptr; };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> push;
+        bool locked;
+        uint64_t count;          // after the frame
+        GameObject* lastTarget;  // after the frame
+    };
+    const std::vector<Step> steps = {
+        {"down on the button", [] { Input::PushPointerDown({10, 10}); }, false, 1, button},
+        {"move and up add none", [] { Input::PushPointerMove({20, 10}); Input::PushPointerUp({20, 10}); }, false, 1, button},
+        {"down on nothing", [] { Input::PushClick({500, 10}); }, false, 2, nullptr},
+        {"two taps in a frame", [] { Input::PushClick({10, 10}); Input::PushClick({10, 10}); }, false, 4, button},
+        {"down while locked", [] { Input::PushClick({10, 10}); }, true, 5, nullptr},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        engine->InputData().locked = step.locked;
+        step.push();
+        RunFrames(1);
+        EXPECT_EQ(Input::PressCount(), step.count);
+        EXPECT_EQ(Input::LastPressTarget(), step.lastTarget);
+    }
+    engine->InputData().locked = false;
+    Input::PushPointerDown({10, 10});
+    RunFrames(1);
+    GameObject::Destroy(button);
+    RunFrames(1);
+    EXPECT_EQ(Input::LastPressTarget(), nullptr) << "a destroyed target reads null";
 }
 
 } // namespace

@@ -51,6 +51,18 @@ bool Input::PointerHeld()
     return s && s->pointerHeld;
 }
 
+uint64_t Input::PressCount()
+{
+    InputState* s = State();
+    return s ? s->pressCount : 0;
+}
+
+GameObject* Input::LastPressTarget()
+{
+    InputState* s = State();
+    return s ? s->lastPressTarget.Get() : nullptr;
+}
+
 void Input::PushPointerDown(Vector2 p) { Push({InputEvent::Kind::PointerDown, p, Key::Escape, {}}); }
 void Input::PushPointerUp(Vector2 p) { Push({InputEvent::Kind::PointerUp, p, Key::Escape, {}}); }
 void Input::PushPointerMove(Vector2 p) { Push({InputEvent::Kind::PointerMove, p, Key::Escape, {}}); }

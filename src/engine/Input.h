@@ -85,6 +85,11 @@ struct InputState
     std::shared_ptr<const LifeToken> pressToken;
     GameObject* dragTarget = nullptr;
     std::shared_ptr<const LifeToken> dragToken;
+    /// Pointer downs routed so far, including those that hit nothing or came while input
+    /// was locked, and what the last one hit (null for nothing): a focused control compares
+    /// the count with the one it saw to notice a press somewhere else.
+    uint64_t pressCount = 0;
+    Ref<GameObject> lastPressTarget;
     bool locked = false;
     float dragThreshold = 10.0f;
 };
@@ -99,6 +104,9 @@ public:
     static const std::string& FrameText();
     static Vector2 PointerPosition();
     static bool PointerHeld();
+    /// See InputState::pressCount.
+    static uint64_t PressCount();
+    static GameObject* LastPressTarget();
 
     static void PushPointerDown(Vector2 position);
     static void PushPointerUp(Vector2 position);

@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui
@@ -83,7 +82,7 @@ void InputField::ActivateInputField()
     if (!IsInteractable())
         return;
     _focused = true;
-    _pressSeen = UiSystem::PressCount();
+    _pressSeen = Input::PressCount();
 }
 
 void InputField::DeactivateInputField() { _focused = false; }
@@ -104,10 +103,10 @@ void InputField::Update()
         return;
     }
     // A press that landed outside the field ends editing.
-    if (UiSystem::PressCount() != _pressSeen)
+    if (Input::PressCount() != _pressSeen)
     {
-        _pressSeen = UiSystem::PressCount();
-        GameObject* target = UiSystem::LastPressTarget();
+        _pressSeen = Input::PressCount();
+        GameObject* target = Input::LastPressTarget();
         if (target == nullptr || !(target == &gameObject() || target->IsChildOf(&gameObject())))
         {
             _focused = false;

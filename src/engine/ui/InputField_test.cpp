@@ -97,15 +97,36 @@ TEST_F(InputFieldTest, TypesOnlyWhileFocusedAndSubmitsOnReturn)
     EXPECT_EQ(changes, (std::vector<std::string>{"한글", "한"}));
 }
 
-TEST_F(InputFieldTest, PressElsewhereEndsEditing)
+struct PressCase
+{
+    const char* name;
+    Vector2 at;     // screen position of the press
+    bool focused;   // after it
+};
+
+class InputPress : public InputFieldTest, public ::testing::WithParamInterface<PressCase>
+{
+};
+
+TEST_P(InputPress, EndsEditingOnlyOutsideTheField)
 {
     Focus();
-    Input::PushClick({550, 550});
+    Input::PushPointerDown(GetParam().at);
     RunFrames(1);
-    EXPECT_FALSE(field->IsFocused());
-    Type("late");
-    EXPECT_EQ(field->GetText(), "");
+    EXPECT_EQ(field->IsFocused(), GetParam().focused);
+    Input::PushPointerUp(GetParam().at);
+    Type("typed");
+    EXPECT_EQ(field->GetText(), GetParam().focused ? "typed" : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, InputPress,
+    ::testing::Values(
+        //        name             at          focused
+        PressCase{"onItsLabel", {20, 20}, true},
+        PressCase{"onAnotherImage", {550, 550}, false},
+        PressCase{"onNothing", {900, 100}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFieldTest, AssignedTextIsLimitedAndShownPlain)
 {

@@ -20,21 +20,6 @@ namespace engine::ui
 
 namespace
 {
-struct PressState
-{
-    const Engine* engine = nullptr;
-    uint64_t count = 0;
-    Ref<GameObject> target;
-};
-
-PressState& Presses()
-{
-    static PressState state;
-    if (state.engine != Engine::Current())
-        state = PressState{Engine::Current(), 0, {}};
-    return state;
-}
-
 bool Live(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
 
 // Root canvases under `o` (itself included): objects with a Canvas and no RectTransform
@@ -280,23 +265,11 @@ GameObject* UiSystem::Raycast(Vector2 screenPosition)
     return nullptr;
 }
 
-uint64_t UiSystem::PressCount() { return Presses().count; }
-GameObject* UiSystem::LastPressTarget() { return Presses().target.Get(); }
-
 void UiSystem::Install(Engine& engine)
 {
     engine.InputData().raycaster = [](Vector2 position) -> GameObject* {
         UpdateLayout();
-        GameObject* hit = Raycast(position);
-        // The engine raycasts a press with the pointer already held, a release with it up.
-        Engine* e = Engine::Current();
-        if (e && e->InputData().pointerHeld)
-        {
-            PressState& p = Presses();
-            ++p.count;
-            p.target = hit;
-        }
-        return hit;
+        return Raycast(position);
     };
     engine.SetRenderPass([](RenderBackend& backend) {
         Engine* e = Engine::Current();

@@ -1,7 +1,6 @@
 #pragma once
 // The canvas pass of the engine: layout, drawing in sort order, and the UI raycaster.
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -46,11 +45,6 @@ public:
     /// null when none. Masks, inactive objects, disabled graphics and canvas groups that do
     /// not block raycasts are passed by.
     static GameObject* Raycast(Vector2 screenPosition);
-
-    /// Presses seen by the raycaster so far, and the object the last one hit (null if it hit
-    /// nothing): lets a focused field notice a press elsewhere.
-    static uint64_t PressCount();
-    static GameObject* LastPressTarget();
 };
 
 /// Installs the UI toolkit into the client's engine (see UiSystem).
