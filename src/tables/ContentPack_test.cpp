@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/testing/EngineFixture.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Character_skin.h"
 #include "tables/Table_Character_stat.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -34,6 +36,31 @@ std::string ReadFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The bundle a figure's name leads to, as the resource lookup derives it: after "sd_ally_"
+// the text up to its first "_"; otherwise the name without "sd_enemy_", cut before its last
+// "_" for a sub-figure.
+std::string FigureBundle(std::string name, bool sub)
+{
+    for (const std::string prefix : {"sd_ally_", "sd_enemy_"})
+    {
+        const size_t at = name.find(prefix);
+        if (at == std::string::npos)
+            continue;
+        name.erase(at, prefix.size());
+        if (prefix == "sd_ally_")
+            return name.substr(0, name.find('_'));
+        break;
+    }
+    return sub ? name.substr(0, name.rfind('_')) : name;
+}
+
+// Whether the content has a figure: its skeleton data in the bundle its name leads to.
+bool HasFigure(const std::string& bundle, const std::string& name)
+{
+    return std::filesystem::is_regular_file(SourceDir / "content" / "resources" / "Characters" / bundle /
+                                            (name + "_SkeletonData.json"));
 }
 
 class ContentPackTest : public ::testing::Test
@@ -118,6 +145,61 @@ TEST_F(ContentPackTest, HeroinesAndStagesReferToRowsThatExist)
     }
     for (const auto& p : placements)
         EXPECT_TRUE(tables.GetData<Table_Enemy>(p->enemy_id)) << "placement " << p->stage_id;
+}
+
+// Image keys name a character's bundle, and the lookup cuts names at "_" to find it (the
+// figures, voices and skill pictures of a heroine), so a key must not contain one.
+TEST_F(ContentPackTest, EveryCharacterFigureLiesInItsOwnBundle)
+{
+    const Table_Manager& tables = Table_Manager::Instance();
+    auto checkFigures = [](const std::string& what, const std::string& key, const std::string& figure,
+                           const std::string& sub1, const std::string& sub2) {
+        EXPECT_FALSE(key.empty()) << what;
+        EXPECT_EQ(key.find('_'), std::string::npos) << what << " image key " << key;
+        EXPECT_EQ(FigureBundle(figure, false), key) << what;
+        EXPECT_TRUE(HasFigure(key, figure)) << what << " " << figure;
+        for (const std::string& sub : {sub1, sub2})
+        {
+            if (sub.empty())
+                continue;
+            EXPECT_EQ(FigureBundle(figure + "_" + sub, true), key) << what << " sub-figure " << sub;
+            EXPECT_TRUE(HasFigure(key, figure + "_" + sub)) << what << " sub-figure " << sub;
+        }
+    };
+    for (const auto& heroine : tables.GetDataList<Table_Character>())
+    {
+        const std::string what = "heroine " + std::to_string(heroine->id);
+        checkFigures(what, heroine->image_key, "sd_ally_" + heroine->image_key + "_normal", heroine->else_sd_key,
+                     heroine->else_sd_key_2);
+        EXPECT_TRUE(HasFigure(heroine->image_key, "illustration_move_ally_" + heroine->image_key + "_normal")) << what;
+    }
+    for (const auto& monster : tables.GetDataList<Table_Enemy>())
+    {
+        // A heroine fought as a monster (type 1) wears her own figure.
+        const std::string figure = monster->monster_type == 1 ? "sd_ally_" + monster->image_key + "_normal"
+                                                              : "sd_enemy_" + monster->image_key;
+        checkFigures("monster " + std::to_string(monster->id), monster->image_key, figure, monster->else_sd_key,
+                     monster->else_sd_key_2);
+    }
+
+    // A skin is a skin of the heroine's figure and an animated illustration of its own.
+    for (const auto& skin : tables.GetDataList<Table_Character_skin>())
+    {
+        const std::string what = "skin " + std::to_string(skin->id);
+        const auto heroine = tables.GetData<Table_Character>(skin->charactor_id);
+        ASSERT_TRUE(heroine) << what;
+        const std::string& key = heroine->image_key;
+        EXPECT_EQ(skin->image_key.find('_'), std::string::npos) << what << " image key " << skin->image_key;
+        EXPECT_TRUE(HasFigure(key, "illustration_move_ally_" + key + "_" + skin->image_key + "_normal")) << what;
+        const auto figure = nlohmann::json::parse(ReadFile(SourceDir / "content" / "resources" / "Characters" /
+                                                           key / ("sd_ally_" + key + "_normal_SkeletonData.json")),
+                                                  nullptr, false);
+        ASSERT_TRUE(figure.is_object()) << what;
+        const auto& skins = figure.value("skins", nlohmann::json::array());
+        EXPECT_TRUE(std::any_of(skins.begin(), skins.end(),
+                                [&](const nlohmann::json& s) { return s.value("name", "") == skin->image_key; }))
+            << what << ": the figure of " << key << " has no skin " << skin->image_key;
+    }
 }
 
 } // namespace
