@@ -1,5 +1,6 @@
 #include "model/GameUtil_Rules.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -14,9 +15,12 @@
 #include "core/game/TextManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "model/Data_Stage.h"
+#include "model/Data_User.h"
 #include "model/ModelMath.h"
 #include "model/ModelTime.h"
 #include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Contents_enter_info.h"
 #include "tables/Table_Contents_open_info.h"
@@ -125,6 +129,22 @@ bool IsKana(char16_t c)
 
 // Content unlocking -------------------------------------------------------------------------
 
+bool GameUtil_Rules::IsEnableCondtents(Type_Contents condtent, const Data_User& userData)
+{
+    const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(condtent));
+    if (!row)
+        return false;
+    switch (static_cast<Type_ContentOpenLimit>(row->limit_type))
+    {
+    case Type_ContentOpenLimit::Account: return userData.Level() >= row->limit_value;
+    case Type_ContentOpenLimit::Stage: {
+        const auto stage = userData.GetStageData(row->limit_value);
+        return stage && stage->IsCleared();
+    }
+    default: return false;
+    }
+}
+
 std::string GameUtil_Rules::GetTextCondtentLockNotice(Type_Contents condtent)
 {
     const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(condtent));
@@ -161,6 +181,110 @@ bool GameUtil_Rules::CheckAndGoTutorial(int32_t tutorialID)
         return true;
     }
     return false;
+}
+
+// Stage plays and progression --------------------------------------------------------------
+
+namespace
+{
+
+constexpr int32_t UnlimitedPlayCount = 100;
+
+bool IsDifficultyStage(Type_Stage type)
+{
+    return type == Type_Stage::Beginner || type == Type_Stage::Expert || type == Type_Stage::Veteran;
+}
+
+// The event world's daily play limit of its stages; 0 for other worlds and without a limit.
+int32_t DailyLimit(const Data_Stage& stage)
+{
+    if (stage.WorldID != GameDefine::WorldID_Halloween)
+        return 0;
+    const auto limit = UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::MaxEventStagePlayCount);
+    return std::max(limit.ValueOr<int32_t>(0), 0);
+}
+
+// Whether a limited stage has today's plays used up.
+bool DailyPlaysUsed(const Data_User& userData, const Data_Stage& stage)
+{
+    const int32_t limit = DailyLimit(stage);
+    return limit > 0 && userData.DailyPlayEventStage() >= limit;
+}
+
+} // namespace
+
+int32_t GameUtil_Rules::GetStageRemainingPlayCount(const Data_User& userData, const Data_Stage* stageData)
+{
+    if (stageData == nullptr)
+        return 0;
+    const Type_Stage type = stageData->StageType;
+    if (type == Type_Stage::Story || type == Type_Stage::Tower || type == Type_Stage::GuildRaid)
+        return UnlimitedPlayCount;
+    if (IsDifficultyStage(type))
+    {
+        const int32_t limit = DailyLimit(*stageData);
+        if (limit <= 0)
+            return UnlimitedPlayCount;
+        return std::max(limit - userData.DailyPlayEventStage(), 0);
+    }
+    if (type == Type_Stage::Astron)
+        return userData.AstronTicket();
+    return 0;
+}
+
+std::shared_ptr<Data_Stage> GameUtil_Rules::GetAutoNextPlayStageData(const Data_User& userData,
+                                                                     const std::shared_ptr<Data_Stage>& stageData)
+{
+    if (!stageData)
+        return nullptr;
+    switch (stageData->StageType)
+    {
+    case Type_Stage::Story: return stageData;
+    case Type_Stage::Beginner:
+    case Type_Stage::Expert:
+    case Type_Stage::Veteran: return DailyPlaysUsed(userData, *stageData) ? nullptr : stageData;
+    case Type_Stage::Astron: return userData.AstronTicket() >= 1 ? stageData : nullptr;
+    case Type_Stage::Tower: return userData.GetTowerStageData(stageData->StageID + 1);
+    default: return nullptr;
+    }
+}
+
+std::shared_ptr<Data_Stage> GameUtil_Rules::GetNextStageData(const Data_User& userData,
+                                                             const std::shared_ptr<Data_Stage>& stageData)
+{
+    if (!stageData)
+        return nullptr;
+    switch (stageData->StageType)
+    {
+    case Type_Stage::Story: return stageData;
+    case Type_Stage::Beginner:
+    case Type_Stage::Expert:
+    case Type_Stage::Veteran: {
+        if (DailyPlaysUsed(userData, *stageData))
+            return nullptr;
+        auto next = userData.GetStageData(stageData->StageID + 1);
+        if (next && next->WorldID == stageData->WorldID && next->StageType == stageData->StageType)
+            return next;
+        return nullptr;
+    }
+    case Type_Stage::Astron:
+        return userData.AstronTicket() >= 1 ? userData.GetStageData(stageData->StageID + 1) : nullptr;
+    case Type_Stage::Tower: return userData.GetTowerStageData(stageData->StageID + 1);
+    default: return nullptr;
+    }
+}
+
+int32_t GameUtil_Rules::CalculateStageEnergy(const Data_User& /*userData*/, const Data_Stage* stageData,
+                                             const std::vector<EventController::GameEventInfo>& events)
+{
+    if (stageData == nullptr)
+        return 0;
+    if (stageData->StageType == Type_Stage::Tower && stageData->IsCleared())
+        return 0;
+    for (const auto& event : events)
+        if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduce) && event.IsActive())
+            return CalculatEventValue(stageData->NeedEnergy, &event.EventInfo);
+    return stageData->NeedEnergy;
 }
 
 // Game events -------------------------------------------------------------------------------

@@ -21,6 +21,9 @@
 #include "model/EventController.h"
 #include "net/Packet_GameEvents.h"
 
+class Data_Stage;
+class Data_User;
+
 /// The rule helpers of `GameUtil` that read the player model or the game's rule tables. They
 /// live beside the models, which they read, and above the core helpers of `GameUtil`. All are
 /// stateless.
@@ -32,11 +35,32 @@ public:
     using Game_events = Network::Packet_GameEvents::Encrypted::Game_events;
 
     // Content unlocking ---------------------------------------------------------------------
+    /// Whether the content is open for the player: by account level or by a cleared stage,
+    /// as its open-info row says; closed without a row or with another kind of limit.
+    static bool IsEnableCondtents(Type_Contents condtent, const Data_User& userData);
     /// The lock notice of a content (its open-info row's `limit_string`); empty without a row.
     static std::string GetTextCondtentLockNotice(Type_Contents condtent);
     /// Starts the first-entry guidance of a content screen once: its tutorial, or else the
     /// help popup at its tooltip. True when either was started.
     static bool CheckAndGoTutorial(int32_t tutorialID);
+
+    // Stage plays and progression ------------------------------------------------------------
+    // The event world's stages may have a daily play limit, which the login sequence leaves in
+    // the hand-over store (`MaxEventStagePlayCount`); 0 or none means no limit.
+    /// Plays left today: 100 for stages without a daily limit, the Astron tickets for Astron
+    /// stages, 0 for kinds that are not repeated and without a stage.
+    static int32_t GetStageRemainingPlayCount(const Data_User& userData, const Data_Stage* stageData);
+    /// What the automatic repeat plays next; none when it stops.
+    static std::shared_ptr<Data_Stage> GetAutoNextPlayStageData(const Data_User& userData,
+                                                                const std::shared_ptr<Data_Stage>& stageData);
+    /// The stage offered after a clear; none when there is no next stage of the same world
+    /// and kind, or the day's plays are used up.
+    static std::shared_ptr<Data_Stage> GetNextStageData(const Data_User& userData,
+                                                        const std::shared_ptr<Data_Stage>& stageData);
+    /// A stage's energy cost under the first running heart discount event; a cleared tower
+    /// floor costs nothing.
+    static int32_t CalculateStageEnergy(const Data_User& userData, const Data_Stage* stageData,
+                                        const std::vector<EventController::GameEventInfo>& events);
 
     // Game events -----------------------------------------------------------------------------
     /// Whether the event runs now: its window, read with its zones and taken to the device's
