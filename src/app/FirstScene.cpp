@@ -5,6 +5,8 @@
 #include "app/PlaceholderScreen.h"
 #include "core/GameInit.h"
 #include "core/MessageController.h"
+#include "core/game/AudioController.h"
+#include "core/game/ObjectSpawnPool.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -19,6 +21,10 @@ void FirstScene::Build(engine::Scene&)
     // The bus runner first: the start component posts deferred messages as it wakes.
     root->AddComponent<MessageController>();
     root->AddComponent<GameInit>();
+    // All sound of the run: the music plays on the root's own source, effects and voices on
+    // pooled sources that the controller spawns from this pool, as children of the root.
+    root->AddComponent<ObjectSpawnPool>();
+    root->AddComponent<AudioController>();
     root->AddComponent<PlaceholderScreen>();
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

@@ -32,8 +32,10 @@
 #include "engine/Preferences.h"
 #include "engine/RenderBackend.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioBackend.h"
 
 #ifdef GC_WITH_SDL
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/render/SdlBackend.h"
 #endif
 
@@ -159,6 +161,18 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
     return {false, false};
 }
 
+// Sound through SDL_mixer. A run without a window opens SDL's dummy driver, so it needs no
+// sound card, is never heard and still plays and ends clips as a windowed run does. When
+// no device opens, the silent backend stays (after one warning line).
+void ChooseAudio([[maybe_unused]] const Backend& backend)
+{
+#ifdef GC_WITH_SDL
+    engine::audio::SdlAudioOptions audio;
+    audio.silentDevice = !backend.windowed;
+    engine::audio::SdlAudioBackend::Install(audio);
+#endif
+}
+
 // What game start calls of the services above the core: the tables and the texts. The
 // console shows the game log as it is written.
 void InstallStartServices()
@@ -210,6 +224,7 @@ int main(int argc, char** argv)
         engine::Resources::SetRoot(resources);
 
         const Backend backend = ChooseBackend(engine, options);
+        ChooseAudio(backend);
 
         InstallStartServices();
         engine::ui::InstallUi(engine);
@@ -261,5 +276,7 @@ int main(int argc, char** argv)
         engine.NotifyQuit();
         engine.Prefs().Save();
     }
+    // The sources stopped with the engine; the device closes here, before static teardown.
+    engine::audio::AudioBackend::SetCurrent(nullptr);
     return exitCode;
 }
