@@ -16,6 +16,7 @@
 #include "model/Data_Building.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Formation.h"
+#include "model/Data_Maze.h"
 #include "model/Data_PvP.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_PvPSeasonInfo.h"
@@ -79,7 +80,8 @@ Data_User::Data_User()
     : _activityInfo(Network::New<Network::UserActivityInfo>()), _rankingInfo(Network::New<Network::UserRankingInfo>()),
       _attendanceInfo(Network::New<Network::UserAttendanceInfo>()), _valkyries(std::make_shared<ValkyrieList>()),
       _pvpData(std::make_shared<Data_PvP>()), _pvpSeasonInfo(std::make_shared<Data_PvPSeasonInfo>()),
-      _pvp3vs3Data(std::make_shared<Data_PvP3vs3>()), _vaultData(std::make_shared<Data_Vault>())
+      _pvp3vs3Data(std::make_shared<Data_PvP3vs3>()), _vaultData(std::make_shared<Data_Vault>()),
+      _mazeData(std::make_shared<Data_Maze>(true))
 {
     _attendanceInfo->attendance_has_reward = false;
     _attendanceInfo->newbie_attendance_has_reward = false;
@@ -220,6 +222,12 @@ void Data_User::SetLoginData(const Network::UserInfo& loginData)
     SetRankingInfo(loginData.ranking);
     SetPvPCoin(loginData.arena_coin);
     SetPvP3vs3Coin(loginData.arena_coin2);
+
+    _mazeData->Set(*this);
+    if (loginData.dungeon)
+        _mazeData->SetDungeonInfo(*loginData.dungeon);
+    else
+        engine::Log::Error("SetLoginData: no maze record");
 
     for (const auto& row : Tables().GetDataList<Table_Stage_tower>())
         _towers.push_back(std::make_shared<Data_Tower>(row));
@@ -602,6 +610,7 @@ bool Data_User::SetValkyrieInfo(const Network::HeroInfo& heroInfo, bool newCheck
         return false;
     if (newCheck)
         SaveManager::AddStringListItem(SaveManager::Key::NewValkyries, std::to_string(heroInfo.hero_id));
+    _mazeData->SetMazeValyrieData();
     return true;
 }
 
@@ -851,6 +860,13 @@ void Data_User::SetBuilding(int32_t index, int32_t level, int32_t exp)
 {
     if (index >= 0 && static_cast<size_t>(index) < _buildings.size())
         _buildings[static_cast<size_t>(index)]->Set(level, exp);
+}
+
+// Maze --------------------------------------------------------------------------------------
+
+void Data_User::SetMazeValyrieData()
+{
+    _mazeData->SetMazeValyrieData();
 }
 
 // Content unlocks ---------------------------------------------------------------------------

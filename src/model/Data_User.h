@@ -33,6 +33,7 @@ class Data_Affiliation;
 class Data_Building;
 class Data_Character_Valkyrie;
 class Data_Formation;
+class Data_Maze;
 class Data_PvP;
 class Data_PvP3vs3;
 class Data_PvPSeasonInfo;
@@ -322,6 +323,12 @@ public:
     /// True while the activity record does not hold the building: its reward is not taken.
     bool IsEnableBuildingReward(int32_t index) const;
 
+    // Maze ---------------------------------------------------------------------------------------------
+    /// The maze model; it stores its team in the settings.
+    const std::shared_ptr<Data_Maze>& MazeData() const { return _mazeData; }
+    /// The maze rebuilds its heroine records from the owned heroines.
+    void SetMazeValyrieData();
+
     // Content unlocks --------------------------------------------------------------------------------------
     /// Always open for `Type_Contents::None`; otherwise the content's open rule for this player.
     bool IsEnableContents(Type_Contents content) const;
@@ -452,6 +459,7 @@ private:
     std::shared_ptr<Data_PvPSeasonInfo> _pvpSeasonInfo;
     std::shared_ptr<Data_PvP3vs3> _pvp3vs3Data;
     std::shared_ptr<Data_Vault> _vaultData;
+    std::shared_ptr<Data_Maze> _mazeData;
     int32_t _profileValkyrieID = 0;
     int32_t _lastPlayedTeamIndex = 0;
     std::string _profileMessage;

@@ -21,13 +21,19 @@
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 #include "model/Data_Affiliation.h"
+#include "model/Data_Building.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Equipment.h"
 #include "model/Data_Formation.h"
+#include "model/Data_Maze.h"
 #include "model/Data_PvP.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_Skill_Valkyrie.h"
+#include "model/Data_Stage.h"
 #include "model/Data_Team_Valkyrie.h"
+#include "model/Data_Tower.h"
 #include "model/Data_ValkyrieProduction.h"
+#include "model/Data_World.h"
 #include "model/ReminingTimeChecker.h"
 #include "model/UIStateInfoManager.h"
 #include "model/testing/ModelTables.h"
@@ -48,6 +54,7 @@
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_Stage_enemy_placement.h"
+#include "tables/Table_Stage_maze.h"
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Stage_tower.h"
 #include "tables/Table_Stage_tower_list.h"
@@ -145,6 +152,7 @@ protected:
                                 "151,1,3,12\n"
                                 "201,2,2,8\n"
                                 "301,3,2,9\n"
+                                "501,5,2,7\n"
                                 "6001,100,2,5\n"
                                 "6002,100,2,5\n");
         tables.Set<Table_Stage_tower>("id\n1\n2\n");
@@ -163,6 +171,7 @@ protected:
         tables.Set<Table_House_step_bonus>("affiliation\n99\n");
         tables.Set<Table_House_type_cost>("house_type\n99\n");
         tables.Set<Table_Stage_reward>("id\n99\n");
+        tables.Set<Table_Stage_maze>("id\n1\n");
         tables.Set<Table_Stage_enemy_placement>("stage_id\n99\n");
         tables.Load();
     }
@@ -301,6 +310,10 @@ TEST_F(DataUserTest, LoginFillsTheWholeAccount)
     EXPECT_EQ(user->PvP3vs3Data()->Rating, 1200);
     EXPECT_EQ(user->PvP3vs3Data()->AttackTeams.size(), 3u);
     EXPECT_TRUE(user->PvP3vs3Data()->IsEnablePvPWeeklyGradeReward);
+    ASSERT_TRUE(user->MazeData());
+    EXPECT_EQ(user->MazeData()->UserData(), user.get());
+    EXPECT_EQ(user->MazeData()->Ticket, 2);
+    EXPECT_EQ(user->MazeData()->ClearLevel, 3);
 
     EXPECT_EQ(SaveManager::GetInt(Key::Developer, 0), 1);
     EXPECT_EQ(SaveManager::GetInt(Key::Lobby_Character, 0), 1001);
@@ -701,6 +714,412 @@ TEST_F(DataUserTest, ProfileImageKeyAndSettingsReads)
     user->SetProfileValkyrieID(4242);
     EXPECT_EQ(user->ProfileValkyrieImageKey(), "");
     EXPECT_EQ(log.Count("ProfileValkyrieImageKey: no character row for 4242", engine::LogType::Error), 1u);
+}
+
+// Heroine roster -----------------------------------------------------------------------------
+
+TEST_F(DataUserTest, LoginSequenceHeroReplyListsOwnedHeroinesAsNewWithoutMarks)
+{
+    auto user = LoggedIn();
+    RunFrames(1);
+    recorder->Clear();
+    user->SetValkyrieInfos({Hero(1001, 5), Hero(1003, 0)}, false);
+    ASSERT_EQ(user->Valkyries().size(), 2u);
+    EXPECT_EQ(user->ValkyrieCount(), 1);
+    EXPECT_FALSE(SaveManager::HasKey(Key::NewValkyries));
+
+    EXPECT_EQ(recorder->Count(MessageID::Event_InfoUpdate_Valkyries), 0u) << "deferred";
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(MessageID::Event_InfoUpdate_Valkyries), 1u);
+    const auto payload = recorder->Messages()[0].data.As<Msg_ValkyrieInfos>();
+    ASSERT_TRUE(payload);
+    ASSERT_EQ(payload->ValkyrieInfos.size(), 1u);
+    EXPECT_TRUE(payload->ValkyrieInfos[0].New);
+    EXPECT_EQ(payload->ValkyrieInfos[0].ValkyrieData, user->GetValkyrie(1001));
+    EXPECT_EQ(payload->NewValkyries, (std::vector<int32_t>{1001}));
+}
+
+TEST_F(DataUserTest, RecruitOfAnUnownedHeroineListsHerTwice)
+{
+    auto user = LoggedIn();
+    user->SetValkyrieInfos({Hero(1001, 5), Hero(1003, 0)}, false);
+    RunFrames(1);
+    recorder->Clear();
+
+    EXPECT_FALSE(user->MazeData()->GetValkyrie(1003));
+    user->SetValkyrieInfos({Hero(1003, 1)}, true);
+    EXPECT_TRUE(user->MazeData()->GetValkyrie(1003)) << "the maze rebuilt its heroine records";
+    EXPECT_EQ(SaveManager::GetStringList(Key::NewValkyries), (std::vector<std::string>{"1003"}));
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(MessageID::Event_InfoUpdate_Valkyries), 1u);
+    const auto payload = recorder->Messages()[0].data.As<Msg_ValkyrieInfos>();
+    ASSERT_EQ(payload->ValkyrieInfos.size(), 3u);
+    EXPECT_FALSE(payload->ValkyrieInfos[0].New);
+    EXPECT_EQ(payload->ValkyrieInfos[0].ValkyrieData->ID(), 1001);
+    EXPECT_FALSE(payload->ValkyrieInfos[1].New);
+    EXPECT_EQ(payload->ValkyrieInfos[1].ValkyrieData->ID(), 1003);
+    EXPECT_TRUE(payload->ValkyrieInfos[2].New);
+    EXPECT_EQ(payload->ValkyrieInfos[2].ValkyrieData, payload->ValkyrieInfos[1].ValkyrieData);
+    EXPECT_EQ(payload->NewValkyries, (std::vector<int32_t>{1003}));
+
+    user->SetValkyrieInfos({}, true);
+    RunFrames(1);
+    EXPECT_EQ(recorder->Count(MessageID::Event_InfoUpdate_Valkyries), 2u) << "posted also without new heroines";
+}
+
+TEST_F(DataUserTest, UpdatingAnOwnedHeroineIsNoNewOwnership)
+{
+    auto user = LoggedIn();
+    EXPECT_TRUE(user->SetValkyrieInfo(Hero(1001, 5), true));
+    const auto heroine = user->GetValkyrie(1001);
+    auto record = Hero(1001, 9, {4, 5, 2});
+    record.skin = 2;
+    record.equips[0].level = 6;
+    EXPECT_FALSE(user->SetValkyrieInfo(record, true));
+    EXPECT_EQ(user->GetValkyrie(1001), heroine) << "updated in place";
+    EXPECT_EQ(heroine->Level, 9);
+    EXPECT_EQ(heroine->Skin, 2);
+    EXPECT_EQ(heroine->Active1Skill->Level, 4);
+    EXPECT_EQ(heroine->AwakenSkill->Level, 2);
+    EXPECT_EQ(heroine->GetEquipment(0)->Level, 6);
+    EXPECT_EQ(heroine->AffiliationData, user->GetAffiliationData(static_cast<Type_Affiliation>(1)));
+    EXPECT_EQ(SaveManager::GetStringList(Key::NewValkyries), (std::vector<std::string>{"1001"})) << "one mark";
+
+    EXPECT_FALSE(user->SetValkyrieInfo(Hero(1005, 0), true)) << "a new heroine at level 0 is not owned";
+    EXPECT_EQ(user->Valkyries().size(), 2u);
+    EXPECT_FALSE(user->GetValkyrie(1005)->IsEnable());
+}
+
+TEST_F(DataUserTest, HeroRecordsWithoutARowOrOfTheWrongLengthAreSafe)
+{
+    engine::testing::LogRecorder log;
+    auto user = LoggedIn();
+    log.Clear();
+    auto shortRecord = Hero(1005, 3, {2});
+    shortRecord.equips.resize(1);
+    user->SetValkyrieInfos({Hero(4242, 5), shortRecord}, true);
+    EXPECT_EQ(log.Count("SetValkyrieInfo:4242", engine::LogType::Error), 1u);
+    EXPECT_FALSE(user->GetValkyrie(4242));
+    const auto heroine = user->GetValkyrie(1005);
+    ASSERT_TRUE(heroine) << "the following records are still applied";
+    EXPECT_EQ(heroine->Active1Skill->Level, 2);
+    EXPECT_EQ(heroine->Active2Skill->Level, 1);
+    EXPECT_EQ(log.Count("SetValkyrieInfo: hero 1005 has no skill level at", engine::LogType::Error), 2u);
+    EXPECT_EQ(log.Count("SetValkyrieInfo: hero 1005 has no equipment record for slot 1", engine::LogType::Error), 1u);
+
+    auto longRecord = Hero(1005, 3, {1, 1, 1, 1, 1, 1, 1});
+    user->SetValkyrieInfo(longRecord, false);
+    EXPECT_EQ(log.Count("SetValkyrieInfo: hero 1005 has no skill at 5", engine::LogType::Error), 1u)
+        << "five skills: positions 5 and 6 have none";
+}
+
+TEST_F(DataUserTest, HeroineLookups)
+{
+    auto user = LoggedIn();
+    user->SetValkyrieInfos({Hero(1001, 5), Hero(1003, 0), Hero(1005, 2)}, false);
+    EXPECT_EQ(user->ValkyrieCount(), 2);
+    EXPECT_EQ(user->GetValkyrie(1003)->ID(), 1003) << "unowned heroines are found too";
+    EXPECT_EQ(user->GetValkyrie(std::string_view("hero_cora")), user->GetValkyrie(1005));
+    EXPECT_FALSE(user->GetValkyrie(std::string_view("hero_cor")));
+    EXPECT_FALSE(user->GetValkyrie(1002));
+
+    // World 1's search party holds 1003 (unowned here) and two empty places.
+    user->SetValkyrieInfo(Hero(1003, 4), false);
+    const auto explorers = user->ValkyrieExplorers();
+    ASSERT_EQ(explorers.size(), 1u);
+    EXPECT_EQ(explorers[0]->ID(), 1003);
+    user->SetValkyrieInfo(Hero(1004, 0), false);
+    const auto free = user->SearchEanbleValkyrieList();
+    ASSERT_EQ(free.size(), 2u);
+    EXPECT_EQ(free[0]->ID(), 1001);
+    EXPECT_EQ(free[1]->ID(), 1005);
+}
+
+TEST_F(DataUserTest, PowerAddsTheFormationLevelBonus)
+{
+    auto user = LoggedIn();
+    Network::FormationInfo third;
+    third.formation_id = 3;
+    third.level = 1;
+    user->SetFormationInfo(third);
+    // Formation levels 3 + 1 + 1 = 5 at 150 %: ceil(7.5) = 8.
+    EXPECT_EQ(user->Power(), 8);
+
+    user->SetValkyrieInfos({Hero(1001, 1), Hero(1003, 0)}, false);
+    const int32_t heroinePower = user->GetValkyrie(1001)->Power;
+    EXPECT_GT(heroinePower, 0);
+    EXPECT_EQ(user->Power(), heroinePower + 8) << "the unowned heroine adds nothing";
+
+    tables.Set<Table_Attack_power>("attribution_type,attribution_value\n"
+                                   "1,100\n");
+    tables.Load();
+    engine::testing::LogRecorder log;
+    EXPECT_EQ(user->Power(), heroinePower);
+    EXPECT_EQ(log.Count("Type_Attribution.FormationLevel Not found!", engine::LogType::Error), 1u);
+}
+
+// Formations and teams -----------------------------------------------------------------------
+
+TEST_F(DataUserTest, FormationRepliesUpdateOwnedFormationsAndAddNewOnes)
+{
+    auto user = LoggedIn();
+    Network::FormationInfo owned;
+    owned.formation_id = 1;
+    owned.level = 4;
+    owned.exp = 20;
+    user->SetFormationInfo(owned);
+    EXPECT_EQ(user->GetFormationByID(1)->Level, 4);
+    EXPECT_EQ(user->GetFormationByID(1)->Exp, 20);
+    EXPECT_FALSE(SaveManager::HasKey(Key::NewFormations));
+
+    Network::FormationInfo gained;
+    gained.formation_id = 3;
+    gained.level = 1;
+    Network::FormationInfo unknown;
+    unknown.formation_id = 77;
+    engine::testing::LogRecorder log;
+    user->SetFormationInfos({gained, unknown});
+    ASSERT_EQ(user->FormationList().size(), 3u);
+    EXPECT_EQ(user->FormationList()[2]->ID(), 3);
+    EXPECT_EQ(SaveManager::GetStringList(Key::NewFormations), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(log.Count("SD_Formation_Info:77", engine::LogType::Error), 1u);
+
+    gained.level = 2;
+    user->SetFormationInfo(gained);
+    EXPECT_EQ(user->FormationList().size(), 3u);
+    EXPECT_EQ(user->GetFormationByID(3)->Level, 2);
+    EXPECT_FALSE(user->GetFormationByID(77));
+}
+
+TEST_F(DataUserTest, TeamRecordsRewriteTheirTeam)
+{
+    auto user = LoggedIn();
+    Network::TeamInfo record;
+    record.name = "Second";
+    record.formation_id = 1;
+    record.leader_hero_id = 1005;
+    record.hero_ids = {1005, 1001};
+    user->UpdateTeamData(1, record);
+    const auto team = user->GetTeamByIndex(1);
+    EXPECT_EQ(team->Name(), "Second");
+    EXPECT_EQ(team->Formation, user->GetFormationByID(1));
+    EXPECT_EQ(team->LeaderID(), 1005);
+    EXPECT_EQ(team->ValkyrieIDs(), (std::vector<int32_t>{1005, 1001, 0, 0}));
+
+    record.formation_id = 3;
+    user->UpdateTeamData(0, record);
+    EXPECT_FALSE(user->GetTeamByIndex(0)->Formation) << "formation 3 is not owned";
+    EXPECT_EQ(user->GetTeamByIndex(0)->ValkyrieIDs(), (std::vector<int32_t>{1005, 1001, 0, 0}));
+
+    engine::testing::LogRecorder log;
+    EXPECT_FALSE(user->GetTeamByIndex(2));
+    EXPECT_FALSE(user->GetTeamByIndex(-1));
+    user->UpdateTeamData(2, record);
+    EXPECT_EQ(log.Count("UpdateTeamData: no team at 2 among 2", engine::LogType::Error), 1u);
+    user->SetLastPlayedTeamIndex(9);
+    EXPECT_FALSE(user->LastPlayedTeam());
+    EXPECT_EQ(log.Count("LastPlayedTeam: no team at 9 among 2", engine::LogType::Error), 1u);
+}
+
+TEST_F(DataUserTest, TeamsFindHeroinesThatArriveLater)
+{
+    auto user = LoggedIn();
+    EXPECT_FALSE(user->GetTeamByIndex(0)->GetValkyrieByIndex(0));
+    user->SetValkyrieInfos({Hero(1001, 5)}, false);
+    EXPECT_EQ(user->GetTeamByIndex(0)->GetValkyrieByIndex(0), user->GetValkyrie(1001));
+}
+
+// Content progress ---------------------------------------------------------------------------
+
+TEST_F(DataUserTest, WorldsOfTheTableThenZeroAndTheEventWorld)
+{
+    engine::testing::LogRecorder log;
+    auto user = LoggedIn();
+    std::vector<int32_t> ids;
+    for (const auto& world : user->Worlds())
+        ids.push_back(world->WorldID());
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 0, 100}));
+    EXPECT_EQ(user->GetWorldData(1)->Progress(), 3);
+    EXPECT_FALSE(user->GetWorldData(7));
+    EXPECT_EQ(log.Count("Not found worldID:F7", engine::LogType::Error), 1u);
+
+    Network::WorldInfo record;
+    record.world_id = 2;
+    record.progress = 9;
+    user->SetWorldInfo(record);
+    EXPECT_EQ(user->GetWorldData(2)->Progress(), 9);
+    record.world_id = 7;
+    user->SetWorldInfo(record);
+    EXPECT_FALSE(user->GetWorldData(7));
+}
+
+TEST_F(DataUserTest, StagesAreFoundThroughTheirWorld)
+{
+    auto user = LoggedIn();
+    const auto stage = user->GetStageData(101);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage, user->GetWorldData(1)->GetStageData(101));
+    EXPECT_FALSE(user->GetStageData(501)) << "world 5 has no model";
+    EXPECT_FALSE(user->GetStageData(999)) << "no row";
+
+    user->SetStageState(101, 1);
+    EXPECT_TRUE(stage->IsCleared());
+    user->SetStageState(101, 0);
+    EXPECT_FALSE(stage->IsCleared());
+    user->SetStageState(999, 1);
+}
+
+TEST_F(DataUserTest, NextMissionStageSkipsClosedDoneAndPlayedMissions)
+{
+    auto user = LoggedIn(); // missions 1 and 2 are complete
+    EXPECT_EQ(user->GetNextMissionStage()->StageID, 201);
+    user->SetLevel(5);
+    EXPECT_EQ(user->GetNextMissionStage()->StageID, 102) << "world 2 needs level 11";
+    user->SetStageState(102, 2);
+    EXPECT_EQ(user->GetNextMissionStage()->StageID, 151) << "played its mission count";
+    user->SetStageState(151, 1);
+    EXPECT_FALSE(user->GetNextMissionStage());
+}
+
+TEST_F(DataUserTest, TowersOpenAndClearByTheirId)
+{
+    auto user = LoggedIn();
+    ASSERT_EQ(user->Towers().size(), 2u);
+    EXPECT_TRUE(user->GetTower(1)->IsOpen());
+    EXPECT_FALSE(user->GetTower(2)->IsOpen());
+    EXPECT_EQ(user->GetTower(1)->ClearedLevel(), 1);
+    EXPECT_FALSE(user->GetTower(9));
+    user->SetTowerUnlock(9);
+    user->SetTowerLevels(9, 3);
+    user->SetTowerLevels(2, 1);
+    EXPECT_EQ(user->GetTower(2)->ClearedLevel(), 1);
+
+    const auto floor = user->GetTowerStageData(7201);
+    ASSERT_TRUE(floor);
+    EXPECT_EQ(floor->StageType, Type_Stage::Tower);
+    EXPECT_TRUE(floor->IsCleared());
+    EXPECT_FALSE(user->GetTowerStageData(7301));
+}
+
+TEST_F(DataUserTest, BuildingsAndTheirRewards)
+{
+    auto user = LoggedIn();
+    ASSERT_EQ(user->Buildings().size(), 2u);
+    EXPECT_EQ(user->GetBuilding(0)->Level, 2);
+    user->SetBuilding(1, 3, 5);
+    EXPECT_EQ(user->GetBuilding(1)->Level, 3);
+    EXPECT_EQ(user->GetBuilding(1)->Exp, 5);
+    user->SetBuilding(2, 9, 9);
+    engine::testing::LogRecorder log;
+    EXPECT_FALSE(user->GetBuilding(2));
+    EXPECT_EQ(log.Count("GetBuilding: no building at 2 among 2", engine::LogType::Error), 1u);
+
+    EXPECT_FALSE(user->IsEnableBuildingReward(0));
+    user->SetActivityInfo(std::make_shared<Network::UserActivityInfo>());
+    EXPECT_TRUE(user->IsEnableBuildingReward(0)) << "the daily re-sync's record no longer holds it";
+}
+
+TEST_F(DataUserTest, ProductionSlotsAndRunes)
+{
+    auto user = LoggedIn();
+    std::vector<Network::ResearchHeroInfo> slots(2);
+    slots[0].eta = 0;
+    slots[0].duration = 60;
+    slots[0].faction = 2;
+    slots[1].eta = -1;
+    user->SetValkyrieProductionInfos(slots);
+    EXPECT_TRUE(user->GetValkyrieProduction(0)->IsDone());
+    EXPECT_EQ(user->GetValkyrieProduction(0)->FactionType(), static_cast<Type_Affiliation>(2));
+    EXPECT_FALSE(user->GetValkyrieProduction(2));
+
+    engine::testing::LogRecorder log;
+    slots.resize(3);
+    user->SetValkyrieProductionInfos(slots);
+    EXPECT_EQ(log.Count("SetValkyrieProductionInfo: no production slot at 2 among 2", engine::LogType::Error), 1u);
+
+    user->SetRuneLevel(121, 4);
+    EXPECT_EQ(user->GetAffiliationData(static_cast<Type_Affiliation>(1))->GetRune(121)->Level, 4);
+    user->SetRuneLevel(999, 4);
+    EXPECT_EQ(user->GetAffiliationData(static_cast<Type_Affiliation>(2))->GetRune(211)->Level, 1);
+}
+
+TEST_F(DataUserTest, NoContentIsAlwaysOpen)
+{
+    Data_User user;
+    EXPECT_TRUE(user.IsEnableContents(Type_Contents::None));
+}
+
+// Activity and reward records ----------------------------------------------------------------
+
+TEST_F(DataUserTest, AttendanceFlagsNeedTheirRecords)
+{
+    Data_User user;
+    auto record = std::make_shared<Network::UserAttendanceInfo>();
+    record->attendance_day = 3;
+    record->attendance_has_reward = true;
+    record->newbie_attendance_day = 2;
+    record->newbie_attendance_has_reward = true;
+    record->period_attendance_day = 4;
+    record->period_attendance_has_reward = true;
+    user.SetAttendanceInfo(record);
+    EXPECT_EQ(user.AttendanceDay(), 3);
+    EXPECT_TRUE(user.IsAttendanceAvail());
+    EXPECT_EQ(user.NewbieAttendanceDay(), 2);
+    EXPECT_EQ(user.PeriodAttendanceDay(), 4);
+    EXPECT_FALSE(user.IsNewbieAttendanceActive()) << "no rewards";
+    EXPECT_FALSE(user.IsNewbieAttendanceAvail());
+    EXPECT_FALSE(user.IsPeriodAttendanceActive()) << "empty from";
+    EXPECT_FALSE(user.IsPeriodAttendanceAvail());
+
+    record->newbie_attendance_info->rewards.push_back(Network::RewardInfo{});
+    record->period_attendance_info->from = "2026-02-01T00:00:00+00:00";
+    EXPECT_TRUE(user.IsNewbieAttendanceAvail());
+    EXPECT_TRUE(user.IsPeriodAttendanceAvail());
+    record->newbie_attendance_info = nullptr;
+    record->period_attendance_info = nullptr;
+    EXPECT_FALSE(user.IsNewbieAttendanceActive()) << "a record sent as null";
+    EXPECT_FALSE(user.IsPeriodAttendanceActive());
+}
+
+TEST_F(DataUserTest, AchievementCountersAreUniqueByType)
+{
+    Data_User user;
+    const auto first = user.GetAchievementInfo(4);
+    EXPECT_EQ(first->achievement_type, 4);
+    EXPECT_EQ(first->lifetime, 0);
+    EXPECT_EQ(user.GetAchievementInfo(4), first);
+    EXPECT_EQ(user.AchievementInfos().size(), 1u);
+    first->daily = 2;
+
+    std::vector<Network::AchievementInfo> received(1);
+    received[0].achievement_type = 7;
+    received[0].lifetime = 10;
+    received[0].daily = 1;
+    received[0].weekly = 3;
+    user.SetAchievementInfos(received);
+    ASSERT_EQ(user.AchievementInfos().size(), 2u);
+    EXPECT_EQ(user.GetAchievementInfo(7)->weekly, 3);
+    EXPECT_EQ(user.GetAchievementInfo(4)->daily, 2) << "types absent from the list keep their counters";
+}
+
+TEST_F(DataUserTest, CompletionsPurchasesStoriesAndEnchants)
+{
+    auto user = LoggedIn();
+    EXPECT_TRUE(user->IsCompleteAchievement(5));
+    EXPECT_FALSE(user->IsCompleteAchievement(6));
+    EXPECT_TRUE(user->IsCompleteAchievement_Daily(7));
+    EXPECT_FALSE(user->IsCompleteAchievement_Daily(8));
+    EXPECT_TRUE(user->IsCompleteAchievement_Weekly(8));
+    EXPECT_EQ(user->GetShopPurchaseCount(10), 2);
+    EXPECT_EQ(user->GetShopPurchaseCount(11), 0);
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(21), 1) << "item goods: the purchase count";
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(22), 1) << "enchant 2 is owned";
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(23), 0) << "enchant 5 is not";
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(24), 0);
+    EXPECT_TRUE(user->CheckRewardedStory(101));
+    EXPECT_FALSE(user->CheckRewardedStory(102));
+    EXPECT_TRUE(user->HasEnchant(1));
+    EXPECT_FALSE(user->HasEnchant(3));
 }
 
 } // namespace
