@@ -10,14 +10,21 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "model/Data_Stage.h"
+#include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
 #include "model/testing/ModelTables.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Contents_enter_info.h"
 #include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Guild_exp.h"
 #include "tables/Table_House_step_bonus.h"
+#include "tables/Table_Stage.h"
+#include "tables/Table_Stage_tower.h"
+#include "tables/Table_Stage_tower_list.h"
 #include "tables/Table_Tutorial.h"
+#include "tables/Table_World.h"
 
 namespace
 {
@@ -360,6 +367,169 @@ TEST(GameUtilRulesKinds, ConditionGroups)
     for (const Case& c : cases)
         EXPECT_EQ(GameUtil_Rules::ToConditionGroup(static_cast<Type_Condition>(c.condition)), c.group) << c.condition;
     EXPECT_EQ(GameUtil_Rules::Convert_Attackattribution(2), Type_AttackAttribution::Awaken);
+}
+
+// Rules that read the player model ------------------------------------------------------------
+
+class GameUtilRulesStageTest : public engine::testing::EngineTest
+{
+protected:
+    GameUtilRulesStageTest()
+    {
+        engine::Time::SetUtcClock([this] { return utcNow; });
+        engine::Time::SetLocalOffset(0s);
+        UIStateInfoManager::Instance().Clear();
+        tables.Set<Table_Contents_open_info>("id,limit_type,limit_value\n"
+                                             "3,1,10\n"
+                                             "5,2,101\n"
+                                             "6,2,999\n"
+                                             "7,3,1\n");
+        tables.Set<Table_World>("id\n1\n2\n");
+        tables.Set<Table_Stage>("id,world_id,stage_type,need_energy\n"
+                                "11,1,1,4\n"
+                                "101,1,2,30\n"
+                                "102,1,2,30\n"
+                                "103,1,2,30\n"
+                                "104,1,3,30\n"
+                                "105,1,2,30\n"
+                                "106,2,2,30\n"
+                                "151,1,6,10\n"
+                                "152,1,6,10\n"
+                                "161,1,8,0\n"
+                                "171,1,5,0\n"
+                                "6001,100,2,5\n"
+                                "6002,100,2,5\n");
+        tables.Set<Table_Stage_tower>("id\n1\n");
+        tables.Set<Table_Stage_tower_list>("id,st_floor,st_stemina\n"
+                                           "7101,1,5\n"
+                                           "7102,1,5\n");
+        tables.Load();
+        Network::UserInfo login;
+        login.level = 10;
+        login.astron_pass = 1;
+        Network::UserInfo::Tower_levels cleared;
+        cleared.tower_id = 1;
+        cleared.level = 1;
+        login.tower_levels = {cleared};
+        user.SetLoginData(login);
+    }
+    ~GameUtilRulesStageTest() override { UIStateInfoManager::Instance().Clear(); }
+
+    std::shared_ptr<Data_Stage> Stage(int32_t id) const
+    {
+        return id >= 7000 ? user.GetTowerStageData(id) : user.GetStageData(id);
+    }
+    static void SetEventLimit(int32_t limit)
+    {
+        UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::MaxEventStagePlayCount, limit);
+    }
+
+    DateTime utcNow = Utc(1, 5);
+    model_testing::FixtureTables tables;
+    Data_User user;
+};
+
+TEST_F(GameUtilRulesStageTest, ContentsOpenByLevelOrClearedStage)
+{
+    const auto content = [](int32_t id) { return static_cast<Type_Contents>(id); };
+    EXPECT_TRUE(GameUtil_Rules::IsEnableCondtents(content(3), user)) << "level 10 of 10";
+    user.SetLevel(9);
+    EXPECT_FALSE(GameUtil_Rules::IsEnableCondtents(content(3), user));
+    EXPECT_FALSE(user.IsEnableContents(content(3)));
+
+    EXPECT_FALSE(GameUtil_Rules::IsEnableCondtents(content(5), user)) << "stage 101 not cleared";
+    user.SetStageState(101, 1);
+    EXPECT_TRUE(GameUtil_Rules::IsEnableCondtents(content(5), user));
+    EXPECT_FALSE(GameUtil_Rules::IsEnableCondtents(content(6), user)) << "the stage list lacks 999";
+    EXPECT_FALSE(GameUtil_Rules::IsEnableCondtents(content(7), user)) << "unknown limit kind";
+    EXPECT_FALSE(GameUtil_Rules::IsEnableCondtents(content(8), user)) << "no open-info row";
+}
+
+TEST_F(GameUtilRulesStageTest, PlaysLeftByStageKind)
+{
+    struct Case
+    {
+        int32_t stage;
+        int32_t limit; // MaxEventStagePlayCount, -1 for none stored
+        int32_t plays; // event-stage plays today
+        int32_t left;
+    };
+    const Case cases[] = {
+        {11, -1, 0, 100},  {7101, -1, 0, 100}, {161, -1, 0, 100}, {101, 3, 3, 100},
+        {6001, -1, 5, 100}, {6001, 0, 5, 100},  {6001, 3, 2, 1},   {6001, 3, 3, 0},
+        {6001, 3, 7, 0},   {151, -1, 0, 1},    {171, -1, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        UIStateInfoManager::Instance().Clear();
+        if (c.limit >= 0)
+            SetEventLimit(c.limit);
+        user.SetDailyPlayEventStage(c.plays);
+        EXPECT_EQ(GameUtil_Rules::GetStageRemainingPlayCount(user, Stage(c.stage).get()), c.left)
+            << c.stage << " limit " << c.limit << " plays " << c.plays;
+    }
+    EXPECT_EQ(GameUtil_Rules::GetStageRemainingPlayCount(user, nullptr), 0);
+}
+
+TEST_F(GameUtilRulesStageTest, AutomaticRepeatAndTheStageAfterAClear)
+{
+    SetEventLimit(3);
+    user.SetDailyPlayEventStage(2);
+    struct Case
+    {
+        int32_t stage;
+        int32_t autoNext; // 0 for none
+        int32_t next;     // 0 for none
+        const char* why;
+    };
+    const Case cases[] = {
+        {11, 11, 11, "story repeats itself"},
+        {101, 101, 102, "next of the same world and kind"},
+        {103, 103, 0, "104 is of another kind"},
+        {105, 105, 0, "106 lies in another world"},
+        {6001, 6001, 6002, "event world below its limit"},
+        {6002, 6002, 0, "no 6003"},
+        {151, 151, 152, "Astron with a ticket"},
+        {7101, 7102, 7102, "next tower floor"},
+        {7102, 0, 0, "last tower floor"},
+        {161, 0, 0, "guild raid"},
+    };
+    for (const Case& c : cases)
+    {
+        const auto stage = Stage(c.stage);
+        ASSERT_TRUE(stage) << c.stage;
+        const auto autoNext = GameUtil_Rules::GetAutoNextPlayStageData(user, stage);
+        const auto next = GameUtil_Rules::GetNextStageData(user, stage);
+        EXPECT_EQ(autoNext ? autoNext->StageID : 0, c.autoNext) << c.why;
+        EXPECT_EQ(next ? next->StageID : 0, c.next) << c.why;
+    }
+
+    user.SetDailyPlayEventStage(3);
+    EXPECT_FALSE(GameUtil_Rules::GetAutoNextPlayStageData(user, Stage(6001))) << "today's plays used up";
+    EXPECT_FALSE(GameUtil_Rules::GetNextStageData(user, Stage(6001)));
+    EXPECT_EQ(GameUtil_Rules::GetNextStageData(user, Stage(101))->StageID, 102) << "other worlds have no limit";
+    user.SetAstronTicket(0);
+    EXPECT_FALSE(GameUtil_Rules::GetAutoNextPlayStageData(user, Stage(151)));
+    EXPECT_FALSE(GameUtil_Rules::GetNextStageData(user, Stage(151)));
+    EXPECT_FALSE(GameUtil_Rules::GetAutoNextPlayStageData(user, nullptr));
+    EXPECT_FALSE(GameUtil_Rules::GetNextStageData(user, nullptr));
+}
+
+TEST_F(GameUtilRulesStageTest, StageEnergyUnderDiscountEvents)
+{
+    EventController::GameEventInfo discount;
+    discount.EventInfo = Event(1, 10, "2026-01-01T00:00:00Z", "2026-01-08T00:00:00Z");
+    EventController::GameEventInfo towerDiscount;
+    towerDiscount.EventInfo = Event(5, 50, "2026-01-01T00:00:00Z", "2026-01-08T00:00:00Z");
+    EventController::GameEventInfo ended;
+    ended.EventInfo = Event(1, 50, "2025-12-01T00:00:00Z", "2025-12-08T00:00:00Z");
+    const std::vector<EventController::GameEventInfo> events = {towerDiscount, ended, discount};
+
+    EXPECT_EQ(GameUtil_Rules::CalculateStageEnergy(user, Stage(101).get(), events), 27) << "the running heart event";
+    EXPECT_EQ(GameUtil_Rules::CalculateStageEnergy(user, Stage(101).get(), {towerDiscount, ended}), 30);
+    EXPECT_EQ(GameUtil_Rules::CalculateStageEnergy(user, Stage(7101).get(), events), 0) << "cleared tower floor";
+    EXPECT_EQ(GameUtil_Rules::CalculateStageEnergy(user, Stage(7102).get(), {}), 5);
+    EXPECT_EQ(GameUtil_Rules::CalculateStageEnergy(user, nullptr, events), 0);
 }
 
 } // namespace
