@@ -138,9 +138,9 @@ protected:
                                        "1,100\n"
                                        "101,150\n");
         tables.Set<Table_Shop_exchange>("id,goods_type,goods_id\n"
-                                        "21,6,1\n"
-                                        "22,7,2\n"
-                                        "23,7,5\n");
+                                        "2,6,5004\n"
+                                        "5,7,2\n"
+                                        "6,7,5\n");
         tables.Set<Table_World>("id,local_enter_level\n"
                                 "1,1\n"
                                 "2,11\n"
@@ -249,7 +249,7 @@ TEST_F(DataUserTest, LoginFillsTheWholeAccount)
     EXPECT_EQ(user->AdsRewardIDs(), (std::vector<int32_t>{1}));
     EXPECT_EQ(user->LevelPRewardIds(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(user->CompleteStageMissions(), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(user->StoryRewardIds(), (std::vector<int32_t>{101}));
+    EXPECT_EQ(user->StoryRewardIds(), (std::vector<int32_t>{1}));
     EXPECT_EQ(user->EnchantIDs(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(user->WallpaperIDs(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(user->ValkyrieSkinIDs(), (std::vector<int32_t>{1}));
@@ -1107,17 +1107,17 @@ TEST_F(DataUserTest, CompletionsPurchasesStoriesAndEnchants)
     auto user = LoggedIn();
     EXPECT_TRUE(user->IsCompleteAchievement(5));
     EXPECT_FALSE(user->IsCompleteAchievement(6));
-    EXPECT_TRUE(user->IsCompleteAchievement_Daily(7));
-    EXPECT_FALSE(user->IsCompleteAchievement_Daily(8));
-    EXPECT_TRUE(user->IsCompleteAchievement_Weekly(8));
-    EXPECT_EQ(user->GetShopPurchaseCount(10), 2);
-    EXPECT_EQ(user->GetShopPurchaseCount(11), 0);
-    EXPECT_EQ(user->GetExchangeShopPurchaseCount(21), 1) << "item goods: the purchase count";
-    EXPECT_EQ(user->GetExchangeShopPurchaseCount(22), 1) << "enchant 2 is owned";
-    EXPECT_EQ(user->GetExchangeShopPurchaseCount(23), 0) << "enchant 5 is not";
-    EXPECT_EQ(user->GetExchangeShopPurchaseCount(24), 0);
-    EXPECT_TRUE(user->CheckRewardedStory(101));
-    EXPECT_FALSE(user->CheckRewardedStory(102));
+    EXPECT_TRUE(user->IsCompleteAchievement_Daily(3));
+    EXPECT_FALSE(user->IsCompleteAchievement_Daily(101));
+    EXPECT_TRUE(user->IsCompleteAchievement_Weekly(101));
+    EXPECT_EQ(user->GetShopPurchaseCount(11), 2);
+    EXPECT_EQ(user->GetShopPurchaseCount(12), 0);
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(2), 1) << "item goods: the purchase count";
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(5), 1) << "enchant 2 is owned";
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(6), 0) << "enchant 5 is not";
+    EXPECT_EQ(user->GetExchangeShopPurchaseCount(3), 0);
+    EXPECT_TRUE(user->CheckRewardedStory(1));
+    EXPECT_FALSE(user->CheckRewardedStory(2));
     EXPECT_TRUE(user->HasEnchant(1));
     EXPECT_FALSE(user->HasEnchant(3));
 }
