@@ -1,4 +1,5 @@
 #include "boot/resources/ResourceLoad.h"
+#include "engine/testing/MemoryAssetBundle.h"
 
 #include "engine/Resources.h"
 
@@ -13,28 +14,7 @@
 namespace
 {
 
-// A bundle held in memory, standing in for the downloaded one.
-class MemoryBundle : public engine::AssetBundle
-{
-public:
-    explicit MemoryBundle(std::map<std::string, std::string, std::less<>> texts) : _texts(std::move(texts)) {}
-
-    std::optional<std::string> LoadText(std::string_view name) const override
-    {
-        auto it = _texts.find(name);
-        if (it == _texts.end())
-            return std::nullopt;
-        return it->second;
-    }
-    std::optional<std::vector<uint8_t>> LoadBytes(std::string_view) const override { return std::nullopt; }
-    bool Contains(std::string_view name) const override { return _texts.find(name) != _texts.end(); }
-    std::vector<std::string> GetAllAssetNames() const override { return {}; }
-    const std::string& Name() const override { return _name; }
-
-private:
-    std::map<std::string, std::string, std::less<>> _texts;
-    std::string _name = "data";
-};
+using MemoryBundle = engine::testing::MemoryAssetBundle;
 
 class ResourceLoadTest : public ::testing::Test
 {
