@@ -153,8 +153,15 @@ std::shared_ptr<const AudioClip> SdlAudioBackend::LoadClip(std::string_view name
     std::shared_ptr<Mix_Chunk> chunk = _chunks[key].lock();
     if (!chunk)
     {
+        // The file is closed here, not by the mixer: SDL_mixer 2.6 leaks it when it cannot
+        // tell the format.
         SDL_RWops* in = SDL_RWFromFile(key.c_str(), "rb");
-        Mix_Chunk* loaded = in != nullptr ? Mix_LoadWAV_RW(in, 1) : nullptr;
+        Mix_Chunk* loaded = nullptr;
+        if (in != nullptr)
+        {
+            loaded = Mix_LoadWAV_RW(in, 0);
+            SDL_RWclose(in);
+        }
         if (loaded == nullptr)
         {
             _chunks.erase(key);
