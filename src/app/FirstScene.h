@@ -10,8 +10,9 @@ class Scene;
 } // namespace engine
 
 /// The scene "Scene_Init". It builds the root object "GameRoot", which survives every
-/// later scene load and carries the bus runner and the component that starts the game
-/// (`GameInit`); a PlaceholderScreen draws until the game's own screens exist.
+/// later scene load and carries the bus runner, the component that starts the game
+/// (`GameInit`), the object pool and the audio controller; a PlaceholderScreen draws until
+/// the game's own screens exist.
 class FirstScene
 {
 public:
