@@ -1,6 +1,7 @@
 #pragma once
 // The base of every behaviour attached to a GameObject.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,6 +85,7 @@ private:
     bool _onEnableCalled = false;
     bool _destroyPending = false;
     uint32_t _liveRoutines = 0;
+    size_t _slot = 0; // index in the engine's list of live components, kept through compaction
     std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();
 };
 

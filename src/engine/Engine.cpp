@@ -186,6 +186,7 @@ bool Engine::RunUntil(int maxFrames, const std::function<bool()>& predicate, dou
 
 void Engine::RegisterComponent(Component* c)
 {
+    c->_slot = _components.size();
     _components.push_back(c);
     if (_buildDepth > 0)
         _pendingWake.push_back(c);
@@ -279,10 +280,9 @@ void Engine::ReleaseComponent(Component* c)
         Safely("OnDestroy", [c] { c->OnDestroy(); });
     StopAllRoutines(c); // OnDestroy may have started one
     c->_token->alive = false;
-    auto it = std::find(_components.begin(), _components.end(), c);
-    if (it != _components.end())
+    if (c->_slot < _components.size() && _components[c->_slot] == c)
     {
-        *it = nullptr;
+        _components[c->_slot] = nullptr;
         ++_deadComponentSlots;
     }
 }
@@ -340,6 +340,8 @@ void Engine::FlushDestroyed()
     if (_deadComponentSlots > 64 && _deadComponentSlots * 2 > _components.size())
     {
         std::erase(_components, nullptr);
+        for (size_t i = 0; i < _components.size(); ++i)
+            _components[i]->_slot = i;
         _deadComponentSlots = 0;
     }
 

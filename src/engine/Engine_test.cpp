@@ -229,6 +229,44 @@ TEST_F(EngineFrameTest, ScenesLoadAdditivelyAndPersistentObjectsSurvive)
     EXPECT_EQ(built, 1);
 }
 
+TEST_F(EngineFrameTest, ComponentsKeepUpdatingThroughManyDestroysAndCompaction)
+{
+    class Counter : public Component
+    {
+    public:
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    std::vector<GameObject*> objects;
+    std::vector<Ref<Counter>> counters;
+    for (int i = 0; i < 300; ++i)
+    {
+        objects.push_back(GameObject::Create("o" + std::to_string(i)));
+        counters.emplace_back(objects.back()->AddComponent<Counter>());
+    }
+    // Destroy two of every three in two waves, so the component list compacts in between.
+    for (int i = 0; i < 300; i += 3)
+        GameObject::Destroy(objects[static_cast<size_t>(i)]);
+    RunFrames(1);
+    for (int i = 1; i < 300; i += 3)
+        GameObject::Destroy(objects[static_cast<size_t>(i)]);
+    RunFrames(1);
+    GameObject* late = GameObject::Create("late");
+    Ref<Counter> lateCounter(late->AddComponent<Counter>());
+    RunFrames(2);
+    for (int i = 0; i < 300; ++i)
+    {
+        if (i % 3 == 2)
+            EXPECT_EQ(counters[static_cast<size_t>(i)]->updates, 4) << i;
+        else
+            EXPECT_FALSE(counters[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(lateCounter->updates, 2);
+    GameObject::Destroy(late);
+    RunFrames(1);
+    EXPECT_FALSE(lateCounter);
+}
+
 TEST_F(EngineFrameTest, TimeScaleAppliesToGameTimeOnly)
 {
     Time::SetTimeScale(0.5f);
