@@ -112,6 +112,29 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting)
     }
 }
 
+TEST_F(TweenTest, AxisMovesChangeOnlyTheirAxisInTheirSpace)
+{
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetLocalPosition({100.0f, 0.0f, 0.0f});
+    GameObject* child = GameObject::Create("child", parent);
+    child->transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+
+    MoveY(child->transform(), 50.0f, 0.25f);      // world y
+    LocalMoveX(child->transform(), 7.0f, 0.25f);  // local x
+    RunFrames(30, Step);
+    EXPECT_FLOAT_EQ(child->transform().Position().y, 50.0f);
+    EXPECT_FLOAT_EQ(child->transform().LocalPosition().x, 7.0f);
+    EXPECT_FLOAT_EQ(child->transform().Position().x, 107.0f);
+    EXPECT_FLOAT_EQ(child->transform().LocalPosition().z, 3.0f);
+
+    MoveX(child->transform(), 0.0f, 0.25f);
+    LocalMoveY(child->transform(), -4.0f, 0.25f);
+    RunFrames(30, Step);
+    EXPECT_FLOAT_EQ(child->transform().Position().x, 0.0f);
+    EXPECT_FLOAT_EQ(child->transform().LocalPosition().x, -100.0f);
+    EXPECT_FLOAT_EQ(child->transform().LocalPosition().y, -4.0f);
+}
+
 TEST_F(TweenTest, KillTargetStopsOnlyThatTargetsTweens)
 {
     GameObject* a = GameObject::Create("a");

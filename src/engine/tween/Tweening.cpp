@@ -46,6 +46,21 @@ Tween MakeTransform(Transform& transform, std::function<T()> getter, std::functi
     return MakeValue<T>(std::move(getter), std::move(setter), end, duration).SetTarget(Target(&transform));
 }
 
+// One axis of a position, read and written through the transform's own accessors.
+Tween AxisMove(Transform& transform, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3),
+               float Vector3::*axis, float end, float duration)
+{
+    Transform* t = &transform;
+    return MakeTransform<float>(
+        transform, [t, get, axis] { return (t->*get)().*axis; },
+        [t, get, set, axis](float value) {
+            Vector3 p = (t->*get)();
+            p.*axis = value;
+            (t->*set)(p);
+        },
+        end, duration);
+}
+
 } // namespace
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration)
@@ -92,28 +107,12 @@ Tween Move(Transform& transform, Vector3 end, float duration)
 
 Tween MoveX(Transform& transform, float endX, float duration)
 {
-    Transform* t = &transform;
-    return MakeTransform<float>(
-        transform, [t] { return t->Position().x; },
-        [t](float x) {
-            Vector3 p = t->Position();
-            p.x = x;
-            t->SetPosition(p);
-        },
-        endX, duration);
+    return AxisMove(transform, &Transform::Position, &Transform::SetPosition, &Vector3::x, endX, duration);
 }
 
 Tween MoveY(Transform& transform, float endY, float duration)
 {
-    Transform* t = &transform;
-    return MakeTransform<float>(
-        transform, [t] { return t->Position().y; },
-        [t](float y) {
-            Vector3 p = t->Position();
-            p.y = y;
-            t->SetPosition(p);
-        },
-        endY, duration);
+    return AxisMove(transform, &Transform::Position, &Transform::SetPosition, &Vector3::y, endY, duration);
 }
 
 Tween LocalMove(Transform& transform, Vector3 end, float duration)
@@ -125,28 +124,12 @@ Tween LocalMove(Transform& transform, Vector3 end, float duration)
 
 Tween LocalMoveX(Transform& transform, float endX, float duration)
 {
-    Transform* t = &transform;
-    return MakeTransform<float>(
-        transform, [t] { return t->LocalPosition().x; },
-        [t](float x) {
-            Vector3 p = t->LocalPosition();
-            p.x = x;
-            t->SetLocalPosition(p);
-        },
-        endX, duration);
+    return AxisMove(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::x, endX, duration);
 }
 
 Tween LocalMoveY(Transform& transform, float endY, float duration)
 {
-    Transform* t = &transform;
-    return MakeTransform<float>(
-        transform, [t] { return t->LocalPosition().y; },
-        [t](float y) {
-            Vector3 p = t->LocalPosition();
-            p.y = y;
-            t->SetLocalPosition(p);
-        },
-        endY, duration);
+    return AxisMove(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::y, endY, duration);
 }
 
 Tween Scale(Transform& transform, Vector3 end, float duration)
