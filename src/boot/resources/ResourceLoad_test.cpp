@@ -1,4 +1,5 @@
 #include "boot/resources/ResourceLoad.h"
+#include "boot/resources/AssetBundleManager.h"
 #include "engine/testing/MemoryAssetBundle.h"
 
 #include "engine/Resources.h"
@@ -24,10 +25,12 @@ protected:
         _folder =
             std::filesystem::temp_directory_path() / ("resource_load_test_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_folder);
+        AssetBundleManager::Instance().Reset();
         ResourceLoad::SetDataFolder({});
     }
     void TearDown() override
     {
+        AssetBundleManager::Instance().Reset();
         ResourceLoad::SetDataFolder({});
         std::filesystem::remove_all(_folder);
     }
@@ -57,6 +60,7 @@ TEST_F(ResourceLoadTest, ReadsTextAssetsOfTheGivenBundleAsStored)
 TEST_F(ResourceLoadTest, OpensTheDataBundleOfTheDataFolderOnceItExists)
 {
     ResourceLoad::SetDataFolder(_folder);
+    AssetBundleManager::Instance().Init({}); // the content list of the run has been handed over
     EXPECT_FALSE(ResourceLoad::GetTableData("Stage"));
 
     // A folder bundle named "data", as a download leaves it.
