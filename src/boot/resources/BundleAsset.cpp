@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 
 namespace
@@ -74,6 +75,20 @@ std::shared_ptr<const Sprite> Sprite::FromPng(std::string name, std::vector<uint
     }
     sprite->name = std::move(name);
     sprite->png = std::move(png);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprite::FromResource(const std::string& path)
+{
+    std::optional<std::vector<uint8_t>> bytes = engine::Resources::LoadBytes(path + ".png");
+    if (!bytes)
+        bytes = engine::Resources::LoadBytes(path);
+    if (!bytes)
+        return nullptr;
+    const size_t slash = path.rfind('/');
+    auto sprite = std::const_pointer_cast<Sprite>(
+        FromPng(slash == std::string::npos ? path : path.substr(slash + 1), std::move(*bytes)));
+    sprite->resourcePath = path;
     return sprite;
 }
 

@@ -102,26 +102,12 @@ ResourceLoad::ObjectPtr BuiltInObject(std::string path)
                                                std::map<std::string, std::string, std::less<>>{});
 }
 
-std::shared_ptr<const Sprite> BuiltInSpriteQuiet(const std::string& path)
-{
-    std::optional<std::vector<uint8_t>> bytes = engine::Resources::LoadBytes(path + ".png");
-    if (!bytes)
-        bytes = engine::Resources::LoadBytes(path);
-    if (!bytes)
-        return nullptr;
-    const size_t slash = path.rfind('/');
-    auto sprite = std::const_pointer_cast<Sprite>(
-        Sprite::FromPng(slash == std::string::npos ? path : path.substr(slash + 1), std::move(*bytes)));
-    sprite->resourcePath = path;
-    return sprite;
-}
-
 ResourceLoad::SpritePtr BuiltInSprite(std::string_view folder, std::string_view name)
 {
     if (name.empty())
         return nullptr;
     const std::string path = Join({folder, name});
-    auto sprite = BuiltInSpriteQuiet(path);
+    auto sprite = Sprite::FromResource(path);
     if (!sprite)
         Report(path);
     return sprite;
@@ -436,7 +422,7 @@ std::shared_ptr<const SpriteAtlas> ResourceLoad::GetLobbyBackgroundSpriteAtlas(s
     atlas->name = std::string(name);
     for (const auto& sprite : *sprites)
         if (sprite.is_string())
-            if (auto loaded = BuiltInSpriteQuiet(folder + sprite.get<std::string>()))
+            if (auto loaded = Sprite::FromResource(folder + sprite.get<std::string>()))
                 atlas->sprites.push_back(std::move(loaded));
     return atlas;
 }

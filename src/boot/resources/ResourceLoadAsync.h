@@ -1,0 +1,65 @@
+#pragma once
+// Asynchronous loads of the two large heroine illustrations.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "boot/resources/AssetBundleManager.h"
+#include "core/LogManager.h"
+#include "core/Singleton.h"
+#include "engine/Payload.h"
+#include "engine/Routine.h"
+
+/// Starts asynchronous loads and hands each result to its callback. A request is polled
+/// once a frame by a routine of this component, so the callback runs on the main thread, at
+/// most once, and never in the frame of the call. Where the bundle cannot be opened nothing
+/// starts and the callback is never called; a request that produced nothing logs
+/// "Load:" + name instead. Holds no state of its own.
+class ResourceLoadAsync : public Singleton<ResourceLoadAsync>
+{
+public:
+    /// Receives the loaded asset: a `Sprite` or an `ObjectAsset` (`asset.As<Sprite>()`).
+    using OnLoadedDelegate = std::function<void(const engine::Payload& asset)>;
+
+    /// The animated illustration object ("illustration_move_ally_" + key (+ "_" + skin key)
+    /// + "_normal") of the key's bundle; nothing for an empty key. Unlike the synchronous
+    /// lookup there is no NPC fallback.
+    void LoadCharacterSpineIllustImage(std::string_view resourceKey, int32_t skin, OnLoadedDelegate onLoadedDelegate);
+    /// The sprite named exactly as the full illustration (not the "_body" sprite of its
+    /// atlas) from the key's bundle; nothing for an empty key.
+    void LoadCharacterFullIllustImage(std::string_view resourceKey, int32_t skin, OnLoadedDelegate onLoadedDelegate);
+
+    /// The waiting routine for a bundle request.
+    template <class T>
+    void Load(std::string resourceName, std::shared_ptr<AssetLoadRequest<T>> imageAsync,
+              OnLoadedDelegate onLoadedDelegate)
+    {
+        if (imageAsync)
+            StartRoutine(Wait<T>(std::move(resourceName), std::move(imageAsync), std::move(onLoadedDelegate)));
+    }
+    /// The waiting routine for a built-in sprite ("UIResource/..." and the like), read and
+    /// decoded on a worker thread.
+    void Load(std::string resourceName, OnLoadedDelegate onLoadedDelegate);
+
+private:
+    template <class T>
+    static engine::Routine Wait(std::string resourceName, std::shared_ptr<AssetLoadRequest<T>> request,
+                                OnLoadedDelegate onLoadedDelegate)
+    {
+        // The first check is a frame later, so a callback never runs inside the call that
+        // asked for it.
+        do
+            co_await engine::NextFrame();
+        while (!request->isDone());
+        if (request->asset())
+        {
+            if (onLoadedDelegate)
+                onLoadedDelegate(engine::Payload(request->asset()));
+        }
+        else
+            LogManager::LogError("Load:" + resourceName);
+    }
+};
