@@ -226,10 +226,11 @@ void AddHeroine(Bundles& bundles, const Table_Character& heroine, const std::vec
         AddSprite(bundle, ResourceLoad::GetValkyrie_PotraitImageName(key, skin));
         AddSprite(bundle, ResourceLoad::GetValkyrie_IllustImageName(key, skin));
         const std::string full = ResourceLoad::GetValkyrie_FullIllustImageName(key, skin);
-        // The atlas for the synchronous lookups, the plain sprite for the asynchronous one.
+        // The atlas for the synchronous lookups (the plain form is the emotion-less one); the
+        // plain sprite alone for the asynchronous one.
         std::vector<std::string> sprites = {full + "_body"};
         if (skin == 0)
-            sprites.push_back(full + "_" + std::string(Emotion));
+            sprites.insert(sprites.end(), {full, full + "_" + std::string(Emotion)});
         AddAtlas(bundle, full, sprites);
         AddSprite(bundle, full);
     }

@@ -60,10 +60,10 @@ std::string Wav(uint32_t rate, float seconds)
 }
 
 // Tests write small folder bundles into a data folder of their own, and count every open.
-class BundleFixture : public engine::testing::EngineTest
+class AssetBundleManagerTest : public engine::testing::EngineTest
 {
 protected:
-    BundleFixture()
+    AssetBundleManagerTest()
     {
         _folder = fs::temp_directory_path() /
                   ("bundle_test_" + std::to_string(::getpid()) + "_" +
@@ -79,7 +79,7 @@ protected:
             return fs::exists(file, error) ? engine::AssetBundle::LoadFromFile(file) : nullptr;
         });
     }
-    ~BundleFixture() override
+    ~AssetBundleManagerTest() override
     {
         Manager().Reset();
         fs::remove_all(_folder);
@@ -104,7 +104,7 @@ protected:
 
 const std::string Skeleton = R"({"bones": [{"name": "root"}], "animations": [{"name": "Idle", "duration": 1}]})";
 
-TEST_F(BundleFixture, NothingOpensBeforeInitAndEachBundleOpensOnce)
+TEST_F(AssetBundleManagerTest, NothingOpensBeforeInitAndEachBundleOpensOnce)
 {
     Write("aster", {{"note.txt", "hello"}});
     EXPECT_EQ(Manager().Load("aster", "note"), nullptr);
@@ -118,7 +118,7 @@ TEST_F(BundleFixture, NothingOpensBeforeInitAndEachBundleOpensOnce)
     EXPECT_EQ(opened, std::vector<std::string>{"aster"});
 }
 
-TEST_F(BundleFixture, AMissingBundleIsReportedAndTriedAgain)
+TEST_F(AssetBundleManagerTest, AMissingBundleIsReportedAndTriedAgain)
 {
     Lines lines;
     Manager().Init({});
@@ -134,7 +134,7 @@ TEST_F(BundleFixture, AMissingBundleIsReportedAndTriedAgain)
     EXPECT_EQ(opened, (std::vector<std::string>{"later", "later", "later"}));
 }
 
-TEST_F(BundleFixture, UnsafeBundleNamesOpenNothingAndReportOnce)
+TEST_F(AssetBundleManagerTest, UnsafeBundleNamesOpenNothingAndReportOnce)
 {
     Manager().Init({});
     Write("inner", {{"x.txt", "inside"}});
@@ -152,7 +152,7 @@ TEST_F(BundleFixture, UnsafeBundleNamesOpenNothingAndReportOnce)
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(BundleFixture, TypedLoadsPickTheFileOfTheirKind)
+TEST_F(AssetBundleManagerTest, TypedLoadsPickTheFileOfTheirKind)
 {
     // One name for an atlas, its plain sprite and more: each kind finds its own file.
     Write("aster", {{"full.png", PngHeader(64, 32)},
@@ -204,7 +204,7 @@ TEST_F(BundleFixture, TypedLoadsPickTheFileOfTheirKind)
     EXPECT_EQ(Manager().Load<Sprite>("aster", "full"), sprite);
 }
 
-TEST_F(BundleFixture, ClosingKeepsLoadedAssetsAndTheContentList)
+TEST_F(AssetBundleManagerTest, ClosingKeepsLoadedAssetsAndTheContentList)
 {
     Write("aster", {{"portrait.png", PngHeader(16, 24)}});
     Data_Asset entry;
@@ -230,7 +230,7 @@ TEST_F(BundleFixture, ClosingKeepsLoadedAssetsAndTheContentList)
     EXPECT_EQ(opened.size(), 2u);
 }
 
-TEST_F(BundleFixture, LoadAllMatchesAFolderOfThatNameAtAnyDepth)
+TEST_F(AssetBundleManagerTest, LoadAllMatchesAFolderOfThatNameAtAnyDepth)
 {
     Write("data", {{"fx/a.txt", "a"},
                    {"deep/er/fx/b.txt", "b"},
@@ -248,7 +248,7 @@ TEST_F(BundleFixture, LoadAllMatchesAFolderOfThatNameAtAnyDepth)
     EXPECT_TRUE(Manager().LoadAll<Sprite>("data", "fx").empty()) << "only assets of the asked kind";
 }
 
-TEST_F(BundleFixture, LoadAllAssetBundleReportsAHighQualityNameAndGoesOn)
+TEST_F(AssetBundleManagerTest, LoadAllAssetBundleReportsAHighQualityNameAndGoesOn)
 {
     // A high-quality entry is stored on disk without "_high_" and opened later by its stored name.
     Write("aster", {{"x.txt", "x"}});
@@ -270,7 +270,7 @@ TEST_F(BundleFixture, LoadAllAssetBundleReportsAHighQualityNameAndGoesOn)
     EXPECT_TRUE(Manager().IsOpen("aster"));
 }
 
-TEST_F(BundleFixture, AsyncLoadsCallBackOnceInALaterFrame)
+TEST_F(AssetBundleManagerTest, AsyncLoadsCallBackOnceInALaterFrame)
 {
     Write("aster", {{"illustration_full_ally_aster_.png", PngHeader(40, 80)},
                     {"illustration_move_ally_aster_normal.object", R"({"template": "Illustration"})"}});

@@ -164,7 +164,7 @@ TEST(ResourceLoadNames, RulesOfTheNames)
     ResourceLoad::SetImageIndex({});
 }
 
-class ResourceLookupTest : public ::testing::Test
+class ResourceLoadLookupTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -213,7 +213,7 @@ std::string Atlas(std::initializer_list<const char*> sprites)
     return "{\"sprites\": [" + list + "]}";
 }
 
-TEST_F(ResourceLookupTest, LookupsFollowTheirBundlesAndFallbackChains)
+TEST_F(ResourceLoadLookupTest, LookupsFollowTheirBundlesAndFallbackChains)
 {
     const std::string wav = "RIFF....WAVE";
     Write("aster", {{"potrait_ally_aster_1001.png", Png(1)},
@@ -283,7 +283,7 @@ TEST_F(ResourceLookupTest, LookupsFollowTheirBundlesAndFallbackChains)
     EXPECT_EQ(illustration->TemplateName(), "Npc");
 }
 
-TEST_F(ResourceLookupTest, MacrosPreferTheirOwnFolder)
+TEST_F(ResourceLoadLookupTest, MacrosPreferTheirOwnFolder)
 {
     Write("macro", {{"5_SkillMacro/skill_1.json", "pve"},
                     {"5_SkillMacro/pvp/skill_1.json", "pvp"},
@@ -296,7 +296,7 @@ TEST_F(ResourceLookupTest, MacrosPreferTheirOwnFolder)
 }
 
 #if GC_DEV_TOOLS
-TEST_F(ResourceLookupTest, EachMissReportsItsPlace)
+TEST_F(ResourceLoadLookupTest, EachMissReportsItsPlace)
 {
     Write("data", {{"Other", "x"}});
     Write("macro", {{"readme.txt", "x"}});
@@ -353,7 +353,7 @@ TEST_F(ResourceLookupTest, EachMissReportsItsPlace)
     EXPECT_EQ(lines.Count("[ResourceNotFound]"), 0u) << "these two report nothing";
 }
 
-TEST_F(ResourceLookupTest, UnsafeKeysOpenNothingAndReportOnce)
+TEST_F(ResourceLoadLookupTest, UnsafeKeysOpenNothingAndReportOnce)
 {
     using R = ResourceLoad;
     const std::vector<std::function<bool()>> lookups = {
@@ -373,7 +373,7 @@ TEST_F(ResourceLookupTest, UnsafeKeysOpenNothingAndReportOnce)
 }
 #endif
 
-TEST_F(ResourceLookupTest, AnEmptyNameGivesNoneAtOnce)
+TEST_F(ResourceLoadLookupTest, AnEmptyNameGivesNoneAtOnce)
 {
     Lines lines;
     using R = ResourceLoad;
