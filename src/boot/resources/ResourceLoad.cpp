@@ -47,7 +47,11 @@ std::string RemoveAll(std::string_view text, std::string_view what)
 
 std::string Join(std::initializer_list<std::string_view> parts)
 {
+    size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
     std::string out;
+    out.reserve(size);
     for (std::string_view part : parts)
         out.append(part);
     return out;
@@ -190,14 +194,14 @@ void ResourceLoad::SetImageIndex(ImageIndex index)
 const std::string& ResourceLoad::GetValkyrieImageNumber(std::string_view key)
 {
     const auto& map = Index().valkyries;
-    auto it = map.find(std::string(key));
+    auto it = map.find(key);
     return it == map.end() ? Empty() : it->second;
 }
 
 const std::string& ResourceLoad::GetMonsterImageNumber(std::string_view key)
 {
     const auto& map = Index().monsters;
-    auto it = map.find(std::string(key));
+    auto it = map.find(key);
     return it == map.end() ? Empty() : it->second;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,15 @@ public:
     /// image keys by skin id.
     struct ImageIndex
     {
-        std::unordered_map<std::string, std::string> valkyries;
-        std::unordered_map<std::string, std::string> monsters;
+        /// Finds a key given as a view without building a string of it.
+        struct KeyHash
+        {
+            using is_transparent = void;
+            size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+        };
+        using ByKey = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+        ByKey valkyries;
+        ByKey monsters;
         std::unordered_map<int32_t, std::string> skins;
     };
     static void SetImageIndex(ImageIndex index);
