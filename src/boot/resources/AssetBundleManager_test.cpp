@@ -1,6 +1,7 @@
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "boot/resources/ResourceLoadAsync.h"
+#include "boot/resources/testing/BundleFolder.h"
 
 #include "engine/AssetBundle.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -15,7 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
 
 namespace
 {
@@ -23,17 +23,7 @@ namespace
 namespace fs = std::filesystem;
 using Lines = engine::testing::LogRecorder;
 
-// A PNG header of the given size: enough for a sprite's size, which is all the cache reads.
-std::string PngHeader(uint32_t width, uint32_t height)
-{
-    std::string png = "\x89PNG\r\n\x1a\n";
-    png += std::string("\0\0\0\x0dIHDR", 8);
-    for (uint32_t v : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            png.push_back(static_cast<char>((v >> shift) & 0xFF));
-    png += std::string("\x08\x06\0\0\0", 5);
-    return png;
-}
+using boot_testing::PngHeader;
 
 // 16-bit mono PCM silence of the given length.
 std::string Wav(uint32_t rate, float seconds)
@@ -64,42 +54,17 @@ class AssetBundleManagerTest : public engine::testing::EngineTest
 {
 protected:
     AssetBundleManagerTest()
+        : _bundles(std::string("bundle_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name())
     {
-        _folder = fs::temp_directory_path() /
-                  ("bundle_test_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-        Manager().Reset();
         ResourceLoad::SetImageIndex({});
-        Manager().SetDataFolder(_folder);
-        Manager().SetOpener([this](const fs::path& file) {
-            opened.push_back(file.filename().string());
-            std::error_code error;
-            return fs::exists(file, error) ? engine::AssetBundle::LoadFromFile(file) : nullptr;
-        });
-    }
-    ~AssetBundleManagerTest() override
-    {
-        Manager().Reset();
-        fs::remove_all(_folder);
     }
 
     static AssetBundleManager& Manager() { return AssetBundleManager::Instance(); }
+    void Write(const std::string& bundle, const std::map<std::string, std::string>& files) { _bundles.Write(bundle, files); }
+    std::string PathOf(const std::string& bundle) const { return _bundles.PathOf(bundle); }
 
-    void Write(const std::string& bundle, const std::map<std::string, std::string>& files)
-    {
-        for (const auto& [path, text] : files)
-        {
-            const fs::path file = _folder / bundle / path;
-            fs::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary) << text;
-        }
-    }
-    std::string PathOf(const std::string& bundle) const { return (_folder / bundle).string(); }
-
-    fs::path _folder;
-    std::vector<std::string> opened;
+    boot_testing::BundleFolder _bundles;
+    std::vector<std::string>& opened = _bundles.opened;
 };
 
 const std::string Skeleton = R"({"bones": [{"name": "root"}], "animations": [{"name": "Idle", "duration": 1}]})";

@@ -4,6 +4,7 @@
 
 #include "engine/Resources.h"
 
+#include "boot/resources/testing/BundleFolder.h"
 #include "engine/AssetBundle.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -84,12 +85,7 @@ using Lines = engine::testing::LogRecorder;
 
 std::string Png(uint32_t width)
 {
-    std::string png = "\x89PNG\r\n\x1a\n";
-    png += std::string("\0\0\0\x0dIHDR", 8);
-    for (uint32_t v : {width, 1u})
-        for (int shift = 24; shift >= 0; shift -= 8)
-            png.push_back(static_cast<char>((v >> shift) & 0xFF));
-    return png;
+    return boot_testing::PngHeader(width, 1);
 }
 
 // Heroine "aster" (image 1001, skin 1 "skin1"), monster "slime" (3001); "mira" is neither.
@@ -169,40 +165,20 @@ class ResourceLoadLookupTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        _folder = fs::temp_directory_path() / ("resource_lookup_" + std::to_string(::getpid()));
-        fs::remove_all(_folder);
-        Manager().Reset();
-        Manager().SetDataFolder(_folder);
-        Manager().SetOpener([this](const fs::path& file) {
-            opened.push_back(file.filename().string());
-            std::error_code error;
-            return fs::exists(file, error) ? engine::AssetBundle::LoadFromFile(file) : nullptr;
-        });
         Manager().Init({});
         ResourceLoad::SetImageIndex(FixtureIndex());
-        engine::Resources::SetRoot(_folder / "builtin");
+        engine::Resources::SetRoot(_bundles.folder / "builtin");
     }
     void TearDown() override
     {
-        Manager().Reset();
         ResourceLoad::SetImageIndex({});
         engine::Resources::SetRoot({});
-        fs::remove_all(_folder);
     }
     static AssetBundleManager& Manager() { return AssetBundleManager::Instance(); }
+    void Write(const std::string& bundle, const std::map<std::string, std::string>& files) { _bundles.Write(bundle, files); }
 
-    void Write(const std::string& bundle, const std::map<std::string, std::string>& files)
-    {
-        for (const auto& [path, text] : files)
-        {
-            const fs::path file = _folder / bundle / path;
-            fs::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary) << text;
-        }
-    }
-
-    fs::path _folder;
-    std::vector<std::string> opened;
+    boot_testing::BundleFolder _bundles{"resource_lookup"};
+    std::vector<std::string>& opened = _bundles.opened;
 };
 
 std::string Atlas(std::initializer_list<const char*> sprites)
