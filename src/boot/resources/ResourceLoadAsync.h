@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "boot/resources/AssetBundleManager.h"
-#include "core/LogManager.h"
 #include "core/Singleton.h"
 #include "engine/Payload.h"
 #include "engine/Routine.h"
@@ -37,29 +36,19 @@ public:
     void Load(std::string resourceName, std::shared_ptr<AssetLoadRequest<T>> imageAsync,
               OnLoadedDelegate onLoadedDelegate)
     {
-        if (imageAsync)
-            StartRoutine(Wait<T>(std::move(resourceName), std::move(imageAsync), std::move(onLoadedDelegate)));
+        if (!imageAsync)
+            return;
+        // The routine itself is not a template: one body serves every asset kind.
+        StartRoutine(Wait(
+            std::move(resourceName), [imageAsync] { return imageAsync->isDone(); },
+            [imageAsync] { return imageAsync->asset() ? engine::Payload(imageAsync->asset()) : engine::Payload(); },
+            std::move(onLoadedDelegate)));
     }
     /// The waiting routine for a built-in sprite ("UIResource/..." and the like), read and
     /// decoded on a worker thread.
     void Load(std::string resourceName, OnLoadedDelegate onLoadedDelegate);
 
 private:
-    template <class T>
-    static engine::Routine Wait(std::string resourceName, std::shared_ptr<AssetLoadRequest<T>> request,
-                                OnLoadedDelegate onLoadedDelegate)
-    {
-        // The first check is a frame later, so a callback never runs inside the call that
-        // asked for it.
-        do
-            co_await engine::NextFrame();
-        while (!request->isDone());
-        if (request->asset())
-        {
-            if (onLoadedDelegate)
-                onLoadedDelegate(engine::Payload(request->asset()));
-        }
-        else
-            LogManager::LogError("Load:" + resourceName);
-    }
+    static engine::Routine Wait(std::string resourceName, std::function<bool()> isDone,
+                                std::function<engine::Payload()> result, OnLoadedDelegate onLoadedDelegate);
 };
