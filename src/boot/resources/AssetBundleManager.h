@@ -1,6 +1,7 @@
 #pragma once
 // The cache of open asset bundles, and typed, folder and asynchronous loads from them.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
