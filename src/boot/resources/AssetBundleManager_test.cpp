@@ -296,3 +296,45 @@ TEST_F(AssetBundleManagerTest, AsyncLoadsCallBackOnceInALaterFrame)
 }
 
 } // namespace
+
+namespace
+{
+
+// Downloaded files of the wrong shape give a safe default, never a read past their end.
+TEST(AssetBundleManagerFiles, MalformedAssetsGiveSafeDefaults)
+{
+    auto bytes = [](const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    std::string hugeChunk = Wav(8000, 1.0f);
+    hugeChunk[16] = hugeChunk[17] = hugeChunk[18] = hugeChunk[19] = '\xff'; // "fmt " claims 4 GB
+    std::string cut = Wav(8000, 1.0f);
+    cut.resize(44 + 8000); // half of the declared data
+    const struct
+    {
+        const char* what;
+        std::string file;
+        float length;
+    } sounds[] = {
+        {"whole file", Wav(8000, 1.0f), 1.0f},
+        {"cut short: what it holds", cut, 0.5f},
+        {"a chunk larger than the file", hugeChunk, 0.0f},
+        {"header only", Wav(8000, 1.0f).substr(0, 20), 0.0f},
+        {"not a wave", "OggS....", 0.0f},
+        {"empty", "", 0.0f},
+    };
+    for (const auto& s : sounds)
+        EXPECT_NEAR(BundleAudioClip("clip", bytes(s.file)).Length(), s.length, 1e-3f) << s.what;
+
+    for (const std::string& png : {std::string(), std::string("\x89PNG"), PngHeader(3, 5).substr(0, 23)})
+        EXPECT_EQ(Sprite::FromPng("p", bytes(png))->width, 0);
+    EXPECT_EQ(Sprite::FromPng("p", bytes(PngHeader(3, 5)))->height, 5);
+
+    for (const char* object : {"", "[]", "{}", R"({"template": ""})", R"({"template": 5})", "{\"template\": \"A\""})
+        EXPECT_EQ(ObjectAsset::Parse("o", object), nullptr) << object;
+    auto parsed = ObjectAsset::Parse("o", R"({"template": "A", "parameters": {"n": 1.5, "flag": true, "list": [1]}})");
+    ASSERT_NE(parsed, nullptr);
+    EXPECT_EQ(parsed->Parameter("n"), "1.5");
+    EXPECT_EQ(parsed->Parameter("flag"), "true");
+    EXPECT_EQ(parsed->Parameter("list"), "") << "parameters are texts, numbers or switches";
+}
+
+} // namespace
