@@ -113,6 +113,11 @@ public:
     /// request for an asset the bundle lacks completes with no asset.
     template <class T>
     std::shared_ptr<AssetLoadRequest<T>> LoadAsync(std::string_view bundleName, std::string_view resourceName);
+    /// As LoadAsync<TextAsset>.
+    std::shared_ptr<AssetLoadRequest<TextAsset>> LoadAsync(std::string_view bundleName, std::string_view resourceName)
+    {
+        return LoadAsync<TextAsset>(bundleName, resourceName);
+    }
 
     /// The quiet form of Load<T> for the resource loader, which reports under its own labels.
     /// Only the bundle's own open failure is reported here.
