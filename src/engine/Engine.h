@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
@@ -61,6 +62,8 @@ public:
 
     TimeState& TimeData() { return _time; }
     InputState& InputData() { return _input; }
+    /// The engine's one random source for game logic (see Random.h).
+    Random& RandomSource() { return _random; }
 
     // Scenes ---------------------------------------------------------------------------
     /// Registers a scene: its factory builds the scene's root objects when it is loaded.
@@ -163,6 +166,7 @@ private:
 
     TimeState _time;
     InputState _input;
+    Random _random;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _activeScene = nullptr;
