@@ -12,6 +12,7 @@
 #include "engine/Preferences.h"
 #include "engine/RenderBackend.h"
 #include "engine/Scene.h"
+#include "engine/WorldRendering.h"
 
 namespace engine
 {
@@ -161,6 +162,7 @@ void Engine::Frame(double realDelta)
     RenderFrame();
 
     std::fill(std::begin(_input.keyDown), std::end(_input.keyDown), false);
+    _input.pressCountAtFrameEnd = _input.pressCount;
     _input.frameText.clear();
 }
 
@@ -674,7 +676,7 @@ void Engine::RouteInput()
         }
         return nullptr;
     };
-    auto raycast = [&](Vector2 p) -> GameObject* { return in.raycaster ? in.raycaster(p) : nullptr; };
+    auto raycast = [](Vector2 p) { return Input::Raycast(p); }; // the UI first, then world colliders
 
     for (InputEvent& ev : events)
     {
@@ -799,6 +801,7 @@ void Engine::RenderFrame()
     }
     else
     {
+        WorldRendering::Draw(r);
         for (Scene* s : LoadedScenes())
             for (GameObject* root : s->Roots())
                 RenderTree(*root, r);

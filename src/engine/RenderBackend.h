@@ -50,6 +50,14 @@ public:
     /// luminance of its pixels, then tinted.
     virtual void DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale) = 0;
     void DrawImage(const Rect& rect, std::string_view image, Color tint) { DrawImage(rect, image, tint, false); }
+    /// The same, mirrored left to right and/or top to bottom (world sprites, mirrored
+    /// figures). A backend that cannot mirror draws it unmirrored.
+    virtual void DrawImageFlipped(const Rect& rect, std::string_view image, Color tint, bool flipX, bool flipY)
+    {
+        (void)flipX;
+        (void)flipY;
+        DrawImage(rect, image, tint, false);
+    }
     /// Draws UTF-8 text in `rect`, wrapped at its width and at line breaks.
     virtual void DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
                           TextAlign align) = 0;
