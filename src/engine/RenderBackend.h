@@ -30,6 +30,11 @@ struct TextStyle
     bool bold = false;
 };
 
+/// Image names with this prefix are the frame textures of video players ("video:<clip>"):
+/// a backend that shows no video frames draws them as labelled placeholders, without
+/// looking for an image resource.
+inline constexpr std::string_view VideoFramePrefix = "video:";
+
 /// Draws one frame at a time. Coordinates are screen pixels with the origin at the lower
 /// left and y up. The headless backend draws nothing; the SDL2 backend opens a window.
 class RenderBackend

@@ -436,6 +436,12 @@ void SdlBackend::CopyImage(const Rect& rect, std::string_view image, Color tint,
     const SdlRect r = ToSdl(rect);
     if (r.w <= 0 || r.h <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
         return;
+    if (image.substr(0, VideoFramePrefix.size()) == VideoFramePrefix)
+    {
+        // Cut-in clips are not decoded here: the frame shows as a box named after its clip.
+        DrawPlaceholder(r, image.substr(VideoFramePrefix.size()));
+        return;
+    }
     SDL_Texture* texture = Image(image, grayscale);
     if (texture == nullptr)
     {
