@@ -4,9 +4,14 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/WorldRegistry.h"
 
 namespace engine
 {
+
+BoxCollider2D::BoxCollider2D() { WorldRegistry::Add(this, WorldRegistry::Kind::Collider, _registrySlot); }
+
+BoxCollider2D::~BoxCollider2D() { WorldRegistry::Remove(WorldRegistry::Kind::Collider, _registrySlot); }
 
 bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const
 {

@@ -13,6 +13,9 @@ namespace engine
 class BoxCollider2D final : public Component
 {
 public:
+    BoxCollider2D();
+    ~BoxCollider2D() override;
+
     Vector2 size{1.0f, 1.0f};
     Vector2 offset;
 
@@ -24,6 +27,9 @@ public:
     Rect Bounds() const;
 
     std::string DebugText() const override;
+
+private:
+    size_t _registrySlot = 0;
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RenderBackend.h"
-#include "engine/WorldRendering.h"
+#include "engine/WorldRegistry.h"
 
 namespace engine
 {
@@ -20,6 +20,10 @@ Vector2 ScreenSize()
     return e ? e->Renderer().ScreenSize() : Vector2{1280.0f, 720.0f};
 }
 } // namespace
+
+Camera::Camera() { WorldRegistry::Add(this, WorldRegistry::Kind::Camera, _registrySlot); }
+
+Camera::~Camera() { WorldRegistry::Remove(WorldRegistry::Kind::Camera, _registrySlot); }
 
 Rect Camera::PixelRect() const
 {
@@ -71,10 +75,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 std::vector<Camera*> Camera::AllCameras()
 {
     std::vector<Camera*> cameras;
-    WorldRendering::ForEachLiveComponent([&](Component& c) {
-        if (auto* camera = dynamic_cast<Camera*>(&c))
-            cameras.push_back(camera);
-    });
+    for (Component* c : WorldRegistry::Live(WorldRegistry::Kind::Camera))
+        cameras.push_back(static_cast<Camera*>(c));
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->_depth < b->_depth; });
     return cameras;
@@ -82,13 +84,10 @@ std::vector<Camera*> Camera::AllCameras()
 
 Camera* Camera::Main()
 {
-    Camera* main = nullptr;
-    WorldRendering::ForEachLiveComponent([&](Component& c) {
-        if (main == nullptr)
-            if (auto* camera = dynamic_cast<Camera*>(&c); camera != nullptr && camera->_main)
-                main = camera;
-    });
-    return main;
+    for (Component* c : WorldRegistry::Live(WorldRegistry::Kind::Camera))
+        if (static_cast<Camera*>(c)->_main)
+            return static_cast<Camera*>(c);
+    return nullptr;
 }
 
 std::string Camera::DebugText() const

@@ -22,6 +22,9 @@ namespace engine
 class Camera final : public Component
 {
 public:
+    Camera();
+    ~Camera() override;
+
     /// Every mask bit set: all layers.
     static constexpr uint32_t AllLayers = 0xffffffffu;
     static constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
@@ -52,9 +55,11 @@ public:
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
-    /// The first active, enabled camera marked main, in scene order; null when none.
+    /// The first active, enabled camera marked main, in the order cameras were made; null
+    /// when none.
     static Camera* Main();
-    /// Active, enabled cameras in drawing order: ascending depth, scene order for ties.
+    /// Active, enabled cameras in drawing order: ascending depth, then the order they were
+    /// made.
     static std::vector<Camera*> AllCameras();
 
     std::string DebugText() const override;
@@ -65,6 +70,7 @@ private:
     uint32_t _cullingMask = AllLayers;
     Rect _viewport{0.0f, 0.0f, 1.0f, 1.0f};
     bool _main = false;
+    size_t _registrySlot = 0;
 };
 
 } // namespace engine

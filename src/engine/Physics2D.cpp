@@ -7,7 +7,7 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
-#include "engine/WorldRendering.h"
+#include "engine/WorldRegistry.h"
 
 namespace engine
 {
@@ -37,19 +37,19 @@ template <typename Test>
 std::optional<Candidate> Nearest(uint32_t layerMask, Test&& test)
 {
     std::optional<Candidate> best;
-    size_t order = 0;
-    WorldRendering::ForEachLiveComponent([&](Component& c) {
-        auto* box = dynamic_cast<BoxCollider2D*>(&c);
-        if (box == nullptr || (layerMask & Camera::LayerBit(box->gameObject().Layer())) == 0)
-            return;
-        const size_t at = order++;
+    const std::vector<Component*> boxes = WorldRegistry::Live(WorldRegistry::Kind::Collider);
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        auto* box = static_cast<BoxCollider2D*>(boxes[i]);
+        if ((layerMask & Camera::LayerBit(box->gameObject().Layer())) == 0)
+            continue;
         if (const std::optional<float> d = test(*box))
         {
-            const Candidate candidate{box, *d, box->transform().Position().z, at};
+            const Candidate candidate{box, *d, box->transform().Position().z, i};
             if (!best || Better(candidate, *best))
                 best = candidate;
         }
-    });
+    }
     return best;
 }
 

@@ -25,7 +25,7 @@ struct RaycastHit2D
 
 /// Tests against every active, enabled BoxCollider2D of the loaded scenes on the layers of
 /// `layerMask`. Of several hits the nearest wins, then the one nearest the viewer (smaller
-/// z), then the later one in scene order (drawn over the earlier one).
+/// z), then the one made later (drawn over the earlier one when nothing else tells).
 class Physics2D
 {
 public:

@@ -5,9 +5,14 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/RenderBackend.h"
+#include "engine/WorldRegistry.h"
 
 namespace engine
 {
+
+WorldRenderer::WorldRenderer() { WorldRegistry::Add(this, WorldRegistry::Kind::Renderer, _registrySlot); }
+
+WorldRenderer::~WorldRenderer() { WorldRegistry::Remove(WorldRegistry::Kind::Renderer, _registrySlot); }
 
 Rect WorldRenderer::ScreenRect(const Camera& camera, const Rect& local, bool* mirroredX, bool* mirroredY) const
 {

@@ -17,6 +17,9 @@ class Camera;
 class WorldRenderer : public Component
 {
 public:
+    WorldRenderer();
+    ~WorldRenderer() override;
+
     int SortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(int layer) { _sortingLayer = layer; }
     int SortingOrder() const { return _sortingOrder; }
@@ -40,6 +43,7 @@ protected:
 private:
     int _sortingLayer = 0;
     int _sortingOrder = 0;
+    size_t _registrySlot = 0;
 };
 
 } // namespace engine

@@ -6,8 +6,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/RenderBackend.h"
+#include "engine/WorldRegistry.h"
 #include "engine/WorldRenderer.h"
 
 namespace engine
@@ -16,52 +16,26 @@ namespace engine
 namespace
 {
 
-template <typename Fn>
-void Walk(GameObject& o, Fn& fn)
-{
-    if (!o.ActiveInHierarchy() || o.IsDestroyPending())
-        return;
-    const auto& components = o.Components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (components[i]->IsActiveAndEnabled())
-            fn(*components[i]);
-    for (size_t i = 0; i < o.ChildCount(); ++i)
-        Walk(*o.GetChild(i), fn);
-}
-
 struct Drawn
 {
     WorldRenderer* renderer;
     float z;
-    size_t order; // scene order, for ties
+    size_t order; // the order renderers were made, for ties
 };
 
 } // namespace
 
-void WorldRendering::ForEachLiveComponent(const std::function<void(Component&)>& fn)
-{
-    Engine* e = Engine::Current();
-    if (e == nullptr)
-        return;
-    for (Scene* s : e->LoadedScenes())
-        for (GameObject* root : s->Roots())
-            Walk(*root, fn);
-}
-
 void WorldRendering::Draw(RenderBackend& backend)
 {
-    std::vector<Camera*> cameras;
-    std::vector<Drawn> all;
-    ForEachLiveComponent([&](Component& c) {
-        if (auto* r = dynamic_cast<WorldRenderer*>(&c))
-            all.push_back({r, r->transform().Position().z, all.size()});
-        else if (auto* camera = dynamic_cast<Camera*>(&c))
-            cameras.push_back(camera);
-    });
-    if (cameras.empty() || all.empty())
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (cameras.empty())
         return;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::vector<Drawn> all;
+    for (Component* c : WorldRegistry::Live(WorldRegistry::Kind::Renderer))
+    {
+        auto* r = static_cast<WorldRenderer*>(c);
+        all.push_back({r, r->transform().Position().z, all.size()});
+    }
     std::sort(all.begin(), all.end(), [](const Drawn& a, const Drawn& b) {
         if (a.renderer->SortingLayer() != b.renderer->SortingLayer())
             return a.renderer->SortingLayer() < b.renderer->SortingLayer();

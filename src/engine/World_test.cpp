@@ -317,6 +317,26 @@ TEST_F(WorldTest, ATapOnAWorldColliderReachesItThroughTheCameras)
     EXPECT_EQ(tappable->downs, 1);
 }
 
+TEST_F(WorldTest, EachEngineSeesOnlyItsOwnCamerasAndColliders)
+{
+    MakeCamera("Camera", {0, 0, -10}, 3.6f)->SetMain(true);
+    GameObject::Create("Unit")->AddComponent<BoxCollider2D>();
+    Camera* outer = Camera::Main();
+    ASSERT_NE(outer, nullptr);
+    {
+        Engine second; // current while it lives, as a test's fresh engine is
+        EXPECT_EQ(Camera::Main(), nullptr);
+        EXPECT_TRUE(Camera::AllCameras().empty());
+        EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+        auto* inner = GameObject::Create("Camera")->AddComponent<Camera>();
+        inner->SetMain(true);
+        EXPECT_EQ(Camera::Main(), inner);
+    }
+    EXPECT_EQ(Camera::Main(), outer);
+    EXPECT_EQ(Camera::AllCameras().size(), 1u);
+    EXPECT_NE(Physics2D::OverlapPoint({0, 0}), nullptr);
+}
+
 TEST_F(WorldTest, DeveloperKeysAreKeysLikeAnyOther)
 {
     for (Key key : {Key::T, Key::BackQuote, Key::Alpha1, Key::Alpha0, Key::Minus, Key::Equals})
