@@ -77,6 +77,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
 
     GameObject* _owner = nullptr;
     bool _enabled = true;
