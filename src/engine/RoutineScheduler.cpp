@@ -17,8 +17,16 @@ void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top)
         e->Routines().Suspend(state, top);
 }
 
+void CompleteSignalWait(RoutineState& state)
+{
+    if (Engine* e = Engine::Current())
+        e->Routines().CompleteSignal(state);
+}
+
+void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "signal filter"); }
+
 double GameTimeNow() { return Time::GameTime(); }
-double RealTimeNow() { return Time::RealtimeSinceStartup(); }
+double RealTimeNow() { return Time::UnscaledTime(); }
 int64_t FrameNow() { return Time::FrameCount(); }
 } // namespace detail
 
@@ -36,6 +44,9 @@ void RoutineScheduler::Clear()
 
 void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*top*/)
 {
+    // A routine stopped while it ran is not waited on: Resume ends it when it returns.
+    if (state.stopRequested)
+        return;
     Waiting w{Routine::Handle::from_address(state.root.address()), &state};
     if (state.wait == WaitKind::EndOfFrame)
         _endOfFrameWaits.push_back(w);
@@ -60,6 +71,12 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
     return handle;
 }
 
+void RoutineScheduler::CompleteSignal(RoutineState& state)
+{
+    state.signaled = true;
+    state.signalStep = _step;
+}
+
 void RoutineScheduler::Resume(Waiting w)
 {
     RoutineState* s = w.state;
@@ -68,14 +85,14 @@ void RoutineScheduler::Resume(Waiting w)
         Kill(w);
         return;
     }
-    const Waiting saved = _running;
-    _running = w;
+    _running.push_back(w);
     s->running = true;
     s->wait = WaitKind::None;
     s->predicate = nullptr;
+    s->signaled = false;
     s->top.resume();
     s->running = false;
-    _running = saved;
+    _running.pop_back();
     if (s->done)
     {
         if (w.root.promise().exception)
@@ -86,12 +103,7 @@ void RoutineScheduler::Resume(Waiting w)
     }
     else if (s->stopRequested)
     {
-        // The routine stopped itself while running: it re-registered its wait; unhook it.
-        for (auto* list : {&_waits, &_endOfFrameWaits})
-            for (Waiting& other : *list)
-                if (other.state == s)
-                    other.root = {};
-        Kill(w);
+        Kill(w); // it suspended without registering its wait
     }
 }
 
@@ -110,35 +122,89 @@ bool RoutineScheduler::IsDue(const RoutineState& s) const
     {
     case WaitKind::NextFrame: return true;
     case WaitKind::GameSeconds: return _time.time >= s.deadline;
-    case WaitKind::RealSeconds: return _time.realtimeSinceStartup >= s.deadline;
+    case WaitKind::RealSeconds: return _time.unscaledTime >= s.deadline;
     case WaitKind::Until:
     {
         bool ready = true;
         Engine::Guard("WaitUntil", [&] { ready = !s.predicate || s.predicate(); });
         return ready;
     }
+    case WaitKind::Signal: return s.signaled && s.signalStep < _step;
     case WaitKind::EndOfFrame: return true;
     case WaitKind::None: return true;
     }
     return true;
 }
 
+bool RoutineScheduler::TimeDue(const RoutineState& s, double& key) const
+{
+    double now = 0.0;
+    double advance = 0.0;
+    if (s.wait == WaitKind::GameSeconds)
+    {
+        now = _time.time;
+        advance = _time.deltaTime;
+    }
+    else
+    {
+        now = _time.unscaledTime;
+        advance = _time.unscaledDeltaTime;
+    }
+    if (_time.frameCount < s.resumeFrame || now < s.deadline)
+        return false;
+    // Where in this frame's advance the deadline fell: 0 at (or before) its start.
+    key = advance > 0.0 ? std::max(0.0, 1.0 - (now - s.deadline) / advance) : 0.0;
+    return true;
+}
+
 void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
 {
-    // Waits registered while this step runs wait for a later step.
+    // Waits registered while this step runs wait for a later step. Frame waits and
+    // predicates are judged when their turn comes (an earlier resume may make a predicate
+    // hold); time waits are judged up front, as only the clocks decide them.
+    std::vector<Due> due;
+    due.swap(_due);
     const size_t count = list.size();
+    bool timed = false;
     for (size_t i = 0; i < count; ++i)
     {
-        Waiting w = list[i];
+        const Waiting& w = list[i];
         if (!w.root)
             continue;
         if (w.state->owner != nullptr && w.state->owner->_destroyPending)
             continue; // skipped this frame; stopped when its object goes
-        if (!endOfFrame && !IsDue(*w.state))
+        const WaitKind kind = w.state->wait;
+        if (!endOfFrame && (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds))
+        {
+            double key = 0.0;
+            if (!TimeDue(*w.state, key))
+                continue;
+            timed = timed || key > 0.0;
+            due.push_back({key, i});
+        }
+        else
+        {
+            due.push_back({0.0, i});
+        }
+    }
+    if (timed)
+        std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
+    for (const Due& d : due)
+    {
+        Waiting w = list[d.index];
+        if (!w.root)
+            continue; // stopped by a routine resumed before it
+        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
             continue;
-        list[i].root = {};
+        const WaitKind kind = w.state->wait;
+        const bool judged = kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds;
+        if (!endOfFrame && !judged && !IsDue(*w.state))
+            continue;
+        list[d.index].root = {};
         Resume(w);
     }
+    due.clear();
+    _due.swap(due);
     std::erase_if(list, [](const Waiting& w) { return !w.root; });
 }
 
@@ -146,11 +212,12 @@ void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
 {
     if (!handle)
         return;
-    if (_running.root && _running.state->id == handle.id)
-    {
-        _running.state->stopRequested = true;
-        return;
-    }
+    for (Waiting& r : _running)
+        if (r.state->id == handle.id && r.state->owner == owner)
+        {
+            r.state->stopRequested = true;
+            return;
+        }
     for (auto* list : {&_waits, &_endOfFrameWaits})
         for (Waiting& w : *list)
             if (w.root && w.state->id == handle.id && w.state->owner == owner)
@@ -166,8 +233,11 @@ void RoutineScheduler::StopAll(Component* owner)
 {
     if (owner == nullptr || owner->_liveRoutines == 0)
         return;
-    if (_running.root && _running.state->owner == owner)
-        _running.state->stopRequested = true;
+    // Every routine of the owner on the stack, not only the innermost one: a routine that
+    // started another which deactivates the first one's object must stop too.
+    for (Waiting& r : _running)
+        if (r.state->owner == owner)
+            r.state->stopRequested = true;
     for (auto* list : {&_waits, &_endOfFrameWaits})
         for (Waiting& w : *list)
             if (w.root && w.state->owner == owner)
@@ -176,6 +246,11 @@ void RoutineScheduler::StopAll(Component* owner)
                 w.root = {};
                 Kill(dead);
             }
+}
+
+bool RoutineScheduler::RunningStopRequested() const
+{
+    return !_running.empty() && _running.back().state->stopRequested;
 }
 
 size_t RoutineScheduler::Count() const
