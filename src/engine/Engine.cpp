@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cxxabi.h>
+#include <unordered_set>
 
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
@@ -233,14 +234,16 @@ void Engine::EndBuild()
 
 void Engine::QueueDestroy(GameObject* o)
 {
+    o->_destroySelf = true;
     o->MarkDestroyPending();
-    _destroyObjects.push_back(o);
+    _destroyObjects.push_back({o, o->Token()});
 }
 
 void Engine::QueueDestroy(Component* c)
 {
     c->_destroyPending = true;
-    _destroyComponents.push_back(c);
+    c->_destroyQueued = true;
+    _destroyComponents.push_back({c, c->Token()});
 }
 
 void Engine::ReleaseComponent(Component* c)
@@ -264,6 +267,8 @@ void Engine::ReleaseComponent(Component* c)
 
 void Engine::DestroyTree(GameObject* o)
 {
+    if (!o->_token->alive)
+        return; // went with an ancestor destroyed before it in this flush
     for (size_t i = 0; i < o->_components.size(); ++i)
         ReleaseComponent(o->_components[i].get());
     for (size_t i = 0; i < o->_children.size(); ++i)
@@ -273,42 +278,36 @@ void Engine::DestroyTree(GameObject* o)
 
 void Engine::FlushDestroyed()
 {
-    // Hooks run here may destroy more; keep going until nothing is left.
+    // Hooks run here may destroy more; keep going until nothing is left. Entries carry their
+    // object's token: one queued by a hook may have gone with its parent before its turn.
     while (!_destroyObjects.empty() || !_destroyComponents.empty())
     {
-        std::vector<Component*> comps;
+        std::vector<Queued<Component>> comps;
         comps.swap(_destroyComponents);
-        std::vector<std::shared_ptr<const LifeToken>> compTokens;
-        for (Component* c : comps)
-            compTokens.push_back(c->Token());
-        for (size_t i = 0; i < comps.size(); ++i)
+        for (const auto& [c, token] : comps)
         {
-            if (!compTokens[i]->alive)
+            if (!token->alive)
                 continue;
-            Component* c = comps[i];
             GameObject* owner = c->_owner;
             if (owner->_destroyPending)
                 continue; // goes with its object below
             ReleaseComponent(c);
             auto& list = owner->_components;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+            list.erase(std::remove_if(list.begin(), list.end(), [c = c](const auto& p) { return p.get() == c; }),
                        list.end());
         }
 
+        std::vector<Queued<GameObject>> queued;
+        queued.swap(_destroyObjects);
         std::vector<GameObject*> objs;
-        objs.swap(_destroyObjects);
-        std::vector<std::shared_ptr<const LifeToken>> objTokens;
-        for (GameObject* o : objs)
-            objTokens.push_back(o->Token());
-        for (size_t i = 0; i < objs.size(); ++i)
-        {
-            if (!objTokens[i]->alive)
-                continue;
-            GameObject* o = objs[i];
-            DestroyTree(o);
-            auto owned = o->DetachFromOwner();
-            owned.reset();
-        }
+        objs.reserve(queued.size());
+        for (const auto& [o, token] : queued)
+            if (token->alive)
+            {
+                objs.push_back(o);
+                DestroyTree(o);
+            }
+        RemoveDestroyed(objs);
     }
 
     // Compact the component list once enough slots are dead.
@@ -334,6 +333,33 @@ void Engine::FlushDestroyed()
             _scenes.push_back(std::make_unique<Scene>("Untitled"));
         _activeScene = _scenes.front().get();
     }
+}
+
+void Engine::RemoveDestroyed(const std::vector<GameObject*>& objs)
+{
+    // Each list that holds destroyed objects is compacted once, so destroying many children
+    // of one parent costs one pass over its children, not one search per child. Lists go in
+    // the order their first destroyed object was queued; an object whose parent is gone too
+    // goes with that parent.
+    struct Owner
+    {
+        std::vector<std::unique_ptr<GameObject>>* list;
+        std::shared_ptr<const LifeToken> parent; // null for a scene's roots
+    };
+    std::vector<Owner> owners;
+    std::unordered_set<const void*> seen;
+    for (GameObject* o : objs)
+    {
+        GameObject* parent = o->_parent;
+        if (parent != nullptr && !parent->_token->alive)
+            continue;
+        auto& list = o->SiblingList();
+        if (seen.insert(&list).second)
+            owners.push_back({&list, parent ? parent->_token : nullptr});
+    }
+    for (Owner& owner : owners)
+        if (owner.parent == nullptr || owner.parent->alive)
+            std::erase_if(*owner.list, [](const std::unique_ptr<GameObject>& p) { return !p->_token->alive; });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -147,6 +147,7 @@ private:
     void QueueDestroy(Component* c);
     void FlushDestroyed();
     void DestroyTree(GameObject* o);
+    void RemoveDestroyed(const std::vector<GameObject*>& objs);
     void ReleaseComponent(Component* c);
     void RenderFrame();
     template <typename Fn>
@@ -165,8 +166,10 @@ private:
     std::vector<Component*> _pendingWake;       // added inside a build scope
     int _buildDepth = 0;
 
-    std::vector<GameObject*> _destroyObjects;
-    std::vector<Component*> _destroyComponents;
+    template <typename T>
+    using Queued = std::pair<T*, std::shared_ptr<const LifeToken>>;
+    std::vector<Queued<GameObject>> _destroyObjects;
+    std::vector<Queued<Component>> _destroyComponents;
 
     RoutineScheduler _routines{_time};
     PointerRouter _pointer{_input};
