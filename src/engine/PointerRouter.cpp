@@ -99,7 +99,7 @@ void PointerRouter::PointerMove(const InputEvent& ev)
     const Vector2 delta = ev.position - _in.lastPosition;
     _in.lastPosition = ev.position;
     _in.pointerPosition = ev.position;
-    if (!_in.pointerHeld || _in.locked || !Alive(_in.pressToken))
+    if (!_in.pointerHeld || !Alive(_in.pressToken))
         return;
     PointerEvent pe{ev.position, _in.pressPosition, delta, _in.pressTarget};
     if (!_in.dragging && Vector2::Distance(ev.position, _in.pressPosition) > _in.dragThreshold)
@@ -119,7 +119,7 @@ void PointerRouter::PointerUp(const InputEvent& ev)
 {
     _in.pointerPosition = ev.position;
     _in.pointerHeld = false;
-    if (_in.locked || !Alive(_in.pressToken))
+    if (!Alive(_in.pressToken))
     {
         _in.dragging = false;
         return;
@@ -132,9 +132,10 @@ void PointerRouter::PointerUp(const InputEvent& ev)
         if (Alive(_in.dragToken))
             Dispatch(_in.dragTarget, [&](PointerHandler& h) { return h.OnEndDrag(pe); });
     }
-    else if (Alive(_in.pressToken))
+    else if (Alive(_in.pressToken) && !_in.locked)
     {
-        // A click needs the release over the pressed object (or inside it).
+        // A click needs the release over the pressed object (or inside it), and input that
+        // is not locked: a lock that came during the press withholds the click.
         GameObject* hit = Raycast(ev.position);
         if (hit != nullptr && (hit == press || hit->IsChildOf(press) || press->IsChildOf(hit)))
             Dispatch(press, [&](PointerHandler& h) { return h.OnPointerClick(pe); });

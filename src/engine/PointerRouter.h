@@ -9,6 +9,10 @@ namespace engine
 /// Turns the raw input queue into key state and pointer events. A press goes to the
 /// topmost raycast target under the pointer; drags go to the object that took the begin of
 /// the drag; a click needs the release over the pressed object (or inside it).
+///
+/// A lock (InputState::locked) gates new presses only: a press that began before it goes on
+/// to its drag and its release, so whatever holds or drags the pointer always hears the end
+/// of it; only the click of such a press is withheld.
 class PointerRouter
 {
 public:
