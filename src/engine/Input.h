@@ -138,6 +138,11 @@ public:
     static void PushKeyUp(Key key);
     static void PushText(std::string text);
 
+    /// While locked, new presses reach nothing (see PointerRouter); a press under way still
+    /// ends where it began.
+    static void SetLocked(bool locked);
+    static bool Locked();
+
     static void SetRaycaster(Raycaster raycaster);
     /// The object a pointer at `position` reaches: the UI's raycast target first, and where
     /// the UI has none, the world collider under it through the cameras (Physics2D).
