@@ -27,11 +27,12 @@ struct Lists
 };
 
 // Entries belong to the engine that made their component: a registry of live components,
-// filtered by engine on every read, so that no engine sees another's.
+// filtered by engine on every read, so that no engine sees another's. Never freed, so that
+// a component that outlives static destruction at exit still finds it.
 Lists& Registry()
 {
-    static Lists lists;
-    return lists;
+    static Lists* lists = new Lists;
+    return *lists;
 }
 
 } // namespace
