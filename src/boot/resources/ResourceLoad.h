@@ -27,6 +27,14 @@ public:
     /// file "data" there again.
     static void SetDataFolder(std::filesystem::path folder);
 
+    /// The template of a window ("UI/" + name), a dialog ("UI/SubUI/" + name) or a shared
+    /// widget ("UI/CommonUI/" + name) of the template registry, as the full template name to
+    /// instantiate. Nullopt, with one error line, for a name that could leave its folder
+    /// (empty, or anything but letters, digits, '_' and blanks) and for a missing template.
+    static std::optional<std::string> GetUI(std::string_view name);
+    static std::optional<std::string> GetSubUI(std::string_view name);
+    static std::optional<std::string> GetCommonUI(std::string_view name);
+
     /// Uses `bundle` as the bundle "data" (a null bundle drops the kept one, and the next use
     /// opens the file in the data folder again).
     static void SetDataBundle(std::shared_ptr<engine::AssetBundle> bundle);
