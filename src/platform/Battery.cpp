@@ -26,6 +26,9 @@ float Battery::Level()
     return std::clamp(*level, 0.0f, 1.0f);
 }
 
-void Battery::SetReader(Reader reader) { Installed() = std::move(reader); }
+void Battery::SetReader(Reader reader)
+{
+    Installed() = std::move(reader);
+}
 
 } // namespace platform

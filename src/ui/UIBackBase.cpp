@@ -20,9 +20,16 @@ void UIBackBase::OnMessage(MessageID msgID, MessageListener* sender, const engin
         return;
     switch (msgID)
     {
-    case MessageID::Call_UI_Push: SendMessage(MessageID::Call_BackKey_Register, gameObject().Name()); break;
-    case MessageID::Call_BackKey_Back: SendMessage(MessageID::Call_UI_Pop, gameObject().Name()); break;
-    case MessageID::Call_UI_Pop: SendMessage(MessageID::Call_BackKey_Unregister, gameObject().Name()); break;
-    default: break;
+    case MessageID::Call_UI_Push:
+        SendMessage(MessageID::Call_BackKey_Register, gameObject().Name());
+        break;
+    case MessageID::Call_BackKey_Back:
+        SendMessage(MessageID::Call_UI_Pop, gameObject().Name());
+        break;
+    case MessageID::Call_UI_Pop:
+        SendMessage(MessageID::Call_BackKey_Unregister, gameObject().Name());
+        break;
+    default:
+        break;
     }
 }

@@ -30,8 +30,8 @@ TEST_F(UIBackBaseTest, ActsOnlyOnMessagesThatCarryItsOwnName)
         {MessageID::Call_UI_Pop, "", MessageID::None},
     };
     engine::GameObject::Create("UIShop_01")->AddComponent<UIBackBase>();
-    BusRecorder* rec = Record({MessageID::Call_BackKey_Register, MessageID::Call_UI_Pop,
-                               MessageID::Call_BackKey_Unregister});
+    BusRecorder* rec = Record(
+        {MessageID::Call_BackKey_Register, MessageID::Call_UI_Pop, MessageID::Call_BackKey_Unregister});
     for (const Case& c : cases)
     {
         rec->Clear();

@@ -2,7 +2,10 @@
 
 #include "model/Data_User.h"
 
-void UIBase::AwakeImpl() { MessageListener::AwakeImpl(); }
+void UIBase::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+}
 
 void UIBase::AddMessageListener()
 {
@@ -36,6 +39,7 @@ void UIBase::OnMessage(MessageID msgID, MessageListener* sender, const engine::P
             Init();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }

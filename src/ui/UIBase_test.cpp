@@ -41,7 +41,10 @@ public:
 class UIBaseTest : public ui_testing::UIFrameworkTest
 {
 protected:
-    ProbeScreen* Screen(const char* name) { return engine::GameObject::Create(name)->AddComponent<ProbeScreen>(); }
+    ProbeScreen* Screen(const char* name)
+    {
+        return engine::GameObject::Create(name)->AddComponent<ProbeScreen>();
+    }
 };
 
 TEST_F(UIBaseTest, TheModelIsSetOnceAndUpdatedOnEveryChangeEvenBeforeItWasSet)

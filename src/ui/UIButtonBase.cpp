@@ -12,10 +12,12 @@ void UIButtonBase::AwakeImpl()
         Button = gameObject().GetComponentInChildren<engine::ui::Button>(true);
     if (!Button)
         return;
-    _clickListener = Button->OnClick().AddListener([self = engine::Ref<UIButtonBase>(this)] {
-        if (self)
-            self->OnClick();
-    });
+    _clickListener = Button->OnClick().AddListener(
+        [self = engine::Ref<UIButtonBase>(this)]
+        {
+            if (self)
+                self->OnClick();
+        });
 }
 
 void UIButtonBase::OnDestroyImpl()
@@ -38,7 +40,8 @@ void UIButtonBase::OnClick()
         // its guard is pending is not touched.
         _delayCheck = engine::tween::DelayedCall(
             ButtonDelay,
-            [self = engine::Ref<UIButtonBase>(this)] {
+            [self = engine::Ref<UIButtonBase>(this)]
+            {
                 if (self)
                     self->_buttonEnable = true;
             },
@@ -53,7 +56,10 @@ void UIButtonBase::OnClick()
     }
 }
 
-void UIButtonBase::OnClickAudio() { SendMessage(MessageID::Call_Audio_PlayFX, engine::Payload(Audio::ui_button)); }
+void UIButtonBase::OnClickAudio()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, engine::Payload(Audio::ui_button));
+}
 
 void UIButtonBase::SetButtonEnable(bool enable)
 {

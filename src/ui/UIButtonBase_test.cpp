@@ -99,12 +99,9 @@ TEST_F(UIButtonBaseTest, TheRepeatGuardLetsOneClickThroughPerThreeTenthsOfARealS
     };
     // "0.3 s" lies one frame past the guard's end: frame times are sums of floating steps.
     const std::vector<Case> cases = {
-        {"0.1 s apart", true, 1.0f, 10, 1},
-        {"0.3 s apart", true, 1.0f, 31, 2},
-        {"0.1 s apart, paused", true, 0.0f, 10, 1},
-        {"0.3 s apart, paused", true, 0.0f, 31, 2},
-        {"0.29 s apart", true, 1.0f, 29, 1},
-        {"guard off, 0.1 s apart", false, 1.0f, 10, 2},
+        {"0.1 s apart", true, 1.0f, 10, 1},           {"0.3 s apart", true, 1.0f, 31, 2},
+        {"0.1 s apart, paused", true, 0.0f, 10, 1},   {"0.3 s apart, paused", true, 0.0f, 31, 2},
+        {"0.29 s apart", true, 1.0f, 29, 1},          {"guard off, 0.1 s apart", false, 1.0f, 10, 2},
         {"guard off, same frame", false, 1.0f, 0, 2},
     };
     for (const Case& c : cases)
@@ -143,7 +140,7 @@ TEST_F(UIButtonBaseTest, SoundActionThenTheFirstClickHookWhichLaterClicksSkipUnt
     button->ResetFirstClick();
     Click(o);
     EXPECT_EQ(button->steps, (std::vector<std::string>{"sound", "action", "first", "sound", "action", "sound",
-                                                        "action", "first"}));
+                                                       "action", "first"}));
     RunFrames(1);
     ASSERT_EQ(sounds->Count(MessageID::Call_Audio_PlayFX), 3u);
     EXPECT_EQ(sounds->Messages()[0].data.ValueOr(Audio::None), Audio::ui_button);
@@ -245,8 +242,8 @@ TEST_F(UIButtonBaseTest, TheReadyMadeButtonsPlayTheirSoundAndPostTheirMessage)
          Audio::ui_button, MessageID::Call_Popup_ShowToast, "준비 중입니다"},
         {"window back", [](engine::GameObject& o) { o.AddComponent<UIWindowBackButton>(); },
          Audio::ui_button_back, MessageID::Call_UI_Pop, ""},
-        {"scene back", [](engine::GameObject& o) { o.AddComponent<UISceneBackButton>(); }, Audio::ui_button_back,
-         MessageID::Call_Scene_Back, ""},
+        {"scene back", [](engine::GameObject& o) { o.AddComponent<UISceneBackButton>(); },
+         Audio::ui_button_back, MessageID::Call_Scene_Back, ""},
     };
     for (const Case& c : cases)
     {

@@ -10,7 +10,10 @@ void UIButtonScale::Awake()
     _button = GetComponent<engine::ui::Button>();
 }
 
-bool UIButtonScale::Accepts() const { return !_button || _button->Interactable(); }
+bool UIButtonScale::Accepts() const
+{
+    return !_button || _button->Interactable();
+}
 
 void UIButtonScale::ScaleTo(engine::Vector3 scale)
 {

@@ -34,9 +34,14 @@ void UIChangeAction::OnMessage(MessageID msgID, MessageListener* sender, const e
     switch (msgID)
     {
     case MessageID::Call_ChangeAction_Show:
-    case MessageID::Call_ChangeAction_NewYearShow: Show(); break;
-    case MessageID::Call_ChangeAction_Hide: Hide(); break;
-    default: break;
+    case MessageID::Call_ChangeAction_NewYearShow:
+        Show();
+        break;
+    case MessageID::Call_ChangeAction_Hide:
+        Hide();
+        break;
+    default:
+        break;
     }
 }
 
@@ -70,7 +75,8 @@ void UIChangeAction::Hide()
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     engine::tween::DelayedCall(
         HideDealy,
-        [self = engine::Ref<UIChangeAction>(this)] {
+        [self = engine::Ref<UIChangeAction>(this)]
+        {
             if (self)
                 self->PlayOut();
         },
@@ -85,10 +91,12 @@ void UIChangeAction::PlayOut()
 
 void UIChangeAction::Play(std::string_view animation)
 {
-    _curtain.Play(*_currentScreenFx, animation, [self = engine::Ref<UIChangeAction>(this)](std::string_view name) {
-        if (self)
-            self->OnAnimationEnd(name);
-    });
+    _curtain.Play(*_currentScreenFx, animation,
+                  [self = engine::Ref<UIChangeAction>(this)](std::string_view name)
+                  {
+                      if (self)
+                          self->OnAnimationEnd(name);
+                  });
 }
 
 void UIChangeAction::OnAnimationEnd(std::string_view animation)

@@ -36,7 +36,8 @@ protected:
     {
         figure = ui_testing::MakeCurtainFigure(canvasObject, "ScreenFx");
         engine->BeginBuild();
-        auto* curtain = engine::GameObject::Create("UIChangeAction", canvasObject)->AddComponent<UIChangeAction>();
+        auto* curtain =
+            engine::GameObject::Create("UIChangeAction", canvasObject)->AddComponent<UIChangeAction>();
         curtain->ScreenFx1 = figure;
         engine->EndBuild();
         return curtain;
@@ -45,8 +46,8 @@ protected:
     {
         figure = ui_testing::MakeCurtainFigure(canvasObject, "SceneFx");
         engine->BeginBuild();
-        auto* curtain =
-            engine::GameObject::Create("UISceneChangeAction", canvasObject)->AddComponent<UISceneChangeAction>();
+        auto* curtain = engine::GameObject::Create("UISceneChangeAction", canvasObject)
+                            ->AddComponent<UISceneChangeAction>();
         curtain->ScreenFx = figure;
         engine->EndBuild();
         return curtain;
@@ -106,17 +107,20 @@ TEST_F(CurtainTest, AScreenCurtainWithoutItsAnimationEndsAtOnce)
     ScreenCurtain();
     figure->Initialize(engine::skeleton::SkeletonData::Parse("empty", R"({"bones": [{"name": "root"}]})"));
     MessageManager::SendMessage(MessageID::Call_ChangeAction_Show);
-    EXPECT_EQ(After(0.1), (Lines{"Call_InputEvent_Lock", "Call_InputEvent_Unlock", "Event_ChangeAction_Showed"}));
+    EXPECT_EQ(After(0.1),
+              (Lines{"Call_InputEvent_Lock", "Call_InputEvent_Unlock", "Event_ChangeAction_Showed"}));
 }
 
 TEST_F(CurtainTest, TheSceneCurtainWalksTheLoadWithTheSwitcherAndNeverUnlocks)
 {
     SceneCurtain();
     bool built = false;
-    engine->RegisterScene("LobbyScene", [&built](engine::Scene&) {
-        built = true;
-        engine::GameObject::Create("LobbyRoot");
-    });
+    engine->RegisterScene("LobbyScene",
+                          [&built](engine::Scene&)
+                          {
+                              built = true;
+                              engine::GameObject::Create("LobbyRoot");
+                          });
     MessageManager::SendMessage(MessageID::Call_Scene_MesssageAfterLoad,
                                 std::make_shared<Msg_DeliveryData>(MessageID::Event_StageLobby_Enter, 7));
     MessageManager::SendMessage(MessageID::Call_Scene_Load, SceneName::LobbyScene);
@@ -149,7 +153,8 @@ TEST_F(CurtainTest, TheInputSwitchIsNotACounter)
     };
     const std::vector<Case> cases = {
         {{MessageID::Call_InputEvent_Lock}, true},
-        {{MessageID::Call_InputEvent_Lock, MessageID::Call_InputEvent_Lock, MessageID::Call_InputEvent_Unlock},
+        {{MessageID::Call_InputEvent_Lock, MessageID::Call_InputEvent_Lock,
+          MessageID::Call_InputEvent_Unlock},
          false},
         {{MessageID::Call_InputEvent_Unlock, MessageID::Call_InputEvent_Lock}, true},
         {{MessageID::Call_InputEvent_Unlock, MessageID::Call_InputEvent_Unlock}, false},

@@ -4,7 +4,8 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 
-void UICurtainAnimation::Play(engine::skeleton::SkeletonGraphic& figure, std::string_view animation, Ended ended)
+void UICurtainAnimation::Play(engine::skeleton::SkeletonGraphic& figure, std::string_view animation,
+                              Ended ended)
 {
     Stop();
     auto* state = figure.GetAnimationState();
@@ -15,10 +16,12 @@ void UICurtainAnimation::Play(engine::skeleton::SkeletonGraphic& figure, std::st
         return;
     }
     _figure = &figure;
-    _listener = state->AddCompleteListener([ended = std::move(ended)](const auto& entry) {
-        if (ended)
-            ended(entry->AnimationName());
-    });
+    _listener = state->AddCompleteListener(
+        [ended = std::move(ended)](const auto& entry)
+        {
+            if (ended)
+                ended(entry->AnimationName());
+        });
     if (auto entry = state->SetAnimation(0, animation, false))
         entry->SetTrackTime(0.0f);
 }

@@ -6,10 +6,12 @@
 void UIDropdown::Awake()
 {
     if (auto* dropdown = GetComponent<engine::ui::Dropdown>())
-        dropdown->OnValueChanged().AddListener([self = engine::Ref<UIDropdown>(this)](int index) {
-            if (self)
-                self->OnValueChanged(index);
-        });
+        dropdown->OnValueChanged().AddListener(
+            [self = engine::Ref<UIDropdown>(this)](int index)
+            {
+                if (self)
+                    self->OnValueChanged(index);
+            });
 }
 
 void UIDropdown::SetOption(const std::vector<std::string>& textList)

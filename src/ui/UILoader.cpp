@@ -20,21 +20,22 @@ UILoader::DesignEventUI& DesignEventReport()
 }
 
 // The windows whose closing in the lobby scene opens the world window instead of the lobby.
-constexpr std::array<std::string_view, 5> WorldPopupWindows = {"UIAstrone_Dungeon", "UIPhantomTower",
-                                                                "UIMazeMode_Main", "UIFastMission",
-                                                                "UIIllusion_Tower"};
-constexpr std::array<std::string_view, 6> WorldWindows = {"UIFastMission", "UIAstrone_Dungeon", "UIMazeMode_Main",
-                                                          "UIStage",       "UIPhantomTower",    "UIIllusion_Tower"};
+constexpr std::array<std::string_view, 5> WorldPopupWindows = {
+    "UIAstrone_Dungeon", "UIPhantomTower", "UIMazeMode_Main", "UIFastMission", "UIIllusion_Tower"};
+constexpr std::array<std::string_view, 6> WorldWindows = {
+    "UIFastMission", "UIAstrone_Dungeon", "UIMazeMode_Main", "UIStage", "UIPhantomTower", "UIIllusion_Tower"};
 
-template <size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name)
+template <size_t N> bool Contains(const std::array<std::string_view, N>& names, std::string_view name)
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 } // namespace
 
-void UILoader::SetDesignEventUI(DesignEventUI report) { DesignEventReport() = std::move(report); }
+void UILoader::SetDesignEventUI(DesignEventUI report)
+{
+    DesignEventReport() = std::move(report);
+}
 
 void UILoader::AddMessageListener()
 {
@@ -59,28 +60,42 @@ void UILoader::OnMessage(MessageID msgID, MessageListener* sender, const engine:
     const std::string name = data.ValueOr<std::string>({});
     switch (msgID)
     {
-    case MessageID::Event_SceneChange_End: _currentScene = name; break;
-    case MessageID::Call_UI_Set: Set(name); break;
-    case MessageID::Call_UI_Push: Push(name); break;
+    case MessageID::Event_SceneChange_End:
+        _currentScene = name;
+        break;
+    case MessageID::Call_UI_Set:
+        Set(name);
+        break;
+    case MessageID::Call_UI_Push:
+        Push(name);
+        break;
     case MessageID::Call_UI_Push_Popup:
         SendMessageImmediate(MessageID::Call_User_CheckNewDay);
         PushWindow(true, name, false);
         break;
-    case MessageID::Call_UI_Pop: Pop(); break;
-    case MessageID::Call_BackKey_Back: PopWindow(name); break;
+    case MessageID::Call_UI_Pop:
+        Pop();
+        break;
+    case MessageID::Call_BackKey_Back:
+        PopWindow(name);
+        break;
     case MessageID::Call_UI_MessageAfterPush:
         if (auto delivery = data.As<Msg_DeliveryData>())
             _deliveryQueue.push_back(std::move(delivery));
         break;
-    case MessageID::Call_UI_Push_Tutorial: PushTutorial(); break;
-    case MessageID::Call_UI_Pop_Tutorial: engine::GameObject::Destroy(_tutorial.Get()); break;
+    case MessageID::Call_UI_Push_Tutorial:
+        PushTutorial();
+        break;
+    case MessageID::Call_UI_Pop_Tutorial:
+        engine::GameObject::Destroy(_tutorial.Get());
+        break;
     case MessageID::Call_UI_Tutorial_MoveToGlobalCanvas:
     case MessageID::Call_UI_Tutorial_MoveToLobbyCanvas:
         if (_tutorial)
-            SendMessageImmediate(msgID == MessageID::Call_UI_Tutorial_MoveToGlobalCanvas
-                                     ? MessageID::Call_Canvas_MoveToGlobal
-                                     : MessageID::Call_Canvas_MoveToLobby,
-                                 engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(_tutorial)));
+            SendMessageImmediate(
+                msgID == MessageID::Call_UI_Tutorial_MoveToGlobalCanvas ? MessageID::Call_Canvas_MoveToGlobal
+                                                                        : MessageID::Call_Canvas_MoveToLobby,
+                engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(_tutorial)));
         break;
     case MessageID::Event_ChangeAction_Showed:
         if (_uiPopToLobby)
@@ -91,7 +106,8 @@ void UILoader::OnMessage(MessageID msgID, MessageListener* sender, const engine:
             PushWindow(false, std::string(LobbyWindow), true);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -262,7 +278,10 @@ bool UILoader::IsPopup(const engine::GameObject* window) const
     return it != _windowPushTypes.end() && it->second;
 }
 
-bool UILoader::InLobbyScene() const { return _currentScene == EnumToString(SceneName::LobbyScene); }
+bool UILoader::InLobbyScene() const
+{
+    return _currentScene == EnumToString(SceneName::LobbyScene);
+}
 
 // The window now on top becomes current and is shown again; a popup window that stayed
 // active underneath is not activated a second time.
@@ -285,22 +304,24 @@ void UILoader::HideAndDestory_CurrentWindow()
 
     if (type->second)
     {
-        HideAndDestory(current, [this, &baseName] {
-            if (!_windowList.empty())
-                RevealLast();
-            else if (InLobbyScene())
-            {
-                _currentWindow = nullptr;
-                std::string next(LobbyWindow);
-                if (Contains(WorldPopupWindows, baseName))
-                    next = WorldWindow;
-                else if (baseName == "UICharacterInfo_01")
-                    next = CharacterManagementWindow;
-                PushWindow(false, std::move(next), false);
-            }
-            else
-                SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
-        });
+        HideAndDestory(current,
+                       [this, &baseName]
+                       {
+                           if (!_windowList.empty())
+                               RevealLast();
+                           else if (InLobbyScene())
+                           {
+                               _currentWindow = nullptr;
+                               std::string next(LobbyWindow);
+                               if (Contains(WorldPopupWindows, baseName))
+                                   next = WorldWindow;
+                               else if (baseName == "UICharacterInfo_01")
+                                   next = CharacterManagementWindow;
+                               PushWindow(false, std::move(next), false);
+                           }
+                           else
+                               SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
+                       });
         return;
     }
 
@@ -362,7 +383,8 @@ void UILoader::PushTutorial()
 std::string UILoader::GetWindowName(std::string_view instanceName)
 {
     const size_t underscore = instanceName.rfind('_');
-    return std::string(underscore == std::string_view::npos ? instanceName : instanceName.substr(0, underscore));
+    return std::string(underscore == std::string_view::npos ? instanceName
+                                                            : instanceName.substr(0, underscore));
 }
 
 std::vector<engine::GameObject*> UILoader::WindowList() const

@@ -56,10 +56,18 @@ private:
     void Write(const std::string& what) { Journal().push_back(gameObject().Name() + ": " + what); }
 };
 
-const std::vector<std::string> WindowNames = {
-    "UIWorld",          "UIShop_01",          "UIMail",           "UIAchievement",      "UIStage",
-    "UILobby_01",       "UICharacterInfo_01", "UICharacterManagement", "UISearchRewardLobby", "UIFastMission",
-    "UIPhantomTower",   "UIAbnormal state"};
+const std::vector<std::string> WindowNames = {"UIWorld",
+                                              "UIShop_01",
+                                              "UIMail",
+                                              "UIAchievement",
+                                              "UIStage",
+                                              "UILobby_01",
+                                              "UICharacterInfo_01",
+                                              "UICharacterManagement",
+                                              "UISearchRewardLobby",
+                                              "UIFastMission",
+                                              "UIPhantomTower",
+                                              "UIAbnormal state"};
 
 class UILoaderTest : public ui_testing::UIFrameworkTest
 {
@@ -76,16 +84,17 @@ protected:
         rec = Record({MessageID::Call_User_CheckNewDay, MessageID::Call_InputEvent_Lock,
                       MessageID::Call_InputEvent_Unlock, MessageID::Call_Info_EventUserData,
                       MessageID::Call_BackKey_Register, MessageID::Call_BackKey_Unregister,
-                      MessageID::Call_BackKey_AllUnregister, MessageID::Event_UI_Show, MessageID::Event_UI_Showed,
-                      MessageID::Event_UI_Hide, MessageID::Event_UI_Hidden, MessageID::Call_ChangeAction_Show,
-                      MessageID::Call_ChangeAction_Hide, MessageID::Event_World_Tab_Change,
-                      MessageID::Event_Tutorial_CreatedTutorialUI});
+                      MessageID::Call_BackKey_AllUnregister, MessageID::Event_UI_Show,
+                      MessageID::Event_UI_Showed, MessageID::Event_UI_Hide, MessageID::Event_UI_Hidden,
+                      MessageID::Call_ChangeAction_Show, MessageID::Call_ChangeAction_Hide,
+                      MessageID::Event_World_Tab_Change, MessageID::Event_Tutorial_CreatedTutorialUI});
     }
 
     static void Post(MessageID id, const std::string& name) { MessageManager::SendMessage(id, name); }
     void InScene(SceneName scene)
     {
-        MessageManager::SendMessageImmediate(MessageID::Event_SceneChange_End, std::string(EnumToString(scene)));
+        MessageManager::SendMessageImmediate(MessageID::Event_SceneChange_End,
+                                             std::string(EnumToString(scene)));
     }
 
     // The messages of one frame, as "<id> <text payload>".
@@ -180,11 +189,12 @@ TEST_F(UILoaderTest, SetReplacesTheWholeStackAndTheLobbyOpensTheCurtainOnceShown
     Open({"UIWorld", "UIShop_01"});
     Post(MessageID::Call_UI_Set, "UILobby_01");
     EXPECT_EQ(Frame(), (Lines{"Call_User_CheckNewDay", "Event_UI_Hide UIWorld", "Event_UI_Hidden UIWorld",
-                              "Event_UI_Hide UIShop_01", "Event_UI_Hidden UIShop_01", "Call_BackKey_AllUnregister",
-                              "Call_InputEvent_Lock"}));
+                              "Event_UI_Hide UIShop_01", "Event_UI_Hidden UIShop_01",
+                              "Call_BackKey_AllUnregister", "Call_InputEvent_Lock"}));
     EXPECT_EQ(Frame(), (Lines{"Call_Info_EventUserData"})) << "the new bottom window is not registered";
     EXPECT_EQ(Frame(), (Lines{"Event_UI_Show UILobby_01"}));
-    EXPECT_EQ(Frame(), (Lines{"Event_UI_Showed UILobby_01", "Call_InputEvent_Unlock", "Call_ChangeAction_Hide"}));
+    EXPECT_EQ(Frame(),
+              (Lines{"Event_UI_Showed UILobby_01", "Call_InputEvent_Unlock", "Call_ChangeAction_Hide"}));
     EXPECT_EQ(Stack(), Lines{"UILobby_01_3"});
 
     Post(MessageID::Call_UI_Set, "UIWorld");
@@ -214,13 +224,13 @@ TEST_F(UILoaderTest, QueuedMessagesReachTheNextWindowAfterItsModelAndBeforeItIsS
     Post(MessageID::Call_UI_Push, "UIShop_01");
     MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
                                 std::make_shared<Msg_DeliveryData>(MessageID::Event_StageLobby_Enter, 1));
-    MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
-                                std::make_shared<Msg_DeliveryData>(MessageID::Event_Lobby_TradePopUp_Enter, 2));
+    MessageManager::SendMessage(
+        MessageID::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(MessageID::Event_Lobby_TradePopUp_Enter, 2));
     MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush, "not a delivery");
     Settle();
     EXPECT_EQ(Journal(), (Lines{"UIShop_01_1: model", "UIShop_01_1: Event_StageLobby_Enter 1",
                                 "UIShop_01_1: Event_Lobby_TradePopUp_Enter 2", "UIShop_01_1: init"}));
-
 }
 
 TEST_F(UILoaderTest, AMessageQueuedWithoutAPushWaitsForTheNextWindow)
@@ -230,7 +240,8 @@ TEST_F(UILoaderTest, AMessageQueuedWithoutAPushWaitsForTheNextWindow)
     RunFrames(5);
     EXPECT_TRUE(Journal().empty());
     Open({"UIWorld"});
-    EXPECT_EQ(Journal(), (Lines{"UIWorld_1: model", "UIWorld_1: Event_StageLobby_Enter 3", "UIWorld_1: init"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"UIWorld_1: model", "UIWorld_1: Event_StageLobby_Enter 3", "UIWorld_1: init"}));
 }
 
 TEST_F(UILoaderTest, TheLastWindowClosedInTheLobbySceneIsReplaced)
@@ -287,7 +298,8 @@ TEST_F(UILoaderTest, AnyOtherLastWindowInTheLobbyGoesBackToTheLobbyBehindTheCurt
     EXPECT_TRUE(Stack().empty());
 
     MessageManager::SendMessage(MessageID::Event_ChangeAction_Showed);
-    EXPECT_EQ(Frame(), (Lines{"Event_UI_Hide UIShop_01", "Event_UI_Hidden UIShop_01", "Call_InputEvent_Lock"}));
+    EXPECT_EQ(Frame(),
+              (Lines{"Event_UI_Hide UIShop_01", "Event_UI_Hidden UIShop_01", "Call_InputEvent_Lock"}));
     RunFrames(4);
     EXPECT_EQ(Stack(), Lines{"UILobby_01_2"});
     EXPECT_EQ(rec->Count(MessageID::Call_ChangeAction_Hide), 1u) << "the curtain opens over the lobby";
@@ -302,8 +314,9 @@ TEST_F(UILoaderTest, TheLastPopInABattleSceneLeavesNoWindowAndUnlocks)
     InScene(SceneName::BattleStageScene);
     Open({"UIShop_01"});
     Post(MessageID::Call_UI_Pop, "");
-    EXPECT_EQ(Frame(), (Lines{"Call_BackKey_Unregister UIShop_01_1", "Call_InputEvent_Lock",
-                              "Event_UI_Hide UIShop_01", "Event_UI_Hidden UIShop_01", "Call_InputEvent_Unlock"}));
+    EXPECT_EQ(Frame(),
+              (Lines{"Call_BackKey_Unregister UIShop_01_1", "Call_InputEvent_Lock", "Event_UI_Hide UIShop_01",
+                     "Event_UI_Hidden UIShop_01", "Call_InputEvent_Unlock"}));
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(loader->CurrentWindow(), nullptr);
     Post(MessageID::Call_UI_Pop, "");
@@ -323,7 +336,8 @@ TEST_F(UILoaderTest, BackClosesOnlyTheCurrentInstance)
         {"UIWorld_1", {"Call_InputEvent_Lock", "Call_InputEvent_Unlock"}, {"UIWorld_1", "UIShop_01_2"}},
         {"UIShop_01", {"Call_InputEvent_Lock", "Call_InputEvent_Unlock"}, {"UIWorld_1", "UIShop_01_2"}},
         {"UIShop_01_2",
-         {"Call_InputEvent_Lock", "Event_UI_Hide UIShop_01", "Event_UI_Hidden UIShop_01", "Event_UI_Show UIWorld"},
+         {"Call_InputEvent_Lock", "Event_UI_Hide UIShop_01", "Event_UI_Hidden UIShop_01",
+          "Event_UI_Show UIWorld"},
          {"UIWorld_1"}},
     };
     for (const Case& c : cases)

@@ -33,17 +33,22 @@ void UINetLodingController::OnMessage(MessageID msgID, MessageListener* sender, 
     switch (msgID)
     {
     case MessageID::Request_Net_Packet:
-    case MessageID::Request_Net_Guild: Show(); break;
+    case MessageID::Request_Net_Guild:
+        Show();
+        break;
     case MessageID::Response_Net_Packet:
     case MessageID::Response_Net_Error:
     case MessageID::Response_Net_Guild:
     case MessageID::Response_Net_GuildError:
-    case MessageID::Event_Net_GuildError: Hide(); break;
+    case MessageID::Event_Net_GuildError:
+        Hide();
+        break;
     case MessageID::Call_Net_DisableInputLock:
         engine::GameObject::Destroy(MoveWindow.Get());
         engine::GameObject::Destroy(&gameObject());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -59,7 +64,8 @@ void UINetLodingController::Show()
         return;
     _loadinDelayTween = engine::tween::DelayedCall(
         Delay,
-        [self = engine::Ref<UINetLodingController>(this)] {
+        [self = engine::Ref<UINetLodingController>(this)]
+        {
             if (self)
                 self->SlideIn();
         },
@@ -75,14 +81,16 @@ void UINetLodingController::SlideIn()
     engine::tween::LocalMoveY(MoveWindow->transform(), _baseLocalPosition.y, BeginDuration)
         .SetEase(engine::tween::Ease::Linear)
         .SetUpdate(true)
-        .OnComplete([self = engine::Ref<UINetLodingController>(this)] {
-            if (!self)
-                return;
-            self->_loadinDelayTween.reset();
-            self->_showLoading = false;
-            if (self->_netLoadingEnd)
-                self->HideLoading();
-        });
+        .OnComplete(
+            [self = engine::Ref<UINetLodingController>(this)]
+            {
+                if (!self)
+                    return;
+                self->_loadinDelayTween.reset();
+                self->_showLoading = false;
+                if (self->_netLoadingEnd)
+                    self->HideLoading();
+            });
 }
 
 void UINetLodingController::Hide()
@@ -108,8 +116,10 @@ void UINetLodingController::HideLoading()
     engine::tween::LocalMoveY(MoveWindow->transform(), _hideLocalPosition.y, EndDuration)
         .SetEase(engine::tween::Ease::Linear)
         .SetUpdate(true)
-        .OnComplete([window = Window] {
-            if (window)
-                window->SetActive(false);
-        });
+        .OnComplete(
+            [window = Window]
+            {
+                if (window)
+                    window->SetActive(false);
+            });
 }

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ScreenManager.h"
 
-void UIResolutionBackground::Start() { UpdateScale(); }
+void UIResolutionBackground::Start()
+{
+    UpdateScale();
+}
 
 void UIResolutionBackground::Update()
 {
-    if (engine::Application::ScreenWidth() != _width || engine::Application::ScreenHeight() != _height)
+    if (ScreenManager::CurrentScreen() != _screen)
         UpdateScale();
 }
 
@@ -32,13 +34,10 @@ void UIResolutionBackground::UpdateScale()
         }
     }
 
-    _width = engine::Application::ScreenWidth();
-    _height = engine::Application::ScreenHeight();
-    if (_width <= 0 || _height <= 0)
+    _screen = ScreenManager::CurrentScreen();
+    if (_screen.IsEmpty())
         return;
-    const float w = static_cast<float>(_width);
-    const float h = static_cast<float>(_height);
-    const float width720 = w * baseHeight / h;
-    const float scale = width720 < baseWidth ? (h * baseWidth / w) / baseHeight : width720 / baseWidth;
+    const float width = _screen.WidthAtBaseHeight();
+    const float scale = width < baseWidth ? _screen.HeightAtBaseWidth() / baseHeight : width / baseWidth;
     transform().SetLocalScale({scale, scale, 1.0f});
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Fits a background to the screen, on narrow and on wide screens.
 
-#include <cstdint>
-
 #include "engine/Component.h"
+#include "ui/ScreenManager.h"
 
 /// Makes its image 720 high and at least 1280 wide at its native proportions, then scales
 /// itself so that it covers the screen. It fits when it starts and again in every frame in
@@ -18,6 +17,5 @@ protected:
     void Update() override;
 
 private:
-    int32_t _width = 0;
-    int32_t _height = 0;
+    ScreenManager::ScreenSize _screen; // at the last fitting
 };

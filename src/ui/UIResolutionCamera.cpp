@@ -1,6 +1,5 @@
 #include "ui/UIResolutionCamera.h"
 
-#include "engine/Application.h"
 #include "ui/ScreenManager.h"
 
 void UIResolutionCamera::Start()
@@ -12,19 +11,16 @@ void UIResolutionCamera::Start()
 void UIResolutionCamera::Update()
 {
     MessageListener::Update();
-    if (engine::Application::ScreenWidth() != _width || engine::Application::ScreenHeight() != _height)
+    if (ScreenManager::CurrentScreen() != _screen)
         UpdateResolution();
 }
 
 void UIResolutionCamera::UpdateResolution()
 {
-    _width = engine::Application::ScreenWidth();
-    _height = engine::Application::ScreenHeight();
-    if (_width <= 0 || _height <= 0)
+    _screen = ScreenManager::CurrentScreen();
+    if (_screen.IsEmpty())
         return;
-    const float w = static_cast<float>(_width);
-    const float h = static_cast<float>(_height);
-    const float width720 = w * ScreenManager::UIBaseHeight / h;
-    _orthographicSize = width720 <= ScreenManager::UIBaseWidth ? BaseOrthographicSize
-                                                               : (h * ScreenManager::UIBaseWidth / w) * 0.005f;
+    _orthographicSize = _screen.WidthAtBaseHeight() <= ScreenManager::UIBaseWidth
+                            ? BaseOrthographicSize
+                            : _screen.HeightAtBaseWidth() * 0.005f;
 }

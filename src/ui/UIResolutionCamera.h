@@ -1,9 +1,8 @@
 #pragma once
 // Fits the world camera's view to the screen.
 
-#include <cstdint>
-
 #include "core/MessageListener.h"
+#include "ui/ScreenManager.h"
 
 /// Keeps 7.2 units of height in view on screens up to 16:9, and 12.8 units of width on
 /// wider ones. It fits when it starts and again whenever the screen size changes.
@@ -23,7 +22,6 @@ protected:
     void Update() override;
 
 private:
-    int32_t _width = 0;
-    int32_t _height = 0;
+    ScreenManager::ScreenSize _screen; // at the last fitting
     float _orthographicSize = BaseOrthographicSize;
 };

@@ -34,9 +34,14 @@ void UISceneChangeAction::OnMessage(MessageID msgID, MessageListener* sender, co
         MessageManager::SendMessage(MessageID::Event_SceneChange_Start);
         Close();
         break;
-    case MessageID::Event_SceneChange_Start_ActionBegin: Close(); break;
-    case MessageID::Event_SceneChange_End: Open(); break;
-    default: break;
+    case MessageID::Event_SceneChange_Start_ActionBegin:
+        Close();
+        break;
+    case MessageID::Event_SceneChange_End:
+        Open();
+        break;
+    default:
+        break;
     }
 }
 
@@ -61,10 +66,12 @@ void UISceneChangeAction::Open()
 
 void UISceneChangeAction::Play(std::string_view animation)
 {
-    _curtain.Play(*ScreenFx, animation, [self = engine::Ref<UISceneChangeAction>(this)](std::string_view name) {
-        if (self)
-            self->OnAnimationEnd(name);
-    });
+    _curtain.Play(*ScreenFx, animation,
+                  [self = engine::Ref<UISceneChangeAction>(this)](std::string_view name)
+                  {
+                      if (self)
+                          self->OnAnimationEnd(name);
+                  });
 }
 
 void UISceneChangeAction::OnAnimationEnd(std::string_view animation)

@@ -18,10 +18,14 @@ float UISleepModeContoller::IdleTime(int32_t savingPower)
 {
     switch (savingPower)
     {
-    case 1: return 30.0f;
-    case 2: return 60.0f;
-    case 3: return 180.0f;
-    default: return 0.0f;
+    case 1:
+        return 30.0f;
+    case 2:
+        return 60.0f;
+    case 3:
+        return 180.0f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -31,10 +35,12 @@ void UISleepModeContoller::AwakeImpl()
     if (Window)
         Window->SetActive(false);
     if (Button)
-        _clickListener = Button->OnClick().AddListener([self = engine::Ref<UISleepModeContoller>(this)] {
-            if (self)
-                self->SetEnable(false);
-        });
+        _clickListener = Button->OnClick().AddListener(
+            [self = engine::Ref<UISleepModeContoller>(this)]
+            {
+                if (self)
+                    self->SetEnable(false);
+            });
     _pressCount = engine::Input::PressCount();
 }
 

@@ -65,7 +65,8 @@ protected:
     }
 
     std::optional<float> battery = 0.8f;
-    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2024} / 3 / 2} + 4h + 5min;
+    std::chrono::system_clock::time_point now =
+        std::chrono::sys_days{std::chrono::year{2024} / 3 / 2} + 4h + 5min;
     engine::GameObject* window = nullptr;
     engine::ui::Text* percent = nullptr;
     engine::ui::Text* clock = nullptr;

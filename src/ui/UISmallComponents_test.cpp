@@ -47,7 +47,8 @@ protected:
 
 TEST_F(SmallComponentsTest, ATextKeyLabelFollowsItsNameAndTheLanguage)
 {
-    UseTexts({{"KO", "ui_ok\t확인\nui_cancel\t취소\n"}, {"EN", "ui_ok\tOK\nui_cancel\tCancel\n"},
+    UseTexts({{"KO", "ui_ok\t확인\nui_cancel\t취소\n"},
+              {"EN", "ui_ok\tOK\nui_cancel\tCancel\n"},
               {"JA", "ui_ok\tはい\n"}});
     UIString* okLabel = nullptr;
     engine::ui::Text* ok = Label("ui_ok", &okLabel);
@@ -76,9 +77,8 @@ TEST_F(SmallComponentsTest, AFontFollowerTakesTheCurrentFontBeforeItIsDrawnAndEv
 {
     auto current = std::make_shared<const FontAsset>(FontAsset{"Font_ko", {}});
     BusRecorder* answer = Record({MessageID::Request_Font_FontResource});
-    answer->SetReaction([&current](BusRecorder& self, const BusRecorder::Received&) {
-        self.SendMessageImmediate(MessageID::Response_Font_FontResource, current);
-    });
+    answer->SetReaction([&current](BusRecorder& self, const BusRecorder::Received&)
+                        { self.SendMessageImmediate(MessageID::Response_Font_FontResource, current); });
     engine::GameObject* o = engine::GameObject::Create("Label", canvasObject);
     auto* text = o->AddComponent<engine::ui::Text>();
     o->AddComponent<UITextFont>();
@@ -165,6 +165,26 @@ protected:
         screen = backend.get();
         engine->SetRenderBackend(std::move(backend));
     }
+
+    // A canvas with the canvas adapter, a background under it and a camera.
+    struct Adapters
+    {
+        engine::GameObject* canvas;
+        engine::ui::CanvasScaler* scaler;
+        engine::GameObject* background;
+        UIResolutionCamera* camera;
+    };
+    static Adapters MakeAdapters()
+    {
+        engine::GameObject* canvas = engine::GameObject::Create("UICanvas");
+        auto* scaler = canvas->AddComponent<engine::ui::CanvasScaler>();
+        canvas->AddComponent<UIResolutionCanvas>();
+        engine::GameObject* background = engine::GameObject::Create("Background", canvas);
+        background->AddComponent<UIResolutionBackground>();
+        auto* camera = engine::GameObject::Create("Camera")->AddComponent<UIResolutionCamera>();
+        return {canvas, scaler, background, camera};
+    }
+
     engine::HeadlessBackend* screen = nullptr;
 };
 
@@ -173,8 +193,8 @@ TEST_F(ResolutionTest, TheAdaptersFitNarrowAndWideScreens)
     struct Case
     {
         float width, height;
-        float background;  // scale
-        float camera;      // orthographic size
+        float background;   // scale
+        float camera;       // orthographic size
         float canvasHeight; // reference height of the canvas
     };
     const std::vector<Case> cases = {
@@ -186,12 +206,7 @@ TEST_F(ResolutionTest, TheAdaptersFitNarrowAndWideScreens)
     for (const Case& c : cases)
     {
         screen->SetScreenSize({c.width, c.height});
-        engine::GameObject* canvas = engine::GameObject::Create("UICanvas");
-        auto* scaler = canvas->AddComponent<engine::ui::CanvasScaler>();
-        canvas->AddComponent<UIResolutionCanvas>();
-        engine::GameObject* background = engine::GameObject::Create("Background", canvas);
-        background->AddComponent<UIResolutionBackground>();
-        auto* camera = engine::GameObject::Create("Camera")->AddComponent<UIResolutionCamera>();
+        const auto [canvas, scaler, background, camera] = MakeAdapters();
         RunFrames(1);
         EXPECT_NEAR(background->transform().LocalScale().x, c.background, 1e-4) << c.width;
         EXPECT_NEAR(background->transform().LocalScale().y, c.background, 1e-4) << c.width;
@@ -207,12 +222,7 @@ TEST_F(ResolutionTest, TheAdaptersFitNarrowAndWideScreens)
 TEST_F(ResolutionTest, ASizeChangeRefitsBackgroundAndCameraInTheSameFrameButNotTheCanvas)
 {
     screen->SetScreenSize({2048, 1536});
-    engine::GameObject* canvas = engine::GameObject::Create("UICanvas");
-    auto* scaler = canvas->AddComponent<engine::ui::CanvasScaler>();
-    canvas->AddComponent<UIResolutionCanvas>();
-    engine::GameObject* background = engine::GameObject::Create("Background", canvas);
-    background->AddComponent<UIResolutionBackground>();
-    auto* camera = engine::GameObject::Create("Camera")->AddComponent<UIResolutionCamera>();
+    const auto [canvas, scaler, background, camera] = MakeAdapters();
     RunFrames(1);
 
     screen->SetScreenSize({2340, 1080});
@@ -233,7 +243,9 @@ TEST_F(ResolutionTest, ABackgroundImageTakesAtLeastTheReferenceWidthAt720High)
     for (const Case& c : cases)
     {
         engine::ui::Image::SetSpriteSizeResolver(
-            [&c](std::string_view) { return std::optional<engine::Vector2>({c.nativeWidth, c.nativeHeight}); });
+            [&c](std::string_view) {
+                return std::optional<engine::Vector2>({c.nativeWidth, c.nativeHeight});
+            });
         engine::GameObject* background = Box("Background", nullptr, {0, 0, 10, 10});
         background->AddComponent<engine::ui::Image>()->SetSprite("Sprites/lobby_back");
         background->AddComponent<UIResolutionBackground>()->UpdateScale();

@@ -24,7 +24,10 @@ void UIString::OnMessage(MessageID msgID, MessageListener* sender, const engine:
         UpdateText();
 }
 
-void UIString::UpdateText() { SetText(TextManager::Instance().GetText(gameObject().Name())); }
+void UIString::UpdateText()
+{
+    SetText(TextManager::Instance().GetText(gameObject().Name()));
+}
 
 void UIString::UpdateText(TextManager::Language language)
 {

@@ -93,7 +93,9 @@ void BuildNetLoding(GameObject* root)
     barImage->SetSprite("Sprites/ui_wait_bar");
     barImage->SetRaycastTarget(false);
     GameObject* label = Placed("Label", bar, {0.5f, 1.0f}, {0, 30}, {320, 28});
-    Label(label, "ui_net_loading", 20, engine::ui::TextAnchor::MiddleCenter)->gameObject().AddComponent<UIString>();
+    Label(label, "ui_net_loading", 20, engine::ui::TextAnchor::MiddleCenter)
+        ->gameObject()
+        .AddComponent<UIString>();
     window->SetActive(false);
 
     auto* wait = holder->AddComponent<UINetLodingController>();
@@ -149,7 +151,8 @@ void BuildRoot(GameObject& root)
 
     // The scene's backdrop art goes under the background; the camera adapter fits the
     // world view.
-    Placed("Background", &root, {0.5f, 0.5f}, {0, 0}, {ScreenManager::UIBaseWidth, ScreenManager::UIBaseHeight})
+    Placed("Background", &root, {0.5f, 0.5f}, {0, 0},
+           {ScreenManager::UIBaseWidth, ScreenManager::UIBaseHeight})
         ->AddComponent<UIResolutionBackground>();
     GameObject::Create("Camera", &root)->AddComponent<UIResolutionCamera>();
 
@@ -173,5 +176,6 @@ void RegisterUITemplates()
 {
     engine::Templates::Register(std::string(UIRootTemplate), BuildRoot);
     // Until the tutorial's own overlay exists: an empty layer over the whole screen.
-    engine::Templates::Register("UI/UITutorial", [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });
+    engine::Templates::Register("UI/UITutorial",
+                                [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });
 }

@@ -37,7 +37,8 @@ protected:
 TEST_F(UIRootTest, TheRootCarriesTheFrameworksPieces)
 {
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->GetComponent<engine::ui::CanvasScaler>()->ReferenceResolution(), engine::Vector2(1280, 720));
+    EXPECT_EQ(root->GetComponent<engine::ui::CanvasScaler>()->ReferenceResolution(),
+              engine::Vector2(1280, 720));
     EXPECT_NE(root->GetComponent<UIResolutionCanvas>(), nullptr);
     EXPECT_NE(root->GetComponentInChildren<UIResolutionBackground>(), nullptr);
     EXPECT_NE(root->GetComponentInChildren<UIResolutionCamera>(), nullptr);
@@ -73,7 +74,8 @@ TEST_F(UIRootTest, AWindowOpensThroughTheRootAndInputIsLockedUntilItShows)
 TEST_F(UIRootTest, WithoutTheCurtainsSkeletonTheCurtainsStillAnswer)
 {
     // Tests have no content resources: the curtain figures have no data.
-    EXPECT_FALSE(root->Find("UIChangeAction/ScreenFx")->GetComponent<engine::skeleton::SkeletonGraphic>()->IsValid());
+    EXPECT_FALSE(
+        root->Find("UIChangeAction/ScreenFx")->GetComponent<engine::skeleton::SkeletonGraphic>()->IsValid());
     BusRecorder* rec = Record({MessageID::Event_ChangeAction_Showed, MessageID::Event_ChangeAction_Hidden});
     MessageManager::SendMessage(MessageID::Call_ChangeAction_Show);
     RunFrames(3);

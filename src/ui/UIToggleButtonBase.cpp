@@ -14,10 +14,12 @@ void UIToggleButtonBase::AwakeImpl()
         LogManager::LogError("UIToggleButtonBase:" + gameObject().Name());
         return;
     }
-    _valueListener = _toggle->OnValueChanged().AddListener([self = engine::Ref<UIToggleButtonBase>(this)](bool isOn) {
-        if (self)
-            self->OnClick(isOn);
-    });
+    _valueListener = _toggle->OnValueChanged().AddListener(
+        [self = engine::Ref<UIToggleButtonBase>(this)](bool isOn)
+        {
+            if (self)
+                self->OnClick(isOn);
+        });
 }
 
 void UIToggleButtonBase::OnDestroyImpl()

@@ -14,10 +14,12 @@ namespace
 // climbs out of one.
 bool IsTemplateName(std::string_view name)
 {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == ' ';
-           });
+    return !name.empty() && std::all_of(name.begin(), name.end(),
+                                        [](char c)
+                                        {
+                                            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                                   (c >= '0' && c <= '9') || c == '_' || c == ' ';
+                                        });
 }
 
 std::optional<std::string> FindTemplate(std::string_view folder, std::string_view name)
@@ -39,9 +41,15 @@ std::optional<std::string> FindTemplate(std::string_view folder, std::string_vie
 
 } // namespace
 
-std::optional<std::string> ResourceLoad::GetUI(std::string_view name) { return FindTemplate("UI/", name); }
+std::optional<std::string> ResourceLoad::GetUI(std::string_view name)
+{
+    return FindTemplate("UI/", name);
+}
 
-std::optional<std::string> ResourceLoad::GetSubUI(std::string_view name) { return FindTemplate("UI/SubUI/", name); }
+std::optional<std::string> ResourceLoad::GetSubUI(std::string_view name)
+{
+    return FindTemplate("UI/SubUI/", name);
+}
 
 std::optional<std::string> ResourceLoad::GetCommonUI(std::string_view name)
 {

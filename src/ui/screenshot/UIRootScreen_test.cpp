@@ -105,12 +105,14 @@ protected:
         engine->SetRenderBackend(std::move(backend));
 
         RegisterUITemplates();
-        RegisterWindow("UIWorld", [](engine::GameObject& root) {
-            Panel(root, engine::Color::FromBytes(40, 70, 60), "UIWorld", {1280, 720});
-        });
-        RegisterWindow("UIShop_01", [](engine::GameObject& root) {
-            Panel(root, engine::Color::FromBytes(90, 50, 70), "UIShop_01", {760, 420});
-        });
+        RegisterWindow("UIWorld",
+                       [](engine::GameObject& root) {
+                           Panel(root, engine::Color::FromBytes(40, 70, 60), "UIWorld", {1280, 720});
+                       });
+        RegisterWindow("UIShop_01",
+                       [](engine::GameObject& root) {
+                           Panel(root, engine::Color::FromBytes(90, 50, 70), "UIShop_01", {760, 420});
+                       });
     }
     void TearDown() override
     {
@@ -136,7 +138,8 @@ TEST_F(UIRootScreen, APopupOverAWindowUnderAHalfClosedCurtainWithTheWaitBarIn)
     RunFrames(6, 0.05); // the bar's delay has passed; it slides in for 0.2 s
     MessageManager::SendMessage(MessageID::Call_ChangeAction_Show);
     RunFrames(6, 0.05); // the bar is in; the curtain is half way through "in"
-    const auto* curtain = root->Find("UIChangeAction/ScreenFx")->GetComponent<engine::skeleton::SkeletonGraphic>();
+    const auto* curtain =
+        root->Find("UIChangeAction/ScreenFx")->GetComponent<engine::skeleton::SkeletonGraphic>();
     ASSERT_NEAR(curtain->GetAnimationState()->GetCurrent(0)->TrackTime(), 0.25f, 0.051f);
 
     const fs::path actual = fs::temp_directory_path() / "gc_ui_root_screen_actual.png";

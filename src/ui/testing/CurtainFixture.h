@@ -18,7 +18,8 @@ constexpr const char* CurtainSkeletonJson = R"({
 })";
 
 /// A full-screen curtain figure under `parent`, inactive as the curtains start.
-inline engine::skeleton::SkeletonGraphic* MakeCurtainFigure(engine::GameObject* parent, const std::string& name)
+inline engine::skeleton::SkeletonGraphic* MakeCurtainFigure(engine::GameObject* parent,
+                                                            const std::string& name)
 {
     engine::GameObject* o = engine::GameObject::Create(name, parent);
     engine::ui::RectTransform::Of(*o).StretchToParent();

@@ -48,9 +48,9 @@ public:
     /// Lines that contain `text`.
     size_t Count(std::string_view text) const
     {
-        return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [text](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        }));
+        return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(),
+                                                 [text](const std::string& line)
+                                                 { return line.find(text) != std::string::npos; }));
     }
     const std::vector<std::string>& Lines() const { return _lines; }
 

@@ -10,6 +10,9 @@ StandInAnalytics::StandInAnalytics()
     UILoader::SetDesignEventUI([this](const std::string& windowName) { UIEvents.push_back(windowName); });
 }
 
-StandInAnalytics::~StandInAnalytics() { UILoader::SetDesignEventUI(nullptr); }
+StandInAnalytics::~StandInAnalytics()
+{
+    UILoader::SetDesignEventUI(nullptr);
+}
 
 } // namespace ui_testing

@@ -20,13 +20,23 @@ void StandInOptionController::OnMessage(MessageID msgID, MessageListener* sender
     MessageListener::OnMessage(msgID, sender, data);
     switch (msgID)
     {
-    case MessageID::Call_Option_Get: Broadcast(); break;
-    case MessageID::Call_Option_OnSleepMode: ++SleepModeOn; break;
-    case MessageID::Call_Option_OffSleepMode: ++SleepModeOff; break;
-    default: break;
+    case MessageID::Call_Option_Get:
+        Broadcast();
+        break;
+    case MessageID::Call_Option_OnSleepMode:
+        ++SleepModeOn;
+        break;
+    case MessageID::Call_Option_OffSleepMode:
+        ++SleepModeOff;
+        break;
+    default:
+        break;
     }
 }
 
-void StandInOptionController::Broadcast() { SendMessage(MessageID::Event_Option_Data, Option); }
+void StandInOptionController::Broadcast()
+{
+    SendMessage(MessageID::Event_Option_Data, Option);
+}
 
 } // namespace ui_testing

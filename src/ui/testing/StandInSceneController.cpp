@@ -34,15 +34,20 @@ void StandInSceneController::OnMessage(MessageID msgID, MessageListener* sender,
         if (auto delivery = data.As<Msg_DeliveryData>())
             _afterLoad.push_back(std::move(delivery));
         break;
-    case MessageID::Event_SceneChange_Start_ActionEnd: LoadPending(); break;
-    case MessageID::Event_SceneChange_End_ActionEnd: Loading = false; break;
+    case MessageID::Event_SceneChange_Start_ActionEnd:
+        LoadPending();
+        break;
+    case MessageID::Event_SceneChange_End_ActionEnd:
+        Loading = false;
+        break;
     case MessageID::Call_Scene_Pop:
         if (engine::Engine* engine = engine::Engine::Current())
             engine->UnloadScene(engine->GetSceneByName(CurrentScene));
         CurrentScene.clear();
         SendMessage(MessageID::Event_Scene_PopEnd);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -53,8 +58,8 @@ void StandInSceneController::LoadPending()
         return;
     const std::string name(EnumToString(*_pending));
     _pending.reset();
-    if (engine::Scene* previous = engine->GetSceneByName(CurrentScene); previous != nullptr &&
-                                                                        previous != gameObject().GetScene())
+    if (engine::Scene* previous = engine->GetSceneByName(CurrentScene);
+        previous != nullptr && previous != gameObject().GetScene())
         engine->UnloadScene(previous);
     if (engine::Scene* scene = engine->LoadScene(name, true))
         engine->SetActiveScene(scene);

@@ -20,13 +20,23 @@ void StandInUserController::OnMessage(MessageID msgID, MessageListener* sender, 
     MessageListener::OnMessage(msgID, sender, data);
     switch (msgID)
     {
-    case MessageID::Call_Info_EventUserData: SendMessageImmediate(MessageID::Event_Info_UserData, User); break;
-    case MessageID::Event_SceneChange_End: SendMessage(MessageID::Event_Info_UserData, User); break;
-    case MessageID::Call_User_CheckNewDay: ++NewDayChecks; break;
-    default: break;
+    case MessageID::Call_Info_EventUserData:
+        SendMessageImmediate(MessageID::Event_Info_UserData, User);
+        break;
+    case MessageID::Event_SceneChange_End:
+        SendMessage(MessageID::Event_Info_UserData, User);
+        break;
+    case MessageID::Call_User_CheckNewDay:
+        ++NewDayChecks;
+        break;
+    default:
+        break;
     }
 }
 
-void StandInUserController::BroadcastUpdate() { SendMessage(MessageID::Event_InfoUpdate_UserData, User); }
+void StandInUserController::BroadcastUpdate()
+{
+    SendMessage(MessageID::Event_InfoUpdate_UserData, User);
+}
 
 } // namespace ui_testing

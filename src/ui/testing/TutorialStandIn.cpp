@@ -24,7 +24,10 @@ void TutorialStandIn::SetStep(int32_t tutorialId, const std::string& startEventK
     manager.CurrentTutorialID = tutorialId;
 }
 
-void TutorialStandIn::SetPlaying(bool playing) { TutorialDataManager::Instance().IsTutorialPlay = playing; }
+void TutorialStandIn::SetPlaying(bool playing)
+{
+    TutorialDataManager::Instance().IsTutorialPlay = playing;
+}
 
 void TutorialStandIn::Reset()
 {

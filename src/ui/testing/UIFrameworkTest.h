@@ -55,12 +55,14 @@ protected:
     /// root, filled further by `fill`.
     static void RegisterWindow(const std::string& name, std::function<void(engine::GameObject&)> fill = {})
     {
-        engine::Templates::Register("UI/" + name, [fill = std::move(fill)](engine::GameObject& root) {
-            engine::ui::RectTransform::Of(root).StretchToParent();
-            root.AddComponent<UIWindowBase>();
-            if (fill)
-                fill(root);
-        });
+        engine::Templates::Register("UI/" + name,
+                                    [fill = std::move(fill)](engine::GameObject& root)
+                                    {
+                                        engine::ui::RectTransform::Of(root).StretchToParent();
+                                        root.AddComponent<UIWindowBase>();
+                                        if (fill)
+                                            fill(root);
+                                    });
     }
 
     /// A recorder of `ids`, on an object of its own.

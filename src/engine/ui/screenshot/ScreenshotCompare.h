@@ -18,7 +18,8 @@ namespace engine::testing
 inline std::optional<double> DifferingPixelShare(const std::filesystem::path& actual,
                                                  const std::filesystem::path& expected, int channelTolerance)
 {
-    auto load = [](const std::filesystem::path& file) -> SDL_Surface* {
+    auto load = [](const std::filesystem::path& file) -> SDL_Surface*
+    {
         SDL_Surface* loaded = IMG_Load(file.c_str());
         if (loaded == nullptr)
             return nullptr;
