@@ -22,11 +22,21 @@ bool IsTemplateName(std::string_view name)
                                         });
 }
 
+// The name as it can stand in one log line: control characters shown as '?'.
+std::string Printable(std::string_view name)
+{
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return out;
+}
+
 std::optional<std::string> FindTemplate(std::string_view folder, std::string_view name)
 {
     if (!IsTemplateName(name))
     {
-        engine::Log::Error("ResourceLoad: refused the template name \"" + std::string(name) + "\" under " +
+        engine::Log::Error("ResourceLoad: refused the template name \"" + Printable(name) + "\" under " +
                            std::string(folder));
         return std::nullopt;
     }
