@@ -119,7 +119,7 @@ TEST_F(NetWaitTest, AfterItIsDisabledNothingBlocks)
     EXPECT_EQ(barRef, nullptr);
     EXPECT_EQ(waitRef, nullptr);
     Send(MessageID::Request_Net_Packet);
-    Run(0.5);
+    RunFrames(25, 0.02); // the bar is gone: nothing to watch but the blocker
     EXPECT_FALSE(blocker->ActiveSelf());
 }
 
