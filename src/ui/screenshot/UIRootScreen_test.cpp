@@ -21,11 +21,11 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/TreeDump.h"
+#include "engine/render/ScreenshotCompare.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/screenshot/ScreenshotCompare.h"
 #include "ui/UITemplates.h"
 #include "ui/testing/CurtainFixture.h"
 #include "ui/testing/UIFrameworkTest.h"
@@ -162,9 +162,11 @@ TEST_F(UIRootScreen, APopupOverAWindowUnderAHalfClosedCurtainWithTheWaitBarIn)
     text << in.rdbuf();
     EXPECT_EQ(dump, text.str());
 
-    const auto fraction = engine::testing::DifferingPixelShare(actual, expectedPicture, ChannelTolerance);
-    ASSERT_TRUE(fraction) << "the pictures cannot be compared; the new one is at " << actual;
-    EXPECT_LE(*fraction, AllowedDifferentFraction) << "the new picture is at " << actual;
+    const engine::testing::PictureDifference d =
+        engine::testing::ComparePictures(actual, expectedPicture, ChannelTolerance);
+    ASSERT_TRUE(d.error.empty()) << d.error;
+    EXPECT_LE(d.fraction, AllowedDifferentFraction)
+        << d.differing << " pixels differ; the new picture is at " << actual;
 }
 
 } // namespace

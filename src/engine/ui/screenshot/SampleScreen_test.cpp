@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/render/ScreenshotCompare.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "engine/ui/screenshot/ScreenshotCompare.h"
 
 namespace engine::ui
 {
@@ -184,9 +184,9 @@ TEST_F(SampleScreen, MatchesTheStoredPicture)
         GTEST_SKIP() << "stored a new reference picture at " << expected << "; commit it";
     }
 
-    const auto fraction = engine::testing::DifferingPixelShare(actual, expected, ChannelTolerance);
-    ASSERT_TRUE(fraction) << "the pictures cannot be compared; the new one is at " << actual;
-    EXPECT_LE(*fraction, AllowedDifferentFraction) << "the new picture is at " << actual;
+    const engine::testing::PictureDifference d = engine::testing::ComparePictures(actual, expected, ChannelTolerance);
+    ASSERT_TRUE(d.error.empty()) << d.error;
+    EXPECT_LE(d.fraction, AllowedDifferentFraction) << d.differing << " pixels differ; the new picture is at " << actual;
 }
 
 } // namespace
