@@ -1,5 +1,8 @@
 #include "ui/UIResolutionCamera.h"
 
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+
 #include "ui/ScreenManager.h"
 
 void UIResolutionCamera::Start()
@@ -20,7 +23,10 @@ void UIResolutionCamera::UpdateResolution()
     _screen = ScreenManager::CurrentScreen();
     if (_screen.IsEmpty())
         return;
-    _orthographicSize = _screen.WidthAtBaseHeight() <= ScreenManager::UIBaseWidth
-                            ? BaseOrthographicSize
-                            : _screen.HeightAtBaseWidth() * 0.005f;
+    auto* camera = GetComponent<engine::Camera>();
+    if (camera == nullptr)
+        return;
+    camera->SetOrthographicSize(_screen.WidthAtBaseHeight() <= ScreenManager::UIBaseWidth
+                                    ? BaseOrthographicSize
+                                    : _screen.HeightAtBaseWidth() * 0.005f);
 }

@@ -10,6 +10,7 @@
 #include "core/MessageManager.h"
 #include "core/game/FontAsset.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasScaler.h"
@@ -172,7 +173,7 @@ protected:
         engine::GameObject* canvas;
         engine::ui::CanvasScaler* scaler;
         engine::GameObject* background;
-        UIResolutionCamera* camera;
+        engine::Camera* camera;
     };
     static Adapters MakeAdapters()
     {
@@ -181,7 +182,9 @@ protected:
         canvas->AddComponent<UIResolutionCanvas>();
         engine::GameObject* background = engine::GameObject::Create("Background", canvas);
         background->AddComponent<UIResolutionBackground>();
-        auto* camera = engine::GameObject::Create("Camera")->AddComponent<UIResolutionCamera>();
+        engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        cameraObject->AddComponent<UIResolutionCamera>();
         return {canvas, scaler, background, camera};
     }
 

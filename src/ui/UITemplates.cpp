@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -149,12 +150,14 @@ void BuildRoot(GameObject& root)
     root.AddComponent<UICanvas>();
     root.AddComponent<InputEventController>();
 
-    // The scene's backdrop art goes under the background; the camera adapter fits the
-    // world view.
+    // The scene's backdrop art goes under the background; the camera is the world camera of
+    // the scene that instantiates the root, fitted to the screen.
     Placed("Background", &root, {0.5f, 0.5f}, {0, 0},
            {ScreenManager::UIBaseWidth, ScreenManager::UIBaseHeight})
         ->AddComponent<UIResolutionBackground>();
-    GameObject::Create("Camera", &root)->AddComponent<UIResolutionCamera>();
+    GameObject* camera = GameObject::Create("Camera", &root);
+    camera->AddComponent<engine::Camera>()->SetOrthographicSize(UIResolutionCamera::BaseOrthographicSize);
+    camera->AddComponent<UIResolutionCamera>();
 
     Stretched("UILoader", &root)->AddComponent<UILoader>();
 
