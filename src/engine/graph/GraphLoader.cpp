@@ -21,6 +21,12 @@ struct LoadError
     std::string message;
 };
 
+bool IsFormat1(const Json& root)
+{
+    const auto format = root.find("format");
+    return format != root.end() && format->is_number_integer() && format->get<int64_t>() == 1;
+}
+
 [[noreturn]] void Fail(const std::string& where, std::string message) { throw LoadError{where, std::move(message)}; }
 
 /// How well a value of static type `s` fits a parameter of type `p`: 2 exactly, 1 with a
@@ -90,12 +96,11 @@ public:
     {
         if (!root.is_object())
             Fail("", "the file is not a JSON object");
+        if (!IsFormat1(root))
+            Fail("", "not a graph of format 1");
         for (const auto& [key, value] : root.items())
             if (key != "format" && key != "variables" && key != "events" && key != "comment")
                 Fail("", "unknown member \"" + key + "\"");
-        const auto format = root.find("format");
-        if (format == root.end() || !format->is_number_integer() || format->get<int64_t>() != 1)
-            Fail("", "not a graph of format 1");
         if (const auto vars = root.find("variables"); vars != root.end())
             CompileVariables(*vars);
         const auto events = root.find("events");
@@ -637,6 +642,22 @@ GraphLoader::Result GraphLoader::Parse(std::string_view assetName, std::string_v
         return {nullptr, prefix + ": " + e.what()};
     }
     return {std::move(asset), {}};
+}
+
+std::string GraphLoader::CheckFormat(std::string_view assetName, std::string_view text)
+{
+    const std::string prefix = "Graph \"" + std::string(assetName) + "\"";
+    try
+    {
+        const Json root = Json::parse(text.begin(), text.end());
+        if (!root.is_object() || !IsFormat1(root))
+            return prefix + ": not a graph of format 1";
+    }
+    catch (const Json::exception& e)
+    {
+        return prefix + ": not valid JSON (" + e.what() + ")";
+    }
+    return {};
 }
 
 } // namespace engine::graph

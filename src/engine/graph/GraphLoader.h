@@ -25,6 +25,10 @@ public:
     static Result Parse(std::string_view assetName, std::string_view text,
                         const OperationRegistry& registry = OperationRegistry::Global());
 
+    /// Checks only that `text` is a graph file of format 1 (as the content build does, which
+    /// knows no operations); empty when it is, else one line naming the asset.
+    static std::string CheckFormat(std::string_view assetName, std::string_view text);
+
     /// Deepest nesting of blocks (if, loops) a graph may use.
     static constexpr int MaximumNesting = 32;
 
