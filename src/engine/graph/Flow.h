@@ -23,8 +23,11 @@ struct Flow
 {
     struct Frame
     {
+        static Frame Of(const Block& b) { return Frame{b.data(), b.data() + b.size(), &b}; }
+
+        const Step* next = nullptr; // the next step of the block
+        const Step* end = nullptr;
         const Block* block = nullptr;
-        size_t pc = 0;
         const Step* loop = nullptr; // the ForEach or Repeat step whose body this is
         int32_t index = 0;
         int32_t count = 0;
@@ -40,9 +43,11 @@ struct Flow
 
     std::shared_ptr<const GraphAsset> graph; // kept alive while the flow runs
     GraphRunner* runner = nullptr;           // its owner, which outlives it
+    std::weak_ptr<Flow> self;                // for the clock's entries
     const Step* step = nullptr;              // the step running now, for error lines
     const Handler* handler = nullptr;
     std::vector<Value> locals;
+    Value sink; // receives the results and outputs a step does not keep
     std::vector<Frame> stack;
     State state = State::Running;
     std::shared_ptr<FlowGroup> group;

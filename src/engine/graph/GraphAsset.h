@@ -30,8 +30,8 @@ struct Operand
     Source source = Source::Literal;
     uint32_t index = 0;
     Value literal;
-    std::string name;
-    TypeInfo type;
+    std::string name; // of an object variable
+    TypeInfo type;    // as far as the loader knows it
 };
 
 /// Where a set step writes.
@@ -67,30 +67,27 @@ struct Step
         Event,
     };
 
+    // What a call step reads comes first: handlers are walked step by step.
     Kind kind = Kind::End;
-    /// "SkillStart #2 then #1": the handler and the position, for error lines.
-    std::string where;
+    WaitFor waitFor = WaitFor::GameSeconds;
+    int32_t componentSlot = -1; // Call: index into the graph's component types, -1 for free
+    int32_t resultLocal = -1;   // Call
+    std::shared_ptr<const Operation> operation; // Call
+    std::vector<Operand> args;                  // Call, Raise
+    std::vector<int32_t> outputLocals;          // Call: one per operation output, -1 when not kept
 
-    // Call
-    std::shared_ptr<const Operation> operation;
-    int32_t componentSlot = -1; // index into the graph's component types, -1 for free
-    std::vector<Operand> args;
-    int32_t resultLocal = -1;
-    std::vector<int32_t> outputLocals; // one per operation output, -1 when not kept
-
-    // Set
-    Target target;
     // Set value, If condition, ForEach list, Repeat count, Raise event name, Wait amount or
     // event name
     Operand value;
+    Target target;           // Set
     int32_t itemLocal = -1;  // ForEach item
     int32_t indexLocal = -1; // ForEach and Repeat index
     Block body;              // If then, loop bodies
     Block otherwise;         // If else
+    std::vector<std::pair<uint32_t, Operand>> filter; // Wait for an event: argument index, value it must equal
 
-    // Wait
-    WaitFor waitFor = WaitFor::GameSeconds;
-    std::vector<std::pair<uint32_t, Operand>> filter; // argument index, value it must equal
+    /// "SkillStart #2 then #1": the handler and the position, for error lines.
+    std::string where;
 };
 
 struct Handler

@@ -77,11 +77,12 @@ void GraphRunner::StartFlow(const Handler& handler, const std::vector<Value>& ar
     flow->graph = _graph;
     flow->handler = &handler;
     flow->runner = this;
+    flow->self = flow;
     flow->locals.resize(handler.localCount);
     // Missing arguments read as none; extra ones are ignored, as a handler declares what it uses.
     for (size_t i = 0; i < handler.parameters.size() && i < args.size(); ++i)
         flow->locals[i] = args[i];
-    flow->stack.push_back(Flow::Frame{&handler.steps});
+    flow->stack.push_back(Flow::Frame::Of(handler.steps));
     if (!group)
         group = std::make_shared<FlowGroup>();
     flow->group = group;
@@ -99,12 +100,13 @@ void GraphRunner::EndFlow(Flow& flow)
     flow.state = Flow::State::Ended;
     flow.stack.clear();
     std::shared_ptr<FlowGroup> group = std::move(flow.group);
-    auto it = std::find_if(_flows.begin(), _flows.end(), [&](const auto& f) { return f.get() == &flow; });
+    // The ending flow is most often the newest: search from the back.
+    auto it = std::find_if(_flows.rbegin(), _flows.rend(), [&](const auto& f) { return f.get() == &flow; });
     std::shared_ptr<Flow> keep; // the flow may be ours to free; let it go after the erase
-    if (it != _flows.end())
+    if (it != _flows.rend())
     {
         keep = *it;
-        _flows.erase(it);
+        _flows.erase(std::next(it).base());
     }
     if (group)
         group->Remove();
@@ -189,7 +191,7 @@ void GraphRunner::Run(const std::shared_ptr<Flow>& keep)
             break;
         }
         Flow::Frame& top = flow.stack.back();
-        if (top.pc >= top.block->size())
+        if (top.next == top.end)
         {
             // A loop's turn counts as a step, so that even an empty body meets the limit.
             const Step* loop = top.loop;
@@ -202,14 +204,14 @@ void GraphRunner::Run(const std::shared_ptr<Flow>& keep)
             }
             continue;
         }
-        const Step& step = (*top.block)[top.pc++];
+        const Step& step = *top.next++;
         if (++flow.stepsThisFrame > limit)
         {
             Fail(flow, step, "more than " + std::to_string(limit) + " steps in one frame without a wait");
             break;
         }
         flow.step = &step;
-        if (!Execute(flow, step))
+        if (!(step.kind == Step::Kind::Call ? Call(flow, step) : Execute(flow, step)))
             break;
     }
     context.running.pop_back();
@@ -224,7 +226,7 @@ bool GraphRunner::AdvanceLoop(Flow& flow)
     if (top.list ? next >= static_cast<int32_t>(top.list->size()) : next >= top.count)
         return false;
     top.index = next;
-    top.pc = 0;
+    top.next = top.block->data();
     if (top.list && top.loop->itemLocal >= 0)
         flow.locals[static_cast<size_t>(top.loop->itemLocal)] = (*top.list)[static_cast<size_t>(next)];
     if (top.loop->indexLocal >= 0)
@@ -240,7 +242,7 @@ void GraphRunner::EnterLoop(Flow& flow, const Step& step, std::shared_ptr<Value:
         flow.locals[static_cast<size_t>(step.itemLocal)] = list->front();
     if (step.indexLocal >= 0)
         flow.locals[static_cast<size_t>(step.indexLocal)] = Value(0);
-    Flow::Frame frame{&step.body};
+    Flow::Frame frame = Flow::Frame::Of(step.body);
     frame.loop = &step;
     frame.count = count;
     frame.list = std::move(list);
@@ -310,97 +312,102 @@ bool GraphRunner::Write(Flow& flow, const Step& step, const Target& target, Valu
     return false;
 }
 
+bool GraphRunner::Call(Flow& flow, const Step& step)
+{
+    const Operation& op = *step.operation;
+    Component* self = nullptr;
+    if (step.componentSlot >= 0)
+    {
+        self = FindComponent(step.componentSlot);
+        if (self == nullptr)
+        {
+            Fail(flow, step, "no " + op.componentName + " on the object for \"" + op.name + "\"");
+            return false;
+        }
+    }
+    const size_t n = step.args.size();
+    const Value* inlineArgs[InlineArgs];
+    std::vector<const Value*> heapArgs;
+    const Value** args = inlineArgs;
+    if (n > InlineArgs)
+    {
+        heapArgs.resize(n);
+        args = heapArgs.data();
+    }
+    std::vector<Value> listCopies; // literal lists, copied per use
+    for (size_t i = 0; i < n; ++i)
+    {
+        const Operand& a = step.args[i];
+        if (a.source == Operand::Source::Local)
+            args[i] = &flow.locals[a.index];
+        else if (a.source == Operand::Source::Literal && a.literal.IfList() == nullptr)
+            args[i] = &a.literal;
+        else
+        {
+            Value copy;
+            const Value* v = Read(flow, step, a, copy);
+            if (v == nullptr)
+                return false;
+            if (v == &copy)
+            {
+                listCopies.reserve(n);
+                listCopies.push_back(std::move(copy));
+                v = &listCopies.back();
+            }
+            args[i] = v;
+        }
+    }
+    // Results go straight into their locals; what the step does not keep, into scratch.
+    Value& discarded = flow.sink;
+    Value* result = nullptr;
+    if (op.result.kind != ValueKind::None)
+        result = step.resultLocal >= 0 ? &flow.locals[static_cast<size_t>(step.resultLocal)] : &discarded;
+    Value* inlineOuts[4];
+    std::vector<Value*> heapOuts;
+    Value** outs = inlineOuts;
+    const size_t outputs = step.outputLocals.size();
+    if (outputs > 4)
+    {
+        heapOuts.resize(outputs);
+        outs = heapOuts.data();
+    }
+    for (size_t k = 0; k < outputs; ++k)
+        outs[k] = step.outputLocals[k] >= 0 ? &flow.locals[static_cast<size_t>(step.outputLocals[k])] : &discarded;
+    int bad = -1;
+    bool ok = false;
+    try
+    {
+        ok = op.invoke(op, self, args, result, outs, bad);
+    }
+    catch (const std::exception& e)
+    {
+        Fail(flow, step, "\"" + op.name + "\" threw: " + e.what());
+        return false;
+    }
+    catch (...)
+    {
+        Fail(flow, step, "\"" + op.name + "\" threw");
+        return false;
+    }
+    if (!ok)
+    {
+        const Parameter& p = op.inputs[static_cast<size_t>(bad)];
+        Fail(flow, step, "argument \"" + p.name + "\" of \"" + op.name + "\" must be a " + p.type.Name() + ", not " +
+                             args[bad]->DebugText());
+        return false;
+    }
+    // false when the operation ended this flow (its object was deactivated)
+    return flow.state == Flow::State::Running;
+}
+
 bool GraphRunner::Execute(Flow& flow, const Step& step)
 {
+    if (step.kind == Step::Kind::Call)
+        return Call(flow, step);
     Value scratch;
     switch (step.kind)
     {
-    case Step::Kind::Call:
-    {
-        const Operation& op = *step.operation;
-        Component* self = nullptr;
-        if (step.componentSlot >= 0)
-        {
-            self = FindComponent(step.componentSlot);
-            if (self == nullptr)
-            {
-                Fail(flow, step, "no " + op.componentName + " on the object for \"" + op.name + "\"");
-                return false;
-            }
-        }
-        const size_t n = step.args.size();
-        const Value* inlineArgs[InlineArgs];
-        std::vector<const Value*> heapArgs;
-        const Value** args = inlineArgs;
-        if (n > InlineArgs)
-        {
-            heapArgs.resize(n);
-            args = heapArgs.data();
-        }
-        std::vector<Value> listCopies; // literal lists, copied per use
-        for (size_t i = 0; i < n; ++i)
-        {
-            const Operand& a = step.args[i];
-            if (a.source == Operand::Source::Local)
-                args[i] = &flow.locals[a.index];
-            else if (a.source == Operand::Source::Literal && a.literal.IfList() == nullptr)
-                args[i] = &a.literal;
-            else
-            {
-                Value copy;
-                const Value* v = Read(flow, step, a, copy);
-                if (v == nullptr)
-                    return false;
-                if (v == &copy)
-                {
-                    listCopies.reserve(n);
-                    listCopies.push_back(std::move(copy));
-                    v = &listCopies.back();
-                }
-                args[i] = v;
-            }
-        }
-        Value result;
-        Value inlineOuts[4];
-        std::vector<Value> heapOuts;
-        Value* outs = inlineOuts;
-        if (op.outputs.size() > 4)
-        {
-            heapOuts.resize(op.outputs.size());
-            outs = heapOuts.data();
-        }
-        int bad = -1;
-        bool ok = false;
-        try
-        {
-            ok = op.invoke(self, args, result, outs, bad);
-        }
-        catch (const std::exception& e)
-        {
-            Fail(flow, step, "\"" + op.name + "\" threw: " + e.what());
-            return false;
-        }
-        catch (...)
-        {
-            Fail(flow, step, "\"" + op.name + "\" threw");
-            return false;
-        }
-        if (!ok)
-        {
-            const Parameter& p = op.inputs[static_cast<size_t>(bad)];
-            Fail(flow, step, "argument \"" + p.name + "\" of \"" + op.name + "\" must be a " + p.type.Name() + ", not " +
-                                 args[bad]->DebugText());
-            return false;
-        }
-        if (flow.state != Flow::State::Running)
-            return false; // the operation ended this flow (its object was deactivated)
-        if (step.resultLocal >= 0)
-            flow.locals[static_cast<size_t>(step.resultLocal)] = std::move(result);
-        for (size_t k = 0; k < step.outputLocals.size(); ++k)
-            if (step.outputLocals[k] >= 0)
-                flow.locals[static_cast<size_t>(step.outputLocals[k])] = std::move(outs[k]);
-        return true;
-    }
+    case Step::Kind::Call: break;
     case Step::Kind::Set:
     {
         const Value* v = Read(flow, step, step.value, scratch);
@@ -419,7 +426,7 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
         }
         const Block& branch = *b ? step.body : step.otherwise;
         if (!branch.empty())
-            flow.stack.push_back(Flow::Frame{&branch});
+            flow.stack.push_back(Flow::Frame::Of(branch));
         return true;
     }
     case Step::Kind::ForEach:
@@ -505,10 +512,7 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
             ++_eventWaiters;
             return false;
         }
-        std::shared_ptr<Flow> shared;
-        for (const auto& f : _flows)
-            if (f.get() == &flow)
-                shared = f;
+        const std::shared_ptr<Flow> shared = flow.self.lock();
         if (step.waitFor == Step::WaitFor::Frames)
         {
             const int32_t* frames = v->IfInt();
@@ -552,11 +556,9 @@ void GraphRunner::Fail(Flow& flow, const Step& step, std::string_view message)
     EndFlow(flow);
 }
 
-Component* GraphRunner::FindComponent(int32_t slot)
+Component* GraphRunner::LookUpComponent(int32_t slot)
 {
     CachedComponent& cached = _components[static_cast<size_t>(slot)];
-    if (cached.component != nullptr && cached.token->alive && !cached.component->IsDestroyPending())
-        return cached.component;
     Component* found = _graph->ComponentTypes()[static_cast<size_t>(slot)].find(gameObject());
     cached.component = found;
     cached.token = found != nullptr ? found->Token() : nullptr;

@@ -67,6 +67,7 @@ private:
     void Run(const std::shared_ptr<Flow>& flow);
     /// Runs one step; false when the flow stops running (a wait, an end or a failure).
     bool Execute(Flow& flow, const Step& step);
+    bool Call(Flow& flow, const Step& step);
     bool AdvanceLoop(Flow& flow);
     void EnterLoop(Flow& flow, const Step& step, std::shared_ptr<Value::List> list, int32_t count);
     /// The value an operand reads; null after a failure (the flow is ended).
@@ -75,7 +76,17 @@ private:
     void Fail(Flow& flow, const Step& step, std::string_view message);
     void EndFlow(Flow& flow);
     void EndAllFlows();
-    Component* FindComponent(int32_t slot);
+    /// The component a call of the graph's component type `slot` runs on. A component
+    /// destroyed this frame still serves until the frame ends, as it would a direct call; a
+    /// new lookup happens only once it is really gone.
+    Component* FindComponent(int32_t slot)
+    {
+        const CachedComponent& cached = _components[static_cast<size_t>(slot)];
+        if (cached.component != nullptr && cached.token->alive)
+            return cached.component;
+        return LookUpComponent(slot);
+    }
+    Component* LookUpComponent(int32_t slot);
     GraphVariables* Variables();
 
     std::shared_ptr<const GraphAsset> _graph;

@@ -44,11 +44,12 @@ struct Parameter
 /// One registered operation (one overload of a name).
 struct Operation
 {
-    /// Runs the operation on `self` (null for free operations) with one value per input.
-    /// Fills `result` and one value per output. On a wrong argument kind returns false with
-    /// `badInput` set to the index of the input that did not convert.
-    using Invoker = std::function<bool(Component* self, const Value* const* args, Value& result, Value* outs,
-                                       int& badInput)>;
+    /// Runs the operation `op` on `self` (null for free operations) with one value per
+    /// input. Writes the result to `*result` unless it is null (it is for operations that
+    /// return nothing) and each output to `*outs[k]`. On a wrong argument kind writes nothing
+    /// and returns false with `badInput` set to the index of the input that did not convert.
+    using Invoker = bool (*)(const Operation& op, Component* self, const Value* const* args, Value* result,
+                             Value* const* outs, int& badInput);
 
     std::string name;
     /// The component type offering the operation; void for a free operation.
@@ -58,7 +59,9 @@ struct Operation
     std::vector<Parameter> inputs;
     std::vector<Parameter> outputs;
     TypeInfo result = TypeInfo::Of(ValueKind::None);
-    Invoker invoke;
+    Invoker invoke = nullptr;
+    /// What `invoke` calls: the member function or the free function, typed by `invoke`.
+    std::shared_ptr<const void> callable;
 
     bool IsFree() const { return find == nullptr; }
     /// "Name(int a, float b) -> list, out int c" for error lines.
@@ -87,7 +90,7 @@ struct ParamLayout
 
 /// Converts the inputs, calls `call(storage...)`, and converts the result and outputs.
 template <typename R, typename... A, typename Call>
-bool InvokeTyped(Call&& call, const Value* const* args, Value& result, Value* outs, int& badInput)
+bool InvokeTyped(const Call& call, const Value* const* args, Value* result, Value* const* outs, int& badInput)
 {
     using Layout = ParamLayout<A...>;
     std::tuple<std::remove_cvref_t<A>...> storage;
@@ -109,19 +112,20 @@ bool InvokeTyped(Call&& call, const Value* const* args, Value& result, Value* ou
     if (!ok)
         return false;
     if constexpr (std::is_void_v<R>)
-    {
         std::apply(call, storage);
-        result = Value();
-    }
     else
-        result = ValueTraits<std::remove_cvref_t<R>>::To(std::apply(call, storage));
+    {
+        auto value = std::apply(call, storage);
+        if (result != nullptr)
+            *result = ValueTraits<std::remove_cvref_t<R>>::To(std::move(value));
+    }
     [&]<size_t... I>(std::index_sequence<I...>) {
         (
             [&] {
                 if constexpr (Layout::isOut[I])
                 {
                     using T = std::remove_cvref_t<std::tuple_element_t<I, std::tuple<A...>>>;
-                    outs[Layout::slot[I]] = ValueTraits<T>::To(std::get<I>(storage));
+                    *outs[Layout::slot[I]] = ValueTraits<T>::To(std::get<I>(storage));
                 }
             }(),
             ...);
@@ -141,21 +145,25 @@ public:
     template <typename C, typename R, typename... A>
     const Operation& Method(std::string name, R (C::*method)(A...), std::initializer_list<std::string_view> names)
     {
-        return AddMethod<C, R, A...>(std::move(name), names, [method](C* self, auto&... a) -> R { return (self->*method)(a...); });
+        return AddMethod<C, R, decltype(method), A...>(std::move(name), names, method);
     }
     template <typename C, typename R, typename... A>
     const Operation& Method(std::string name, R (C::*method)(A...) const, std::initializer_list<std::string_view> names)
     {
-        return AddMethod<C, R, A...>(std::move(name), names, [method](C* self, auto&... a) -> R { return (self->*method)(a...); });
+        return AddMethod<C, R, decltype(method), A...>(std::move(name), names, method);
     }
 
     /// Registers a free operation, which needs no component on the graph's object.
     template <typename R, typename... A>
     const Operation& Free(std::string name, std::function<R(A...)> fn, std::initializer_list<std::string_view> names)
     {
+        using Fn = std::function<R(A...)>;
         Operation op = Describe<R, A...>(std::move(name), names);
-        op.invoke = [fn = std::move(fn)](Component*, const Value* const* args, Value& result, Value* outs, int& bad) {
-            return detail::InvokeTyped<R, A...>([&fn](auto&... a) -> R { return fn(a...); }, args, result, outs, bad);
+        op.callable = std::make_shared<const Fn>(std::move(fn));
+        op.invoke = [](const Operation& self, Component*, const Value* const* args, Value* result, Value* const* outs,
+                       int& bad) {
+            const Fn& f = *static_cast<const Fn*>(self.callable.get());
+            return detail::InvokeTyped<R, A...>([&f](auto&... a) -> R { return f(a...); }, args, result, outs, bad);
         };
         return Add(std::move(op));
     }
@@ -201,18 +209,21 @@ private:
         return op;
     }
 
-    template <typename C, typename R, typename... A, typename Call>
-    const Operation& AddMethod(std::string name, std::initializer_list<std::string_view> names, Call call)
+    template <typename C, typename R, typename M, typename... A>
+    const Operation& AddMethod(std::string name, std::initializer_list<std::string_view> names, M method)
     {
         static_assert(std::is_base_of_v<Component, C>, "component operations belong to components");
         Operation op = Describe<R, A...>(std::move(name), names);
         op.component = std::type_index(typeid(C));
         op.componentName = detail::ShortTypeName(typeid(C));
         op.find = [](GameObject& object) -> Component* { return object.GetComponent<C>(); };
-        op.invoke = [call](Component* self, const Value* const* args, Value& result, Value* outs, int& bad) {
-            C* typed = static_cast<C*>(self);
-            return detail::InvokeTyped<R, A...>([&](auto&... a) -> R { return call(typed, a...); }, args, result, outs,
-                                                bad);
+        op.callable = std::make_shared<const M>(method);
+        op.invoke = [](const Operation& self, Component* component, const Value* const* args, Value* result,
+                       Value* const* outs, int& bad) {
+            const M m = *static_cast<const M*>(self.callable.get());
+            C* typed = static_cast<C*>(component);
+            return detail::InvokeTyped<R, A...>([typed, m](auto&... a) -> R { return (typed->*m)(a...); }, args, result,
+                                                outs, bad);
         };
         return Add(std::move(op));
     }

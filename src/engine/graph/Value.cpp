@@ -92,7 +92,7 @@ Value Value::MakeHandle(GameObject* object)
 {
     Value v;
     if (object != nullptr)
-        v._data = HandleData{Ref<GameObject>(object), nullptr};
+        v._data = HandleData{object->Token(), object, false};
     return v;
 }
 
@@ -100,7 +100,7 @@ Value Value::MakeHandle(Component* component)
 {
     Value v;
     if (component != nullptr)
-        v._data = HandleData{nullptr, Ref<Component>(component)};
+        v._data = HandleData{component->Token(), component, true};
     return v;
 }
 
@@ -118,8 +118,7 @@ ValueKind Value::Kind() const
     case 7: return ValueKind::List;
     default:
     {
-        const HandleData& h = std::get<HandleData>(_data);
-        return (h.object || h.component) ? ValueKind::EngineObject : ValueKind::None;
+        return std::get<HandleData>(_data).Alive() ? ValueKind::EngineObject : ValueKind::None;
     }
     }
 }
@@ -149,19 +148,17 @@ std::optional<std::type_index> Value::ObjectType() const
 GameObject* Value::AsGameObject() const
 {
     const HandleData* h = std::get_if<HandleData>(&_data);
-    if (h == nullptr)
+    if (h == nullptr || !h->Alive())
         return nullptr;
-    if (GameObject* o = h->object.Get())
-        return o;
-    if (Component* c = h->component.Get())
-        return &c->gameObject();
-    return nullptr;
+    if (h->component)
+        return &static_cast<Component*>(h->ptr)->gameObject();
+    return static_cast<GameObject*>(h->ptr);
 }
 
 Component* Value::AsComponent() const
 {
     const HandleData* h = std::get_if<HandleData>(&_data);
-    return h != nullptr ? h->component.Get() : nullptr;
+    return h != nullptr && h->component && h->Alive() ? static_cast<Component*>(h->ptr) : nullptr;
 }
 
 bool Value::Equals(const Value& other) const

@@ -141,10 +141,13 @@ private:
         std::type_index type;
         std::shared_ptr<void> ptr;
     };
+    /// A weak handle to a GameObject or (when `component`) a Component.
     struct HandleData
     {
-        Ref<GameObject> object;
-        Ref<Component> component;
+        std::shared_ptr<const LifeToken> token;
+        void* ptr = nullptr;
+        bool component = false;
+        bool Alive() const { return token && token->alive; }
     };
 
     std::variant<std::monostate, bool, int32_t, float, std::string, EnumData, ObjectData, std::shared_ptr<List>,
