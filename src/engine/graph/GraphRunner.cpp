@@ -1,6 +1,7 @@
 #include "engine/graph/GraphRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/GameObject.h"
@@ -531,8 +532,9 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
             seconds = *f;
         else if (const int32_t* i = v->IfInt())
             seconds = static_cast<float>(*i);
-        else
+        if ((v->IfFloat() == nullptr && v->IfInt() == nullptr) || std::isnan(seconds))
         {
+            // NaN would never come due and would break the clock's deadline order.
             Fail(flow, step, "a time wait needs seconds, not " + v->DebugText());
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/graph/FreeOperations.h"
 #include "engine/graph/GraphLoader.h"
 #include "engine/graph/GraphRunner.h"
 #include "engine/graph/GraphVariables.h"
@@ -118,6 +120,8 @@ OperationRegistry MakeRegistry()
     r.Method("MakeTargets", &Probe::MakeTargets, {});
     r.Method("ZoomIn_Camera", &Probe::ZoomList, {"target", "rate", "x", "y", "delay", "duration", "ease"});
     r.Method("ZoomIn_Camera", &Probe::ZoomSlot, {"targetType", "rate", "slotX", "slotY", "duration", "delay", "ease"});
+    engine::graph::FreeOperations::Register(r);
+    r.Free("NotANumber", +[]() { return std::nanf(""); }, {});
     r.Method("GetTarget", &SkillOps::GetTarget, {"targetList"});
     r.Method("GetTarget", &AiOps::GetTarget, {"targetType", "targetCondition", "conditionValue", "targetSelection", "snake", "freezing"});
     return r;
@@ -390,6 +394,7 @@ TEST_F(GraphRuntimeTest, RunTimeFailuresEndTheFlowWithOneLine)
         {R"({"if": {"object": "Flag"}, "then": []})", "object variable \"Flag\" is not set"},
         {R"({"set": {"object": "Flag"}, "value": 1}, {"if": {"object": "Flag"}, "then": []})", "must be a bool"},
         {R"({"set": {"object": "N"}, "value": "x"}, {"call": "Split", "args": [{"object": "N"}]})", "argument \"value\" of \"Split\" must be a int"},
+        {R"({"call": "NotANumber", "result": "x"}, {"wait": {"seconds": {"local": "x"}}})", "a time wait needs seconds"},
     };
     for (const Case& c : cases)
     {
@@ -409,6 +414,65 @@ TEST_F(GraphRuntimeTest, RunTimeFailuresEndTheFlowWithOneLine)
     bare->AddComponent<GraphRunner>()->SetGraph(loaded.asset);
     EXPECT_TRUE(GraphRuntime::Raise(bare, "Go").AllEnded());
     EXPECT_EQ(log.Count("no Probe on the object"), 1u);
+}
+
+TEST_F(GraphRuntimeTest, FreeOperationsComputeAsTheGameDoes)
+{
+    struct Case
+    {
+        const char* call; // operation and arguments
+        const char* result;
+    };
+    const Case cases[] = {
+        {R"("Add", "args": [2, 3])", "5"},
+        {R"("Add", "args": [2, 0.5])", "2.500000"},
+        {R"("Multiply", "args": [65536, 65536])", "0"}, // wraps
+        {R"("Subtract", "args": [-2147483648, 1])", "2147483647"},
+        {R"("Divide", "args": [7, -2])", "-3"}, // truncates toward zero
+        {R"("Divide", "args": [-2147483648, -1])", "-2147483648"},
+        {R"("Divide", "args": [1.0, 4])", "0.250000"},
+        {R"("Less", "args": [1, 2.5])", "true"},
+        {R"("GreaterOrEqual", "args": [3, 3])", "true"},
+        {R"("Equal", "args": [1, 1.0])", "true"},
+        {R"("Equal", "args": ["a", "b"])", "false"},
+        {R"("Not", "args": [false])", "true"},
+        {R"("And", "args": [true, false])", "false"},
+        {R"("ListCount", "args": [[1, 2, 3]])", "3"},
+        {R"("ListCount", "args": [null])", "0"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        GameObject* o = Build({Go(std::string(R"({"call": )") + c.call + R"(, "result": "r"},
+                                  {"call": "Record", "args": ["r", {"local": "r"}]})")});
+        GraphRuntime::Raise(o, "Go");
+        EXPECT_EQ(probe->marks, std::vector<std::string>{std::string("r=") + c.result});
+    }
+    GameObject* o = Build({Go(R"({"call": "Divide", "args": [1, 0]}, {"call": "Mark", "args": ["after"]})")});
+    GraphRuntime::Raise(o, "Go");
+    EXPECT_TRUE(probe->marks.empty());
+    EXPECT_EQ(log.Count("\"Divide\" threw: division by zero"), 1u);
+}
+
+TEST_F(GraphRuntimeTest, OneSeedGivesGraphsTheSameDraws)
+{
+    const std::string graph = Go(R"({"repeat": 4, "do": [{"call": "RandomRange", "args": [0, 10000], "result": "r"},
+                                                         {"call": "Record", "args": ["r", {"local": "r"}]},
+                                                         {"call": "RandomRange", "args": [0, 1.0], "result": "f"},
+                                                         {"call": "Record", "args": ["f", {"local": "f"}]}]})");
+    std::vector<std::vector<std::string>> runs;
+    for (int run = 0; run < 2; ++run)
+    {
+        engine.reset();
+        engine = std::make_unique<::engine::Engine>();
+        engine->RandomSource().Seed(7);
+        GraphRuntime::Raise(Build({graph}), "Go");
+        runs.push_back(probe->marks);
+    }
+    EXPECT_EQ(runs[0].size(), 8u);
+    EXPECT_EQ(runs[0], runs[1]);
+    // The engine's stored sequence for seed 7 starts so (see the engine's random tests).
+    EXPECT_EQ(runs[0][0], "r=7005");
 }
 
 } // namespace
