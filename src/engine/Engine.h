@@ -13,6 +13,7 @@
 
 #include "engine/Input.h"
 #include "engine/PointerRouter.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
@@ -76,6 +77,8 @@ public:
 
     TimeState& TimeData() { return _time; }
     InputState& InputData() { return _input; }
+    /// The engine's one random source for game logic (see Random.h).
+    Random& RandomSource() { return _random; }
 
     // Scenes ---------------------------------------------------------------------------
     /// Registers a scene: its factory builds the scene's root objects when it is loaded.
@@ -186,6 +189,7 @@ private:
 
     TimeState _time;
     InputState _input;
+    Random _random;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _activeScene = nullptr;
