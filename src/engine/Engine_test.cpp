@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/TreeDump.h"
 #include "engine/testing/EngineFixture.h"
@@ -315,6 +319,188 @@ TEST_F(EngineFrameTest, EveryRoutedPressIsCountedWithWhatItHit)
     GameObject::Destroy(button);
     RunFrames(1);
     EXPECT_EQ(Input::LastPressTarget(), nullptr) << "a destroyed target reads null";
+}
+
+
+// --- Destroy and re-parent ------------------------------------------------------------------
+
+TEST_F(EngineFrameTest, AnObjectMovedOutFromUnderADestroyedParentLivesOn)
+{
+    struct Case
+    {
+        const char* name;
+        bool toRoot;          // moved to the scene's roots rather than under another object
+        bool destroyedItself; // Destroy() was also called on the moved object
+        bool createdLate;     // made under the parent after the parent was destroyed
+    };
+    const Case cases[] = {
+        {"under another object", false, false, false},
+        {"to the roots", true, false, false},
+        {"destroyed itself as well", false, true, false},
+        {"made under the doomed parent", false, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Trace t;
+        GameObject* doomed = GameObject::Create("doomed");
+        GameObject* keeper = GameObject::Create("keeper");
+        GameObject* child = c.createdLate ? nullptr : GameObject::Create("child", doomed);
+        if (child != nullptr)
+            child->AddComponent<Probe>(&t, "c");
+        GameObject::Destroy(doomed);
+        if (c.createdLate)
+        {
+            child = GameObject::Create("child", doomed);
+            child->AddComponent<Probe>(&t, "c");
+            EXPECT_TRUE(child->IsDestroyPending()) << "made under a parent that is going";
+            EXPECT_TRUE(t.empty()) << "it does not wake";
+        }
+        GameObject* grandchild = GameObject::Create("grandchild", child);
+        grandchild->AddComponent<Probe>(&t, "g");
+        if (c.destroyedItself)
+            GameObject::Destroy(child);
+        child->SetParent(c.toRoot ? nullptr : keeper);
+        Ref<GameObject> childRef(child);
+        Ref<GameObject> grandRef(grandchild);
+        const bool survives = !c.destroyedItself;
+        EXPECT_EQ(child->IsDestroyPending(), !survives);
+        EXPECT_EQ(grandchild->IsDestroyPending(), !survives);
+        EXPECT_EQ(child->GetComponent<Probe>() != nullptr, survives) << "its components answer";
+        RunFrames(1);
+        EXPECT_EQ(static_cast<bool>(childRef), survives);
+        EXPECT_EQ(static_cast<bool>(grandRef), survives);
+        if (survives)
+        {
+            EXPECT_EQ(std::count(t.begin(), t.end(), "c.Update"), 1);
+            EXPECT_EQ(std::count(t.begin(), t.end(), "g.Update"), 1);
+            EXPECT_EQ(std::count(t.begin(), t.end(), "c.OnDestroy"), 0);
+            EXPECT_EQ(childRef->Parent(), c.toRoot ? nullptr : keeper);
+        }
+        GameObject::Destroy(keeper);
+        if (childRef)
+            GameObject::Destroy(childRef.Get());
+        RunFrames(1);
+        EXPECT_FALSE(childRef);
+    }
+}
+
+TEST_F(EngineFrameTest, DestroyingManyChildrenAndTheirParentTogetherRunsEachHookOnce)
+{
+    GameObject* parent = GameObject::Create("parent");
+    std::vector<Ref<GameObject>> children;
+    for (int i = 0; i < 200; ++i)
+    {
+        GameObject* child = GameObject::Create("c" + std::to_string(i), parent);
+        child->AddComponent<Probe>(&trace, "c");
+        children.emplace_back(child);
+    }
+    // Every other child first, then the parent, then the rest (already going with it).
+    for (size_t i = 0; i < children.size(); i += 2)
+        GameObject::Destroy(children[i].Get());
+    RunFrames(1);
+    EXPECT_EQ(parent->ChildCount(), 100u);
+    trace.clear();
+    GameObject::Destroy(children[1].Get());
+    GameObject::Destroy(parent);
+    for (size_t i = 3; i < children.size(); i += 2)
+        GameObject::Destroy(children[i].Get());
+    RunFrames(1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c.OnDestroy"), 100);
+    for (const auto& ref : children)
+        EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineFrameTest, AHookThatDestroysAChildOfItsDyingObjectIsSafe)
+{
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Probe>(&trace, "c");
+    struct DestroysChild : Component
+    {
+        GameObject* child = nullptr;
+        void OnDestroy() override
+        {
+            // Both are already going with this object; queued again, they must not be
+            // touched after the object is freed at the end of this flush.
+            GameObject::Destroy(child);
+            Component::Destroy(child->Components()[0].get());
+        }
+    };
+    parent->AddComponent<DestroysChild>()->child = child;
+    GameObject::Destroy(parent);
+    RunFrames(1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c.OnDestroy"), 1);
+}
+
+TEST_F(EngineFrameTest, RefsKeyHashMapsByObjectThroughDestruction)
+{
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    std::unordered_map<Ref<GameObject>, int> marks;
+    marks[Ref<GameObject>(a)] = 1;
+    marks[Ref<GameObject>(b)] = 2;
+    marks[Ref<GameObject>(a)] += 10;
+    const Ref<GameObject> keyA(a);
+    GameObject::Destroy(a);
+    RunFrames(1);
+    GameObject* c = GameObject::Create("c"); // may take a's memory
+    EXPECT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks.at(keyA), 11) << "a dead key still finds its entry";
+    EXPECT_EQ(marks.count(Ref<GameObject>(c)), 0u) << "a new object is a new key";
+    EXPECT_EQ(marks.at(Ref<GameObject>(b)), 2);
+    EXPECT_EQ(marks.count(Ref<GameObject>()), 0u);
+}
+
+
+// --- Per-engine state -------------------------------------------------------------------------
+
+TEST_F(EngineFrameTest, AFreshEngineSharesNoLibraryStateWithAnother)
+{
+    Templates::Register("UI/Only", [](GameObject&) {});
+    Resources::SetRoot("/nowhere/first");
+    Application::Quit();
+    Application::OpenURL("https://example.org/");
+    {
+        Engine second;
+        EXPECT_FALSE(Templates::Exists("UI/Only"));
+        EXPECT_TRUE(Resources::Root().empty());
+        EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_TRUE(Application::OpenedUrls().empty());
+        Templates::Register("UI/Second", [](GameObject&) {});
+        Resources::SetRoot("/nowhere/second");
+    }
+    EXPECT_TRUE(Templates::Exists("UI/Only"));
+    EXPECT_FALSE(Templates::Exists("UI/Second"));
+    EXPECT_EQ(Resources::Root(), "/nowhere/first");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Resources::SetRoot({});
+}
+
+TEST_F(EngineFrameTest, EngineLocalStateGoesAfterTheObjectsNewestFirst)
+{
+    struct First
+    {
+        Trace* trace = nullptr;
+        ~First() { trace->push_back("first"); }
+    };
+    struct Second
+    {
+        explicit Second(Engine& e) : engine(&e) {}
+        Engine* engine;
+        Trace* trace = nullptr;
+        ~Second() { trace->push_back("second"); }
+    };
+    {
+        Engine e;
+        EXPECT_EQ(e.FindLocal<First>(), nullptr);
+        e.Local<First>().trace = &trace;
+        e.Local<Second>().trace = &trace;
+        EXPECT_EQ(e.Local<Second>().engine, &e) << "made with its engine";
+        GameObject::Create("o")->AddComponent<Probe>(&trace, "o");
+        trace.clear();
+    }
+    EXPECT_EQ(trace, (Trace{"o.OnDisable", "o.OnDestroy", "second", "first"}));
 }
 
 } // namespace

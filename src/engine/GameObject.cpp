@@ -30,6 +30,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
         GameObject* raw = owned.get();
         raw->_parent = parent;
         raw->_activeInHierarchy = parent->_activeInHierarchy;
+        raw->_destroyPending = parent->_destroyPending; // goes with a parent that is going
         parent->_children.push_back(std::move(owned));
         return raw;
     }
@@ -42,7 +43,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
 
 void GameObject::Destroy(GameObject* object)
 {
-    if (object == nullptr || object->_destroyPending)
+    // An object pending with its parent is still queued itself: moved out, it goes anyway.
+    if (object == nullptr || object->_destroySelf)
         return;
     if (Engine* e = Engine::Current())
         e->QueueDestroy(object);
@@ -55,6 +57,27 @@ void GameObject::MarkDestroyPending()
         c->_destroyPending = true;
     for (auto& child : _children)
         child->MarkDestroyPending();
+}
+
+void GameObject::ClearInheritedDestroy()
+{
+    if (_destroySelf)
+        return;
+    _destroyPending = false;
+    for (auto& c : _components)
+        c->_destroyPending = c->_destroyQueued;
+    for (auto& child : _children)
+        child->ClearInheritedDestroy();
+}
+
+void GameObject::WakeSubtree(Engine& engine)
+{
+    if (_destroyPending || !_activeInHierarchy)
+        return;
+    for (size_t i = 0; i < _components.size(); ++i)
+        engine.ActivateComponent(_components[i].get());
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i]->WakeSubtree(engine);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component)
@@ -184,9 +207,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     }
     if (worldPositionStays)
         _transform.SetPosition(world);
+    const bool rescued = _destroyPending && !_destroySelf && (parent == nullptr || !parent->_destroyPending);
     if (parent != nullptr && parent->_destroyPending && !_destroyPending)
         MarkDestroyPending();
+    else if (rescued)
+        ClearInheritedDestroy();
     RefreshActiveInHierarchy();
+    if (rescued)
+        if (Engine* e = Engine::Current())
+            WakeSubtree(*e);
 }
 
 GameObject* GameObject::Find(std::string_view path) const

@@ -29,7 +29,9 @@ public:
     /// scene) when `parent` is null. Requires a running Engine.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     /// Marks the object and its subtree for destruction at the end of the frame; from now on
-    /// the frame passes skip it. Null is ignored.
+    /// the frame passes skip it. A descendant moved out from under it before then (SetParent)
+    /// is not destroyed, unless it was destroyed itself; an object created under it goes
+    /// with it. Null is ignored.
     static void Destroy(GameObject* object);
     void Destroy() { Destroy(this); }
 
@@ -159,6 +161,10 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();
     void MarkDestroyPending();
+    /// Clears the destruction this subtree inherited from a former ancestor.
+    void ClearInheritedDestroy();
+    /// Wakes and enables what ClearInheritedDestroy brought back.
+    void WakeSubtree(Engine& engine);
     void SetSceneRecursive(Scene* scene);
 
     template <typename T>
@@ -178,6 +184,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
+    bool _destroySelf = false; // Destroy() was called on this object, not only on an ancestor
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -77,6 +77,18 @@ void Input::PushKeyDown(Key key) { Push({InputEvent::Kind::KeyDown, {}, key, {}}
 void Input::PushKeyUp(Key key) { Push({InputEvent::Kind::KeyUp, {}, key, {}}); }
 void Input::PushText(std::string text) { Push({InputEvent::Kind::Text, {}, Key::Escape, std::move(text)}); }
 
+void Input::SetLocked(bool locked)
+{
+    if (InputState* s = State())
+        s->locked = locked;
+}
+
+bool Input::Locked()
+{
+    InputState* s = State();
+    return s && s->locked;
+}
+
 void Input::SetRaycaster(Raycaster raycaster)
 {
     if (InputState* s = State())

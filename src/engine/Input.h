@@ -117,6 +117,11 @@ public:
     static void PushKeyUp(Key key);
     static void PushText(std::string text);
 
+    /// While locked, new presses reach nothing (see PointerRouter); a press under way still
+    /// ends where it began.
+    static void SetLocked(bool locked);
+    static bool Locked();
+
     static void SetRaycaster(Raycaster raycaster);
     /// The object a raycast at `position` finds (for tests and the tree dump).
     static GameObject* Raycast(Vector2 position);
