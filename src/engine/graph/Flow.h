@@ -13,6 +13,11 @@
 #include "engine/graph/GraphRuntime.h"
 #include "engine/graph/Value.h"
 
+namespace engine
+{
+class Engine;
+}
+
 namespace engine::graph
 {
 
@@ -60,7 +65,7 @@ struct Flow
     int32_t stepsThisFrame = 0;
 };
 
-/// The graph runtime's state in one engine: its limits, the raise nesting, the flows
+/// The graph runtime's state in one engine (engine-local state): its limits, the raise nesting, the flows
 /// running on the call stack, and the waits for time and frames, resumed in the routine
 /// step in deadline order (ties in the order they began).
 struct GraphContext
@@ -88,6 +93,13 @@ struct GraphContext
     std::vector<Flow*> running; // innermost last
     uint64_t nextSeq = 1;
     Heap heaps[3];
+
+    /// Without an engine: limits only, nothing resumes.
+    GraphContext() = default;
+    /// Starts the routine that resumes the engine's due waits each frame.
+    explicit GraphContext(Engine& engine);
+    GraphContext(const GraphContext&) = delete;
+    GraphContext& operator=(const GraphContext&) = delete;
 
     void AddWait(Clock clock, double deadline, int64_t resumeFrame, GraphRunner* runner,
                  const std::shared_ptr<Flow>& flow);

@@ -24,9 +24,10 @@ public:
     /// Reads the text of a graph asset by name; nullopt when there is none.
     using Source = std::function<std::optional<std::string>(std::string_view name)>;
 
-    /// Reads from the built-in resource folder (engine::Resources).
+    /// Reads from the built-in resource folder (engine::Resources). A library checks graphs
+    /// against one registry (by default the current engine's) and belongs with it.
     GraphLibrary();
-    explicit GraphLibrary(Source source, const OperationRegistry& registry = OperationRegistry::Global());
+    explicit GraphLibrary(Source source, const OperationRegistry& registry = OperationRegistry::Current());
 
     /// The parsed graph, or null when the asset is missing (nothing logged: the caller
     /// reports misses as it sees fit) or fails to load (one error line, once per name).

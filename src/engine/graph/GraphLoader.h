@@ -23,7 +23,7 @@ public:
     /// Parses and checks a whole graph: every operation known, every call resolved to one
     /// overload, every name defined. On any fault nothing is built and `error` says why.
     static Result Parse(std::string_view assetName, std::string_view text,
-                        const OperationRegistry& registry = OperationRegistry::Global());
+                        const OperationRegistry& registry = OperationRegistry::Current());
 
     /// Checks only that `text` is a graph file of format 1 (as the content build does, which
     /// knows no operations); empty when it is, else one line naming the asset.

@@ -47,61 +47,24 @@ void RaiseResult::OnAllEnded(std::function<void()> callback) const
 
 // ---------------------------------------------------------------------------------------
 // The per-engine context and its clock
-//
-// The context lives in the frame of a routine that the engine owns (started without an
-// owner component), so it is made with the first use in an engine and goes with that
-// engine. This thread's index only finds it again.
 
 namespace
 {
-struct ContextIndexEntry
+// Runs in the engine's routine step of every frame. The engine owns it (no owner component)
+// and ends it before its local state, the context, goes.
+Routine ClockRoutine(GraphContext* context)
 {
-    Engine* engine;
-    GraphContext* context;
-};
-thread_local std::vector<ContextIndexEntry> t_contexts;
-
-GraphContext* FindContext(Engine* engine)
-{
-    for (const ContextIndexEntry& e : t_contexts)
-        if (e.engine == engine)
-            return e.context;
-    return nullptr;
-}
-
-Routine ClockRoutine(Engine* engine)
-{
-    GraphContext context;
-    t_contexts.push_back({engine, &context});
-    struct Unregister
-    {
-        GraphContext* context;
-        ~Unregister()
-        {
-            std::erase_if(t_contexts, [this](const ContextIndexEntry& e) { return e.context == context; });
-        }
-    } unregister{&context};
     for (;;)
     {
         co_await NextFrame();
-        context.ResumeDue();
+        context->ResumeDue();
     }
 }
 } // namespace
 
-GraphContext& GraphContext::Current()
-{
-    Engine* engine = Engine::Current();
-    if (engine == nullptr)
-    {
-        thread_local GraphContext detached;
-        return detached;
-    }
-    if (GraphContext* found = FindContext(engine))
-        return *found;
-    engine->StartRoutine(nullptr, ClockRoutine(engine));
-    return *FindContext(engine);
-}
+GraphContext::GraphContext(Engine& engine) { engine.StartRoutine(nullptr, ClockRoutine(this)); }
+
+GraphContext& GraphContext::Current() { return Engine::CurrentLocal<GraphContext>(); }
 
 void GraphContext::AddWait(Clock clock, double deadline, int64_t resumeFrame, GraphRunner* runner,
                            const std::shared_ptr<Flow>& flow)

@@ -1,5 +1,7 @@
 #include "engine/graph/OperationRegistry.h"
 
+#include "engine/Engine.h"
+
 namespace engine::graph
 {
 
@@ -16,11 +18,7 @@ std::string Operation::Signature() const
     return s;
 }
 
-OperationRegistry& OperationRegistry::Global()
-{
-    static OperationRegistry registry;
-    return registry;
-}
+OperationRegistry& OperationRegistry::Current() { return Engine::CurrentLocal<OperationRegistry>(); }
 
 const Operation& OperationRegistry::Add(Operation op)
 {

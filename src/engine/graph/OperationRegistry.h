@@ -137,9 +137,10 @@ bool InvokeTyped(const Call& call, const Value* const* args, Value* result, Valu
 class OperationRegistry
 {
 public:
-    /// The registry the client's graph library loads against; subsystems register here at
-    /// start-up. Tests may build registries of their own.
-    static OperationRegistry& Global();
+    /// The current engine's registry (engine-local state), which the game's graph library
+    /// loads against; each subsystem registers its operations here at start-up. Tests may
+    /// build registries of their own.
+    static OperationRegistry& Current();
 
     /// Registers a component operation: `method` of component type C.
     template <typename C, typename R, typename... A>
