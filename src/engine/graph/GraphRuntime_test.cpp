@@ -328,6 +328,17 @@ TEST_F(GraphRuntimeTest, FlowsWaitHearAndEndAsTheContractSays)
          },
          {"unit='unit'", "unit=none"},
          true},
+        {"each run of a handler keeps its own locals",
+         {R"({"format": 1, "events": {"Go": {"params": ["n"], "steps": [
+                {"set": {"local": "copy"}, "value": {"param": "n"}}, {"wait": {"frames": 1}},
+                {"call": "Record", "args": ["n", {"local": "copy"}]}]}}})"},
+         [&](GraphRuntimeTest& t, GameObject* o, Marks&) {
+             last = GraphRuntime::Raise(o, "Go", {Value(1)});
+             GraphRuntime::Raise(o, "Go", {Value(2)});
+             t.Frames(1);
+         },
+         {"n=1", "n=2"},
+         true},
         {"an end step ends the flow",
          {Go(R"({"call": "Mark", "args": ["before"]}, {"end": true}, {"call": "Mark", "args": ["after"]})")},
          [&](GraphRuntimeTest&, GameObject* o, Marks&) { last = raiseGo(o); },

@@ -67,32 +67,32 @@ struct ValueTraits<Value>
     static Value To(Value v) { return v; }
 };
 
-template <>
-struct ValueTraits<bool>
+/// The kinds a value holds exactly as the C++ type: bool, int, text.
+template <typename T, ValueKind K, const T* (Value::*Get)() const>
+struct ExactValueTraits
 {
-    static TypeInfo Type() { return TypeInfo::Of(ValueKind::Bool); }
-    static bool From(const Value& v, bool& out)
+    static TypeInfo Type() { return TypeInfo::Of(K); }
+    static bool From(const Value& v, T& out)
     {
-        const bool* b = v.IfBool();
-        if (b != nullptr)
-            out = *b;
-        return b != nullptr;
+        const T* held = (v.*Get)();
+        if (held != nullptr)
+            out = *held;
+        return held != nullptr;
     }
-    static Value To(bool v) { return Value(v); }
+    static Value To(T v) { return Value(std::move(v)); }
 };
 
 template <>
-struct ValueTraits<int32_t>
+struct ValueTraits<bool> : ExactValueTraits<bool, ValueKind::Bool, &Value::IfBool>
 {
-    static TypeInfo Type() { return TypeInfo::Of(ValueKind::Int); }
-    static bool From(const Value& v, int32_t& out)
-    {
-        const int32_t* i = v.IfInt();
-        if (i != nullptr)
-            out = *i;
-        return i != nullptr;
-    }
-    static Value To(int32_t v) { return Value(v); }
+};
+template <>
+struct ValueTraits<int32_t> : ExactValueTraits<int32_t, ValueKind::Int, &Value::IfInt>
+{
+};
+template <>
+struct ValueTraits<std::string> : ExactValueTraits<std::string, ValueKind::String, &Value::IfString>
+{
 };
 
 template <>
@@ -114,20 +114,6 @@ struct ValueTraits<float>
         return false;
     }
     static Value To(float v) { return Value(v); }
-};
-
-template <>
-struct ValueTraits<std::string>
-{
-    static TypeInfo Type() { return TypeInfo::Of(ValueKind::String); }
-    static bool From(const Value& v, std::string& out)
-    {
-        const std::string* s = v.IfString();
-        if (s != nullptr)
-            out = *s;
-        return s != nullptr;
-    }
-    static Value To(std::string v) { return Value(std::move(v)); }
 };
 
 template <typename E>
