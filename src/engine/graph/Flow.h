@@ -47,8 +47,7 @@ struct Flow
     };
 
     std::shared_ptr<const GraphAsset> graph; // kept alive while the flow runs
-    GraphRunner* runner = nullptr;           // its owner, which outlives it
-    std::weak_ptr<Flow> self;                // for the clock's entries
+    GraphRunner* runner = nullptr;           // its owner; valid while the flow has not ended
     const Step* step = nullptr;              // the step running now, for error lines
     const Handler* handler = nullptr;
     std::vector<Value> locals;
@@ -81,8 +80,9 @@ struct GraphContext
         double deadline = 0; // the frame number for frame waits
         int64_t resumeFrame = 0;
         uint64_t seq = 0;
-        Ref<GraphRunner> runner;
-        std::weak_ptr<Flow> flow;
+        // Keeps the flow's shell alive, not its runner: a runner ends its flows when it goes
+        // (which empties their locals), and an ended flow is skipped.
+        std::shared_ptr<Flow> flow;
         bool operator>(const Entry& o) const { return deadline != o.deadline ? deadline > o.deadline : seq > o.seq; }
     };
     using Heap = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
@@ -101,8 +101,7 @@ struct GraphContext
     GraphContext(const GraphContext&) = delete;
     GraphContext& operator=(const GraphContext&) = delete;
 
-    void AddWait(Clock clock, double deadline, int64_t resumeFrame, GraphRunner* runner,
-                 const std::shared_ptr<Flow>& flow);
+    void AddWait(Clock clock, double deadline, int64_t resumeFrame, const std::shared_ptr<Flow>& flow);
     /// Called once per frame from the routine step.
     void ResumeDue();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <exception>
 
 #include "engine/GameObject.h"
@@ -78,7 +79,6 @@ void GraphRunner::StartFlow(const Handler& handler, const std::vector<Value>& ar
     flow->graph = _graph;
     flow->handler = &handler;
     flow->runner = this;
-    flow->self = flow;
     flow->locals.resize(handler.localCount);
     // Missing arguments read as none; extra ones are ignored, as a handler declares what it uses.
     for (size_t i = 0; i < handler.parameters.size() && i < args.size(); ++i)
@@ -124,6 +124,13 @@ void GraphRunner::EndAllFlows()
         // Already out of _flows: end them in place.
         if (f->state == Flow::State::Ended)
             continue;
+        // A waiting flow lets go of what it held (a clock entry may keep its shell a while);
+        // one running now does so when Run returns, as its step may still write a result.
+        if (f->state != Flow::State::Running)
+        {
+            f->locals.clear();
+            f->waitFilter.clear();
+        }
         f->state = Flow::State::Ended;
         f->stack.clear();
         if (auto group = std::move(f->group))
@@ -184,6 +191,7 @@ void GraphRunner::Run(const std::shared_ptr<Flow>& keep)
     }
     const int32_t limit = context.stepLimit;
     context.running.push_back(&flow);
+    const std::shared_ptr<Flow>* outer = std::exchange(_running, &keep); // raises may nest runs
     while (flow.state == Flow::State::Running)
     {
         if (flow.stack.empty())
@@ -215,7 +223,10 @@ void GraphRunner::Run(const std::shared_ptr<Flow>& keep)
         if (!(step.kind == Step::Kind::Call ? Call(flow, step) : Execute(flow, step)))
             break;
     }
+    _running = outer;
     context.running.pop_back();
+    if (flow.state == Flow::State::Ended)
+        flow.locals.clear();
 }
 
 bool GraphRunner::AdvanceLoop(Flow& flow)
@@ -513,7 +524,7 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
             ++_eventWaiters;
             return false;
         }
-        const std::shared_ptr<Flow> shared = flow.self.lock();
+        const std::shared_ptr<Flow>& shared = *_running;
         if (step.waitFor == Step::WaitFor::Frames)
         {
             const int32_t* frames = v->IfInt();
@@ -524,7 +535,7 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
             }
             const int64_t at = frame + std::max<int64_t>(1, *frames);
             flow.state = Flow::State::WaitingTime;
-            context.AddWait(GraphContext::Clock::Frames, static_cast<double>(at), at, this, shared);
+            context.AddWait(GraphContext::Clock::Frames, static_cast<double>(at), at, shared);
             return false;
         }
         float seconds = 0;
@@ -540,10 +551,9 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
         }
         flow.state = Flow::State::WaitingTime;
         if (step.waitFor == Step::WaitFor::GameSeconds)
-            context.AddWait(GraphContext::Clock::GameSeconds, Time::GameTime() + seconds, frame + 1, this, shared);
+            context.AddWait(GraphContext::Clock::GameSeconds, Time::GameTime() + seconds, frame + 1, shared);
         else
-            context.AddWait(GraphContext::Clock::RealSeconds, Time::RealtimeSinceStartup() + seconds, frame + 1, this,
-                            shared);
+            context.AddWait(GraphContext::Clock::RealSeconds, Time::RealtimeSinceStartup() + seconds, frame + 1, shared);
         return false;
     }
     case Step::Kind::End: EndFlow(flow); return false;

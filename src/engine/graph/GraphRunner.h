@@ -95,6 +95,7 @@ private:
     size_t _eventWaiters = 0;
     std::vector<CachedComponent> _components;
     Ref<GraphVariables> _objectVariables;
+    const std::shared_ptr<Flow>* _running = nullptr; // the flow Run is running now
 };
 
 } // namespace engine::graph

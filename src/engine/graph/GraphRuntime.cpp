@@ -66,11 +66,10 @@ GraphContext::GraphContext(Engine& engine) { engine.StartRoutine(nullptr, ClockR
 
 GraphContext& GraphContext::Current() { return Engine::CurrentLocal<GraphContext>(); }
 
-void GraphContext::AddWait(Clock clock, double deadline, int64_t resumeFrame, GraphRunner* runner,
-                           const std::shared_ptr<Flow>& flow)
+void GraphContext::AddWait(Clock clock, double deadline, int64_t resumeFrame, const std::shared_ptr<Flow>& flow)
 {
     flow->waitSeq = nextSeq++;
-    heaps[static_cast<size_t>(clock)].push(Entry{deadline, resumeFrame, flow->waitSeq, Ref<GraphRunner>(runner), flow});
+    heaps[static_cast<size_t>(clock)].push(Entry{deadline, resumeFrame, flow->waitSeq, flow});
 }
 
 void GraphContext::ResumeDue()
@@ -94,13 +93,8 @@ void GraphContext::ResumeDue()
             heap.push(std::move(e));
     }
     for (const Entry& e : due)
-    {
-        GraphRunner* runner = e.runner.Get();
-        std::shared_ptr<Flow> flow = e.flow.lock();
-        if (runner == nullptr || !flow)
-            continue;
-        runner->ResumeFromClock(flow, e.seq);
-    }
+        if (e.flow->state == Flow::State::WaitingTime && e.flow->waitSeq == e.seq)
+            e.flow->runner->ResumeFromClock(e.flow, e.seq);
 }
 
 // ---------------------------------------------------------------------------------------

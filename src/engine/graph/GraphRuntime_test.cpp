@@ -67,7 +67,12 @@ public:
         odd = value % 2 != 0;
         return value;
     }
-    void Deactivate() { gameObject().SetActive(false); }
+    int32_t Deactivate(int32_t& frames)
+    {
+        gameObject().SetActive(false);
+        frames = static_cast<int32_t>(engine::Time::FrameCount());
+        return 1;
+    }
     void RaiseInner() { GraphRuntime::Raise(&gameObject(), "Inner"); }
     GameObject* Spawn() { return GameObject::Create("unit", &gameObject()); }
     std::shared_ptr<Targets> MakeTargets() { return std::make_shared<Targets>(Targets{{"a", "b"}}); }
@@ -114,7 +119,7 @@ OperationRegistry MakeRegistry()
     r.Method("Record", &Probe::Record, {"label", "value"});
     r.Method("Count", &Probe::Count, {});
     r.Method("Split", &Probe::Split, {"value", "half", "odd"});
-    r.Method("Deactivate", &Probe::Deactivate, {});
+    r.Method("Deactivate", &Probe::Deactivate, {"frames"});
     r.Method("RaiseInner", &Probe::RaiseInner, {});
     r.Method("Spawn", &Probe::Spawn, {});
     r.Method("MakeTargets", &Probe::MakeTargets, {});
@@ -293,7 +298,8 @@ TEST_F(GraphRuntimeTest, FlowsWaitHearAndEndAsTheContractSays)
          {"before@0"},
          true},
         {"an operation that deactivates its own object ends the flow after that step",
-         {Go(R"({"call": "Mark", "args": ["before"]}, {"call": "Deactivate"}, {"call": "Mark", "args": ["after"]})")},
+         {Go(R"({"call": "Mark", "args": ["before"]}, {"call": "Deactivate", "result": "r", "outputs": {"frames": "f"}},
+                {"call": "Mark", "args": ["after"]})")},
          [&](GraphRuntimeTest& t, GameObject* o, Marks&) {
              last = raiseGo(o);
              EXPECT_FALSE(o->ActiveSelf());
