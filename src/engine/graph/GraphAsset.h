@@ -48,6 +48,11 @@ using Block = std::vector<Step>;
 
 struct Step
 {
+    /// A call with at most this many arguments and outputs, each argument a local or a plain
+    /// literal, reads them without any copy (most calls are such).
+    static constexpr size_t DirectArgs = 8;
+    static constexpr size_t DirectOutputs = 4;
+
     enum class Kind : uint8_t
     {
         Call,
@@ -72,6 +77,7 @@ struct Step
     WaitFor waitFor = WaitFor::GameSeconds;
     int32_t componentSlot = -1; // Call: index into the graph's component types, -1 for free
     int32_t resultLocal = -1;   // Call
+    bool directArgs = false;    // Call: every argument a local or a literal that is not a list, few of them
     std::shared_ptr<const Operation> operation; // Call
     std::vector<Operand> args;                  // Call, Raise
     std::vector<int32_t> outputLocals;          // Call: one per operation output, -1 when not kept

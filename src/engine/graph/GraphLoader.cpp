@@ -424,6 +424,10 @@ private:
                 Fail(where, "\"" + name + "\" returns nothing");
             s.resultLocal = DeclareLocal(scope, NameOf(*result, "\"result\"", where), chosen->result);
         }
+        s.directArgs = s.args.size() <= Step::DirectArgs && chosen->outputs.size() <= Step::DirectOutputs;
+        for (const Operand& a : s.args)
+            s.directArgs = s.directArgs && (a.source == Operand::Source::Local ||
+                                            (a.source == Operand::Source::Literal && a.literal.IfList() == nullptr));
         s.outputLocals.assign(chosen->outputs.size(), -1);
         if (const auto outputs = j.find("outputs"); outputs != j.end())
         {

@@ -15,12 +15,6 @@
 namespace engine::graph
 {
 
-namespace
-{
-/// Arguments of one call are read into a fixed array; longer calls use the heap.
-constexpr size_t InlineArgs = 16;
-} // namespace
-
 GraphRunner::GraphRunner() = default;
 
 GraphRunner::~GraphRunner() { EndAllFlows(); }
@@ -337,54 +331,52 @@ bool GraphRunner::Call(Flow& flow, const Step& step)
             return false;
         }
     }
-    const size_t n = step.args.size();
-    const Value* inlineArgs[InlineArgs];
-    std::vector<const Value*> heapArgs;
-    const Value** args = inlineArgs;
-    if (n > InlineArgs)
-    {
-        heapArgs.resize(n);
-        args = heapArgs.data();
-    }
-    std::vector<Value> listCopies; // literal lists, copied per use
-    for (size_t i = 0; i < n; ++i)
-    {
-        const Operand& a = step.args[i];
-        if (a.source == Operand::Source::Local)
-            args[i] = &flow.locals[a.index];
-        else if (a.source == Operand::Source::Literal && a.literal.IfList() == nullptr)
-            args[i] = &a.literal;
-        else
-        {
-            Value copy;
-            const Value* v = Read(flow, step, a, copy);
-            if (v == nullptr)
-                return false;
-            if (v == &copy)
-            {
-                listCopies.reserve(n);
-                listCopies.push_back(std::move(copy));
-                v = &listCopies.back();
-            }
-            args[i] = v;
-        }
-    }
-    // Results go straight into their locals; what the step does not keep, into scratch.
-    Value& discarded = flow.sink;
+    // Results go straight into their locals; what the step does not keep, into the sink.
     Value* result = nullptr;
     if (op.result.kind != ValueKind::None)
-        result = step.resultLocal >= 0 ? &flow.locals[static_cast<size_t>(step.resultLocal)] : &discarded;
-    Value* inlineOuts[4];
-    std::vector<Value*> heapOuts;
-    Value** outs = inlineOuts;
+        result = step.resultLocal >= 0 ? &flow.locals[static_cast<size_t>(step.resultLocal)] : &flow.sink;
+    const size_t n = step.args.size();
     const size_t outputs = step.outputLocals.size();
-    if (outputs > 4)
+    if (step.directArgs)
     {
-        heapOuts.resize(outputs);
-        outs = heapOuts.data();
+        const Value* args[Step::DirectArgs];
+        for (size_t i = 0; i < n; ++i)
+        {
+            const Operand& a = step.args[i];
+            args[i] = a.source == Operand::Source::Local ? &flow.locals[a.index] : &a.literal;
+        }
+        Value* outs[Step::DirectOutputs];
+        for (size_t k = 0; k < outputs; ++k)
+            outs[k] = step.outputLocals[k] >= 0 ? &flow.locals[static_cast<size_t>(step.outputLocals[k])] : &flow.sink;
+        return Invoke(flow, step, self, args, result, outs);
     }
+
+    std::vector<const Value*> args(n);
+    std::vector<Value> copies; // literal lists, copied per use
+    copies.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+    {
+        Value copy;
+        const Value* v = Read(flow, step, step.args[i], copy);
+        if (v == nullptr)
+            return false;
+        if (v == &copy)
+        {
+            copies.push_back(std::move(copy));
+            v = &copies.back();
+        }
+        args[i] = v;
+    }
+    std::vector<Value*> outs(outputs);
     for (size_t k = 0; k < outputs; ++k)
-        outs[k] = step.outputLocals[k] >= 0 ? &flow.locals[static_cast<size_t>(step.outputLocals[k])] : &discarded;
+        outs[k] = step.outputLocals[k] >= 0 ? &flow.locals[static_cast<size_t>(step.outputLocals[k])] : &flow.sink;
+    return Invoke(flow, step, self, args.data(), result, outs.data());
+}
+
+bool GraphRunner::Invoke(Flow& flow, const Step& step, Component* self, const Value* const* args, Value* result,
+                         Value* const* outs)
+{
+    const Operation& op = *step.operation;
     int bad = -1;
     bool ok = false;
     try

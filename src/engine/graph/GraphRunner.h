@@ -68,6 +68,8 @@ private:
     /// Runs one step; false when the flow stops running (a wait, an end or a failure).
     bool Execute(Flow& flow, const Step& step);
     bool Call(Flow& flow, const Step& step);
+    bool Invoke(Flow& flow, const Step& step, Component* self, const Value* const* args, Value* result,
+                Value* const* outs);
     bool AdvanceLoop(Flow& flow);
     void EnterLoop(Flow& flow, const Step& step, std::shared_ptr<Value::List> list, int32_t count);
     /// The value an operand reads; null after a failure (the flow is ended).
