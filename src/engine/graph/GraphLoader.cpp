@@ -483,8 +483,10 @@ private:
         return slot;
     }
 
-    Operand ParseLiteral(const Json& j, const std::string& where)
+    Operand ParseLiteral(const Json& j, const std::string& where, int depth = 0)
     {
+        if (depth > GraphLoader::MaximumNesting)
+            Fail(where, "lists nested deeper than " + std::to_string(GraphLoader::MaximumNesting));
         Operand o;
         o.source = Operand::Source::Literal;
         if (j.is_null())
@@ -519,7 +521,7 @@ private:
         {
             Value::List items;
             for (const Json& item : j)
-                items.push_back(ParseLiteral(item, where).literal);
+                items.push_back(ParseLiteral(item, where, depth + 1).literal);
             o.literal = Value::MakeList(std::move(items));
             o.type = TypeInfo::Of(ValueKind::List);
         }

@@ -29,7 +29,7 @@ public:
     /// knows no operations); empty when it is, else one line naming the asset.
     static std::string CheckFormat(std::string_view assetName, std::string_view text);
 
-    /// Deepest nesting of blocks (if, loops) a graph may use.
+    /// Deepest nesting of blocks (if, loops) and of list literals a graph may use.
     static constexpr int MaximumNesting = 32;
 
 private:

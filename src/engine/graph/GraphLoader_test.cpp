@@ -83,6 +83,8 @@ TEST(GraphLoader, EachFaultFailsTheLoadWithOneLineNamingAssetAndStep)
              return deep;
          }()),
          "Go #1", "nested deeper than 32"},
+        {Go(R"({"call": "Hit", "args": [)" + std::string(40, '[') + std::string(40, ']') + R"(, true]})"), "Go #1",
+         "lists nested deeper than 32"},
     };
     for (const Case& c : cases)
     {

@@ -14,6 +14,7 @@
 #include "engine/graph/GraphLoader.h"
 #include "engine/graph/GraphRunner.h"
 #include "engine/graph/GraphVariables.h"
+#include "engine/graph/ValueTraits.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/tween/Ease.h"
 
@@ -275,15 +276,16 @@ TEST_F(GraphRuntimeTest, FlowsWaitHearAndEndAsTheContractSays)
          true},
         {"a filtered event wait resumes only on matching arguments, after the event's handlers",
          {Go(R"({"wait": {"event": "delay_trigger", "filter": {"0": 3}}}, {"call": "Mark", "args": ["resumed"]})",
-             R"(, "delay_trigger": {"params": ["index"], "steps": [{"call": "Record", "args": ["handler", {"param": "index"}]}]})")},
+             R"(, "delay_trigger": {"params": ["index", "side"], "steps": [{"call": "Record", "args": ["handler", {"param": "index"}]},
+                                                                {"call": "Record", "args": ["side", {"param": "side"}]}]})")},
          [&](GraphRuntimeTest& t, GameObject* o, Marks&) {
              last = raiseGo(o);
-             GraphRuntime::Raise(o, "delay_trigger", {Value(1)});
-             GraphRuntime::Raise(o, "delay_trigger", {Value(3)});
+             GraphRuntime::Raise(o, "delay_trigger", {engine::graph::ToValue(1)});
+             GraphRuntime::Raise(o, "delay_trigger", {engine::graph::ToValue(3), engine::graph::ToValue(TestTarget::Target_Each)});
              t.Frames(1);
              GraphRuntime::Raise(o, "delay_trigger", {Value(3)});
          },
-         {"handler=1", "handler=3", "resumed@0", "handler=3"},
+         {"handler=1", "side=none", "handler=3", "side=Target_Each", "resumed@0", "handler=3", "side=none"},
          true},
         {"a flow ends with its object and stays ended on reactivation",
          {Go(R"({"call": "Mark", "args": ["before"]}, {"wait": {"seconds": 0.25}}, {"call": "Mark", "args": ["after"]})")},
@@ -320,7 +322,7 @@ TEST_F(GraphRuntimeTest, FlowsWaitHearAndEndAsTheContractSays)
          [&](GraphRuntimeTest&, GameObject* o, Marks&) {
              o->GetComponent<GraphVariables>()->Declare("Damage", Value(42));
              last = raiseGo(o);
-             EXPECT_EQ(o->GetComponent<GraphVariables>()->Get("Damage")->Equals(Value(5)), true);
+             EXPECT_EQ(engine::graph::FromValue<int32_t>(*o->GetComponent<GraphVariables>()->Get("Damage")), 5);
          },
          {"damage=42", "again=5"},
          true},

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -224,5 +225,23 @@ struct ValueTraits<std::vector<T>>
         return Value::MakeList(std::move(items));
     }
 };
+
+/// A C++ value as a graph value: `GraphRuntime::Raise(o, "SkillStart", {ToValue(targets)})`.
+template <typename T>
+Value ToValue(T&& v)
+{
+    return ValueTraits<std::remove_cvref_t<T>>::To(std::forward<T>(v));
+}
+
+/// A graph value as a C++ type, with the parameters' conversions; nullopt when it does not
+/// convert.
+template <typename T>
+std::optional<T> FromValue(const Value& v)
+{
+    T out{};
+    if (!ValueTraits<T>::From(v, out))
+        return std::nullopt;
+    return out;
+}
 
 } // namespace engine::graph
