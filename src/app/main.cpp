@@ -24,6 +24,7 @@
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
+#include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
@@ -253,6 +254,7 @@ int main(int argc, char** argv)
 
         InstallStartServices();
         engine::ui::InstallUi(engine);
+        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         FirstScene::Register(engine);
         engine.LoadScene(FirstScene::Name, false);
 
