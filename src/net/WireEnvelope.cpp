@@ -1,5 +1,6 @@
 #include "net/WireEnvelope.h"
 
+#include <cstring>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,17 @@ std::optional<json> ParseObject(std::string_view body, WireEnvelope::ReadError& 
     return root;
 }
 
+std::optional<std::string> Decipher(std::string_view encrypted, std::string_view key, std::string_view iv,
+                                    WireEnvelope::ReadError& error)
+{
+    if (encrypted.empty())
+        return std::string();
+    std::optional<std::string> text = CryptoUtility::Decrypt(encrypted, key, iv);
+    if (!text)
+        error.message = "\"encrypted\" does not decipher to UTF-8 text";
+    return text;
+}
+
 // The deciphered text of an "encrypted" member; empty when it is missing, null or empty.
 std::optional<std::string> DecipherMember(const json& root, std::string_view key, std::string_view iv,
                                           WireEnvelope::ReadError& error)
@@ -34,13 +46,115 @@ std::optional<std::string> DecipherMember(const json& root, std::string_view key
         error.message = "\"encrypted\" is not a text";
         return std::nullopt;
     }
-    const std::string& encrypted = it->get_ref<const std::string&>();
-    if (encrypted.empty())
-        return std::string();
-    std::optional<std::string> text = CryptoUtility::Decrypt(encrypted, key, iv);
-    if (!text)
-        error.message = "\"encrypted\" does not decipher to UTF-8 text";
-    return text;
+    return Decipher(it->get_ref<const std::string&>(), key, iv, error);
+}
+
+// The reply envelope as the server writes it, read without building a JSON tree: an object of
+// members whose values are whole numbers, null or texts of printable ASCII without escapes.
+// The Base64 text is most of the body, and a general reader copies it character by character.
+// None for anything else, which the general reader then takes, so both agree on every body.
+struct FlatEnvelope
+{
+    bool hasStatus = false; // present and not null
+    int64_t status = 0;
+    std::string_view encrypted; // empty when missing or null
+};
+
+std::optional<FlatEnvelope> ReadFlat(std::string_view body)
+{
+    size_t i = 0;
+    auto skipSpace = [&] {
+        while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r'))
+            ++i;
+    };
+    auto text = [&]() -> std::optional<std::string_view> {
+        if (i >= body.size() || body[i] != '"')
+            return std::nullopt;
+        const size_t start = ++i;
+        const char* first = body.data() + start;
+        const char* last = static_cast<const char*>(std::memchr(first, '"', body.size() - start));
+        if (last == nullptr)
+            return std::nullopt;
+        for (const char* p = first; p < last; ++p)
+        {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c < 0x20 || c >= 0x7F || c == '\\')
+                return std::nullopt;
+        }
+        i = static_cast<size_t>(last - body.data());
+        return body.substr(start, i++ - start);
+    };
+
+    FlatEnvelope out;
+    skipSpace();
+    if (i >= body.size() || body[i++] != '{')
+        return std::nullopt;
+    skipSpace();
+    if (i < body.size() && body[i] == '}')
+        ++i;
+    else
+        for (;;)
+        {
+            skipSpace();
+            const std::optional<std::string_view> name = text();
+            skipSpace();
+            if (!name || i >= body.size() || body[i++] != ':')
+                return std::nullopt;
+            skipSpace();
+            const bool isStatus = *name == "status";
+            const bool isEncrypted = *name == "encrypted";
+            if (body.substr(i, 4) == "null")
+            {
+                i += 4;
+                if (isStatus)
+                    out.hasStatus = false;
+                if (isEncrypted)
+                    out.encrypted = {};
+            }
+            else if (i < body.size() && body[i] == '"')
+            {
+                const std::optional<std::string_view> value = text();
+                if (!value || isStatus)
+                    return std::nullopt;
+                if (isEncrypted)
+                    out.encrypted = *value;
+            }
+            else
+            {
+                // A whole number of at most nine digits, without leading zeros.
+                const size_t start = i;
+                if (i < body.size() && body[i] == '-')
+                    ++i;
+                const size_t digits = i;
+                while (i < body.size() && body[i] >= '0' && body[i] <= '9')
+                    ++i;
+                const size_t count = i - digits;
+                if (count == 0 || count > 9 || (count > 1 && body[digits] == '0') || isEncrypted)
+                    return std::nullopt;
+                if (i < body.size() && (body[i] == '.' || body[i] == 'e' || body[i] == 'E'))
+                    return std::nullopt;
+                if (isStatus)
+                {
+                    out.hasStatus = true;
+                    out.status = std::stoll(std::string(body.substr(start, i - start)));
+                }
+            }
+            skipSpace();
+            if (i >= body.size())
+                return std::nullopt;
+            if (body[i] == ',')
+            {
+                ++i;
+                continue;
+            }
+            if (body[i++] != '}')
+                return std::nullopt;
+            break;
+        }
+    skipSpace();
+    if (i != body.size())
+        return std::nullopt;
+    return out;
 }
 
 std::string EncryptedMember(std::string_view base64)
@@ -102,10 +216,20 @@ std::optional<std::string> WireEnvelope::WriteResponseBody(std::optional<int32_t
 std::optional<WireEnvelope::ResponseBody_> WireEnvelope::ReadResponseBody(std::string_view body, std::string_view key,
                                                                           std::string_view iv, ReadError& error)
 {
+    ResponseBody_ out;
+    if (const std::optional<FlatEnvelope> flat = ReadFlat(body))
+    {
+        if (flat->hasStatus)
+            out.status = static_cast<int32_t>(flat->status);
+        std::optional<std::string> text = Decipher(flat->encrypted, key, iv, error);
+        if (!text)
+            return std::nullopt;
+        out.text = std::move(*text);
+        return out;
+    }
     std::optional<json> root = ParseObject(body, error);
     if (!root)
         return std::nullopt;
-    ResponseBody_ out;
     if (const auto it = root->find("status"); it != root->end() && !it->is_null())
     {
         if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<uint64_t>() > INT32_MAX) ||

@@ -56,6 +56,43 @@ TEST(WireEnvelopeTest, ReadsWhatTheServerWrites)
     }
 }
 
+TEST(WireEnvelopeTest, ReadsEveryJsonSpellingOfAnEnvelopeAlike)
+{
+    // The server's own spelling takes a quick road; every other spelling the general one. Both
+    // must read the same.
+    const std::string e = *CryptoUtility::Encrypt(R"({"gold":5})", Key, Iv);
+    struct Case
+    {
+        std::string body;
+        std::optional<int32_t> status;
+        bool record; // {"gold":5} deciphered; else empty
+    };
+    const Case cases[] = {
+        {R"({"status":0,"encrypted":")" + e + "\"}", 0, true},
+        {" {\n \"encrypted\" : \"" + e + "\" ,\t\"status\" : -116 }\r\n", -116, true},
+        {R"({"status":503,"extra":"x","n":12,"z":null,"encrypted":")" + e + "\"}", 503, true},
+        {R"({"status":0,"extra":{"a":[1,2]},"encrypted":")" + e + "\"}", 0, true},
+        {R"({"status":0,"flag":true,"encrypted":")" + e + "\"}", 0, true},
+        {R"({"status":0,"note":"caf\u00e9","encrypted":")" + e + "\"}", 0, true},
+        {R"({"status":0,"note":"café","encrypted":")" + e + "\"}", 0, true},
+        {R"({"status":-0,"encrypted":null})", 0, false},
+        {R"({"status":1,"status":2})", 2, false},
+        {R"({"status":null,"encrypted":")" + e + "\"}", std::nullopt, true},
+        {R"({"status":2147483647})", 2147483647, false},
+        {R"({"status":1234567890})", 1234567890, false},
+        {R"({"encrypted":"","status":7})", 7, false},
+        {"{}", std::nullopt, false},
+    };
+    for (const Case& c : cases)
+    {
+        WireEnvelope::ReadError error;
+        const auto read = WireEnvelope::ReadResponseBody(c.body, Key, Iv, error);
+        ASSERT_TRUE(read) << c.body << ": " << error.message;
+        EXPECT_EQ(read->status, c.status) << c.body;
+        EXPECT_EQ(read->text, c.record ? R"({"gold":5})" : "") << c.body;
+    }
+}
+
 TEST(WireEnvelopeTest, RefusesABodyThatIsNotAnEnvelope)
 {
     const std::string good = *CryptoUtility::Encrypt(R"({"gold":5})", Key, Iv);
@@ -74,6 +111,11 @@ TEST(WireEnvelopeTest, RefusesABodyThatIsNotAnEnvelope)
         {R"({"status": 4294967296})", "\"status\" is not a 32-bit integer"},
         {R"({"status": -2147483649})", "\"status\" is not a 32-bit integer"},
         {R"({"status": 0, "encrypted": 7})", "\"encrypted\" is not a text"},
+        {R"({"status": 01})", "not a JSON object"},
+        {R"({"status": 1e2})", "\"status\" is not a 32-bit integer"},
+        {R"({"status": 0} x)", "not a JSON object"},
+        {R"({"status": 0,})", "not a JSON object"},
+        {"{\"status\": 0, \"encrypted\": \"a\u0001\"}", "not a JSON object"},
         {R"({"status": 0, "encrypted": "*"})", "does not decipher"},
         {R"({"status": 0, "encrypted": ")" + good.substr(4) + "\"}", "does not decipher"},
         {R"({"status": 0, "encrypted": ")" + otherKey + "\"}", "does not decipher"},
