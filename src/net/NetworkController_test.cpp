@@ -461,8 +461,9 @@ TEST_P(DispatchTest, EachCodeTakesItsRoad)
     EXPECT_EQ(recorder->Ids(), dialogs ? c.dialogsOn : c.dialogsOff);
     EXPECT_EQ(packet->ResponseCode, c.responseCode);
     EXPECT_EQ(packet->Error, c.error ? std::optional<std::string>(c.error) : std::nullopt);
-    if (c.responseCode == 0)
-        EXPECT_EQ(packet->ResponseData() != nullptr, std::string(c.script).find("gold") != std::string::npos);
+    // A reply record only for a success that carried one.
+    EXPECT_EQ(packet->ResponseData() != nullptr,
+              c.responseCode == 0 && std::string(c.script).find("gold") != std::string::npos);
 
     if (std::shared_ptr<Msg_Popup> popup = Popup(M::Call_Popup_ShowDialog_Error))
     {

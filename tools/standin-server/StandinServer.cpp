@@ -1,5 +1,6 @@
 #include "StandinServer.h"
 
+#include <charconv>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -46,23 +47,15 @@ std::optional<std::string> FromHex(std::string_view hex)
 {
     if (hex.size() % 2 != 0)
         return std::nullopt;
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     std::string out;
     for (size_t i = 0; i < hex.size(); i += 2)
     {
-        const int hi = digit(hex[i]);
-        const int lo = digit(hex[i + 1]);
-        if (hi < 0 || lo < 0)
+        unsigned value = 0;
+        const char* first = hex.data() + i;
+        const auto [end, ec] = std::from_chars(first, first + 2, value, 16);
+        if (ec != std::errc() || end != first + 2)
             return std::nullopt;
-        out.push_back(static_cast<char>(hi * 16 + lo));
+        out.push_back(static_cast<char>(value));
     }
     return out;
 }
