@@ -78,6 +78,9 @@ public:
     /// Accepts connections until the process ends; each is served on a thread of its own.
     void Run();
 
+    /// The calls it answers (RegisterRoutes fills them at start).
+    RouteTable& Routes() { return _routes; }
+
     /// What one connection gets before any request is read.
     enum class ConnectionAction
     {
