@@ -572,15 +572,18 @@ TEST_F(NetworkControllerTest, AnUnreadableReplyTakesTheMinusOneRoadWithOneErrorL
 
 TEST_F(NetworkControllerTest, ATimeOutTakesTheNetworkFailureRoadAnswersThePacketAndTheQueueGoesOn)
 {
-    Configure(server->Base(), 1);
-    server->Script(R"([{"delay_ms": 3000, "reply": {"gold": 1}}, {"reply": {"gold": 2}}])");
+    // Two seconds for a whole request leave the second one time to spare on a busy machine.
+    Configure(server->Base(), 2);
+    server->Script(R"([{"delay_ms": 6000, "reply": {"gold": 1}}, {"reply": {"gold": 2}}])");
     auto slow = Probe();
     auto next = Probe();
     Post(slow);
     Post(next);
     ASSERT_TRUE(WaitForAnswers(2));
     EXPECT_EQ(recorder->Ids(), Join({Trio, {M::Call_Popup_ShowDialog_OK, M::Response_Net_Error}, Success}));
+    ASSERT_EQ(recorder->Messages().size(), 7u);
     EXPECT_EQ(recorder->Messages()[4].data.As<Network::Packet_Base>(), slow);
+    ASSERT_TRUE(next->ResponseData());
     EXPECT_EQ(next->ResponseData()->gold, 2);
     EXPECT_EQ(log.Count("Processing the request Timed Out!", engine::LogType::Error), 1u);
 
