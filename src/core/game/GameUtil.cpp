@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
-#include <random>
 
 #include <date/date.h>
 #include <fmt/format.h>
@@ -14,6 +13,7 @@
 #include "net/Crc16.h"
 #include "net/Crc32.h"
 #include "engine/Application.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
@@ -232,11 +232,6 @@ bool IsFlatStat(Type_Attribution att)
     }
 }
 
-std::mt19937& Random()
-{
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
 } // namespace
 
 std::string GameUtil::ToNumberText(int32_t number)
@@ -351,13 +346,13 @@ float GameUtil::ConvertPixelToSpace(int32_t px)
 
 int32_t GameUtil::Random10000()
 {
-    return std::uniform_int_distribution<int32_t>(0, 9999)(Random());
+    return engine::Random::Current().Range(0, 10000);
 }
 
 float GameUtil::Random1()
 {
     // Both ends included, as the game's random picks expect.
-    return static_cast<float>(std::uniform_int_distribution<uint32_t>(0, 1u << 24)(Random())) / static_cast<float>(1u << 24);
+    return engine::Random::Current().Value01();
 }
 
 // Time texts --------------------------------------------------------------------------------
@@ -738,7 +733,7 @@ std::string GameUtil::GetRandomText(std::string_view text)
     }
     if (parts.size() == 1)
         return std::string(parts.front());
-    const size_t pick = std::uniform_int_distribution<size_t>(0, parts.size() - 1)(Random());
+    const size_t pick = static_cast<size_t>(engine::Random::Current().Range(0, static_cast<int32_t>(parts.size())));
     return std::string(parts[pick]);
 }
 
