@@ -650,6 +650,16 @@ TEST_F(NetworkControllerTest, AnEmptyBaseLogsUrlNullAndTakesTheMinusOneRoadForEv
     EXPECT_TRUE(server->Received().empty());
 }
 
+TEST_F(NetworkControllerTest, AfterTheNullReferenceStopNothingIsSentOrAnswered)
+{
+    MessageManager::SendMessageImmediate(M::Event_Exception_NullReferenceException);
+    Post(Probe());
+    RunFrames(30);
+    EXPECT_TRUE(recorder->Ids().empty());
+    EXPECT_EQ(controller->PendingCount(), 0u);
+    EXPECT_TRUE(server->Received().empty());
+}
+
 TEST_F(NetworkControllerTest, TheEnvironmentChoosesTheBase)
 {
     struct Case
