@@ -50,7 +50,8 @@ std::optional<std::string> DecipherMember(const json& root, std::string_view key
 }
 
 // The reply envelope as the server writes it, read without building a JSON tree: an object of
-// members whose values are whole numbers, null or texts of printable ASCII without escapes.
+// members whose values are whole numbers, null or texts of printable ASCII without escapes
+// (the Base64 text without escapes).
 // The Base64 text is most of the body, and a general reader copies it character by character.
 // None for anything else, which the general reader then takes, so both agree on every body.
 struct FlatEnvelope
@@ -67,7 +68,9 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
         while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r'))
             ++i;
     };
-    auto text = [&]() -> std::optional<std::string_view> {
+    // `base64`: the text goes to the Base64 decoder, which refuses every byte a JSON text
+    // could not hold unescaped, so only an escape needs the general reader.
+    auto text = [&](bool base64) -> std::optional<std::string_view> {
         if (i >= body.size() || body[i] != '"')
             return std::nullopt;
         const size_t start = ++i;
@@ -75,14 +78,21 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
         const char* last = static_cast<const char*>(std::memchr(first, '"', body.size() - start));
         if (last == nullptr)
             return std::nullopt;
-        for (const char* p = first; p < last; ++p)
+        const size_t length = static_cast<size_t>(last - first);
+        if (base64)
         {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            if (c < 0x20 || c >= 0x7F || c == '\\')
+            if (std::memchr(first, '\\', length) != nullptr)
                 return std::nullopt;
         }
-        i = static_cast<size_t>(last - body.data());
-        return body.substr(start, i++ - start);
+        else
+            for (const char* p = first; p < last; ++p)
+            {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c < 0x20 || c >= 0x7F || c == '\\')
+                    return std::nullopt;
+            }
+        i = start + length + 1;
+        return body.substr(start, length);
     };
 
     FlatEnvelope out;
@@ -96,7 +106,7 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
         for (;;)
         {
             skipSpace();
-            const std::optional<std::string_view> name = text();
+            const std::optional<std::string_view> name = text(false);
             skipSpace();
             if (!name || i >= body.size() || body[i++] != ':')
                 return std::nullopt;
@@ -113,7 +123,7 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
             }
             else if (i < body.size() && body[i] == '"')
             {
-                const std::optional<std::string_view> value = text();
+                const std::optional<std::string_view> value = text(isEncrypted);
                 if (!value || isStatus)
                     return std::nullopt;
                 if (isEncrypted)
