@@ -36,7 +36,11 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioBackend.h"
 
+#include "platform/Battery.h"
+
 #ifdef GC_WITH_SDL
+#include <SDL.h>
+
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/render/SdlBackend.h"
 #endif
@@ -195,6 +199,21 @@ void ConfigureNetwork(const ClientConfig& config)
     NetworkController::Configure(std::move(settings));
 }
 
+// The battery level from SDL's power information; a machine without a battery, or one that
+// does not say, reads as full.
+void InstallBattery()
+{
+#ifdef GC_WITH_SDL
+    platform::Battery::SetReader([]() -> std::optional<float> {
+        int percent = -1;
+        const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+        if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0)
+            return std::nullopt;
+        return static_cast<float>(percent) / 100.0f;
+    });
+#endif
+}
+
 // What game start calls of the services above the core: the tables and the texts. The
 // console shows the game log as it is written.
 void InstallStartServices()
@@ -252,6 +271,7 @@ int main(int argc, char** argv)
 
         const Backend backend = ChooseBackend(engine, options);
         ChooseAudio(backend);
+        InstallBattery();
 
         InstallStartServices();
         engine::ui::InstallUi(engine);
