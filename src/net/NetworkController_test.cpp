@@ -519,6 +519,36 @@ INSTANTIATE_TEST_SUITE_P(Codes, DispatchTest,
                              return name + (std::get<1>(info.param) ? "_dialogs_on" : "_dialogs_off");
                          });
 
+TEST_F(NetworkControllerTest, AnHttpErrorStatusIsLoggedWithItsReasonAndBody)
+{
+    struct Case
+    {
+        int status;
+        const char* line; // the warning, whole
+    };
+    const Case cases[] = {
+        {401, "Request finished Successfully, but the server sent an error. Status Code: 401-Unauthorized Message: b401"},
+        {429, "Request finished Successfully, but the server sent an error. Status Code: 429-Too Many Requests Message: "
+              "b429"},
+        {500, "Request finished Successfully, but the server sent an error. Status Code: 500-Internal Server Error "
+              "Message: b500"},
+        {502, nullptr}, // straight to the -1 road
+    };
+    for (const Case& c : cases)
+    {
+        log.Clear();
+        const std::string status = std::to_string(c.status);
+        server->Script(R"([{"http_status": )" + status + R"(, "body": "b)" + status + R"("}])");
+        MessageManager::SendMessageImmediate(M::Call_Net_Error_PopupEnable, false);
+        recorder->Clear();
+        Post(Probe());
+        ASSERT_TRUE(WaitForAnswers(1));
+        if (c.line != nullptr)
+            EXPECT_EQ(log.Count(c.line, engine::LogType::Warning), 1u) << c.status;
+        EXPECT_EQ(log.Count("Request finished", engine::LogType::Warning), c.line != nullptr ? 1u : 0u) << c.status;
+    }
+}
+
 // --- Faults: every packet ends with one answer and the queue goes on -------------------------
 
 // The bytes of one block that deciphers to a text whose padding does not check out.
