@@ -13,6 +13,7 @@
 #include "core/LogManager.h"
 #include "core/Test_Manager.h"
 #include "engine/GameObject.h"
+#include "engine/Physics2D.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"
@@ -422,6 +423,11 @@ void BattleCharacter::SetShowTarget(bool show)
 {
     if (TargetMarkObject)
         TargetMarkObject->SetActive(show);
+}
+
+bool BattleCharacter::IsRayCastHit(engine::Vector2 origin, engine::Vector2 direction)
+{
+    return static_cast<bool>(engine::Physics2D::Raycast(origin, direction));
 }
 
 void BattleCharacter::DebugLog(std::string_view tag, std::string_view text) const

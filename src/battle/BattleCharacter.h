@@ -216,6 +216,8 @@ public:
 
     // Other -----------------------------------------------------------------------------
     void SetShowTarget(bool show);
+    /// Whether the ray hits any touch area of the battlefield.
+    static bool IsRayCastHit(engine::Vector2 origin, engine::Vector2 direction);
     /// "<group>/<name>/<tag>:<text>" through the game log.
     void DebugLog(std::string_view tag, std::string_view text) const;
     void Condition_KnockBack(float /*distnace*/, float /*pxPerSecond*/) {}

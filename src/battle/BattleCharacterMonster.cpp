@@ -2,6 +2,7 @@
 
 #include "battle/BattleSkillHost.h"
 #include "battle/BattleUnitResources.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Skill.h"
@@ -56,6 +57,13 @@ void BattleCharacterMonster::SetImpl()
     CreateSubCharacters(CharacterController());
     BattleCharacterSpine::SetImpl();
     _monsterData = std::dynamic_pointer_cast<Data_Character_Monster>(model);
+    _boxCollider = GetComponent<engine::BoxCollider2D>();
+    if (engine::BoxCollider2D* area = _boxCollider.Get(); area != nullptr && _monsterData)
+    {
+        const engine::Vector2 rate = _monsterData->GetCollisionSizeRate();
+        area->size = {area->size.x * rate.x, area->size.y * rate.y};
+        area->offset.y = area->size.y * 0.5f;
+    }
 }
 
 void BattleCharacterMonster::ChangeStateImpl(State state)
@@ -64,14 +72,7 @@ void BattleCharacterMonster::ChangeStateImpl(State state)
     {
     case State::Stand:
     case State::Idle:
-        if (HasCondition(Type_Condition::provocation) || HasCondition(Type_Condition::reflect) ||
-            HasCondition(Type_Condition::sneak))
-            ChangeState(State::Posture);
-        else if (HasCondition(Type_Condition::stun))
-            ChangeState(State::Stun);
-        else if (LastState() == State::Posture)
-            ChangeState(State::Posture_Restore);
-        else
+        if (!ChangeToConditionPose())
             ChangeAnimation(Type_SDAnimation::Idle);
         break;
     case State::Die:
@@ -126,24 +127,20 @@ void BattleCharacterMonster::LateUpdateImpl()
 void BattleCharacterMonster::TrackEntryStartDelegateImpl(int /*track*/, Type_SDAnimation /*type*/,
                                                          const std::string& name)
 {
-    _currentEventName.clear();
+    ResetKeyEvent();
     CallAnimationStart(name);
 }
 
 void BattleCharacterMonster::TrackEntryEventDelegateImpl(int /*track*/, Type_SDAnimation /*type*/,
                                                          const std::string& name, const std::string& eventName)
 {
-    _eventName = eventName;
-    if (eventName == _currentEventName)
-        return;
-    _currentEventName = eventName;
-    CallAnimationEvent(name, eventName);
+    ReportKeyEvent(name, eventName);
 }
 
 void BattleCharacterMonster::TrackEntryCompleteDelegateImpl(int /*track*/, Type_SDAnimation type,
                                                             const std::string& /*name*/)
 {
-    _currentEventName.clear();
+    ResetKeyEvent();
     if (type != Type_SDAnimation::Dead)
         return;
     engine::Ref<BattleCharacterMonster> self(this);

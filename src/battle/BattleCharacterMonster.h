@@ -10,6 +10,11 @@
 
 class Data_Character_Monster;
 
+namespace engine
+{
+class BoxCollider2D;
+}
+
 /// A monster of a stage, maze or tutorial wave. Until its wave is made ready
 /// (`SetReadyMonster`) it ignores every message and does no per-frame work; then it fights,
 /// enables its passive skills and runs its turn-end checks through its skill host (a monster
@@ -28,6 +33,8 @@ public:
     void SetReadyMonster();
     bool IsBattleReady() const { return _battleReady; }
     const std::shared_ptr<Data_Character_Monster>& MonsterData() const { return _monsterData; }
+    /// The touch area, when the unit's template has one.
+    engine::BoxCollider2D* TouchArea() const { return _boxCollider.Get(); }
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void SetAppearDirectionReady() override;
@@ -47,9 +54,8 @@ private:
     void RunTurnEndCheck(bool teamTurn);
 
     std::shared_ptr<Data_Character_Monster> _monsterData;
-    std::string _currentEventName;
-    std::string _eventName;
     bool _battleReady = false;
+    engine::Ref<engine::BoxCollider2D> _boxCollider;
     engine::Ref<engine::GameObject> _trunEndMacro;
     engine::Ref<engine::GameObject> _teamTrunEndMacro;
 };

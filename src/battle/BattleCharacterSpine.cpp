@@ -531,3 +531,26 @@ void BattleCharacterSpine::CreateSubCharacters(BattleCharacterController* charac
     if (!second.empty())
         SetSubCharacter2(create(second, "_Sub2", BattleCharacterValkyrieSub::OrderBack));
 }
+
+bool BattleCharacterSpine::ChangeToConditionPose()
+{
+    if (HasCondition(Type_Condition::provocation) || HasCondition(Type_Condition::reflect) ||
+        HasCondition(Type_Condition::sneak))
+        ChangeState(State::Posture);
+    else if (HasCondition(Type_Condition::stun))
+        ChangeState(State::Stun);
+    else if (LastState() == State::Posture)
+        ChangeState(State::Posture_Restore);
+    else
+        return false;
+    return true;
+}
+
+void BattleCharacterSpine::ReportKeyEvent(const std::string& animationName, const std::string& eventName)
+{
+    _eventName = eventName;
+    if (eventName == _currentEventName)
+        return;
+    _currentEventName = eventName;
+    CallAnimationEvent(animationName, eventName);
+}

@@ -119,6 +119,16 @@ protected:
     /// unit (−0.01), of two the first stands in front (+0.01) and the second behind.
     void CreateSubCharacters(BattleCharacterController* characterController);
 
+    /// The poses of Stand and Idle that conditions decide, for heroines and monsters alike:
+    /// provocation, reflect or sneak hold the posture, a stun the stun, and a unit leaving a
+    /// posture restores it first. False when none of them applies.
+    bool ChangeToConditionPose();
+    /// A key event as heroines and monsters report it: one repeated without another in
+    /// between is reported once per animation.
+    void ReportKeyEvent(const std::string& animationName, const std::string& eventName);
+    /// Starts a new animation's count of repeated key events.
+    void ResetKeyEvent() { _currentEventName.clear(); }
+
     virtual void TrackEntryStartDelegateImpl(int /*track*/, Type_SDAnimation /*type*/, const std::string& /*name*/) {}
     virtual void TrackEntryEventDelegateImpl(int /*track*/, Type_SDAnimation /*type*/, const std::string& /*name*/,
                                              const std::string& /*eventName*/)
@@ -162,4 +172,6 @@ private:
     std::string _sdCharacterName;
     std::shared_ptr<engine::skeleton::TrackEntry> _currentTrack;
     engine::Ref<engine::GameObject> _haxCharacter;
+    std::string _currentEventName; // last key event reported in the current animation
+    std::string _eventName;        // last key event received
 };

@@ -6,6 +6,7 @@
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "core/MessageManager.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/Data_Card.h"
@@ -17,17 +18,7 @@ using battle_testing::BattleTest;
 using State = BattleCharacter::State;
 using ID = MessageID;
 
-class BattleUnitsTest : public BattleTest
-{
-protected:
-    static void Send(MessageID id, const engine::Payload& data = {}) { MessageManager::SendMessageImmediate(id, data); }
-    static engine::Payload Card(BattleCharacter* unit, int32_t rank)
-    {
-        auto card = std::make_shared<Data_Card>(unit, nullptr);
-        card->Rank = rank;
-        return engine::Payload(card);
-    }
-};
+using BattleUnitsTest = BattleTest;
 
 TEST_F(BattleUnitsTest, PosturesComeAndGoWithTheirConditions)
 {
@@ -277,6 +268,23 @@ TEST_F(BattleUnitsTest, HeroineCardMessages)
     RunFrames(1);
     EXPECT_EQ(recorder->Count(ID::Call_Tutorial_ReadyAwakeCard), 2u) << "one per heroine";
     EXPECT_EQ(recorder->Ids().front(), ID::Event_Battle_FullAwakenPoint);
+}
+
+TEST_F(BattleUnitsTest, AMonstersTouchAreaIsScaledByItsRowAndStandsOnItsFeet)
+{
+    BattleCharacterMonster* blob = Monster(90001); // "1.5#2"
+    BattleCharacterMonster* plain = Monster(3);    // "1#1"
+    ASSERT_NE(blob->TouchArea(), nullptr);
+    EXPECT_EQ(blob->TouchArea()->size, engine::Vector2(1.5f, 2.0f));
+    EXPECT_EQ(blob->TouchArea()->offset, engine::Vector2(0.0f, 1.0f));
+    EXPECT_EQ(plain->TouchArea()->size, engine::Vector2(1.0f, 1.0f));
+    EXPECT_EQ(plain->TouchArea()->offset.y, 0.5f);
+
+    blob->transform().SetPosition({10, 0, 0});
+    plain->transform().SetPosition({-10, 0, 0});
+    EXPECT_TRUE(BattleCharacter::IsRayCastHit({10.6f, 1.9f}, {0, -1}));
+    EXPECT_FALSE(BattleCharacter::IsRayCastHit({10.9f, 3.0f}, {0, -1})) << "beyond the scaled width";
+    EXPECT_FALSE(BattleCharacter::IsRayCastHit({0, 5.0f}, {0, 1}));
 }
 
 TEST_F(BattleUnitsTest, TheLeaderSkillIsEnabledOnlyOnceAnnouncedForAnOpenAbility)

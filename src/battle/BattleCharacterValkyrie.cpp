@@ -53,14 +53,7 @@ void BattleCharacterValkyrie::ChangeStateImpl(State state)
     {
     case State::Stand:
     case State::Idle:
-        if (HasCondition(Type_Condition::provocation) || HasCondition(Type_Condition::reflect) ||
-            HasCondition(Type_Condition::sneak))
-            ChangeState(State::Posture);
-        else if (HasCondition(Type_Condition::stun))
-            ChangeState(State::Stun);
-        else if (LastState() == State::Posture)
-            ChangeState(State::Posture_Restore);
-        else
+        if (!ChangeToConditionPose())
             ChangeAnimation(state == State::Stand ? Type_SDAnimation::Stand : Type_SDAnimation::Idle);
         break;
     case State::Die:
@@ -131,30 +124,26 @@ void BattleCharacterValkyrie::OnMessage(MessageID msgID, MessageListener* sender
 void BattleCharacterValkyrie::TrackEntryStartDelegateImpl(int /*track*/, Type_SDAnimation /*type*/,
                                                           const std::string& name)
 {
-    _currentEventName.clear();
+    ResetKeyEvent();
     CallAnimationStart(name);
 }
 
 void BattleCharacterValkyrie::TrackEntryEventDelegateImpl(int /*track*/, Type_SDAnimation /*type*/,
                                                           const std::string& name, const std::string& eventName)
 {
-    _eventName = eventName;
-    if (eventName == _currentEventName)
-        return; // a key event repeated without another in between counts once per animation
-    _currentEventName = eventName;
-    CallAnimationEvent(name, eventName);
+    ReportKeyEvent(name, eventName);
 }
 
 void BattleCharacterValkyrie::TrackEntryEndDelegateImpl(int /*track*/, Type_SDAnimation /*type*/,
                                                         const std::string& /*name*/)
 {
-    _currentEventName.clear();
+    ResetKeyEvent();
 }
 
 void BattleCharacterValkyrie::TrackEntryCompleteDelegateImpl(int /*track*/, Type_SDAnimation type,
                                                              const std::string& /*name*/)
 {
-    _currentEventName.clear();
+    ResetKeyEvent();
     if (type != Type_SDAnimation::Dead)
         return;
     engine::Ref<BattleCharacterValkyrie> self(this);

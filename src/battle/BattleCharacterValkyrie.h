@@ -37,7 +37,5 @@ protected:
 
 private:
     std::shared_ptr<Data_Character_Valkyrie> _valkyrieData;
-    std::string _currentEventName;
-    std::string _eventName;
     bool _activateLeaderSkill = false;
 };

@@ -23,16 +23,6 @@ using ID = MessageID;
 class BattleCharacterTest : public BattleTest
 {
 protected:
-    static void Send(MessageID id, const engine::Payload& data = {})
-    {
-        MessageManager::SendMessageImmediate(id, data);
-    }
-    static engine::Payload Card(BattleCharacter* unit, int32_t rank)
-    {
-        auto card = std::make_shared<Data_Card>(unit, nullptr);
-        card->Rank = rank;
-        return engine::Payload(card);
-    }
     std::vector<std::shared_ptr<Msg_BattleChangedAwakePoint>> GaugeMessages() const
     {
         std::vector<std::shared_ptr<Msg_BattleChangedAwakePoint>> out;

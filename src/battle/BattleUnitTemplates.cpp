@@ -5,6 +5,7 @@
 #include "battle/BattleCharacterMonster.h"
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/BattleCharacterValkyrieSub.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 
@@ -35,5 +36,7 @@ void BattleUnitTemplates::Register(ComponentHook addComponents)
     });
     engine::Templates::Register(Monster_Base, [addComponents](engine::GameObject& root) {
         Build<BattleCharacterMonster>(root, false, addComponents);
+        // The touch area of the target marks; set-up scales it by the monster's row.
+        root.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
     });
 }

@@ -10,7 +10,7 @@ class GameObject;
 
 /// Registers "Valkyrie_Base", "ValkyrieSub_Base" and "Monster_Base". Each builds a root with
 /// its unit component and the children "CharacterRoot", "HeadPos", "ShadowPos" and an inactive
-/// "TargetMark"; the monster's root also carries its touch area. The per-unit components of
+/// "TargetMark"; the monster's root also carries its touch area, a 1 × 1 box. The per-unit components of
 /// other subsystems (skill host, conditions, effects) come through `addComponents`, which
 /// runs on the root before the unit component is added, in every template.
 class BattleUnitTemplates

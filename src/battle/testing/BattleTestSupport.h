@@ -15,11 +15,13 @@
 #include "battle/testing/ScriptedConditions.h"
 #include "battle/testing/ScriptedSkillHost.h"
 #include "core/MessageController.h"
+#include "core/MessageManager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/testing/EngineFixture.h"
+#include "model/Data_Card.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/TutorialDataManager.h"
@@ -180,6 +182,16 @@ protected:
         unit->SetSlotInfo(_spawned - 1, 0, 0);
         unit->SetParent(_team.Get());
         return unit;
+    }
+
+    /// Sends at once, as the battle's senders do.
+    static void Send(MessageID id, const engine::Payload& data = {}) { MessageManager::SendMessageImmediate(id, data); }
+    /// A card of `unit` at `rank`, boxed for the bus.
+    static engine::Payload Card(BattleCharacter* unit, int32_t rank)
+    {
+        auto card = std::make_shared<Data_Card>(unit, nullptr);
+        card->Rank = rank;
+        return engine::Payload(card);
     }
 
     static ScriptedConditions& Conditions(BattleCharacter* unit) { return *unit->GetComponent<ScriptedConditions>(); }
