@@ -13,6 +13,8 @@
 #include "core/LogManager.h"
 #include "core/Test_Manager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/Physics2D.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
@@ -437,8 +439,56 @@ void BattleCharacter::DebugLog(std::string_view tag, std::string_view text) cons
 
 void BattleCharacter::Update()
 {
+#ifdef GC_DEV_TOOLS
+    if (Test_Manager::Instance().TestMode && SlotIndex == 0)
+        ReadDeveloperKeys();
+#endif
     UpdateImpl();
 }
+
+#ifdef GC_DEV_TOOLS
+void BattleCharacter::ReadDeveloperKeys()
+{
+    using engine::Input;
+    using engine::Key;
+    if (GroupID == CharacterGroupID::Monster && Input::GetKeyDown(Key::T))
+    {
+        auto info = std::make_shared<Msg_BattleDamgeInfo>();
+        info->Target = this;
+        info->Damage = engine::Random::Current().RangeInclusive(10, 9998);
+        SendMessageImmediate(MessageID::Event_Battle_CharacterSkillDamage, engine::Payload(info));
+    }
+    static constexpr struct
+    {
+        Key key;
+        Type_Text type;
+        const char* text;
+    } samples[] = {
+        {Key::BackQuote, Type_Text::Formation, "포메이션"},
+        {Key::Alpha1, Type_Text::LeaderSkill, "리더 스킬 발동"},
+        {Key::Alpha2, Type_Text::PassiveSkill, "공격력 증가"},
+        {Key::Alpha3, Type_Text::Condition, "치명 배율 증가"},
+        {Key::Alpha4, Type_Text::PhysicalDamage, "999"},
+        {Key::Alpha5, Type_Text::PhysicalCriticalDamage, "999"},
+        {Key::Alpha6, Type_Text::MagicDamage, "999"},
+        {Key::Alpha7, Type_Text::MagicCriticalDamage, "999"},
+        {Key::Alpha8, Type_Text::DotDamage, "999"},
+        {Key::Alpha9, Type_Text::Shield, "999"},
+        {Key::Alpha0, Type_Text::Recovery, "999"},
+        {Key::Minus, Type_Text::Dodge, "저항"},
+        {Key::Equals, Type_Text::Immun, "면역"},
+    };
+    for (const auto& sample : samples)
+        if (Input::GetKeyDown(sample.key))
+        {
+            auto text = std::make_shared<Msg_BattleCharacterText>();
+            text->TextType1 = sample.type;
+            text->Text1 = sample.text;
+            text->Target = this;
+            SendMessageImmediate(MessageID::Call_Battle_CharacterText, engine::Payload(text));
+        }
+}
+#endif
 
 void BattleCharacter::LateUpdate()
 {

@@ -272,6 +272,10 @@ protected:
 
 private:
     void PostChangedAwakePoint(int32_t before, int32_t after, bool full);
+#ifdef GC_DEV_TOOLS
+    /// The test harness's keys: sample damage and floating texts on the unit of slot 0.
+    void ReadDeveloperKeys();
+#endif
     bool IsOwnLiveCard(const engine::Payload& data, bool heroinesOnly) const;
 
     engine::Ref<BattleConditionHost> _conditionController;

@@ -8,6 +8,7 @@
 #include "battle/testing/BattleTestSupport.h"
 #include "core/MessageManager.h"
 #include "core/Test_Manager.h"
+#include "engine/Input.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "model/Data_Card.h"
@@ -150,6 +151,54 @@ TEST_F(BattleCharacterTest, TheTutorialKeepsAlliesAliveInItsSecondStageAndThirdL
 }
 
 #ifdef GC_DEV_TOOLS
+TEST_F(BattleCharacterTest, DeveloperKeysWorkOnlyInTestModeOnTheFirstSlot)
+{
+    Record({ID::Call_Battle_CharacterText, ID::Event_Battle_CharacterSkillDamage});
+    BattleCharacter* monster = Monster(); // slot 0
+    BattleCharacter* second = Monster();  // slot 1
+    engine::Input::PushKeyDown(engine::Key::Alpha1);
+    RunFrames(1);
+    EXPECT_TRUE(recorder->Messages().empty()) << "not in test mode";
+
+    Test_Manager::Instance().TestMode = true;
+    const struct
+    {
+        engine::Key key;
+        MessageID posted;
+        Type_Text type;
+        const char* text;
+    } cases[] = {
+        {engine::Key::Alpha1, ID::Call_Battle_CharacterText, Type_Text::LeaderSkill, "리더 스킬 발동"},
+        {engine::Key::Alpha0, ID::Call_Battle_CharacterText, Type_Text::Recovery, "999"},
+        {engine::Key::Equals, ID::Call_Battle_CharacterText, Type_Text::Immun, "면역"},
+        {engine::Key::T, ID::Event_Battle_CharacterSkillDamage, Type_Text::None, ""},
+    };
+    for (const auto& c : cases)
+    {
+        recorder->Clear();
+        engine::Input::PushKeyUp(c.key);
+        RunFrames(1);
+        engine::Input::PushKeyDown(c.key);
+        RunFrames(1);
+        ASSERT_EQ(recorder->Messages().size(), 1u) << c.text;
+        EXPECT_EQ(recorder->Messages()[0].id, c.posted);
+        if (const auto text = recorder->Messages()[0].data.As<Msg_BattleCharacterText>())
+        {
+            EXPECT_EQ(text->TextType1, c.type);
+            EXPECT_EQ(text->Text1, c.text);
+            EXPECT_EQ(text->Target.Get(), monster);
+        }
+        if (const auto damage = recorder->Messages()[0].data.As<Msg_BattleDamgeInfo>())
+        {
+            EXPECT_EQ(damage->Target.Get(), monster);
+            EXPECT_GE(damage->Damage, 10);
+            EXPECT_LE(damage->Damage, 9998);
+        }
+    }
+    EXPECT_EQ(second->PlayData.DamageCountPerSkill, 0);
+    Test_Manager::Instance().TestMode = false;
+}
+
 TEST_F(BattleCharacterTest, TestModeInvincibilityByOptionAndSide)
 {
     Test_Manager& test = Test_Manager::Instance();
