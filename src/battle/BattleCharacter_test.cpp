@@ -48,6 +48,27 @@ TEST_F(BattleCharacterTest, TheUnitIdFollowsModelAndSide)
     EXPECT_EQ(Monster(3)->CharacterID(), 83);
 }
 
+TEST_F(BattleCharacterTest, SetUpReachesTheSubCharactersAndHidesTheTargetMark)
+{
+    BattleCharacter* duo = Heroine(31);
+    EXPECT_FALSE(duo->TargetMarkObject->ActiveSelf());
+    duo->SetShowTarget(true);
+    EXPECT_TRUE(duo->TargetMarkObject->ActiveSelf());
+
+    duo->SetSlotInfo(3, 1, 2);
+    for (BattleCharacter* unit : {duo, duo->SubCharacter1(), duo->SubCharacter2()})
+    {
+        EXPECT_EQ(unit->SlotIndex, 3);
+        EXPECT_EQ(unit->SlotX, 1);
+        EXPECT_EQ(unit->SlotY, 2);
+    }
+    engine::GameObject* side = engine::GameObject::Create("OtherSide");
+    duo->SetParent(side);
+    EXPECT_EQ(duo->gameObject().Parent(), side);
+    EXPECT_EQ(duo->SubCharacter1()->gameObject().Parent(), side);
+    EXPECT_EQ(duo->SubCharacter2()->gameObject().Parent(), side);
+}
+
 TEST_F(BattleCharacterTest, HpChangesPostTheirRecordsAndStopAtZero)
 {
     Record({ID::Event_Battle_Info_Hp, ID::Event_Battle_Info_Death});
