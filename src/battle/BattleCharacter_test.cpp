@@ -110,6 +110,16 @@ TEST_F(BattleCharacterTest, HpChangesPostTheirRecordsAndStopAtZero)
     EXPECT_TRUE(unit->IsDead);
 }
 
+TEST_F(BattleCharacterTest, ChangesBeyondTheIntRangeSaturate)
+{
+    BattleCharacter* unit = Heroine(30, 1000);
+    unit->AddHP(-1, nullptr);
+    unit->AddHP(INT32_MAX, nullptr); // 999 + INT32_MAX would wrap to a negative HP
+    EXPECT_EQ(unit->CurrentHp(), 1000);
+    unit->AddHP(INT32_MIN, nullptr);
+    EXPECT_EQ(unit->CurrentHp(), 0);
+}
+
 TEST_F(BattleCharacterTest, AChangeWithoutCasterPostsOnlyTheDeath)
 {
     Record({ID::Event_Battle_Info_Hp, ID::Event_Battle_Info_Death});
