@@ -56,7 +56,7 @@ inline constexpr std::string_view ConditionRows =
     "block_attack,2,0,1#x#3,cd_block,\n";
 
 inline constexpr std::string_view ConditionTexts =
-    "hero_30\tHana\nmob_plain\tBlob\n"
+    "hero_30\tHana\nhero_31\tDuo\nmob_plain\tBlob\n"
     "cd_stun\tStunned\ncd_hax\tHexed\ncd_hax_t\tHex!\ncd_freezing\tFrozen\ncd_freezing_t\tIce!\n"
     "cd_block_recovery\tNo healing\ncd_block_recovery_t\tBlocked!\ncd_attack_up\tAttack up\n"
     "cd_critical_up\tCritical up\ncd_attack_down\tAttack down\ncd_shield\tShield\ncd_shield_t\tAbsorbed\n"
