@@ -49,16 +49,12 @@ const std::string& EmptyText()
 
 } // namespace
 
-CharacterCondition_Base::CharacterCondition_Base(std::string conditionName,
-                                                 BattleCharacterConditionController* conditionController,
-                                                 std::shared_ptr<const Table_Condition_info> conditionTableData,
-                                                 Type_ConditionGroup conditionGroup, BattleCharacter* target,
-                                                 BattleCharacter* caster, bool isSwitch, bool isOverLap)
-    : _conditionGroup(conditionGroup),
-      _target(target),
-      _caster(caster),
-      _conditionName(std::move(conditionName)),
-      _conditionController(conditionController),
+CharacterCondition_Base::CharacterCondition_Base(
+    std::string conditionName, BattleCharacterConditionController* conditionController,
+    std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,
+    BattleCharacter* target, BattleCharacter* caster, bool isSwitch, bool isOverLap)
+    : _conditionGroup(conditionGroup), _target(target), _caster(caster),
+      _conditionName(std::move(conditionName)), _conditionController(conditionController),
       _conditionTableData(std::move(conditionTableData))
 {
     if (const Table_Condition_info* row = _conditionTableData.get())
@@ -207,10 +203,10 @@ bool CharacterCondition_Base::SetOn(bool on)
     {
         Send(MessageID::Event_Battle_ConditionUnapplied);
     }
-    LogManager::Instance().GameLog(LogManager::Tag::CONDITION,
-                                   fmt::format("{} [스위치 변경] {} /{} - {}",
-                                               BattleCharacterConditionController::UnitName(Target()),
-                                               on ? "True" : "False", _conditionName, std::string(EnumToString(_conditionType))));
+    LogManager::Instance().GameLog(
+        LogManager::Tag::CONDITION,
+        fmt::format("{} [스위치 변경] {} /{} - {}", BattleCharacterConditionController::UnitName(Target()),
+                    on ? "True" : "False", _conditionName, std::string(EnumToString(_conditionType))));
     return true;
 }
 
@@ -265,23 +261,19 @@ std::shared_ptr<CharacterCondition_Base> CharacterCondition_Base::Copy() const
 
 std::string CharacterCondition_Base::GetValueString() const
 {
-    return fmt::format("{} {} {} on:{} end:{}", _conditionName, std::string(EnumToString(_conditionType)), std::string(EnumToString(_conditionForm)), _isOn,
-                       _isEnd);
+    return fmt::format("{} {} {} on:{} end:{}", _conditionName, std::string(EnumToString(_conditionType)),
+                       std::string(EnumToString(_conditionForm)), _isOn, _isEnd);
 }
 
 // The timed base ------------------------------------------------------------------------
 
-CharacterCondition_Duration::CharacterCondition_Duration(std::string conditionName,
-                                                         BattleCharacterConditionController* conditionController,
-                                                         std::shared_ptr<const Table_Condition_info> conditionTableData,
-                                                         Type_ConditionGroup conditionGroup, BattleCharacter* target,
-                                                         BattleCharacter* caster, bool isSwitch, bool isOverLap,
-                                                         int32_t turn)
+CharacterCondition_Duration::CharacterCondition_Duration(
+    std::string conditionName, BattleCharacterConditionController* conditionController,
+    std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,
+    BattleCharacter* target, BattleCharacter* caster, bool isSwitch, bool isOverLap, int32_t turn)
     : CharacterCondition_Base(std::move(conditionName), conditionController, std::move(conditionTableData),
                               conditionGroup, target, caster, isSwitch, isOverLap),
-      _turn(turn),
-      _currentTurn(turn),
-      _infinity(turn < 0)
+      _turn(turn), _currentTurn(turn), _infinity(turn < 0)
 {
 }
 
@@ -297,9 +289,7 @@ void CharacterCondition_Duration::TurnEndImpl()
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Duration::Copy() const
 {
-    std::shared_ptr<CharacterCondition_Duration> copy(new CharacterCondition_Duration(*this));
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_Duration::GetValueString() const

@@ -33,10 +33,11 @@ class CharacterCondition_Base : public engine::PayloadObject,
                                 public std::enable_shared_from_this<CharacterCondition_Base>
 {
 public:
-    CharacterCondition_Base(std::string conditionName, BattleCharacterConditionController* conditionController,
+    CharacterCondition_Base(std::string conditionName,
+                            BattleCharacterConditionController* conditionController,
                             std::shared_ptr<const Table_Condition_info> conditionTableData,
-                            Type_ConditionGroup conditionGroup, BattleCharacter* target, BattleCharacter* caster,
-                            bool isSwitch, bool isOverLap);
+                            Type_ConditionGroup conditionGroup, BattleCharacter* target,
+                            BattleCharacter* caster, bool isSwitch, bool isOverLap);
     ~CharacterCondition_Base() override;
 
     // Readers ---------------------------------------------------------------------------
@@ -101,7 +102,10 @@ public:
     /// Texts and icon of a mixed condition; empty arguments keep what is there.
     void SetOverlap(const std::string& conditionName, const std::string& conditionInfo,
                     const std::string& conditionIcon);
-    void SetParentCondition(const std::shared_ptr<CharacterCondition_Mix>& parent) { _parentCondition = parent; }
+    void SetParentCondition(const std::shared_ptr<CharacterCondition_Mix>& parent)
+    {
+        _parentCondition = parent;
+    }
 
     // Texts over the holder; members show none.
     void ShowText(const std::string& key);
@@ -161,10 +165,11 @@ private:
 class CharacterCondition_Duration : public CharacterCondition_Base
 {
 public:
-    CharacterCondition_Duration(std::string conditionName, BattleCharacterConditionController* conditionController,
+    CharacterCondition_Duration(std::string conditionName,
+                                BattleCharacterConditionController* conditionController,
                                 std::shared_ptr<const Table_Condition_info> conditionTableData,
-                                Type_ConditionGroup conditionGroup, BattleCharacter* target, BattleCharacter* caster,
-                                bool isSwitch, bool isOverLap, int32_t turn);
+                                Type_ConditionGroup conditionGroup, BattleCharacter* target,
+                                BattleCharacter* caster, bool isSwitch, bool isOverLap, int32_t turn);
 
     int32_t Turn() const { return _turn; }
     int32_t CurrentTurn() const { return _currentTurn; }
@@ -174,8 +179,13 @@ public:
 
 protected:
     CharacterCondition_Duration(const CharacterCondition_Duration&) = default;
-    /// A copy counts its turns afresh.
-    void RestartTurns() { _currentTurn = _turn; }
+    /// A copy of a timed kind, counting its turns afresh.
+    template <typename Kind> static std::shared_ptr<Kind> CopyRestarted(const Kind& source)
+    {
+        std::shared_ptr<Kind> copy(new Kind(source));
+        copy->_currentTurn = copy->_turn;
+        return copy;
+    }
     /// The count-down: not for ended, unlimited or member conditions; Switch-form ones keep
     /// their turns and end only when created with 0.
     void TurnEndImpl() override;

@@ -15,12 +15,13 @@
 #include "model/Data_Character.h"
 #include "model/GameUtil_Rules.h"
 
-#define GC_CONDITION_COMMON_ARGS                                                                                   \
-    std::string conditionName, BattleCharacterConditionController *conditionController,                            \
-        std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,         \
+#define GC_CONDITION_COMMON_ARGS                                                                             \
+    std::string conditionName, BattleCharacterConditionController *conditionController,                      \
+        std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,  \
         BattleCharacter *target, BattleCharacter *caster
-#define GC_CONDITION_PASS                                                                                          \
-    std::move(conditionName), conditionController, std::move(conditionTableData), conditionGroup, target, caster
+#define GC_CONDITION_PASS                                                                                    \
+    std::move(conditionName), conditionController, std::move(conditionTableData), conditionGroup, target,    \
+        caster
 
 namespace
 {
@@ -41,8 +42,12 @@ void ApplyConditionDamage(BattleCharacter& target, BattleCharacter* attacker, in
     target.ChangeState(target.CheckDead() ? BattleCharacter::State::Die : BattleCharacter::State::Damage);
 }
 
-template <typename Kind>
-std::shared_ptr<CharacterCondition_Base> CopyOf(const Kind& source)
+std::string WithValue(const std::string& description, int32_t value)
+{
+    return fmt::format("{} value:{}", description, value);
+}
+
+template <typename Kind> std::shared_ptr<CharacterCondition_Base> CopyOf(const Kind& source)
 {
     return std::make_shared<Kind>(source);
 }
@@ -51,22 +56,20 @@ std::shared_ptr<CharacterCondition_Base> CopyOf(const Kind& source)
 
 // Additive ------------------------------------------------------------------------------
 
-CharacterCondition_Additive::CharacterCondition_Additive(GC_CONDITION_COMMON_ARGS, bool isSwitch, int32_t value,
-                                                         int32_t turn)
+CharacterCondition_Additive::CharacterCondition_Additive(GC_CONDITION_COMMON_ARGS, bool isSwitch,
+                                                         int32_t value, int32_t turn)
     : CharacterCondition_Duration(GC_CONDITION_PASS, isSwitch, false, turn), _value(value)
 {
 }
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Additive::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Additive>(*this);
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_Additive::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Duration::GetValueString(), Value());
+    return WithValue(CharacterCondition_Duration::GetValueString(), Value());
 }
 
 // Attack --------------------------------------------------------------------------------
@@ -83,7 +86,7 @@ std::shared_ptr<CharacterCondition_Base> CharacterCondition_Attack::Copy() const
 
 std::string CharacterCondition_Attack::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Base::GetValueString(), _value);
+    return WithValue(CharacterCondition_Base::GetValueString(), _value);
 }
 
 // Change --------------------------------------------------------------------------------
@@ -100,10 +103,12 @@ bool CharacterCondition_Change::ActivationImpl()
     {
         switch (ConditionType())
         {
-        case Type_Condition::recovery: target->Recovery(ModelOf(Caster()), _value, true); break;
+        case Type_Condition::recovery:
+            target->Recovery(ModelOf(Caster()), _value, true);
+            break;
         case Type_Condition::recovery_hp_max:
-            target->Recovery(ModelOf(Caster()), BattleRate::CeilOf(_value, static_cast<float>(target->MaxHp())),
-                             true);
+            target->Recovery(ModelOf(Caster()),
+                             BattleRate::CeilOf(_value, static_cast<float>(target->MaxHp())), true);
             break;
         case Type_Condition::awaken_gage_up:
             if (target->AddAwakenPoint(_value, true))
@@ -122,16 +127,20 @@ bool CharacterCondition_Change::ActivationImpl()
             auto levelUpDown = std::make_shared<Msg_BattleSkillCardLevelUpDown>();
             levelUpDown->Character = target;
             levelUpDown->AddLevel = ConditionType() == Type_Condition::skill_rank_up ? _value : -_value;
-            MessageManager::SendMessage(MessageID::Call_Battle_SkillCardLevelUpDown, engine::Payload(levelUpDown));
+            MessageManager::SendMessage(MessageID::Call_Battle_SkillCardLevelUpDown,
+                                        engine::Payload(levelUpDown));
             break;
         }
         case Type_Condition::rebirth:
             if (dynamic_cast<BattleCharacterMonster*>(target) != nullptr)
-                MessageManager::SendMessage(MessageID::Call_Battle_RandomRebirthMonster, engine::Payload(_value));
+                MessageManager::SendMessage(MessageID::Call_Battle_RandomRebirthMonster,
+                                            engine::Payload(_value));
             else if (target->GroupID == CharacterGroupID::Enemy)
-                MessageManager::SendMessage(MessageID::Call_Battle_RandomRebirthEnemy, engine::Payload(_value));
+                MessageManager::SendMessage(MessageID::Call_Battle_RandomRebirthEnemy,
+                                            engine::Payload(_value));
             else if (target->GroupID == CharacterGroupID::Ally)
-                MessageManager::SendMessage(MessageID::Call_Battle_RandomRebirthAlly, engine::Payload(_value));
+                MessageManager::SendMessage(MessageID::Call_Battle_RandomRebirthAlly,
+                                            engine::Payload(_value));
             break;
         case Type_Condition::sacrifice:
             if (BattleCharacter* caster = Caster())
@@ -140,7 +149,8 @@ bool CharacterCondition_Change::ActivationImpl()
                 caster->ShowFont_Damage(_value, Type_Attack::Addition, 1, false);
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     EndCondition(false);
@@ -154,7 +164,7 @@ std::shared_ptr<CharacterCondition_Base> CharacterCondition_Change::Copy() const
 
 std::string CharacterCondition_Change::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Base::GetValueString(), _value);
+    return WithValue(CharacterCondition_Base::GetValueString(), _value);
 }
 
 // Clear ---------------------------------------------------------------------------------
@@ -171,10 +181,17 @@ bool CharacterCondition_Clear::ActivationImpl()
     {
         switch (ConditionType())
         {
-        case Type_Condition::clear_debuff: picked = controller->GetConditionByKind(Type_ConditionKind::Debuff); break;
-        case Type_Condition::clear_buff: picked = controller->GetConditionByKind(Type_ConditionKind::Buff); break;
-        case Type_Condition::clear_condition_specific: picked = controller->GetConditionByType(_targetCondition); break;
-        default: break; // the clears of one control pick nothing
+        case Type_Condition::clear_debuff:
+            picked = controller->GetConditionByKind(Type_ConditionKind::Debuff);
+            break;
+        case Type_Condition::clear_buff:
+            picked = controller->GetConditionByKind(Type_ConditionKind::Buff);
+            break;
+        case Type_Condition::clear_condition_specific:
+            picked = controller->GetConditionByType(_targetCondition);
+            break;
+        default:
+            break; // the clears of one control pick nothing
         }
     }
     for (const auto& condition : picked)
@@ -191,7 +208,8 @@ std::shared_ptr<CharacterCondition_Base> CharacterCondition_Clear::Copy() const
 
 std::string CharacterCondition_Clear::GetValueString() const
 {
-    return fmt::format("{} target:{}", CharacterCondition_Base::GetValueString(), std::string(EnumToString(_targetCondition)));
+    return fmt::format("{} target:{}", CharacterCondition_Base::GetValueString(),
+                       std::string(EnumToString(_targetCondition)));
 }
 
 // Control -------------------------------------------------------------------------------
@@ -208,10 +226,17 @@ void CharacterCondition_Control::StartConditionImpl()
         return;
     switch (ConditionType())
     {
-    case Type_Condition::stun: target->ChangeState(BattleCharacter::State::Stun, false); break;
-    case Type_Condition::hax: target->TurnOnHax(); break;
-    case Type_Condition::freezing: target->ChangeState(BattleCharacter::State::Freezing, false); break;
-    default: break;
+    case Type_Condition::stun:
+        target->ChangeState(BattleCharacter::State::Stun, false);
+        break;
+    case Type_Condition::hax:
+        target->TurnOnHax();
+        break;
+    case Type_Condition::freezing:
+        target->ChangeState(BattleCharacter::State::Freezing, false);
+        break;
+    default:
+        break;
     }
 }
 
@@ -223,13 +248,18 @@ void CharacterCondition_Control::EndConditionImpl(bool /*overlap*/)
     switch (ConditionType())
     {
     // A frozen unit takes only forced changes.
-    case Type_Condition::freezing: target->ChangeState(BattleCharacter::State::Stand, true); break;
+    case Type_Condition::freezing:
+        target->ChangeState(BattleCharacter::State::Stand, true);
+        break;
     case Type_Condition::hax:
         target->TurnOffHax();
         target->ChangeState(BattleCharacter::State::Stand, false);
         break;
-    case Type_Condition::stun: target->ChangeState(BattleCharacter::State::Stand, false); break;
-    default: break;
+    case Type_Condition::stun:
+        target->ChangeState(BattleCharacter::State::Stand, false);
+        break;
+    default:
+        break;
     }
 }
 
@@ -238,17 +268,20 @@ bool CharacterCondition_Control::ActivationImpl()
     switch (ConditionType())
     {
     case Type_Condition::hax:
-    case Type_Condition::block_recovery_value: ShowText(TimmingTextKey(), Type_Text::Condition); return true;
-    case Type_Condition::freezing: ShowText(TimmingTextKey(), Type_Text::Immun); return true;
-    default: return false;
+    case Type_Condition::block_recovery_value:
+        ShowText(TimmingTextKey(), Type_Text::Condition);
+        return true;
+    case Type_Condition::freezing:
+        ShowText(TimmingTextKey(), Type_Text::Immun);
+        return true;
+    default:
+        return false;
     }
 }
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Control::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Control>(*this);
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_Control::GetValueString() const
@@ -258,8 +291,8 @@ std::string CharacterCondition_Control::GetValueString() const
 
 // Dot -----------------------------------------------------------------------------------
 
-CharacterCondition_Dot::CharacterCondition_Dot(GC_CONDITION_COMMON_ARGS, bool isOverlap, int32_t value, bool isSwitch,
-                                               int32_t turn)
+CharacterCondition_Dot::CharacterCondition_Dot(GC_CONDITION_COMMON_ARGS, bool isOverlap, int32_t value,
+                                               bool isSwitch, int32_t turn)
     : CharacterCondition_Duration(GC_CONDITION_PASS, isSwitch, isOverlap, turn), _value(value)
 {
 }
@@ -293,14 +326,12 @@ bool CharacterCondition_Dot::ActivationImpl()
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Dot::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Dot>(*this);
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_Dot::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Duration::GetValueString(), _value);
+    return WithValue(CharacterCondition_Duration::GetValueString(), _value);
 }
 
 // Immun ---------------------------------------------------------------------------------
@@ -319,14 +350,13 @@ bool CharacterCondition_Immun::ActivationImpl()
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Immun::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Immun>(*this);
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_Immun::GetValueString() const
 {
-    return fmt::format("{} target:{}", CharacterCondition_Duration::GetValueString(), std::string(EnumToString(_targetCondition)));
+    return fmt::format("{} target:{}", CharacterCondition_Duration::GetValueString(),
+                       std::string(EnumToString(_targetCondition)));
 }
 
 // Mix -----------------------------------------------------------------------------------
@@ -377,8 +407,8 @@ void CharacterCondition_Mix::SetSubConditionValue(Type_Condition conditionType, 
             additive->SetValue(additive->Value() + value);
         break;
     default:
-        LogManager::Instance().GameLog(LogManager::Tag::ERROR,
-                                       std::string("Mix SetSubCondition:") + std::string(EnumToString(conditionType)));
+        LogManager::Instance().GameLog(LogManager::Tag::ERROR, std::string("Mix SetSubCondition:") +
+                                                                   std::string(EnumToString(conditionType)));
         break;
     }
 }
@@ -428,8 +458,7 @@ void CharacterCondition_Mix::EndConditionImpl(bool /*overlap*/)
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Mix::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Mix>(*this);
-    copy->RestartTurns();
+    auto copy = CopyRestarted(*this);
     copy->_conditionList.clear();
     for (const auto& member : _conditionList)
         copy->_conditionList.push_back(member->Copy());
@@ -451,14 +480,12 @@ void CharacterCondition_Posture::EndConditionImpl(bool overlap)
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Posture::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Posture>(*this);
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_Posture::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Duration::GetValueString(), _value);
+    return WithValue(CharacterCondition_Duration::GetValueString(), _value);
 }
 
 // PvPDot --------------------------------------------------------------------------------
@@ -487,14 +514,12 @@ bool CharacterCondition_PvPDot::ActivationImpl()
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_PvPDot::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_PvPDot>(*this);
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_PvPDot::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Duration::GetValueString(), _value);
+    return WithValue(CharacterCondition_Duration::GetValueString(), _value);
 }
 
 // Rule ----------------------------------------------------------------------------------
@@ -510,7 +535,8 @@ bool CharacterCondition_Rule::ActivationImpl()
     {
         LogManager::Instance().GameLog(LogManager::Tag::CONDITION,
                                        fmt::format("{} [궁극 게이지 최대치 증가]: {}",
-                                                   BattleCharacterConditionController::UnitName(Target()), _value));
+                                                   BattleCharacterConditionController::UnitName(Target()),
+                                                   _value));
         Target()->SetMaxAwakenGage(_value + 6);
     }
     return true;
@@ -523,7 +549,7 @@ std::shared_ptr<CharacterCondition_Base> CharacterCondition_Rule::Copy() const
 
 std::string CharacterCondition_Rule::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Base::GetValueString(), _value);
+    return WithValue(CharacterCondition_Base::GetValueString(), _value);
 }
 
 // Shield --------------------------------------------------------------------------------
@@ -533,16 +559,17 @@ CharacterCondition_Shield::CharacterCondition_Shield(GC_CONDITION_COMMON_ARGS, i
 {
 }
 
-CharacterCondition_Shield::ShieldResult CharacterCondition_Shield::Damage_Shiled(const std::string& attackerName,
-                                                                                  Type_Attack attack, int32_t damage)
+CharacterCondition_Shield::ShieldResult
+CharacterCondition_Shield::Damage_Shiled(const std::string& attackerName, Type_Attack attack, int32_t damage)
 {
     ShieldResult result{0, damage};
     if (IsEnd())
         return result;
     const int32_t preHp = _shieldHp;
     _shieldHp = preHp - damage;
-    LogManager::Instance().GameLog_Damage_Shield(BattleCharacterConditionController::UnitName(Target()), attackerName,
-                                                 ConditionName(), attack, damage, preHp, _shieldHp);
+    LogManager::Instance().GameLog_Damage_Shield(BattleCharacterConditionController::UnitName(Target()),
+                                                 attackerName, ConditionName(), attack, damage, preHp,
+                                                 _shieldHp);
     if (_shieldHp < 0)
         result = {preHp, -_shieldHp};
     else
@@ -572,8 +599,7 @@ bool CharacterCondition_Shield::ActivationImpl()
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Shield::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Shield>(*this);
-    copy->RestartTurns();
+    auto copy = CopyRestarted(*this);
     copy->_shieldHp = _shieldMaxHp;
     return copy;
 }
@@ -585,19 +611,18 @@ std::string CharacterCondition_Shield::GetValueString() const
 
 // Stat ----------------------------------------------------------------------------------
 
-CharacterCondition_Stat::CharacterCondition_Stat(GC_CONDITION_COMMON_ARGS, bool isSwitch, int32_t value, int32_t turn)
+CharacterCondition_Stat::CharacterCondition_Stat(GC_CONDITION_COMMON_ARGS, bool isSwitch, int32_t value,
+                                                 int32_t turn)
     : CharacterCondition_Duration(GC_CONDITION_PASS, isSwitch, false, turn), _value(value)
 {
 }
 
 std::shared_ptr<CharacterCondition_Base> CharacterCondition_Stat::Copy() const
 {
-    auto copy = std::make_shared<CharacterCondition_Stat>(*this);
-    copy->RestartTurns();
-    return copy;
+    return CopyRestarted(*this);
 }
 
 std::string CharacterCondition_Stat::GetValueString() const
 {
-    return fmt::format("{} value:{}", CharacterCondition_Duration::GetValueString(), _value);
+    return WithValue(CharacterCondition_Duration::GetValueString(), _value);
 }

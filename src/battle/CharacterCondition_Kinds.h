@@ -11,9 +11,9 @@
 
 // Every constructor takes the common arguments of the base (name, controller, row, group,
 // target, caster) and then its own, as the controller's CreateCondition hands them over.
-#define GC_CONDITION_COMMON_PARAMS                                                                                 \
-    std::string conditionName, BattleCharacterConditionController *conditionController,                            \
-        std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,         \
+#define GC_CONDITION_COMMON_PARAMS                                                                           \
+    std::string conditionName, BattleCharacterConditionController *conditionController,                      \
+        std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,  \
         BattleCharacter *target, BattleCharacter *caster
 
 /// Damage and healing changes read by the damage pipeline; 0 while switched off.
@@ -102,7 +102,8 @@ protected:
 class CharacterCondition_Dot : public CharacterCondition_Duration
 {
 public:
-    CharacterCondition_Dot(GC_CONDITION_COMMON_PARAMS, bool isOverlap, int32_t value, bool isSwitch, int32_t turn);
+    CharacterCondition_Dot(GC_CONDITION_COMMON_PARAMS, bool isOverlap, int32_t value, bool isSwitch,
+                           int32_t turn);
     int32_t Value() const { return _value; }
     void SetValue(int32_t value) { _value = value; }
     std::shared_ptr<CharacterCondition_Base> Copy() const override;
@@ -120,7 +121,8 @@ private:
 class CharacterCondition_Immun : public CharacterCondition_Duration
 {
 public:
-    CharacterCondition_Immun(GC_CONDITION_COMMON_PARAMS, bool isSwitch, int32_t turn, Type_Condition targetCondition);
+    CharacterCondition_Immun(GC_CONDITION_COMMON_PARAMS, bool isSwitch, int32_t turn,
+                             Type_Condition targetCondition);
     Type_Condition TargetCondition() const { return _targetCondition; }
     std::shared_ptr<CharacterCondition_Base> Copy() const override;
     std::string GetValueString() const override;

@@ -61,12 +61,14 @@ TEST(ConditionContentTest, EveryConditionTheContentNamesHasARowAndTexts)
     for (TextManager::Language language : {TextManager::Language::KO, TextManager::Language::EN,
                                            TextManager::Language::JA, TextManager::Language::TW})
     {
+        TextManager::Instance().ChangeLanguage(TextManager::Language::None, false); // reload afresh
         TextManager::Instance().ChangeLanguage(language, false);
         for (Type_Condition type : named)
         {
             const auto it = rows.find(type);
             ASSERT_NE(it, rows.end()) << EnumToString(type);
-            EXPECT_NE(TextManager::Instance().GetText(it->second->skill_text_stirng), "") << EnumToString(type);
+            EXPECT_NE(TextManager::Instance().GetText(it->second->skill_text_stirng), "")
+                << EnumToString(type);
             EXPECT_NE(TextManager::Instance().GetText(it->second->skill_text_expl), "") << EnumToString(type);
         }
     }
