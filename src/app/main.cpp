@@ -24,6 +24,7 @@
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
+#include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
@@ -35,7 +36,11 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioBackend.h"
 
+#include "platform/Battery.h"
+
 #ifdef GC_WITH_SDL
+#include <SDL.h>
+
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/render/SdlBackend.h"
 #endif
@@ -174,6 +179,21 @@ void ChooseAudio([[maybe_unused]] const Backend& backend)
 #endif
 }
 
+// The battery level from SDL's power information; a machine without a battery, or one that
+// does not say, reads as full.
+void InstallBattery()
+{
+#ifdef GC_WITH_SDL
+    platform::Battery::SetReader([]() -> std::optional<float> {
+        int percent = -1;
+        const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+        if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0)
+            return std::nullopt;
+        return static_cast<float>(percent) / 100.0f;
+    });
+#endif
+}
+
 // What game start calls of the services above the core: the tables and the texts. The
 // console shows the game log as it is written.
 void InstallStartServices()
@@ -230,9 +250,11 @@ int main(int argc, char** argv)
 
         const Backend backend = ChooseBackend(engine, options);
         ChooseAudio(backend);
+        InstallBattery();
 
         InstallStartServices();
         engine::ui::InstallUi(engine);
+        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         FirstScene::Register(engine);
         engine.LoadScene(FirstScene::Name, false);
 

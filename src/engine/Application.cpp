@@ -17,11 +17,8 @@ struct AppState
     float fps = 60.0f;
 };
 
-AppState& State()
-{
-    static AppState state;
-    return state;
-}
+// Per engine: a fresh engine has not been asked to quit and opened no links.
+AppState& State() { return Engine::CurrentLocal<AppState>(); }
 } // namespace
 
 void Application::Quit() { State().quit = true; }

@@ -1,5 +1,7 @@
 #include "core/game/GameUtil.h"
 
+#include "boot/resources/ResourceLoad.h"
+
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
@@ -1073,20 +1075,15 @@ std::string GameUtil::GetCharacter_ResourceKey(int32_t id)
     return {};
 }
 
+// The resource lookup keeps the first row of each key in an index rebuilt at every table load.
 std::string GameUtil::GetValkyrieImageNumber(std::string_view imageKey)
 {
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Character>())
-        if (row->image_key == imageKey)
-            return row->image_id;
-    return {};
+    return ResourceLoad::GetValkyrieImageNumber(imageKey);
 }
 
 std::string GameUtil::GetMonsterImageNumber(std::string_view imageKey)
 {
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Enemy>())
-        if (row->image_key == imageKey)
-            return row->image_id;
-    return {};
+    return ResourceLoad::GetMonsterImageNumber(imageKey);
 }
 
 int32_t GameUtil::GetPvPListRefleshCost(int32_t count)
