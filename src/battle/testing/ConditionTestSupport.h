@@ -33,6 +33,7 @@ inline constexpr std::string_view ConditionRows =
     "block_recovery_value,2,0,,cd_block_recovery,cd_block_recovery_t\n"
     "attack_up,1,0,,cd_attack_up,\n"
     "critical_up,1,0,,cd_critical_up,\n"
+    "defence_physical_up,1,0,,cd_defence_up,\n"
     "attack_down,2,0,,cd_attack_down,\n"
     "shield_damage,1,0,,cd_shield,cd_shield_t\n"
     "shield_devine,1,0,,cd_devine,cd_devine_t\n"
@@ -55,7 +56,7 @@ inline constexpr std::string_view ConditionRows =
     "block_attack,2,0,1#x#3,cd_block,\n";
 
 inline constexpr std::string_view ConditionTexts =
-    "hero_30\tHana\nmob_plain\tBlob\n"
+    "hero_30\tHana\nhero_31\tDuo\nmob_plain\tBlob\n"
     "cd_stun\tStunned\ncd_hax\tHexed\ncd_hax_t\tHex!\ncd_freezing\tFrozen\ncd_freezing_t\tIce!\n"
     "cd_block_recovery\tNo healing\ncd_block_recovery_t\tBlocked!\ncd_attack_up\tAttack up\n"
     "cd_critical_up\tCritical up\ncd_attack_down\tAttack down\ncd_shield\tShield\ncd_shield_t\tAbsorbed\n"
@@ -63,6 +64,7 @@ inline constexpr std::string_view ConditionTexts =
     "cd_clear\tCleansed\ncd_dispel\tDispelled\ncd_recovery\tHealed\ncd_damage_up\tFragile\n"
     "cd_provocation\tTaunt\ncd_sneak\tHidden\ncd_reflect\tMirror\ncd_regen\tRegen\ncd_regen_t\tRegen!\n"
     "cd_poison\tPoison\ncd_poison_t\tPoison!\ncd_keen\tKeen\ncd_block\tSealed\n"
+    "cd_defence_up\tDefence up\nmaze1\tMaze blessing\n"
     "immun_condition\tImmune!\nui_leader_skill_activation\tLeader skill\n";
 
 /// Units carry the real condition controller; the game log is on and its lines are kept.
