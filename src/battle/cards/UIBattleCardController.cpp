@@ -8,7 +8,13 @@
 #include "battle/BattleCharacter.h"
 #include "battle/CharacterCondition_Base.h"
 #include "battle/cards/UISkillCard.h"
+#include "battle/cards/graph/BoltMacro_Event.h"
+#include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/records/Msg_BattleFX.h"
+#include "battle/records/Msg_BattleSkill.h"
+#include "battle/records/Msg_BattleStageReady.h"
+#include "boot/resources/BundleAsset.h"
+#include "boot/resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "core/Type_Condition.h"
 #include "core/game/Audio.h"
@@ -16,10 +22,20 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
+#include "engine/graph/GraphLibrary.h"
+#include "engine/graph/GraphRunner.h"
+#include "engine/graph/GraphVariables.h"
 #include "engine/tween/Tweening.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
+#include "model/Data_Maze.h"
 #include "model/Data_Skill.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Team_Enemy.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
+#include "tables/Table_Tutorial.h"
 
 namespace
 {
@@ -39,22 +55,178 @@ int32_t CeilProduct(int32_t rate, float factor)
 }
 } // namespace
 
+UIBattleCardController::UIBattleCardController() = default;
+UIBattleCardController::~UIBattleCardController() = default;
+
 void UIBattleCardController::AddMessageListener()
 {
     MessageListener::AddMessageListener();
-    AddListener(MessageID::Event_Battle_EndedCardIssue);
-    AddListener(MessageID::Event_Battle_SelectionCard);
-    AddListener(MessageID::Event_Battle_BeginCardMove);
+    for (MessageID id : {MessageID::Call_Battle_Stage_Ready,
+                         MessageID::Call_Battle_Tutorial_Ready,
+                         MessageID::Call_Battle_Maze_Ready,
+                         MessageID::Call_PvPBattle_Ready,
+                         MessageID::Call_Test_Battle_AITestReady,
+                         MessageID::Call_Battle_FirstCardIssue,
+                         MessageID::Event_Battle_BeginCardIssue,
+                         MessageID::Event_Battle_EndedCardIssue,
+                         MessageID::Event_Battle_BeginTeamTurn,
+                         MessageID::Event_Battle_BeginTeamAction,
+                         MessageID::Event_Battle_SeletAllSkillCards_Ready,
+                         MessageID::Event_Battle_SelectionCard,
+                         MessageID::Event_Battle_BeginCardMove,
+                         MessageID::Call_Battle_SkillCardLevelUpDown,
+                         MessageID::Event_Battle_ConditionAppy,
+                         MessageID::Event_Battle_ConditionUnapplied,
+                         MessageID::Event_Battle_DeadAlly,
+                         MessageID::Event_Battle_DeadEnemy,
+                         MessageID::Event_Battle_DeadMonster,
+                         MessageID::Event_Battle_FullAwakenPoint,
+                         MessageID::Event_Battle_FullCancelAwakenPoint,
+                         MessageID::Event_Battle_AllMonsterDead,
+                         MessageID::Event_Battle_AllValkyrieDead,
+                         MessageID::Event_Battle_AllEnemyDead,
+                         MessageID::Event_Battle_StagePhaseNumber,
+                         MessageID::Event_Battle_StagePhaseReady,
+                         MessageID::Response_Battle_GetEmptyCardSlot,
+                         MessageID::Requset_Battle_CardList,
+                         MessageID::Event_Battle_GameResult_Success,
+                         MessageID::Event_Battle_GameResult_Failure})
+        AddListener(id);
+}
+
+void UIBattleCardController::OnDestroyImpl()
+{
+    MessageListener::OnDestroyImpl();
+    if (_aiObject)
+        engine::GameObject::Destroy(_aiObject.Get());
+}
+
+bool UIBattleCardController::TutorialStep(const char* startEventKey)
+{
+    const TutorialDataManager& tutorial = TutorialDataManager::Instance();
+    return tutorial.IsTutorialPlay && tutorial.CurrentTutorial &&
+           tutorial.CurrentTutorial->start_event_key == startEventKey;
+}
+
+bool UIBattleCardController::IsOwnUnit(const BattleCharacter* character) const
+{
+    return character != nullptr && character->GroupID == _groupID;
+}
+
+void UIBattleCardController::SetTeams(std::shared_ptr<Data_Team_Valkyrie> allyTeam,
+                                      std::shared_ptr<Data_Team_Enemy> enemyTeam)
+{
+    _allyTeam = std::move(allyTeam);
+    _enemyTeam = std::move(enemyTeam);
 }
 
 void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
+    const int32_t group = data.ValueOr<int32_t>(-1);
     switch (msgID)
     {
+    case MessageID::Call_Battle_Stage_Ready:
+        if (auto ready = data.As<Msg_BattleStageReady>())
+        {
+            _stageData = ready->StageData;
+            _allyTeam = ready->AllyTeamData;
+        }
+        break;
+    case MessageID::Call_Battle_Tutorial_Ready:
+        if (auto ready = data.As<Msg_BattleTutorialReady>())
+        {
+            _stageData = ready->StageData;
+            _allyTeam = ready->AllyTeamData;
+        }
+        break;
+    case MessageID::Call_Battle_Maze_Ready:
+        if (auto ready = data.As<Msg_BattleMazeReady>())
+        {
+            _mazeData = ready->MazeData;
+            _allyTeam = _mazeData ? _mazeData->GetCurrentValkyrieTeam() : nullptr;
+        }
+        break;
+    case MessageID::Call_PvPBattle_Ready:
+        if (auto ready = data.As<Msg_BattlePvPReady>())
+        {
+            if (ready->PvP3vs3)
+            {
+                const int32_t round = UIStateInfoManager::Instance()
+                                          .GetInfo(UIStateInfoManager::Key::PvP3vs3_Play)
+                                          .ValueOr<int32_t>(0);
+                const auto index = static_cast<size_t>(round);
+                _allyTeam = round >= 0 && index < ready->PvP3vs3AllyTeams.size()
+                                ? ready->PvP3vs3AllyTeams[index]
+                                : nullptr;
+                _enemyTeam = round >= 0 && index < ready->PvP3vs3EnemyTeams.size()
+                                 ? ready->PvP3vs3EnemyTeams[index]
+                                 : nullptr;
+            }
+            else
+            {
+                _allyTeam = ready->AllyTeamData;
+                _enemyTeam = ready->EnemyTeamData;
+            }
+        }
+        break;
+    case MessageID::Call_Test_Battle_AITestReady:
+        if (auto ready = data.As<Msg_Test_SkillTestReady>())
+            _allyTeam = ready->AllyTeamData;
+        break;
+    case MessageID::Call_Battle_FirstCardIssue:
+        if (TutorialStep("stage1_boss"))
+            break;
+        UpdateCardCount();
+        SetEnableInputBlock(true, false);
+        if (_firstCardIssue)
+        {
+            _firstCardIssue = false;
+            CreateFristCard();
+        }
+        else
+        {
+            IssueCards(false, nullptr);
+        }
+        break;
+    case MessageID::Event_Battle_BeginCardIssue:
+        if (TutorialStep("stage1_boss") || TutorialStep("show_awakecard"))
+            break;
+        LogManager::Instance().GameLog(
+            LogManager::Tag::TURN, _groupID == 2
+                                       ? "아군 카드 발급 --------------------------------------------------"
+                                       : "적군 카드 발급 --------------------------------------------------");
+        _turnPlay = false;
+        if (_allDead || group != _groupID)
+            break;
+        _cardRateCheckInfo.clear();
+        UpdateCardCount();
+        IssueCards(false, nullptr);
+        break;
     case MessageID::Event_Battle_EndedCardIssue:
-        if (data.ValueOr<int32_t>(-1) == _groupID)
+        if (group == _groupID)
             UpdateCardRate();
+        break;
+    case MessageID::Event_Battle_BeginTeamTurn:
+        _turnPlay = true;
+        if (group == _groupID)
+        {
+            _turnAction = false;
+            UpdateCardCount();
+            SetEnableInputBlock(false, false);
+        }
+        else
+        {
+            SetEnableInputBlock(true, false);
+        }
+        break;
+    case MessageID::Event_Battle_BeginTeamAction:
+        _turnAction = true;
+        if (group == _groupID)
+            SetEnableCardList(false);
+        break;
+    case MessageID::Event_Battle_SeletAllSkillCards_Ready:
+        SetEnableInputBlock(true, false);
         break;
     case MessageID::Event_Battle_SelectionCard:
         if (auto card = data.As<Data_Card>())
@@ -62,6 +234,65 @@ void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender,
         break;
     case MessageID::Event_Battle_BeginCardMove:
         BeginDrag(UISkillCard::FromPayload(data));
+        break;
+    case MessageID::Call_Battle_SkillCardLevelUpDown:
+        if (auto change = data.As<Msg_BattleSkillCardLevelUpDown>();
+            change && IsOwnUnit(change->Character.Get()))
+        {
+            for (auto& entry : _activeCardList)
+                if (entry && entry->Character() == change->Character.Get())
+                    entry->SetLevelUpDown(change->AddLevel);
+            CheckLink(nullptr, false);
+        }
+        break;
+    case MessageID::Event_Battle_ConditionAppy:
+    case MessageID::Event_Battle_ConditionUnapplied:
+        if (auto condition = data.As<CharacterCondition_Base>())
+            ApplyCardLock(condition, msgID == MessageID::Event_Battle_ConditionAppy);
+        break;
+    case MessageID::Event_Battle_DeadAlly:
+    case MessageID::Event_Battle_DeadEnemy:
+    case MessageID::Event_Battle_DeadMonster:
+        RemoveDeadCharacter(BattleCharacter::FromPayload(data));
+        break;
+    case MessageID::Event_Battle_FullAwakenPoint:
+        if (BattleCharacter* unit = BattleCharacter::FromPayload(data); IsOwnUnit(unit))
+            ReadyAwakenSkill(unit);
+        break;
+    case MessageID::Event_Battle_FullCancelAwakenPoint:
+        if (BattleCharacter* unit = BattleCharacter::FromPayload(data); IsOwnUnit(unit))
+            CancelAwakenCard(unit);
+        break;
+    case MessageID::Event_Battle_AllMonsterDead:
+    case MessageID::Event_Battle_AllValkyrieDead:
+    case MessageID::Event_Battle_AllEnemyDead:
+        _allDead = true;
+        _turnPlay = false;
+        break;
+    case MessageID::Event_Battle_StagePhaseNumber:
+    case MessageID::Event_Battle_StagePhaseReady:
+        _allDead = false;
+        _turnPlay = false;
+        break;
+    case MessageID::Response_Battle_GetEmptyCardSlot:
+        if (auto answer = data.As<Msg_BattleEmptySlot>();
+            answer && answer->CheckGroupID == _groupID && _autoPlayEnable)
+            AutoSelect(answer->EmptySlot);
+        break;
+    case MessageID::Requset_Battle_CardList:
+    {
+        auto list = std::make_shared<Msg_BattleCardList>();
+        list->GroupID = _groupID;
+        list->CardList.assign(_activeCardList.begin(), _activeCardList.end());
+        SendMessageImmediate(MessageID::Response_Battle_CardList, engine::Payload(list));
+        break;
+    }
+    case MessageID::Event_Battle_GameResult_Success:
+    case MessageID::Event_Battle_GameResult_Failure:
+        for (auto& entry : _activeCardList)
+            if (entry)
+                entry->Stop();
+        engine::GameObject::Destroy(&gameObject());
         break;
     default:
         break;
@@ -707,9 +938,216 @@ void UIBattleCardController::SetEnableInputBlock(bool enable, bool force)
         InputBlock->SetActive(enable);
 }
 
-engine::Ref<BattleCharacter> UIBattleCardController::GetAITargetResearch(const Data_Card& /*card*/)
+// ---------------------------------------------------------------------------------------------
+// Automatic selection
+
+void UIBattleCardController::SetEnableAutoPlay(bool enable)
 {
+    _autoPlayEnable = enable;
+    SetEnableInputBlock(enable, enable);
+    SetEnableAutoPlayImpl(enable);
+}
+
+void UIBattleCardController::StartAutoSelect()
+{
+    LogManager::Instance().GameLog(LogManager::Tag::CARD_SELECTION,
+                                   _groupID == 2 ? "아군 카드선택 시작" : "적군 카드선택 시작");
+    if (!_aiMacro)
+        engine::Log::Error("AI ERROR!!");
+    else
+        _aiMacro->gameObject().SetActive(true);
+    RequestEmptySlot();
+}
+
+void UIBattleCardController::RequestEmptySlot()
+{
+    SendMessage(MessageID::Request_Battle_GetEmptyCardSlot, engine::Payload(_groupID));
+}
+
+void UIBattleCardController::AutoSelect(int32_t slot)
+{
+    if (slot < 0)
+        return;
+    if (_groupID == 8 && (TutorialStep("stage2_phaseready") || TutorialStep("stage3_phase2")))
+    {
+        int32_t position = -1;
+        if (TutorialStep("stage2_phaseready"))
+            position = slot == 0 || slot == 2 ? 2 : slot == 1 ? 1 : -1;
+        else
+            position = slot == 0 ? 0 : slot == 1 ? 1 : -1;
+        if (position >= 0 && _activeCardList[static_cast<size_t>(position)])
+            SendMessage(MessageID::Event_Battle_SelectionCard,
+                        engine::Payload(_activeCardList[static_cast<size_t>(position)]->CardData()));
+        Delay(_autoSelectionInterval, [this] { RequestEmptySlot(); });
+        return;
+    }
+    const int32_t request = ++_fillRequest;
+    if (!_aiMacro)
+    {
+        // Without a graph (reported when the selection started) the slot stays blank, so
+        // that the turn still passes.
+        OnFillSlot(static_cast<int32_t>(BoltMacro_Func_AI::SlotType::Blank), slot, nullptr, nullptr);
+        return;
+    }
+    engine::Ref<UIBattleCardController> self(this);
+    _aiMacro->RequestFillSlot(slot,
+                              [self, request](BoltMacro_Func_AI::SlotType slotType, int32_t answeredSlot,
+                                              BattleCharacter* target, UISkillCard* card)
+                              {
+                                  if (self && self->_fillRequest == request)
+                                      self->OnFillSlot(static_cast<int32_t>(slotType), answeredSlot, target,
+                                                       card);
+                              });
+}
+
+void UIBattleCardController::OnFillSlot(int32_t slotType, int32_t slot, BattleCharacter* target,
+                                        UISkillCard* card)
+{
+    ++_fillRequest; // one answer per request
+    LogManager& log = LogManager::Instance();
+    const auto type = static_cast<BoltMacro_Func_AI::SlotType>(slotType);
+    if (type == BoltMacro_Func_AI::SlotType::SkillCard && card != nullptr && card->CardData())
+    {
+        const std::shared_ptr<Data_Card> data = card->CardData();
+        data->TargetCharacter = target;
+        log.GameLog(LogManager::Tag::CARD_SELECTION,
+                    fmt::format("{}{} 카드선택 스킬ID:{} 카드랭크:{} 조건:{}", SlotLogPrefix(), slot,
+                                card->SkillID(), data->Rank, EnumToString(data->AISkillCondition())));
+        SendMessage(MessageID::Event_Battle_SelectionCard, engine::Payload(data));
+    }
+    else if (type == BoltMacro_Func_AI::SlotType::Move)
+    {
+        log.GameLog(LogManager::Tag::CARD_SELECTION, fmt::format("{}{} 카드이동", SlotLogPrefix(), slot));
+        SendMessage(MessageID::Event_Battle_MoveCard, engine::Payload(_groupID));
+    }
+    else
+    {
+        log.GameLog(LogManager::Tag::CARD_SELECTION, fmt::format("{}{} 빈칸", SlotLogPrefix(), slot));
+        auto blank = std::make_shared<Msg_BattleSelectionBlankCardSlot>();
+        blank->GroupID = _groupID;
+        blank->SlotIndex = slot;
+        SendMessage(MessageID::Event_Battle_SelectionBlankSlot_On, engine::Payload(blank));
+    }
+    Delay(_autoSelectionInterval, [this] { RequestEmptySlot(); });
+}
+
+void UIBattleCardController::SetAIMacro(const std::string& fileName)
+{
+    if (fileName.empty())
+    {
+        engine::Log::Error(fmt::format("AIMacro EMPTY!! : {}", _groupID));
+        if (_groupID == 8)
+            SetAIMacro(MonsterAIMacroFileName);
+        return;
+    }
+    if (_aiObject)
+        engine::GameObject::Destroy(_aiObject.Get());
+    _aiObject = nullptr;
+    _aiMacro = nullptr;
+    if (!_aiLibrary)
+        _aiLibrary = std::make_unique<engine::graph::GraphLibrary>(
+            [](std::string_view name) -> std::optional<std::string>
+            {
+                auto text = ResourceLoad::GetCharacterAIMacro(name);
+                if (!text)
+                    return std::nullopt;
+                return text->text;
+            });
+    auto graph = _aiLibrary->Get(fileName);
+    if (!graph)
+        return;
+    engine::GameObject* object = engine::GameObject::Create(fileName, &gameObject());
+    object->AddComponent<engine::graph::GraphRunner>()->SetGraph(std::move(graph));
+    object->AddComponent<BoltMacro_Event>();
+    auto* ai = object->AddComponent<BoltMacro_Func_AI>();
+    ai->Set(_groupID, _enemyGroupIDFlag, CharacterController, this, _allyTeam, _enemyTeam);
+    object->SetActive(false);
+    _aiObject = object;
+    _aiMacro = ai;
+}
+
+std::string UIBattleCardController::GetPhaseMonsterAIMacroFileName(int32_t phase) const
+{
+    if (_stageData)
+        return _stageData->GetPhaseMonsterAIMacroFileName(phase).value_or(std::string());
+    if (_mazeData)
+        return _mazeData->GetPhaseMonsterAIMacroFileName(phase).value_or(std::string());
     return {};
+}
+
+std::shared_ptr<Data_Card> UIBattleCardController::GetAutoSelectionSkillCard()
+{
+    for (int32_t rank = MaxCardRank; rank >= 1; --rank)
+        for (const auto& entry : _activeCardList)
+        {
+            if (!entry)
+                break;
+            if (!entry->IsLock() && entry->CardLevel() == rank)
+                return entry->CardData();
+        }
+    return nullptr;
+}
+
+engine::Ref<BattleCharacter> UIBattleCardController::GetAITargetResearch(const Data_Card& card)
+{
+    if (!_aiMacro)
+        return {};
+    auto target = _aiMacro->GetTarget(card);
+    return target ? target->Character() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locks and deaths
+
+void UIBattleCardController::ApplyCardLock(const std::shared_ptr<CharacterCondition_Base>& condition,
+                                           bool applied)
+{
+    if (!condition || condition->IsSubCondition() || condition->IsSwitchType() ||
+        condition->BlockSkillTypeList().empty())
+        return;
+    for (auto& entry : _activeCardList)
+    {
+        if (!entry || entry->Character() != condition->Target())
+            continue;
+        if (applied)
+            entry->SetLockSkillAttribution(condition->BlockSkillTypeList());
+        else
+            entry->RemoveLockSkillAttribution(condition->BlockSkillTypeList());
+    }
+    if (applied)
+        _cardLockConditions.push_back(condition);
+    else
+        std::erase(_cardLockConditions, condition);
+}
+
+void UIBattleCardController::RemoveDeadCharacter(BattleCharacter* character)
+{
+    auto it = std::find_if(_characterList.begin(), _characterList.end(),
+                           [character](const engine::Ref<BattleCharacter>& unit)
+                           { return unit.Get() == character; });
+    if (character == nullptr || it == _characterList.end())
+        return;
+    _characterList.erase(it);
+    RemoveReadyAwakenSkill(character);
+    std::erase_if(_cardRateInfo, [character](const std::shared_ptr<CardRateInfo>& info)
+                  { return info->Character.Get() == character; });
+    for (auto& entry : _activeCardList)
+    {
+        if (!entry)
+            break;
+        if (entry->Character() != character)
+            continue;
+        entry->SetDestroy(0.0f);
+        entry = nullptr;
+    }
+    UpdateCardCount();
+    UpdateCardList(
+        [this]
+        {
+            if (_characterList.empty() || TutorialStep("stage1_boss"))
+                return;
+            IssueAddCards(static_cast<int32_t>(_characterList.size()) + DeadAfterAddIssueCount, nullptr);
+        });
 }
 
 void UIBattleCardController::Delay(float seconds, CallBack action)

@@ -16,12 +16,21 @@
 class BattleCharacter;
 class BattleCharacterController;
 class CharacterCondition_Base;
+class BoltMacro_Func_AI;
 class Data_Card;
+class Data_Maze;
 class Data_Skill;
+class Data_Stage;
+class Data_Team_Enemy;
+class Data_Team_Valkyrie;
 class UISkillCard;
 namespace engine
 {
 class GameObject;
+}
+namespace engine::graph
+{
+class GraphLibrary;
 }
 
 /// The base of the three hand controllers. The hand has eight positions; each deal fills it
@@ -112,13 +121,48 @@ public:
     void SetEnableInputBlock(bool enable, bool force);
     bool InputBlockShown() const { return _inputBlockShown; }
 
+    // Messages and automatic selection.
+    static constexpr float AutoPlayInterval = 0.3f;
+    static constexpr int32_t DeadAfterAddIssueCount = 2;
+    static constexpr const char* MonsterAIMacroFileName = "ai_enemy_card_1";
+
+    /// Switches automatic selection; switching on always shows the input block.
+    void SetEnableAutoPlay(bool enable);
+    bool AutoPlayEnable() const { return _autoPlayEnable; }
+    void StartAutoSelect();
+    void AutoSelect(int32_t slot);
+    /// Loads and binds the side's AI graph from the content ("AIMacro EMPTY!! : " and the
+    /// group for a missing name; the monster side then binds its default graph).
+    void SetAIMacro(const std::string& fileName);
+    BoltMacro_Func_AI* AIMacro() const { return _aiMacro.Get(); }
+    std::string GetPhaseMonsterAIMacroFileName(int32_t phase) const;
+    virtual std::shared_ptr<Data_Card> GetAutoSelectionSkillCard();
     engine::Ref<BattleCharacter> GetAITargetResearch(const Data_Card& card) override;
+    bool TurnPlay() const { return _turnPlay; }
+    bool TurnAction() const { return _turnAction; }
+    bool AllDead() const { return _allDead; }
+    void SetTeams(std::shared_ptr<Data_Team_Valkyrie> allyTeam, std::shared_ptr<Data_Team_Enemy> enemyTeam);
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
+    UIBattleCardController();
+    ~UIBattleCardController() override;
+
 protected:
     void AddMessageListener() override;
+    void OnDestroyImpl() override;
     virtual void UpdateCardCountImpl() {}
+    virtual void SetEnableAutoPlayImpl(bool /*enable*/) {}
+
+    /// Whether the tutorial runs the step of that start event key.
+    static bool TutorialStep(const char* startEventKey);
+    /// The hand's answer to the AI graph for one slot.
+    void OnFillSlot(int32_t slotType, int32_t slot, BattleCharacter* target, UISkillCard* card);
+    void RequestEmptySlot();
+    void RemoveDeadCharacter(BattleCharacter* character);
+    void ApplyCardLock(const std::shared_ptr<CharacterCondition_Base>& condition, bool applied);
+    bool IsOwnUnit(const BattleCharacter* character) const;
+    const char* SlotLogPrefix() const { return _groupID == 2 ? "아군 슬롯:" : "적군 슬롯:"; }
 
     /// Whether the side has weights to draw from; logs one error line when not.
     bool CheckCardRates() const;
@@ -141,7 +185,7 @@ protected:
     std::array<engine::Vector3, MaxCardCount> _activePosList{};
     std::array<engine::Ref<UISkillCard>, MaxCardCount> _activeCardList{};
     std::array<engine::Ref<UISkillCard>, MaxCardCount> _saveActiveCardList{};
-    float _autoSelectionInterval = 0.3f;
+    float _autoSelectionInterval = AutoPlayInterval;
     int32_t _maxSkillCardCount = 0;
     int32_t _maxSkillIssueCardCount = 0;
     bool _firstCardIssue = true;
@@ -155,9 +199,18 @@ protected:
     std::vector<engine::Ref<BattleCharacter>> _readyAwakenCharacterList;
     std::vector<std::shared_ptr<CardRateInfo>> _cardRateInfo;
     std::vector<std::shared_ptr<CardRateInfo>> _cardRateCheckInfo;
-    std::vector<engine::Ref<CharacterCondition_Base>> _cardLockConditions;
+    std::vector<std::shared_ptr<CharacterCondition_Base>> _cardLockConditions;
     engine::Ref<UISkillCard> _moveSelectionCard;
     int32_t _moveSelectionCardIndex = -1;
     int32_t _blockNumber = 0;
     bool _inputBlockShown = false;
+    engine::Ref<BoltMacro_Func_AI> _aiMacro;
+    engine::Ref<engine::GameObject> _aiObject;
+    std::unique_ptr<engine::graph::GraphLibrary> _aiLibrary;
+    std::shared_ptr<Data_Team_Valkyrie> _allyTeam;
+    std::shared_ptr<Data_Team_Enemy> _enemyTeam;
+    std::shared_ptr<Data_Stage> _stageData;
+    std::shared_ptr<Data_Maze> _mazeData;
+    /// Bumped by every fill request, so that a late answer to an earlier one is ignored.
+    int32_t _fillRequest = 0;
 };

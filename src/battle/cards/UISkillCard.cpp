@@ -67,6 +67,14 @@ void UISkillCard::SetLevel(int32_t level)
     SetLink(std::clamp(level, 1, MaxCardRank));
 }
 
+void UISkillCard::SetLevelUpDown(int32_t addLevel)
+{
+    if (SkillType() != Type_Skill::Active)
+        return;
+    SetLink(std::clamp(CardLevel() + addLevel, 1, MaxCardRank));
+    UpdateFrameImage();
+}
+
 void UISkillCard::SetEnable(bool enable)
 {
     _enable = enable;

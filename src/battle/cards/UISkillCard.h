@@ -41,6 +41,8 @@ public:
     void AddLink(int32_t link) { SetLink(link + CardLevel()); }
     /// Active skills only: the rank limited to 1 to 3.
     void SetLevel(int32_t level);
+    /// Active skills only: the rank moved by `addLevel` within 1 to 3.
+    void SetLevelUpDown(int32_t addLevel);
     void SetEnable(bool enable);
     void SetLockSkillAttribution(const std::vector<int32_t>& lockList);
     void RemoveLockSkillAttribution(const std::vector<int32_t>& lockList);

@@ -1,0 +1,80 @@
+#pragma once
+// The graph editor's vocabulary for target lists, and the AI graphs' criteria.
+// Numbers are written in graph assets: keep them exactly as listed.
+
+#include "core/EnumName.h"
+
+// clang-format off
+
+#define GC_LIST_Type_SkillEditor_SortType(X) \
+    X(SortType_HP_Low, 0) \
+    X(SortType_HP_Hight, 1) \
+    X(SortType_HP_Rate_Low, 2) \
+    X(SortType_HP_Rate_Hight, 3) \
+    X(SortType_Awaken_Gage_Low, 4) \
+    X(SortType_Awaken_Gage_Hight, 5)
+GC_ENUM(Type_SkillEditor_SortType, GC_LIST_Type_SkillEditor_SortType);
+
+#define GC_LIST_Type_SkillEditor_ConditionCount(X) \
+    X(all, 0) \
+    X(debuff, 1) \
+    X(buff, 2)
+GC_ENUM(Type_SkillEditor_ConditionCount, GC_LIST_Type_SkillEditor_ConditionCount);
+
+#define GC_LIST_Type_SkillEditor_StatType(X) \
+    X(StatType_UI, 0) \
+    X(StatType_InGame, 1) \
+    X(StatType_Current, 2)
+GC_ENUM(Type_SkillEditor_StatType, GC_LIST_Type_SkillEditor_StatType);
+
+#define GC_LIST_Type_SkillEditor_CharacterInfo(X) \
+    X(CharacterInfo_Level, 0) \
+    X(CharacterInfo_GroupID, 1) \
+    X(CharacterInfo_SlotIndex, 2) \
+    X(CharacterInfo_SkillRankSum, 3)
+GC_ENUM(Type_SkillEditor_CharacterInfo, GC_LIST_Type_SkillEditor_CharacterInfo);
+
+/// Read as the `Type_Attribution` stat of the same number (8 to 13 name other stats there).
+#define GC_LIST_Type_SkillEditor_Attribution(X) \
+    X(Attribution_None, 0) \
+    X(Attribution_Attack, 1) \
+    X(Attribution_Physics_Defence, 2) \
+    X(Attribution_Magic_Defence, 3) \
+    X(Attribution_HP, 4) \
+    X(Attribution_Critical, 5) \
+    X(Attribution_Critical_Value, 6) \
+    X(Attribution_Critical_Defence, 7) \
+    X(Attribution_Dodge, 8) \
+    X(Attribution_Hit, 9) \
+    X(Attribution_Blance, 10) \
+    X(Attribution_AttackSpeed, 11) \
+    X(Attribution_SkillColltime, 12) \
+    X(Attribution_BeneficialEffect, 13) \
+    X(Attribution_DetrimentalEffect, 14) \
+    X(Attribution_RecoveryValue, 15) \
+    X(unused_Attribution_Aggro, 16) \
+    X(Attribution_HPRate, 17) \
+    X(Attribution_AttackRange, 18) \
+    X(Attribution_AttackAttribution, 19)
+GC_ENUM(Type_SkillEditor_Attribution, GC_LIST_Type_SkillEditor_Attribution);
+
+#define GC_LIST_Type_AIMacro_Target(X) \
+    X(Each, 0) \
+    X(Enemy, 1)
+GC_ENUM(Type_AIMacro_Target, GC_LIST_Type_AIMacro_Target);
+
+#define GC_LIST_Type_AIMacro_Condition(X) \
+    X(HPRate, 0) \
+    X(AwakenSkillReady, 1) \
+    X(Debuff, 2) \
+    X(Buff, 3) \
+    X(AttackEnable, 4) \
+    X(AttackReady, 5)
+GC_ENUM(Type_AIMacro_Condition, GC_LIST_Type_AIMacro_Condition);
+
+#define GC_LIST_Type_AIMacro_TargetSelection(X) \
+    X(Random, 0) \
+    X(HPLower, 1)
+GC_ENUM(Type_AIMacro_TargetSelection, GC_LIST_Type_AIMacro_TargetSelection);
+
+// clang-format on
