@@ -7,18 +7,24 @@
 #include <unistd.h>
 #include <vector>
 
+#include "battle/BattleCharacterController.h"
 #include "battle/cards/UIBattleCardController.h"
 #include "battle/cards/UISkillCard.h"
+#include "battle/cards/graph/CardGraphOperations.h"
 #include "battle/testing/BattleTestSupport.h"
 #include "core/LogManager.h"
 #include "engine/Application.h"
+#include "engine/graph/FreeOperations.h"
+#include "engine/graph/OperationRegistry.h"
 #include "tables/Table_Skill_info.h"
 
 namespace cards_testing
 {
 
 /// Units 3 ("a": skill 101, awaken 109), 4 ("b": skill 201, awaken 209), 5 (no skills),
-/// 6 ("d": skills 301 and 302); every active skill weighs 1,000.
+/// 6 ("d": skills 301 and 302); every active skill weighs 1,000. AI categories: 101 attack,
+/// 109 awaken attack, 201 buff_atk (a buff), 209 awaken buff, 301 recovery, 302 attack.
+/// The graph operations are registered.
 class CardTest : public battle_testing::BattleTest
 {
 protected:
@@ -30,9 +36,10 @@ protected:
                                 "4,mob_b,0,10000,1#1,500,blob,,201,0,209\n"
                                 "5,mob_c,0,10000,1#1,500,blob,,0,0,0\n"
                                 "6,mob_d,0,10000,1#1,500,blob,,301,302,0\n");
-        tables.Set<Table_Skill_info>("id,skill_type,generate_value\n"
-                                     "101,1#1#1,1000\n109,1#1#1,0\n201,2#2#2,1000\n209,2#2#2,0\n"
-                                     "301,1#1#1,1000\n302,3#3#3,1000\n");
+        tables.Set<Table_Skill_info>("id,skill_type,condition_type,ai_condition_type,generate_value\n"
+                                     "101,1#1#1,1#1#1,1#1#1,1000\n109,1#1#1,1#1#1,101#101#101,0\n"
+                                     "201,2#2#2,2#2#2,2#2#2,1000\n209,2#2#2,2#2#2,102#102#102,0\n"
+                                     "301,1#1#1,4#4#4,6#6#6,1000\n302,3#3#3,1#1#1,1#1#1,1000\n");
         tables.Load();
         _savedDataPath = engine::Application::PersistentDataPath();
         _logRoot = std::filesystem::temp_directory_path() / ("gc_battle_cards_" + std::to_string(::getpid()));
@@ -42,6 +49,8 @@ protected:
         LogManager::ResetInstance();
         LogManager::Instance().Init();
         LogManager::SetEcho([this](std::string_view line) { _gameLog.emplace_back(line); });
+        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
+        RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
     }
     ~CardTest() override
     {
@@ -61,6 +70,15 @@ protected:
                                                    group, enemy, false);
         unit->SetReadyMonster();
         return unit;
+    }
+
+    /// The battle's unit registry, holding `units` on their sides.
+    BattleCharacterController* Registry(std::vector<BattleCharacter*> units)
+    {
+        auto* registry = engine::GameObject::Create("Registry")->AddComponent<BattleCharacterController>();
+        for (BattleCharacter* unit : units)
+            registry->AddCharacter(unit->GroupID, unit);
+        return registry;
     }
 
     /// A hand at the player's slot positions; moves complete at once unless `animated`.
