@@ -3,10 +3,18 @@
 #include <algorithm>
 
 #include "battle/BattleCharacter.h"
+#include "battle/records/Msg_BattleFX.h"
+#include "core/game/Audio.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/tween/Tweening.h"
 #include "model/Data_Card.h"
+#include "model/Data_Character.h"
 #include "model/Data_Skill.h"
+#include "model/TutorialDataManager.h"
+#include "tables/Table_Tutorial.h"
 
 namespace
 {
@@ -24,6 +32,55 @@ UISkillCard* UISkillCard::FromPayload(const engine::Payload& payload)
     return boxed ? boxed->Get() : nullptr;
 }
 
+void UISkillCard::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    SetEnable(false);
+}
+
+void UISkillCard::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    for (MessageID id :
+         {MessageID::Event_Battle_SkillCardPress, MessageID::Event_Battle_SkillCardRelease,
+          MessageID::Event_Battle_BeginTeamTurn, MessageID::Event_Battle_SeletAllSkillCards_Ready,
+          MessageID::Event_Battle_EndCardMove, MessageID::Event_Battle_TargetSelection})
+        AddListener(id);
+}
+
+void UISkillCard::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (_onlyViewer)
+        return;
+    switch (msgID)
+    {
+    case MessageID::Event_Battle_SkillCardPress:
+        if (FromPayload(data) != this)
+            _otherCardPress = true;
+        break;
+    case MessageID::Event_Battle_SkillCardRelease:
+        _otherCardPress = false;
+        break;
+    case MessageID::Event_Battle_BeginTeamTurn:
+        _forceLock = false;
+        break;
+    case MessageID::Event_Battle_SeletAllSkillCards_Ready:
+        _forceLock = true;
+        break;
+    case MessageID::Event_Battle_EndCardMove:
+        if (FromPayload(data) == this)
+            transform().SetLocalScale(engine::Vector3{NormalScale, NormalScale, NormalScale});
+        break;
+    case MessageID::Event_Battle_TargetSelection:
+        if (auto card = data.As<Data_Card>(); card && card == _data)
+            SendMessage(MessageID::Event_Battle_SelectionCard, engine::Payload(card));
+        break;
+    default:
+        break;
+    }
+}
+
 void UISkillCard::Set(std::shared_ptr<Data_Card> data, bool onlyCardBack)
 {
     _data = std::move(data);
@@ -31,6 +88,147 @@ void UISkillCard::Set(std::shared_ptr<Data_Card> data, bool onlyCardBack)
     if (_onlyCardBack)
         SetEnable(true);
     UpdateFrameImage();
+    UpdateLockSkillAttribution();
+}
+
+void UISkillCard::UpdateFrameImage()
+{
+    UpdateLockSkillAttribution();
+    switch (SkillType())
+    {
+    case Type_Skill::Awaken:
+        _frame = 4;
+        break;
+    case Type_Skill::Active:
+        _frame = std::clamp(CardLevel(), 1, MaxCardRank);
+        break;
+    default:
+        _frame = 0;
+        break;
+    }
+}
+
+void UISkillCard::ApplyOverlay()
+{
+    if (_isLock)
+        _disableShown = true;
+    else if (!_onlyViewer)
+        _disableShown = !_enable;
+}
+
+bool UISkillCard::Collision(const UISkillCard& otherCard) const
+{
+    const engine::Vector3 centre = transform().LocalPosition();
+    const engine::Vector3 other = otherCard.transform().LocalPosition();
+    return std::abs(other.x - centre.x) <= BoxSize.x * 0.5f &&
+           std::abs(other.y - centre.y) <= BoxSize.y * 0.5f;
+}
+
+bool UISkillCard::TutorialDragStep()
+{
+    const TutorialDataManager& tutorial = TutorialDataManager::Instance();
+    return tutorial.IsTutorialPlay && tutorial.CurrentTutorial &&
+           tutorial.CurrentTutorial->start_event_key == "stage2_dragcard";
+}
+
+void UISkillCard::OnPress()
+{
+    const bool tutorial = TutorialDragStep();
+    _infoLock = tutorial;
+    if (!FrontShown() || _destroyReady || _forceLock || !_buttonEnable || _otherCardPress)
+        return;
+    if (tutorial)
+    {
+        BattleCharacter* unit = Character();
+        if (unit == nullptr || !unit->Data() || unit->Data()->ID() != 3 || CardLevel() != 2)
+            return;
+    }
+    SendMessageImmediate(MessageID::Event_Battle_SkillCardPress, ToPayload(this));
+    _cardInfoShowCheckSecond = 0.0f;
+    _moveSelection = false;
+    _cardInfoShowCheck = true;
+    _press = true;
+    if (!tutorial)
+    {
+        _pressCheck = true;
+        _pressDelay = 0.0f;
+    }
+    _moveSelectionBeginePosX = engine::Input::PointerPosition().x;
+}
+
+void UISkillCard::OnRelease()
+{
+    const bool tutorial = TutorialDragStep();
+    _infoLock = false;
+    if (_otherCardPress)
+        return;
+    _cardInfoShowCheckSecond = 0.0f;
+    SendMessage(MessageID::Call_Battle_HideCardInfo);
+    SendMessageImmediate(MessageID::Event_Battle_SkillCardRelease, ToPayload(this));
+    if (FrontShown() && !_destroyReady && _buttonEnable && !_forceLock)
+    {
+        const bool wasPressed = _press;
+        _press = false;
+        _moveSelectionBeginePosX = 0.0f;
+        if (!_moveSelection && wasPressed && !_isLock && _cardInfoShowCheck)
+        {
+            Stop();
+            if (!tutorial && _data)
+            {
+                if (_data->NeedTarget())
+                    SendMessage(MessageID::Call_Battle_ShowTargetSelection, engine::Payload(_data));
+                else
+                    SendMessageImmediate(MessageID::Event_Battle_SelectionCard, engine::Payload(_data));
+            }
+        }
+        _moveSelection = false;
+    }
+    _cardInfoShowCheck = false;
+}
+
+void UISkillCard::Update()
+{
+    if (_onlyViewer)
+        return;
+    const float delta = engine::Time::UnscaledDeltaTime();
+    if (_pressCheck)
+    {
+        _pressDelay += delta;
+        if (_pressDelay <= MoveStartDelay)
+            return;
+        _pressCheck = false;
+    }
+    if (_press && !_moveSelection && !_forceLock)
+    {
+        const float width = static_cast<float>(std::max(1, engine::Application::ScreenWidth()));
+        if (std::abs(engine::Input::PointerPosition().x - _moveSelectionBeginePosX) / width >
+            MoveSelectionMoveXCheck)
+        {
+            SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_move);
+            SendMessageImmediate(MessageID::Event_Battle_BeginCardMove, ToPayload(this));
+            transform().SetLocalScale(engine::Vector3{BigScale, BigScale, BigScale});
+            gameObject().SetAsLastSibling();
+            _moveSelection = true;
+        }
+    }
+    if (_press && _cardInfoShowCheck && !_infoLock)
+    {
+        _cardInfoShowCheckSecond += delta;
+        if (_cardInfoShowCheckSecond > CardInfoShowDelay)
+        {
+            SendMessage(MessageID::Call_Battle_ShowCardInfo, engine::Payload(_data));
+            _cardInfoShowCheck = false;
+        }
+    }
+}
+
+void UISkillCard::SpawnFx(const char* name, bool autoDestroy)
+{
+    auto fx = std::make_shared<Msg_BattleFX>();
+    fx->FXName = name;
+    fx->Parent = FxParent ? FxParent.Get() : &gameObject();
+    fx->AutoDestroy = autoDestroy;
+    SendMessage(MessageID::Call_Battle_SpawnFx, engine::Payload(fx));
 }
 
 BattleCharacter* UISkillCard::Character() const
@@ -73,11 +271,17 @@ void UISkillCard::SetLevelUpDown(int32_t addLevel)
         return;
     SetLink(std::clamp(CardLevel() + addLevel, 1, MaxCardRank));
     UpdateFrameImage();
+    SpawnFx(addLevel >= 1 ? "fx_ui_ingame_cardgrade_up" : "fx_ui_ingame_cardgrade_down", true);
+    MessageManager::SendMessage(MessageID::Call_Audio_PlayFX, addLevel >= 1
+                                                                  ? Audio::cd_sound_ui_skill_rank_up
+                                                                  : Audio::cd_sound_ui_skill_rank_down);
 }
 
 void UISkillCard::SetEnable(bool enable)
 {
     _enable = enable;
+    _buttonEnable = enable;
+    ApplyOverlay();
 }
 
 void UISkillCard::SetLockSkillAttribution(const std::vector<int32_t>& lockList)
@@ -110,6 +314,10 @@ void UISkillCard::UpdateLockSkillAttribution()
     const auto& list = _data->LockSkillAttributionList;
     _isLock =
         std::find(list.begin(), list.end(), static_cast<int32_t>(_data->SkillAttribution())) != list.end();
+    if (_isLock)
+        ApplyOverlay();
+    else
+        SetEnable(_enable);
 }
 
 bool UISkillCard::IsEquals(const UISkillCard& block) const
@@ -138,11 +346,20 @@ void UISkillCard::Issue(engine::Vector3 endPos, float duration, float delay, boo
     }
     else
     {
+        BattleCharacter* unit = Character();
+        if (unit != nullptr && unit->GroupID == 2 && transform().LocalPosition().x != endPos.x)
+            engine::tween::DelayedCall(
+                delay,
+                [] { MessageManager::SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_move); });
         engine::tween::LocalMoveX(transform(), endPos.x, duration).SetDelay(delay);
     }
     gameObject().SetAsFirstSibling();
     if (!_onlyCardBack)
         SetEnable(enable);
+    if (nonAction || SkillType() != Type_Skill::Awaken || _onlyCardBack)
+        return;
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_get_awaken);
+    SpawnFx("fx_ui_ingame_cardawaken", false);
 }
 
 void UISkillCard::Stop()
@@ -150,9 +367,26 @@ void UISkillCard::Stop()
     engine::tween::KillTarget(&gameObject());
 }
 
+void UISkillCard::SetReadyDestroy()
+{
+    _destroyReady = true;
+    gameObject().SetActive(false);
+}
+
 void UISkillCard::SetDestroy(float delay)
 {
     _destroyReady = true;
+    // Effects go back to their pool before the card goes; each hand-back takes the effect out
+    // of the anchor, so the walk takes the first child until none is left.
+    engine::GameObject* anchor = FxParent ? FxParent.Get() : &gameObject();
+    for (size_t guard = anchor->ChildCount(); anchor->ChildCount() > 0 && guard > 0; --guard)
+    {
+        engine::GameObject* fx = anchor->GetChild(0);
+        SendMessageImmediate(MessageID::Call_Battle_DespawnFx,
+                             engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(fx)));
+        if (anchor->ChildCount() > 0 && anchor->GetChild(0) == fx)
+            fx->SetParent(nullptr); // nobody took it: keep it from going with the card
+    }
     if (delay <= 0.0f)
     {
         engine::GameObject::Destroy(&gameObject());
