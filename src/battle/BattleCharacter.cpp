@@ -6,6 +6,7 @@
 
 #include "battle/BattleSkillHost.h"
 #include "battle/BattleUnitFx.h"
+#include "battle/BattleUnitSound.h"
 #include "battle/CharacterGroupID.h"
 #include "battle/records/Msg_BattleCharacterCondition.h"
 #include "battle/records/Msg_BattleFX.h"
@@ -82,6 +83,8 @@ void BattleCharacter::Set(int32_t group, int32_t enemyGroup, std::shared_ptr<Dat
         _skillController = host;
         host->Set(characterController, this);
     }
+    if (BattleUnitSound* sound = GetComponent<BattleUnitSound>())
+        sound->Set(this);
     SetImpl();
     // After the model is loaded: the anchors look up its bones.
     if (BattleUnitFx* fx = GetComponent<BattleUnitFx>())

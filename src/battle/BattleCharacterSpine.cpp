@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "battle/BattleSkillHost.h"
+#include "battle/BattleUnitAnimationFx.h"
+#include "battle/BattleUnitBlackScreen.h"
 #include "battle/BattleUnitFx.h"
 #include "battle/BattleCharacterValkyrieSub.h"
 #include "battle/BattleUnitResources.h"
@@ -140,6 +142,8 @@ void BattleCharacterSpine::SetImpl()
         _sdCharacterName = asset.substr(0, asset.rfind('_'));
     }
     _skeletonTransform = &skeleton->gameObject();
+    if (BattleUnitBlackScreen* fader = GetComponent<BattleUnitBlackScreen>())
+        fader->AddRenderObject(&skeleton->gameObject());
 
     // The callbacks hold a handle, not the unit: the state may outlive a destroyed unit by
     // the rest of its frame.
@@ -172,6 +176,12 @@ void BattleCharacterSpine::SetImpl()
             }
     GetBone(Bone_Head);
     GetBone(Bone_Root);
+    if (BattleUnitAnimationFx* fx = GetComponent<BattleUnitAnimationFx>())
+    {
+        _characterAttachFx = fx;
+        fx->Set(_sdCharacterName, skeleton, this, CharacterController());
+        fx->ActionAlwaysFx(); // the effects that run for the whole battle
+    }
 }
 
 void BattleCharacterSpine::ChangeAnimationImpl(Type_SDAnimation type)
@@ -209,8 +219,11 @@ void BattleCharacterSpine::PlayAnimationImmediate(const std::string& animationNa
         _currentTrack = skeleton->GetAnimationState()->SetAnimation(0, animationName, loop);
     if (kind == Kind::Posture_Start || IsSkillKind(kind))
         SendMessageImmediate(MessageID::Event_BattleSound_SkillAnimationBegin);
-    // The animation effect player of the presentation schedules its rows here, with the
-    // card level of the skill host (0 without one).
+    if (BattleUnitAnimationFx* fx = _characterAttachFx.Get())
+    {
+        const BattleSkillHost* host = SkillController();
+        fx->ReadyCharacterFx(0, host != nullptr ? host->SkillCardLevel() : 0, animationName);
+    }
     _currentAnimationTrackType = kind;
     CurrentAnimationName = animationName;
     for (BattleCharacter* sub : {SubCharacter1(), SubCharacter2()})

@@ -10,6 +10,8 @@
 #include "battle/BattleCharacter.h"
 #include "engine/tween/Tween.h"
 
+class BattleUnitAnimationFx;
+
 namespace engine::skeleton
 {
 class Bone;
@@ -172,6 +174,7 @@ private:
     std::string _sdCharacterName;
     std::shared_ptr<engine::skeleton::TrackEntry> _currentTrack;
     engine::Ref<engine::GameObject> _haxCharacter;
+    engine::Ref<BattleUnitAnimationFx> _characterAttachFx;
     std::string _currentEventName; // last key event reported in the current animation
     std::string _eventName;        // last key event received
 };

@@ -105,6 +105,26 @@ TEST_F(BattleUnitsTest, SubModelsPlayWhatTheMasterPlaysAndTheirKeyEventsReachIts
     EXPECT_EQ(sub->Skeleton()->GetAnimationState()->TimeScale(), 0.0f);
 }
 
+TEST_F(BattleUnitsTest, ThePresentationsComponentsAreSetUpWithTheUnit)
+{
+    BattleCharacterValkyrie* duo = Heroine(31);
+    Host(duo).CardLevel = 3;
+    EXPECT_EQ(duo->GetComponent<RecordingUnitSound>()->SetFor, std::vector<engine::Ref<BattleCharacter>>{duo});
+    auto* fx = duo->GetComponent<RecordingAnimationFx>();
+    EXPECT_EQ(fx->Names, std::vector<std::string>{"sd_ally_duo_normal"});
+    EXPECT_EQ(fx->AlwaysFx, 1);
+    duo->PlayAnimation("Skill_1", false);
+    EXPECT_EQ(fx->Ready, std::vector<std::string>{"0/3/Skill_1"});
+
+    // The sub-models' figures fade with the master's under the black screen.
+    const auto& faded = duo->GetComponent<RecordingBlackScreen>()->Objects;
+    const std::vector<engine::Ref<engine::GameObject>> expected = {
+        duo->CharacterTransform(), duo->SubCharacter1()->CharacterTransform(),
+        duo->SubCharacter2()->CharacterTransform()};
+    EXPECT_EQ(faded, expected);
+    EXPECT_TRUE(duo->SubCharacter1()->GetComponent<RecordingBlackScreen>()->Objects.empty());
+}
+
 TEST_F(BattleUnitsTest, SubModelsGoWithTheirMaster)
 {
     BattleCharacterValkyrie* duo = Heroine(31);

@@ -1,6 +1,7 @@
 #include "battle/BattleCharacterValkyrieSub.h"
 
 #include "battle/BattleSkillHost.h"
+#include "battle/BattleUnitBlackScreen.h"
 #include "battle/BattleUnitFx.h"
 #include "battle/BattleUnitResources.h"
 #include "engine/GameObject.h"
@@ -24,6 +25,15 @@ void BattleCharacterValkyrieSub::Set(const std::string& sdResourceName, BattleCh
     {
         SetFxController(fx);
         fx->Set(this, CharacterRoot.Get(), 1.0f);
+    }
+    // The sub-model fades with its master under the black screen.
+    if (engine::GameObject* figure = CharacterTransform())
+    {
+        if (BattleUnitBlackScreen* own = GetComponent<BattleUnitBlackScreen>())
+            own->RemoveRenderObject(figure);
+        if (masterCharacter != nullptr)
+            if (BattleUnitBlackScreen* master = masterCharacter->GetComponent<BattleUnitBlackScreen>())
+                master->AddRenderObject(figure);
     }
     if (masterCharacter != nullptr)
         if (BattleSkillHost* host = masterCharacter->SkillController())

@@ -48,6 +48,27 @@ TEST_F(BattleCharacterTest, TheUnitIdFollowsModelAndSide)
     EXPECT_EQ(Monster(3)->CharacterID(), 83);
 }
 
+TEST_F(BattleCharacterTest, SetUpReachesTheSubCharactersAndHidesTheTargetMark)
+{
+    BattleCharacter* duo = Heroine(31);
+    EXPECT_FALSE(duo->TargetMarkObject->ActiveSelf());
+    duo->SetShowTarget(true);
+    EXPECT_TRUE(duo->TargetMarkObject->ActiveSelf());
+
+    duo->SetSlotInfo(3, 1, 2);
+    for (BattleCharacter* unit : {duo, duo->SubCharacter1(), duo->SubCharacter2()})
+    {
+        EXPECT_EQ(unit->SlotIndex, 3);
+        EXPECT_EQ(unit->SlotX, 1);
+        EXPECT_EQ(unit->SlotY, 2);
+    }
+    engine::GameObject* side = engine::GameObject::Create("OtherSide");
+    duo->SetParent(side);
+    EXPECT_EQ(duo->gameObject().Parent(), side);
+    EXPECT_EQ(duo->SubCharacter1()->gameObject().Parent(), side);
+    EXPECT_EQ(duo->SubCharacter2()->gameObject().Parent(), side);
+}
+
 TEST_F(BattleCharacterTest, HpChangesPostTheirRecordsAndStopAtZero)
 {
     Record({ID::Event_Battle_Info_Hp, ID::Event_Battle_Info_Death});
@@ -87,6 +108,16 @@ TEST_F(BattleCharacterTest, HpChangesPostTheirRecordsAndStopAtZero)
     EXPECT_FALSE(unit->IsDead) << "AddHP leaves death to the damage paths";
     EXPECT_TRUE(unit->CheckDead());
     EXPECT_TRUE(unit->IsDead);
+}
+
+TEST_F(BattleCharacterTest, ChangesBeyondTheIntRangeSaturate)
+{
+    BattleCharacter* unit = Heroine(30, 1000);
+    unit->AddHP(-1, nullptr);
+    unit->AddHP(INT32_MAX, nullptr); // 999 + INT32_MAX would wrap to a negative HP
+    EXPECT_EQ(unit->CurrentHp(), 1000);
+    unit->AddHP(INT32_MIN, nullptr);
+    EXPECT_EQ(unit->CurrentHp(), 0);
 }
 
 TEST_F(BattleCharacterTest, AChangeWithoutCasterPostsOnlyTheDeath)

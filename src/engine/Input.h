@@ -70,7 +70,8 @@ public:
 };
 
 /// Finds the topmost object that takes pointer input at a screen position (null if none).
-/// The UI toolkit installs one; without it pointer events reach nobody.
+/// The UI toolkit installs one; where it finds nothing (or without one) pointer events go
+/// to the world collider under the pointer, if any (see Input::Raycast).
 using Raycaster = std::function<GameObject*(Vector2 screenPosition)>;
 
 /// Raw input queued by a backend or a test, consumed at the next frame.

@@ -8,19 +8,32 @@ namespace engine
 void Transform::SetLocalPosition(Vector3 p)
 {
     _localPosition = p;
+    _localStale = true;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 s)
 {
     _localScale = s;
+    _localStale = true;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(float degrees)
 {
     _localRotation = degrees;
+    _localStale = true;
     Invalidate();
+}
+
+const Matrix2D& Transform::LocalMatrix() const
+{
+    if (_localStale)
+    {
+        _local = Matrix2D::TRS(_localPosition.XY(), _localRotation, _localScale.XY());
+        _localStale = false;
+    }
+    return _local;
 }
 
 void Transform::SetDriver(const TransformDriver* driver)

@@ -62,7 +62,8 @@ public:
     /// The same for directions (no translation).
     Vector2 TransformVector(Vector2 local) const { return WorldMatrix().MultiplyVector(local); }
 
-    Matrix2D LocalMatrix() const { return Matrix2D::TRS(_localPosition.XY(), _localRotation, _localScale.XY()); }
+    /// The matrix of the local values (cached until they change).
+    const Matrix2D& LocalMatrix() const;
     /// The world matrix (cached; see above).
     const Matrix2D& WorldMatrix() const;
 
@@ -89,6 +90,8 @@ private:
     mutable float _worldZ = 0.0f;
     mutable float _worldZScale = 1.0f;
     mutable bool _stale = true;
+    mutable Matrix2D _local;
+    mutable bool _localStale = true;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/BattleUnitTemplates.h"
 #include "battle/CharacterGroupID.h"
+#include "battle/testing/RecordingPresentation.h"
 #include "battle/testing/ScriptedConditions.h"
 #include "battle/testing/ScriptedSkillHost.h"
 #include "core/MessageController.h"
@@ -74,6 +75,8 @@ inline constexpr std::string_view HaxFigure = R"({
  "bounds": {"x": -0.4, "y": 0, "width": 0.8, "height": 0.8}, "bones": [{"name": "root"}],
  "animations": [{"name": "Idle", "duration": 1.2, "loop": true}]})";
 
+/// Units carry the scripted skill host and conditions and the recording stand-ins of the
+/// presentation's per-unit components (sub-models the last ones only).
 /// Heroine 30 ("hero", no sub-model), heroine 31 ("duo", two sub-models), monster 90001
 /// ("blob", one sub-model) and monster 3 (a plain blob), with the figures they name.
 class BattleTest : public engine::testing::EngineTest
@@ -102,8 +105,11 @@ protected:
         tables.WriteText("Characters/blob/sd_enemy_blob_arm_SkeletonData.json", ArmFigure);
         tables.WriteText("HaxCharacter/sd_special_cd_hax_SkeletonData.json", HaxFigure);
         BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
+            root.AddComponent<RecordingAnimationFx>();
+            root.AddComponent<RecordingBlackScreen>();
             if (subModel)
                 return;
+            root.AddComponent<RecordingUnitSound>();
             root.AddComponent<ScriptedSkillHost>();
             root.AddComponent<ScriptedConditions>();
         });
