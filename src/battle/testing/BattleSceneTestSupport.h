@@ -26,7 +26,7 @@ namespace battle_testing
 {
 
 /// Skills: 101 an attack, 102 a recovery, 103 an attack usable as a remaining card.
-/// Stage 100 has phases of 2, 3 and 1 monsters (the last a boss); stage 200 one phase of two.
+/// Stage 100 has phases of 2, 3 and 1 monsters (the last a boss); stage 200 one phase of two (500 and 800 HP).
 class BattleSceneTest : public ConditionTest
 {
 protected:
@@ -46,13 +46,14 @@ protected:
             "100,1,3,0,1,1.1\n100,1,3,0,2,1.2\n"
             "100,2,3,0,3,1.1\n100,2,4,0,4,2.1\n100,2,3,0,5,2.2\n"
             "100,3,4,2,6,1.1\n"
-            "200,1,3,0,7,1.1\n200,1,3,0,8,2.1\n");
+            "200,1,3,0,7,1.1\n200,1,4,0,8,2.1\n");
         tables.Set<Table_Voice>("id,ingame_hit,ingame_start,ingame_move,ingame_dead,ingame_win,ingame_lose\n"
                                 "30,hit30,start30,move30,dead30,win30,lose30\n"
                                 "31,hit31,start31,move31,dead31,win31,lose31\n"
                                 "32,hit32,start32,move32,dead32,win32,lose32\n"
                                 "33,hit33,start33,move33,dead33,win33,lose33\n");
         tables.Load();
+        tables.UseTexts(std::string(ConditionTexts) + "hero_32\tMina\nhero_33\tRia\nmob_big\tBrute\n");
 
         registry = engine::GameObject::Create("Registry")->AddComponent<BattleCharacterController_Stage>();
         allyTeam = MakeTeam<BattleCharacterTeam_Valkyrie>("AllyTeam");
