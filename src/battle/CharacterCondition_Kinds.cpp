@@ -30,17 +30,6 @@ std::shared_ptr<Data_Character> ModelOf(BattleCharacter* unit)
     return unit != nullptr ? unit->Data() : nullptr;
 }
 
-/// The HP step of damage that skips modifiers and shields (damage over time): nothing for
-/// a dead unit or less than 1; the unit dies at 0 HP or flinches. The unit's damage
-/// pipeline takes this over when it exists.
-void ApplyConditionDamage(BattleCharacter& target, BattleCharacter* attacker, int32_t damage)
-{
-    if (target.IsDead || damage < 1)
-        return;
-    target.AddHP(-damage, ModelOf(attacker));
-    target.ChangeState(target.CheckDead() ? BattleCharacter::State::Die : BattleCharacter::State::Damage);
-}
-
 template <typename Kind>
 std::shared_ptr<CharacterCondition_Base> CopyOf(const Kind& source)
 {
@@ -286,7 +275,8 @@ bool CharacterCondition_Dot::ActivationImpl()
         ShowText(TimmingTextKey(), Type_Text::Recovery, _value);
         return true;
     }
-    ApplyConditionDamage(*target, Caster(), _value);
+    target->Damage_Apply(Caster(), _value, 1, 0, false, target->DamageFxName(), Type_Attack::Dot,
+                         Type_AttackMethod::Dot, false);
     ShowText(TimmingTextKey(), Type_Text::DotDamage, _value);
     return true;
 }
@@ -480,7 +470,7 @@ bool CharacterCondition_PvPDot::ActivationImpl()
     if (target == nullptr)
         return false;
     const int32_t damage = BattleRate::CeilOf(_value, static_cast<float>(target->MaxHp()));
-    ApplyConditionDamage(*target, nullptr, damage);
+    target->Damage_Apply_PvPDot(damage);
     ShowText(TimmingTextKey(), Type_Text::DotDamage, damage);
     return true;
 }
