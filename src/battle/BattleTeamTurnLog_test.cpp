@@ -32,6 +32,7 @@ TEST_F(TeamTurnLogTest, AScriptedTeamTurnWritesTheStoredBattleLines)
     const auto monsters = Units(G::Monster);
     ASSERT_EQ(heroes.size(), 4u);
     ASSERT_EQ(monsters.size(), 2u);
+    const engine::Ref<BattleCharacter> survivor(monsters[1]);
     Record({ID::Event_Battle_EndTeamTurn});
     ClearGameLog();
 
@@ -51,8 +52,10 @@ TEST_F(TeamTurnLogTest, AScriptedTeamTurnWritesTheStoredBattleLines)
     std::ostringstream expected;
     expected << stored.rdbuf();
     EXPECT_EQ(actual.str(), expected.str());
-    EXPECT_TRUE(monsters[0]->IsDead);
-    EXPECT_FALSE(monsters[1]->IsDead);
+    // Units are held by handle: a dead unit's object may be gone by now.
+    EXPECT_EQ(registry->DeathList(G::Monster).size(), 1u);
+    ASSERT_TRUE(survivor);
+    EXPECT_FALSE(survivor->IsDead);
 }
 
 } // namespace
