@@ -185,6 +185,7 @@ struct TextManager::LookupState
 {
     std::vector<std::string> expanding;
     int expansions = 0;
+    size_t work = 0; // bytes put together by every level so far
     bool exhausted = false;
 };
 
@@ -262,13 +263,14 @@ std::string TextManager::Lookup(std::string_view key, LookupState& state)
                 text.append(inner);
                 stopped = state.exhausted;
             }
-            if (text.size() > MaxTextLength)
+            if (text.size() > MaxTextLength || state.work + text.size() > MaxExpansionWork)
                 stopped = state.exhausted = true;
             pos = close + Key1.size();
         }
         if (!stopped)
             text.append(raw.substr(pos));
         state.expanding.pop_back();
+        state.work += text.size();
     }
     if (text.size() > MaxTextLength)
     {
@@ -299,13 +301,18 @@ std::string TextManager::Lookup(std::string_view key, LookupState& state)
 // goes on after its first two characters. Every try counts towards MaxTagCount.
 std::string TextManager::ConvertMarkup(std::string_view text, const std::vector<Range>& opaque)
 {
-    size_t opaqueIndex = 0; // the first opaque range that does not end before the scan
-    auto opaqueAt = [&](size_t pos) -> const Range* {
-        while (opaqueIndex < opaque.size() && opaque[opaqueIndex].end <= pos)
-            ++opaqueIndex;
-        if (opaqueIndex < opaque.size() && opaque[opaqueIndex].begin <= pos)
-            return &opaque[opaqueIndex];
-        return nullptr;
+    // Walks the opaque ranges along positions that only grow.
+    struct OpaqueCursor
+    {
+        const std::vector<Range>& ranges;
+        size_t index = 0; // the first range that does not end before the last position asked
+        const Range* At(size_t pos)
+        {
+            while (index < ranges.size() && ranges[index].end <= pos)
+                ++index;
+            return index < ranges.size() && ranges[index].begin <= pos ? &ranges[index] : nullptr;
+        }
+        const Range* Next() const { return index < ranges.size() ? &ranges[index] : nullptr; }
     };
 
     enum class BracketState : uint8_t { Free, Closing, Opening };
@@ -316,19 +323,10 @@ std::string TextManager::ConvertMarkup(std::string_view text, const std::vector<
         std::string_view closing;
     };
     std::vector<Bracket> brackets;
-    {
-        size_t next = 0;
-        for (size_t i = 0; i < text.size(); ++i)
-        {
-            if (text[i] != ']')
-                continue;
-            while (next < opaque.size() && opaque[next].end <= i)
-                ++next;
-            if (next < opaque.size() && opaque[next].begin <= i)
-                continue;
+    OpaqueCursor bracketCursor{opaque};
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ']' && bracketCursor.At(i) == nullptr)
             brackets.push_back({i, BracketState::Free, {}});
-        }
-    }
     if (brackets.empty())
         return std::string(text);
 
@@ -339,6 +337,7 @@ std::string TextManager::ConvertMarkup(std::string_view text, const std::vector<
         std::string tag;
     };
     std::vector<Opening> openings;
+    OpaqueCursor tagCursor{opaque};
     size_t firstFree = 0;
     size_t from = 0;
     for (int tries = 0; tries < MaxTagCount;)
@@ -347,7 +346,7 @@ std::string TextManager::ConvertMarkup(std::string_view text, const std::vector<
         if (!tag)
             break;
         const size_t p = tag->startIndex;
-        if (const Range* inside = opaqueAt(p))
+        if (const Range* inside = tagCursor.At(p))
         {
             from = inside->end; // tags inside nested texts were converted by their own lookup
             continue;
@@ -364,7 +363,7 @@ std::string TextManager::ConvertMarkup(std::string_view text, const std::vector<
         }
         const size_t openEnd = p + openLength;
         bool usable = openEnd <= text.size();
-        if (usable && opaqueIndex < opaque.size() && opaque[opaqueIndex].begin < openEnd)
+        if (usable && tagCursor.Next() != nullptr && tagCursor.Next()->begin < openEnd)
             usable = false;
 
         while (firstFree < brackets.size() && brackets[firstFree].state != BracketState::Free)

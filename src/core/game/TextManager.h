@@ -56,10 +56,12 @@ public:
     static constexpr size_t MaxTagPosition = 10000;
     /// How deep nested texts may refer to further nested texts.
     static constexpr int MaxNestingDepth = 16;
-    /// The work of one lookup: nested texts expanded at most, and the longest text it gives
-    /// (bytes). A lookup that reaches either ends with the text expanded so far.
+    /// The work of one lookup: nested texts expanded at most, the longest text it gives
+    /// (bytes), and the bytes all its levels may put together. A lookup that reaches any of
+    /// them ends with the text expanded so far.
     static constexpr int MaxExpansions = 1024;
     static constexpr size_t MaxTextLength = 65536;
+    static constexpr size_t MaxExpansionWork = 4 * MaxTextLength;
 
     /// The one text service of the run, created (and loaded) at first use; it survives game
     /// resets.
