@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -216,6 +217,10 @@ int main(int argc, char** argv)
     int exitCode = 0;
     {
         engine::Engine engine;
+        // A window run draws from a device seed; a headless run keeps the engine's fixed seed,
+        // so the same headless run gives the same result.
+        if (!options.headless)
+            engine.RandomSource().Seed((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
         OpenDataFolder(engine, options);
 
         const std::filesystem::path resources = options.resources.empty() ? GC_RESOURCE_DIR : options.resources;

@@ -56,7 +56,7 @@ void Component::StopAllRoutines()
 
 void Component::Destroy(Component* component)
 {
-    if (component == nullptr || component->_destroyPending)
+    if (component == nullptr || component->_destroyQueued)
         return;
     if (Engine* e = Engine::Current())
         e->QueueDestroy(component);

@@ -77,6 +77,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
 
     GameObject* _owner = nullptr;
     bool _enabled = true;
@@ -84,6 +85,7 @@ private:
     bool _started = false;
     bool _onEnableCalled = false;
     bool _destroyPending = false;
+    bool _destroyQueued = false; // Destroy() was called on this component itself
     uint32_t _liveRoutines = 0;
     size_t _slot = 0; // index in the engine's list of live components, kept through compaction
     std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cxxabi.h>
+#include <unordered_set>
 
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
@@ -12,6 +13,7 @@
 #include "engine/Preferences.h"
 #include "engine/RenderBackend.h"
 #include "engine/Scene.h"
+#include "engine/WorldRendering.h"
 
 namespace engine
 {
@@ -34,26 +36,6 @@ void Safely(const char* what, Fn&& fn)
 }
 } // namespace
 
-namespace detail
-{
-void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top)
-{
-    state.top = top;
-    Engine* e = Engine::Current();
-    if (e == nullptr)
-        return;
-    Engine::Waiting w{Routine::Handle::from_address(state.root.address()), &state};
-    if (state.wait == WaitKind::EndOfFrame)
-        e->_endOfFrameWaits.push_back(w);
-    else
-        e->_waits.push_back(w);
-}
-
-double GameTimeNow() { return Time::GameTime(); }
-double RealTimeNow() { return Time::RealtimeSinceStartup(); }
-int64_t FrameNow() { return Time::FrameCount(); }
-} // namespace detail
-
 Engine::Engine()
     : _persistent(std::make_unique<Scene>("DontDestroyOnLoad")), _renderer(std::make_unique<HeadlessBackend>()),
       _prefs(Preferences::InMemory())
@@ -74,12 +56,7 @@ Engine::~Engine()
     for (GameObject* root : _persistent->Roots())
         GameObject::Destroy(root);
     FlushDestroyed();
-    for (auto* list : {&_waits, &_endOfFrameWaits})
-        for (Waiting& w : *list)
-            if (w.root)
-                w.root.destroy();
-    _waits.clear();
-    _endOfFrameWaits.clear();
+    _routines.Clear();
     _scenes.clear();
     _persistent.reset();
     g_current = _previous;
@@ -112,7 +89,7 @@ void Engine::Frame(double realDelta)
     t.deltaTime = t.unscaledDeltaTime * t.timeScale;
     t.time += t.deltaTime;
 
-    RouteInput();
+    _pointer.Route();
 
     // Components added during the pass get their first Update next frame.
     const size_t count = _components.size();
@@ -138,7 +115,7 @@ void Engine::Frame(double realDelta)
         }
     }
 
-    ResumeDue(_waits, false);
+    _routines.ResumeDue();
 
     const size_t lateCount = _components.size();
     for (size_t i = 0; i < lateCount; ++i)
@@ -156,11 +133,12 @@ void Engine::Frame(double realDelta)
         }
     }
 
-    ResumeDue(_endOfFrameWaits, true);
+    _routines.ResumeEndOfFrame();
     FlushDestroyed();
     RenderFrame();
 
     std::fill(std::begin(_input.keyDown), std::end(_input.keyDown), false);
+    _input.pressCountAtFrameEnd = _input.pressCount;
     _input.frameText.clear();
 }
 
@@ -258,14 +236,16 @@ void Engine::EndBuild()
 
 void Engine::QueueDestroy(GameObject* o)
 {
+    o->_destroySelf = true;
     o->MarkDestroyPending();
-    _destroyObjects.push_back(o);
+    _destroyObjects.push_back({o, o->Token()});
 }
 
 void Engine::QueueDestroy(Component* c)
 {
     c->_destroyPending = true;
-    _destroyComponents.push_back(c);
+    c->_destroyQueued = true;
+    _destroyComponents.push_back({c, c->Token()});
 }
 
 void Engine::ReleaseComponent(Component* c)
@@ -289,6 +269,8 @@ void Engine::ReleaseComponent(Component* c)
 
 void Engine::DestroyTree(GameObject* o)
 {
+    if (!o->_token->alive)
+        return; // went with an ancestor destroyed before it in this flush
     for (size_t i = 0; i < o->_components.size(); ++i)
         ReleaseComponent(o->_components[i].get());
     for (size_t i = 0; i < o->_children.size(); ++i)
@@ -298,42 +280,36 @@ void Engine::DestroyTree(GameObject* o)
 
 void Engine::FlushDestroyed()
 {
-    // Hooks run here may destroy more; keep going until nothing is left.
+    // Hooks run here may destroy more; keep going until nothing is left. Entries carry their
+    // object's token: one queued by a hook may have gone with its parent before its turn.
     while (!_destroyObjects.empty() || !_destroyComponents.empty())
     {
-        std::vector<Component*> comps;
+        std::vector<Queued<Component>> comps;
         comps.swap(_destroyComponents);
-        std::vector<std::shared_ptr<const LifeToken>> compTokens;
-        for (Component* c : comps)
-            compTokens.push_back(c->Token());
-        for (size_t i = 0; i < comps.size(); ++i)
+        for (const auto& [c, token] : comps)
         {
-            if (!compTokens[i]->alive)
+            if (!token->alive)
                 continue;
-            Component* c = comps[i];
             GameObject* owner = c->_owner;
             if (owner->_destroyPending)
                 continue; // goes with its object below
             ReleaseComponent(c);
             auto& list = owner->_components;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+            list.erase(std::remove_if(list.begin(), list.end(), [c = c](const auto& p) { return p.get() == c; }),
                        list.end());
         }
 
+        std::vector<Queued<GameObject>> queued;
+        queued.swap(_destroyObjects);
         std::vector<GameObject*> objs;
-        objs.swap(_destroyObjects);
-        std::vector<std::shared_ptr<const LifeToken>> objTokens;
-        for (GameObject* o : objs)
-            objTokens.push_back(o->Token());
-        for (size_t i = 0; i < objs.size(); ++i)
-        {
-            if (!objTokens[i]->alive)
-                continue;
-            GameObject* o = objs[i];
-            DestroyTree(o);
-            auto owned = o->DetachFromOwner();
-            owned.reset();
-        }
+        objs.reserve(queued.size());
+        for (const auto& [o, token] : queued)
+            if (token->alive)
+            {
+                objs.push_back(o);
+                DestroyTree(o);
+            }
+        RemoveDestroyed(objs);
     }
 
     // Compact the component list once enough slots are dead.
@@ -359,6 +335,33 @@ void Engine::FlushDestroyed()
             _scenes.push_back(std::make_unique<Scene>("Untitled"));
         _activeScene = _scenes.front().get();
     }
+}
+
+void Engine::RemoveDestroyed(const std::vector<GameObject*>& objs)
+{
+    // Each list that holds destroyed objects is compacted once, so destroying many children
+    // of one parent costs one pass over its children, not one search per child. Lists go in
+    // the order their first destroyed object was queued; an object whose parent is gone too
+    // goes with that parent.
+    struct Owner
+    {
+        std::vector<std::unique_ptr<GameObject>>* list;
+        std::shared_ptr<const LifeToken> parent; // null for a scene's roots
+    };
+    std::vector<Owner> owners;
+    std::unordered_set<const void*> seen;
+    for (GameObject* o : objs)
+    {
+        GameObject* parent = o->_parent;
+        if (parent != nullptr && !parent->_token->alive)
+            continue;
+        auto& list = o->SiblingList();
+        if (seen.insert(&list).second)
+            owners.push_back({&list, parent ? parent->_token : nullptr});
+    }
+    for (Owner& owner : owners)
+        if (owner.parent == nullptr || owner.parent->alive)
+            std::erase_if(*owner.list, [](const std::unique_ptr<GameObject>& p) { return !p->_token->alive; });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -493,279 +496,7 @@ GameObject* Engine::FindObjectByName(std::string_view name) const
 }
 
 // ---------------------------------------------------------------------------------------
-// Routines
-
-RoutineHandle Engine::StartRoutine(Component* owner, Routine routine)
-{
-    Routine::Handle h = routine.Release();
-    if (!h)
-        return {};
-    RoutineState& s = h.promise().own;
-    s.owner = owner;
-    s.id = _nextRoutineId++;
-    s.root = h;
-    s.top = h;
-    const RoutineHandle handle{s.id};
-    if (owner != nullptr)
-        ++owner->_liveRoutines;
-    Resume(Waiting{h, &s});
-    return handle;
-}
-
-void Engine::Resume(Waiting w)
-{
-    RoutineState* s = w.state;
-    if (s->owner != nullptr && s->owner->_destroyPending)
-    {
-        KillRoutine(w);
-        return;
-    }
-    const Waiting saved = _running;
-    _running = w;
-    s->running = true;
-    s->wait = WaitKind::None;
-    s->predicate = nullptr;
-    s->top.resume();
-    s->running = false;
-    _running = saved;
-    if (s->done)
-    {
-        if (w.root.promise().exception)
-            LogException(w.root.promise().exception, "routine");
-        if (s->owner != nullptr)
-            --s->owner->_liveRoutines;
-        w.root.destroy();
-    }
-    else if (s->stopRequested)
-    {
-        // The routine stopped itself while running: it re-registered its wait; unhook it.
-        for (auto* list : {&_waits, &_endOfFrameWaits})
-            for (Waiting& other : *list)
-                if (other.state == s)
-                    other.root = {};
-        KillRoutine(w);
-    }
-}
-
-void Engine::KillRoutine(Waiting w)
-{
-    if (w.state->owner != nullptr && w.state->owner->_liveRoutines > 0)
-        --w.state->owner->_liveRoutines;
-    w.root.destroy();
-}
-
-bool Engine::IsDue(const RoutineState& s) const
-{
-    if (_time.frameCount < s.resumeFrame)
-        return false;
-    switch (s.wait)
-    {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::GameSeconds: return _time.time >= s.deadline;
-    case WaitKind::RealSeconds: return _time.realtimeSinceStartup >= s.deadline;
-    case WaitKind::Until:
-    {
-        bool ready = true;
-        Safely("WaitUntil", [&] { ready = !s.predicate || s.predicate(); });
-        return ready;
-    }
-    case WaitKind::EndOfFrame: return true;
-    case WaitKind::None: return true;
-    }
-    return true;
-}
-
-void Engine::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
-{
-    // Waits registered while this step runs wait for a later step.
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i)
-    {
-        Waiting w = list[i];
-        if (!w.root)
-            continue;
-        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
-            continue; // skipped this frame; stopped when its object goes
-        if (!endOfFrame && !IsDue(*w.state))
-            continue;
-        list[i].root = {};
-        Resume(w);
-    }
-    std::erase_if(list, [](const Waiting& w) { return !w.root; });
-}
-
-void Engine::StopRoutine(Component* owner, RoutineHandle handle)
-{
-    if (!handle)
-        return;
-    if (_running.root && _running.state->id == handle.id)
-    {
-        _running.state->stopRequested = true;
-        return;
-    }
-    for (auto* list : {&_waits, &_endOfFrameWaits})
-        for (Waiting& w : *list)
-            if (w.root && w.state->id == handle.id && w.state->owner == owner)
-            {
-                Waiting dead = w;
-                w.root = {};
-                KillRoutine(dead);
-                return;
-            }
-}
-
-void Engine::StopAllRoutines(Component* owner)
-{
-    if (owner == nullptr || owner->_liveRoutines == 0)
-        return;
-    if (_running.root && _running.state->owner == owner)
-        _running.state->stopRequested = true;
-    for (auto* list : {&_waits, &_endOfFrameWaits})
-        for (Waiting& w : *list)
-            if (w.root && w.state->owner == owner)
-            {
-                Waiting dead = w;
-                w.root = {};
-                KillRoutine(dead);
-            }
-}
-
-size_t Engine::RunningRoutineCount() const
-{
-    size_t n = 0;
-    for (const auto* list : {&_waits, &_endOfFrameWaits})
-        for (const Waiting& w : *list)
-            if (w.root)
-                ++n;
-    return n;
-}
-
-// ---------------------------------------------------------------------------------------
-// Input, rendering, application
-
-void Engine::RouteInput()
-{
-    InputState& in = _input;
-    if (in.queue.empty())
-        return;
-    std::vector<InputEvent> events;
-    events.swap(in.queue);
-
-    auto alive = [](const std::shared_ptr<const LifeToken>& t) { return t && t->alive; };
-    // Sends an event to `target` and up its parents, to the first handler that takes it.
-    auto dispatch = [](GameObject* target, auto&& call) -> GameObject* {
-        for (GameObject* o = target; o != nullptr; o = o->Parent())
-        {
-            if (o->IsDestroyPending())
-                return nullptr;
-            for (size_t i = 0; i < o->Components().size(); ++i)
-            {
-                Component* c = o->Components()[i].get();
-                if (!c->IsActiveAndEnabled())
-                    continue;
-                if (auto* h = dynamic_cast<PointerHandler*>(c))
-                {
-                    bool taken = false;
-                    Safely("pointer handler", [&] { taken = call(*h); });
-                    if (taken)
-                        return o;
-                }
-            }
-        }
-        return nullptr;
-    };
-    auto raycast = [&](Vector2 p) -> GameObject* { return in.raycaster ? in.raycaster(p) : nullptr; };
-
-    for (InputEvent& ev : events)
-    {
-        switch (ev.kind)
-        {
-        case InputEvent::Kind::KeyDown:
-            in.keyDown[static_cast<int>(ev.key)] = true;
-            in.keyHeld[static_cast<int>(ev.key)] = true;
-            break;
-        case InputEvent::Kind::KeyUp: in.keyHeld[static_cast<int>(ev.key)] = false; break;
-        case InputEvent::Kind::Text: in.frameText += ev.text; break;
-        case InputEvent::Kind::PointerDown:
-        {
-            in.pointerPosition = ev.position;
-            in.pointerHeld = true;
-            in.dragging = false;
-            in.pressPosition = ev.position;
-            in.lastPosition = ev.position;
-            in.dragTarget = nullptr;
-            in.dragToken.reset();
-            in.pressTarget = nullptr;
-            in.pressToken.reset();
-            ++in.pressCount;
-            in.lastPressTarget = nullptr;
-            if (in.locked)
-                break;
-            GameObject* hit = raycast(ev.position);
-            in.lastPressTarget = hit;
-            if (hit == nullptr)
-                break;
-            in.pressTarget = hit;
-            in.pressToken = hit->Token();
-            PointerEvent pe{ev.position, ev.position, {}, hit};
-            dispatch(hit, [&](PointerHandler& h) { return h.OnPointerDown(pe); });
-            break;
-        }
-        case InputEvent::Kind::PointerMove:
-        {
-            const Vector2 delta = ev.position - in.lastPosition;
-            in.lastPosition = ev.position;
-            in.pointerPosition = ev.position;
-            if (!in.pointerHeld || in.locked || !alive(in.pressToken))
-                break;
-            PointerEvent pe{ev.position, in.pressPosition, delta, in.pressTarget};
-            if (!in.dragging && Vector2::Distance(ev.position, in.pressPosition) > in.dragThreshold)
-            {
-                in.dragging = true;
-                if (GameObject* t = dispatch(in.pressTarget, [&](PointerHandler& h) { return h.OnBeginDrag(pe); }))
-                {
-                    in.dragTarget = t;
-                    in.dragToken = t->Token();
-                }
-            }
-            if (in.dragging && alive(in.dragToken))
-                dispatch(in.dragTarget, [&](PointerHandler& h) { return h.OnDrag(pe); });
-            break;
-        }
-        case InputEvent::Kind::PointerUp:
-        {
-            in.pointerPosition = ev.position;
-            in.pointerHeld = false;
-            if (in.locked || !alive(in.pressToken))
-            {
-                in.dragging = false;
-                break;
-            }
-            PointerEvent pe{ev.position, in.pressPosition, ev.position - in.lastPosition, in.pressTarget};
-            GameObject* press = in.pressTarget;
-            dispatch(press, [&](PointerHandler& h) { return h.OnPointerUp(pe); });
-            if (in.dragging)
-            {
-                if (alive(in.dragToken))
-                    dispatch(in.dragTarget, [&](PointerHandler& h) { return h.OnEndDrag(pe); });
-            }
-            else if (alive(in.pressToken))
-            {
-                // A click needs the release over the pressed object (or inside it).
-                GameObject* hit = raycast(ev.position);
-                if (hit != nullptr && (hit == press || hit->IsChildOf(press) || press->IsChildOf(hit)))
-                    dispatch(press, [&](PointerHandler& h) { return h.OnPointerClick(pe); });
-            }
-            in.dragging = false;
-            in.pressTarget = nullptr;
-            in.pressToken.reset();
-            in.dragTarget = nullptr;
-            in.dragToken.reset();
-            break;
-        }
-        }
-    }
-}
+// Rendering, application
 
 void Engine::SetRenderBackend(std::unique_ptr<RenderBackend> backend)
 {
@@ -799,6 +530,7 @@ void Engine::RenderFrame()
     }
     else
     {
+        WorldRendering::Draw(r);
         for (Scene* s : LoadedScenes())
             for (GameObject* root : s->Roots())
                 RenderTree(*root, r);

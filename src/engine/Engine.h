@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/PointerRouter.h"
+#include "engine/Random.h"
 #include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/Time.h"
 
 namespace engine
@@ -61,6 +64,8 @@ public:
 
     TimeState& TimeData() { return _time; }
     InputState& InputData() { return _input; }
+    /// The engine's one random source for game logic (see Random.h).
+    Random& RandomSource() { return _random; }
 
     // Scenes ---------------------------------------------------------------------------
     /// Registers a scene: its factory builds the scene's root objects when it is loaded.
@@ -98,10 +103,11 @@ public:
     void EndBuild();
 
     // Routines ---------------------------------------------------------------------------
-    RoutineHandle StartRoutine(Component* owner, Routine routine);
-    void StopRoutine(Component* owner, RoutineHandle handle);
-    void StopAllRoutines(Component* owner);
-    size_t RunningRoutineCount() const;
+    RoutineHandle StartRoutine(Component* owner, Routine routine) { return _routines.Start(owner, std::move(routine)); }
+    void StopRoutine(Component* owner, RoutineHandle handle) { _routines.Stop(owner, handle); }
+    void StopAllRoutines(Component* owner) { _routines.StopAll(owner); }
+    size_t RunningRoutineCount() const { return _routines.Count(); }
+    RoutineScheduler& Routines() { return _routines; }
 
     // Rendering --------------------------------------------------------------------------
     /// The render backend; the engine starts with a headless one.
@@ -135,13 +141,6 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Scene;
-    friend void detail::SuspendRoutine(RoutineState&, std::coroutine_handle<>);
-
-    struct Waiting
-    {
-        Routine::Handle root;
-        RoutineState* state;
-    };
 
     void RegisterComponent(Component* c);
     void WakeComponent(Component* c);
@@ -151,18 +150,15 @@ private:
     void QueueDestroy(Component* c);
     void FlushDestroyed();
     void DestroyTree(GameObject* o);
+    void RemoveDestroyed(const std::vector<GameObject*>& objs);
     void ReleaseComponent(Component* c);
-    void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
-    void Resume(Waiting w);
-    void KillRoutine(Waiting w);
-    bool IsDue(const RoutineState& s) const;
-    void RouteInput();
     void RenderFrame();
     template <typename Fn>
     void ForEachLiveComponent(Fn&& fn);
 
     TimeState _time;
     InputState _input;
+    Random _random;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _activeScene = nullptr;
@@ -174,13 +170,13 @@ private:
     std::vector<Component*> _pendingWake;       // added inside a build scope
     int _buildDepth = 0;
 
-    std::vector<GameObject*> _destroyObjects;
-    std::vector<Component*> _destroyComponents;
+    template <typename T>
+    using Queued = std::pair<T*, std::shared_ptr<const LifeToken>>;
+    std::vector<Queued<GameObject>> _destroyObjects;
+    std::vector<Queued<Component>> _destroyComponents;
 
-    std::vector<Waiting> _waits;
-    std::vector<Waiting> _endOfFrameWaits;
-    Waiting _running{};
-    uint64_t _nextRoutineId = 1;
+    RoutineScheduler _routines{_time};
+    PointerRouter _pointer{_input};
 
     std::unique_ptr<RenderBackend> _renderer;
     RenderPass _renderPass;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -315,6 +317,137 @@ TEST_F(EngineFrameTest, EveryRoutedPressIsCountedWithWhatItHit)
     GameObject::Destroy(button);
     RunFrames(1);
     EXPECT_EQ(Input::LastPressTarget(), nullptr) << "a destroyed target reads null";
+}
+
+
+// --- Destroy and re-parent ------------------------------------------------------------------
+
+TEST_F(EngineFrameTest, AnObjectMovedOutFromUnderADestroyedParentLivesOn)
+{
+    struct Case
+    {
+        const char* name;
+        bool toRoot;          // moved to the scene's roots rather than under another object
+        bool destroyedItself; // Destroy() was also called on the moved object
+        bool createdLate;     // made under the parent after the parent was destroyed
+    };
+    const Case cases[] = {
+        {"under another object", false, false, false},
+        {"to the roots", true, false, false},
+        {"destroyed itself as well", false, true, false},
+        {"made under the doomed parent", false, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Trace t;
+        GameObject* doomed = GameObject::Create("doomed");
+        GameObject* keeper = GameObject::Create("keeper");
+        GameObject* child = c.createdLate ? nullptr : GameObject::Create("child", doomed);
+        if (child != nullptr)
+            child->AddComponent<Probe>(&t, "c");
+        GameObject::Destroy(doomed);
+        if (c.createdLate)
+        {
+            child = GameObject::Create("child", doomed);
+            child->AddComponent<Probe>(&t, "c");
+            EXPECT_TRUE(child->IsDestroyPending()) << "made under a parent that is going";
+            EXPECT_TRUE(t.empty()) << "it does not wake";
+        }
+        GameObject* grandchild = GameObject::Create("grandchild", child);
+        grandchild->AddComponent<Probe>(&t, "g");
+        if (c.destroyedItself)
+            GameObject::Destroy(child);
+        child->SetParent(c.toRoot ? nullptr : keeper);
+        Ref<GameObject> childRef(child);
+        Ref<GameObject> grandRef(grandchild);
+        const bool survives = !c.destroyedItself;
+        EXPECT_EQ(child->IsDestroyPending(), !survives);
+        EXPECT_EQ(grandchild->IsDestroyPending(), !survives);
+        EXPECT_EQ(child->GetComponent<Probe>() != nullptr, survives) << "its components answer";
+        RunFrames(1);
+        EXPECT_EQ(static_cast<bool>(childRef), survives);
+        EXPECT_EQ(static_cast<bool>(grandRef), survives);
+        if (survives)
+        {
+            EXPECT_EQ(std::count(t.begin(), t.end(), "c.Update"), 1);
+            EXPECT_EQ(std::count(t.begin(), t.end(), "g.Update"), 1);
+            EXPECT_EQ(std::count(t.begin(), t.end(), "c.OnDestroy"), 0);
+            EXPECT_EQ(childRef->Parent(), c.toRoot ? nullptr : keeper);
+        }
+        GameObject::Destroy(keeper);
+        if (childRef)
+            GameObject::Destroy(childRef.Get());
+        RunFrames(1);
+        EXPECT_FALSE(childRef);
+    }
+}
+
+TEST_F(EngineFrameTest, DestroyingManyChildrenAndTheirParentTogetherRunsEachHookOnce)
+{
+    GameObject* parent = GameObject::Create("parent");
+    std::vector<Ref<GameObject>> children;
+    for (int i = 0; i < 200; ++i)
+    {
+        GameObject* child = GameObject::Create("c" + std::to_string(i), parent);
+        child->AddComponent<Probe>(&trace, "c");
+        children.emplace_back(child);
+    }
+    // Every other child first, then the parent, then the rest (already going with it).
+    for (size_t i = 0; i < children.size(); i += 2)
+        GameObject::Destroy(children[i].Get());
+    RunFrames(1);
+    EXPECT_EQ(parent->ChildCount(), 100u);
+    trace.clear();
+    GameObject::Destroy(children[1].Get());
+    GameObject::Destroy(parent);
+    for (size_t i = 3; i < children.size(); i += 2)
+        GameObject::Destroy(children[i].Get());
+    RunFrames(1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c.OnDestroy"), 100);
+    for (const auto& ref : children)
+        EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineFrameTest, AHookThatDestroysAChildOfItsDyingObjectIsSafe)
+{
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent);
+    child->AddComponent<Probe>(&trace, "c");
+    struct DestroysChild : Component
+    {
+        GameObject* child = nullptr;
+        void OnDestroy() override
+        {
+            // Both are already going with this object; queued again, they must not be
+            // touched after the object is freed at the end of this flush.
+            GameObject::Destroy(child);
+            Component::Destroy(child->Components()[0].get());
+        }
+    };
+    parent->AddComponent<DestroysChild>()->child = child;
+    GameObject::Destroy(parent);
+    RunFrames(1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c.OnDestroy"), 1);
+}
+
+TEST_F(EngineFrameTest, RefsKeyHashMapsByObjectThroughDestruction)
+{
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    std::unordered_map<Ref<GameObject>, int> marks;
+    marks[Ref<GameObject>(a)] = 1;
+    marks[Ref<GameObject>(b)] = 2;
+    marks[Ref<GameObject>(a)] += 10;
+    const Ref<GameObject> keyA(a);
+    GameObject::Destroy(a);
+    RunFrames(1);
+    GameObject* c = GameObject::Create("c"); // may take a's memory
+    EXPECT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks.at(keyA), 11) << "a dead key still finds its entry";
+    EXPECT_EQ(marks.count(Ref<GameObject>(c)), 0u) << "a new object is a new key";
+    EXPECT_EQ(marks.at(Ref<GameObject>(b)), 2);
+    EXPECT_EQ(marks.count(Ref<GameObject>()), 0u);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
         GameObject* raw = owned.get();
         raw->_parent = parent;
         raw->_activeInHierarchy = parent->_activeInHierarchy;
+        raw->_destroyPending = parent->_destroyPending; // goes with a parent that is going
         parent->_children.push_back(std::move(owned));
         return raw;
     }
@@ -42,7 +43,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
 
 void GameObject::Destroy(GameObject* object)
 {
-    if (object == nullptr || object->_destroyPending)
+    // An object pending with its parent is still queued itself: moved out, it goes anyway.
+    if (object == nullptr || object->_destroySelf)
         return;
     if (Engine* e = Engine::Current())
         e->QueueDestroy(object);
@@ -57,10 +59,33 @@ void GameObject::MarkDestroyPending()
         child->MarkDestroyPending();
 }
 
+void GameObject::ClearInheritedDestroy()
+{
+    if (_destroySelf)
+        return;
+    _destroyPending = false;
+    for (auto& c : _components)
+        c->_destroyPending = c->_destroyQueued;
+    for (auto& child : _children)
+        child->ClearInheritedDestroy();
+}
+
+void GameObject::WakeSubtree(Engine& engine)
+{
+    if (_destroyPending || !_activeInHierarchy)
+        return;
+    for (size_t i = 0; i < _components.size(); ++i)
+        engine.ActivateComponent(_components[i].get());
+    for (size_t i = 0; i < _children.size(); ++i)
+        _children[i]->WakeSubtree(engine);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
     raw->_owner = this;
+    if (auto* driver = dynamic_cast<const TransformDriver*>(raw))
+        _transform.SetDriver(driver);
     if (_destroyPending)
         raw->_destroyPending = true;
     _components.push_back(std::move(component));
@@ -182,11 +207,18 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     {
         _scene->_roots.push_back(std::move(owned));
     }
+    _transform.Invalidate();
     if (worldPositionStays)
         _transform.SetPosition(world);
+    const bool rescued = _destroyPending && !_destroySelf && (parent == nullptr || !parent->_destroyPending);
     if (parent != nullptr && parent->_destroyPending && !_destroyPending)
         MarkDestroyPending();
+    else if (rescued)
+        ClearInheritedDestroy();
     RefreshActiveInHierarchy();
+    if (rescued)
+        if (Engine* e = Engine::Current())
+            WakeSubtree(*e);
 }
 
 GameObject* GameObject::Find(std::string_view path) const
@@ -222,5 +254,22 @@ GameObject* GameObject::FindInChildren(std::string_view name) const
 }
 
 Scene* GameObject::GetScene() const { return _scene; }
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31)
+    {
+        Log::Error("GameObject::SetLayer: layer " + std::to_string(layer) + " of '" + _name + "' is not 0 to 31");
+        return;
+    }
+    _layer = layer;
+}
+
+void GameObject::SetLayerRecursively(int layer)
+{
+    SetLayer(layer);
+    for (auto& child : _children)
+        child->SetLayerRecursively(layer);
+}
 
 } // namespace engine

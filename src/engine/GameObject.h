@@ -29,7 +29,9 @@ public:
     /// scene) when `parent` is null. Requires a running Engine.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     /// Marks the object and its subtree for destruction at the end of the frame; from now on
-    /// the frame passes skip it. Null is ignored.
+    /// the frame passes skip it. A descendant moved out from under it before then (SetParent)
+    /// is not destroyed, unless it was destroyed itself; an object created under it goes
+    /// with it. Null is ignored.
     static void Destroy(GameObject* object);
     void Destroy() { Destroy(this); }
 
@@ -72,6 +74,13 @@ public:
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
+
+    /// The render and physics layer (0 to 31): cameras draw, and pointer and ray tests see,
+    /// the layers their masks hold. A new object is on layer 0.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+    /// Sets the layer of this object and of every descendant.
+    void SetLayerRecursively(int layer);
     Scene* GetScene() const;
 
     /// Adds a component of type T, constructed with `args`. Awake and OnEnable run at once
@@ -159,6 +168,10 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();
     void MarkDestroyPending();
+    /// Clears the destruction this subtree inherited from a former ancestor.
+    void ClearInheritedDestroy();
+    /// Wakes and enables what ClearInheritedDestroy brought back.
+    void WakeSubtree(Engine& engine);
     void SetSceneRecursive(Scene* scene);
 
     template <typename T>
@@ -178,6 +191,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
+    int _layer = 0;
+    bool _destroySelf = false; // Destroy() was called on this object, not only on an ancestor
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;

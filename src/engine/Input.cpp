@@ -1,6 +1,9 @@
 #include "engine/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Physics2D.h"
 
 namespace engine
 {
@@ -51,6 +54,12 @@ bool Input::PointerHeld()
     return s && s->pointerHeld;
 }
 
+bool Input::GetPointerDown()
+{
+    InputState* s = State();
+    return s && s->pressCount != s->pressCountAtFrameEnd;
+}
+
 uint64_t Input::PressCount()
 {
     InputState* s = State();
@@ -77,6 +86,18 @@ void Input::PushKeyDown(Key key) { Push({InputEvent::Kind::KeyDown, {}, key, {}}
 void Input::PushKeyUp(Key key) { Push({InputEvent::Kind::KeyUp, {}, key, {}}); }
 void Input::PushText(std::string text) { Push({InputEvent::Kind::Text, {}, Key::Escape, std::move(text)}); }
 
+void Input::SetLocked(bool locked)
+{
+    if (InputState* s = State())
+        s->locked = locked;
+}
+
+bool Input::Locked()
+{
+    InputState* s = State();
+    return s && s->locked;
+}
+
 void Input::SetRaycaster(Raycaster raycaster)
 {
     if (InputState* s = State())
@@ -86,7 +107,14 @@ void Input::SetRaycaster(Raycaster raycaster)
 GameObject* Input::Raycast(Vector2 position)
 {
     InputState* s = State();
-    return (s && s->raycaster) ? s->raycaster(position) : nullptr;
+    if (s == nullptr)
+        return nullptr;
+    if (s->raycaster)
+        if (GameObject* hit = s->raycaster(position))
+            return hit;
+    if (BoxCollider2D* collider = Physics2D::PointerRaycast(position))
+        return &collider->gameObject();
+    return nullptr;
 }
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 // Weak handles to engine objects.
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/Exceptions.h"
 
@@ -55,9 +58,34 @@ public:
     bool operator==(const T* o) const { return Get() == o; }
     void Reset() { _token.reset(); _ptr = nullptr; }
 
+    /// The object this handle was made for, alive or not: stays the same after the object is
+    /// destroyed, so a Ref can key a hash map (a destroyed key still finds its entry, and no
+    /// new object ever takes its place).
+    const void* Identity() const { return _token.get(); }
+
 private:
     std::shared_ptr<const LifeToken> _token;
     T* _ptr = nullptr;
 };
 
+/// Equality of identity, for hash maps: two handles of the same object, dead or alive.
+template <typename T>
+struct RefIdentityEqual
+{
+    bool operator()(const Ref<T>& a, const Ref<T>& b) const { return a.Identity() == b.Identity(); }
+};
+
 } // namespace engine
+
+/// Hash maps keyed by Ref hash and compare a handle's identity: a key keeps its entry when
+/// its object is destroyed (operator== reads every dead handle as null, so it cannot key).
+template <typename T>
+struct std::hash<engine::Ref<T>>
+{
+    size_t operator()(const engine::Ref<T>& r) const noexcept { return std::hash<const void*>()(r.Identity()); }
+};
+
+template <typename T>
+struct std::equal_to<engine::Ref<T>> : engine::RefIdentityEqual<T>
+{
+};

@@ -8,8 +8,10 @@
 //
 // A Routine is lazy and move-only; destroying it (or stopping it) ends it and runs the
 // destructors of its locals. Frame waits count frames. Waits that come due in the same
-// frame resume in the order in which they began waiting. Do not pass references into a
-// routine or make one from a capturing lambda: the frame outlives the call.
+// frame resume in the order of their deadlines (the frame's waits and predicates first),
+// equal deadlines in the order in which they began waiting, whatever the frame length. Do
+// not pass references into a routine or make one from a capturing lambda: the frame
+// outlives the call.
 
 #include <coroutine>
 #include <cstdint>
@@ -26,11 +28,12 @@ class Component;
 enum class WaitKind : uint8_t
 {
     None,
-    NextFrame,     // the routine step of a later frame
+    NextFrame,     // the routine step of a later frame (resumeFrame says which)
     GameSeconds,   // scaled game time reached a deadline (time scale 0 holds it)
     RealSeconds,   // real time reached a deadline, whatever the time scale
     Until,         // a predicate holds, checked at each routine step
     EndOfFrame,    // the end-of-frame step of this frame
+    Signal,        // a signal was raised for it (see Signal.h)
 };
 
 /// Shared by all coroutines of one started routine (the root and the routines it awaits).
@@ -44,6 +47,8 @@ struct RoutineState
     int64_t resumeFrame = 0;             // frame from which a frame or time wait may resume
     double deadline = 0.0;
     std::function<bool()> predicate;
+    uint64_t signalStep = 0;             // the routine step during or before which it was raised
+    bool signaled = false;
     bool running = false;
     bool stopRequested = false;
     bool done = false;
@@ -145,6 +150,10 @@ namespace detail
 {
 /// Registers the awaiting routine with the running engine's scheduler.
 void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top);
+/// Marks a signal wait as raised: it resumes at the next routine step that begins.
+void CompleteSignalWait(RoutineState& state);
+/// Logs what a wait's filter threw.
+void LogWaitException(std::exception_ptr error);
 double GameTimeNow();
 double RealTimeNow();
 int64_t FrameNow();
@@ -173,6 +182,18 @@ struct NextFrame : detail::WaitBase<NextFrame>
     }
 };
 
+/// Resumes at the routine step `frames` frames from now (at least the next one).
+struct WaitFrames : detail::WaitBase<WaitFrames>
+{
+    int frames = 1;
+    explicit WaitFrames(int n) : frames(n < 1 ? 1 : n) {}
+    void Arm(RoutineState& s) const
+    {
+        s.wait = WaitKind::NextFrame;
+        s.resumeFrame = detail::FrameNow() + frames;
+    }
+};
+
 /// Resumes once `seconds` of game time have passed (scaled; time scale 0 holds it), at the
 /// earliest in the next frame.
 struct WaitSeconds : detail::WaitBase<WaitSeconds>
@@ -187,7 +208,8 @@ struct WaitSeconds : detail::WaitBase<WaitSeconds>
     }
 };
 
-/// Resumes once `seconds` of real time have passed, whatever the time scale.
+/// Resumes once `seconds` of real time have passed, whatever the time scale. Real time is
+/// the clamped unscaled time, the clock of real-time tweens and of the UI's inertia and hold.
 struct WaitRealSeconds : detail::WaitBase<WaitRealSeconds>
 {
     float seconds = 0.0f;
@@ -218,6 +240,21 @@ struct WaitUntil : detail::WaitBase<WaitUntil>
 struct EndOfFrame : detail::WaitBase<EndOfFrame>
 {
     void Arm(RoutineState& s) const { s.wait = WaitKind::EndOfFrame; }
+};
+
+/// Asks whether the running routine was stopped while it ran (its object deactivated by
+/// something it called, say): `if (co_await engine::StopRequested()) co_return;`. A stopped
+/// routine ends at its next wait anyway; an interpreter asks so as not to run its next step.
+struct StopRequested
+{
+    bool stopped = false;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h) noexcept
+    {
+        stopped = h.promise().state->stopRequested;
+        return false;
+    }
+    bool await_resume() const noexcept { return stopped; }
 };
 
 } // namespace engine

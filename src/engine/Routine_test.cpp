@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Signal.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -195,6 +197,256 @@ TEST_F(RoutineTest, WaitUntilChecksEachFrameAndStopAllEndsEverything)
     RunFrames(90);
     EXPECT_EQ(*alive, 0);
     EXPECT_EQ(events, (Events{"flag"}));
+}
+
+
+// --- Stopping a routine that is on the stack -------------------------------------------
+
+Routine DeactivateAtOnce(GameObject* victim)
+{
+    victim->SetActive(false);
+    co_return;
+}
+
+Routine DeactivateAfterAFrame(GameObject* victim)
+{
+    co_await NextFrame();
+    victim->SetActive(false);
+}
+
+// Starts a routine on another object that deactivates this routine's object, then goes on.
+Routine Starter(Events* out, Host* other, GameObject* self, bool awaitChild)
+{
+    if (awaitChild)
+        co_await DeactivateAtOnce(self);
+    else
+        other->StartRoutine(DeactivateAtOnce(self));
+    out->push_back(co_await StopRequested() ? "saw stop" : "no stop");
+    co_await NextFrame();
+    out->push_back("ticked");
+}
+
+TEST_F(RoutineTest, ARoutineWhoseObjectIsDeactivatedBeneathItStops)
+{
+    struct Case
+    {
+        const char* name;
+        bool awaitChild; // the deactivation comes from an awaited child, not a started routine
+    };
+    for (const Case& c : {Case{"started on another object", false}, Case{"awaited child", true}})
+    {
+        SCOPED_TRACE(c.name);
+        Events out;
+        GameObject* self = GameObject::Create("self");
+        Host* mine = self->AddComponent<Host>();
+        mine->StartRoutine(Starter(&out, host, self, c.awaitChild));
+        EXPECT_EQ(out, (Events{"saw stop"}));
+        EXPECT_EQ(engine->RunningRoutineCount(), 0u) << "the stopped routine is not waited on";
+        self->SetActive(true);
+        RunFrames(3);
+        EXPECT_EQ(out, (Events{"saw stop"})) << "it never ticks again";
+    }
+}
+
+TEST_F(RoutineTest, AStopFromAnotherRoutineInALaterFrameEndsTheRoutine)
+{
+    GameObject* self = GameObject::Create("self");
+    Host* mine = self->AddComponent<Host>();
+    auto alive = std::make_shared<int>(0);
+    mine->StartRoutine(HoldsALocal(alive));
+    host->StartRoutine(DeactivateAfterAFrame(self));
+    RunFrames(1);
+    EXPECT_EQ(*alive, 0);
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+}
+
+// --- Frame and time waits ----------------------------------------------------------------
+
+Routine AfterFrames(Events* out, int n, std::string tag)
+{
+    co_await WaitFrames(n);
+    out->push_back(tag);
+}
+
+TEST_F(RoutineTest, WaitFramesCountsFrames)
+{
+    host->StartRoutine(AfterFrames(&events, 3, "3"));
+    host->StartRoutine(AfterFrames(&events, 1, "1"));
+    host->StartRoutine(AfterFrames(&events, 0, "0 is 1"));
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"1", "0 is 1"}));
+    RunFrames(1);
+    EXPECT_EQ(events.size(), 2u);
+    RunFrames(1, 5.0); // frames, not seconds
+    EXPECT_EQ(events, (Events{"1", "0 is 1", "3"}));
+}
+
+TEST_F(RoutineTest, WaitsDueInOneFrameResumeInDeadlineOrder)
+{
+    struct Case
+    {
+        double frame;   // frame length
+        bool real;      // real-time waits instead of game-time ones
+        float timeScale;
+    };
+    const Case cases[] = {
+        {1.0 / 60.0, false, 1.0f},
+        {1.0 / 3.0, false, 1.0f},   // both come due in the first frame
+        {1.0 / 60.0, true, 1.0f},
+        {1.0 / 3.0, true, 0.0f},    // real time runs while the game is paused
+        {1.0 / 6.0, false, 2.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "frame " << c.frame << (c.real ? " real" : " game"));
+        Events out;
+        Time::SetTimeScale(c.timeScale);
+        auto wait = c.real ? AfterRealSeconds : AfterGameSeconds;
+        host->StartRoutine(wait(&out, 0.3f, "0.3"));
+        host->StartRoutine(wait(&out, 0.1f, "0.1"));
+        host->StartRoutine(wait(&out, 0.1f, "0.1 later"));
+        host->StartRoutine(AfterFrames(&out, 1, "frame"));
+        RunUntil(100, [&] { return out.size() == 4; }, c.frame);
+        EXPECT_EQ(out, (Events{"frame", "0.1", "0.1 later", "0.3"}));
+    }
+    Time::SetTimeScale(1.0f);
+}
+
+TEST_F(RoutineTest, RealSecondsFollowTheClampedRealClock)
+{
+    host->StartRoutine(AfterRealSeconds(&events, 1.0f, "real"));
+    RunFrames(1, 10.0); // a long stall counts as the longest frame only
+    EXPECT_TRUE(events.empty());
+    RunFrames(2, 1.0 / 3.0);
+    EXPECT_EQ(events, (Events{"real"}));
+}
+
+// --- Signals -------------------------------------------------------------------------------
+
+Routine WaitOnSignal(Events* out, Signal<int>* signal, int wanted, std::string tag)
+{
+    const int got = co_await signal->Wait([wanted](const int& v) { return wanted == 0 || v == wanted; });
+    out->push_back(tag + "=" + std::to_string(got));
+}
+
+class Raiser : public Component
+{
+public:
+    Signal<int>* signal = nullptr;
+    int value = 0;
+    Events* out = nullptr;
+
+protected:
+    void Update() override
+    {
+        if (value != 0)
+        {
+            out->push_back("raise " + std::to_string(value));
+            signal->Raise(std::exchange(value, 0));
+            out->push_back("raised");
+        }
+    }
+};
+
+TEST_F(RoutineTest, ASignalCompletesTheWaitsItsFilterAcceptsAtTheRoutineStep)
+{
+    Signal<int> signal;
+    Raiser* raiser = GameObject::Create("raiser")->AddComponent<Raiser>();
+    raiser->signal = &signal;
+    raiser->out = &events;
+    host->StartRoutine(WaitOnSignal(&events, &signal, 2, "two"));
+    host->StartRoutine(WaitOnSignal(&events, &signal, 0, "any"));
+    EXPECT_EQ(signal.WaiterCount(), 2u);
+
+    raiser->value = 1;
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"raise 1", "raised", "any=1"})) << "resumed after the raiser, in the same frame";
+    EXPECT_EQ(signal.WaiterCount(), 1u);
+
+    // A raise from outside the frame resumes at the next routine step; a second raise
+    // before that does not change what the wait got.
+    events.clear();
+    EXPECT_EQ(signal.Raise(2), 1);
+    EXPECT_EQ(signal.Raise(2), 0);
+    EXPECT_TRUE(events.empty());
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"two=2"}));
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, ASignalRaisedDuringTheRoutineStepResumesItsWaitersNextFrame)
+{
+    Signal<int> signal;
+    host->StartRoutine(WaitOnSignal(&events, &signal, 0, "first"));
+    struct Late : Component
+    {
+        Signal<int>* signal = nullptr;
+        Events* out = nullptr;
+        void Start() override { StartRoutine(RaiseLater(signal, out)); }
+        static Routine RaiseLater(Signal<int>* s, Events* out)
+        {
+            co_await NextFrame();
+            out->push_back("raise");
+            s->Raise(5);
+        }
+    };
+    Late* late = GameObject::Create("late")->AddComponent<Late>();
+    late->signal = &signal;
+    late->out = &events;
+    RunFrames(2);
+    EXPECT_EQ(events, (Events{"raise"}));
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"raise", "first=5"}));
+}
+
+TEST_F(RoutineTest, AWaitLeavesItsSignalWhenItsRoutineEndsAndASignalMayGoFirst)
+{
+    Signal<int> signal;
+    GameObject* o = GameObject::Create("waiter");
+    Host* h = o->AddComponent<Host>();
+    h->StartRoutine(WaitOnSignal(&events, &signal, 0, "never"));
+    RoutineHandle stopped = h->StartRoutine(WaitOnSignal(&events, &signal, 0, "stopped"));
+    EXPECT_EQ(signal.WaiterCount(), 2u);
+    h->StopRoutine(stopped);
+    EXPECT_EQ(signal.WaiterCount(), 1u);
+    GameObject::Destroy(o);
+    RunFrames(1);
+    EXPECT_EQ(signal.WaiterCount(), 0u);
+    EXPECT_EQ(signal.Raise(1), 0);
+
+    {
+        Signal<int> shortLived;
+        host->StartRoutine(WaitOnSignal(&events, &shortLived, 0, "orphan"));
+    }
+    RunFrames(2);
+    EXPECT_EQ(engine->RunningRoutineCount(), 1u) << "waits until stopped";
+    host->StopAllRoutines();
+    EXPECT_EQ(engine->RunningRoutineCount(), 0u);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(RoutineTest, AFilterThatThrowsIsLoggedAndOneThatStopsAnotherWaiterIsSafe)
+{
+    Signal<int> signal;
+    RoutineHandle second;
+    auto stopper = [](Signal<int>* s, Host* h, RoutineHandle* victim, Events* out) -> Routine {
+        co_await s->Wait([h, victim](const int&) {
+            h->StopRoutine(*victim);
+            return true;
+        });
+        out->push_back("stopper");
+    };
+    auto thrower = [](Signal<int>* s) -> Routine {
+        co_await s->Wait([](const int&) -> bool { throw std::runtime_error("bad filter"); });
+    };
+    host->StartRoutine(thrower(&signal));
+    host->StartRoutine(stopper(&signal, host, &second, &events));
+    second = host->StartRoutine(WaitOnSignal(&events, &signal, 0, "victim"));
+    EXPECT_EQ(signal.Raise(3), 1);
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"stopper"}));
+    EXPECT_EQ(log.Count("bad filter", LogType::Exception), 1u);
+    EXPECT_EQ(signal.WaiterCount(), 1u) << "the throwing filter still waits";
 }
 
 } // namespace

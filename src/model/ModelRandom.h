@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-/// Uniform whole numbers for the models. One generator for the run, seeded from the device at
-/// first use; `SetSeed` makes the picks repeatable (replays and tests).
+/// Uniform whole numbers for the models, drawn from the engine's one random source, so a
+/// seeded battle or replay makes the same picks.
 class ModelRandom
 {
 public:
@@ -12,5 +12,6 @@ public:
     /// range is empty.
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
 
+    /// Seeds the engine's random source.
     static void SetSeed(uint32_t seed);
 };

@@ -1,9 +1,10 @@
 #include "core/game/GameUtil.h"
 
+#include "boot/resources/ResourceLoad.h"
+
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
-#include <random>
 
 #include <date/date.h>
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "core/game/GameFormula.h"
 #include "core/game/TextManager.h"
 #include "engine/Application.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
@@ -230,11 +232,6 @@ bool IsFlatStat(Type_Attribution att)
     }
 }
 
-std::mt19937& Random()
-{
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
 } // namespace
 
 std::string GameUtil::ToNumberText(int32_t number)
@@ -349,13 +346,13 @@ float GameUtil::ConvertPixelToSpace(int32_t px)
 
 int32_t GameUtil::Random10000()
 {
-    return std::uniform_int_distribution<int32_t>(0, 9999)(Random());
+    return engine::Random::Current().Range(0, 10000);
 }
 
 float GameUtil::Random1()
 {
     // Both ends included, as the game's random picks expect.
-    return static_cast<float>(std::uniform_int_distribution<uint32_t>(0, 1u << 24)(Random())) / static_cast<float>(1u << 24);
+    return engine::Random::Current().Value01();
 }
 
 // Time texts --------------------------------------------------------------------------------
@@ -736,7 +733,7 @@ std::string GameUtil::GetRandomText(std::string_view text)
     }
     if (parts.size() == 1)
         return std::string(parts.front());
-    const size_t pick = std::uniform_int_distribution<size_t>(0, parts.size() - 1)(Random());
+    const size_t pick = static_cast<size_t>(engine::Random::Current().Range(0, static_cast<int32_t>(parts.size())));
     return std::string(parts[pick]);
 }
 
@@ -1078,20 +1075,15 @@ std::string GameUtil::GetCharacter_ResourceKey(int32_t id)
     return {};
 }
 
+// The resource lookup keeps the first row of each key in an index rebuilt at every table load.
 std::string GameUtil::GetValkyrieImageNumber(std::string_view imageKey)
 {
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Character>())
-        if (row->image_key == imageKey)
-            return row->image_id;
-    return {};
+    return ResourceLoad::GetValkyrieImageNumber(imageKey);
 }
 
 std::string GameUtil::GetMonsterImageNumber(std::string_view imageKey)
 {
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Enemy>())
-        if (row->image_key == imageKey)
-            return row->image_id;
-    return {};
+    return ResourceLoad::GetMonsterImageNumber(imageKey);
 }
 
 int32_t GameUtil::GetPvPListRefleshCost(int32_t count)

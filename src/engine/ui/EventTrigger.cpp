@@ -67,7 +67,8 @@ void EventTrigger::Update()
         _pressed = false;
         return;
     }
-    if (_holdRaised)
+    // A hold does not count (nor fire) while input is locked.
+    if (_holdRaised || Input::Locked())
         return;
     _heldFor += Time::UnscaledDeltaTime();
     if (_heldFor >= _holdTime)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -95,6 +98,90 @@ TEST_F(TriggerTest, DragsGoToTheTriggerOnlyWhenItListens)
     drag();
     EXPECT_EQ(log, "begin drag drag end ");
     EXPECT_FLOAT_EQ(content->transform().LocalPosition().y, before);
+}
+
+
+TEST_F(TriggerTest, ALockGatesNewPressesOnlyAndEveryPressHearsItsEnd)
+{
+    Listen(EventTriggerType::PointerDown, "down");
+    Listen(EventTriggerType::PointerUp, "up");
+    Listen(EventTriggerType::PointerClick, "click");
+    Listen(EventTriggerType::BeginDrag, "begin");
+    Listen(EventTriggerType::Drag, "drag");
+    Listen(EventTriggerType::EndDrag, "end");
+    struct Case
+    {
+        const char* name;
+        int lockAfter;      // events pushed before the lock: 0 locks before the press
+        bool drags;         // the pointer moves past the drag threshold
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"locked before the press", 0, false, ""},
+        {"locked before a drag", 0, true, ""},
+        {"locked during the press", 1, false, "down up "},
+        {"locked during the drag", 2, true, "down begin drag drag up end "},
+        {"not locked", 9, true, "down begin drag drag up end "},
+        {"click not locked", 9, false, "down up click "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        std::vector<std::function<void()>> steps = {[] { Input::PushPointerDown({50, 50}); }};
+        if (c.drags)
+        {
+            steps.push_back([] { Input::PushPointerMove({50, 70}); });
+            steps.push_back([] { Input::PushPointerMove({50, 80}); });
+        }
+        steps.push_back([] { Input::PushPointerUp({50, 80}); });
+        for (size_t i = 0; i < steps.size(); ++i)
+        {
+            if (static_cast<int>(i) == c.lockAfter)
+                Input::SetLocked(true);
+            steps[i]();
+            RunFrames(1);
+        }
+        Input::SetLocked(false);
+        EXPECT_EQ(log, c.heard);
+        EXPECT_FALSE(Input::PointerHeld());
+    }
+}
+
+TEST_F(TriggerTest, AHoldDoesNotCountWhileInputIsLocked)
+{
+    Listen(EventTriggerType::PointerHold, "hold");
+    trigger->SetHoldTime(0.5f);
+    Input::PushPointerDown({50, 50});
+    RunFrames(3, 0.1);
+    Input::SetLocked(true);
+    RunFrames(10, 0.1);
+    EXPECT_EQ(log, "");
+    Input::SetLocked(false);
+    RunFrames(2, 0.1);
+    EXPECT_EQ(log, "hold ");
+    Input::PushPointerUp({50, 50});
+    RunFrames(1);
+}
+
+TEST_F(TriggerTest, AScrollViewDraggedWhenALockComesStopsDraggingOnRelease)
+{
+    object->SetParent(nullptr);
+    GameObject* view = Box("View", nullptr, {0, 0, 200, 200});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = Box("Content", view, {0, 0, 200, 400});
+    scroll->SetContent(&RectTransform::Of(*content));
+    Input::PushPointerDown({50, 60});
+    Input::PushPointerMove({50, 30});
+    RunFrames(1);
+    ASSERT_TRUE(scroll->IsDragging());
+    Input::SetLocked(true);
+    Input::PushPointerMove({50, 20});
+    Input::PushPointerUp({50, 20});
+    RunFrames(1);
+    EXPECT_FALSE(scroll->IsDragging());
+    Input::SetLocked(false);
 }
 
 } // namespace

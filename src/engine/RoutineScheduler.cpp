@@ -1,0 +1,266 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+
+namespace engine
+{
+
+namespace detail
+{
+void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top)
+{
+    state.top = top;
+    if (Engine* e = Engine::Current())
+        e->Routines().Suspend(state, top);
+}
+
+void CompleteSignalWait(RoutineState& state)
+{
+    if (Engine* e = Engine::Current())
+        e->Routines().CompleteSignal(state);
+}
+
+void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "signal filter"); }
+
+double GameTimeNow() { return Time::GameTime(); }
+double RealTimeNow() { return Time::UnscaledTime(); }
+int64_t FrameNow() { return Time::FrameCount(); }
+} // namespace detail
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+void RoutineScheduler::Clear()
+{
+    for (auto* list : {&_waits, &_endOfFrameWaits})
+        for (Waiting& w : *list)
+            if (w.root)
+                w.root.destroy();
+    _waits.clear();
+    _endOfFrameWaits.clear();
+}
+
+void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*top*/)
+{
+    // A routine stopped while it ran is not waited on: Resume ends it when it returns.
+    if (state.stopRequested)
+        return;
+    Waiting w{Routine::Handle::from_address(state.root.address()), &state};
+    if (state.wait == WaitKind::EndOfFrame)
+        _endOfFrameWaits.push_back(w);
+    else
+        _waits.push_back(w);
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
+{
+    Routine::Handle h = routine.Release();
+    if (!h)
+        return {};
+    RoutineState& s = h.promise().own;
+    s.owner = owner;
+    s.id = _nextId++;
+    s.root = h;
+    s.top = h;
+    const RoutineHandle handle{s.id};
+    if (owner != nullptr)
+        ++owner->_liveRoutines;
+    Resume(Waiting{h, &s});
+    return handle;
+}
+
+void RoutineScheduler::CompleteSignal(RoutineState& state)
+{
+    state.signaled = true;
+    state.signalStep = _step;
+}
+
+void RoutineScheduler::Resume(Waiting w)
+{
+    RoutineState* s = w.state;
+    if (s->owner != nullptr && s->owner->_destroyPending)
+    {
+        Kill(w);
+        return;
+    }
+    _running.push_back(w);
+    s->running = true;
+    s->wait = WaitKind::None;
+    s->predicate = nullptr;
+    s->signaled = false;
+    s->top.resume();
+    s->running = false;
+    _running.pop_back();
+    if (s->done)
+    {
+        if (w.root.promise().exception)
+            Engine::LogException(w.root.promise().exception, "routine");
+        if (s->owner != nullptr)
+            --s->owner->_liveRoutines;
+        w.root.destroy();
+    }
+    else if (s->stopRequested)
+    {
+        Kill(w); // it suspended without registering its wait
+    }
+}
+
+void RoutineScheduler::Kill(Waiting w)
+{
+    if (w.state->owner != nullptr && w.state->owner->_liveRoutines > 0)
+        --w.state->owner->_liveRoutines;
+    w.root.destroy();
+}
+
+bool RoutineScheduler::IsDue(const RoutineState& s) const
+{
+    if (_time.frameCount < s.resumeFrame)
+        return false;
+    switch (s.wait)
+    {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameSeconds: return _time.time >= s.deadline;
+    case WaitKind::RealSeconds: return _time.unscaledTime >= s.deadline;
+    case WaitKind::Until:
+    {
+        bool ready = true;
+        Engine::Guard("WaitUntil", [&] { ready = !s.predicate || s.predicate(); });
+        return ready;
+    }
+    case WaitKind::Signal: return s.signaled && s.signalStep < _step;
+    case WaitKind::EndOfFrame: return true;
+    case WaitKind::None: return true;
+    }
+    return true;
+}
+
+bool RoutineScheduler::TimeDue(const RoutineState& s, double& key) const
+{
+    double now = 0.0;
+    double advance = 0.0;
+    if (s.wait == WaitKind::GameSeconds)
+    {
+        now = _time.time;
+        advance = _time.deltaTime;
+    }
+    else
+    {
+        now = _time.unscaledTime;
+        advance = _time.unscaledDeltaTime;
+    }
+    if (_time.frameCount < s.resumeFrame || now < s.deadline)
+        return false;
+    // Where in this frame's advance the deadline fell: 0 at (or before) its start.
+    key = advance > 0.0 ? std::max(0.0, 1.0 - (now - s.deadline) / advance) : 0.0;
+    return true;
+}
+
+void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
+{
+    // Waits registered while this step runs wait for a later step. Frame waits and
+    // predicates are judged when their turn comes (an earlier resume may make a predicate
+    // hold); time waits are judged up front, as only the clocks decide them.
+    std::vector<Due> due;
+    due.swap(_due);
+    const size_t count = list.size();
+    bool timed = false;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const Waiting& w = list[i];
+        if (!w.root)
+            continue;
+        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
+            continue; // skipped this frame; stopped when its object goes
+        const WaitKind kind = w.state->wait;
+        if (!endOfFrame && (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds))
+        {
+            double key = 0.0;
+            if (!TimeDue(*w.state, key))
+                continue;
+            timed = timed || key > 0.0;
+            due.push_back({key, i});
+        }
+        else
+        {
+            due.push_back({0.0, i});
+        }
+    }
+    if (timed)
+        std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
+    for (const Due& d : due)
+    {
+        Waiting w = list[d.index];
+        if (!w.root)
+            continue; // stopped by a routine resumed before it
+        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
+            continue;
+        const WaitKind kind = w.state->wait;
+        const bool judged = kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds;
+        if (!endOfFrame && !judged && !IsDue(*w.state))
+            continue;
+        list[d.index].root = {};
+        Resume(w);
+    }
+    due.clear();
+    _due.swap(due);
+    std::erase_if(list, [](const Waiting& w) { return !w.root; });
+}
+
+void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
+{
+    if (!handle)
+        return;
+    for (Waiting& r : _running)
+        if (r.state->id == handle.id && r.state->owner == owner)
+        {
+            r.state->stopRequested = true;
+            return;
+        }
+    for (auto* list : {&_waits, &_endOfFrameWaits})
+        for (Waiting& w : *list)
+            if (w.root && w.state->id == handle.id && w.state->owner == owner)
+            {
+                Waiting dead = w;
+                w.root = {};
+                Kill(dead);
+                return;
+            }
+}
+
+void RoutineScheduler::StopAll(Component* owner)
+{
+    if (owner == nullptr || owner->_liveRoutines == 0)
+        return;
+    // Every routine of the owner on the stack, not only the innermost one: a routine that
+    // started another which deactivates the first one's object must stop too.
+    for (Waiting& r : _running)
+        if (r.state->owner == owner)
+            r.state->stopRequested = true;
+    for (auto* list : {&_waits, &_endOfFrameWaits})
+        for (Waiting& w : *list)
+            if (w.root && w.state->owner == owner)
+            {
+                Waiting dead = w;
+                w.root = {};
+                Kill(dead);
+            }
+}
+
+bool RoutineScheduler::RunningStopRequested() const
+{
+    return !_running.empty() && _running.back().state->stopRequested;
+}
+
+size_t RoutineScheduler::Count() const
+{
+    size_t n = 0;
+    for (const auto* list : {&_waits, &_endOfFrameWaits})
+        for (const Waiting& w : *list)
+            if (w.root)
+                ++n;
+    return n;
+}
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The routine scheduler of one engine: started routines, their waits and their resumption.
+
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+namespace engine
+{
+
+class Component;
+
+/// Keeps the suspended routines of one engine and resumes them at the frame's routine step
+/// and its end-of-frame step. A routine belongs to its owner component: stopping the owner
+/// (or destroying its object) ends it, its locals' destructors run. A routine stopped while
+/// it runs (also one that started another routine, which is the one running now) ends at
+/// its next wait.
+///
+/// Order within a routine step: the frame waits, predicates and raised signals first, in the
+/// order in which they began waiting; then the time waits that fell due during the frame, in
+/// the order of their deadlines (each as a fraction of its clock's advance this frame), equal
+/// ones in the order in which they began waiting. So two delayed calls keep their order
+/// whether the frame is 1/60 s or 1/3 s long.
+class RoutineScheduler
+{
+public:
+    explicit RoutineScheduler(const TimeState& time) : _time(time) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    /// Runs the routine at once up to its first wait.
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(Component* owner, RoutineHandle handle);
+    void StopAll(Component* owner);
+    size_t Count() const;
+    /// Whether the innermost running routine was asked to stop (false outside routines).
+    bool RunningStopRequested() const;
+
+    /// The routine step: resumes every wait that is due (not end-of-frame waits).
+    void ResumeDue()
+    {
+        ++_step;
+        ResumeDue(_waits, false);
+    }
+    /// The end-of-frame step.
+    void ResumeEndOfFrame() { ResumeDue(_endOfFrameWaits, true); }
+    /// Ends every routine without resuming it.
+    void Clear();
+
+    /// Registers a routine that has just suspended on a wait.
+    void Suspend(RoutineState& state, std::coroutine_handle<> top);
+    /// Marks a signal wait raised (see Signal.h).
+    void CompleteSignal(RoutineState& state);
+
+private:
+    struct Waiting
+    {
+        Routine::Handle root;
+        RoutineState* state;
+    };
+
+    struct Due
+    {
+        double key;   // 0 for frame waits; the deadline's place in this frame for time waits
+        size_t index; // in the wait list, the order of registration
+    };
+
+    void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
+    void Resume(Waiting w);
+    void Kill(Waiting w);
+    bool IsDue(const RoutineState& s) const;
+    /// For a time wait: whether it is due, and where its deadline falls in this frame.
+    bool TimeDue(const RoutineState& s, double& key) const;
+
+    const TimeState& _time;
+    std::vector<Waiting> _waits;
+    std::vector<Waiting> _endOfFrameWaits;
+    std::vector<Waiting> _running; // the routines on the stack, innermost last
+    std::vector<Due> _due;         // scratch of ResumeDue
+    uint64_t _nextId = 1;
+    uint64_t _step = 0;            // routine steps begun
+};
+
+} // namespace engine
