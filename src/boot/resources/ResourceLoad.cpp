@@ -1,10 +1,13 @@
 #include "boot/resources/ResourceLoad.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "boot/resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/Name_AssetBundle.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/audio/AudioBackend.h"
@@ -104,6 +107,48 @@ ResourceLoad::ObjectPtr BuiltInObject(std::string path)
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     return std::make_shared<const ObjectAsset>(std::move(name), std::move(path),
                                                std::map<std::string, std::string, std::less<>>{});
+}
+
+// Letters, digits, '_' and blanks ("UIAbnormal state"): nothing that separates folders or
+// climbs out of one.
+bool IsTemplateName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(),
+                                        [](char c)
+                                        {
+                                            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                                   (c >= '0' && c <= '9') || c == '_' || c == ' ';
+                                        });
+}
+
+// The name as it can stand in one log line: control characters shown as '?'.
+std::string Printable(std::string_view name)
+{
+    std::string out(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return out;
+}
+
+// A window, dialog or widget template: the name is checked before it reaches a template
+// path, and a refusal or a missing template writes one error line beside the usual report.
+ResourceLoad::ObjectPtr UITemplate(std::string_view folder, std::string_view name)
+{
+    const std::string path = Join({folder, name});
+    if (!IsTemplateName(name))
+    {
+        // An empty name is a caller's slip, not a missing resource: no report, only the line.
+        if (!name.empty())
+            Report(path);
+        engine::Log::Error("ResourceLoad: refused the template name \"" + Printable(name) + "\" under " +
+                           std::string(folder));
+        return nullptr;
+    }
+    ResourceLoad::ObjectPtr object = BuiltInObject(path);
+    if (!object)
+        engine::Log::Error("ResourceLoad: no template " + path);
+    return object;
 }
 
 ResourceLoad::SpritePtr BuiltInSprite(std::string_view folder, std::string_view name)
@@ -370,17 +415,17 @@ ResourceLoad::TextPtr ResourceLoad::GetMaterial(std::string_view name)
 
 ResourceLoad::ObjectPtr ResourceLoad::GetSubUI(std::string_view name)
 {
-    return BuiltInObject(Join({"UI/SubUI/", name}));
+    return UITemplate("UI/SubUI/", name);
 }
 
 ResourceLoad::ObjectPtr ResourceLoad::GetUI(std::string_view name)
 {
-    return name.empty() ? nullptr : BuiltInObject(Join({"UI/", name}));
+    return UITemplate("UI/", name);
 }
 
 ResourceLoad::ObjectPtr ResourceLoad::GetCommonUI(std::string_view name)
 {
-    return name.empty() ? nullptr : BuiltInObject(Join({"UI/CommonUI/", name}));
+    return UITemplate("UI/CommonUI/", name);
 }
 
 ResourceLoad::ObjectPtr ResourceLoad::GetUIResource(std::string_view name)

@@ -93,6 +93,10 @@ public:
     static ObjectPtr GetObject(std::string_view name);
     ObjectPtr LoadObject(std::string_view name) const { return GetObject(name); }
     static TextPtr GetMaterial(std::string_view name);
+    /// The template of a window ("UI/" + name), a dialog ("UI/SubUI/" + name) or a shared
+    /// widget ("UI/CommonUI/" + name) of the template registry. Null, with one error line, for
+    /// a name that could leave its folder (empty, or anything but letters, digits, '_' and
+    /// blanks) and for a missing template.
     static ObjectPtr GetSubUI(std::string_view name);
     static ObjectPtr GetUI(std::string_view name);
     static ObjectPtr GetCommonUI(std::string_view name);
@@ -166,6 +170,8 @@ public:
     /// The application's data folder, where the downloaded bundles lie (empty: the engine's
     /// persistent data path); closes the bundles opened from the old one.
     static void SetDataFolder(std::filesystem::path folder);
-    /// Uses `bundle` as the open bundle "data" (stand-ins for a download); null closes it.
+
+    /// Uses `bundle` as the bundle "data" (a null bundle drops the kept one, and the next use
+    /// opens the file in the data folder again).
     static void SetDataBundle(std::shared_ptr<engine::AssetBundle> bundle);
 };

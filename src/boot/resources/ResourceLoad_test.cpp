@@ -284,7 +284,7 @@ TEST_F(ResourceLoadLookupTest, EachMissReportsItsPlace)
     };
     const std::vector<Case> cases = {
         {[] { return !R::GetUI("UIShop"); }, "UI/UIShop"},
-        {[] { return !R::GetSubUI(""); }, "UI/SubUI/"},
+        {[] { return !R::GetSubUI("UIPop"); }, "UI/SubUI/UIPop"},
         {[] { return !R::GetCommonUI("Slot"); }, "UI/CommonUI/Slot"},
         {[] { return !R::GetBackground("bg"); }, "Backgrounds/bg"},
         {[] { return !R::GetUIResourceImage("Profile_1_En"); }, "UIResource/Profile_1_En"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -197,6 +198,17 @@ std::string TextManager::GetText(std::string_view key)
         engine::Log::Error(fmt::format("TextManager: the text of \"{}\" expands beyond {} nested texts or {} bytes; "
                                        "cut at {} bytes",
                                        key, MaxExpansions, MaxTextLength, text.size()));
+    return text;
+}
+
+std::string TextManager::GetText(Language language, std::string_view key)
+{
+    if (language == _currentLanguage)
+        return GetText(key);
+    Table other = LoadTable(std::string(TableName) + std::string(EnumToString(language)));
+    std::swap(_text, other);
+    std::string text = GetText(key);
+    std::swap(_text, other);
     return text;
 }
 
