@@ -76,6 +76,8 @@ void BattleCharacter::Set(int32_t group, int32_t enemyGroup, std::shared_ptr<Dat
     _characterController = characterController;
     _characterData = std::move(characterData);
     _conditionController = GetComponent<BattleConditionHost>();
+    if (BattleConditionHost* conditions = _conditionController.Get())
+        conditions->Set(this, characterController);
     if (BattleSkillHost* host = GetComponent<BattleSkillHost>())
     {
         _skillController = host;

@@ -4,13 +4,19 @@
 #include <cstdint>
 
 #include "core/Type_Condition.h"
-#include "engine/Component.h"
+#include "core/MessageListener.h"
+
+class BattleCharacter;
+class BattleCharacterController;
 
 /// The status conditions of one unit, as the unit's façade forwards them: the battle's
 /// condition controller implements it. A unit without one answers as having no condition.
-class BattleConditionHost : public engine::Component
+class BattleConditionHost : public MessageListener
 {
 public:
+    /// The unit's Set hands over the unit and the registry.
+    virtual void Set(BattleCharacter* /*character*/, BattleCharacterController* /*characterController*/) {}
+
     struct ShieldValue
     {
         int32_t currentHp = 0;

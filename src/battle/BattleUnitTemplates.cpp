@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/BattleCharacterConditionController.h"
 #include "battle/BattleCharacterMonster.h"
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/BattleCharacterValkyrieSub.h"
@@ -17,6 +18,9 @@ void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::C
 {
     if (hook)
         hook(root, subModel);
+    // Every unit holds its conditions; a hook may bring conditions of its own instead.
+    if (root.GetComponent<BattleConditionHost>() == nullptr)
+        root.AddComponent<BattleCharacterConditionController>();
     auto* unit = root.AddComponent<Unit>();
     unit->CharacterRoot = engine::GameObject::Create("CharacterRoot", &root);
     unit->HeadPos = engine::GameObject::Create("HeadPos", &root);

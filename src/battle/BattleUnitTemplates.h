@@ -12,7 +12,8 @@ class GameObject;
 /// its unit component and the children "CharacterRoot", "HeadPos", "ShadowPos" and an inactive
 /// "TargetMark"; the monster's root also carries its touch area, a 1 × 1 box. The per-unit components of
 /// other subsystems (skill host, conditions, effects) come through `addComponents`, which
-/// runs on the root before the unit component is added, in every template.
+/// runs on the root before the unit component is added, in every template. Every root
+/// carries the condition controller, unless the hook added a condition host of its own.
 class BattleUnitTemplates
 {
 public:
