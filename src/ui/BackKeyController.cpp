@@ -313,7 +313,7 @@ void BackKeyController::ShowExitPopup()
         // neither has come after a while.
         self->_logout = std::make_shared<Network::Packet_UserLogout>();
         self->SendMessageImmediate(MessageID::Request_Net_Packet, self->_logout);
-        self->StartRoutine(self->QuitAfterLogout());
+        self->StartRoutine(self->QuitAfterLogout(self->_logout));
     };
     SendMessageImmediate(MessageID::Call_Popup_ShowDialog_YesNo, request);
 }
@@ -326,10 +326,12 @@ void BackKeyController::ExitPopupClosed()
     TimeManager::Resume();
 }
 
-engine::Routine BackKeyController::QuitAfterLogout()
+engine::Routine BackKeyController::QuitAfterLogout(std::shared_ptr<Network::Packet_UserLogout> logout)
 {
     co_await engine::WaitRealSeconds(LogoutQuitDelay);
-    Quit();
+    // Only for the logout it was started for, not for a later one.
+    if (_logout == logout)
+        Quit();
 }
 
 void BackKeyController::Quit()

@@ -55,7 +55,7 @@ private:
     void Quit();
     void OnSceneLoad(const std::string& sceneName);
     engine::Routine KeyCheck();
-    engine::Routine QuitAfterLogout();
+    engine::Routine QuitAfterLogout(std::shared_ptr<Network::Packet_UserLogout> logout);
 
     bool _inputLock = false;
     bool _inputForceLock = false;

@@ -28,10 +28,8 @@
 #include "ui/PopupController.h"
 #include "ui/PopupDialog_Error.h"
 #include "ui/PopupDialog_Normal.h"
-#include "ui/PopupTemplates.h"
 #include "ui/PopupToast.h"
-#include "ui/testing/StandInServer.h"
-#include "ui/testing/UIFrameworkTest.h"
+#include "ui/testing/DialogServiceTest.h"
 
 namespace
 {
@@ -58,7 +56,7 @@ public:
     std::shared_ptr<Msg_Popup_Charge> Request;
 };
 
-class PopupTest : public ui_testing::UIFrameworkTest
+class PopupTest : public ui_testing::DialogServiceTest
 {
 protected:
     PopupTest()
@@ -67,23 +65,12 @@ protected:
                          "ui_popup_lackdia\tNo diamonds\nui_popup_lackkey\tNo keys\n"
                          "ui_popup_lackpdia_buy\tBuy comets?\nui_pvpticket_purchase\tBought {0} of {1}\n"
                          "ui_exceeded_daily_purchases\tOnly {0} a day\n"}});
-        RegisterPopupTemplates();
         engine::Templates::Register("UI/SubUI/UIPopDialog_Charge",
                                     [](GameObject& root) { root.AddComponent<TestChargeDialog>(); });
-        holder = GameObject::Create("PopupController", canvasObject);
-        engine->BeginBuild();
-        BuildPopupController(*holder);
-        engine->EndBuild();
-        popups = holder->GetComponent<PopupController>();
-        server = controllers->AddComponent<ui_testing::StandInServer>();
+        holder = popupHolder;
         bus = Record({MessageID::Call_BackKey_Register, MessageID::Call_BackKey_Unregister,
                       MessageID::Call_Navigation_Goto, MessageID::Call_UI_Push_Popup,
                       MessageID::Call_UI_MessageAfterPush, MessageID::Call_Audio_PlayFX});
-    }
-
-    static void Send(MessageID id, engine::Payload data = {})
-    {
-        MessageManager::Instance().SendImmediate(id, nullptr, data);
     }
 
     std::shared_ptr<Msg_Popup> Request(std::string title, std::string text, std::string yes = {},
@@ -105,15 +92,12 @@ protected:
     }
 
     bool DimShown() const { return popups->Window->ActiveSelf(); }
-    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.0f) + 1); }
     void UseUser()
     {
         Send(MessageID::Event_Info_UserData, user->User);
     }
 
     GameObject* holder = nullptr;
-    PopupController* popups = nullptr;
-    ui_testing::StandInServer* server = nullptr;
     BusRecorder* bus = nullptr;
     std::vector<Answer> answers;
 };
