@@ -147,7 +147,7 @@ void BuildErrorDialog(GameObject& root)
 void BuildToast(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
-    GameObject* move = Placed("MoveTransform", &root, {0.5f, 0.5f}, {0, -180}, {560, 56});
+    GameObject* move = Placed("MoveTransform", &root, {0.5f, 0.5f}, {0, -260}, {560, 56});
     auto* background = Panel(move, engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
     background->SetRaycastTarget(false);
     auto* toast = root.AddComponent<PopupToast>();
