@@ -100,6 +100,7 @@ void PopupController::AddMessageListener()
                          MessageID::Call_Popup_ShowDialog_LackPDiamond, MessageID::Call_Popup_ShowDialog_LackHeart,
                          MessageID::Call_Popup_ShowDialog_LackPvPTicket,
                          MessageID::Call_Popup_ShowDialog_LackPvP3vs3Ticket, MessageID::Call_Popup_ShowDialog_Charge,
+                         MessageID::Call_Popup_ShowDialog_ImmediatelyComplete, MessageID::Call_Popup_ShowDialog_Unlock,
                          MessageID::Event_Info_UserData})
         AddListener(id);
 }
@@ -179,6 +180,21 @@ void PopupController::OnMessage(MessageID msgID, MessageListener* sender, const 
     case MessageID::Call_Popup_ShowDialog_Charge:
         if (data.Is<Msg_Popup_Charge>())
             ShowFeature(PopupObjectName_Dialog_Charge, data);
+        break;
+    case MessageID::Call_Popup_ShowDialog_ImmediatelyComplete:
+    case MessageID::Call_Popup_ShowDialog_Unlock:
+        if (auto request = data.As<Msg_Popup>())
+        {
+            // The dialog gets a copy with the service's title, button texts and, to unlock,
+            // its own text; the cost stays in CurrenchID, ItemID and Value1.
+            auto shown = std::make_shared<Msg_Popup>(*request);
+            shown->Title = Text("ui_information");
+            if (msgID == MessageID::Call_Popup_ShowDialog_Unlock)
+                shown->Text = Text("ui_popup_unlock_dia");
+            shown->YesText = Text(PopupDialogBase::String_OK);
+            shown->NoText = Text(PopupDialogBase::String_Cancel);
+            ShowFeature(PopupObjectName_Dialog_ImmediatelyComplete, engine::Payload(shown));
+        }
         break;
     case MessageID::Event_Info_UserData:
         _userData = data.As<Data_User>();

@@ -30,7 +30,9 @@ class GameObject;
 /// hide animation has played), through HideAllPopup (no callbacks) or a force close (the
 /// newest, on Call_Popup_HideLastPopup or the back key: callback (false, 0)). Only listed
 /// dialogs are closed: a late Call_Popup_HidePopup of a dialog closed another way changes
-/// nothing. Toasts, at most five, fade in, rise and fade out in real time.
+/// nothing. Toasts, at most five, fade in, rise and fade out in real time. The dialogs of
+/// features (charge, instant completion, unlock) read their request record themselves
+/// through PopupDialogBase::ShowRequest.
 class PopupController : public MessageListener
 {
 public:

@@ -43,18 +43,20 @@ struct Answer
     bool operator==(const Answer&) const = default;
 };
 
-// The charge dialog of the currency purchases, as far as the service drives it.
-class TestChargeDialog : public PopupDialogBase
+// A dialog of a feature, as far as the service drives it: it keeps its request record.
+template <typename Record> class TestFeatureDialog : public PopupDialogBase
 {
 public:
     void ShowRequest(const engine::Payload& request) override
     {
-        Request = request.As<Msg_Popup_Charge>();
+        Request = request.As<Record>();
         _callBack = Request ? Request->CallBack : nullptr;
         PopupDialogBase::Show();
     }
-    std::shared_ptr<Msg_Popup_Charge> Request;
+    std::shared_ptr<Record> Request;
 };
+using TestChargeDialog = TestFeatureDialog<Msg_Popup_Charge>;
+using TestCompleteDialog = TestFeatureDialog<Msg_Popup>;
 
 class PopupTest : public ui_testing::DialogServiceTest
 {
@@ -64,9 +66,11 @@ protected:
         UseTexts({{"KO", "ui_ok\tOK\nui_cancel\tCancel\nui_information\tInfo\nui_popup_lackgold\tNo gold\n"
                          "ui_popup_lackdia\tNo diamonds\nui_popup_lackkey\tNo keys\n"
                          "ui_popup_lackpdia_buy\tBuy comets?\nui_pvpticket_purchase\tBought {0} of {1}\n"
-                         "ui_exceeded_daily_purchases\tOnly {0} a day\n"}});
+                         "ui_exceeded_daily_purchases\tOnly {0} a day\nui_popup_unlock_dia\tUnlock now?\n"}});
         engine::Templates::Register("UI/SubUI/UIPopDialog_Charge",
                                     [](GameObject& root) { root.AddComponent<TestChargeDialog>(); });
+        engine::Templates::Register("UI/SubUI/UIPopDialog_ImmediatelyComplete",
+                                    [](GameObject& root) { root.AddComponent<TestCompleteDialog>(); });
         holder = popupHolder;
         bus = Record({MessageID::Call_BackKey_Register, MessageID::Call_BackKey_Unregister,
                       MessageID::Call_Navigation_Goto, MessageID::Call_UI_Push_Popup,
@@ -322,6 +326,40 @@ TEST_F(PopupTest, LackDialogsShowTheirTexts)
             ASSERT_TRUE(target);
             EXPECT_EQ(static_cast<int32_t>(target->Navigation), 4) << "the diamond shop";
         }
+}
+
+TEST_F(PopupTest, InstantCompletionAndUnlockShowTheCostDialog)
+{
+    struct Case
+    {
+        MessageID message;
+        const char* text;
+    };
+    const Case cases[] = {
+        {MessageID::Call_Popup_ShowDialog_ImmediatelyComplete, "Finish now?"},
+        {MessageID::Call_Popup_ShowDialog_Unlock, "Unlock now?"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        auto request = Request("", "Finish now?");
+        request->CurrenchID = 1;
+        request->ItemID = 7;
+        request->Value1 = int32_t{120};
+        Send(c.message, request);
+        auto* dialog = popups->PopList().back()->GetComponent<TestCompleteDialog>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->Request);
+        EXPECT_EQ(dialog->Request->Title, "Info");
+        EXPECT_EQ(dialog->Request->Text, c.text);
+        EXPECT_EQ(dialog->Request->YesText, "OK");
+        EXPECT_EQ(dialog->Request->NoText, "Cancel");
+        EXPECT_EQ(dialog->Request->ItemID, 7);
+        EXPECT_EQ(dialog->Request->Value1.ValueOr<int32_t>(0), 120);
+        dialog->OnClickNo();
+        EXPECT_EQ(answers.back(), (Answer{false, 0}));
+        Send(MessageID::Call_Popup_HideAllPopup);
+    }
 }
 
 TEST_F(PopupTest, LackOfStaminaOpensTheExchangeWindowOnItsStaminaPage)
