@@ -157,7 +157,7 @@ void BackKeyController::OnMessage(MessageID msgID, MessageListener* sender, cons
         break;
     case MessageID::Call_Popup_HideAllPopup:
         // The dialogs close without their callbacks: the quit question goes with them.
-        ExitPopupClosed();
+        ExitPopupClosed(true);
         break;
     default:
         break;
@@ -292,6 +292,7 @@ void BackKeyController::QuitOrClose()
 void BackKeyController::ShowExitPopup()
 {
     _showExitPopup = true;
+    ++_exitPauses;
     TimeManager::Pause();
     TextManager& texts = TextManager::Instance();
     auto request = std::make_shared<Msg_Popup>();
@@ -305,10 +306,12 @@ void BackKeyController::ShowExitPopup()
             return;
         if (!yes)
         {
-            self->ExitPopupClosed();
+            self->ExitPopupClosed(false);
             return;
         }
         self->_showExitPopup = false;
+        if (self->_exitPauses > 0)
+            --self->_exitPauses;
         // The application quits once the logout has left: on its reply or error, or when
         // neither has come after a while.
         self->_logout = std::make_shared<Network::Packet_UserLogout>();
@@ -318,12 +321,13 @@ void BackKeyController::ShowExitPopup()
     SendMessageImmediate(MessageID::Call_Popup_ShowDialog_YesNo, request);
 }
 
-void BackKeyController::ExitPopupClosed()
+void BackKeyController::ExitPopupClosed(bool all)
 {
-    if (!_showExitPopup)
-        return;
     _showExitPopup = false;
-    TimeManager::Resume();
+    const int resumes = all ? _exitPauses : std::min(_exitPauses, 1);
+    _exitPauses -= resumes;
+    for (int i = 0; i < resumes; ++i)
+        TimeManager::Resume();
 }
 
 engine::Routine BackKeyController::QuitAfterLogout(std::shared_ptr<Network::Packet_UserLogout> logout)

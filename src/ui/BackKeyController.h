@@ -50,8 +50,9 @@ private:
     void QuitOrClose();
     void PlayBackSound();
     void DropKeyCheck();
-    /// The quit question went away without "yes": resume the game once.
-    void ExitPopupClosed();
+    /// A quit question went away without "yes" (`all`: every open one): the game resumes
+    /// from the pause that question made, and from no other.
+    void ExitPopupClosed(bool all);
     void Quit();
     void OnSceneLoad(const std::string& sceneName);
     engine::Routine KeyCheck();
@@ -63,6 +64,7 @@ private:
     std::string _currentSceneName;
     std::string _currentWindowUIName;
     bool _showExitPopup = false;
+    int _exitPauses = 0; // pauses made by quit questions still open
     bool _tutorial = false;
     bool _megaMenuShowed = false;
     std::map<std::string, bool, std::less<>> _manualWindow;

@@ -301,6 +301,19 @@ TEST_F(BackKeyTest, TheQuitQuestionClosedWithEveryDialogResumesTheGame)
     RunSeconds(0.3f);
     EXPECT_FALSE(TimeManager::IsPause()) << "resumed once only";
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    // Two questions: each "no" takes back its own pause, every one at once takes back both.
+    Send(MessageID::Call_PopupDialog_Exit);
+    Send(MessageID::Call_PopupDialog_Exit);
+    popups->PopList().back()->GetComponent<PopupDialog_Normal>()->OnClickNo();
+    EXPECT_TRUE(TimeManager::IsPause());
+    popups->PopList().front()->GetComponent<PopupDialog_Normal>()->OnClickNo();
+    EXPECT_FALSE(TimeManager::IsPause());
+    RunSeconds(0.3f);
+    Send(MessageID::Call_PopupDialog_Exit);
+    Send(MessageID::Call_PopupDialog_Exit);
+    Send(MessageID::Call_Popup_HideAllPopup);
+    EXPECT_FALSE(TimeManager::IsPause());
 }
 
 TEST_F(BackKeyTest, AQuickArenaWinClosesItsResultAndResetsTheGrades)
