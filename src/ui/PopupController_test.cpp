@@ -362,6 +362,18 @@ TEST_F(PopupTest, InstantCompletionAndUnlockShowTheCostDialog)
     }
 }
 
+TEST_F(PopupTest, AnElementMovedToThePopupCanvasShowsAboveTheDialogs)
+{
+    Send(MessageID::Call_Popup_ShowDialog_OK, Request("", "Below"));
+    GameObject* holderOfElement = GameObject::Create("Window", canvasObject);
+    GameObject* element = GameObject::Create("Tooltip", holderOfElement);
+    element->transform().SetLocalPosition({12, 34, 0});
+    Send(MessageID::Call_Popup_ToPopuppCanvas, engine::Payload(std::make_shared<engine::Ref<GameObject>>(element)));
+    EXPECT_EQ(element->Parent(), holder);
+    EXPECT_EQ(holder->GetChild(holder->ChildCount() - 1), element);
+    EXPECT_FLOAT_EQ(element->transform().LocalPosition().y, 34.0f);
+}
+
 TEST_F(PopupTest, LackOfStaminaOpensTheExchangeWindowOnItsStaminaPage)
 {
     Send(MessageID::Call_Popup_ShowDialog_LackHeart);
