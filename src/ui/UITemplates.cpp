@@ -16,6 +16,7 @@
 #include "ui/InputEventController.h"
 #include "ui/ScreenManager.h"
 #include "ui/UICanvas.h"
+#include "ui/UICommonTemplates.h"
 #include "ui/UIChangeAction.h"
 #include "ui/UILoader.h"
 #include "ui/UINetLodingController.h"
@@ -178,6 +179,7 @@ void BuildRoot(GameObject& root)
 void RegisterUITemplates()
 {
     engine::Templates::Register(std::string(UIRootTemplate), BuildRoot);
+    RegisterCommonWidgetTemplates();
     // Until the tutorial's own overlay exists: an empty layer over the whole screen.
     engine::Templates::Register("UI/UITutorial",
                                 [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });
