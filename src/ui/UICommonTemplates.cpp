@@ -2,15 +2,20 @@
 
 #include <string>
 
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/BundleAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/UICommonSpineIllust.h"
 #include "ui/UICommonTeamInfo.h"
 
 namespace
@@ -159,6 +164,38 @@ void BuildRewardSlot(GameObject& root)
     slot->Animator = animator;
 }
 
+// The bundle of an animated illustration object: its character's key, the part of its name
+// after "illustration_move_ally_" or "illustration_move_npc_" up to the next '_'.
+std::string IllustrationBundle(std::string_view object)
+{
+    for (std::string_view prefix : {std::string_view("illustration_move_ally_"), std::string_view("illustration_move_npc_")})
+        if (object.substr(0, prefix.size()) == prefix)
+        {
+            const std::string_view rest = object.substr(prefix.size());
+            return std::string(rest.substr(0, rest.find('_')));
+        }
+    return {};
+}
+
+// An animated illustration: a figure whose skeleton data the object names, from the
+// character's bundle.
+void BuildIllustrationSpine(GameObject& root)
+{
+    RectTransform::Of(root);
+    auto* figure = root.AddComponent<engine::skeleton::SkeletonGraphic>();
+    figure->SetRaycastTarget(false);
+    root.AddComponent<UICommonSpineIllust>();
+    const ObjectAsset* asset = ObjectAsset::Building();
+    if (asset == nullptr)
+        return;
+    const std::string bundle = IllustrationBundle(asset->Name());
+    if (bundle.empty())
+        return;
+    if (auto data = AssetBundleManager::Instance().Load<engine::skeleton::SkeletonData>(bundle,
+                                                                                       asset->Parameter("skeletonData")))
+        figure->Initialize(data);
+}
+
 } // namespace
 
 void RegisterCommonWidgetTemplates()
@@ -166,4 +203,5 @@ void RegisterCommonWidgetTemplates()
     engine::Templates::Register("UI/CommonUI/UICommonCharacterSlot", BuildCharacterSlot);
     engine::Templates::Register("UI/CommonUI/UICommonTeamInfo", BuildTeamInfo);
     engine::Templates::Register("UI/CommonUI/UICommonRewardSlot", BuildRewardSlot);
+    engine::Templates::Register("Illustration_Spine", BuildIllustrationSpine);
 }

@@ -3,5 +3,6 @@
 
 /// Registers "UI/CommonUI/UICommonCharacterSlot", "UI/CommonUI/UICommonTeamInfo" (four
 /// cells) and "UI/CommonUI/UICommonRewardSlot" with the engine's template registry, drawn
-/// with the built-in sprites of grades, awakening, rebirth and overlays.
+/// with the built-in sprites of grades, awakening, rebirth and overlays, and the template
+/// "Illustration_Spine" of the characters' animated illustration objects.
 void RegisterCommonWidgetTemplates();
