@@ -17,6 +17,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSpineIllust.h"
 #include "ui/UICommonTeamInfo.h"
+#include "ui/UITemplateParts.h"
 
 namespace
 {
@@ -30,24 +31,8 @@ constexpr int Grades = 5;
 constexpr int AwakenSteps = 5;
 constexpr int RebirthPips = 5;
 
-GameObject* Stretched(const char* name, GameObject* parent)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    RectTransform::Of(*o).StretchToParent();
-    return o;
-}
-
-// A rectangle of `size` whose anchor and pivot are the same point of the parent.
-GameObject* Placed(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    RectTransform& rt = RectTransform::Of(*o);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot(anchor);
-    rt.SetAnchoredPosition(position);
-    rt.SetSizeDelta(size);
-    return o;
-}
+using ui_template::Placed;
+using ui_template::Stretched;
 
 engine::ui::Image* Picture(GameObject* object, const std::string& sprite = {})
 {

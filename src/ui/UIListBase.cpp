@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/UIListItemBase.h"
@@ -64,19 +62,8 @@ void UIListBase::Set(float slotStartX, float slotStartY, float slotSpaceX, float
 
 UIListItemBase* UIListBase::CreateSlot()
 {
-    if (!ContentWindow)
-    {
-        LogManager::LogError("UIListBase: no content window on " + gameObject().Name());
-        return nullptr;
-    }
-    engine::GameObject* object = engine::Templates::Instantiate(SlotObject, &ContentWindow->gameObject());
-    UIListItemBase* item = object ? object->GetComponent<UIListItemBase>() : nullptr;
-    if (item == nullptr)
-    {
-        LogManager::LogError("UIListBase: the slot template \"" + SlotObject + "\" has no list item");
-        engine::GameObject::Destroy(object);
-    }
-    return item;
+    return UIListItemBase::Instantiate(SlotObject, ContentWindow ? &ContentWindow->gameObject() : nullptr,
+                                       "UIListBase " + gameObject().Name());
 }
 
 UIListItemBase* UIListBase::GetSlot(int index)
@@ -183,28 +170,20 @@ void UIListBase::MoveToItem(int index)
 
 void UIListBase::ReadyShow()
 {
-    for (const auto& ref : _slotList)
-        if (UIListItemBase* item = ref.Get())
-            item->ReadyShow();
+    ForEachItem([](UIListItemBase& item) { item.ReadyShow(); });
 }
 
 void UIListBase::Show()
 {
-    for (const auto& ref : _slotList)
-        if (UIListItemBase* item = ref.Get())
-            item->Show();
+    ForEachItem([](UIListItemBase& item) { item.Show(); });
 }
 
 void UIListBase::Hide()
 {
-    for (const auto& ref : _slotList)
-        if (UIListItemBase* item = ref.Get())
-            item->Hide();
+    ForEachItem([](UIListItemBase& item) { item.Hide(); });
 }
 
 void UIListBase::UpdateInfos()
 {
-    for (const auto& ref : _slotList)
-        if (UIListItemBase* item = ref.Get())
-            item->UpdateInfo();
+    ForEachItem([](UIListItemBase& item) { item.UpdateInfo(); });
 }

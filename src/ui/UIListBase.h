@@ -9,6 +9,7 @@
 #include "engine/Payload.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "ui/UIListItemBase.h"
 
 namespace engine::ui
 {
@@ -16,7 +17,6 @@ class RectTransform;
 class ScrollRect;
 } // namespace engine::ui
 
-class UIListItemBase;
 
 /// A list that builds a small pool of items from the template `SlotObject` under
 /// `ContentWindow`, places them on a grid of fixed steps and, as the content scrolls, hands
@@ -84,6 +84,13 @@ protected:
     /// gives free items to the data items of that range that have none.
     void Recycle(int first, int end, bool releaseFirst);
     void RecordPosition();
+    template <class F>
+    void ForEachItem(F&& f) const
+    {
+        for (const auto& ref : _slotList)
+            if (UIListItemBase* item = ref.Get())
+                f(*item);
+    }
 
     float _slotStart_X = 0.0f;
     float _slotStart_Y = 0.0f;

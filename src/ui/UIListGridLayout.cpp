@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "core/LogManager.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -76,19 +74,8 @@ void UIListGridLayout::Reset()
 
 UIListItemBase* UIListGridLayout::InstantItemSlot()
 {
-    if (!ContentWindow)
-    {
-        LogManager::LogError("UIListGridLayout: no content window on " + gameObject().Name());
-        return nullptr;
-    }
-    engine::GameObject* object = engine::Templates::Instantiate(SlotObject, &ContentWindow->gameObject());
-    UIListItemBase* item = object ? object->GetComponent<UIListItemBase>() : nullptr;
-    if (item == nullptr)
-    {
-        LogManager::LogError("UIListGridLayout: the slot template \"" + SlotObject + "\" has no list item");
-        engine::GameObject::Destroy(object);
-    }
-    return item;
+    return UIListItemBase::Instantiate(SlotObject, ContentWindow ? &ContentWindow->gameObject() : nullptr,
+                                       "UIListGridLayout " + gameObject().Name());
 }
 
 UIListItemBase* UIListGridLayout::GetItemSlot(int /*index*/)

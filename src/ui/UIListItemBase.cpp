@@ -1,6 +1,8 @@
 #include "ui/UIListItemBase.h"
 
+#include "core/LogManager.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,24 @@ void UIListItemBase::Set(int index, engine::Payload data)
     _index = index;
     _data = std::move(data);
     UpdateInfo();
+}
+
+UIListItemBase* UIListItemBase::Instantiate(const std::string& slotTemplate, engine::GameObject* parent,
+                                            const std::string& list)
+{
+    if (parent == nullptr)
+    {
+        LogManager::LogError(list + ": no content window");
+        return nullptr;
+    }
+    engine::GameObject* object = engine::Templates::Instantiate(slotTemplate, parent);
+    UIListItemBase* item = object ? object->GetComponent<UIListItemBase>() : nullptr;
+    if (item == nullptr)
+    {
+        LogManager::LogError(list + ": the slot template \"" + slotTemplate + "\" has no list item");
+        engine::GameObject::Destroy(object);
+    }
+    return item;
 }
 
 void UIListItemBase::Reset()

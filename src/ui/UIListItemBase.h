@@ -1,6 +1,7 @@
 #pragma once
 // The base of an item of a recycled list.
 
+#include <string>
 #include <vector>
 
 #include "engine/Payload.h"
@@ -39,6 +40,12 @@ public:
     virtual void UpdateInfo() {}
 
     const engine::Payload& Data() const { return _data; }
+
+    /// A new item built from the template `slotTemplate` under `parent`; null, with one error
+    /// line naming `list`, when there is no parent or the template is missing or carries no
+    /// list item.
+    static UIListItemBase* Instantiate(const std::string& slotTemplate, engine::GameObject* parent,
+                                       const std::string& list);
 
 protected:
     virtual void ResetImpl() {}

@@ -27,6 +27,7 @@
 #include "ui/UISceneChangeAction.h"
 #include "ui/UISleepModeContoller.h"
 #include "ui/UIString.h"
+#include "ui/UITemplateParts.h"
 
 namespace
 {
@@ -37,24 +38,8 @@ using engine::ui::RectTransform;
 
 constexpr const char* CurtainSkeleton = "UISkeletons/fx_ui_change_action_SkeletonData";
 
-GameObject* Stretched(const char* name, GameObject* parent)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    RectTransform::Of(*o).StretchToParent();
-    return o;
-}
-
-// A rectangle of `size` whose anchor and pivot are the same point of the parent.
-GameObject* Placed(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    RectTransform& rt = RectTransform::Of(*o);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot(anchor);
-    rt.SetAnchoredPosition(position);
-    rt.SetSizeDelta(size);
-    return o;
-}
+using ui_template::Placed;
+using ui_template::Stretched;
 
 engine::ui::Text* Label(GameObject* parent, const char* name, int size, engine::ui::TextAnchor align)
 {

@@ -33,6 +33,7 @@
 #include "ui/UICommonTemplates.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
+#include "ui/UITemplateParts.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -40,6 +41,7 @@ namespace
 
 namespace fs = std::filesystem;
 using engine::GameObject;
+using ui_template::Placed;
 using engine::ui::RectTransform;
 
 constexpr int ScreenWidth = 640;
@@ -119,18 +121,6 @@ protected:
                                         RectTransform::Of(*cell).StretchToParent();
                                         root.AddComponent<RewardItem>();
                                     });
-    }
-
-    GameObject* Placed(const char* name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
-                       engine::Vector2 size)
-    {
-        GameObject* o = GameObject::Create(name, parent);
-        RectTransform& rt = RectTransform::Of(*o);
-        rt.SetAnchors(anchor, anchor);
-        rt.SetPivot(anchor);
-        rt.SetAnchoredPosition(position);
-        rt.SetSizeDelta(size);
-        return o;
     }
 
     game_testing::TempResources resources{"common_widgets_screen"};
