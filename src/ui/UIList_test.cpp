@@ -361,6 +361,27 @@ TEST_F(UIListTest, GridListRedrawsSameLengthDataInPlace)
               engine::ui::GridConstraint::FixedColumnCount);
 }
 
+TEST_F(UIListTest, LayoutsThatWouldDivideByZeroStayUsable)
+{
+    // No items per line: every placement divides by it. It counts as one, with a warning.
+    auto* list = MakeList<UIListVertical>({300, 400});
+    list->Reset();
+    list->Set(0, -50, 100, 100, 0, Numbers(30));
+    EXPECT_EQ(log.Count("items per line", engine::LogType::Warning), 1u);
+    EXPECT_EQ(list->PoolSize(), 10);
+    EXPECT_FLOAT_EQ(list->Pool()[2]->transform().LocalPosition().y, -250.0f);
+
+    // No row step: the pool is bounded by the data, and scrolling recycles nothing.
+    auto* flat = MakeList<UIListVertical>({300, 400});
+    flat->Reset();
+    flat->Set(0, 0, 100, 0, 1, Numbers(30));
+    EXPECT_EQ(flat->PoolSize(), 30);
+    ScrollTo(flat, 0, 500);
+    const int draws = CountingItem::draws;
+    RunFrames(2);
+    EXPECT_EQ(CountingItem::draws, draws);
+}
+
 TEST_F(UIListTest, ItemFadeMakesVisibleGraphicsTransparentThenOpaque)
 {
     auto* list = MakeList<UIListVertical>({300, 400});
