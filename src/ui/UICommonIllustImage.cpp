@@ -39,8 +39,9 @@ void UICommonIllustImage::PlaceSpine(const engine::GameObject& object, bool addF
             const auto follower = [&](const char* name, const char* bone)
             {
                 engine::GameObject* anchor = engine::GameObject::Create(name, _spineObject.Get());
+                engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*anchor);
                 anchor->AddComponent<engine::skeleton::BoneFollower>()->Bind(spine, bone);
-                return engine::Ref<engine::ui::RectTransform>(&engine::ui::RectTransform::Of(*anchor));
+                return engine::Ref<engine::ui::RectTransform>(&rect);
             };
             _follwer_top = follower("top", "UI_Top");
             _follwer_mid = follower("mid", "UI_Middle");

@@ -214,6 +214,7 @@ TEST_F(UICommonImagesTest, IllustrationAnimatedWithFollowersOrStillWithItsBaseFa
     GameObject* top = illust->Spine()->gameObject().Find("top");
     ASSERT_NE(top, nullptr);
     RunFrames(1);
+    EXPECT_FLOAT_EQ(top->transform().LocalPosition().y, 150.0f); // on the bone "UI_Top"
     illust->AwayFromFollwerTop();
     EXPECT_FLOAT_EQ(illust->Spine()->transform().LocalPosition().x, -top->transform().LocalPosition().x);
     EXPECT_FLOAT_EQ(illust->Spine()->transform().LocalPosition().y, -top->transform().LocalPosition().y);
