@@ -1,28 +1,33 @@
 #include "core/TimeManager.h"
 
+#include "engine/Engine.h"
 #include "engine/Time.h"
+
+TimeManager::State& TimeManager::Current() { return engine::Engine::CurrentLocal<State>(); }
 
 void TimeManager::Pause()
 {
-    ++_timeRef;
+    ++Current()._timeRef;
     engine::Time::SetTimeScale(0.0f);
 }
 
 void TimeManager::Resume()
 {
-    --_timeRef;
-    if (_timeRef < 1)
+    State& s = Current();
+    --s._timeRef;
+    if (s._timeRef < 1)
     {
-        _timeRef = 0;
-        engine::Time::SetTimeScale(_currentTimeScale);
+        s._timeRef = 0;
+        engine::Time::SetTimeScale(s._currentTimeScale);
     }
 }
 
 void TimeManager::SetBaseSpeed(float speed)
 {
-    _timeRef = 0;
-    _currentTimeScale = speed;
-    _baseTimeScale = speed;
+    State& s = Current();
+    s._timeRef = 0;
+    s._currentTimeScale = speed;
+    s._baseTimeScale = speed;
     engine::Time::SetTimeScale(speed);
 }
 
@@ -30,17 +35,18 @@ void TimeManager::SetOrigin() { SetBaseSpeed(1.0f); }
 
 void TimeManager::SetNormal()
 {
-    _timeRef = 0;
-    _currentTimeScale = _baseTimeScale;
-    engine::Time::SetTimeScale(_currentTimeScale);
+    State& s = Current();
+    s._timeRef = 0;
+    s._currentTimeScale = s._baseTimeScale;
+    engine::Time::SetTimeScale(s._currentTimeScale);
 }
 
 void TimeManager::SetSpeed(float speed) { engine::Time::SetTimeScale(speed); }
 
 void TimeManager::Lock() { engine::Time::SetTimeScale(0.0f); }
 
-bool TimeManager::IsPause() { return _timeRef > 0; }
+bool TimeManager::IsPause() { return Current()._timeRef > 0; }
 
 bool TimeManager::IsFast() { return engine::Time::TimeScale() > 1.0f; }
 
-float TimeManager::CurrentTimeScale() { return _currentTimeScale; }
+float TimeManager::CurrentTimeScale() { return Current()._currentTimeScale; }

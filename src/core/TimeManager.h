@@ -6,7 +6,8 @@
 /// Owns the engine time scale for the game. It keeps the base speed (1, or the battle speed
 /// the player chose), the speed that applies when no pause is open, and a count of open pauses,
 /// so that nested pauses (a dialog over a battle, a cut-in inside a pause) resume only when the
-/// last one ends. Main thread only.
+/// last one ends. Its state belongs to the engine, like the time scale it sets, so a fresh
+/// engine starts at normal speed with no pause open. Main thread only.
 class TimeManager
 {
 public:
@@ -33,7 +34,11 @@ public:
     static float CurrentTimeScale();
 
 private:
-    static inline int32_t _timeRef = 0;
-    static inline float _currentTimeScale = 1.0f;
-    static inline float _baseTimeScale = 1.0f;
+    struct State
+    {
+        int32_t _timeRef = 0;
+        float _currentTimeScale = 1.0f;
+        float _baseTimeScale = 1.0f;
+    };
+    static State& Current();
 };

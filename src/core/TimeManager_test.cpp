@@ -104,3 +104,24 @@ TEST_F(TimeManagerTest, PauseStopsGameTimeOnly)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(TimeManagerTest, AFreshEngineStartsAtNormalSpeedWithNoPauseOpen)
+{
+    TimeManager::SetBaseSpeed(1.8f);
+    TimeManager::Pause();
+    {
+        engine::Engine fresh;
+        EXPECT_FALSE(TimeManager::IsPause());
+        EXPECT_FLOAT_EQ(TimeManager::CurrentTimeScale(), 1.0f);
+        TimeManager::Pause();
+        EXPECT_TRUE(TimeManager::IsPause());
+    }
+    EXPECT_TRUE(TimeManager::IsPause()) << "the first engine keeps its own pause";
+    TimeManager::Resume();
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.8f);
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <sys/utsname.h>
+
 #include "engine/Engine.h"
 #include "engine/RenderBackend.h"
 
@@ -17,11 +19,8 @@ struct AppState
     float fps = 60.0f;
 };
 
-AppState& State()
-{
-    static AppState state;
-    return state;
-}
+// Per engine: a fresh engine has not been asked to quit and opened no links.
+AppState& State() { return Engine::CurrentLocal<AppState>(); }
 } // namespace
 
 void Application::Quit() { State().quit = true; }
@@ -56,6 +55,14 @@ void Application::SetTargetFrameRate(float fps) { State().fps = fps; }
 
 const std::filesystem::path& Application::PersistentDataPath() { return State().dataPath; }
 void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+
+std::string Application::OperatingSystem()
+{
+    utsname name{};
+    if (::uname(&name) != 0)
+        return "Linux";
+    return std::string(name.sysname) + " " + name.release;
+}
 
 bool Application::IsDevelopmentBuild()
 {

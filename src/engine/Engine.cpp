@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cxxabi.h>
 #include <unordered_set>
@@ -17,6 +18,15 @@
 
 namespace engine
 {
+
+namespace detail
+{
+size_t NextLocalSlot()
+{
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+} // namespace detail
 
 namespace
 {
@@ -57,6 +67,12 @@ Engine::~Engine()
         GameObject::Destroy(root);
     FlushDestroyed();
     _routines.Clear();
+    // Library state goes after the objects that used it, newest first (a later one may
+    // hold on to an earlier one).
+    _afterUpdate.clear();
+    for (auto it = _localOrder.rbegin(); it != _localOrder.rend(); ++it)
+        _locals[*it].reset();
+    _locals.clear();
     _scenes.clear();
     _persistent.reset();
     g_current = _previous;
@@ -114,6 +130,9 @@ void Engine::Frame(double realDelta)
             LogException(std::current_exception(), "Update");
         }
     }
+
+    for (size_t i = 0; i < _afterUpdate.size(); ++i)
+        Safely("frame step", [&] { _afterUpdate[i](); });
 
     _routines.ResumeDue();
 

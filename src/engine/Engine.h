@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,18 @@ class Scene;
 class RenderBackend;
 class Preferences;
 
+namespace detail
+{
+/// A number for each type kept as engine-local state, given on first use.
+size_t NextLocalSlot();
+template <typename T>
+size_t LocalSlot()
+{
+    static const size_t slot = NextLocalSlot();
+    return slot;
+}
+} // namespace detail
+
 /// One running engine. Exactly one is current at a time (the client's, or a test's fresh
 /// one); game code reaches it through the static facades (Time, Input, GameObject::Create,
 /// Scenes, Templates, Application).
@@ -33,7 +46,7 @@ class Preferences;
 /// Frame order, in `Frame()`:
 ///   1. time advances (delta clamped to `MaximumDeltaTime`, scaled by the time scale);
 ///   2. input: queued pointer and key events are routed;
-///   3. Update of every active, enabled component (Start first, once);
+///   3. Update of every active, enabled component (Start first, once), then the tweens;
 ///   4. routines that come due resume (next frame, game and real seconds, predicates) —
 ///      the bus's deferred deliveries run here;
 ///   5. LateUpdate;
@@ -131,6 +144,24 @@ public:
     Preferences& Prefs() { return *_prefs; }
     void SetPreferences(std::unique_ptr<Preferences> prefs);
 
+    // Engine-local state --------------------------------------------------------------------
+    /// State of a library that belongs to this engine rather than to the process (the
+    /// template registry, caches, the tween manager), made on first use (with the engine as
+    /// its argument when T takes one) and gone with the engine, after its objects, newest
+    /// first. So a fresh engine starts clean and two engines in one process share nothing.
+    template <typename T>
+    T& Local();
+    /// The state if it was made, else null (never makes it).
+    template <typename T>
+    T* FindLocal() const;
+    /// The current engine's state of type T; without an engine (a plain unit test of a
+    /// helper) one process-wide instance.
+    template <typename T>
+    static T& CurrentLocal();
+
+    /// Adds a step that runs in every frame after the components' Update (the tweens').
+    void AddAfterUpdateStep(std::function<void()> step) { _afterUpdate.push_back(std::move(step)); }
+
     /// Runs `fn`, logging what it throws as an exception line (the engine's rule: no
     /// exception crosses a frame).
     static void Guard(const char* what, const std::function<void()>& fn);
@@ -178,6 +209,23 @@ private:
     RoutineScheduler _routines{_time};
     PointerRouter _pointer{_input};
 
+    struct LocalBase
+    {
+        virtual ~LocalBase() = default;
+    };
+    template <typename T>
+    struct LocalHolder : LocalBase
+    {
+        template <typename... Args>
+        explicit LocalHolder(Args&... args) : value(args...)
+        {
+        }
+        T value;
+    };
+    std::vector<std::unique_ptr<LocalBase>> _locals; // by slot
+    std::vector<size_t> _localOrder;                 // slots in the order they were made
+    std::vector<std::function<void()>> _afterUpdate;
+
     std::unique_ptr<RenderBackend> _renderer;
     RenderPass _renderPass;
     std::unique_ptr<Preferences> _prefs;
@@ -190,6 +238,43 @@ private:
 } // namespace engine
 
 #include "engine/Scene.h"
+
+template <typename T>
+T& engine::Engine::Local()
+{
+    const size_t slot = detail::LocalSlot<T>();
+    if (slot >= _locals.size())
+        _locals.resize(slot + 1);
+    if (!_locals[slot])
+    {
+        std::unique_ptr<LocalBase> made;
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            made = std::make_unique<LocalHolder<T>>(*this);
+        else
+            made = std::make_unique<LocalHolder<T>>();
+        _locals[slot] = std::move(made);
+        _localOrder.push_back(slot);
+    }
+    return static_cast<LocalHolder<T>&>(*_locals[slot]).value;
+}
+
+template <typename T>
+T* engine::Engine::FindLocal() const
+{
+    const size_t slot = detail::LocalSlot<T>();
+    if (slot >= _locals.size() || !_locals[slot])
+        return nullptr;
+    return &static_cast<LocalHolder<T>&>(*_locals[slot]).value;
+}
+
+template <typename T>
+T& engine::Engine::CurrentLocal()
+{
+    if (Engine* e = Current())
+        return e->Local<T>();
+    static T detached;
+    return detached;
+}
 
 template <typename T>
 std::vector<T*> engine::Engine::FindObjectsOfType(bool includeInactive) const

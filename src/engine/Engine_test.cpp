@@ -9,10 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/Exceptions.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/TreeDump.h"
 #include "engine/testing/EngineFixture.h"
@@ -448,6 +450,57 @@ TEST_F(EngineFrameTest, RefsKeyHashMapsByObjectThroughDestruction)
     EXPECT_EQ(marks.count(Ref<GameObject>(c)), 0u) << "a new object is a new key";
     EXPECT_EQ(marks.at(Ref<GameObject>(b)), 2);
     EXPECT_EQ(marks.count(Ref<GameObject>()), 0u);
+}
+
+
+// --- Per-engine state -------------------------------------------------------------------------
+
+TEST_F(EngineFrameTest, AFreshEngineSharesNoLibraryStateWithAnother)
+{
+    Templates::Register("UI/Only", [](GameObject&) {});
+    Resources::SetRoot("/nowhere/first");
+    Application::Quit();
+    Application::OpenURL("https://example.org/");
+    {
+        Engine second;
+        EXPECT_FALSE(Templates::Exists("UI/Only"));
+        EXPECT_TRUE(Resources::Root().empty());
+        EXPECT_FALSE(Application::IsQuitRequested());
+        EXPECT_TRUE(Application::OpenedUrls().empty());
+        Templates::Register("UI/Second", [](GameObject&) {});
+        Resources::SetRoot("/nowhere/second");
+    }
+    EXPECT_TRUE(Templates::Exists("UI/Only"));
+    EXPECT_FALSE(Templates::Exists("UI/Second"));
+    EXPECT_EQ(Resources::Root(), "/nowhere/first");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Resources::SetRoot({});
+}
+
+TEST_F(EngineFrameTest, EngineLocalStateGoesAfterTheObjectsNewestFirst)
+{
+    struct First
+    {
+        Trace* trace = nullptr;
+        ~First() { trace->push_back("first"); }
+    };
+    struct Second
+    {
+        explicit Second(Engine& e) : engine(&e) {}
+        Engine* engine;
+        Trace* trace = nullptr;
+        ~Second() { trace->push_back("second"); }
+    };
+    {
+        Engine e;
+        EXPECT_EQ(e.FindLocal<First>(), nullptr);
+        e.Local<First>().trace = &trace;
+        e.Local<Second>().trace = &trace;
+        EXPECT_EQ(e.Local<Second>().engine, &e) << "made with its engine";
+        GameObject::Create("o")->AddComponent<Probe>(&trace, "o");
+        trace.clear();
+    }
+    EXPECT_EQ(trace, (Trace{"o.OnDisable", "o.OnDestroy", "second", "first"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include "engine/Engine.h"
 #include "engine/FileRead.h"
 
 #include <array>
@@ -18,11 +19,13 @@ constexpr std::array<std::string_view, 9> Extensions = {
     ".txt", ".bytes", ".json", ".csv", ".png", ".wav", ".ogg", ".ttf", ".ttc",
 };
 
-std::filesystem::path& RootStorage()
+// The root belongs to the engine (a fresh engine resolves nothing until it is given one).
+struct ResourceRoot
 {
-    static std::filesystem::path root;
-    return root;
-}
+    std::filesystem::path root;
+};
+
+std::filesystem::path& RootStorage() { return Engine::CurrentLocal<ResourceRoot>().root; }
 
 bool IsRegularFile(const std::filesystem::path& file)
 {

@@ -19,9 +19,9 @@
 namespace engine
 {
 
-/// The built-in resource folder. Set once at start-up, before other threads read it (the
-/// client passes the folder built next to it; tests point it at fixtures). Until a root is
-/// set nothing resolves. Paths are relative to the root with '/' separators; absolute paths
+/// The built-in resource folder of the current engine, set at start-up (the client passes
+/// the folder built next to it; tests point it at fixtures); without an engine, one
+/// process-wide folder. Main thread only. Until a root is set nothing resolves. Paths are relative to the root with '/' separators; absolute paths
 /// and ".." segments are refused, so game data can never read outside the folder.
 class Resources
 {

@@ -11,10 +11,14 @@ namespace engine
 
 namespace
 {
+struct TemplateRegistry
+{
+    std::map<std::string, Templates::Factory, std::less<>> byName;
+};
+
 std::map<std::string, Templates::Factory, std::less<>>& Registry()
 {
-    static std::map<std::string, Templates::Factory, std::less<>> registry;
-    return registry;
+    return Engine::CurrentLocal<TemplateRegistry>().byName;
 }
 } // namespace
 

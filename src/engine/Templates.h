@@ -12,8 +12,9 @@ namespace engine
 class GameObject;
 
 /// The registry of templates by name ("UI/UIShop", "UI/SubUI/UIPopDialog",
-/// "Valkyrie_Base"). Each subsystem registers its own templates with one explicit call at
-/// start-up. A factory fills the root object it is given with children and components.
+/// "Valkyrie_Base"), one per engine. Each subsystem registers its own templates with one
+/// explicit call at start-up, once the engine exists. A factory fills the root object it is
+/// given with children and components.
 class Templates
 {
 public:

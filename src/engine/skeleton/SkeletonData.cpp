@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -77,10 +78,15 @@ struct Reader
     }
 };
 
+// Per engine, like the resource folder the data is read from.
+struct DataCache
+{
+    std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> byPath;
+};
+
 std::unordered_map<std::string, std::shared_ptr<const SkeletonData>>& Cache()
 {
-    static std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> cache;
-    return cache;
+    return Engine::CurrentLocal<DataCache>().byPath;
 }
 
 std::string StemOf(std::string_view path)

@@ -66,7 +66,9 @@ private:
 };
 
 /// Base fixture: a fresh engine for every test, frames stepped by hand with a fixed delta,
-/// wall clocks restored afterwards.
+/// wall clocks restored afterwards. The engine's own state goes and comes with it: the
+/// template registry, resource folder, caches, tweens, application flags and the game's
+/// time manager start clean in every test.
 class EngineTest : public ::testing::Test
 {
 protected:

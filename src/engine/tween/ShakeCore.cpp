@@ -5,19 +5,23 @@
 #include <numbers>
 #include <random>
 
+#include "engine/Engine.h"
+
 namespace engine::tween::detail
 {
 
 namespace
 {
 
-// A fixed seed: shakes are only seen, never part of the game's state, and runs that repeat
-// (screenshots, replays) should look the same.
-std::minstd_rand& Random()
+// The engine's own source with a fixed seed: shakes are only seen, never part of the game's
+// state, and runs that repeat (screenshots, replays, a second engine in one process) should
+// look the same.
+struct ShakeRandom
 {
-    static std::minstd_rand generator(20240611u);
-    return generator;
-}
+    std::minstd_rand generator{20240611u};
+};
+
+std::minstd_rand& Random() { return Engine::CurrentLocal<ShakeRandom>().generator; }
 
 float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(Random()); }
 

@@ -4,58 +4,41 @@
 #include <exception>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/Time.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine::tween
 {
 
-namespace
+TweenManager::TweenManager(Engine& engine)
 {
-
-// The manager of the current engine. A Ref reads null once that engine's objects are gone,
-// so a new engine (a new test) makes a new manager.
-Ref<TweenManager>& Slot()
-{
-    static Ref<TweenManager> manager;
-    return manager;
+    engine.AddAfterUpdateStep([this] { Update(); });
 }
-
-} // namespace
-
-TweenManager::TweenManager() : _lastRealTime(Time::RealtimeSinceStartup()) {}
 
 TweenManager::~TweenManager()
 {
+    // Without completing: the objects they moved are gone already.
     for (auto& core : _tweens)
         core->KillNow();
 }
 
 TweenManager* TweenManager::Instance()
 {
-    if (TweenManager* m = Slot().Get())
-        return m;
     Engine* engine = Engine::Current();
-    if (engine == nullptr)
-        return nullptr;
-    GameObject* host = GameObject::Create("[Tweens]");
-    engine->DontDestroyOnLoad(host);
-    TweenManager* manager = host->AddComponent<TweenManager>();
-    Slot() = Ref<TweenManager>(manager);
-    return manager;
+    return engine != nullptr ? &engine->Local<TweenManager>() : nullptr;
 }
 
-TweenManager* TweenManager::Existing() { return Slot().Get(); }
+TweenManager* TweenManager::Existing()
+{
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->FindLocal<TweenManager>() : nullptr;
+}
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) { _tweens.push_back(std::move(core)); }
 
 void TweenManager::Update()
 {
-    const double now = Time::RealtimeSinceStartup();
-    const double realDelta = std::max(0.0, now - _lastRealTime);
-    _lastRealTime = now;
+    const double realDelta = Time::UnscaledDeltaTime();
     const double gameDelta = Time::DeltaTime();
     const int64_t frame = Time::FrameCount();
 
@@ -84,8 +67,6 @@ void TweenManager::Update()
     _walk.clear();
     std::erase_if(_tweens, [](const auto& core) { return core->killed || core->sequenced; });
 }
-
-void TweenManager::OnDestroy() { KillAll(false); }
 
 int TweenManager::KillTarget(const Target& target, bool complete)
 {

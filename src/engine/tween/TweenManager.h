@@ -4,8 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/tween/Target.h"
+
+namespace engine
+{
+class Engine;
+}
 
 namespace engine::tween
 {
@@ -15,18 +19,21 @@ namespace detail
 class TweenCore;
 }
 
-/// Owns the running tweens of an engine and advances them in its Update: game-time tweens
-/// by the scaled frame time, real-time tweens by the real time since the last frame. It
-/// lives on a persistent object ("[Tweens]") made on first use. A tween first advances in
-/// the frame after the one it was made in. Callbacks may kill or make tweens freely: a
-/// frame walks the tweens there were when it began, skips those killed meanwhile, and
-/// drops killed tweens at its end. A callback that throws is logged and its tween killed.
-/// When the manager goes (with its engine) every tween is killed without completing.
-class TweenManager : public Component
+/// Owns the running tweens of an engine and advances them once per frame, right after the
+/// components' Update: game-time tweens by the scaled frame time, real-time tweens by the
+/// clamped unscaled frame time (the clock of real-time waits). It is the engine's own state,
+/// made on first use. A tween first advances in the frame after the one it was made in.
+/// Callbacks may kill or make tweens freely: a frame walks the tweens there were when it
+/// began, skips those killed meanwhile, and drops killed tweens at its end. A callback that
+/// throws is logged and its tween killed. When the manager goes (with its engine, after the
+/// engine's objects) every tween is killed without completing.
+class TweenManager
 {
 public:
-    TweenManager();
-    ~TweenManager() override;
+    explicit TweenManager(Engine& engine);
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
 
     /// The current engine's manager, made on first use; null without an engine.
     static TweenManager* Instance();
@@ -39,14 +46,12 @@ public:
     bool IsTweening(const Target& target) const;
     int ActiveCount() const;
 
-protected:
-    void Update() override;
-    void OnDestroy() override;
+    /// Advances every tween by one frame; the engine calls it.
+    void Update();
 
 private:
     std::vector<std::shared_ptr<detail::TweenCore>> _tweens;
     std::vector<std::shared_ptr<detail::TweenCore>> _walk;
-    double _lastRealTime = 0.0;
 };
 
 } // namespace engine::tween

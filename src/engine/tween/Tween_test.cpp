@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
@@ -294,6 +295,35 @@ TEST(TweenWithoutEngineTest, HandlesAreInertWithoutARunningEngine)
     EXPECT_FLOAT_EQ(value, 0.0f);
     EXPECT_EQ(KillAll(), 0);
     EXPECT_FALSE(CreateSequence().Append(t).IsActive());
+}
+
+
+TEST_F(TweenTest, TweensAdvanceAtOneStepAfterEveryUpdateOnTheClampedRealClock)
+{
+    // Components made before and after the first tween see the same value in their Update:
+    // the tweens of the frame advance after all of them, whenever the manager was made.
+    struct Reader : Component
+    {
+        const float* value = nullptr;
+        std::vector<float> seen;
+        void Update() override { seen.push_back(*value); }
+    };
+    float value = 0.0f;
+    Reader* before = GameObject::Create("before")->AddComponent<Reader>();
+    before->value = &value;
+    FloatTween(&value, 1.0f, 1.0f);
+    Reader* after = GameObject::Create("after")->AddComponent<Reader>();
+    after->value = &value;
+    RunFrames(3, Step);
+    EXPECT_EQ(before->seen, after->seen);
+    EXPECT_EQ(before->seen, (std::vector<float>{0.0f, 0.125f, 0.25f}));
+
+    // A stall counts as the longest frame for real-time tweens too.
+    float real = 0.0f;
+    FloatTween(&real, 1.0f, 1.0f).SetUpdate(true);
+    RunFrames(1, Step);
+    RunFrames(1, 10.0);
+    EXPECT_FLOAT_EQ(real, 0.125f + 1.0f / 3.0f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/RenderBackend.h"
 #include "engine/Resources.h"
 #include "engine/ui/UiFormat.h"
@@ -13,11 +14,13 @@ namespace engine::ui
 
 namespace
 {
-Image::SpriteSizeResolver& Resolver()
+struct SizeResolver
 {
-    static Image::SpriteSizeResolver resolver;
-    return resolver;
-}
+    Image::SpriteSizeResolver resolver;
+};
+
+// Per engine: the resolver reads the engine's bundles and resource folder.
+Image::SpriteSizeResolver& Resolver() { return Engine::CurrentLocal<SizeResolver>().resolver; }
 
 uint32_t BigEndian(const unsigned char* p)
 {
