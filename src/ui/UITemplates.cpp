@@ -17,6 +17,7 @@
 #include "ui/PopupTemplates.h"
 #include "ui/ScreenManager.h"
 #include "ui/UICanvas.h"
+#include "ui/UICommonTemplates.h"
 #include "ui/UIChangeAction.h"
 #include "ui/UILoader.h"
 #include "ui/UINetLodingController.h"
@@ -155,6 +156,7 @@ void RegisterUITemplates()
 {
     engine::Templates::Register(std::string(UIRootTemplate), BuildRoot);
     RegisterPopupTemplates();
+    RegisterCommonWidgetTemplates();
     // Until the tutorial's own overlay exists: an empty layer over the whole screen.
     engine::Templates::Register("UI/UITutorial",
                                 [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });
