@@ -26,6 +26,7 @@
 #include "core/game/TextManager.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
+#include "net/NetworkController.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
 #include "engine/Application.h"
@@ -179,6 +180,26 @@ void ChooseAudio([[maybe_unused]] const Backend& backend)
 #endif
 }
 
+// The request queue's settings: the environments' base addresses, the packet key and IV,
+// the trust anchors and the time-outs.
+void ConfigureNetwork(const ClientConfig& config)
+{
+    auto base = [&config](std::string_view name) {
+        const auto it = config.servers.find(name);
+        return it == config.servers.end() ? std::string() : it->second.base;
+    };
+    NetworkController::Settings settings;
+    settings.serverLive = base("live");
+    settings.serverBeta = base("beta");
+    settings.serverAlpha = base("alpha");
+    settings.packetKey = config.packetKey;
+    settings.packetIv = config.packetIv;
+    settings.caFile = config.caFile;
+    settings.connectTimeoutSeconds = config.connectTimeoutSeconds;
+    settings.totalTimeoutSeconds = config.totalTimeoutSeconds;
+    NetworkController::Configure(std::move(settings));
+}
+
 // The battery level from SDL's power information; a machine without a battery, or one that
 // does not say, reads as full.
 void InstallBattery()
@@ -230,6 +251,7 @@ int main(int argc, char** argv)
     // are read and written with them from here on.
     if (!Encrypt::Configure(config->contentKey, config->logKey))
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
+    ConfigureNetwork(*config);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

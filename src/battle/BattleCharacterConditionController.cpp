@@ -46,16 +46,25 @@ std::optional<Type_Attribution> BuffStat(Type_Condition type)
     switch (type)
     {
     case Type_Condition::attack_up:
-    case Type_Condition::private_veltranatsuha_attack_up: return A::Attack;
+    case Type_Condition::private_veltranatsuha_attack_up:
+        return A::Attack;
     case Type_Condition::critical_up:
-    case Type_Condition::atk_crtical_value: return A::Critical;
-    case Type_Condition::critical_value_up: return A::Critical_Value;
-    case Type_Condition::defence_physical_up: return A::Physics_Defence;
-    case Type_Condition::defence_magic_up: return A::Magic_Defence;
-    case Type_Condition::defence_critical_up: return A::Critical_Defence;
-    case Type_Condition::focus_up: return A::Focus;
-    case Type_Condition::resist_up: return A::Resist;
-    default: return std::nullopt;
+    case Type_Condition::atk_crtical_value:
+        return A::Critical;
+    case Type_Condition::critical_value_up:
+        return A::Critical_Value;
+    case Type_Condition::defence_physical_up:
+        return A::Physics_Defence;
+    case Type_Condition::defence_magic_up:
+        return A::Magic_Defence;
+    case Type_Condition::defence_critical_up:
+        return A::Critical_Defence;
+    case Type_Condition::focus_up:
+        return A::Focus;
+    case Type_Condition::resist_up:
+        return A::Resist;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -64,15 +73,24 @@ std::optional<Type_Attribution> DebuffStat(Type_Condition type)
     using A = Type_Attribution;
     switch (type)
     {
-    case Type_Condition::attack_down: return A::Attack;
-    case Type_Condition::critical_down: return A::Critical;
-    case Type_Condition::critical_value_down: return A::Critical_Value;
-    case Type_Condition::defence_physical_down: return A::Physics_Defence;
-    case Type_Condition::defence_magic_down: return A::Magic_Defence;
-    case Type_Condition::defence_critical_down: return A::Critical_Defence;
-    case Type_Condition::focus_down: return A::Focus;
-    case Type_Condition::resist_down: return A::Resist;
-    default: return std::nullopt;
+    case Type_Condition::attack_down:
+        return A::Attack;
+    case Type_Condition::critical_down:
+        return A::Critical;
+    case Type_Condition::critical_value_down:
+        return A::Critical_Value;
+    case Type_Condition::defence_physical_down:
+        return A::Physics_Defence;
+    case Type_Condition::defence_magic_down:
+        return A::Magic_Defence;
+    case Type_Condition::defence_critical_down:
+        return A::Critical_Defence;
+    case Type_Condition::focus_down:
+        return A::Focus;
+    case Type_Condition::resist_down:
+        return A::Resist;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -252,8 +270,9 @@ void BattleCharacterConditionController::AddMessageListener()
          {MessageID::Call_Battle_SetCharacterContition, MessageID::Call_Battle_SetCharacterContition_Off,
           MessageID::Call_PvPBattle_BuffApply, MessageID::Call_Battle_GuildRaid_ApplyBuff,
           MessageID::Call_Battle_Maze_ApplyBuff, MessageID::Event_Battle_Maze_SelectBuff,
-          MessageID::Event_Battle_BeginTeamTurn, MessageID::Event_Battle_UpdateTurn, MessageID::Event_Battle_StagePhaseEnd,
-          MessageID::Event_Battle_DeadAlly, MessageID::Event_Battle_DeadEnemy, MessageID::Event_Battle_DeadMonster,
+          MessageID::Event_Battle_BeginTeamTurn, MessageID::Event_Battle_UpdateTurn,
+          MessageID::Event_Battle_StagePhaseEnd, MessageID::Event_Battle_DeadAlly,
+          MessageID::Event_Battle_DeadEnemy, MessageID::Event_Battle_DeadMonster,
           MessageID::Event_Battle_ConditionOverlapCheck, MessageID::Event_Battle_CharacterSkillDamage,
           MessageID::Event_Battle_SkillActionEnd, MessageID::Call_Battle_ActionReadyLeaderSkill,
           MessageID::Event_Battle_ActionLeaderSkill, MessageID::Event_Battle_LeaderSkillCharacter,
@@ -293,7 +312,8 @@ std::vector<ConditionPtr> BattleCharacterConditionController::GetConditionByType
     return found;
 }
 
-std::vector<ConditionPtr> BattleCharacterConditionController::GetConditionByKind(Type_ConditionKind kind) const
+std::vector<ConditionPtr>
+BattleCharacterConditionController::GetConditionByKind(Type_ConditionKind kind) const
 {
     std::vector<ConditionPtr> found;
     for (const ConditionPtr& c : _conditionDic.Values())
@@ -323,7 +343,8 @@ int32_t BattleCharacterConditionController::GetConditionValue(Type_Condition typ
     return sum;
 }
 
-BattleConditionHost::ShieldValue BattleCharacterConditionController::GetConditionValue_Shield(Type_Condition type) const
+BattleConditionHost::ShieldValue
+BattleCharacterConditionController::GetConditionValue_Shield(Type_Condition type) const
 {
     ShieldValue value;
     for (const ConditionPtr& c : GetConditionByType(type))
@@ -348,8 +369,8 @@ std::optional<std::string> BattleCharacterConditionController::HasPartImmunity()
     return std::nullopt;
 }
 
-std::shared_ptr<const Table_Condition_info> BattleCharacterConditionController::GetConditionTableData(
-    Type_Condition type) const
+std::shared_ptr<const Table_Condition_info>
+BattleCharacterConditionController::GetConditionTableData(Type_Condition type) const
 {
     return _conditionTableDataDic.TryGetValue(type).value_or(nullptr);
 }
@@ -364,7 +385,8 @@ std::string BattleCharacterConditionController::GetCreateSubConditionName(Type_C
 {
     const BattleCharacter* unit = _character.Get();
     ++_index;
-    return fmt::format("sub_{}_{}_{}", unit != nullptr ? unit->CharacterID() : 0, std::string(EnumToString(type)), _index);
+    return fmt::format("sub_{}_{}_{}", unit != nullptr ? unit->CharacterID() : 0,
+                       std::string(EnumToString(type)), _index);
 }
 
 // Removal -----------------------------------------------------------------------------------
@@ -435,7 +457,8 @@ void BattleCharacterConditionController::RemoveAllConditions()
 
 // Requests ----------------------------------------------------------------------------------
 
-void BattleCharacterConditionController::SetCondition(const std::shared_ptr<Msg_BattleCharacterCondition>& request)
+void BattleCharacterConditionController::SetCondition(
+    const std::shared_ptr<Msg_BattleCharacterCondition>& request)
 {
     BattleCharacter* unit = _character.Get();
     if (!request || unit == nullptr || unit->IsDead || unit->CurrentHp() < 1 || request->Target.Get() != unit)
@@ -453,8 +476,9 @@ void BattleCharacterConditionController::SetCondition(const std::shared_ptr<Msg_
 
     if (_leaderSkillApplying && !_leaderSkillTextShowed)
     {
-        ShowText(_leaderSkillNameKey.empty() ? std::string("ui_leader_skill_activation") : _leaderSkillNameKey, unit,
-                 true);
+        ShowText(_leaderSkillNameKey.empty() ? std::string("ui_leader_skill_activation")
+                                             : _leaderSkillNameKey,
+                 unit, true);
         SendMessage(MessageID::Event_Battle_ShowTextLeaderSkill);
         _leaderSkillTextShowed = true;
     }
@@ -510,7 +534,8 @@ void BattleCharacterConditionController::SetCondition(const std::shared_ptr<Msg_
                     continue;
                 c->Activation();
                 log.GameLog(LogManager::Tag::CONDITION_READY,
-                            name + " [상태이상저항](" + std::string(EnumToString(request->ConditionType)) + ")");
+                            name + " [상태이상저항](" + std::string(EnumToString(request->ConditionType)) +
+                                ")");
                 CheckRemoveCondition();
                 return;
             }
@@ -572,7 +597,8 @@ ConditionPtr BattleCharacterConditionController::CreateCondition(const Msg_Battl
 
     if (const auto* mix = dynamic_cast<const Msg_BattleCharacterCondition_Mix*>(&request))
     {
-        auto condition = std::make_shared<CharacterCondition_Mix>(name, this, row, group, target, caster, mix->Turn);
+        auto condition =
+            std::make_shared<CharacterCondition_Mix>(name, this, row, group, target, caster, mix->Turn);
         condition->SetOverlap(mix->OverlapName, mix->OverlapInfo, mix->OverlapIcon);
         return condition;
     }
@@ -581,23 +607,23 @@ ConditionPtr BattleCharacterConditionController::CreateCondition(const Msg_Battl
     {
     case Type_ConditionGroup::Control:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Control*>(&request))
-            return std::make_shared<CharacterCondition_Control>(name, this, row, group, target, caster, r->Switch,
-                                                                r->Turn);
+            return std::make_shared<CharacterCondition_Control>(name, this, row, group, target, caster,
+                                                                r->Switch, r->Turn);
         break;
     case Type_ConditionGroup::Stat:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Stat*>(&request))
-            return std::make_shared<CharacterCondition_Stat>(name, this, row, group, target, caster, r->Switch,
-                                                             r->Value, r->Turn);
+            return std::make_shared<CharacterCondition_Stat>(name, this, row, group, target, caster,
+                                                             r->Switch, r->Value, r->Turn);
         break;
     case Type_ConditionGroup::Shield:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Shield*>(&request))
-            return std::make_shared<CharacterCondition_Shield>(name, this, row, group, target, caster, r->ShieldHp,
-                                                               r->Turn);
+            return std::make_shared<CharacterCondition_Shield>(name, this, row, group, target, caster,
+                                                               r->ShieldHp, r->Turn);
         break;
     case Type_ConditionGroup::Immun:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Immun*>(&request))
-            return std::make_shared<CharacterCondition_Immun>(name, this, row, group, target, caster, r->Switch,
-                                                              r->Turn, r->TargetCondition);
+            return std::make_shared<CharacterCondition_Immun>(name, this, row, group, target, caster,
+                                                              r->Switch, r->Turn, r->TargetCondition);
         break;
     case Type_ConditionGroup::Clear:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Clear*>(&request))
@@ -606,42 +632,47 @@ ConditionPtr BattleCharacterConditionController::CreateCondition(const Msg_Battl
         break;
     case Type_ConditionGroup::Change:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Change*>(&request))
-            return std::make_shared<CharacterCondition_Change>(name, this, row, group, target, caster, r->Value);
+            return std::make_shared<CharacterCondition_Change>(name, this, row, group, target, caster,
+                                                               r->Value);
         break;
     case Type_ConditionGroup::Addition:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Additive*>(&request))
-            return std::make_shared<CharacterCondition_Additive>(name, this, row, group, target, caster, r->Switch,
-                                                                 r->Value, r->Turn);
+            return std::make_shared<CharacterCondition_Additive>(name, this, row, group, target, caster,
+                                                                 r->Switch, r->Value, r->Turn);
         break;
     case Type_ConditionGroup::Posture:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Posture*>(&request))
-            return std::make_shared<CharacterCondition_Posture>(name, this, row, group, target, caster, r->Value,
-                                                                r->Turn);
+            return std::make_shared<CharacterCondition_Posture>(name, this, row, group, target, caster,
+                                                                r->Value, r->Turn);
         break;
     case Type_ConditionGroup::Dot:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Dot*>(&request))
-            return std::make_shared<CharacterCondition_Dot>(name, this, row, group, target, caster, r->Overlap,
-                                                            r->Value, r->Switch, r->Turn);
+            return std::make_shared<CharacterCondition_Dot>(name, this, row, group, target, caster,
+                                                            r->Overlap, r->Value, r->Switch, r->Turn);
         break;
     case Type_ConditionGroup::Attack:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Attack*>(&request))
-            return std::make_shared<CharacterCondition_Attack>(name, this, row, group, target, caster, r->Value);
+            return std::make_shared<CharacterCondition_Attack>(name, this, row, group, target, caster,
+                                                               r->Value);
         break;
     case Type_ConditionGroup::PvPDot:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Dot*>(&request))
-            return std::make_shared<CharacterCondition_PvPDot>(name, this, row, group, target, caster, r->Value);
+            return std::make_shared<CharacterCondition_PvPDot>(name, this, row, group, target, caster,
+                                                               r->Value);
         break;
     case Type_ConditionGroup::Rule:
         if (const auto* r = dynamic_cast<const Msg_BattleCharacterCondition_Rule*>(&request))
-            return std::make_shared<CharacterCondition_Rule>(name, this, row, group, target, caster, r->Switch,
-                                                             r->Value);
+            return std::make_shared<CharacterCondition_Rule>(name, this, row, group, target, caster,
+                                                             r->Switch, r->Value);
         break;
     default:
         LogManager::Instance().GameLog(LogManager::Tag::ERROR,
-                                       std::string("Condition Error:") + std::string(EnumToString(request.ConditionType)));
+                                       std::string("Condition Error:") +
+                                           std::string(EnumToString(request.ConditionType)));
         return nullptr;
     }
-    engine::Log::Error(fmt::format("condition : {} request of another group", std::string(EnumToString(request.ConditionType))));
+    engine::Log::Error(fmt::format("condition : {} request of another group",
+                                   std::string(EnumToString(request.ConditionType))));
     return nullptr;
 }
 
@@ -690,7 +721,8 @@ void BattleCharacterConditionController::AddCondition(ConditionPtr condition,
                         h->SetValue(n->Value());
                     }
                 break;
-            default: break;
+            default:
+                break;
             }
             if (changed)
                 holder->ShowStartText();
@@ -755,15 +787,18 @@ void BattleCharacterConditionController::OnMessage(MessageID msgID, MessageListe
             }
         break;
     case MessageID::Call_PvPBattle_BuffApply:
-        if (auto request = data.As<Msg_BattleCharacterCondition_Dot>(); request && request->Target.Get() == unit)
+        if (auto request = data.As<Msg_BattleCharacterCondition_Dot>();
+            request && request->Target.Get() == unit)
             AddCondition(CreateCondition(*request), request->StartStringKey);
         break;
     case MessageID::Call_Battle_GuildRaid_ApplyBuff:
         if (auto buff = data.As<Msg_BattleGuildRaidCondition>();
             buff && buff->Table && unit->GroupID == CharacterGroupID::Ally)
         {
-            AddGuildStat(static_cast<Type_Attribution>(buff->Table->attribution1), buff->Table->attribution1_value);
-            AddGuildStat(static_cast<Type_Attribution>(buff->Table->attribution2), buff->Table->attribution2_value);
+            AddGuildStat(static_cast<Type_Attribution>(buff->Table->attribution1),
+                         buff->Table->attribution1_value);
+            AddGuildStat(static_cast<Type_Attribution>(buff->Table->attribution2),
+                         buff->Table->attribution2_value);
             UpdateCharacterStat();
         }
         break;
@@ -797,8 +832,12 @@ void BattleCharacterConditionController::OnMessage(MessageID msgID, MessageListe
             CheckRemoveCondition();
         }
         break;
-    case MessageID::Event_Battle_UpdateTurn: OnTurnEnd(); break;
-    case MessageID::Event_Battle_StagePhaseEnd: RemoveAllConditions(); break;
+    case MessageID::Event_Battle_UpdateTurn:
+        OnTurnEnd();
+        break;
+    case MessageID::Event_Battle_StagePhaseEnd:
+        RemoveAllConditions();
+        break;
     case MessageID::Event_Battle_DeadAlly:
     case MessageID::Event_Battle_DeadEnemy:
     case MessageID::Event_Battle_DeadMonster:
@@ -846,7 +885,8 @@ void BattleCharacterConditionController::OnMessage(MessageID msgID, MessageListe
         }
         break;
     case MessageID::Event_Battle_LeaderSkillCharacter:
-        if (BattleCharacter* leader = BattleCharacter::FromPayload(data); leader && leader->GroupID == unit->GroupID)
+        if (BattleCharacter* leader = BattleCharacter::FromPayload(data);
+            leader && leader->GroupID == unit->GroupID)
         {
             const auto* heroine = dynamic_cast<const Data_Character_Valkyrie*>(leader->Data().get());
             _leaderSkillNameKey = heroine != nullptr && heroine->LeaderSkill
@@ -855,7 +895,8 @@ void BattleCharacterConditionController::OnMessage(MessageID msgID, MessageListe
         }
         break;
     case MessageID::Event_Battle_ActionLeaderSkill:
-        if (BattleCharacter* leader = BattleCharacter::FromPayload(data); leader && leader->GroupID == unit->GroupID)
+        if (BattleCharacter* leader = BattleCharacter::FromPayload(data);
+            leader && leader->GroupID == unit->GroupID)
         {
             _leaderSkillApplying = false;
             _leaderSkillTextShowed = true;
@@ -865,7 +906,8 @@ void BattleCharacterConditionController::OnMessage(MessageID msgID, MessageListe
         if (auto text = data.As<Msg_BattleConditionText>(); text && text->Target.Get() == unit)
             ShowText(text->StringKey, unit, text->TextType, false);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -919,8 +961,8 @@ void BattleCharacterConditionController::ShowText(const std::string& key, Battle
     SendMessageImmediate(MessageID::Call_Battle_CharacterText, engine::Payload(message));
 }
 
-void BattleCharacterConditionController::ShowText(const std::string& key, Type_Text valueTextType, int32_t value,
-                                                  BattleCharacter* target, bool force)
+void BattleCharacterConditionController::ShowText(const std::string& key, Type_Text valueTextType,
+                                                  int32_t value, BattleCharacter* target, bool force)
 {
     if (_leaderSkillApplying && !force)
         return;
@@ -970,7 +1012,8 @@ void BattleCharacterConditionController::UpdateCharacterStat()
     if (model == nullptr)
         return;
     model->ResetAllConditions();
-    const auto rated = [model](Type_Attribution stat, int32_t rate) {
+    const auto rated = [model](Type_Attribution stat, int32_t rate)
+    {
         return BattleRate::CeilOf(rate, static_cast<float>(model->GetInGameStat(stat)));
     };
     // Buffs are rounded up per condition, then summed per stat.
@@ -983,7 +1026,8 @@ void BattleCharacterConditionController::UpdateCharacterStat()
         model->SetBuffConditionValue(stat, sum);
     // Debuffs go to the model raw; it applies each rate in turn.
     for (const ConditionPtr& c : _conditionDic.Values())
-        if (const auto* stat = dynamic_cast<const CharacterCondition_Stat*>(c.get()); stat && !c->IsEnd() && c->IsOn())
+        if (const auto* stat = dynamic_cast<const CharacterCondition_Stat*>(c.get());
+            stat && !c->IsEnd() && c->IsOn())
             if (const auto debuff = DebuffStat(c->ConditionType()))
                 model->SetDebuffConditionValue(*debuff, stat->Value());
     std::map<Type_Attribution, int32_t> maze;
@@ -1003,12 +1047,14 @@ void BattleCharacterConditionController::AddGuildStat(Type_Attribution attributi
         _guildStatValues.Add(attribution, value);
 }
 
-void BattleCharacterConditionController::ApplyMazeBuffRow(const Table_Maze_random_buff& row, int32_t value, bool start)
+void BattleCharacterConditionController::ApplyMazeBuffRow(const Table_Maze_random_buff& row, int32_t value,
+                                                          bool start)
 {
     BattleCharacter* unit = _character.Get();
     const std::string name = "maze" + std::to_string(row.condition_group);
-    Msg_BattleCharacterCondition_Mix request(name, Type_Condition::none, unit, unit, -1, name, row.condition_string,
-                                             row.condition_resource, row.condition_string);
+    Msg_BattleCharacterCondition_Mix request(name, Type_Condition::none, unit, unit, -1, name,
+                                             row.condition_string, row.condition_resource,
+                                             row.condition_string);
     for (std::string_view piece : ModelMath::Split(row.condition_id, '#'))
         request.Add(GameUtil::StringToConditionType(piece), value);
     const auto mix = ApplyMazeBuff(request);
@@ -1017,8 +1063,8 @@ void BattleCharacterConditionController::ApplyMazeBuffRow(const Table_Maze_rando
         mix->Start();
 }
 
-std::shared_ptr<CharacterCondition_Mix> BattleCharacterConditionController::ApplyMazeBuff(
-    const Msg_BattleCharacterCondition_Mix& request)
+std::shared_ptr<CharacterCondition_Mix>
+BattleCharacterConditionController::ApplyMazeBuff(const Msg_BattleCharacterCondition_Mix& request)
 {
     std::shared_ptr<CharacterCondition_Mix> mix;
     if (const auto it = _mazeMixConditions.find(request.ConditionName); it != _mazeMixConditions.end())
@@ -1033,9 +1079,12 @@ std::shared_ptr<CharacterCondition_Mix> BattleCharacterConditionController::Appl
             case Type_ConditionGroup::Change:
             case Type_ConditionGroup::Addition:
             case Type_ConditionGroup::Dot:
-            case Type_ConditionGroup::Attack: mix->SetSubConditionValue(type, MemberValue(*member)); break;
+            case Type_ConditionGroup::Attack:
+                mix->SetSubConditionValue(type, MemberValue(*member));
+                break;
             default:
-                LogManager::Instance().GameLog(LogManager::Tag::ERROR, std::string("Mix SetSubCondition:") + std::string(EnumToString(type)));
+                LogManager::Instance().GameLog(LogManager::Tag::ERROR, std::string("Mix SetSubCondition:") +
+                                                                           std::string(EnumToString(type)));
                 break;
             }
         }

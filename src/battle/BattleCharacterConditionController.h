@@ -62,7 +62,8 @@ public:
     std::vector<ConditionPtr> GetConditionByKind(Type_ConditionKind kind) const;
     /// Every registered shield of the type in order of addition, ended ones included; none
     /// when the type has no list.
-    std::optional<std::vector<std::shared_ptr<CharacterCondition_Shield>>> GetShield(Type_Condition type) const;
+    std::optional<std::vector<std::shared_ptr<CharacterCondition_Shield>>>
+    GetShield(Type_Condition type) const;
     int32_t GetConditionValue(Type_Condition type) const override;
     ShieldValue GetConditionValue_Shield(Type_Condition type) const override;
     /// The name of a not-ended condition of immunity class 3 (all) or 2 (part).
@@ -104,7 +105,8 @@ public:
     // Texts and effects -------------------------------------------------------------------
     void ShowText(const std::string& key, BattleCharacter* target, bool force);
     void ShowText(const std::string& key, BattleCharacter* target, Type_Text valueTextType, bool force);
-    void ShowText(const std::string& key, Type_Text valueTextType, int32_t value, BattleCharacter* target, bool force);
+    void ShowText(const std::string& key, Type_Text valueTextType, int32_t value, BattleCharacter* target,
+                  bool force);
     /// The resist effect at the unit's body bone (animated units only).
     void ShowResistFx();
 
@@ -142,7 +144,8 @@ private:
     engine::Ref<BattleCharacter> _character;
     BattleCharacterController* _characterController = nullptr; // lives as long as the battle scene
     NameMap _conditionDic;
-    Tessik::EnumDictionary<Type_Condition, std::shared_ptr<const Table_Condition_info>> _conditionTableDataDic;
+    Tessik::EnumDictionary<Type_Condition, std::shared_ptr<const Table_Condition_info>>
+        _conditionTableDataDic;
     Tessik::EnumDictionary<Type_Condition, std::vector<ConditionPtr>> _conditionListDic;
     std::vector<ConditionPtr> _conditionRemoveList;
     std::vector<ConditionPtr> _conditionUpdateList;

@@ -132,7 +132,8 @@ TEST_F(ConditionControllerTest, ImmunitiesStopDebuffsAndStay)
     } cases[] = {
         {"specific, its type", C::immun_condition_specific, C::poison_dot, C::poison_dot, true,
          "CONDITION_READY\tHana [상태이상저항](poison_dot)"},
-        {"specific, another debuff", C::immun_condition_specific, C::poison_dot, C::attack_down, false, nullptr},
+        {"specific, another debuff", C::immun_condition_specific, C::poison_dot, C::attack_down, false,
+         nullptr},
         {"specific, a buff", C::immun_condition_specific, C::attack_up, C::attack_up, false, nullptr},
         {"general, any debuff", C::immun_condition, C::none, C::attack_down, true,
          "CONDITION_READY\tHana [상태이상저항]"},
@@ -181,13 +182,15 @@ TEST_F(ConditionControllerTest, TicksRunInOrderOfAdditionAndSkipConditionsAddedM
     Post(Dot(unit, C::poison_dot, 10, 3));
     Record({ID::Event_Battle_ConditionTurnEnd});
     bool added = false;
-    recorder->SetReaction([&](BusRecorder&, const BusRecorder::Received& m) {
-        if (m.id == ID::Event_Battle_ConditionTurnEnd && !added)
+    recorder->SetReaction(
+        [&](BusRecorder&, const BusRecorder::Received& m)
         {
-            added = true;
-            Post(Control(unit, C::stun, 1));
-        }
-    });
+            if (m.id == ID::Event_Battle_ConditionTurnEnd && !added)
+            {
+                added = true;
+                Post(Control(unit, C::stun, 1));
+            }
+        });
     TurnEnd();
     std::vector<std::string> ticked;
     for (const auto& m : recorder->Messages())

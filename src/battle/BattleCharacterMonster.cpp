@@ -36,8 +36,9 @@ void BattleCharacterMonster::SetReadyMonster()
 
 void BattleCharacterMonster::SetAppearDirectionReady()
 {
-    // The entrance staging graph (the model's AppearDirectionMacroName) belongs to the cards
-    // subsystem's staging controller, which sets itself up on the unit when it exists.
+    // FIXME: the entrance staging graph (the model's AppearDirectionMacroName) is started by
+    // the cards subsystem's staging controller, which the battle cannot reach yet; until it
+    // can, a monster enters without its staging.
 }
 
 void BattleCharacterMonster::AddMessageListener()

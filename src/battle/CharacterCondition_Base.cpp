@@ -6,12 +6,12 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterConditionController.h"
-#include "battle/CharacterCondition_Kinds.h"
 #include "core/LogManager.h"
 #include "core/MessageManager.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/Log.h"
+#include "model/Data_Character.h"
 #include "model/ModelMath.h"
 #include "tables/Table_Condition_info.h"
 
@@ -49,16 +49,12 @@ const std::string& EmptyText()
 
 } // namespace
 
-CharacterCondition_Base::CharacterCondition_Base(std::string conditionName,
-                                                 BattleCharacterConditionController* conditionController,
-                                                 std::shared_ptr<const Table_Condition_info> conditionTableData,
-                                                 Type_ConditionGroup conditionGroup, BattleCharacter* target,
-                                                 BattleCharacter* caster, bool isSwitch, bool isOverLap)
-    : _conditionGroup(conditionGroup),
-      _target(target),
-      _caster(caster),
-      _conditionName(std::move(conditionName)),
-      _conditionController(conditionController),
+CharacterCondition_Base::CharacterCondition_Base(
+    std::string conditionName, BattleCharacterConditionController* conditionController,
+    std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,
+    BattleCharacter* target, BattleCharacter* caster, bool isSwitch, bool isOverLap)
+    : _conditionGroup(conditionGroup), _target(target), _caster(caster),
+      _conditionName(std::move(conditionName)), _conditionController(conditionController),
       _conditionTableData(std::move(conditionTableData))
 {
     if (const Table_Condition_info* row = _conditionTableData.get())
@@ -207,10 +203,10 @@ bool CharacterCondition_Base::SetOn(bool on)
     {
         Send(MessageID::Event_Battle_ConditionUnapplied);
     }
-    LogManager::Instance().GameLog(LogManager::Tag::CONDITION,
-                                   fmt::format("{} [스위치 변경] {} /{} - {}",
-                                               BattleCharacterConditionController::UnitName(Target()),
-                                               on ? "True" : "False", _conditionName, std::string(EnumToString(_conditionType))));
+    LogManager::Instance().GameLog(
+        LogManager::Tag::CONDITION,
+        fmt::format("{} [스위치 변경] {} /{} - {}", BattleCharacterConditionController::UnitName(Target()),
+                    on ? "True" : "False", _conditionName, std::string(EnumToString(_conditionType))));
     return true;
 }
 
@@ -265,44 +261,16 @@ std::shared_ptr<CharacterCondition_Base> CharacterCondition_Base::Copy() const
 
 std::string CharacterCondition_Base::GetValueString() const
 {
-    return fmt::format("{} {} {} on:{} end:{}", _conditionName, std::string(EnumToString(_conditionType)), std::string(EnumToString(_conditionForm)), _isOn,
-                       _isEnd);
+    return fmt::format("{} {} {} on:{} end:{}", _conditionName, std::string(EnumToString(_conditionType)),
+                       std::string(EnumToString(_conditionForm)), _isOn, _isEnd);
 }
 
-// The timed base ------------------------------------------------------------------------
-
-CharacterCondition_Duration::CharacterCondition_Duration(std::string conditionName,
-                                                         BattleCharacterConditionController* conditionController,
-                                                         std::shared_ptr<const Table_Condition_info> conditionTableData,
-                                                         Type_ConditionGroup conditionGroup, BattleCharacter* target,
-                                                         BattleCharacter* caster, bool isSwitch, bool isOverLap,
-                                                         int32_t turn)
-    : CharacterCondition_Base(std::move(conditionName), conditionController, std::move(conditionTableData),
-                              conditionGroup, target, caster, isSwitch, isOverLap),
-      _turn(turn),
-      _currentTurn(turn),
-      _infinity(turn < 0)
+std::shared_ptr<Data_Character> CharacterCondition_Base::ModelOf(BattleCharacter* unit)
 {
+    return unit != nullptr ? unit->Data() : nullptr;
 }
 
-void CharacterCondition_Duration::TurnEndImpl()
+std::string CharacterCondition_Base::WithValue(const std::string& description, int32_t value)
 {
-    if (IsEnd() || _infinity || IsSubCondition())
-        return;
-    if (!IsSwitchType())
-        --_currentTurn;
-    if (_currentTurn <= 0)
-        SetEnd(true, false);
-}
-
-std::shared_ptr<CharacterCondition_Base> CharacterCondition_Duration::Copy() const
-{
-    std::shared_ptr<CharacterCondition_Duration> copy(new CharacterCondition_Duration(*this));
-    copy->RestartTurns();
-    return copy;
-}
-
-std::string CharacterCondition_Duration::GetValueString() const
-{
-    return fmt::format("{} turn:{}/{}", CharacterCondition_Base::GetValueString(), _currentTurn, _turn);
+    return fmt::format("{} value:{}", description, value);
 }

@@ -14,9 +14,20 @@
 #include "engine/Ref.h"
 
 class BattleCharacter;
+class Data_Character;
 class BattleCharacterConditionController;
 class CharacterCondition_Mix;
 class Table_Condition_info;
+
+// Every constructor takes the common arguments of the base (name, controller, row, group,
+// target, caster) and then its own, as the controller's CreateCondition hands them over.
+#define GC_CONDITION_COMMON_PARAMS                                                                           \
+    std::string conditionName, BattleCharacterConditionController *conditionController,                      \
+        std::shared_ptr<const Table_Condition_info> conditionTableData, Type_ConditionGroup conditionGroup,  \
+        BattleCharacter *target, BattleCharacter *caster
+#define GC_CONDITION_PASS                                                                                    \
+    std::move(conditionName), conditionController, std::move(conditionTableData), conditionGroup, target,    \
+        caster
 
 /// One status condition on one unit (its target), cast by one unit (its caster). The holder's
 /// controller creates, registers, ticks and removes it; the condition announces its life on
@@ -33,10 +44,11 @@ class CharacterCondition_Base : public engine::PayloadObject,
                                 public std::enable_shared_from_this<CharacterCondition_Base>
 {
 public:
-    CharacterCondition_Base(std::string conditionName, BattleCharacterConditionController* conditionController,
+    CharacterCondition_Base(std::string conditionName,
+                            BattleCharacterConditionController* conditionController,
                             std::shared_ptr<const Table_Condition_info> conditionTableData,
-                            Type_ConditionGroup conditionGroup, BattleCharacter* target, BattleCharacter* caster,
-                            bool isSwitch, bool isOverLap);
+                            Type_ConditionGroup conditionGroup, BattleCharacter* target,
+                            BattleCharacter* caster, bool isSwitch, bool isOverLap);
     ~CharacterCondition_Base() override;
 
     // Readers ---------------------------------------------------------------------------
@@ -101,7 +113,10 @@ public:
     /// Texts and icon of a mixed condition; empty arguments keep what is there.
     void SetOverlap(const std::string& conditionName, const std::string& conditionInfo,
                     const std::string& conditionIcon);
-    void SetParentCondition(const std::shared_ptr<CharacterCondition_Mix>& parent) { _parentCondition = parent; }
+    void SetParentCondition(const std::shared_ptr<CharacterCondition_Mix>& parent)
+    {
+        _parentCondition = parent;
+    }
 
     // Texts over the holder; members show none.
     void ShowText(const std::string& key);
@@ -120,6 +135,15 @@ protected:
     virtual void TurnStartImpl() {}
     virtual void TurnEndImpl() {}
     virtual bool ActivationImpl() { return false; }
+
+    /// A unit's model (null without a unit).
+    static std::shared_ptr<Data_Character> ModelOf(BattleCharacter* unit);
+    /// A debug description with the condition's value.
+    static std::string WithValue(const std::string& description, int32_t value);
+    template <typename Kind> static std::shared_ptr<CharacterCondition_Base> CopyOf(const Kind& source)
+    {
+        return std::make_shared<Kind>(source);
+    }
 
     /// The condition as the payload of its events.
     engine::Payload Self();
@@ -155,33 +179,4 @@ private:
     bool _unappliedCondition = false;
     std::vector<int32_t> _blockSkillTypeList;
     int32_t _overlapCount = 0;
-};
-
-/// A condition that lasts a number of turn ends (below 0: no limit).
-class CharacterCondition_Duration : public CharacterCondition_Base
-{
-public:
-    CharacterCondition_Duration(std::string conditionName, BattleCharacterConditionController* conditionController,
-                                std::shared_ptr<const Table_Condition_info> conditionTableData,
-                                Type_ConditionGroup conditionGroup, BattleCharacter* target, BattleCharacter* caster,
-                                bool isSwitch, bool isOverLap, int32_t turn);
-
-    int32_t Turn() const { return _turn; }
-    int32_t CurrentTurn() const { return _currentTurn; }
-
-    std::shared_ptr<CharacterCondition_Base> Copy() const override;
-    std::string GetValueString() const override;
-
-protected:
-    CharacterCondition_Duration(const CharacterCondition_Duration&) = default;
-    /// A copy counts its turns afresh.
-    void RestartTurns() { _currentTurn = _turn; }
-    /// The count-down: not for ended, unlimited or member conditions; Switch-form ones keep
-    /// their turns and end only when created with 0.
-    void TurnEndImpl() override;
-
-private:
-    int32_t _turn = 0;
-    int32_t _currentTurn = 0;
-    bool _infinity = false;
 };

@@ -20,33 +20,37 @@ TEST(ConditionVocabularyTest, EveryTypeBelongsToItsGroup)
 {
     // The groups of types 0 to 75 in order; anything outside gives None.
     const G groups[] = {
-        G::None,                                                                              // 0
-        G::Control,  G::Control,  G::Control,  G::Control,  G::Control,  G::Control,  G::Control,  G::Control,
-        G::Control,                                                                           // 1-9
-        G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat, // 10-17
-        G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat, // 18-25
-        G::Shield,   G::Shield,                                                               // 26-27
-        G::Immun,    G::Immun,                                                                // 28-29
-        G::Clear,    G::Clear,    G::Clear,                                                   // 30-32
-        G::Change,   G::Change,   G::Change,   G::Change,   G::Change,   G::Change,           // 33-38
-        G::Addition, G::Addition, G::Addition, G::Addition, G::Addition, G::Addition,         // 39-44
-        G::Posture,  G::Posture,  G::Posture,                                                 // 45-47
-        G::Dot,      G::Dot,      G::Dot,      G::Dot,      G::Dot,                           // 48-52
-        G::Attack,   G::Attack,                                                               // 53-54
-        G::Clear,    G::Clear,    G::Clear,                                                   // 55-57
-        G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,             // 58-63
-        G::Addition,                                                                          // 64 berserk
-        G::PvPDot,                                                                            // 65
-        G::Rule,     G::Rule,     G::Rule,     G::Rule,                                       // 66-69
-        G::None,                                                                              // 70 furify
-        G::Stat,                                                                              // 71
-        G::Change,                                                                            // 72 rebirth
-        G::None,     G::None,                                                                 // 73-74 passives
-        G::Change,                                                                            // 75 sacrifice
+        G::None, // 0
+        G::Control,  G::Control,  G::Control,  G::Control,  G::Control,  G::Control,
+        G::Control,  G::Control,
+        G::Control, // 1-9
+        G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,
+        G::Stat,     G::Stat, // 10-17
+        G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,
+        G::Stat,     G::Stat,                                                         // 18-25
+        G::Shield,   G::Shield,                                                       // 26-27
+        G::Immun,    G::Immun,                                                        // 28-29
+        G::Clear,    G::Clear,    G::Clear,                                           // 30-32
+        G::Change,   G::Change,   G::Change,   G::Change,   G::Change,   G::Change,   // 33-38
+        G::Addition, G::Addition, G::Addition, G::Addition, G::Addition, G::Addition, // 39-44
+        G::Posture,  G::Posture,  G::Posture,                                         // 45-47
+        G::Dot,      G::Dot,      G::Dot,      G::Dot,      G::Dot,                   // 48-52
+        G::Attack,   G::Attack,                                                       // 53-54
+        G::Clear,    G::Clear,    G::Clear,                                           // 55-57
+        G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     G::Stat,     // 58-63
+        G::Addition,                                                                  // 64 berserk
+        G::PvPDot,                                                                    // 65
+        G::Rule,     G::Rule,     G::Rule,     G::Rule,                               // 66-69
+        G::None,                                                                      // 70 furify
+        G::Stat,                                                                      // 71
+        G::Change,                                                                    // 72 rebirth
+        G::None,     G::None,                                                         // 73-74 passives
+        G::Change,                                                                    // 75 sacrifice
     };
     static_assert(std::size(groups) == 76);
     for (int32_t t = 0; t < 76; ++t)
-        EXPECT_EQ(GameUtil_Rules::ToConditionGroup(static_cast<Type_Condition>(t)), groups[t]) << "type " << t;
+        EXPECT_EQ(GameUtil_Rules::ToConditionGroup(static_cast<Type_Condition>(t)), groups[t])
+            << "type " << t;
     for (int32_t t : {-1, 76, 1000})
         EXPECT_EQ(GameUtil_Rules::ToConditionGroup(static_cast<Type_Condition>(t)), G::None) << "type " << t;
     EXPECT_EQ(EnumToString(Type_ConditionForm::Overlap), "Overlap");
@@ -124,8 +128,8 @@ TEST_F(ConditionBaseTest, FormLinesOverlapCountsAndOverlapNames)
         "CONDITION_READY\tHana [형태]: 중첩", "CONDITION_READY\tHana [형태]: 중첩",
         "CONDITION_READY\tHana [형태]: 중첩"};
     EXPECT_EQ(GameLog({Tag::CONDITION_READY}), forms);
-    EXPECT_EQ(Names(unit), (std::vector<std::string>{"50_stun", "passive", "50_poison_dot", "50_poison_dot_1_1",
-                                                     "50_poison_dot_2_2"}));
+    EXPECT_EQ(Names(unit), (std::vector<std::string>{"50_stun", "passive", "50_poison_dot",
+                                                     "50_poison_dot_1_1", "50_poison_dot_2_2"}));
     const auto holder = Controller(unit).FindCondition("50_poison_dot");
     EXPECT_EQ(holder->GetOverlapCount(), 3);
     EXPECT_EQ(holder->GetOverlapCount(), 4);
@@ -141,7 +145,8 @@ TEST_F(ConditionBaseTest, EventOrderOfALastingAndAnInstantKind)
     } cases[] = {
         {"stun lasts",
          [](BattleCharacter* u) { return Control(u, C::stun, 1); },
-         {ID::Event_Battle_ConditionOverlapCheck, ID::Call_Battle_CharacterText, ID::Event_Battle_ConditionAppy}},
+         {ID::Event_Battle_ConditionOverlapCheck, ID::Call_Battle_CharacterText,
+          ID::Event_Battle_ConditionAppy}},
         {"recovery acts at once",
          [](BattleCharacter* u) { return Change(u, C::recovery, 80); },
          {ID::Event_Battle_ConditionOverlapCheck, ID::Call_Battle_CharacterText /* start text */,
@@ -152,8 +157,9 @@ TEST_F(ConditionBaseTest, EventOrderOfALastingAndAnInstantKind)
     {
         BattleCharacter* unit = Heroine();
         unit->AddHP(-100, nullptr);
-        Record({ID::Event_Battle_ConditionOverlapCheck, ID::Call_Battle_CharacterText, ID::Event_Battle_ConditionAppy,
-                ID::Event_Battle_ConditionActivation, ID::Event_Battle_ConditionUnapplied});
+        Record({ID::Event_Battle_ConditionOverlapCheck, ID::Call_Battle_CharacterText,
+                ID::Event_Battle_ConditionAppy, ID::Event_Battle_ConditionActivation,
+                ID::Event_Battle_ConditionUnapplied});
         recorder->Clear();
         Post(c.request(unit));
         EXPECT_EQ(recorder->Ids(), c.events) << c.what;
@@ -167,7 +173,8 @@ TEST_F(ConditionBaseTest, APassiveEndsOnlyAfterSetEndAndSwitchesAnnounceOnce)
     const auto passive = Controller(unit).FindCondition("passive");
     Record({ID::Event_Battle_ConditionAppy, ID::Event_Battle_ConditionUnapplied});
     recorder->Clear();
-    const auto count = [&](MessageID id) {
+    const auto count = [&](MessageID id)
+    {
         size_t n = 0;
         for (const auto& m : recorder->Messages())
             if (m.id == id && m.data.As<CharacterCondition_Base>() == passive)
@@ -200,8 +207,8 @@ TEST_F(ConditionBaseTest, TimedConditionsCountDownAndMixMembersDoNot)
 {
     BattleCharacter* unit = Heroine();
     Post(Control(unit, C::stun, 2));
-    auto mix = std::make_shared<Msg_BattleCharacterCondition_Mix>("bundle", C::attack_up, unit, unit, 2, "cd_keen", "",
-                                                                  "", std::nullopt);
+    auto mix = std::make_shared<Msg_BattleCharacterCondition_Mix>("bundle", C::attack_up, unit, unit, 2,
+                                                                  "cd_keen", "", "", std::nullopt);
     mix->Add(C::critical_up, 500);
     Record({ID::Call_Battle_CharacterText});
     recorder->Clear();

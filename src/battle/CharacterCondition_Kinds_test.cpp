@@ -65,8 +65,8 @@ TEST_F(ConditionKindsTest, DamageShieldsAbsorbUpToTheirHp)
 TEST_F(ConditionKindsTest, AShieldInAMixEndsTheWholeMixOnItsFirstHit)
 {
     BattleCharacter* unit = Heroine();
-    auto mix = std::make_shared<Msg_BattleCharacterCondition_Mix>("guard", C::attack_up, unit, unit, 3, "", "", "",
-                                                                  std::nullopt);
+    auto mix = std::make_shared<Msg_BattleCharacterCondition_Mix>("guard", C::attack_up, unit, unit, 3, "",
+                                                                  "", "", std::nullopt);
     mix->Add(C::shield_damage, 100);
     mix->Add(C::critical_up, 500);
     Post(mix);
@@ -74,7 +74,7 @@ TEST_F(ConditionKindsTest, AShieldInAMixEndsTheWholeMixOnItsFirstHit)
     ASSERT_TRUE(shield);
     const auto result = shield->Damage_Shiled("Blob", Type_Attack::Magical, 10);
     EXPECT_EQ(result.defendValue, 10);
-    EXPECT_EQ(shield->ShieldHp(), 90); // kept as the game has it: HP left, mix gone all the same
+    EXPECT_EQ(shield->ShieldHp(), 90);       // kept as the game has it: HP left, mix gone all the same
     Controller(unit).CheckRemoveCondition(); // the mix leaves and ends its members
     Controller(unit).CheckRemoveCondition(); // the members leave
     EXPECT_TRUE(Names(unit).empty());
@@ -128,7 +128,8 @@ TEST_F(ConditionKindsTest, RulesChangesAndRevivals)
         MessageID message;
     } revivals[] = {
         {"heroine", [this] { return Heroine(); }, ID::Call_Battle_RandomRebirthAlly},
-        {"opponent", [this] { return Heroine(30, 1000, CharacterGroupID::Enemy); }, ID::Call_Battle_RandomRebirthEnemy},
+        {"opponent", [this] { return Heroine(30, 1000, CharacterGroupID::Enemy); },
+         ID::Call_Battle_RandomRebirthEnemy},
         {"monster", [this] { return Monster(); }, ID::Call_Battle_RandomRebirthMonster},
     };
     for (const Revival& r : revivals)
@@ -161,7 +162,8 @@ TEST_F(ConditionKindsTest, AStunsEndAndItsReplacementReturnTheUnitToStand)
     EXPECT_EQ(unit->CurrentState(), State::Stun);
     Record({ID::Event_Battle_ConditionUnapplied});
     std::vector<State> atEnd;
-    recorder->SetReaction([&](BusRecorder&, const BusRecorder::Received&) { atEnd.push_back(unit->CurrentState()); });
+    recorder->SetReaction([&](BusRecorder&, const BusRecorder::Received&)
+                          { atEnd.push_back(unit->CurrentState()); });
     Post(Control(unit, C::stun, 1));
     EXPECT_EQ(atEnd, (std::vector<State>{State::Stand}));
     EXPECT_EQ(unit->CurrentState(), State::Stun);

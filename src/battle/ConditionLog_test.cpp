@@ -24,7 +24,8 @@ TEST_F(ConditionLogTest, AScriptedSequenceWritesTheStoredLines)
     BattleCharacter* duo = Heroine(31, 800);
     ClearGameLog();
 
-    Post(std::make_shared<Msg_BattleCharacterCondition_Control>("", C::stun, duo, hana, false, 1, std::nullopt));
+    Post(std::make_shared<Msg_BattleCharacterCondition_Control>("", C::stun, duo, hana, false, 1,
+                                                                std::nullopt));
     Post(Shield(hana, C::shield_damage, 100));
     Controller(hana).GetShield(C::shield_damage)->front()->Damage_Shiled("Duo", Type_Attack::Physical, 30);
     Controller(hana).CheckRemoveCondition();

@@ -17,10 +17,11 @@ class ConditionStatsTest : public ConditionTest
 protected:
     ConditionStatsTest()
     {
-        tables.Set<Table_Guild_buff_info>("season_id,buff_id,buff_lv,attribution1,attribution1_value,attribution2,"
-                                          "attribution2_value\n"
-                                          "1,1,1,1,1000,0,0\n"
-                                          "1,2,1,1,3000,2,500\n");
+        tables.Set<Table_Guild_buff_info>(
+            "season_id,buff_id,buff_lv,attribution1,attribution1_value,attribution2,"
+            "attribution2_value\n"
+            "1,1,1,1,1000,0,0\n"
+            "1,2,1,1,3000,2,500\n");
         tables.Set<Table_Maze_random_buff>("id,condition_group,condition_id,condition_fx,condition_resource,"
                                            "condition_string,condition_value\n"
                                            "1,1,attack_up#critical_up,fx_maze,icon_maze,cd_keen,1000\n"

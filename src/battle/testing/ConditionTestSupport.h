@@ -60,7 +60,8 @@ inline constexpr std::string_view ConditionTexts =
     "cd_stun\tStunned\ncd_hax\tHexed\ncd_hax_t\tHex!\ncd_freezing\tFrozen\ncd_freezing_t\tIce!\n"
     "cd_block_recovery\tNo healing\ncd_block_recovery_t\tBlocked!\ncd_attack_up\tAttack up\n"
     "cd_critical_up\tCritical up\ncd_attack_down\tAttack down\ncd_shield\tShield\ncd_shield_t\tAbsorbed\n"
-    "cd_devine\tDivine\ncd_devine_t\tInvincible\ncd_immun\tImmune\ncd_immun_one\tWarded\ncd_immun_t\tResisted\n"
+    "cd_devine\tDivine\ncd_devine_t\tInvincible\ncd_immun\tImmune\ncd_immun_one\tWarded\ncd_immun_"
+    "t\tResisted\n"
     "cd_clear\tCleansed\ncd_dispel\tDispelled\ncd_recovery\tHealed\ncd_damage_up\tFragile\n"
     "cd_provocation\tTaunt\ncd_sneak\tHidden\ncd_reflect\tMirror\ncd_regen\tRegen\ncd_regen_t\tRegen!\n"
     "cd_poison\tPoison\ncd_poison_t\tPoison!\ncd_keen\tKeen\ncd_block\tSealed\n"
@@ -77,17 +78,20 @@ protected:
     ConditionTest()
     {
         _savedDataPath = engine::Application::PersistentDataPath();
-        _logRoot = std::filesystem::temp_directory_path() / ("gc_battle_conditions_" + std::to_string(::getpid()));
+        _logRoot =
+            std::filesystem::temp_directory_path() / ("gc_battle_conditions_" + std::to_string(::getpid()));
         std::filesystem::remove_all(_logRoot);
         std::filesystem::create_directories(_logRoot);
         engine::Application::SetPersistentDataPath(_logRoot);
         tables.Set<Table_Condition_info>(ConditionRows);
         tables.Load();
         tables.UseTexts(ConditionTexts);
-        BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
-            if (!subModel)
-                root.AddComponent<ScriptedSkillHost>();
-        });
+        BattleUnitTemplates::Register(
+            [](engine::GameObject& root, bool subModel)
+            {
+                if (!subModel)
+                    root.AddComponent<ScriptedSkillHost>();
+            });
         LogManager::ResetInstance();
         LogManager::Instance().Init();
         LogManager::SetEcho([this](std::string_view line) { _gameLog.emplace_back(line); });
@@ -102,8 +106,8 @@ protected:
     }
 
     /// Units whose in-game HP is their HP, so that the stat recomputation keeps it.
-    BattleCharacterValkyrie* Heroine(int32_t id = 30, int32_t hp = 1000, int32_t group = CharacterGroupID::Ally,
-                                     bool leader = false)
+    BattleCharacterValkyrie* Heroine(int32_t id = 30, int32_t hp = 1000,
+                                     int32_t group = CharacterGroupID::Ally, bool leader = false)
     {
         return WithInGameHp(BattleTest::Heroine(id, hp, group, leader), hp);
     }
@@ -166,63 +170,62 @@ protected:
     static void TurnEnd() { Send(ID::Event_Battle_UpdateTurn); }
 
     // Request builders; the caster is the target unless given.
-    static std::shared_ptr<Msg_BattleCharacterCondition_Control> Control(BattleCharacter* unit, C type, int32_t turn,
-                                                                          std::string name = {},
-                                                                          bool isSwitch = false)
+    static std::shared_ptr<Msg_BattleCharacterCondition_Control>
+    Control(BattleCharacter* unit, C type, int32_t turn, std::string name = {}, bool isSwitch = false)
     {
-        return std::make_shared<Msg_BattleCharacterCondition_Control>(std::move(name), type, unit, unit, isSwitch,
-                                                                      turn, std::nullopt);
+        return std::make_shared<Msg_BattleCharacterCondition_Control>(std::move(name), type, unit, unit,
+                                                                      isSwitch, turn, std::nullopt);
     }
-    static std::shared_ptr<Msg_BattleCharacterCondition_Stat> Stat(BattleCharacter* unit, C type, int32_t value,
-                                                                    int32_t turn, std::string name = {},
-                                                                    bool isSwitch = false,
-                                                                    BattleCharacter* caster = nullptr)
+    static std::shared_ptr<Msg_BattleCharacterCondition_Stat>
+    Stat(BattleCharacter* unit, C type, int32_t value, int32_t turn, std::string name = {},
+         bool isSwitch = false, BattleCharacter* caster = nullptr)
     {
-        return std::make_shared<Msg_BattleCharacterCondition_Stat>(std::move(name), type, unit,
-                                                                   caster ? caster : unit, value, isSwitch, turn,
-                                                                   std::nullopt);
+        return std::make_shared<Msg_BattleCharacterCondition_Stat>(
+            std::move(name), type, unit, caster ? caster : unit, value, isSwitch, turn, std::nullopt);
     }
-    static std::shared_ptr<Msg_BattleCharacterCondition_Shield> Shield(BattleCharacter* unit, C type, int32_t hp,
-                                                                        int32_t turn = 3)
+    static std::shared_ptr<Msg_BattleCharacterCondition_Shield> Shield(BattleCharacter* unit, C type,
+                                                                       int32_t hp, int32_t turn = 3)
     {
-        return std::make_shared<Msg_BattleCharacterCondition_Shield>("", type, unit, unit, hp, turn, std::nullopt);
-    }
-    static std::shared_ptr<Msg_BattleCharacterCondition_Immun> Immun(BattleCharacter* unit, C type, int32_t turn,
-                                                                      C targetCondition = C::none,
-                                                                      bool isSwitch = false, std::string name = {})
-    {
-        return std::make_shared<Msg_BattleCharacterCondition_Immun>(std::move(name), type, unit, unit, isSwitch,
-                                                                    turn, targetCondition, std::nullopt);
-    }
-    static std::shared_ptr<Msg_BattleCharacterCondition_Dot> Dot(BattleCharacter* unit, C type, int32_t value,
-                                                                  int32_t turn, bool overlap = false,
-                                                                  BattleCharacter* caster = nullptr)
-    {
-        return std::make_shared<Msg_BattleCharacterCondition_Dot>("", type, unit, caster ? caster : unit, value,
-                                                                  overlap, false, turn, std::nullopt);
-    }
-    static std::shared_ptr<Msg_BattleCharacterCondition_Change> Change(BattleCharacter* unit, C type, int32_t value,
-                                                                        BattleCharacter* caster = nullptr)
-    {
-        return std::make_shared<Msg_BattleCharacterCondition_Change>("", type, unit, caster ? caster : unit, value,
+        return std::make_shared<Msg_BattleCharacterCondition_Shield>("", type, unit, unit, hp, turn,
                                                                      std::nullopt);
     }
+    static std::shared_ptr<Msg_BattleCharacterCondition_Immun>
+    Immun(BattleCharacter* unit, C type, int32_t turn, C targetCondition = C::none, bool isSwitch = false,
+          std::string name = {})
+    {
+        return std::make_shared<Msg_BattleCharacterCondition_Immun>(
+            std::move(name), type, unit, unit, isSwitch, turn, targetCondition, std::nullopt);
+    }
+    static std::shared_ptr<Msg_BattleCharacterCondition_Dot> Dot(BattleCharacter* unit, C type, int32_t value,
+                                                                 int32_t turn, bool overlap = false,
+                                                                 BattleCharacter* caster = nullptr)
+    {
+        return std::make_shared<Msg_BattleCharacterCondition_Dot>("", type, unit, caster ? caster : unit,
+                                                                  value, overlap, false, turn, std::nullopt);
+    }
+    static std::shared_ptr<Msg_BattleCharacterCondition_Change>
+    Change(BattleCharacter* unit, C type, int32_t value, BattleCharacter* caster = nullptr)
+    {
+        return std::make_shared<Msg_BattleCharacterCondition_Change>("", type, unit, caster ? caster : unit,
+                                                                     value, std::nullopt);
+    }
     static std::shared_ptr<Msg_BattleCharacterCondition_Clear> Clear(BattleCharacter* unit, C type,
-                                                                      C targetCondition = C::none)
+                                                                     C targetCondition = C::none)
     {
         return std::make_shared<Msg_BattleCharacterCondition_Clear>("", type, unit, unit, targetCondition,
                                                                     std::nullopt);
     }
-    static std::shared_ptr<Msg_BattleCharacterCondition_Posture> Posture(BattleCharacter* unit, C type,
-                                                                          int32_t value, int32_t turn,
-                                                                          BattleCharacter* caster = nullptr)
+    static std::shared_ptr<Msg_BattleCharacterCondition_Posture>
+    Posture(BattleCharacter* unit, C type, int32_t value, int32_t turn, BattleCharacter* caster = nullptr)
     {
-        return std::make_shared<Msg_BattleCharacterCondition_Posture>("", type, unit, caster ? caster : unit, value,
-                                                                      turn, std::nullopt);
+        return std::make_shared<Msg_BattleCharacterCondition_Posture>("", type, unit, caster ? caster : unit,
+                                                                      value, turn, std::nullopt);
     }
-    static std::shared_ptr<Msg_BattleCharacterCondition_Rule> Rule(BattleCharacter* unit, C type, int32_t value)
+    static std::shared_ptr<Msg_BattleCharacterCondition_Rule> Rule(BattleCharacter* unit, C type,
+                                                                   int32_t value)
     {
-        return std::make_shared<Msg_BattleCharacterCondition_Rule>("", type, unit, unit, false, value, std::nullopt);
+        return std::make_shared<Msg_BattleCharacterCondition_Rule>("", type, unit, unit, false, value,
+                                                                   std::nullopt);
     }
 
     /// The names of the unit's registered conditions, in the name map's order.

@@ -12,6 +12,8 @@
 #include "core/ID_Currency.h"
 #include "core/game/GameFormula.h"
 #include "core/game/TextManager.h"
+#include "net/Crc16.h"
+#include "net/Crc32.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -769,6 +771,16 @@ void GameUtil::DoFadeInOut(engine::ui::Image* image, float duration)
 Type_Condition GameUtil::StringToConditionType(std::string_view conditionName)
 {
     return StringToEnum<Type_Condition>(conditionName).value_or(Type_Condition::none);
+}
+
+std::string GameUtil::Crc16(std::string_view text)
+{
+    return std::to_string(::Crc16::ComputeCrc({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
+}
+
+std::string GameUtil::Crc32(std::string_view text)
+{
+    return fmt::format("{:x}", ::Crc32().Get({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
 }
 
 void GameUtil::ApplicationQuit()
