@@ -302,4 +302,47 @@ TEST_F(TeamTest, ARevivedHeroineRunsInFromTheLeft)
     EXPECT_NEAR(revived->transform().LocalPosition().x, home.x, 1e-4f);
 }
 
+TEST_F(TeamTest, MovesForSkillsAimAtTargetCentreSlotAndHome)
+{
+    allyTeam->transform().SetPosition({0.5f, 0.0f, 0.0f});
+    allyTeam->TeamRoot->transform().SetPosition({-4.0f, 1.0f, 0.0f});
+    BattleCharacter* mover = heroes[1];
+    const engine::Vector3 home = *allyTeam->HomePosition(mover->SlotIndex);
+    monsters[0]->transform().SetPosition({6.0f, 2.0f, 1.0f});
+    struct Case
+    {
+        const char* what;
+        ID id;
+        BattleCharacter* moving;
+        bool moves;
+        engine::Vector3 arrival;
+    } cases[] = {
+        {"to a target, 50 px off", ID::Call_Battle_CharacterMoveToTarget, mover, true, {6.5f, 2.0f, 0.999f}},
+        {"to the centre", ID::Call_Battle_CharacterMoveToCenter, mover, true, {0.5f, 1.675f, 1.665f}},
+        {"to a slot", ID::Call_Battle_CharacterMoveToSlot, mover, true, {-3.0f, 3.0f, 0.0f}},
+        {"home", ID::Call_Battle_CharacterMoveToOriginalSpot, mover, true, home},
+        {"a unit of another team", ID::Call_Battle_CharacterMoveToCenter, monsters[1], false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto move = std::make_shared<Msg_BattleCharacterMoveToTarget>();
+        move->MoveCharacter = c.moving;
+        move->TargetCharacter = monsters[0];
+        move->DistanceFromTarget = 50.0f;
+        move->TargetSlotPos = {1.0f, 2.0f, 0.0f};
+        const engine::Vector3 before = c.moving->MovePosition();
+        allyTeam->OnMessage(c.id, nullptr, engine::Payload(move));
+        const engine::Vector3 after = c.moving->MovePosition();
+        if (!c.moves)
+        {
+            EXPECT_EQ(after.x, before.x);
+            continue;
+        }
+        EXPECT_NEAR(after.x, c.arrival.x, 1e-4f);
+        EXPECT_NEAR(after.y, c.arrival.y, 1e-4f);
+        EXPECT_NEAR(after.z, c.arrival.z, 1e-4f);
+    }
+}
+
 } // namespace
