@@ -133,6 +133,44 @@ TEST_F(RegistryTest, TheFirstResultDestroysEveryUnitOnceAndEmptiesTheLists)
     EXPECT_TRUE(registry->GetAllCharacterList().empty());
 }
 
+#ifdef GC_DEV_TOOLS
+TEST_F(RegistryTest, DeveloperCommandsActOnTheLivingUnitOfTheSlot)
+{
+    Ready(Team({1000, 1000, 1000, 1000}), Stage(200));
+    const auto allies = Units(G::Ally);
+    struct Case
+    {
+        const char* what;
+        int32_t slot;
+        std::function<void()> command;
+        int32_t hpAfter; // of the slot's unit
+    } cases[] = {
+        {"damage", 1, [this] { registry->Test_Damage(G::Ally, 1, 300); }, 700},
+        {"heal", 1, [this] { registry->Test_Heal(G::Ally, 1, 100); }, 800},
+        {"an empty slot does nothing", 1, [this] { registry->Test_Damage(G::Ally, 7, 300); }, 800},
+        {"death", 2, [this] { registry->Test_Death(G::Ally, 2, 0); }, 0},
+        {"a dead unit is left alone", 2, [this] { registry->Test_Heal(G::Ally, 2, 100); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.command();
+        EXPECT_EQ(allies[static_cast<size_t>(c.slot)]->CurrentHp(), c.hpAfter);
+    }
+    RunFrames(2); // the dead heroine leaves the registry
+    // The sacrifice heals the wounded with the caster's HP.
+    Record({ID::Call_Battle_SetCharacterContition});
+    registry->Test_Sacrifice(G::Ally, 0, 0);
+    ASSERT_EQ(recorder->Messages().size(), 2u);
+    const auto heal = recorder->Messages()[0].data.As<Msg_BattleCharacterCondition_Change>();
+    const auto cost = recorder->Messages()[1].data.As<Msg_BattleCharacterCondition_Change>();
+    EXPECT_EQ(heal->Target.Get(), allies[1]);
+    EXPECT_EQ(heal->Value, 200);
+    EXPECT_EQ(cost->ConditionType, Type_Condition::sacrifice);
+    EXPECT_EQ(cost->Value, 200); // the pool 1000 lowered by (1 - 0.8) of itself
+}
+#endif
+
 class StageSpawnTest : public BattleSceneTest
 {
 };
