@@ -94,6 +94,16 @@ TEST_F(TeamTest, CardsWaitAQuarterSecondUnlessTheirUnitIsDead)
     }
 }
 
+TEST_F(TeamTest, AHeadEntryWithoutACardIsReportedAndDropped)
+{
+    Host(heroes[0]).Script.clear();
+    Record({ID::Event_Battle_UseCard, ID::Event_Battle_EndTeamTurn});
+    hand->Select({nullptr, MakeCard(heroes[0], 101, Type_Skill::Active, monsters[0])});
+    PlayTurn();
+    EXPECT_EQ(Ids(), (std::vector<ID>{ID::Event_Battle_UseCard, ID::Event_Battle_EndTeamTurn}));
+    EXPECT_EQ(GameLog({LogManager::Tag::ERROR}), std::vector<std::string>{"ERROR\tActionTeam!!"});
+}
+
 TEST_F(TeamTest, DeathsDuringTheActionDropCardsAndTargets)
 {
     const auto first = MakeCard(heroes[0], 101, Type_Skill::Active, monsters[0]);
