@@ -42,6 +42,13 @@ TEST_F(RegistryTest, QueriesTestTheSideBitsInOrder)
     EXPECT_TRUE(registry->IsAllDead(1));
     EXPECT_FALSE(registry->IsAllDead(G::Ally));
 
+    allyTeam->TeamRoot->transform().SetPosition({-3.0f, 1.0f, 0.0f});
+    monsterTeam->TeamRoot->transform().SetPosition({3.0f, 1.0f, 0.0f});
+    EXPECT_EQ(registry->GetTeamPos(6).x, -3.0f);
+    EXPECT_EQ(registry->GetTeamPos(8).x, 3.0f);
+    EXPECT_EQ(registry->GetTeamPos(4).x, 0.0f); // no PvP team in a stage
+    EXPECT_EQ(registry->GetTeamPos(1).x, 0.0f);
+
     auto copy = *registry->GetCharacterList(G::Ally);
     copy.clear();
     EXPECT_EQ(Units(G::Ally).size(), 4u);
