@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "net/NetworkController.h"
+#include "ui/BackKeyController.h"
 
 void FirstScene::Register(engine::Engine& engine)
 {
@@ -28,6 +29,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<AudioController>();
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
+    // The back key follows the windows and dialogs of every scene.
+    root->AddComponent<BackKeyController>();
     root->AddComponent<PlaceholderScreen>();
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

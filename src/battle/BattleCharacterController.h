@@ -2,6 +2,7 @@
 // The unit registry of a battle scene.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ class BattleCharacter;
 class BattleCharacterMonster;
 class BattleCharacterTeam;
 class Data_Character;
+class Msg_BattleCharacterCondition;
 
 /// Knows every unit on the field by side: one list per side group (2 allies, 4 PvP enemies,
 /// 8 monsters), in order of creation. It answers the unit queries of skills, the automatic
@@ -132,7 +134,7 @@ private:
 #ifdef GC_DEV_TOOLS
     BattleCharacter* FindTestUnit(int32_t groupID, int32_t slot) const;
     void TestCondition(int32_t groupID, int32_t slot, const char* label, const std::string& text, bool immediate,
-                       const std::function<std::shared_ptr<class Msg_BattleCharacterCondition>(BattleCharacter*)>& make);
+                       const std::function<std::shared_ptr<Msg_BattleCharacterCondition>(BattleCharacter*)>& make);
     void TestSkill(int32_t groupID, int32_t slot, int32_t index, int32_t value);
 #endif
 

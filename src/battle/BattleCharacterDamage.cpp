@@ -215,46 +215,53 @@ int32_t BattleCharacter::CheckDamgeUpDown(int32_t damage)
     return damage + extra;
 }
 
+namespace
+{
+
+/// The HP step of damage that skips the modifiers and shields; `reflected` damage changes the
+/// state only to Die, and only for damage over time (reflection never makes a unit flinch).
+void ApplyConditionDamage(BattleCharacter& unit, BattleCharacter* attacker, int32_t resultDamage,
+                          const std::string& damageFxName, Type_Attack attackType, bool showText, bool reflected)
+{
+    if (unit.IsDead || resultDamage < 1)
+        return;
+    using State = BattleCharacter::State;
+    const int32_t hpBefore = unit.CurrentHp();
+    unit.AddHP(-resultDamage, ModelOf(attacker));
+    LogManager::Instance().GameLog_Damage_Value(UnitName(&unit), UnitName(attacker), attackType, resultDamage,
+                                                hpBefore, unit.CurrentHp());
+    if (attackType == Type_Attack::Dot)
+    {
+        if (unit.CheckDead())
+            unit.ChangeState(State::Die);
+        else if (!reflected)
+            unit.ChangeState(State::Damage);
+    }
+    else if (!reflected)
+    {
+        unit.ChangeState(State::Damage);
+    }
+    if (BattleUnitFx* fx = unit.FxController())
+        fx->PlayFx_Damage(damageFxName);
+    unit.SetColor(GameDefine::Instance().SDCharacter_DamageColor, 0.1f);
+    if (showText)
+        unit.ShowFont_Damage(resultDamage, attackType, 1, false);
+    unit.SendMessageImmediate(MessageID::Event_Battle_CharacterConditionDamage, BattleCharacter::ToPayload(&unit));
+}
+
+} // namespace
+
 void BattleCharacter::Damage_Apply_Condition(BattleCharacter* attacker, int32_t resultDamage,
                                              const std::string& damageFxName, Type_Attack attackType, bool showText)
 {
-    if (IsDead || resultDamage < 1)
-        return;
-    const int32_t hpBefore = CurrentHp();
-    AddHP(-resultDamage, ModelOf(attacker));
-    LogManager::Instance().GameLog_Damage_Value(UnitName(this), UnitName(attacker), attackType, resultDamage, hpBefore,
-                                                CurrentHp());
-    if (attackType == Type_Attack::Dot)
-        ChangeState(CheckDead() ? State::Die : State::Damage);
-    else
-        ChangeState(State::Damage);
-    if (BattleUnitFx* fx = FxController())
-        fx->PlayFx_Damage(damageFxName);
-    SetColor(GameDefine::Instance().SDCharacter_DamageColor, 0.1f);
-    if (showText)
-        ShowFont_Damage(resultDamage, attackType, 1, false);
-    SendMessageImmediate(MessageID::Event_Battle_CharacterConditionDamage, ToPayload(this));
+    ApplyConditionDamage(*this, attacker, resultDamage, damageFxName, attackType, showText, false);
 }
 
 void BattleCharacter::Damage_Apply_Condition_Reflect(BattleCharacter* attacker, int32_t resultDamage,
                                                      const std::string& damageFxName, Type_Attack attackType,
                                                      bool showText)
 {
-    if (IsDead || resultDamage < 1)
-        return;
-    const int32_t hpBefore = CurrentHp();
-    AddHP(-resultDamage, ModelOf(attacker));
-    LogManager::Instance().GameLog_Damage_Value(UnitName(this), UnitName(attacker), attackType, resultDamage, hpBefore,
-                                                CurrentHp());
-    // Reflected damage never makes the attacker flinch.
-    if (attackType == Type_Attack::Dot && CheckDead())
-        ChangeState(State::Die);
-    if (BattleUnitFx* fx = FxController())
-        fx->PlayFx_Damage(damageFxName);
-    SetColor(GameDefine::Instance().SDCharacter_DamageColor, 0.1f);
-    if (showText)
-        ShowFont_Damage(resultDamage, attackType, 1, false);
-    SendMessageImmediate(MessageID::Event_Battle_CharacterConditionDamage, ToPayload(this));
+    ApplyConditionDamage(*this, attacker, resultDamage, damageFxName, attackType, showText, true);
 }
 
 void BattleCharacter::Damage_Apply_PvPDot(int32_t resultDamage)
