@@ -25,9 +25,6 @@ void CompleteSignalWait(RoutineState& state)
 
 void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "signal filter"); }
 
-double GameTimeNow() { return Time::GameTime(); }
-double RealTimeNow() { return Time::UnscaledTime(); }
-int64_t FrameNow() { return Time::FrameCount(); }
 } // namespace detail
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -47,6 +44,11 @@ void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*to
     // A routine stopped while it ran is not waited on: Resume ends it when it returns.
     if (state.stopRequested)
         return;
+    state.resumeFrame += _time.frameCount;
+    if (state.wait == WaitKind::GameSeconds)
+        state.deadline += _time.time;
+    else if (state.wait == WaitKind::RealSeconds)
+        state.deadline += _time.unscaledTime;
     Waiting w{Routine::Handle::from_address(state.root.address()), &state};
     if (state.wait == WaitKind::EndOfFrame)
         _endOfFrameWaits.push_back(w);
@@ -159,52 +161,55 @@ bool RoutineScheduler::TimeDue(const RoutineState& s, double& key) const
 
 void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
 {
-    // Waits registered while this step runs wait for a later step. Frame waits and
-    // predicates are judged when their turn comes (an earlier resume may make a predicate
-    // hold); time waits are judged up front, as only the clocks decide them.
-    std::vector<Due> due;
-    due.swap(_due);
+    // Waits registered while this step runs wait for a later step. One pass in the order of
+    // registration resumes the frame waits, predicates, signals and the time waits whose
+    // deadline was reached by the frame's start (judged when their turn comes, so an earlier
+    // resume may make a predicate hold); the time waits that fell due during the frame
+    // follow, in deadline order.
+    std::vector<Due> late;
+    late.swap(_due);
     const size_t count = list.size();
-    bool timed = false;
     for (size_t i = 0; i < count; ++i)
     {
-        const Waiting& w = list[i];
+        const Waiting w = list[i];
         if (!w.root)
             continue;
         if (w.state->owner != nullptr && w.state->owner->_destroyPending)
             continue; // skipped this frame; stopped when its object goes
-        const WaitKind kind = w.state->wait;
-        if (!endOfFrame && (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds))
+        if (!endOfFrame)
         {
-            double key = 0.0;
-            if (!TimeDue(*w.state, key))
+            const WaitKind kind = w.state->wait;
+            if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
+            {
+                double key = 0.0;
+                if (!TimeDue(*w.state, key))
+                    continue;
+                if (key > 0.0)
+                {
+                    late.push_back({key, i});
+                    continue;
+                }
+            }
+            else if (!IsDue(*w.state))
+            {
                 continue;
-            timed = timed || key > 0.0;
-            due.push_back({key, i});
+            }
         }
-        else
-        {
-            due.push_back({0.0, i});
-        }
+        list[i].root = {};
+        Resume(w);
     }
-    if (timed)
-        std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
-    for (const Due& d : due)
+    if (late.size() > 1)
+        std::stable_sort(late.begin(), late.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
+    for (const Due& d : late)
     {
-        Waiting w = list[d.index];
-        if (!w.root)
-            continue; // stopped by a routine resumed before it
-        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
-            continue;
-        const WaitKind kind = w.state->wait;
-        const bool judged = kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds;
-        if (!endOfFrame && !judged && !IsDue(*w.state))
-            continue;
+        const Waiting w = list[d.index];
+        if (!w.root || (w.state->owner != nullptr && w.state->owner->_destroyPending))
+            continue; // stopped, or its object destroyed, by a routine resumed before it
         list[d.index].root = {};
         Resume(w);
     }
-    due.clear();
-    _due.swap(due);
+    late.clear();
+    _due.swap(late);
     std::erase_if(list, [](const Waiting& w) { return !w.root; });
 }
 

@@ -66,7 +66,7 @@ private:
 
     struct Due
     {
-        double key;   // 0 for frame waits; the deadline's place in this frame for time waits
+        double key;   // where in this frame's advance of its clock the deadline fell
         size_t index; // in the wait list, the order of registration
     };
 
@@ -81,7 +81,7 @@ private:
     std::vector<Waiting> _waits;
     std::vector<Waiting> _endOfFrameWaits;
     std::vector<Waiting> _running; // the routines on the stack, innermost last
-    std::vector<Due> _due;         // scratch of ResumeDue
+    std::vector<Due> _due;         // scratch of ResumeDue: time waits due within the frame
     uint64_t _nextId = 1;
     uint64_t _step = 0;            // routine steps begun
 };
