@@ -23,6 +23,7 @@ namespace engine
 {
 
 class Component;
+class RoutineScheduler;
 
 /// What a suspended routine is waiting for.
 enum class WaitKind : uint8_t
@@ -42,6 +43,7 @@ struct RoutineState
     std::coroutine_handle<> root;         // the started routine's own frame
     std::coroutine_handle<> top;          // innermost suspended coroutine: resumed next
     Component* owner = nullptr;
+    RoutineScheduler* scheduler = nullptr; // the one that started it
     uint64_t id = 0;
     WaitKind wait = WaitKind::None;
     // A wait arms these as offsets from now (frames, seconds); the scheduler makes them the

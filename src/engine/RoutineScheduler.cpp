@@ -13,14 +13,14 @@ namespace detail
 void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top)
 {
     state.top = top;
-    if (Engine* e = Engine::Current())
-        e->Routines().Suspend(state, top);
+    if (state.scheduler != nullptr)
+        state.scheduler->Suspend(state, top);
 }
 
 void CompleteSignalWait(RoutineState& state)
 {
-    if (Engine* e = Engine::Current())
-        e->Routines().CompleteSignal(state);
+    if (state.scheduler != nullptr)
+        state.scheduler->CompleteSignal(state);
 }
 
 void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "signal filter"); }
@@ -49,7 +49,8 @@ void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*to
         state.deadline += _time.time;
     else if (state.wait == WaitKind::RealSeconds)
         state.deadline += _time.unscaledTime;
-    Waiting w{Routine::Handle::from_address(state.root.address()), &state};
+    const Waiting w{Routine::Handle::from_address(state.root.address()), &state, state.owner, state.resumeFrame,
+                    state.wait};
     if (state.wait == WaitKind::EndOfFrame)
         _endOfFrameWaits.push_back(w);
     else
@@ -63,13 +64,14 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
         return {};
     RoutineState& s = h.promise().own;
     s.owner = owner;
+    s.scheduler = this;
     s.id = _nextId++;
     s.root = h;
     s.top = h;
     const RoutineHandle handle{s.id};
     if (owner != nullptr)
         ++owner->_liveRoutines;
-    Resume(Waiting{h, &s});
+    Resume(Waiting{h, &s, owner, 0, WaitKind::None});
     return handle;
 }
 
@@ -79,7 +81,7 @@ void RoutineScheduler::CompleteSignal(RoutineState& state)
     state.signalStep = _step;
 }
 
-void RoutineScheduler::Resume(Waiting w)
+void RoutineScheduler::Resume(const Waiting& w)
 {
     RoutineState* s = w.state;
     if (s->owner != nullptr && s->owner->_destroyPending)
@@ -87,10 +89,11 @@ void RoutineScheduler::Resume(Waiting w)
         Kill(w);
         return;
     }
-    _running.push_back(w);
+    _running.push_back(s);
     s->running = true;
+    if (s->wait == WaitKind::Until)
+        s->predicate = nullptr;
     s->wait = WaitKind::None;
-    s->predicate = nullptr;
     s->signaled = false;
     s->top.resume();
     s->running = false;
@@ -109,7 +112,7 @@ void RoutineScheduler::Resume(Waiting w)
     }
 }
 
-void RoutineScheduler::Kill(Waiting w)
+void RoutineScheduler::Kill(const Waiting& w)
 {
     if (w.state->owner != nullptr && w.state->owner->_liveRoutines > 0)
         --w.state->owner->_liveRoutines;
@@ -171,18 +174,20 @@ void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i)
     {
-        const Waiting w = list[i];
-        if (!w.root)
+        const Waiting& entry = list[i];
+        if (!entry.root)
             continue;
-        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
+        if (entry.owner != nullptr && entry.owner->_destroyPending)
             continue; // skipped this frame; stopped when its object goes
         if (!endOfFrame)
         {
-            const WaitKind kind = w.state->wait;
+            if (_time.frameCount < entry.resumeFrame)
+                continue;
+            const WaitKind kind = entry.kind;
             if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
             {
                 double key = 0.0;
-                if (!TimeDue(*w.state, key))
+                if (!TimeDue(*entry.state, key))
                     continue;
                 if (key > 0.0)
                 {
@@ -190,11 +195,16 @@ void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
                     continue;
                 }
             }
-            else if (!IsDue(*w.state))
+            else if (kind != WaitKind::NextFrame && !IsDue(*entry.state))
             {
-                continue;
+                continue; // a frame wait is due once its frame came; the rest ask the routine
             }
         }
+        // Read again, and copied: a predicate may have started routines (growing the list)
+        // or stopped this one, and the resumed routine's next wait grows it too.
+        const Waiting w = list[i];
+        if (!w.root)
+            continue;
         list[i].root = {};
         Resume(w);
     }
@@ -203,7 +213,7 @@ void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
     for (const Due& d : late)
     {
         const Waiting w = list[d.index];
-        if (!w.root || (w.state->owner != nullptr && w.state->owner->_destroyPending))
+        if (!w.root || (w.owner != nullptr && w.owner->_destroyPending))
             continue; // stopped, or its object destroyed, by a routine resumed before it
         list[d.index].root = {};
         Resume(w);
@@ -217,10 +227,10 @@ void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
 {
     if (!handle)
         return;
-    for (Waiting& r : _running)
-        if (r.state->id == handle.id && r.state->owner == owner)
+    for (RoutineState* r : _running)
+        if (r->id == handle.id && r->owner == owner)
         {
-            r.state->stopRequested = true;
+            r->stopRequested = true;
             return;
         }
     for (auto* list : {&_waits, &_endOfFrameWaits})
@@ -240,9 +250,9 @@ void RoutineScheduler::StopAll(Component* owner)
         return;
     // Every routine of the owner on the stack, not only the innermost one: a routine that
     // started another which deactivates the first one's object must stop too.
-    for (Waiting& r : _running)
-        if (r.state->owner == owner)
-            r.state->stopRequested = true;
+    for (RoutineState* r : _running)
+        if (r->owner == owner)
+            r->stopRequested = true;
     for (auto* list : {&_waits, &_endOfFrameWaits})
         for (Waiting& w : *list)
             if (w.root && w.state->owner == owner)
@@ -255,7 +265,7 @@ void RoutineScheduler::StopAll(Component* owner)
 
 bool RoutineScheduler::RunningStopRequested() const
 {
-    return !_running.empty() && _running.back().state->stopRequested;
+    return !_running.empty() && _running.back()->stopRequested;
 }
 
 size_t RoutineScheduler::Count() const

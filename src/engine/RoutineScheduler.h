@@ -58,10 +58,15 @@ public:
     void CompleteSignal(RoutineState& state);
 
 private:
+    // What the step needs to judge a frame wait, copied out of the routine's frame so that
+    // the scan stays in this list.
     struct Waiting
     {
         Routine::Handle root;
-        RoutineState* state;
+        RoutineState* state = nullptr;
+        Component* owner = nullptr;
+        int64_t resumeFrame = 0;
+        WaitKind kind = WaitKind::None;
     };
 
     struct Due
@@ -71,8 +76,8 @@ private:
     };
 
     void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
-    void Resume(Waiting w);
-    void Kill(Waiting w);
+    void Resume(const Waiting& w);
+    void Kill(const Waiting& w);
     bool IsDue(const RoutineState& s) const;
     /// For a time wait: whether it is due, and where its deadline falls in this frame.
     bool TimeDue(const RoutineState& s, double& key) const;
@@ -80,7 +85,7 @@ private:
     const TimeState& _time;
     std::vector<Waiting> _waits;
     std::vector<Waiting> _endOfFrameWaits;
-    std::vector<Waiting> _running; // the routines on the stack, innermost last
+    std::vector<RoutineState*> _running; // the routines on the stack, innermost last
     std::vector<Due> _due;         // scratch of ResumeDue: time waits due within the frame
     uint64_t _nextId = 1;
     uint64_t _step = 0;            // routine steps begun
