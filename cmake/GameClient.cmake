@@ -9,19 +9,23 @@ function(gc_warnings target)
   endif()
 endfunction()
 
-# gc_library(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+# gc_library(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>] [EXCLUDE <regex>])
 #
 # Builds every *.cpp of the calling folder (not its subfolders) except *_test.cpp into the
 # library <target>; the folder's *_test.cpp files become the test program <target>_tests,
-# registered with CTest one test per case. A folder without sources yields an interface
+# registered with CTest one test per case; files whose name matches EXCLUDE are left to the
+# folder's own rules. A folder without sources yields an interface
 # library, so that later folders can already depend on it.
 function(gc_library)
-  cmake_parse_arguments(GL "" "NAME" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  cmake_parse_arguments(GL "" "NAME;EXCLUDE" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(_src "")
   set(_tests "")
   foreach(f ${_all})
-    if(f MATCHES "_test\\.cpp$")
+    get_filename_component(_fname "${f}" NAME)
+    if(GL_EXCLUDE AND _fname MATCHES "${GL_EXCLUDE}")
+      continue()
+    elseif(f MATCHES "_test\\.cpp$")
       list(APPEND _tests ${f})
     else()
       list(APPEND _src ${f})

@@ -28,6 +28,16 @@ void ReadString(const json& object, const char* member, const std::string& where
     out = it->get<std::string>();
 }
 
+void ReadSeconds(const json& object, const char* member, long& out)
+{
+    const auto it = object.find(member);
+    if (it == object.end() || it->is_null())
+        return;
+    if (!it->is_number_integer() || it->get<int64_t>() <= 0 || it->get<int64_t>() > 86400)
+        throw WrongType{std::string("\"") + member + "\" must be a whole number of seconds from 1 to 86400"};
+    out = static_cast<long>(it->get<int64_t>());
+}
+
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
 std::string WithoutExceptionTag(const char* what)
 {
@@ -59,19 +69,22 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
         ReadString(root, "content_key", "", config.contentKey);
         ReadString(root, "log_key", "", config.logKey);
         ReadString(root, "packet_key", "", config.packetKey);
+        ReadString(root, "packet_iv", "", config.packetIv);
+        ReadString(root, "content_root", "", config.contentRoot);
+        ReadString(root, "ca_file", "", config.caFile);
+        ReadSeconds(root, "connect_timeout_seconds", config.connectTimeoutSeconds);
+        ReadSeconds(root, "total_timeout_seconds", config.totalTimeoutSeconds);
         if (const auto servers = root.find("servers"); servers != root.end() && !servers->is_null())
         {
             if (!servers->is_object())
-                throw WrongType{"\"servers\" must be an object of environment name to addresses"};
+                throw WrongType{"\"servers\" must be an object of environment name to address"};
             for (const auto& [name, entry] : servers->items())
             {
                 const std::string where = "servers." + name + ".";
                 if (!entry.is_object())
-                    throw WrongType{"\"servers." + name + "\" must be an object with api, lobby and content"};
+                    throw WrongType{"\"servers." + name + "\" must be an object with a base address"};
                 ServerAddresses addresses;
-                ReadString(entry, "api", where, addresses.api);
-                ReadString(entry, "lobby", where, addresses.lobby);
-                ReadString(entry, "content", where, addresses.content);
+                ReadString(entry, "base", where, addresses.base);
                 config.servers.emplace(name, std::move(addresses));
             }
         }

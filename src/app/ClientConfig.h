@@ -1,5 +1,6 @@
 #pragma once
-// The client's settings file: the keys and the server addresses of each environment.
+// The client's settings file: the keys, the server addresses of each environment, the trust
+// anchors and the time-outs of the game API.
 
 #include <filesystem>
 #include <map>
@@ -7,26 +8,31 @@
 #include <string>
 #include <string_view>
 
-/// The addresses of one server environment ("dev", "live", ...).
+/// The address of one server environment ("live", "beta", "alpha"): scheme and host; the game
+/// API lies below base + "/api", the lobby socket below base + "/lobby/".
 struct ServerAddresses
 {
-    std::string api;
-    std::string lobby;
-    std::string content;
+    std::string base;
     bool operator==(const ServerAddresses&) const = default;
 };
 
 struct ClientConfigResult;
 
 /// The settings read at start-up. Keys and addresses are configuration, never literals in
-/// code; a member missing from the file keeps its empty built-in value, so a partial file
-/// works, while a member of the wrong type rejects the whole file.
+/// code; a member missing from the file keeps its empty built-in value (the time-outs their
+/// defaults), so a partial file works, while a member of the wrong type (or a time-out that
+/// is not a positive whole number) rejects the whole file.
 struct ClientConfig
 {
     std::string contentKey;   // "content_key"
     std::string logKey;       // "log_key"
-    std::string packetKey;    // "packet_key"
-    std::map<std::string, ServerAddresses, std::less<>> servers;   // "servers": name -> addresses
+    std::string packetKey;    // "packet_key": 32 characters, used as their UTF-8 bytes
+    std::string packetIv;     // "packet_iv": 16 characters, the one IV of every body
+    std::string contentRoot;  // "content_root": the content server's root address
+    std::string caFile;       // "ca_file": trust anchors added to the system store; empty: none
+    long connectTimeoutSeconds = 10; // "connect_timeout_seconds"
+    long totalTimeoutSeconds = 30;   // "total_timeout_seconds": a whole request
+    std::map<std::string, ServerAddresses, std::less<>> servers;   // "servers": name -> {"base"}
 
     /// Reads settings from JSON text. Unknown members are ignored.
     static ClientConfigResult Parse(std::string_view json);

@@ -33,10 +33,11 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         const char* json;    // the file's text; null: no such file
         const char* error;   // a part of the error line; null: the file is valid
     };
-    const std::array<Case, 11> cases = {{
+    const std::array<Case, 15> cases = {{
         {"valid",
-         R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "extra": 1,
-             "servers": {"dev": {"api": "https://a/api", "lobby": "https://a", "content": "https://a/c"}}})",
+         R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "packet_iv": "iv", "extra": 1,
+             "content_root": "https://c", "ca_file": "/ca.pem", "connect_timeout_seconds": 5,
+             "total_timeout_seconds": 20, "servers": {"live": {"base": "https://a"}}})",
          nullptr},
         {"partial", R"({"log_key": "lk"})", nullptr},
         {"missing file", nullptr, "cannot read settings file"},
@@ -46,9 +47,13 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         {"key not a string", R"({"content_key": 5})", R"("content_key" must be a string)"},
         {"servers not an object", R"({"servers": ["dev"]})", R"("servers" must be an object)"},
         {"server not an object", R"({"servers": {"dev": "https://a"}})", R"("servers.dev" must be an object)"},
-        {"address not a string", R"({"servers": {"dev": {"api": 8443}}})", R"("servers.dev.api" must be a string)"},
-        {"address of another server", R"({"servers": {"a": {}, "b": {"lobby": false}}})",
-         R"("servers.b.lobby" must be a string)"},
+        {"address not a string", R"({"servers": {"live": {"base": 8443}}})", R"("servers.live.base" must be a string)"},
+        {"address of another server", R"({"servers": {"a": {}, "b": {"base": false}}})",
+         R"("servers.b.base" must be a string)"},
+        {"iv not a string", R"({"packet_iv": 16})", R"("packet_iv" must be a string)"},
+        {"time-out not a number", R"({"connect_timeout_seconds": "5"})", R"("connect_timeout_seconds" must be)"},
+        {"time-out zero", R"({"total_timeout_seconds": 0})", R"("total_timeout_seconds" must be)"},
+        {"time-out fractional", R"({"total_timeout_seconds": 1.5})", R"("total_timeout_seconds" must be)"},
     }};
     for (const Case& c : cases)
     {
@@ -71,22 +76,32 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
 TEST(ClientConfigTest, ReadsEveryMemberAndKeepsEmptyDefaults)
 {
     const ClientConfigResult full = ClientConfig::Parse(
-        R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk",
-            "servers": {"dev": {"api": "https://a/api", "lobby": "https://a", "content": "https://a/c"},
-                        "live": {"api": "https://b/api"}}})");
+        R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "packet_iv": "iv",
+            "content_root": "https://c/root", "ca_file": "/etc/dev-ca.pem",
+            "connect_timeout_seconds": 3, "total_timeout_seconds": 40,
+            "servers": {"live": {"base": "https://a"}, "beta": {}}})");
     ASSERT_TRUE(full.config) << full.error;
     EXPECT_EQ(full.config->contentKey, "ck");
     EXPECT_EQ(full.config->logKey, "lk");
     EXPECT_EQ(full.config->packetKey, "pk");
+    EXPECT_EQ(full.config->packetIv, "iv");
+    EXPECT_EQ(full.config->contentRoot, "https://c/root");
+    EXPECT_EQ(full.config->caFile, "/etc/dev-ca.pem");
+    EXPECT_EQ(full.config->connectTimeoutSeconds, 3);
+    EXPECT_EQ(full.config->totalTimeoutSeconds, 40);
     ASSERT_EQ(full.config->servers.size(), 2u);
-    EXPECT_EQ(full.config->servers.at("dev"), (ServerAddresses{"https://a/api", "https://a", "https://a/c"}));
-    EXPECT_EQ(full.config->servers.at("live"), (ServerAddresses{"https://b/api", "", ""}));
+    EXPECT_EQ(full.config->servers.at("live"), (ServerAddresses{"https://a"}));
+    EXPECT_EQ(full.config->servers.at("beta"), (ServerAddresses{""}));
 
     const ClientConfigResult partial = ClientConfig::Parse(R"({"packet_key": "pk", "log_key": null})");
     ASSERT_TRUE(partial.config) << partial.error;
     EXPECT_EQ(partial.config->contentKey, "");
     EXPECT_EQ(partial.config->logKey, "");
     EXPECT_EQ(partial.config->packetKey, "pk");
+    EXPECT_EQ(partial.config->packetIv, "");
+    EXPECT_EQ(partial.config->caFile, "");
+    EXPECT_EQ(partial.config->connectTimeoutSeconds, 10);
+    EXPECT_EQ(partial.config->totalTimeoutSeconds, 30);
     EXPECT_TRUE(partial.config->servers.empty());
 }
 

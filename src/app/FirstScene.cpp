@@ -9,6 +9,7 @@
 #include "core/game/ObjectSpawnPool.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "net/NetworkController.h"
 
 void FirstScene::Register(engine::Engine& engine)
 {
@@ -25,6 +26,8 @@ void FirstScene::Build(engine::Scene&)
     // pooled sources that the controller spawns from this pool, as children of the root.
     root->AddComponent<ObjectSpawnPool>();
     root->AddComponent<AudioController>();
+    // The request queue of the game API, for the whole run.
+    root->AddComponent<NetworkController>();
     root->AddComponent<PlaceholderScreen>();
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

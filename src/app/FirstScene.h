@@ -11,8 +11,8 @@ class Scene;
 
 /// The scene "Scene_Init". It builds the root object "GameRoot", which survives every
 /// later scene load and carries the bus runner, the component that starts the game
-/// (`GameInit`), the object pool and the audio controller; a PlaceholderScreen draws until
-/// the game's own screens exist.
+/// (`GameInit`), the object pool, the audio controller and the request queue; a
+/// PlaceholderScreen draws until the game's own screens exist.
 class FirstScene
 {
 public:

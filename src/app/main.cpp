@@ -24,7 +24,9 @@
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
+#include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
+#include "net/NetworkController.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
 #include "engine/Application.h"
@@ -35,7 +37,11 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioBackend.h"
 
+#include "platform/Battery.h"
+
 #ifdef GC_WITH_SDL
+#include <SDL.h>
+
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/render/SdlBackend.h"
 #endif
@@ -175,6 +181,41 @@ void ChooseAudio([[maybe_unused]] const Backend& backend)
 #endif
 }
 
+// The request queue's settings: the environments' base addresses, the packet key and IV,
+// the trust anchors and the time-outs.
+void ConfigureNetwork(const ClientConfig& config)
+{
+    auto base = [&config](std::string_view name) {
+        const auto it = config.servers.find(name);
+        return it == config.servers.end() ? std::string() : it->second.base;
+    };
+    NetworkController::Settings settings;
+    settings.serverLive = base("live");
+    settings.serverBeta = base("beta");
+    settings.serverAlpha = base("alpha");
+    settings.packetKey = config.packetKey;
+    settings.packetIv = config.packetIv;
+    settings.caFile = config.caFile;
+    settings.connectTimeoutSeconds = config.connectTimeoutSeconds;
+    settings.totalTimeoutSeconds = config.totalTimeoutSeconds;
+    NetworkController::Configure(std::move(settings));
+}
+
+// The battery level from SDL's power information; a machine without a battery, or one that
+// does not say, reads as full.
+void InstallBattery()
+{
+#ifdef GC_WITH_SDL
+    platform::Battery::SetReader([]() -> std::optional<float> {
+        int percent = -1;
+        const SDL_PowerState state = SDL_GetPowerInfo(nullptr, &percent);
+        if (state == SDL_POWERSTATE_UNKNOWN || state == SDL_POWERSTATE_NO_BATTERY || percent < 0)
+            return std::nullopt;
+        return static_cast<float>(percent) / 100.0f;
+    });
+#endif
+}
+
 // What game start calls of the services above the core: the tables and the texts. The
 // console shows the game log as it is written.
 void InstallStartServices()
@@ -211,6 +252,7 @@ int main(int argc, char** argv)
     // are read and written with them from here on.
     if (!Encrypt::Configure(config->contentKey, config->logKey))
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
+    ConfigureNetwork(*config);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -231,9 +273,11 @@ int main(int argc, char** argv)
 
         const Backend backend = ChooseBackend(engine, options);
         ChooseAudio(backend);
+        InstallBattery();
 
         InstallStartServices();
         engine::ui::InstallUi(engine);
+        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         FirstScene::Register(engine);
         engine.LoadScene(FirstScene::Name, false);
 

@@ -25,9 +25,11 @@ Keys& ConfiguredKeys()
 constexpr char ZeroIvBytes[platform::Crypto::BlockSize] = {};
 constexpr std::string_view ZeroIv(ZeroIvBytes, sizeof ZeroIvBytes);
 
+} // namespace
+
 // A wrong key passes the padding check about 3 times in 1,000; its output is then random
 // bytes, which are almost never valid UTF-8. Checking the text closes that gap.
-bool IsValidUtf8(std::string_view text)
+bool Encrypt::IsValidUtf8(std::string_view text)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* end = p + text.size();
@@ -88,8 +90,6 @@ bool IsValidUtf8(std::string_view text)
     }
     return true;
 }
-
-} // namespace
 
 std::string Encrypt::Key::Get()
 {

@@ -40,5 +40,8 @@ public:
 
     /// Enciphers and deciphers with the log key.
     static std::optional<std::string> AESEncrypt256_Key2(std::string_view Input);
+    /// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past
+    /// U+10FFFF): deciphered text is checked with it before use.
+    static bool IsValidUtf8(std::string_view text);
     static std::optional<std::string> AESDecrypt256_Key2(std::string_view Input);
 };

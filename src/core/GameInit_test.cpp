@@ -132,7 +132,6 @@ TEST_F(GameInitTest, CreationStartsTheLogAnalyticsAndTheSocialPlatform)
     EXPECT_EQ(calls, (Calls{"analytics", "social init", "activate", "event fb_mobile_activate_app"}));
 }
 
-// The test switch of the developer tools exists in development builds only.
 #ifdef GC_DEV_TOOLS
 TEST_F(GameInitTest, TestModeLeavesAnalyticsOffAndAReadySocialPlatformIsOnlyReported)
 {

@@ -584,6 +584,13 @@ void LogManager::Log_ServerRequest(std::string_view log) { Instance().GameLog(Ta
 void LogManager::Log_ServerResponse(std::string_view log) { Instance().GameLog(Tag::LOG, log); }
 void LogManager::LogError(std::string_view log) { Instance().GameLog(Tag::ERROR, log); }
 
+void LogManager::Log_ResourceNotFound([[maybe_unused]] std::string_view text)
+{
+#if GC_DEV_TOOLS
+    engine::Log::Info("[ResourceNotFound] " + std::string(text));
+#endif
+}
+
 void LogManager::GameLog_Skill(std::string_view characterName, std::string_view skillName)
 {
     GameLog(Tag::SKILL, fmt::format("{} {}", characterName, skillName));

@@ -126,11 +126,12 @@ public:
     static void Log_ServerRequest(std::string_view log);
     static void Log_ServerResponse(std::string_view log);
     static void LogError(std::string_view log);
-    // These four write nothing at all.
+    // These three write nothing at all.
     static void LogWarning(std::string_view) {}
     static void Assert(bool, std::string_view) {}
-    static void Log_ResourceNotFound(std::string_view) {}
     static void EditorLog(std::string_view) {}
+    /// A missing resource: one engine log line in development builds, nothing in release.
+    static void Log_ResourceNotFound(std::string_view text);
 
     // Battle event lines.
     void GameLog_Skill(std::string_view characterName, std::string_view skillName);

@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <sys/utsname.h>
+
 #include "engine/Engine.h"
 #include "engine/RenderBackend.h"
 
@@ -53,6 +55,14 @@ void Application::SetTargetFrameRate(float fps) { State().fps = fps; }
 
 const std::filesystem::path& Application::PersistentDataPath() { return State().dataPath; }
 void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
+
+std::string Application::OperatingSystem()
+{
+    utsname name{};
+    if (::uname(&name) != 0)
+        return "Linux";
+    return std::string(name.sysname) + " " + name.release;
+}
 
 bool Application::IsDevelopmentBuild()
 {

@@ -36,6 +36,9 @@ public:
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
+    /// The operating system's name and release as the kernel reports them ("Linux 6.1.0").
+    static std::string OperatingSystem();
+
     /// True in builds with developer tools compiled in.
     static bool IsDevelopmentBuild();
 };

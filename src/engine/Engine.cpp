@@ -14,6 +14,7 @@
 #include "engine/Preferences.h"
 #include "engine/RenderBackend.h"
 #include "engine/Scene.h"
+#include "engine/WorldRendering.h"
 
 namespace engine
 {
@@ -158,6 +159,7 @@ void Engine::Frame(double realDelta)
     RenderFrame();
 
     std::fill(std::begin(_input.keyDown), std::end(_input.keyDown), false);
+    _input.pressCountAtFrameEnd = _input.pressCount;
     _input.frameText.clear();
 }
 
@@ -549,6 +551,7 @@ void Engine::RenderFrame()
     }
     else
     {
+        WorldRendering::Draw(r);
         for (Scene* s : LoadedScenes())
             for (GameObject* root : s->Roots())
                 RenderTree(*root, r);

@@ -84,6 +84,8 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
     raw->_owner = this;
+    if (auto* driver = dynamic_cast<const TransformDriver*>(raw))
+        _transform.SetDriver(driver);
     if (_destroyPending)
         raw->_destroyPending = true;
     _components.push_back(std::move(component));
@@ -205,6 +207,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     {
         _scene->_roots.push_back(std::move(owned));
     }
+    _transform.Invalidate();
     if (worldPositionStays)
         _transform.SetPosition(world);
     const bool rescued = _destroyPending && !_destroySelf && (parent == nullptr || !parent->_destroyPending);
@@ -251,5 +254,22 @@ GameObject* GameObject::FindInChildren(std::string_view name) const
 }
 
 Scene* GameObject::GetScene() const { return _scene; }
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer < 0 || layer > 31)
+    {
+        Log::Error("GameObject::SetLayer: layer " + std::to_string(layer) + " of '" + _name + "' is not 0 to 31");
+        return;
+    }
+    _layer = layer;
+}
+
+void GameObject::SetLayerRecursively(int layer)
+{
+    SetLayer(layer);
+    for (auto& child : _children)
+        child->SetLayerRecursively(layer);
+}
 
 } // namespace engine

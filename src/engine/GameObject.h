@@ -74,6 +74,13 @@ public:
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
+
+    /// The render and physics layer (0 to 31): cameras draw, and pointer and ray tests see,
+    /// the layers their masks hold. A new object is on layer 0.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+    /// Sets the layer of this object and of every descendant.
+    void SetLayerRecursively(int layer);
     Scene* GetScene() const;
 
     /// Adds a component of type T, constructed with `args`. Awake and OnEnable run at once
@@ -186,6 +193,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
+    int _layer = 0;
     bool _destroySelf = false; // Destroy() was called on this object, not only on an ancestor
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;

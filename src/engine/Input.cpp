@@ -1,6 +1,9 @@
 #include "engine/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Physics2D.h"
 
 namespace engine
 {
@@ -51,6 +54,12 @@ bool Input::PointerHeld()
     return s && s->pointerHeld;
 }
 
+bool Input::GetPointerDown()
+{
+    InputState* s = State();
+    return s && s->pressCount != s->pressCountAtFrameEnd;
+}
+
 uint64_t Input::PressCount()
 {
     InputState* s = State();
@@ -98,7 +107,14 @@ void Input::SetRaycaster(Raycaster raycaster)
 GameObject* Input::Raycast(Vector2 position)
 {
     InputState* s = State();
-    return (s && s->raycaster) ? s->raycaster(position) : nullptr;
+    if (s == nullptr)
+        return nullptr;
+    if (s->raycaster)
+        if (GameObject* hit = s->raycaster(position))
+            return hit;
+    if (BoxCollider2D* collider = Physics2D::PointerRaycast(position))
+        return &collider->gameObject();
+    return nullptr;
 }
 
 } // namespace engine

@@ -15,7 +15,8 @@ namespace engine
 
 class GameObject;
 
-/// Keys the game reads. Escape is the phone's back key.
+/// Keys the game reads. Escape is the phone's back key; T, the back quote, the digit row
+/// (Alpha0 to Alpha9 in order) and minus and equals are the developer keys of the battle.
 enum class Key : int32_t
 {
     Escape,
@@ -26,6 +27,20 @@ enum class Key : int32_t
     Up,
     Down,
     Space,
+    T,
+    BackQuote,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Minus,
+    Equals,
     Count
 };
 
@@ -55,7 +70,8 @@ public:
 };
 
 /// Finds the topmost object that takes pointer input at a screen position (null if none).
-/// The UI toolkit installs one; without it pointer events reach nobody.
+/// The UI toolkit installs one; where it finds nothing (or without one) pointer events go
+/// to the world collider under the pointer, if any (see Input::Raycast).
 using Raycaster = std::function<GameObject*(Vector2 screenPosition)>;
 
 /// Raw input queued by a backend or a test, consumed at the next frame.
@@ -90,6 +106,9 @@ struct InputState
     /// the count with the one it saw to notice a press somewhere else.
     uint64_t pressCount = 0;
     Ref<GameObject> lastPressTarget;
+    /// pressCount when the previous frame ended: a larger count now means the pointer went
+    /// down during this frame's routing.
+    uint64_t pressCountAtFrameEnd = 0;
     bool locked = false;
     float dragThreshold = 10.0f;
 };
@@ -104,6 +123,9 @@ public:
     static const std::string& FrameText();
     static Vector2 PointerPosition();
     static bool PointerHeld();
+    /// Whether the primary pointer went down in this frame (also when the press hit
+    /// nothing or input was locked), for components that read the pointer themselves.
+    static bool GetPointerDown();
     /// See InputState::pressCount.
     static uint64_t PressCount();
     static GameObject* LastPressTarget();
@@ -123,7 +145,8 @@ public:
     static bool Locked();
 
     static void SetRaycaster(Raycaster raycaster);
-    /// The object a raycast at `position` finds (for tests and the tree dump).
+    /// The object a pointer at `position` reaches: the UI's raycast target first, and where
+    /// the UI has none, the world collider under it through the cameras (Physics2D).
     static GameObject* Raycast(Vector2 position);
 };
 

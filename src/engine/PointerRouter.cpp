@@ -43,7 +43,7 @@ GameObject* Dispatch(GameObject* target, Call&& call)
 
 GameObject* PointerRouter::Raycast(Vector2 position) const
 {
-    return _in.raycaster ? _in.raycaster(position) : nullptr;
+    return Input::Raycast(position); // the UI first, then world colliders through the cameras
 }
 
 void PointerRouter::Route()

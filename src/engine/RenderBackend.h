@@ -30,6 +30,11 @@ struct TextStyle
     bool bold = false;
 };
 
+/// Image names with this prefix are the frame textures of video players ("video:<clip>"):
+/// a backend that shows no video frames draws them as labelled placeholders, without
+/// looking for an image resource.
+inline constexpr std::string_view VideoFramePrefix = "video:";
+
 /// Draws one frame at a time. Coordinates are screen pixels with the origin at the lower
 /// left and y up. The headless backend draws nothing; the SDL2 backend opens a window.
 class RenderBackend
@@ -50,6 +55,14 @@ public:
     /// luminance of its pixels, then tinted.
     virtual void DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale) = 0;
     void DrawImage(const Rect& rect, std::string_view image, Color tint) { DrawImage(rect, image, tint, false); }
+    /// The same, mirrored left to right and/or top to bottom (world sprites, mirrored
+    /// figures). A backend that cannot mirror draws it unmirrored.
+    virtual void DrawImageFlipped(const Rect& rect, std::string_view image, Color tint, bool flipX, bool flipY)
+    {
+        (void)flipX;
+        (void)flipY;
+        DrawImage(rect, image, tint, false);
+    }
     /// Draws UTF-8 text in `rect`, wrapped at its width and at line breaks.
     virtual void DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
                           TextAlign align) = 0;

@@ -1,62 +1,149 @@
 #include "engine/Transform.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/GameObject.h"
 
 namespace engine
 {
 
-namespace
+void Transform::SetLocalPosition(Vector3 p)
 {
-Vector3 Rotate(Vector3 v, float degrees)
-{
-    if (degrees == 0.0f)
-        return v;
-    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    _localPosition = p;
+    _localStale = true;
+    Invalidate();
 }
 
-float SafeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
-} // namespace
+void Transform::SetLocalScale(Vector3 s)
+{
+    _localScale = s;
+    _localStale = true;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(float degrees)
+{
+    _localRotation = degrees;
+    _localStale = true;
+    Invalidate();
+}
+
+const Matrix2D& Transform::LocalMatrix() const
+{
+    if (_localStale)
+    {
+        _local = Matrix2D::TRS(_localPosition.XY(), _localRotation, _localScale.XY());
+        _localStale = false;
+    }
+    return _local;
+}
+
+void Transform::SetDriver(const TransformDriver* driver)
+{
+    _driver = driver;
+    Invalidate();
+}
+
+void Transform::Invalidate()
+{
+    // A stale transform's subtree is stale already (the invariant), so the walk stops there.
+    if (_stale)
+        return;
+    _stale = true;
+    for (size_t i = 0, n = _owner.ChildCount(); i < n; ++i)
+        _owner.GetChild(i)->transform().Invalidate();
+}
+
+void Transform::Refresh() const
+{
+    const GameObject* parent = _owner.Parent();
+    const Transform* pt = parent ? &parent->transform() : nullptr;
+    if (pt)
+    {
+        const Matrix2D& parentWorld = pt->WorldMatrix();
+        _worldZ = pt->_worldZ + pt->_worldZScale * _localPosition.z;
+        _worldZScale = pt->_worldZScale * _localScale.z;
+        _world = _driver ? _driver->DrivenWorldMatrix() : parentWorld * LocalMatrix();
+    }
+    else
+    {
+        _worldZ = _localPosition.z;
+        _worldZScale = _localScale.z;
+        _world = _driver ? _driver->DrivenWorldMatrix() : LocalMatrix();
+    }
+    // Under a driver nothing tells us when the placement moves: keep working it out.
+    _stale = _driver != nullptr || (pt != nullptr && pt->_stale);
+}
+
+const Matrix2D& Transform::WorldMatrix() const
+{
+    if (_stale)
+        Refresh();
+    return _world;
+}
 
 Vector3 Transform::Position() const
 {
-    const GameObject* parent = _owner.Parent();
-    return parent ? parent->transform().TransformPoint(_localPosition) : _localPosition;
+    const Matrix2D& m = WorldMatrix();
+    return {m.tx, m.ty, _worldZ};
 }
 
 void Transform::SetPosition(Vector3 worldPosition)
 {
     const GameObject* parent = _owner.Parent();
-    _localPosition = parent ? parent->transform().InverseTransformPoint(worldPosition) : worldPosition;
+    const Transform* pt = parent ? &parent->transform() : nullptr;
+    Vector2 xy = worldPosition.XY();
+    if (_driver)
+    {
+        // The driver's placement moves by its parent matrix times the local position.
+        const Vector2 delta = worldPosition.XY() - WorldMatrix().Translation();
+        xy = _localPosition.XY() + _driver->DrivenParentMatrix().Inverse().MultiplyVector(delta);
+    }
+    else if (pt)
+    {
+        xy = pt->WorldMatrix().Inverse().MultiplyPoint(xy);
+    }
+    float z = worldPosition.z;
+    if (pt)
+    {
+        pt->WorldMatrix();
+        z = pt->_worldZScale != 0.0f ? (worldPosition.z - pt->_worldZ) / pt->_worldZScale : 0.0f;
+    }
+    SetLocalPosition({xy.x, xy.y, z});
 }
 
 Vector3 Transform::LossyScale() const
 {
-    const GameObject* parent = _owner.Parent();
-    return parent ? Vector3::Scale(parent->transform().LossyScale(), _localScale) : _localScale;
+    const Vector2 s = WorldMatrix().Scale();
+    return {s.x, s.y, _worldZScale};
 }
 
-float Transform::Rotation() const
+float Transform::Rotation() const { return WorldMatrix().RotationDegrees(); }
+
+void Transform::SetRotation(float degrees)
 {
     const GameObject* parent = _owner.Parent();
-    return parent ? parent->transform().Rotation() + _localRotation : _localRotation;
+    if (parent == nullptr || _driver != nullptr)
+    {
+        SetLocalRotation(degrees);
+        return;
+    }
+    // Under a mirror the parent turns its children the other way round.
+    const Matrix2D& pm = parent->transform().WorldMatrix();
+    const float relative = degrees - pm.RotationDegrees();
+    SetLocalRotation(pm.Determinant() < 0.0f ? -relative : relative);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
-    return Position() + Rotate(Vector3::Scale(LossyScale(), local), Rotation());
+    const Matrix2D& m = WorldMatrix();
+    const Vector2 p = m.MultiplyPoint(local.XY());
+    return {p.x, p.y, _worldZ + _worldZScale * local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
-    const Vector3 d = Rotate(world - Position(), -Rotation());
-    const Vector3 s = LossyScale();
-    return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
+    const Vector2 p = WorldMatrix().Inverse().MultiplyPoint(world.XY());
+    const float z = _worldZScale != 0.0f ? (world.z - _worldZ) / _worldZScale : 0.0f;
+    return {p.x, p.y, z};
 }
 
 } // namespace engine

@@ -394,6 +394,19 @@ void Table_Manager::Load(SourceFn source, const char* sourceName, SourceFn fallb
             tables[i] = LoadTable(_typeList[i], fallback, "built-in");
     }
     _staticDataList = std::move(tables);
+
+    // Picture names need the image number of a key and the image key of a skin: the
+    // resource lookup gets them as an index, rebuilt with every load. A table that did not
+    // load leaves its part empty, quietly: the load has reported it.
+    auto loaded = [this]<class T>(T*) { return Find(_slotOf<T>) ? GetDataList<T>() : TableList<T>{}; };
+    ResourceLoad::ImageIndex index;
+    for (const auto& row : loaded(static_cast<Table_Character*>(nullptr)))
+        index.valkyries.emplace(row->image_key, row->image_id);
+    for (const auto& row : loaded(static_cast<Table_Enemy*>(nullptr)))
+        index.monsters.emplace(row->image_key, row->image_id);
+    for (const auto& row : loaded(static_cast<Table_Character_skin*>(nullptr)))
+        index.skins.emplace(row->id, row->image_key);
+    ResourceLoad::SetImageIndex(std::move(index));
 }
 
 std::optional<Table_Manager::LoadedTable>

@@ -1,5 +1,7 @@
 #include "core/game/GameUtil.h"
 
+#include "boot/resources/ResourceLoad.h"
+
 #include <charconv>
 #include <cmath>
 #include <cxxabi.h>
@@ -10,6 +12,8 @@
 #include "core/ID_Currency.h"
 #include "core/game/GameFormula.h"
 #include "core/game/TextManager.h"
+#include "net/Crc16.h"
+#include "net/Crc32.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -769,6 +773,16 @@ Type_Condition GameUtil::StringToConditionType(std::string_view conditionName)
     return StringToEnum<Type_Condition>(conditionName).value_or(Type_Condition::none);
 }
 
+std::string GameUtil::Crc16(std::string_view text)
+{
+    return std::to_string(::Crc16::ComputeCrc({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
+}
+
+std::string GameUtil::Crc32(std::string_view text)
+{
+    return fmt::format("{:x}", ::Crc32().Get({reinterpret_cast<const uint8_t*>(text.data()), text.size()}));
+}
+
 void GameUtil::ApplicationQuit()
 {
     engine::Application::Quit();
@@ -1073,20 +1087,15 @@ std::string GameUtil::GetCharacter_ResourceKey(int32_t id)
     return {};
 }
 
+// The resource lookup keeps the first row of each key in an index rebuilt at every table load.
 std::string GameUtil::GetValkyrieImageNumber(std::string_view imageKey)
 {
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Character>())
-        if (row->image_key == imageKey)
-            return row->image_id;
-    return {};
+    return ResourceLoad::GetValkyrieImageNumber(imageKey);
 }
 
 std::string GameUtil::GetMonsterImageNumber(std::string_view imageKey)
 {
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Enemy>())
-        if (row->image_key == imageKey)
-            return row->image_id;
-    return {};
+    return ResourceLoad::GetMonsterImageNumber(imageKey);
 }
 
 int32_t GameUtil::GetPvPListRefleshCost(int32_t count)

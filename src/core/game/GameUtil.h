@@ -123,6 +123,11 @@ public:
     static std::vector<std::string> SplitByKey(std::string_view key, std::string_view text);
     /// One of the "#"-separated parts, chosen at random.
     static std::string GetRandomText(std::string_view text);
+    /// The CRC-16/MODBUS checksum of the text's UTF-8 bytes, in decimal ("19255" for "123456789").
+    static std::string Crc16(std::string_view text);
+    /// The CRC-32 checksum of the text's UTF-8 bytes, in lower-case hexadecimal without
+    /// leading zeros ("cbf43926" for "123456789", "0" for the empty text).
+    static std::string Crc32(std::string_view text);
     /// "#RRGGBB" as a colour with the given alpha; a text too short or not hexadecimal reads
     /// as 0 in the missing or unreadable channels.
     static engine::Color HexCodeToColor(std::string_view hexCode, float alpha);

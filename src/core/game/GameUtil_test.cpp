@@ -348,6 +348,28 @@ TEST(GameUtilText, SplitRandomAndColours)
     EXPECT_EQ(GameUtil::HexCodeToColor("#GG0000", 1.0f), engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
+TEST(GameUtilText, ChecksumTexts)
+{
+    struct Case
+    {
+        const char* text;
+        const char* crc16; // decimal
+        const char* crc32; // lower-case hexadecimal, no leading zeros
+    };
+    const Case cases[] = {
+        {"123456789", "19255", "cbf43926"},
+        {"abc", "22345", "352441c2"},
+        {"", "65535", "0"},
+        {"a", "43134", "e8b7be43"},
+        {"0000", "16155", "c9bc472"}, // a checksum below 0x10000000: seven digits
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(GameUtil::Crc16(c.text), c.crc16) << c.text;
+        EXPECT_EQ(GameUtil::Crc32(c.text), c.crc32) << c.text;
+    }
+}
+
 TEST(GameUtilEnums, ParseAndList)
 {
     engine::testing::LogRecorder log;

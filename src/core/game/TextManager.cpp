@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "boot/resources/ResourceLoad.h"
 #include "core/MessageManager.h"
@@ -163,6 +164,17 @@ std::string TextManager::GetText(std::string_view key)
 {
     std::vector<std::string> expanding;
     return Lookup(key, expanding);
+}
+
+std::string TextManager::GetText(Language language, std::string_view key)
+{
+    if (language == _currentLanguage)
+        return GetText(key);
+    Table other = LoadTable(std::string(TableName) + std::string(EnumToString(language)));
+    std::swap(_text, other);
+    std::string text = GetText(key);
+    std::swap(_text, other);
+    return text;
 }
 
 // `expanding` holds the keys whose nested texts are being expanded, outermost first: a

@@ -79,6 +79,9 @@ public:
 
     /// The text of a key with nesting, markup and argument applied; empty when missing.
     std::string GetText(std::string_view key);
+    /// The same in another language's table, read for this lookup only: the current
+    /// language and its tables stay as they are.
+    std::string GetText(Language language, std::string_view key);
     /// The text of a server error code; none when missing.
     std::optional<std::string> GetErrorText(int32_t code) const;
     /// The English text of a key as stored; empty when missing.

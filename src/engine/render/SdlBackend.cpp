@@ -97,7 +97,15 @@ std::optional<Key> MapKey(SDL_Keycode code)
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_SPACE: return Key::Space;
-    default: return std::nullopt;
+    case SDLK_t: return Key::T;
+    case SDLK_BACKQUOTE: return Key::BackQuote;
+    case SDLK_MINUS: return Key::Minus;
+    case SDLK_EQUALS: return Key::Equals;
+    default:
+        // The digit row; the keypad's digits stay unmapped, as developer keys use the row.
+        if (code >= SDLK_0 && code <= SDLK_9)
+            return static_cast<Key>(static_cast<int>(Key::Alpha0) + (code - SDLK_0));
+        return std::nullopt;
     }
 }
 
@@ -415,9 +423,25 @@ SDL_Texture* SdlBackend::Image(std::string_view image, bool grayscale)
 
 void SdlBackend::DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale)
 {
+    CopyImage(rect, image, tint, grayscale, SDL_FLIP_NONE);
+}
+
+void SdlBackend::DrawImageFlipped(const Rect& rect, std::string_view image, Color tint, bool flipX, bool flipY)
+{
+    CopyImage(rect, image, tint, false, (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+}
+
+void SdlBackend::CopyImage(const Rect& rect, std::string_view image, Color tint, bool grayscale, int flip)
+{
     const SdlRect r = ToSdl(rect);
     if (r.w <= 0 || r.h <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
         return;
+    if (image.substr(0, VideoFramePrefix.size()) == VideoFramePrefix)
+    {
+        // Cut-in clips are not decoded here: the frame shows as a box named after its clip.
+        DrawPlaceholder(r, image.substr(VideoFramePrefix.size()));
+        return;
+    }
     SDL_Texture* texture = Image(image, grayscale);
     if (texture == nullptr)
     {
@@ -427,7 +451,10 @@ void SdlBackend::DrawImage(const Rect& rect, std::string_view image, Color tint,
     SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
     const SDL_Rect dst{r.x, r.y, r.w, r.h};
-    SDL_RenderCopy(_renderer, texture, nullptr, &dst);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(_renderer, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyEx(_renderer, texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 // A missing image shows as a framed box with its name, so that a screen without its art

@@ -69,6 +69,7 @@ public:
     void BeginFrame(Color clear) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale) override;
+    void DrawImageFlipped(const Rect& rect, std::string_view image, Color tint, bool flipX, bool flipY) override;
     void DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
                   TextAlign align) override;
     Vector2 MeasureText(std::string_view text, const TextStyle& style) const override;
@@ -139,6 +140,7 @@ private:
     SdlRect ToSdl(const Rect& rect) const;
     Vector2 ToScreen(float sdlX, float sdlY) const;
     SDL_Texture* Image(std::string_view image, bool grayscale);
+    void CopyImage(const Rect& rect, std::string_view image, Color tint, bool grayscale, int flip);
     TTF_Font* OpenFont(const std::filesystem::path& file, int size, bool bold) const;
     FontPair Fonts(const TextStyle& style) const;
     std::vector<TextLine> LayOut(std::string_view text, const FontPair& fonts, int wrapWidth) const;

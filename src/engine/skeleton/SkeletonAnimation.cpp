@@ -12,23 +12,6 @@
 namespace engine::skeleton
 {
 
-namespace
-{
-
-struct WorldView
-{
-    Vector2 center;
-    float pixelsPerUnit = 200.0f; // the battle's reference: 1280 x 720 pixels show 6.4 x 3.6 units
-};
-
-WorldView& View()
-{
-    static WorldView view;
-    return view;
-}
-
-} // namespace
-
 bool SkeletonAnimation::Initialize(std::string_view dataPath)
 {
     if (!_runtime.Initialize(dataPath))
@@ -83,32 +66,12 @@ Vector2 SkeletonAnimation::Size() const
 
 void SkeletonAnimation::Update() { Update(Time::DeltaTime()); }
 
-void SkeletonAnimation::SetWorldView(Vector2 center, float pixelsPerUnit)
-{
-    View().center = center;
-    View().pixelsPerUnit = pixelsPerUnit;
-}
-
-void SkeletonAnimation::OnRender(RenderBackend& backend)
+void SkeletonAnimation::DrawWorld(RenderBackend& backend, const Camera& camera)
 {
     if (!_runtime.IsValid() || _color.a <= 0.0f)
         return;
-    const Rect b = Bounds();
-    const Transform& t = transform();
-    const Vector3 p0 = t.TransformPoint(Vector3(b.x, b.y, 0.0f));
-    const Vector3 p1 = t.TransformPoint(Vector3(b.x + b.width, b.y + b.height, 0.0f));
-    const WorldView& view = View();
-    const Vector2 screen = backend.ScreenSize();
-    auto toScreen = [&](Vector3 w) {
-        return Vector2(screen.x * 0.5f + (w.x - view.center.x) * view.pixelsPerUnit,
-                       screen.y * 0.5f + (w.y - view.center.y) * view.pixelsPerUnit);
-    };
-    const Vector2 a = toScreen(p0);
-    const Vector2 c = toScreen(p1);
-    const Rect rect{std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
     const Color fill{0.35f * _color.r, 0.45f * _color.g, 0.75f * _color.b, 0.6f * _color.a};
-    backend.FillRect(rect, fill);
-    backend.DrawText(rect, DebugText(), 14, Color(1, 1, 1, _color.a), TextAlign::Center);
+    DrawPlaceholder(backend, camera, Bounds(), fill, DebugText());
 }
 
 } // namespace engine::skeleton

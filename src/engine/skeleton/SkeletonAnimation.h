@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
+#include "engine/WorldRenderer.h"
 #include "engine/Math.h"
 #include "engine/skeleton/SkeletonRuntime.h"
 #include "engine/tween/Tween.h"
@@ -21,10 +21,10 @@ namespace engine::skeleton
 /// Update(delta) advances it by hand, as screens do with the real frame time while the
 /// game is paused. Callbacks of the state run inside those updates.
 ///
-/// It draws a labelled box over its bounds through the render backend (the headless
-/// backend draws nothing). World units map to screen pixels through one view shared by
-/// every figure (SetWorldView), which the battle camera moves.
-class SkeletonAnimation : public Component
+/// It is drawn in the world through the cameras that see its object's layer, as a labelled
+/// box over its bounds (the headless backend draws nothing), sorted with the other world
+/// renderers by its sorting layer and order and its depth.
+class SkeletonAnimation : public WorldRenderer
 {
 public:
     /// Loads the data at `dataPath` (cached); false, leaving the figure as it was, when it
@@ -72,15 +72,11 @@ public:
     /// Advances the animation state by `delta` seconds (times the figure's time scale).
     void Update(float delta) { _runtime.Update(delta); }
 
-    /// How world units map to the screen for drawing figures: the world point at the
-    /// screen's centre and the pixels per world unit.
-    static void SetWorldView(Vector2 center, float pixelsPerUnit);
-
     std::string DebugText() const override { return _runtime.Describe(); }
+    void DrawWorld(RenderBackend& backend, const Camera& camera) override;
 
 protected:
     void Update() override;
-    void OnRender(RenderBackend& backend) override;
 
 private:
     SkeletonRuntime _runtime;

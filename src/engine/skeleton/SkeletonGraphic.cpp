@@ -23,7 +23,7 @@ tween::Tween SkeletonGraphic::Fade(float endAlpha, float duration)
         .SetTarget(this);
 }
 
-void SkeletonGraphic::Update() { _runtime.Update(Time::DeltaTime()); }
+void SkeletonGraphic::Update() { _runtime.Update(_unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 void SkeletonGraphic::Draw(RenderBackend& backend, const ui::Placement& placement, float groupAlpha)
 {

@@ -39,6 +39,10 @@ public:
 
     float TimeScale() const { return _runtime.TimeScale(); }
     void SetTimeScale(float scale) { _runtime.SetTimeScale(scale); }
+    /// Advances on real time instead of game time, so that it plays while the game is
+    /// paused (curtains and other UI productions).
+    bool UnscaledTime() const { return _unscaledTime; }
+    void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     bool SetSkin(std::string_view name) { return _runtime.SetSkin(name); }
     Bone* FindBone(std::string_view name) const { return _runtime.FindBone(name); }
@@ -58,6 +62,7 @@ protected:
 
 private:
     SkeletonRuntime _runtime;
+    bool _unscaledTime = false;
 };
 
 } // namespace engine::skeleton

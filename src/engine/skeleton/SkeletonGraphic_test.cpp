@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Time.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,6 +42,26 @@ TEST_F(SkeletonGraphicTest, DrawsInItsRectangleWithTheGroupsAlphaAndAdvancesOnGa
     auto label = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.kind == "text"; });
     ASSERT_NE(label, calls.end());
     EXPECT_EQ(label->what, "illustration_move_ally_aria_normal Idle");
+}
+
+TEST_F(SkeletonGraphicTest, OnUnscaledTimeItPlaysWhileTheGameIsPaused)
+{
+    struct Case
+    {
+        bool unscaled;
+        float trackTime; // after 0.5 real seconds at time scale 0
+    };
+    for (const Case c : {Case{false, 0.0f}, Case{true, 0.5f}})
+    {
+        auto* figure = Box("Curtain", nullptr, Rect{0, 0, 10, 10})->AddComponent<SkeletonGraphic>();
+        figure->SetStartingAnimation("Idle", true);
+        figure->Initialize(SkeletonData::Parse("curtain", IllustJson));
+        figure->SetUnscaledTime(c.unscaled);
+        Time::SetTimeScale(0.0f);
+        RunFrames(4, 0.125);
+        Time::SetTimeScale(1.0f);
+        EXPECT_FLOAT_EQ(figure->GetAnimationState()->GetCurrent(0)->TrackTime(), c.trackTime) << c.unscaled;
+    }
 }
 
 TEST_F(SkeletonGraphicTest, FollowersSitOnTheirBones)

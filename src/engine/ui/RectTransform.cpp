@@ -29,6 +29,35 @@ Rect Placement::ScreenRect() const
     return r;
 }
 
+RectTransform::~RectTransform()
+{
+    Transform& t = transform();
+    if (t.Driver() == this)
+        t.SetDriver(nullptr);
+}
+
+namespace
+{
+Matrix2D PlacementMatrix(const Placement& p) { return Matrix2D::Translation(p.origin) * Matrix2D::Scaling(p.scale); }
+} // namespace
+
+Matrix2D RectTransform::DrivenWorldMatrix() const { return PlacementMatrix(ComputePlacement()); }
+
+Matrix2D RectTransform::DrivenParentMatrix() const
+{
+    // A root canvas ignores its local position; any other rectangle moves by its parent's
+    // pixels per unit (the screen's for a rectangle without a parent).
+    const RectTransform* parent = ParentRect();
+    if (parent == nullptr)
+        return Matrix2D::Identity();
+    return Matrix2D::Scaling(parent->ComputePlacement().scale);
+}
+
+Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const
+{
+    return PlacementMatrix(ComputePlacement()).Inverse().MultiplyPoint(screenPoint);
+}
+
 RectTransform& RectTransform::Of(GameObject& object)
 {
     if (auto* rt = object.GetComponent<RectTransform>())

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace engine
 {
@@ -56,9 +57,16 @@ struct Placement
 /// is placed in the screen. Sizes and rectangles are worked out on demand, so they are
 /// right straight after a change; the layout pass caches the screen rectangle of every
 /// object it visits for drawing and raycasts.
-class RectTransform final : public Component
+///
+/// It drives its object's Transform: the world position of a UI object is the screen
+/// position of its pivot and its world scale the screen pixels per UI unit, so a button
+/// drawn at (1180, 670) reports that as its position, and a world point turned into a
+/// screen point by a camera can be given to SetPosition of a UI object.
+class RectTransform final : public Component, public TransformDriver
 {
 public:
+    ~RectTransform() override;
+
     /// The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
 
@@ -104,6 +112,13 @@ public:
     void CachePlacement(const Placement& p) { _cached = p; }
     const Placement& CachedPlacement() const { return _cached; }
     Rect CachedScreenRect() const { return _cached.ScreenRect(); }
+
+    /// A screen point in this rectangle's own space (relative to its pivot, in UI units), as
+    /// children are placed: for putting something over a point of the screen.
+    Vector2 ScreenPointToLocalPoint(Vector2 screenPoint) const;
+
+    Matrix2D DrivenWorldMatrix() const override;
+    Matrix2D DrivenParentMatrix() const override;
 
     /// The screen rectangle, "rect=(x,y,w,h)" in pixels.
     std::string DebugText() const override;

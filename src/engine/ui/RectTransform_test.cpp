@@ -122,3 +122,52 @@ TEST_F(UiTest, InsetFromParentEdgePlacesFromTopLeft)
 
 } // namespace
 } // namespace engine::ui
+
+namespace engine::ui
+{
+namespace
+{
+
+TEST_F(UiTest, AUiObjectsWorldPositionIsItsScreenPosition)
+{
+    // A button pivoted at its centre in a canvas scaled 2x: its centre is drawn at
+    // (1160, 660) on a 2560 x 1440 screen.
+    engine->SetRenderBackend(std::make_unique<HeadlessBackend>(Vector2{2560, 1440}));
+    canvasObject->AddComponent<CanvasScaler>();
+    GameObject* panel = Box("Panel", canvasObject, {500, 300, 200, 100});
+    GameObject* button = Box("Button", panel, {80, 30, 40, 20});
+    RectTransform::Of(*button).SetPivot({0.5f, 0.5f});
+    const Rect drawn = RectTransform::Of(*button).ScreenRect();
+    const Vector3 world = button->transform().Position();
+    EXPECT_NEAR(world.x, drawn.x + drawn.width * 0.5f, 1e-3f);
+    EXPECT_NEAR(world.y, drawn.y + drawn.height * 0.5f, 1e-3f);
+    EXPECT_NEAR(world.x, 2 * (500 + 80), 1e-3f);
+    EXPECT_NEAR(world.y, 2 * (300 + 30), 1e-3f);
+    EXPECT_NEAR(button->transform().LossyScale().x, 2.0f, 1e-5f);
+
+    // Setting a world (screen) position moves the rectangle there, through the 2x canvas.
+    button->transform().SetPosition({1500, 700, 0});
+    const Rect moved = RectTransform::Of(*button).ScreenRect();
+    EXPECT_NEAR(moved.x + moved.width * 0.5f, 1500, 1e-3f);
+    EXPECT_NEAR(moved.y + moved.height * 0.5f, 700, 1e-3f);
+
+    // A plain child of the button (an effect over it) is placed in the button's space, and
+    // a screen point comes back into canvas-local units.
+    GameObject* effect = GameObject::Create("Effect", button);
+    effect->transform().SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(effect->transform().Position().x, 1520, 1e-3f);
+    const Vector2 local = RectTransform::Of(*panel).ScreenPointToLocalPoint({1500, 700});
+    const Vector3 back = panel->transform().InverseTransformPoint({1500, 700, 0});
+    EXPECT_NEAR(local.x, back.x, 1e-3f);
+    EXPECT_NEAR(local.y, back.y, 1e-3f);
+    const Rect panelRect = RectTransform::Of(*panel).ScreenRect();
+    EXPECT_NEAR(local.x, (1500 - panelRect.x) / 2, 1e-3f); // the panel's pivot is its lower left
+
+    // Without its rectangle the object is an ordinary one again.
+    Component::Destroy(button->GetComponent<RectTransform>());
+    RunFrames(1);
+    EXPECT_EQ(button->transform().Driver(), nullptr);
+}
+
+} // namespace
+} // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/RenderBackend.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/WorldRendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -292,6 +293,7 @@ void UiSystem::Install(Engine& engine)
         if (e == nullptr)
             return;
         // The world first, as the engine's own pass would draw it; canvases go over it.
+        WorldRendering::Draw(backend);
         for (Scene* s : e->LoadedScenes())
             for (GameObject* root : s->Roots())
                 if (!HasCanvas(*root) && root->GetComponent<RectTransform>() == nullptr)

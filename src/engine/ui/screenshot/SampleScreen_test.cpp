@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/render/ScreenshotCompare.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
@@ -42,16 +43,6 @@ constexpr int ScreenHeight = 360;
 // move a little between library builds), and the share of pixels allowed to differ more.
 constexpr int ChannelTolerance = 24;
 constexpr double AllowedDifferentFraction = 0.005;
-
-SDL_Surface* LoadRgba(const fs::path& file)
-{
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr)
-        return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return rgba;
-}
 
 // A 64 by 64 emblem: a diagonal two-colour pattern with a border, drawn here so the test
 // needs no art.
@@ -193,30 +184,9 @@ TEST_F(SampleScreen, MatchesTheStoredPicture)
         GTEST_SKIP() << "stored a new reference picture at " << expected << "; commit it";
     }
 
-    SDL_Surface* a = LoadRgba(actual);
-    SDL_Surface* e = LoadRgba(expected);
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(e, nullptr);
-    ASSERT_EQ(a->w, e->w);
-    ASSERT_EQ(a->h, e->h);
-    long differing = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-        {
-            const auto* pa = static_cast<const uint8_t*>(a->pixels) + y * a->pitch + x * 4;
-            const auto* pe = static_cast<const uint8_t*>(e->pixels) + y * e->pitch + x * 4;
-            for (int c = 0; c < 4; ++c)
-                if (std::abs(int(pa[c]) - int(pe[c])) > ChannelTolerance)
-                {
-                    ++differing;
-                    break;
-                }
-        }
-    const double fraction = static_cast<double>(differing) / (a->w * a->h);
-    EXPECT_LE(fraction, AllowedDifferentFraction)
-        << differing << " pixels differ; the new picture is at " << actual;
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(e);
+    const engine::testing::PictureDifference d = engine::testing::ComparePictures(actual, expected, ChannelTolerance);
+    ASSERT_TRUE(d.error.empty()) << d.error;
+    EXPECT_LE(d.fraction, AllowedDifferentFraction) << d.differing << " pixels differ; the new picture is at " << actual;
 }
 
 } // namespace

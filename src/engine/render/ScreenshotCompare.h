@@ -1,0 +1,69 @@
+#pragma once
+// Test support for screenshot tests: comparing a rendered PNG with a stored one, within a
+// per-channel tolerance. Only the SDL-linked screenshot programs include this.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace engine::testing
+{
+
+/// How two pictures differ: `error` says why they could not be compared (unreadable, of
+/// different sizes); otherwise `differing` pixels have a channel further apart than the
+/// tolerance, `fraction` of all pixels.
+struct PictureDifference
+{
+    std::string error;
+    long differing = 0;
+    double fraction = 0.0;
+};
+
+inline SDL_Surface* LoadRgba(const std::filesystem::path& file)
+{
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr)
+        return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+inline PictureDifference ComparePictures(const std::filesystem::path& actual, const std::filesystem::path& expected,
+                                         int channelTolerance)
+{
+    PictureDifference result;
+    SDL_Surface* a = LoadRgba(actual);
+    SDL_Surface* e = LoadRgba(expected);
+    if (a == nullptr || e == nullptr)
+        result.error = "cannot read " + (a == nullptr ? actual : expected).string();
+    else if (a->w != e->w || a->h != e->h)
+        result.error = "the pictures differ in size";
+    else
+    {
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x)
+            {
+                const auto* pa = static_cast<const uint8_t*>(a->pixels) + y * a->pitch + x * 4;
+                const auto* pe = static_cast<const uint8_t*>(e->pixels) + y * e->pitch + x * 4;
+                for (int c = 0; c < 4; ++c)
+                    if (std::abs(int(pa[c]) - int(pe[c])) > channelTolerance)
+                    {
+                        ++result.differing;
+                        break;
+                    }
+            }
+        result.fraction = static_cast<double>(result.differing) / (static_cast<double>(a->w) * a->h);
+    }
+    if (a != nullptr)
+        SDL_FreeSurface(a);
+    if (e != nullptr)
+        SDL_FreeSurface(e);
+    return result;
+}
+
+} // namespace engine::testing

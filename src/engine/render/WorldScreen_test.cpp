@@ -1,0 +1,160 @@
+// A small battlefield drawn with the SDL2 backend through a camera and compared with a
+// stored PNG: a background, a mirrored sprite, a shadow, a skeletal figure and a particle
+// stand-in, each sorted by its sorting layer and order, and a sprite on a layer the camera
+// does not see.
+//
+// The stored picture is src/engine/render/testdata/world_screen.png. When it is missing the
+// test writes it and says so; delete it to accept a deliberate change of the look.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/render/ScreenshotCompare.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace engine
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 180;
+constexpr int ChannelTolerance = 24;
+constexpr double AllowedDifferentFraction = 0.005;
+
+constexpr const char* FigureJson = R"({
+  "bounds": {"x": -0.4, "y": 0, "width": 0.8, "height": 1.2},
+  "bones": [{"name": "root"}],
+  "animations": [{"name": "Idle", "duration": 1.0, "loop": true}]
+})";
+
+/// Writes a `w` x `h` picture whose left half is `left` and right half `right`, so that a
+/// mirrored copy shows.
+void WritePicture(const fs::path& file, int w, int h, SDL_Color left, SDL_Color right)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const SDL_Color c = x < w / 2 ? left : right;
+            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+class WorldScreen : public testing::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        root = fs::temp_directory_path() / "gc_world_screen";
+        fs::remove_all(root);
+        WritePicture(root / "Backgrounds" / "field.png", 32, 18, {40, 70, 50, 255}, {60, 90, 60, 255});
+        WritePicture(root / "Sprites" / "flag.png", 16, 8, {220, 60, 40, 255}, {240, 240, 240, 255});
+        WritePicture(root / "Sprites" / "shadow.png", 8, 4, {0, 0, 0, 150}, {0, 0, 0, 150});
+        Resources::SetRoot(root);
+        auto backend = SdlBackend::Create({"world", ScreenWidth, ScreenHeight, true});
+        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
+        sdl = backend.get();
+        engine->SetRenderBackend(std::move(backend));
+    }
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        Resources::SetRoot({});
+        fs::remove_all(root);
+    }
+
+    SpriteRenderer* Sprite(const char* name, const char* image, Vector3 at, Vector2 size, int layer, int order,
+                           GameObject* parent = nullptr)
+    {
+        GameObject* o = GameObject::Create(name, parent);
+        o->transform().SetLocalPosition(at);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->SetSprite(image);
+        s->SetSize(size);
+        s->SetSortingLayer(layer);
+        s->SetSortingOrder(order);
+        return s;
+    }
+
+    void Build()
+    {
+        GameObject* cam = GameObject::Create("InGameCamera");
+        cam->transform().SetLocalPosition({0, 0, -10});
+        auto* camera = cam->AddComponent<Camera>();
+        camera->SetOrthographicSize(0.9f); // 100 pixels per unit on this screen
+        camera->SetCullingMask(Camera::LayerBit(0) | Camera::LayerBit(16));
+
+        // Created front to back, so that only the sorting puts them in order.
+        GameObject* fx = GameObject::Create("fx_hit");
+        fx->SetLayer(16);
+        fx->transform().SetLocalPosition({0.3f, 0.2f, 0});
+        auto* particles = fx->AddComponent<ParticleSystem>();
+        particles->SetSize({0.6f, 0.6f});
+        particles->SetSortingLayer(1);
+
+        GameObject* unit = GameObject::Create("Unit");
+        unit->SetLayer(16);
+        unit->transform().SetLocalPosition({0, -0.7f, 0});
+        auto* figure = unit->AddComponent<skeleton::SkeletonAnimation>();
+        figure->SetStartingAnimation("Idle", true);
+        figure->Initialize(skeleton::SkeletonData::Parse("sd_test", FigureJson));
+        figure->SetSortingOrder(2);
+
+        Sprite("Shadow", "Sprites/shadow", {0, -0.7f, 0}, {1.0f, 0.3f}, 0, 1);
+        // The enemy side is mirrored by its x scale: its flag points the other way.
+        GameObject* enemySide = GameObject::Create("EnemySide");
+        enemySide->transform().SetLocalScale({-1, 1, 1});
+        Sprite("Flag", "Sprites/flag", {-1.0f, 0.5f, 0}, {0.8f, 0.4f}, 0, 0, enemySide); // world x 1
+        Sprite("AllyFlag", "Sprites/flag", {-1.0f, 0.5f, 0}, {0.8f, 0.4f}, 0, 0);
+        Sprite("Background", "Backgrounds/field", {0, 0, 5}, {3.2f, 1.8f}, -1, 0);
+        Sprite("Detail", "Sprites/flag", {0, 0, 0}, {3.2f, 1.8f}, 5, 0)->gameObject().SetLayer(26);
+    }
+
+    fs::path root;
+    SdlBackend* sdl = nullptr;
+};
+
+TEST_F(WorldScreen, MatchesTheStoredPicture)
+{
+    Build();
+    engine->RunFrames(2);
+    const fs::path actual = fs::temp_directory_path() / "gc_world_screen_actual.png";
+    ASSERT_TRUE(sdl->SaveScreenshot(actual));
+
+    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/engine/render/testdata/world_screen.png";
+    if (!fs::exists(expected))
+    {
+        fs::create_directories(expected.parent_path());
+        fs::copy_file(actual, expected);
+        GTEST_SKIP() << "stored a new reference picture at " << expected << "; commit it";
+    }
+    const testing::PictureDifference d = testing::ComparePictures(actual, expected, ChannelTolerance);
+    ASSERT_TRUE(d.error.empty()) << d.error;
+    EXPECT_LE(d.fraction, AllowedDifferentFraction) << d.differing << " pixels differ; the new picture is at " << actual;
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,503 @@
+#include "net/NetworkController.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/LogManager.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Msg_Popup.h"
+#include "core/SaveManager.h"
+#include "core/game/GameDefine.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "platform/Crypto.h"
+#include "platform/HttpRequest.h"
+
+namespace
+{
+
+using Network::Packet_Base;
+using platform::HttpRequest;
+
+struct QueueState
+{
+    NetworkController::Settings settings;
+    NetworkController::LocalReplySource localReplies;
+};
+
+QueueState& State()
+{
+    static QueueState state;
+    return state;
+}
+
+std::string PacketName(const Packet_Base& packet)
+{
+    return std::string(EnumToString(packet.PacketID));
+}
+
+HttpRequest::Method ToHttp(Network::WebRequestMethod method)
+{
+    switch (method)
+    {
+    case Network::WebRequestMethod::Post:
+        return HttpRequest::Method::Post;
+    case Network::WebRequestMethod::Put:
+        return HttpRequest::Method::Put;
+    case Network::WebRequestMethod::Get:
+        break;
+    }
+    return HttpRequest::Method::Get;
+}
+
+// "1{0:D2}{1:D3}{2:D3}" of the three version numbers: "101023000" for 1.23.0.
+std::string VersionHeader()
+{
+    auto number = [](std::string_view text) { return std::stoi(std::string(text)); };
+    return fmt::format("1{:02}{:03}{:03}", number(GameDefine::MainVersion), number(GameDefine::SubVersion),
+                       number(GameDefine::PatchVersion));
+}
+
+std::string ErrorText(int32_t code)
+{
+    std::optional<std::string> text = TextManager::Instance().GetErrorText(code);
+    return text ? *text : "Error[" + std::to_string(code) + "]";
+}
+
+// The "message" member of a maintenance reply's deciphered record, when it has one.
+std::optional<std::string> MaintenanceMessage(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        return std::nullopt;
+    const auto it = root.find("message");
+    if (it == root.end() || !it->is_string())
+        return std::nullopt;
+    return it->get<std::string>();
+}
+
+} // namespace
+
+bool NetworkController::Configure(Settings settings)
+{
+    bool usable = true;
+    if (settings.packetKey.size() != platform::Crypto::KeySize || settings.packetIv.size() != platform::Crypto::BlockSize)
+    {
+        engine::Log::Error("the settings' packet_key must be 32 bytes and packet_iv 16; no request body can be sent");
+        usable = false;
+    }
+    State().settings = std::move(settings);
+    return usable;
+}
+
+const NetworkController::Settings& NetworkController::CurrentSettings()
+{
+    return State().settings;
+}
+
+const std::string& NetworkController::Server_Live()
+{
+    return State().settings.serverLive;
+}
+
+const std::string& NetworkController::Server_Beta()
+{
+    return State().settings.serverBeta;
+}
+
+const std::string& NetworkController::Server_Alpha()
+{
+    return State().settings.serverAlpha;
+}
+
+void NetworkController::SetLocalReplySource(LocalReplySource source)
+{
+    State().localReplies = std::move(source);
+}
+
+NetworkController::NetworkController() = default;
+NetworkController::~NetworkController() = default;
+
+void NetworkController::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    _encryptionIV = State().settings.packetIv;
+}
+
+void NetworkController::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Request_Net_Packet);
+    AddListener(MessageID::Event_Net_UpdateServerURL);
+    AddListener(MessageID::Call_Net_Error_PopupEnable);
+    AddListener(MessageID::Event_Exception_NullReferenceException);
+}
+
+void NetworkController::OnDestroyImpl()
+{
+    // A game reset or the quit destroys the root: the packets still waiting are answered, so
+    // no sender keeps waiting for them.
+    if (_request && _request->GetState() == HttpRequest::State::Running)
+    {
+        _request->Abort();
+        OnCompleted();
+    }
+    AnswerAborted();
+    MessageListener::OnDestroyImpl();
+}
+
+void NetworkController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (_serverMaintenance || !_enable)
+        return;
+    switch (msgID)
+    {
+    case MessageID::Request_Net_Packet:
+        if (std::shared_ptr<Packet_Base> packet = data.As<Packet_Base>())
+        {
+            _packetQueue.push_back(std::move(packet));
+            SendStep();
+        }
+        break;
+    case MessageID::Event_Net_UpdateServerURL: {
+        const int32_t type = GameDefine::Instance().ServerType;
+        const std::string& base = type == ServerType_Alpha  ? Server_Alpha()
+                                  : type == ServerType_Beta ? Server_Beta()
+                                                            : Server_Live();
+        // No address configured leaves the base empty, so requests take the "URL NULL" road.
+        _sereverAPIURL = base.empty() ? std::string() : base + "/api";
+        break;
+    }
+    case MessageID::Call_Net_Error_PopupEnable:
+        if (const bool* enable = data.As<bool>())
+            _errorPopupEnable = *enable;
+        break;
+    case MessageID::Event_Exception_NullReferenceException:
+        _enable = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void NetworkController::Update()
+{
+    if (_localPending && engine::Time::FrameCount() > _localFrame)
+    {
+        _localPending = false;
+        Packet_Base& packet = *_currentPacket;
+        LogManager::Log_ServerRequest("[LOCAL REQ] [" + std::string(EnumToString(packet.WebRequest)) + "]" +
+                                      packet.WebPath + "\n" + packet.RequestJsonText());
+        const LocalReplySource& source = State().localReplies;
+        if (std::optional<std::string> reply = source ? source(packet) : std::nullopt)
+        {
+            packet.ResponseCode = 0;
+            packet.SetResponseJsonText(*reply);
+            Dispatch(0, std::nullopt);
+        }
+        Release();
+        SendStep();
+    }
+    if (_request && _request->Poll() != HttpRequest::State::Running)
+    {
+        OnCompleted();
+        SendStep();
+    }
+}
+
+void NetworkController::SendStep()
+{
+    while (!_currentPacket && !_packetQueue.empty() && !_serverMaintenance && _enable)
+    {
+        _currentPacket = std::move(_packetQueue.front());
+        _packetQueue.pop_front();
+        if (!NetworkMode)
+        {
+            // The local road answers one frame later.
+            _localPending = true;
+            _localFrame = engine::Time::FrameCount();
+            return;
+        }
+        Send();
+    }
+}
+
+void NetworkController::Send()
+{
+    Packet_Base& packet = *_currentPacket;
+    if (_sereverAPIURL.empty())
+    {
+        engine::Log::Error("URL NULL");
+        Dispatch(-1, std::nullopt);
+        Release();
+        return;
+    }
+
+    const Settings& settings = State().settings;
+    HttpRequest::Headers headers = {
+        {"X-QV-id", SaveManager::GetString(SaveManager::Key::UserID)},
+        {"X-QV-credential", SaveManager::GetString(SaveManager::Key::Credential)},
+        {"X-QV-channel", "google"},
+        {"X-QV-version", VersionHeader()},
+        {"X-QV-os", engine::Application::OperatingSystem()},
+    };
+    const std::string json = packet.RequestJsonText();
+    std::optional<std::string> body;
+    // "{}" goes without a body.
+    if (json.size() > 2)
+    {
+        body = WireEnvelope::WriteRequestBody(json, settings.packetKey, _encryptionIV);
+        if (!body)
+        {
+            LogManager::LogError("[REQ][" + PacketName(packet) + "] not sent: the packet key or IV has the wrong length");
+            Dispatch(-1, std::nullopt);
+            Release();
+            return;
+        }
+        headers.emplace_back("Content-Type", "application/json");
+    }
+    LogManager::Log_ServerRequest("[REQ] [" + std::string(EnumToString(packet.WebRequest)) + "][" +
+                                  PacketName(packet) + "] " + packet.WebPath + "\n" + json);
+
+    HttpRequest::Options options;
+    options.caFile = settings.caFile;
+    options.connectTimeoutSeconds = settings.connectTimeoutSeconds;
+    options.totalTimeoutSeconds = settings.totalTimeoutSeconds;
+    options.maxRetries = _kRetryCount;
+    _request = std::make_unique<HttpRequest>(ToHttp(packet.WebRequest), _sereverAPIURL + packet.WebPath,
+                                             std::move(headers), std::move(body), std::move(options));
+    if (_request->GetState() != HttpRequest::State::Running)
+        OnCompleted();
+}
+
+void NetworkController::OnCompleted()
+{
+    const std::unique_ptr<HttpRequest> request = std::move(_request);
+    switch (request->GetState())
+    {
+    case HttpRequest::State::Running:
+        break;
+    case HttpRequest::State::Finished:
+        OnFinished(request->Status(), request->StatusMessage(), request->Body());
+        break;
+    case HttpRequest::State::Error:
+        // The dialog's answer quits; the packet stays in flight until then.
+        NetworkFailure();
+        engine::Log::Error("Request Finished with Error! " + request->Failure() + "\nNo Exception");
+        break;
+    case HttpRequest::State::Aborted:
+        engine::Log::Warning("Request Aborted!");
+        PostError();
+        Release();
+        break;
+    case HttpRequest::State::ConnectionTimedOut:
+    case HttpRequest::State::ProcessingTimedOut:
+        engine::Log::Error(request->GetState() == HttpRequest::State::ConnectionTimedOut
+                               ? "Connection Timed Out!"
+                               : "Processing the request Timed Out!");
+        NetworkFailure();
+        PostError();
+        Release();
+        break;
+    }
+}
+
+void NetworkController::OnFinished(long status, const std::string& statusMessage, const std::string& body)
+{
+    Packet_Base& packet = *_currentPacket;
+    const Settings& settings = State().settings;
+    int32_t code = 0;
+    std::string replyText;
+    bool envelopeRead = false;
+    if (status >= 200 && status <= 299)
+    {
+        WireEnvelope::ReadError error;
+        std::optional<ResponseBody_> envelope =
+            WireEnvelope::ReadResponseBody(body, settings.packetKey, _encryptionIV, error);
+        if (!envelope)
+        {
+            packet.ResponseCode = -1;
+            OnUnreadable(error.message);
+            return;
+        }
+        code = envelope->status.value_or(-1);
+        packet.ResponseCode = code;
+        if (code == 0)
+        {
+            LogManager::Log_ServerResponse("[RES][" + PacketName(packet) + "] " + envelope->text);
+            // A record that cannot be read has written its one error line.
+            if (!packet.SetResponseJsonText(envelope->text))
+            {
+                packet.ResponseCode = -1;
+                Dispatch(-1, std::nullopt);
+            }
+            else
+                Dispatch(0, std::nullopt);
+            Release();
+            return;
+        }
+        LogManager::LogError("[RES] Error:" + std::to_string(code));
+        replyText = std::move(envelope->text);
+        envelopeRead = true;
+    }
+    else if (status == 502)
+    {
+        Dispatch(-1, std::nullopt);
+        Release();
+        return;
+    }
+    else
+    {
+        code = static_cast<int32_t>(status);
+        engine::Log::Warning(fmt::format(
+            "Request finished Successfully, but the server sent an error. Status Code: {}-{} Message: {}", status,
+            statusMessage, body));
+    }
+
+    std::optional<std::string> maintenanceMessage;
+    if (code == 503)
+    {
+        if (!envelopeRead)
+        {
+            // An HTTP 503 carries its own envelope, whose status decides.
+            WireEnvelope::ReadError error;
+            std::optional<ResponseBody_> envelope =
+                WireEnvelope::ReadResponseBody(body, settings.packetKey, _encryptionIV, error);
+            if (!envelope)
+            {
+                OnUnreadable(error.message);
+                return;
+            }
+            code = envelope->status.value_or(-1);
+            replyText = std::move(envelope->text);
+        }
+        if (code == 503)
+            maintenanceMessage = MaintenanceMessage(replyText);
+    }
+    if (code == 401)
+        SoftResetUserId();
+    Dispatch(code, maintenanceMessage);
+    Release();
+}
+
+void NetworkController::OnUnreadable(std::string_view what)
+{
+    LogManager::LogError("[RES][" + PacketName(*_currentPacket) + "] the reply cannot be read: " + std::string(what));
+    Dispatch(-1, std::nullopt);
+    Release();
+}
+
+void NetworkController::Dispatch(int32_t code, const std::optional<std::string>& maintenanceMessage)
+{
+    const std::shared_ptr<Packet_Base> packet = _currentPacket;
+    switch (code)
+    {
+    case 0:
+        SendMessage(MessageID::Response_Net_UserDataUpdate, packet);
+        SendMessage(MessageID::Response_Net_Packet, packet);
+        return;
+    case 503: {
+        InputTrio();
+        _serverMaintenance = true;
+        const std::string text = maintenanceMessage ? *maintenanceMessage : ErrorText(503);
+        SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string("UIInspection"));
+        SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                             std::make_shared<Msg_DeliveryData>(MessageID::Event_Inspection_SetInfo, text));
+        SendMessageImmediate(MessageID::Event_Net_ServiceMaintenance);
+        return;
+    }
+    case -116:
+    case -104:
+    case -103:
+        if (_errorPopupEnable)
+            SendMessageImmediate(code == -116   ? MessageID::Call_Popup_ShowDialog_LackPDiamond
+                                 : code == -104 ? MessageID::Call_Popup_ShowDialog_LackHeart
+                                                : MessageID::Call_Popup_ShowDialog_LackDiamond);
+        PostError();
+        return;
+    case -22:
+        PostError();
+        return;
+    default:
+        break;
+    }
+
+    const std::string text = ErrorText(code);
+    packet->Error = text;
+    PostError();
+    if (_errorPopupEnable)
+    {
+        const bool quits = code == -12 || code == -2 || code == -1 || code == 401;
+        if (quits)
+            InputTrio();
+        auto popup = std::make_shared<Msg_Popup>();
+        popup->Text = text;
+        popup->Value1 = "code:" + std::to_string(code);
+        if (quits)
+            popup->CallBack = [](bool, int32_t) { GameUtil::ApplicationQuit(); };
+        else
+            popup->CallBack = [](bool, int32_t) {};
+        SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Error, popup);
+    }
+    LogManager::Log_ServerResponse(text);
+}
+
+void NetworkController::NetworkFailure()
+{
+    InputTrio();
+    TextManager& texts = TextManager::Instance();
+    auto popup = std::make_shared<Msg_Popup>();
+    popup->Text = texts.GetText("ui_check_network");
+    popup->YesText = texts.GetText("ui_ok");
+    popup->NoText = texts.GetText("ui_cancel");
+    popup->CallBack = [](bool, int32_t) { GameUtil::ApplicationQuit(); };
+    SendMessage(MessageID::Call_Popup_ShowDialog_OK, popup);
+}
+
+void NetworkController::InputTrio()
+{
+    SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
+    SendMessageImmediate(MessageID::Call_InputEvent_BackKey_Lock);
+    SendMessageImmediate(MessageID::Call_Net_DisableInputLock);
+}
+
+void NetworkController::PostError()
+{
+    SendMessage(MessageID::Response_Net_Error, _currentPacket);
+}
+
+void NetworkController::Release()
+{
+    _currentPacket.reset();
+}
+
+void NetworkController::AnswerAborted()
+{
+    if (_currentPacket)
+    {
+        PostError();
+        Release();
+    }
+    while (!_packetQueue.empty())
+    {
+        _currentPacket = std::move(_packetQueue.front());
+        _packetQueue.pop_front();
+        PostError();
+        Release();
+    }
+    _localPending = false;
+}
+
+void NetworkController::SoftResetUserId()
+{
+    SaveManager::DeleteKey(SaveManager::Key::UserID);
+    SaveManager::DeleteKey(SaveManager::Key::Credential);
+    SaveManager::DeleteKey(SaveManager::Key::ZRLoginType);
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The request queue of the game API: the one component that talks to the game server.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/MessageListener.h"
+#include "net/Packet_Base.h"
+#include "net/WireEnvelope.h"
+
+namespace platform
+{
+class HttpRequest;
+}
+
+/// Lives on the first scene's persistent root for the whole run. Screens post a packet with
+/// Request_Net_Packet; the controller queues it, sends one HTTPS request at a time with the
+/// enciphered request record and the "X-QV-" headers, and answers on the bus: on success
+/// Response_Net_UserDataUpdate and then Response_Net_Packet (both deferred, so they arrive in
+/// the same later frame in this order); on failure Response_Net_Error and the error,
+/// shortage, maintenance or network dialogs.
+///
+/// Order: a completed request frees the queue and the next waiting packet is sent in the same
+/// frame (from Update, which polls the transfer). Every packet ends in exactly one answer:
+/// besides the replies of the server, an abort (the controller destroyed at a game reset or
+/// quit), a time-out, an empty API base and a reply that cannot be read each answer the
+/// packet and let the next one go. Only the final states stop the queue: the network-failure
+/// dialog after the retries (whose answer quits), the maintenance reply and the
+/// null-reference stop.
+///
+/// The keys, the IV, the addresses, the trust anchors and the time-outs are settings
+/// (Configure), read at start-up from the settings file.
+class NetworkController : public MessageListener
+{
+public:
+    static constexpr int32_t ServerType_Live = 0;
+    static constexpr int32_t ServerType_Beta = 1;
+    static constexpr int32_t ServerType_Alpha = 10;
+    /// Retries of a failed transfer (GET always, other methods only before sending).
+    static constexpr int _kRetryCount = 5;
+
+    /// The settings of the queue.
+    struct Settings
+    {
+        std::string serverLive;   // base addresses: scheme and host, no "/api"
+        std::string serverBeta;
+        std::string serverAlpha;
+        std::string packetKey;    // 32 characters, used as their UTF-8 bytes
+        std::string packetIv;     // 16 characters, used as their UTF-8 bytes
+        std::string caFile;       // trust anchors added to the system store; empty: the store alone
+        long connectTimeoutSeconds = 10;
+        long totalTimeoutSeconds = 30;
+    };
+
+    /// Installs the settings for the run; false (with one log line) when the key is not 32
+    /// bytes or the IV not 16, in which case no request body can be written or read.
+    static bool Configure(Settings settings);
+    static const Settings& CurrentSettings();
+
+    static const std::string& Server_Live();
+    static const std::string& Server_Beta();
+    static const std::string& Server_Alpha();
+
+    /// The answer of the road taken with NetworkMode off: a canned reply text for the packet,
+    /// or none when it has none. The local simulation installs its table; until then no
+    /// packet has one.
+    using LocalReplySource = std::function<std::optional<std::string>(const Network::Packet_Base&)>;
+    static void SetLocalReplySource(LocalReplySource source);
+
+    /// Reply and request envelopes (see WireEnvelope).
+    using ResponseBody_ = WireEnvelope::ResponseBody_;
+
+    /// true: packets go over HTTPS; false: the local road answers them.
+    bool NetworkMode = true;
+
+    NetworkController();
+    ~NetworkController() override;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    /// Deletes the stored user id, credential and login type, so the next start signs in anew.
+    static void SoftResetUserId();
+
+    /// The API base in use (empty until an environment is chosen).
+    const std::string& ApiBase() const { return _sereverAPIURL; }
+    /// Packets posted and not yet answered, the one in flight included.
+    size_t PendingCount() const { return _packetQueue.size() + (_currentPacket ? 1 : 0); }
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+    void OnDestroyImpl() override;
+    void Update() override;
+
+private:
+    void SendStep();
+    /// Starts the request of the current packet, or answers it at once when it cannot go.
+    void Send();
+    void OnCompleted();
+    void OnFinished(long status, const std::string& statusMessage, const std::string& body);
+    /// The -1 road of a reply that cannot be read.
+    void OnUnreadable(std::string_view what);
+    void Dispatch(int32_t code, const std::optional<std::string>& maintenanceMessage);
+    void NetworkFailure();
+    void InputTrio();
+    void PostError();
+    /// Frees the queue for the next packet.
+    void Release();
+    /// Answers every packet still waiting with Response_Net_Error.
+    void AnswerAborted();
+
+    std::deque<std::shared_ptr<Network::Packet_Base>> _packetQueue;
+    std::shared_ptr<Network::Packet_Base> _currentPacket;
+    std::unique_ptr<platform::HttpRequest> _request;
+    /// Set while the current packet waits a frame for the local road, taken in _localFrame.
+    bool _localPending = false;
+    int64_t _localFrame = 0;
+    std::string _sereverAPIURL;
+    bool _errorPopupEnable = true;
+    bool _serverMaintenance = false;
+    bool _enable = true;
+    std::string _encryptionIV;
+};

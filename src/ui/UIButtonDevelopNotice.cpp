@@ -1,0 +1,9 @@
+#include "ui/UIButtonDevelopNotice.h"
+
+#include "core/game/TextManager.h"
+
+void UIButtonDevelopNotice::OnClickImpl()
+{
+    UIButtonBase::OnClickImpl();
+    SendMessageImmediate(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText(NoticeTextKey));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Forward declarations of the UI framework, for headers that only name its types.
+
+class ScreenManager;
+class UIBase;
+class UIBackBase;
+class UIButtonBase;
+class UIButtonDevelopNotice;
+class UIButtonExit;
+class UIButtonMenu;
+class UIButtonScale;
+class UICanvas;
+class UIChangeAction;
+class UICurtainAnimation;
+class UIDropdown;
+class UILoader;
+class UINetLodingController;
+class UIProgressBarBase;
+class UIResolutionBackground;
+class UIResolutionCamera;
+class UIResolutionCanvas;
+class UISceneBackButton;
+class UISceneChangeAction;
+class UISleepModeContoller;
+class UIString;
+class UITextFont;
+class UIToggleButtonBase;
+class UIWindowBackButton;
+class UIWindowBase;
+class InputEventController;

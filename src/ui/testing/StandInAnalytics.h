@@ -1,0 +1,24 @@
+#pragma once
+// Test support: the analytics service, recording what the UI reports.
+
+#include <string>
+#include <vector>
+
+namespace ui_testing
+{
+
+/// While it lives, the window stack reports every created window here instead of to the
+/// analytics service.
+class StandInAnalytics
+{
+public:
+    StandInAnalytics();
+    ~StandInAnalytics();
+    StandInAnalytics(const StandInAnalytics&) = delete;
+    StandInAnalytics& operator=(const StandInAnalytics&) = delete;
+
+    /// The windows reported with DesignEvent_UI, in order.
+    std::vector<std::string> UIEvents;
+};
+
+} // namespace ui_testing

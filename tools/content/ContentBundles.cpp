@@ -1,0 +1,443 @@
+// content-bundles: packs the content pack's downloadable asset bundles.
+//
+//   content-bundles --config <client.json> --resources <built-in folder> --content <content>
+//                   --out <bundle folder>
+//
+// The tables are read back from the built-in folder (as the client reads them), and every
+// bundle is named and filled by the resource lookup's own name rules, so that each name the
+// client derives for a heroine, monster, NPC, skill or item is in the bundle it looks in:
+//   - one bundle per image key: the pictures (placeholders drawn here), the full
+//     illustration's atlas, the figures and animated illustrations of
+//     content/resources/Characters/<key>/ with an object per skeleton, skill card art and
+//     equipment icons;
+//   - the fixed bundles: "data" (enciphered tables, text tables, the banned-word list, skill
+//     sound lists, and content/bundles/data), "macro" (content/graphs, by folder), "npc",
+//     "icons", and "audio", "fx", "projectile", "textmesh", "uibundle" from content/bundles.
+// The eight profile pictures of the download window go into the built-in folder, which
+// must hold them before anything is downloaded.
+//
+// A bundle file is a zip archive named after its bundle, without extension, written beside
+// its target and renamed over it. Entries are written in name order with a fixed time, so an
+// unchanged content pack gives byte-identical bundles.
+
+#include "ContentKeys.h"
+
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/ResourceLoad.h"
+#include "core/Name_AssetBundle.h"
+#include "engine/Resources.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Character_skin.h"
+#include "tables/Table_Enemy.h"
+#include "tables/Table_Equipment.h"
+#include "tables/Table_Item.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Skill_info.h"
+#include "tables/Table_Skill_info_pvp.h"
+
+#include <nlohmann/json.hpp>
+#include <zip.h>
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using Bundle = std::map<std::string, Bytes>; // entry path -> content
+using Bundles = std::map<std::string, Bundle>;
+
+// The emotion every placeholder illustration carries beside its plain form.
+constexpr std::string_view Emotion = "smile";
+constexpr int ProfilePictures = 8;
+
+int Usage()
+{
+    std::cerr << "usage: content-bundles --config <client.json> --resources <folder> --content <folder> --out <folder>\n";
+    return 2;
+}
+
+Bytes ReadFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Bytes ToBytes(std::string_view text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+void PutBigEndian(Bytes& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void PutChunk(Bytes& out, const char type[4], const Bytes& data)
+{
+    PutBigEndian(out, static_cast<uint32_t>(data.size()));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    PutBigEndian(out, static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
+}
+
+// A small solid PNG whose colour follows from the name, so placeholders tell apart on screen.
+Bytes PlaceholderPng(std::string_view name)
+{
+    constexpr uint32_t Size = 16;
+    uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    const std::array<uint8_t, 3> rgb = {static_cast<uint8_t>(64 + (hash & 0x7F)),
+                                        static_cast<uint8_t>(64 + ((hash >> 8) & 0x7F)),
+                                        static_cast<uint8_t>(64 + ((hash >> 16) & 0x7F))};
+    Bytes raw;
+    for (uint32_t y = 0; y < Size; ++y)
+    {
+        raw.push_back(0); // no filter
+        for (uint32_t x = 0; x < Size; ++x)
+            raw.insert(raw.end(), rgb.begin(), rgb.end());
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    Bytes packed(packedSize);
+    compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
+    packed.resize(packedSize);
+
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    PutBigEndian(header, Size);
+    PutBigEndian(header, Size);
+    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", packed);
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+void PutLittleEndian(Bytes& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// A tenth of a second of 16-bit mono silence at 22,050 Hz, the stand-in of every sound.
+Bytes SilentWav()
+{
+    constexpr uint32_t Rate = 22050;
+    constexpr uint32_t DataSize = Rate / 10 * 2;
+    Bytes wav = ToBytes("RIFF");
+    PutLittleEndian(wav, 36 + DataSize, 4);
+    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutLittleEndian(wav, 16, 4);
+    PutLittleEndian(wav, 1, 2); // PCM
+    PutLittleEndian(wav, 1, 2); // mono
+    PutLittleEndian(wav, Rate, 4);
+    PutLittleEndian(wav, Rate * 2, 4);
+    PutLittleEndian(wav, 2, 2);
+    PutLittleEndian(wav, 16, 2);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    PutLittleEndian(wav, DataSize, 4);
+    wav.resize(wav.size() + DataSize, 0);
+    return wav;
+}
+
+void AddSprite(Bundle& bundle, const std::string& name)
+{
+    bundle.emplace(name + ".png", PlaceholderPng(name));
+}
+
+void AddAtlas(Bundle& bundle, const std::string& name, const std::vector<std::string>& sprites)
+{
+    for (const std::string& sprite : sprites)
+        AddSprite(bundle, sprite);
+    bundle.emplace(name + ".spriteatlas", ToBytes(nlohmann::json{{"sprites", sprites}}.dump(2) + "\n"));
+}
+
+void AddObject(Bundle& bundle, const std::string& name, const std::string& templateName,
+               const std::map<std::string, std::string>& parameters)
+{
+    bundle.emplace(name + ".object",
+                   ToBytes(nlohmann::json{{"template", templateName}, {"parameters", parameters}}.dump(2) + "\n"));
+}
+
+// Every regular file under `folder`, under `prefix` + its relative path.
+void AddTree(Bundle& bundle, const fs::path& folder, const std::string& prefix)
+{
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error))
+        if (entry.is_regular_file())
+            bundle.emplace(prefix + fs::relative(entry.path(), folder).generic_string(), ReadFile(entry.path()));
+}
+
+// A figure or animated illustration object for each skeleton data file of a character
+// folder: the object is what the lookups load, the skeleton data what it shows.
+void AddCharacterFolder(Bundle& bundle, const fs::path& folder)
+{
+    constexpr std::string_view Suffix = "_SkeletonData";
+    AddTree(bundle, folder, "");
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+    {
+        const std::string stem = entry.path().stem().string();
+        if (!stem.ends_with(Suffix))
+            continue;
+        const std::string object = stem.substr(0, stem.size() - Suffix.size());
+        const bool illustration = object.starts_with("illustration_move_");
+        AddObject(bundle, object, illustration ? "Illustration_Spine" : "Character_Spine", {{"skeletonData", stem}});
+    }
+}
+
+// A minimal skeleton for the animated illustrations of NPCs, which have no figure data.
+std::string StandInSkeleton()
+{
+    return R"({"bones": [{"name": "root"}], "slots": [], "skins": [{"name": "default", "attachments": {}}],)"
+           R"( "animations": [{"name": "Idle", "duration": 1.0, "loop": true}]})"
+           "\n";
+}
+
+void AddHeroine(Bundles& bundles, const Table_Character& heroine, const std::vector<int32_t>& skins)
+{
+    const std::string& key = heroine.image_key;
+    Bundle& bundle = bundles[key];
+    AddSprite(bundle, ResourceLoad::GetValkyrie_PieceImageName(key));
+    AddSprite(bundle, ResourceLoad::GetValkyrie_TokenImageName(key));
+    std::vector<int32_t> forms = {0};
+    forms.insert(forms.end(), skins.begin(), skins.end());
+    for (int32_t skin : forms)
+    {
+        AddSprite(bundle, ResourceLoad::GetValkyrie_PotraitImageName(key, skin));
+        AddSprite(bundle, ResourceLoad::GetValkyrie_IllustImageName(key, skin));
+        const std::string full = ResourceLoad::GetValkyrie_FullIllustImageName(key, skin);
+        // The atlas for the synchronous lookups (the plain form is the emotion-less one); the
+        // plain sprite alone for the asynchronous one.
+        std::vector<std::string> sprites = {full + "_body"};
+        if (skin == 0)
+            sprites.insert(sprites.end(), {full, full + "_" + std::string(Emotion)});
+        AddAtlas(bundle, full, sprites);
+        AddSprite(bundle, full);
+    }
+}
+
+void AddNpc(Bundles& bundles, const std::string& key)
+{
+    Bundle& npc = bundles[std::string(Name_AssetBundle::npc)];
+    AddSprite(npc, ResourceLoad::GetNPC_PotraitImageName(key));
+    const std::string half = ResourceLoad::GetNPC_HalfPotraitImageName(key);
+    AddSprite(npc, half);
+    AddSprite(npc, half + "_" + std::string(Emotion));
+    const std::string full = "illustration_full_npc_" + key;
+    AddSprite(npc, full);
+    AddSprite(npc, full + "_" + std::string(Emotion));
+
+    Bundle& own = bundles[key];
+    const std::string move = "illustration_move_npc_" + key + "_normal";
+    own.emplace(move + "_SkeletonData.json", ToBytes(StandInSkeleton()));
+    AddObject(own, move, "Illustration_Spine", {{"skeletonData", move + "_SkeletonData"}});
+}
+
+void AddSkillImage(Bundles& bundles, const std::string& name)
+{
+    if (name.empty())
+        return;
+    const bool icon = name.find("puppet") != std::string::npos || name.find("enemy") != std::string::npos;
+    const std::string bundle =
+        icon ? ResourceLoad::GetIconBundleName(name) : ResourceLoad::GetSkillImageBundleName(name);
+    if (!bundle.empty())
+        AddSprite(bundles[bundle], name);
+}
+
+void AddIcon(Bundles& bundles, const std::string& name)
+{
+    if (name.empty())
+        return;
+    if (const std::string bundle = ResourceLoad::GetIconBundleName(name); !bundle.empty())
+        AddSprite(bundles[bundle], name);
+}
+
+std::vector<std::string> ReadLines(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() != '#')
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+bool WriteBundle(const fs::path& file, const Bundle& bundle)
+{
+    const fs::path temp = file.string() + ".tmp";
+    std::error_code error;
+    fs::remove(temp, error);
+    if (bundle.empty())
+    {
+        // libzip writes no file for an archive without entries: an empty archive is its end
+        // record alone.
+        Bytes end = {'P', 'K', 5, 6};
+        end.resize(22, 0);
+        std::ofstream(temp, std::ios::binary).write(reinterpret_cast<const char*>(end.data()), 22);
+        fs::rename(temp, file, error);
+        return !error;
+    }
+    int code = 0;
+    zip_t* archive = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (archive == nullptr)
+        return false;
+    for (const auto& [path, data] : bundle)
+    {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        const zip_int64_t index =
+            source == nullptr ? -1 : zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0)
+        {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800, 0); // 1980-01-01
+    }
+    if (zip_close(archive) != 0)
+    {
+        zip_discard(archive);
+        return false;
+    }
+    fs::rename(temp, file, error);
+    return !error;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    fs::path config, resources, content, out;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--config")
+            config = argv[i + 1];
+        else if (arg == "--resources")
+            resources = argv[i + 1];
+        else if (arg == "--content")
+            content = argv[i + 1];
+        else if (arg == "--out")
+            out = argv[i + 1];
+        else
+            return Usage();
+    }
+    if (config.empty() || resources.empty() || content.empty() || out.empty())
+        return Usage();
+    if (!content_tools::ConfigureKeys(config))
+        return 1;
+
+    engine::Resources::SetRoot(resources);
+    Table_Manager& tables = Table_Manager::Instance();
+    tables.Init(true); // publishes the image index the name rules read
+    if (tables.GetDataList<Table_Character>().empty())
+    {
+        std::cerr << "content-bundles: no heroine table in " << resources << "\n";
+        return 1;
+    }
+
+    Bundles bundles;
+    const fs::path characters = content / "resources" / "Characters";
+
+    std::map<int32_t, std::vector<int32_t>> skinsOf;
+    for (const auto& skin : tables.GetDataList<Table_Character_skin>())
+        skinsOf[skin->charactor_id].push_back(skin->id);
+    std::set<std::string> fighterKeys;
+    for (const auto& heroine : tables.GetDataList<Table_Character>())
+    {
+        AddHeroine(bundles, *heroine, skinsOf[heroine->id]);
+        fighterKeys.insert(heroine->image_key);
+    }
+    for (const auto& monster : tables.GetDataList<Table_Enemy>())
+    {
+        Bundle& bundle = bundles[monster->image_key];
+        AddSprite(bundle, ResourceLoad::GetMonster_IllustImageName(monster->image_key));
+        AddSprite(bundle, ResourceLoad::GetMonster_PotraitImageName(monster->image_key));
+        fighterKeys.insert(monster->image_key);
+    }
+    for (const std::string& key : fighterKeys)
+        AddCharacterFolder(bundles[key], characters / key);
+    for (const std::string& key : ReadLines(content / "bundles" / "npc_keys.txt"))
+        AddNpc(bundles, key);
+    for (const auto& skill : tables.GetDataList<Table_Skill_info>())
+    {
+        AddSkillImage(bundles, skill->skill_card_image);
+        AddSkillImage(bundles, skill->skill_icon_image);
+    }
+    for (const auto& skill : tables.GetDataList<Table_Skill_info_pvp>())
+        AddSkillImage(bundles, skill->skill_icon);
+    for (const auto& equipment : tables.GetDataList<Table_Equipment>())
+        AddIcon(bundles, equipment->equip_image_name);
+    for (const auto& item : tables.GetDataList<Table_Item>())
+        AddIcon(bundles, item->item_image_name);
+
+    // The shared sounds: a stand-in hit, until the content has its own.
+    bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());
+
+    // The data bundle: what the client reloads after a download.
+    Bundle& data = bundles[std::string(Name_AssetBundle::data)];
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(resources / "Data" / "TableData", error))
+        if (entry.is_regular_file() && !entry.path().has_extension())
+            data.emplace(entry.path().filename().string(), ReadFile(entry.path()));
+    AddTree(data, content / "texts", "");
+    for (const std::string& key : fighterKeys)
+        data.emplace("skillsound/" + key + ".txt", Bytes{}); // no timed skill sounds yet
+
+    // Hand-made bundle content, and the graphs by folder.
+    for (const auto& entry : fs::directory_iterator(content / "bundles", error))
+        if (entry.is_directory())
+            AddTree(bundles[entry.path().filename().string()], entry.path(), "");
+    AddTree(bundles[std::string(Name_AssetBundle::macro)], content / "graphs", "");
+
+    fs::create_directories(out, error);
+    for (const auto& [name, bundle] : bundles)
+    {
+        if (!AssetBundleManager::IsSafeBundleName(name))
+        {
+            std::cerr << "content-bundles: the content leads to the bundle name \"" << name
+                      << "\", which is not a plain file name\n";
+            return 1;
+        }
+        if (!WriteBundle(out / name, bundle))
+        {
+            std::cerr << "content-bundles: cannot write the bundle " << (out / name) << "\n";
+            return 1;
+        }
+    }
+
+    const fs::path uiResources = resources / "UIResource";
+    fs::create_directories(uiResources, error);
+    for (int i = 1; i <= ProfilePictures; ++i)
+    {
+        const std::string name = "Profile_" + std::to_string(i) + "_En";
+        const Bytes png = PlaceholderPng(name);
+        std::ofstream(uiResources / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    return 0;
+}

@@ -1,0 +1,379 @@
+#include "StandinServer.h"
+
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include "StateFile.h"
+#include "net/CryptoUtility.h"
+#include "net/WireEnvelope.h"
+
+namespace standin
+{
+
+namespace net = boost::asio;
+namespace ssl = boost::asio::ssl;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = boost::asio::ip::tcp;
+using nlohmann::json;
+
+namespace
+{
+
+constexpr std::string_view ControlPrefix = "/_standin/";
+constexpr std::string_view ApiPrefix = "/api";
+constexpr size_t MaxRequestBody = size_t{16} << 20;
+
+bool ConfigureContext(ssl::context& context, const PemPair& pem, std::string& error)
+{
+    beast::error_code ec;
+    context.use_certificate_chain(net::buffer(pem.certificate), ec);
+    if (!ec)
+        context.use_private_key(net::buffer(pem.privateKey), ssl::context::pem, ec);
+    if (ec)
+        error = "cannot use the certificate: " + ec.message();
+    return !ec;
+}
+
+std::optional<std::string> FromHex(std::string_view hex)
+{
+    if (hex.size() % 2 != 0)
+        return std::nullopt;
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2)
+    {
+        unsigned value = 0;
+        const char* first = hex.data() + i;
+        const auto [end, ec] = std::from_chars(first, first + 2, value, 16);
+        if (ec != std::errc() || end != first + 2)
+            return std::nullopt;
+        out.push_back(static_cast<char>(value));
+    }
+    return out;
+}
+
+StandinServer::HttpReply Plain(unsigned status, std::string text)
+{
+    StandinServer::HttpReply reply;
+    reply.status = status;
+    reply.body = std::move(text);
+    reply.contentType = "text/plain";
+    return reply;
+}
+
+} // namespace
+
+StandinState::StandinState(std::filesystem::path file) : _file(std::move(file))
+{
+    if (std::optional<std::string> text = ReadWholeFile(_file))
+    {
+        json document = json::parse(*text, nullptr, false);
+        if (document.is_object())
+            _document = std::move(document);
+        else
+            std::cerr << "game-server-standin: " << _file.string() << " is not a JSON object; starting empty\n";
+    }
+}
+
+bool StandinState::Save()
+{
+    std::string error;
+    if (WriteFileReplacing(_file, _document.dump(2), false, error))
+        return true;
+    std::cerr << "game-server-standin: cannot save the state: " << error << "\n";
+    return false;
+}
+
+struct StandinServer::Impl
+{
+    net::io_context io;
+    tcp::acceptor acceptor{io};
+    ssl::context trusted{ssl::context::tls_server};
+    ssl::context untrusted{ssl::context::tls_server};
+};
+
+std::unique_ptr<StandinServer> StandinServer::Start(Options options, std::string& error)
+{
+    std::optional<DevCertificates> certificates = DevCertificates::LoadOrCreate(options.stateDir, error);
+    if (!certificates)
+        return nullptr;
+    std::optional<PemPair> untrusted = DevCertificates::MakeUntrusted(error);
+    if (!untrusted)
+        return nullptr;
+    std::unique_ptr<StandinServer> server(new StandinServer(std::move(options), std::move(*certificates)));
+    Impl& impl = *server->_impl;
+    if (!ConfigureContext(impl.trusted, server->_certificates.server, error) ||
+        !ConfigureContext(impl.untrusted, *untrusted, error))
+        return nullptr;
+
+    beast::error_code ec;
+    const tcp::endpoint endpoint(net::ip::make_address_v4("127.0.0.1"), server->_options.port);
+    impl.acceptor.open(endpoint.protocol(), ec);
+    if (!ec)
+        impl.acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec)
+        impl.acceptor.bind(endpoint, ec);
+    if (!ec)
+        impl.acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec)
+    {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(server->_options.port) + ": " + ec.message();
+        return nullptr;
+    }
+    return server;
+}
+
+StandinServer::StandinServer(Options options, DevCertificates certificates)
+    : _options(std::move(options)), _certificates(std::move(certificates)), _impl(std::make_unique<Impl>()),
+      _state(_options.stateDir / "state.json")
+{
+    RegisterRoutes(_routes);
+}
+
+StandinServer::~StandinServer() = default;
+
+uint16_t StandinServer::Port() const
+{
+    return _impl->acceptor.local_endpoint().port();
+}
+
+void StandinServer::Run()
+{
+    for (;;)
+    {
+        tcp::socket socket(_impl->io);
+        beast::error_code ec;
+        _impl->acceptor.accept(socket, ec);
+        if (ec)
+            continue;
+        const ConnectionAction action = NextConnectionAction();
+        std::thread([this, action, s = std::move(socket)]() mutable {
+            beast::error_code ignored;
+            if (action == ConnectionAction::Drop)
+            {
+                s.shutdown(tcp::socket::shutdown_both, ignored);
+                s.close(ignored);
+                return;
+            }
+            ssl::stream<tcp::socket> stream(std::move(s), action == ConnectionAction::Untrusted ? _impl->untrusted
+                                                                                                : _impl->trusted);
+            stream.handshake(ssl::stream_base::server, ignored);
+            if (ignored)
+                return;
+            beast::flat_buffer buffer;
+            for (;;)
+            {
+                http::request_parser<http::string_body> parser;
+                parser.body_limit(MaxRequestBody);
+                beast::error_code ec2;
+                http::read(stream, buffer, parser, ec2);
+                if (ec2)
+                    break;
+                const http::request<http::string_body>& request = parser.get();
+                std::vector<std::pair<std::string, std::string>> headers;
+                for (const auto& field : request)
+                    headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+                HttpReply reply = Handle(std::string(request.method_string()), std::string(request.target()),
+                                         std::move(headers), request.body());
+                if (reply.drop)
+                {
+                    stream.next_layer().shutdown(tcp::socket::shutdown_both, ec2);
+                    stream.next_layer().close(ec2);
+                    return;
+                }
+                http::response<http::string_body> response{static_cast<http::status>(reply.status),
+                                                           request.version()};
+                response.set(http::field::server, "game-server-standin");
+                response.set(http::field::content_type, reply.contentType);
+                response.body() = std::move(reply.body);
+                response.keep_alive(request.keep_alive());
+                response.prepare_payload();
+                http::write(stream, response, ec2);
+                if (ec2 || !response.keep_alive())
+                    break;
+            }
+            stream.shutdown(ignored);
+        }).detach();
+    }
+}
+
+StandinServer::ConnectionAction StandinServer::NextConnectionAction()
+{
+    std::lock_guard lock(_mutex);
+    if (_connections.empty())
+        return ConnectionAction::Serve;
+    const ConnectionAction action = _connections.front();
+    _connections.pop_front();
+    return action;
+}
+
+StandinServer::HttpReply StandinServer::Handle(const std::string& method, const std::string& target,
+                                               std::vector<std::pair<std::string, std::string>> headers,
+                                               const std::string& body)
+{
+    const std::string path = target.substr(0, target.find('?'));
+    if (path.starts_with(ControlPrefix))
+        return Control(method, path.substr(ControlPrefix.size()), body);
+    if (path == ApiPrefix || path.starts_with(std::string(ApiPrefix) + "/"))
+        return Api(method, path.substr(ApiPrefix.size()), std::move(headers), body);
+    return Plain(404, "not found");
+}
+
+StandinServer::HttpReply StandinServer::Control(const std::string& method, const std::string& path,
+                                                const std::string& body)
+{
+    std::lock_guard lock(_mutex);
+    if (method == "GET" && path == "received")
+        return {200, _received.dump()};
+    if (method == "POST" && path == "reset")
+    {
+        _replies.clear();
+        _connections.clear();
+        _received = json::array();
+        return {200, "{}"};
+    }
+    if (method == "POST" && (path == "replies" || path == "connections"))
+    {
+        json list = json::parse(body, nullptr, false);
+        if (!list.is_array())
+            return Plain(400, "a JSON array is expected");
+        for (const json& entry : list)
+        {
+            if (path == "replies")
+            {
+                if (!entry.is_object())
+                    return Plain(400, "each reply is a JSON object");
+            }
+            else if (entry != "drop" && entry != "untrusted")
+                return Plain(400, "each connection is \"drop\" or \"untrusted\"");
+        }
+        for (const json& entry : list)
+        {
+            if (path == "replies")
+                _replies.push_back(entry);
+            else
+                _connections.push_back(entry == "drop" ? ConnectionAction::Drop : ConnectionAction::Untrusted);
+        }
+        return {200, json{{"queued", path == "replies" ? _replies.size() : _connections.size()}}.dump()};
+    }
+    return Plain(404, "no such control call");
+}
+
+StandinServer::HttpReply StandinServer::Api(const std::string& method, const std::string& path,
+                                            std::vector<std::pair<std::string, std::string>> headers,
+                                            const std::string& body)
+{
+    // Counted from arrival to answer, the scripted delay included.
+    const int concurrent = _answering.fetch_add(1);
+    struct Leave
+    {
+        std::atomic<int>& count;
+        ~Leave() { count.fetch_sub(1); }
+    } leave{_answering};
+
+    StandinRequest request{method, path, {}, std::move(headers), json::object()};
+    json received = {{"method", method}, {"path", path}, {"body", body}, {"concurrent", concurrent}};
+    json headerList = json::array();
+    for (const auto& [name, value] : request.headers)
+        headerList.push_back({name, value});
+    received["headers"] = std::move(headerList);
+    std::optional<std::string> readError;
+    if (body.empty())
+        received["plain"] = nullptr;
+    else
+    {
+        WireEnvelope::ReadError error;
+        std::optional<std::string> plain =
+            WireEnvelope::ReadRequestBody(body, _options.packetKey, _options.packetIv, error);
+        if (!plain)
+            readError = error.message;
+        else
+        {
+            json record = json::parse(*plain, nullptr, false);
+            if (!record.is_object())
+                readError = "the request record is not a JSON object";
+            else
+                request.record = std::move(record);
+        }
+        received["plain"] = plain ? json(*plain) : json(nullptr);
+    }
+    if (readError)
+        received["error"] = *readError;
+
+    HttpReply reply;
+    {
+        std::unique_lock lock(_mutex);
+        _received.push_back(std::move(received));
+        if (!_replies.empty())
+        {
+            const json script = std::move(_replies.front());
+            _replies.pop_front();
+            lock.unlock();
+            reply = Scripted(script);
+        }
+        else if (readError)
+            return Plain(400, *readError);
+        else if (const RouteHandler* handler = _routes.Find(method, path, request.params))
+        {
+            const StandinReply answer = (*handler)(request, _state);
+            std::optional<std::string> envelope =
+                WireEnvelope::WriteResponseBody(answer.status,
+                                                answer.record ? std::optional<std::string>(answer.record->dump())
+                                                              : std::nullopt,
+                                                _options.packetKey, _options.packetIv);
+            if (!envelope)
+                return Plain(500, "the packet key or IV has the wrong length");
+            reply.body = std::move(*envelope);
+        }
+        else
+            return Plain(404, "no route for " + method + " " + path);
+    }
+    if (reply.delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    return reply;
+}
+
+StandinServer::HttpReply StandinServer::Scripted(const json& script)
+{
+    HttpReply reply;
+    reply.status = script.value("http_status", 200u);
+    reply.delayMs = script.value("delay_ms", 0);
+    reply.drop = script.value("drop", false);
+    if (const auto body = script.find("body"); body != script.end())
+    {
+        reply.body = body->is_string() ? body->get<std::string>() : body->dump();
+        reply.contentType = "text/plain";
+        return reply;
+    }
+    nlohmann::ordered_json envelope = nlohmann::ordered_json::object();
+    if (const auto status = script.find("status"); status == script.end())
+        envelope["status"] = 0;
+    else if (!status->is_null())
+        envelope["status"] = *status;
+    std::optional<std::string> plain;
+    if (const auto record = script.find("reply"); record != script.end())
+        plain = record->dump();
+    else if (const auto hex = script.find("plain_hex"); hex != script.end() && hex->is_string())
+        plain = FromHex(hex->get<std::string>());
+    if (const auto encrypted = script.find("encrypted"); encrypted != script.end())
+        envelope["encrypted"] = *encrypted;
+    else if (plain)
+    {
+        std::optional<std::string> cipher = CryptoUtility::Encrypt(*plain, _options.packetKey, _options.packetIv);
+        if (!cipher)
+            return Plain(500, "the packet key or IV has the wrong length");
+        envelope["encrypted"] = *cipher;
+    }
+    reply.body = envelope.dump();
+    return reply;
+}
+
+} // namespace standin

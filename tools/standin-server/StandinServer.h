@@ -1,0 +1,127 @@
+#pragma once
+// The stand-in game API server: HTTPS on loopback, the client's wire envelope, a route table
+// of calls and a control prefix that scripts the next replies.
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "DevCertificates.h"
+#include "RouteTable.h"
+
+namespace standin
+{
+
+/// What the routes keep between calls: one JSON document, "state.json" in the state folder,
+/// written whole by new-then-rename after every change.
+class StandinState
+{
+public:
+    explicit StandinState(std::filesystem::path file);
+
+    nlohmann::json& Document() { return _document; }
+    /// Writes the document; false (with a line on stderr) when it could not be written.
+    bool Save();
+
+private:
+    std::filesystem::path _file;
+    nlohmann::json _document = nlohmann::json::object();
+};
+
+/// The server. Every call below "/api" is deciphered with the packet key and IV, recorded,
+/// and answered by the next scripted reply when one is queued, else by its route (HTTP 404
+/// when none matches). The control prefix "/_standin/" is not enciphered:
+///
+///   POST /_standin/replies      a JSON array of replies for the next calls, in order. Members
+///                               of a reply, all optional: "status" (the envelope's status; 0
+///                               when absent, no member when null), "reply" (a record to
+///                               encipher), "plain_hex" (bytes to encipher as they are),
+///                               "encrypted" (the member's text as given, "" for empty),
+///                               "http_status" (200), "body" (the whole body as given, no
+///                               envelope), "delay_ms" (wait before answering), "drop" (close
+///                               the connection without an answer).
+///   POST /_standin/connections  a JSON array of "drop" (close before the TLS handshake) or
+///                               "untrusted" (present a certificate no client trusts), each
+///                               for the next accepted connection, whoever makes it.
+///   GET  /_standin/received     the calls received so far: method, path, headers in order,
+///                               body as received, record as deciphered (null without a body,
+///                               and "error" when it could not be read), and "concurrent":
+///                               how many calls were being answered when it arrived.
+///   POST /_standin/reset        forgets the scripts and the received calls.
+class StandinServer
+{
+public:
+    struct Options
+    {
+        std::filesystem::path stateDir;
+        uint16_t port = 8443;
+        std::string packetKey;
+        std::string packetIv;
+    };
+
+    /// Reads or makes the certificates and binds 127.0.0.1; none, with `error`, on failure.
+    static std::unique_ptr<StandinServer> Start(Options options, std::string& error);
+    ~StandinServer();
+
+    uint16_t Port() const;
+    const std::filesystem::path& CaFile() const { return _certificates.caFile; }
+
+    /// Accepts connections until the process ends; each is served on a thread of its own.
+    void Run();
+
+    /// The calls it answers (RegisterRoutes fills them at start).
+    RouteTable& Routes() { return _routes; }
+
+    /// What one connection gets before any request is read.
+    enum class ConnectionAction
+    {
+        Serve,
+        Drop,
+        Untrusted
+    };
+    ConnectionAction NextConnectionAction();
+
+    struct HttpReply
+    {
+        unsigned status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+        int delayMs = 0;
+        bool drop = false;
+    };
+    /// Answers one request (any thread).
+    HttpReply Handle(const std::string& method, const std::string& target,
+                     std::vector<std::pair<std::string, std::string>> headers, const std::string& body);
+
+private:
+    struct Impl;
+
+    StandinServer(Options options, DevCertificates certificates);
+    HttpReply Control(const std::string& method, const std::string& path, const std::string& body);
+    HttpReply Api(const std::string& method, const std::string& path,
+                  std::vector<std::pair<std::string, std::string>> headers, const std::string& body);
+    HttpReply Scripted(const nlohmann::json& script);
+
+    Options _options;
+    DevCertificates _certificates;
+    std::unique_ptr<Impl> _impl;
+    RouteTable _routes;
+
+    std::mutex _mutex; // guards everything below
+    std::deque<nlohmann::json> _replies;
+    std::deque<ConnectionAction> _connections;
+    nlohmann::json _received = nlohmann::json::array();
+    StandinState _state;
+    std::atomic<int> _answering{0};
+};
+
+} // namespace standin
