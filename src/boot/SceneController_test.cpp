@@ -138,7 +138,11 @@ TEST_F(SceneControllerTest, AFirstLoadRunsFrameByFrameAndDeliversItsQueueBeforeT
     EXPECT_EQ(Current(), "LogoScene");
     EXPECT_EQ(engine->ActiveScene()->Name(), "LogoScene");
     EXPECT_FALSE(controller->IsLoading());
-    EXPECT_EQ(gameLog.Count("LogoScene"), 1u) << "one line per completed change";
+#ifdef GC_DEV_TOOLS
+    EXPECT_EQ(gameLog.Count("LogoScene"), 1u) << "development builds log one line per completed change";
+#else
+    EXPECT_EQ(gameLog.Count("LogoScene"), 0u);
+#endif
 
     // Nothing was current before: nothing unloaded, so back has no target.
     EXPECT_EQ(controller->PreLoadedSceneName(), "");
