@@ -27,8 +27,14 @@ class Packet_Base;
 /// The reply frame, all inside one delivery: the guild hook (OnMessage_Guild, which also hears
 /// the guild's own messages), the nine area appliers in their fixed order, the switch on the
 /// packet id, then the broadcast when the packet asks for it. Each applier reads the packet id
-/// and ignores ids it does not own; a later area fills its applier's body. The switch gets one
-/// case per id whose reply a case applies (see ApplyPacketCase).
+/// and ignores ids it does not own; an area fills its applier's body (it may live in a file of
+/// its own, UserController_<Area>.cpp). The switch gets one case per id whose reply a case
+/// applies: `case Network::PacketID::X:` in ApplyPacketCase, calling a member that takes the
+/// packet as its class (`packet->As...` through std::dynamic_pointer_cast) and its reply record;
+/// a case returns false only when it ends the frame before the broadcast.
+///
+/// Model queries: Get_Info_UserData with a std::function<void(std::shared_ptr<Data_User>)>
+/// payload is answered at once; any other payload is ignored.
 ///
 /// The applier steps are virtual only so that a test can watch their order.
 class UserController : public MessageListener
