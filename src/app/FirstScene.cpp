@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "net/NetworkController.h"
+#include "ui/BackKeyController.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
 
@@ -40,6 +41,8 @@ void FirstScene::Build(engine::Scene&)
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
     root->AddComponent<SceneController>();
+    // The back key follows the windows and dialogs of every scene.
+    root->AddComponent<BackKeyController>();
     root->AddComponent<PlaceholderScreen>();
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))

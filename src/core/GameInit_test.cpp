@@ -69,13 +69,17 @@ protected:
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         LogManager::ResetInstance();
         MessageManager::Instance().Clear();
+#ifdef GC_DEV_TOOLS
         Test_Manager::Instance().TestMode = false;
+#endif
         InstallServices(false);
     }
     ~GameInitTest() override
     {
         GameInit::SetServices({});
+#ifdef GC_DEV_TOOLS
         Test_Manager::Instance().TestMode = false;
+#endif
         MessageManager::Instance().Clear();
         LogManager::ResetInstance();
         engine::Application::SetPersistentDataPath(_savedDataPath);
@@ -128,6 +132,7 @@ TEST_F(GameInitTest, CreationStartsTheLogAnalyticsAndTheSocialPlatform)
     EXPECT_EQ(calls, (Calls{"analytics", "social init", "activate", "event fb_mobile_activate_app"}));
 }
 
+#ifdef GC_DEV_TOOLS
 TEST_F(GameInitTest, TestModeLeavesAnalyticsOffAndAReadySocialPlatformIsOnlyReported)
 {
     Test_Manager::Instance().TestMode = true;
@@ -135,6 +140,7 @@ TEST_F(GameInitTest, TestModeLeavesAnalyticsOffAndAReadySocialPlatformIsOnlyRepo
     BuildRoot();
     EXPECT_EQ(calls, (Calls{"activate", "event fb_mobile_activate_app"}));
 }
+#endif
 
 // Frame 1 starts the component; frame 2 runs the sequence; frame 3 delivers its two deferred
 // messages, the static data first.

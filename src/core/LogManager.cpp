@@ -519,7 +519,15 @@ void LogManager::Save()
         return;
     _dirty = false;
     _lastSaveTime = engine::Time::RealtimeSinceStartup();
-    if (auto failure = WriteFile(_logIndex, *_stringBuilder))
+    ReportSaveFailure(WriteFile(_logIndex, *_stringBuilder));
+}
+
+void LogManager::ReportSaveFailure(std::optional<std::string> failure)
+{
+    const bool repeated = failure && failure == _saveFailure;
+    _saveFailure = failure;
+    // The lines stay in memory either way, and the shared log still has them.
+    if (failure && !repeated)
         LogError(*failure);
 }
 
@@ -536,7 +544,7 @@ void LogManager::SaveAndRotate()
     SaveManager::SetInt(SaveManager::Key::LogIndex, _logIndex);
     if (failure)
     {
-        LogError(*failure);
+        ReportSaveFailure(failure);
         return;
     }
     // The next file still holds the log of five rotations ago; replace it now, or a crash

@@ -163,6 +163,9 @@ private:
     /// Enciphers `text` into LOG<index>.log; the failure text, or none.
     std::optional<std::string> WriteFile(int index, std::string_view text) const;
     void StopOnNullReference();
+    /// Logs a failed save, unless it is the failure of the save before: a save that keeps
+    /// failing (no log key) writes one line, not one line per save for ever.
+    void ReportSaveFailure(std::optional<std::string> failure);
 
     std::optional<std::string> _stringBuilder; // absent until Init
     size_t _bufferChars = 0;                   // code points in _stringBuilder
@@ -176,4 +179,5 @@ private:
     int _sinkId = 0;
     bool _dirty = false;       // lines appended since the last save
     double _lastSaveTime = 0;  // real time of the last save
+    std::optional<std::string> _saveFailure; // of the last save, none when it succeeded
 };

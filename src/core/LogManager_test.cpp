@@ -22,7 +22,9 @@
 #include "core/SaveManager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Preferences.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -385,6 +387,36 @@ TEST_F(LogManagerTest, SavesOnARealTimeTimerOnlyWhenThereAreNewLines)
     EXPECT_FALSE(fs::exists(FilePath(0)));
 }
 
+// A damaged configuration without a log key: every save fails. One error line, not one
+// per save for ever, and the lines are kept for the shared log.
+TEST_F(LogManagerTest, ASaveThatKeepsFailingWritesOneLine)
+{
+    std::mt19937 rng(3);
+    Encrypt::Configure(MakeKey(rng), "");
+    Log().Init();
+    Log().GameLog(Tag::LOG, "kept");
+    for (int second = 0; second < 60; ++second)
+    {
+        engine->Frame(1.0);
+        Log().Update();
+    }
+    const std::string text = Log().GetLog();
+    size_t failures = 0;
+    for (size_t at = text.find("cannot encipher"); at != std::string::npos; at = text.find("cannot encipher", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 1u);
+    EXPECT_NE(text.find(Line("LOG", "kept")), std::string::npos);
+    EXPECT_FALSE(fs::exists(FilePath(0)));
+
+    // Once saving works again, the next failure is reported again.
+    Encrypt::Configure(MakeKey(rng), _logKey);
+    Log().GameLog(Tag::LOG, "more");
+    engine->Frame(6.0);
+    Log().Update();
+    ASSERT_TRUE(ReadFile(0));
+    EXPECT_NE(ReadFile(0)->find("kept"), std::string::npos);
+}
+
 // A run killed outright keeps everything up to its last timed save.
 TEST_F(LogManagerTest, KilledProcessKeepsTheLinesOfItsLastSave)
 {
@@ -590,6 +622,44 @@ TEST_F(LogStopTest, FirstNullReferenceFreezesTheGameAndAsksToShareOrQuit)
     Log().Update();
     EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_YesNo), 2u);
     EXPECT_NE(Log().GetLog().find("an engine error after the stop"), std::string::npos);
+}
+
+// A component that goes on using an object another one destroyed: member access through its
+// dead handle raises the engine's null-reference exception, which the frame catches and the
+// log turns into the stop.
+class UsesItsTarget : public engine::Component
+{
+public:
+    engine::Ref<engine::GameObject> target;
+    int updates = 0;
+
+protected:
+    void Update() override
+    {
+        ++updates;
+        target->SetActive(true);
+    }
+};
+
+TEST_F(LogStopTest, ADeadHandleUsedByAComponentStopsTheGame)
+{
+    auto* user = engine::GameObject::Create("User")->AddComponent<UsesItsTarget>();
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    user->target = target;
+    RunFrames(1);
+    Log().Update();
+    EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_YesNo), 0u);
+
+    engine::GameObject::Destroy(target);
+    RunFrames(1);
+    EXPECT_EQ(user->target, nullptr);
+    RunFrames(1);
+    Log().Update();
+    EXPECT_EQ(recorder->Count(MessageID::Event_Exception_NullReferenceException), 1u);
+    EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_YesNo), 1u);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_NE(Log().GetLog().find("\tEXCEPTION\tNullReferenceException: "), std::string::npos);
+    EXPECT_GE(user->updates, 3);
 }
 
 TEST_F(LogStopTest, OnlyExceptionLinesNamingANullReferenceStop)

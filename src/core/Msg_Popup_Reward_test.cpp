@@ -45,6 +45,9 @@ TEST(Msg_Popup_RewardTest, AddRewardInfoMergesUnlessSeparated)
         {"kind and id both decide, order is kept",
          {{3, 7, 1, false}, {1, 7, 2, false}, {3, 8, 4, false}, {3, 7, 5, false}},
          {{3, 7, 6}, {1, 7, 2}, {3, 8, 4}}},
+        {"merged counts saturate at the int range",
+         {{1, 0, 2147483000, false}, {1, 0, 2147483000, false}, {2, 0, -2147483000, false}, {2, 0, -2147483000, false}},
+         {{1, 0, 2147483647}, {2, 0, -2147483648}}},
         {"a merge goes onto the first equal item",
          {{1, 0, 10, true}, {1, 0, 20, true}, {1, 0, 5, false}}, {{1, 0, 15}, {1, 0, 20}}},
     };

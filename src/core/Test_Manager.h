@@ -10,7 +10,15 @@ class Test_Manager
 public:
     static Test_Manager& Instance();
 
+    /// The harness's play options.
+    struct PlayOptionInfo
+    {
+        bool Invincibility_Ally = false;  // the player's heroines take no HP change
+        bool Invincibility_Enemy = false; // nor do monsters and opponents
+    };
+
     bool TestMode = false;
+    PlayOptionInfo Option;
 };
 
 #endif

@@ -115,6 +115,14 @@ GC_ENUM(Type_ConditionGroup, GC_LIST_Type_ConditionGroup);
     X(Debuff, 2)
 GC_ENUM(Type_ConditionKind, GC_LIST_Type_ConditionKind);
 
+/// How a condition meets another of its name on one unit: None replaces it, Overlap stacks
+/// beside it, Switch is a passive switched on and off under its name.
+#define GC_LIST_Type_ConditionForm(X) \
+    X(None, 0) \
+    X(Overlap, 1) \
+    X(Switch, 2)
+GC_ENUM(Type_ConditionForm, GC_LIST_Type_ConditionForm);
+
 /// Shield kinds used as table values.
 #define GC_LIST_Type_Shield(X) \
     X(Physical, 0) \

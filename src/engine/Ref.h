@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/Exceptions.h"
+
 namespace engine
 {
 
@@ -40,8 +42,16 @@ public:
 
     /// The object, or nullptr once it is destroyed.
     T* Get() const { return (_token && _token->alive) ? _ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    /// Member access to a destroyed (or never set) object raises the engine's null-reference
+    /// exception, which the frame catches and the game log turns into its stop.
+    T* operator->() const { return &operator*(); }
+    T& operator*() const
+    {
+        T* object = Get();
+        if (object == nullptr)
+            throw NullReferenceException("a destroyed or missing object was used through a Ref");
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }

@@ -1,6 +1,8 @@
-// Content tests of the fighter models: unlike the other model tests, these load the project's
-// built content pack and prove that every heroine, monster, stage and formation in it makes a
-// whole model, from a heroine's first level to her last growth step, without one error line.
+// Content tests of the models: unlike the other model tests, these load the project's built
+// content pack and prove that every heroine, monster, stage and formation in it makes a whole
+// model, from a heroine's first level to her last growth step, that the raid seasons, the
+// maze and the guild levels play through their models, and that the seasons and events run
+// on today's clock, without one error line.
 
 #include <algorithm>
 #include <array>
@@ -30,6 +32,12 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_Formation.h"
+#include "model/Data_Guild.h"
+#include "model/Data_GuildRaid.h"
+#include "model/Data_GuildRaidSeasonInfo.h"
+#include "model/Data_Maze.h"
+#include "model/Data_PvPSeasonInfo.h"
+#include "model/EventController.h"
 #include "model/Data_Skill_Valkyrie.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Stage_GuildRaid.h"
@@ -40,14 +48,18 @@
 #include "tables/Table_Breaking_limits.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Enemy.h"
+#include "tables/Table_Event_info.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Formation_exp.h"
+#include "tables/Table_Guild_exp.h"
 #include "tables/Table_Guild_raid_info.h"
+#include "tables/Table_Guild_raid_season_info.h"
 #include "tables/Table_House.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_Stage_enemy_placement.h"
+#include "tables/Table_Stage_maze.h"
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Stage_story.h"
 #include "tables/Table_Stage_tower_list.h"
@@ -541,6 +553,104 @@ TEST_F(ContentModelsTest, EveryFormationPlacesFourSlotsAndHasItsEffect)
             EXPECT_GT(formation.Aggros[static_cast<size_t>(slot)], 0) << "slot " << slot;
         }
     }
+}
+
+// Every raid season of the content builds its stages through the raid model, each with the
+// phases a raid battle has.
+TEST_F(ContentModelsTest, EveryRaidSeasonBuildsItsStagesWithEveryPhase)
+{
+    const auto seasons = Tables().GetDataList<Table_Guild_raid_season_info>();
+    ASSERT_FALSE(seasons.empty());
+    for (const auto& season : seasons)
+    {
+        SCOPED_TRACE(fmt::format("raid season {}", season->id));
+        Data_GuildRaid raid;
+        raid.Set(season->id, 0, {}, {});
+        const auto stages = raid.Stages();
+        ASSERT_FALSE(stages.empty()) << "the season has no raid stages";
+        for (const auto& stage : stages)
+        {
+            SCOPED_TRACE(fmt::format("stage level {}", stage->Level));
+            for (int32_t phase = 1; phase <= Data_GuildRaid::PhaseCount; ++phase)
+                EXPECT_TRUE(stage->GetPhaseMonsterTeam(phase)) << "no monsters in phase " << phase;
+            EXPECT_TRUE(stage->IsLastPhase(Data_GuildRaid::MaxPhase));
+        }
+        EXPECT_FALSE(raid.PersonalRewardList().empty());
+        EXPECT_FALSE(raid.GuildRewardList().empty());
+    }
+}
+
+// A maze battle reaches its last phase on every level, whatever the draw of monster sets.
+TEST_F(ContentModelsTest, EveryMazeLevelPreparesAllSixPhases)
+{
+    const auto levels = Tables().GetDataList<Table_Stage_maze>();
+    ASSERT_FALSE(levels.empty());
+    for (const auto& level : levels)
+        for (uint32_t seed = 1; seed <= 20; ++seed)
+        {
+            SCOPED_TRACE(fmt::format("maze level {}, seed {}", level->id, seed));
+            ModelRandom::SetSeed(seed);
+            Data_Maze maze(false);
+            Network::DungeonInfo info;
+            info.level = level->id - 1;
+            maze.SetDungeonInfo(info);
+            ASSERT_EQ(maze.StageTable(), level);
+            auto copy = maze.Copy();
+            copy->StageReady();
+            for (int32_t phase = 1; phase <= Data_Maze::PhaseCount; ++phase)
+                EXPECT_TRUE(copy->GetPhaseMonsterTeam(phase)) << "no monsters in phase " << phase;
+        }
+}
+
+// A new guild is at level 1; each level's end is where the next begins, up to the last.
+TEST_F(ContentModelsTest, GuildLevelsFollowTheirTotalExperience)
+{
+    const auto rows = Tables().GetDataList<Table_Guild_exp>();
+    ASSERT_GE(rows.size(), 2u);
+    Data_Guild guild;
+    guild.SetTotalExp(0);
+    EXPECT_EQ(guild.Level(), 1);
+    EXPECT_EQ(guild.MaxLevel(), rows.back()->level);
+    int32_t begins = 0;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(fmt::format("level {}", row->level));
+        guild.SetTotalExp(begins);
+        EXPECT_EQ(guild.Level(), row->level) << "at the experience where the level begins";
+        if (row->level != rows.back()->level)
+        {
+            EXPECT_EQ(row->guild_total_exp, begins + row->account_exp_maximum);
+            guild.SetTotalExp(row->guild_total_exp - 1);
+            EXPECT_EQ(guild.Level(), row->level) << "just before its end";
+        }
+        begins = row->guild_total_exp;
+    }
+    guild.SetTotalExp(begins + 1000000);
+    EXPECT_EQ(guild.Level(), guild.MaxLevel());
+}
+
+// On the real clock, not a fake one: an arena season, a raid season and at least one event
+// run today, so a client started now shows neither the arena nor the raid in maintenance.
+TEST_F(ContentModelsTest, SeasonsAndEventsRunToday)
+{
+    Data_PvPSeasonInfo arena;
+    EXPECT_TRUE(arena.UpdateInfo());
+    EXPECT_FALSE(arena.IsMaintenance()) << "no arena season runs today";
+
+    Data_GuildRaidSeasonInfo raid;
+    EXPECT_TRUE(raid.UpdateDate());
+    EXPECT_FALSE(raid.IsMaintenance()) << "no raid season runs today";
+    EXPECT_GT(raid.SeasonReminingMinute(), 0);
+
+    int running = 0;
+    for (const auto& row : Tables().GetDataList<Table_Event_info>())
+    {
+        EventController::GameEventInfo event;
+        event.EventInfo.from = row->event_startdate;
+        event.EventInfo.until = row->event_enddate;
+        running += event.IsActive() ? 1 : 0;
+    }
+    EXPECT_GE(running, 1) << "no event runs today";
 }
 
 } // namespace

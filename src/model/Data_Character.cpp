@@ -10,6 +10,17 @@
 #include "tables/Table_Attack_power.h"
 #include "tables/Table_Manager.h"
 
+namespace
+{
+// The stat layers add numbers of tables, server records and conditions: sums saturate at
+// the int range.
+template <typename... Terms>
+int32_t Sum(Terms... terms)
+{
+    return ModelMath::ClampToInt((static_cast<int64_t>(terms) + ...));
+}
+} // namespace
+
 Data_Character::Data_Character() : _self(std::make_shared<Data_Character* const>(this)) {}
 
 Data_Character::~Data_Character() = default;
@@ -52,36 +63,36 @@ void Data_Character::SetDebuffConditionValue(Type_Attribution stat, int32_t valu
 
 void Data_Character::SetFormationBuffStat(Type_Attribution attribution, int32_t value)
 {
-    _statFormationBuffDic.Set(attribution, Read(_statFormationBuffDic, attribution) + value);
+    _statFormationBuffDic.Set(attribution, Sum(Read(_statFormationBuffDic, attribution), value));
 }
 
 void Data_Character::SetFormationDebuffStat(Type_Attribution attribution, int32_t value)
 {
-    _statFormationDebuffDic.Set(attribution, Read(_statFormationDebuffDic, attribution) + value);
+    _statFormationDebuffDic.Set(attribution, Sum(Read(_statFormationDebuffDic, attribution), value));
 }
 
 int32_t Data_Character::DefenceAbility_UI() const
 {
-    return GetUIStat(Type_Attribution::Physics_Defence) + GetUIStat(Type_Attribution::Magic_Defence) +
-           GetUIStat(Type_Attribution::Resist) + GetUIStat(Type_Attribution::Critical_Defence);
+    return Sum(GetUIStat(Type_Attribution::Physics_Defence), GetUIStat(Type_Attribution::Magic_Defence),
+               GetUIStat(Type_Attribution::Resist), GetUIStat(Type_Attribution::Critical_Defence));
 }
 
 int32_t Data_Character::CriticalAbility_UI() const
 {
-    return GetUIStat(Type_Attribution::Critical) + GetUIStat(Type_Attribution::Critical_Value);
+    return Sum(GetUIStat(Type_Attribution::Critical), GetUIStat(Type_Attribution::Critical_Value));
 }
 
 // The formation part is shown as its flat effect on the UI stat, not as its rate: the view
 // prints the sum as a plus amount beside the UI stat.
 int32_t Data_Character::GetBuffValue(Type_Attribution stat) const
 {
-    return GetConditionBuff(stat) + GameUtil::ConvertRate(GetUIStat(stat), GetFormationBuffStat(stat)) +
-           GetMazeConditionBuff(stat) + GetGuildRaidConditionBuff(stat);
+    return Sum(GetConditionBuff(stat), GameUtil::ConvertRate(GetUIStat(stat), GetFormationBuffStat(stat)),
+               GetMazeConditionBuff(stat), GetGuildRaidConditionBuff(stat));
 }
 
 int32_t Data_Character::GetDebuffValue(Type_Attribution stat) const
 {
-    return GetCurrentStat(stat) - GetUIStat(stat) - GetBuffValue(stat);
+    return ModelMath::ClampToInt(static_cast<int64_t>(GetCurrentStat(stat)) - GetUIStat(stat) - GetBuffValue(stat));
 }
 
 void Data_Character::UpdateStat()
@@ -98,8 +109,8 @@ void Data_Character::ApplyFormationRates()
     {
         const Type_Attribution stat = StatAt(i);
         const int32_t ui = GetUIStat(stat);
-        const int32_t rate = GetFormationBuffStat(stat) + GetFormationDebuffStat(stat);
-        SetInGameStat(stat, ui + GameUtil::ConvertRate(ui, rate));
+        const int32_t rate = Sum(GetFormationBuffStat(stat), GetFormationDebuffStat(stat));
+        SetInGameStat(stat, Sum(ui, GameUtil::ConvertRate(ui, rate)));
     }
 }
 
@@ -114,7 +125,7 @@ int32_t Data_Character::ComputeCurrentStat(Type_Attribution stat, bool print) co
         if (inGame > 0)
             engine::Log::Info(fmt::format(">>>> InGame:{}", inGame));
     }
-    int32_t a = inGame + buff;
+    int32_t a = Sum(inGame, buff);
     if (print && buff > 0)
         engine::Log::Info(fmt::format(">>>> Buff:{} -> {}", buff, a));
     if (const std::vector<int32_t>* debuffs = GetConditionDebuffs(stat))
@@ -122,17 +133,17 @@ int32_t Data_Character::ComputeCurrentStat(Type_Attribution stat, bool print) co
         for (int32_t d : *debuffs)
         {
             const int32_t reduction = GameFormula::CeilToInt(static_cast<float>(d) * 0.0001f * static_cast<float>(a));
-            a -= reduction;
+            a = Sum(a, -static_cast<int64_t>(reduction));
             if (print && reduction > 0)
                 engine::Log::Info(fmt::format(">>>> Debuff:-{} -> {}", reduction, a));
         }
     }
     const int32_t maze = GetMazeConditionBuff(stat);
-    a += maze;
+    a = Sum(a, maze);
     if (print && maze > 0)
         engine::Log::Info(fmt::format(">>>> Maze:{} -> {}", maze, a));
     const int32_t raid = GetGuildRaidConditionBuff(stat);
-    a += raid;
+    a = Sum(a, raid);
     if (print && raid > 0)
         engine::Log::Info(fmt::format(">>>> GuildRaid:{} -> {}", raid, a));
     return a;

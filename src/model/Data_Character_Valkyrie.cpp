@@ -345,7 +345,8 @@ void Data_Character_Valkyrie::UpdateUIStat()
                 break;
             case Type_Attribution::HP: base = grow(stat, S->hp, S->hp_up, limit(B ? B->hp_up : 0, S->hp)); break;
             case Type_Attribution::Critical:
-                base = S->critical + limit(B ? B->critical_up : 0, S->critical);
+                base = ModelMath::ClampToInt(static_cast<int64_t>(S->critical) +
+                                             limit(B ? B->critical_up : 0, S->critical));
                 break;
             case Type_Attribution::Critical_Value: base = S->critical_value; break;
             case Type_Attribution::Critical_Defence: base = S->critical_defence; break;

@@ -43,6 +43,9 @@ TEST_F(DataCharacterTest, FormationRatesRoundDown)
         {1000, 1000, 0, 1099},
         {0, 5000, 0, 0},
         {15, 0, 0, 15},
+        // sums of layers saturate at the int range
+        {2147483647, 10000, 0, 2147483647},
+        {2147483647, 2147483647, 2147483647, 2147483647},
     };
     for (const auto& c : cases)
     {
@@ -85,6 +88,8 @@ TEST_F(DataCharacterTest, CurrentStatAppliesConditionsInOrder)
         {"the buff comes before the debuffs, maze and raid after", 100, 20, {5000}, 5, 7, 72},
         {"no conditions", 40, 0, {}, 0, 0, 40},
         {"a negative maze amount lowers", 40, 0, {}, -50, 0, -10},
+        {"sums saturate upwards", 2147483000, 1000, {}, 1000, 1000, 2147483647},
+        {"and downwards", -2147483000, 0, {}, -2000, -2000, -2147483647 - 1},
     };
     for (const auto& c : cases)
     {

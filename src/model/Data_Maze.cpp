@@ -104,10 +104,12 @@ Data_Maze::~Data_Maze() = default;
 
 void Data_Maze::Set(Data_User& userData)
 {
-    _userData = &userData;
+    _userData = userData.GetHandle();
     _valkyrieList = userData.SharedValkyries();
     Load();
 }
+
+Data_User* Data_Maze::UserData() const { return Data_User::Resolve(_userData); }
 
 const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& Data_Maze::HeroineList() const
 {

@@ -117,7 +117,8 @@ public:
 
     const std::string& MapName() const { return _mapFileName; }
     /// The player model; null before `Set`.
-    Data_User* UserData() const { return _userData; }
+    /// The account the maze was set from; null once it is gone.
+    Data_User* UserData() const;
     const std::shared_ptr<const Table_Stage_maze>& StageTable() const { return _stageTable; }
     std::shared_ptr<Data_Character_Monster> BossData() const { return _bossData; }
 
@@ -139,7 +140,7 @@ private:
     bool IsDead(int32_t id) const;
     const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& HeroineList() const;
 
-    Data_User* _userData = nullptr;
+    std::weak_ptr<Data_User* const> _userData;
     // The player model's heroine list, shared, read for the records, counts and the team.
     std::shared_ptr<const std::vector<std::shared_ptr<Data_Character_Valkyrie>>> _valkyrieList;
     std::shared_ptr<const Table_Stage_maze> _stageTable;

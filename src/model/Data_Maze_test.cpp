@@ -105,6 +105,21 @@ protected:
     std::chrono::system_clock::time_point utcNow = date::sys_days(date::year(2021) / 3 / 1) + 3h;
 };
 
+// A battle's copy of the maze can outlive the account (a game reset drops it): it then
+// reads no account instead of a freed one.
+TEST_F(DataMazeTest, ACopyThatOutlivesTheAccountReadsNoAccount)
+{
+    auto account = std::make_shared<Data_User>();
+    auto maze = std::make_shared<Data_Maze>(false);
+    maze->Set(*account);
+    auto copy = maze->Copy();
+    EXPECT_EQ(copy->UserData(), account.get());
+    account.reset();
+    EXPECT_EQ(maze->UserData(), nullptr);
+    EXPECT_EQ(copy->UserData(), nullptr);
+    EXPECT_EQ(copy->Copy()->UserData(), nullptr);
+}
+
 TEST_F(DataMazeTest, TheFirstStartStoresTheDefaultTeam)
 {
     const auto maze = Stored();

@@ -70,6 +70,16 @@ public:
 
     Data_User();
     ~Data_User() override;
+
+    /// A handle that reads null once the account is gone (a copy of a model that outlives a
+    /// game reset must not reach a freed account).
+    using Handle = std::weak_ptr<Data_User* const>;
+    Handle GetHandle() const { return _self; }
+    static Data_User* Resolve(const Handle& handle)
+    {
+        auto self = handle.lock();
+        return self ? *self : nullptr;
+    }
     Data_User(const Data_User&) = delete;
     Data_User& operator=(const Data_User&) = delete;
 
@@ -387,6 +397,7 @@ public:
     int32_t RaidIsReward = 0;
 
 private:
+    std::shared_ptr<Data_User* const> _self = std::make_shared<Data_User* const>(this);
     static void Store(int32_t& field, std::optional<int32_t> value)
     {
         if (value)

@@ -18,6 +18,19 @@ class TutorialDataManager
 public:
     static constexpr int32_t Tutorial_Enter = 100;
 
+    /// The first-play tutorial groups.
+    enum class ID_FirstTutorial : int32_t
+    {
+        Stage1 = 1,
+        Stage2 = 2,
+        Lobby1 = 3,
+        Lobby2 = 4,
+        Lobby3 = 5,
+        Lobby4 = 6,
+        Lobby5 = 7,
+        End = 8,
+    };
+
     static TutorialDataManager& Instance();
 
     /// Takes the completed ids of the login reply.
@@ -34,6 +47,8 @@ public:
     void Set(int32_t id);
 
     bool IsTutorialPlay = false;
+    /// The first-play group to play next (an `ID_FirstTutorial`); 0 before login.
+    int32_t FirstTutorialType = 0;
     int32_t CurrentTutorialID = 0;
     /// The step being shown; none after `Set` until the first step is taken.
     std::shared_ptr<const Table_Tutorial> CurrentTutorial;

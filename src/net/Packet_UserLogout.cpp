@@ -1,5 +1,7 @@
 #include "net/Packet_UserLogout.h"
 
+#include "net/RecordJson.h"
+
 namespace Network
 {
 
@@ -11,6 +13,11 @@ Packet_UserLogout::Packet_UserLogout()
 std::shared_ptr<Packet_UserLogout::Request_UserLogout> Packet_UserLogout::RequestData() const
 {
     return std::dynamic_pointer_cast<Request_UserLogout>(_request);
+}
+
+bool Packet_UserLogout::SetResponseJsonText(std::string_view text)
+{
+    return ReadReplyText(text, _response, "Packet_UserLogout reply");
 }
 
 } // namespace Network

@@ -142,6 +142,7 @@ void LogRowFailure(const std::string& typeName, size_t lineIndex, std::string_vi
 
 // Cuts the deciphered text into lines and cells and hands each line to `emplaceRow`, which
 // builds the row and returns false when the row failed. Carriage returns are gone already.
+// Empty lines are reported once per table: the first with its line, the rest as a count.
 template <class EmplaceRow>
 void ReadLines(std::string_view text, const std::string& typeName, EmplaceRow&& emplaceRow)
 {
@@ -149,6 +150,20 @@ void ReadLines(std::string_view text, const std::string& typeName, EmplaceRow&& 
     cells.reserve(64);
     size_t lineIndex = 0;
     size_t pos = 0;
+    size_t firstEmpty = 0;
+    size_t emptyLines = 0;
+    struct Summary
+    {
+        const std::string& typeName;
+        const size_t& firstEmpty;
+        const size_t& emptyLines;
+        ~Summary()
+        {
+            if (emptyLines > 1)
+                engine::Log::Error(fmt::format("{}: {} more empty lines after line {} were skipped", typeName,
+                                               emptyLines - 1, firstEmpty));
+        }
+    } summary{typeName, firstEmpty, emptyLines};
     for (;;)
     {
         const char* lineEnd =
@@ -160,8 +175,11 @@ void ReadLines(std::string_view text, const std::string& typeName, EmplaceRow&& 
         {
             // After the final line feed an empty piece is no row. Elsewhere an empty line is
             // a mistake in the file, but not one that should cost the rows after it.
-            if (!last)
+            if (!last && emptyLines++ == 0)
+            {
+                firstEmpty = lineIndex;
                 LogRowFailure(typeName, lineIndex, line, "empty line");
+            }
         }
         else
         {
@@ -334,12 +352,21 @@ template <class T> void Table_Manager::Register()
 }
 
 template <class T>
-Table_Manager::LoadedTable Table_Manager::Build(std::string_view plainText, const std::string& typeName)
+Table_Manager::LoadedTable Table_Manager::Build(std::string_view plainText, const std::string& typeName,
+                                                size_t columnCount)
 {
     // The rows live in one block; each row pointer shares the block's ownership, so a row
-    // held after a reload keeps its block, and a load costs one allocation per table.
+    // held after a reload keeps its block, and a load of a sound file costs one allocation
+    // per table. A row needs a line and a comma between each two of its cells, so the
+    // rows there can be are bounded by both counts (a file of line feeds reserves nothing).
     auto block = std::make_shared<std::vector<T>>();
-    block->reserve(static_cast<size_t>(std::count(plainText.begin(), plainText.end(), '\n')) + 1);
+    const size_t lines = static_cast<size_t>(std::count(plainText.begin(), plainText.end(), '\n')) + 1;
+    size_t guess = lines;
+    if (columnCount > 1)
+        guess = std::min(guess, static_cast<size_t>(std::count(plainText.begin(), plainText.end(), ',')) /
+                                        (columnCount - 1) +
+                                    1);
+    block->reserve(guess);
     ReadLines(plainText, typeName,
               [&block](TableRowReader& cells)
               {
@@ -426,7 +453,7 @@ Table_Manager::LoadTable(const Registration& registration, SourceFn source, cons
         return std::nullopt;
     if (plain->find('\r') != std::string::npos)
         std::erase(*plain, '\r');
-    return registration.build(*plain, registration.typeName);
+    return registration.build(*plain, registration.typeName, registration.columnCount);
 }
 
 const Table_Manager::LoadedTable* Table_Manager::Find(int32_t slot) const

@@ -72,7 +72,7 @@ private:
         size_t rowCount = 0;
     };
 
-    using BuildFn = LoadedTable (*)(std::string_view plainText, const std::string& typeName);
+    using BuildFn = LoadedTable (*)(std::string_view plainText, const std::string& typeName, size_t columnCount);
     using SourceFn = std::optional<std::string> (*)(const std::string& fileName);
 
     struct Registration
@@ -89,7 +89,8 @@ private:
     Table_Manager();
 
     template <class T> void Register();
-    template <class T> static LoadedTable Build(std::string_view plainText, const std::string& typeName);
+    template <class T>
+    static LoadedTable Build(std::string_view plainText, const std::string& typeName, size_t columnCount);
 
     void Load(SourceFn source, const char* sourceName, SourceFn fallback);
     std::optional<LoadedTable> LoadTable(const Registration& registration, SourceFn source,

@@ -160,7 +160,12 @@ TEST_F(TableManagerTest, LineAndCellRules)
         {"a line of a carriage return alone is empty",
          "1,100,10\r\n\r\n\r\n4,400,40\r\n",
          {{1, 100, 10}, {4, 400, 40}},
-         {"Table_Tavrin_lv_exp[1] / /empty line", "Table_Tavrin_lv_exp[2] / /empty line"}},
+         {"Table_Tavrin_lv_exp[1] / /empty line",
+          "Table_Tavrin_lv_exp: 1 more empty lines after line 1 were skipped"}},
+        {"many empty lines are reported once with their count",
+         "1,100,10\n\n\n\n\n5,500,50\n\n",
+         {{1, 100, 10}, {5, 500, 50}},
+         {"Table_Tavrin_lv_exp[1] / /empty line", "Table_Tavrin_lv_exp: 4 more empty lines after line 1 were skipped"}},
     };
     for (const auto& c : cases)
     {
@@ -169,6 +174,22 @@ TEST_F(TableManagerTest, LineAndCellRules)
         EXPECT_EQ(LevelRows(), c.rows) << c.name;
         EXPECT_EQ(Errors(), c.errors) << c.name;
     }
+}
+
+// A file of nothing but line feeds, as a damaged download might be: no row, two error lines,
+// and the rows reserved are bounded by what the text can hold.
+TEST_F(TableManagerTest, AFileOfLineFeedsCostsLittle)
+{
+    WriteBuiltIn("Character", std::string(400000, '\n'));
+    WriteBuiltIn("Tavrin_lv_exp", "1,100,10\n" + std::string(1000, '\n') + "2,200,20");
+    LoadBuiltIn();
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Table_Character[0] / /empty line",
+                            "Table_Character: 399999 more empty lines after line 0 were skipped",
+                            "Table_Tavrin_lv_exp[1] / /empty line",
+                            "Table_Tavrin_lv_exp: 999 more empty lines after line 1 were skipped",
+                        }));
+    EXPECT_EQ(LevelRows(), (Levels{{1, 100, 10}, {2, 200, 20}}));
 }
 
 TEST_F(TableManagerTest, StringCellsStayAsTheyStand)

@@ -14,8 +14,10 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/InputEventController.h"
+#include "ui/PopupTemplates.h"
 #include "ui/ScreenManager.h"
 #include "ui/UICanvas.h"
+#include "ui/UICommonTemplates.h"
 #include "ui/UIChangeAction.h"
 #include "ui/UILoader.h"
 #include "ui/UINetLodingController.h"
@@ -26,6 +28,7 @@
 #include "ui/UISceneChangeAction.h"
 #include "ui/UISleepModeContoller.h"
 #include "ui/UIString.h"
+#include "ui/UITemplateParts.h"
 
 namespace
 {
@@ -33,38 +36,11 @@ namespace
 using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
+using ui_template::Label;
+using ui_template::Placed;
+using ui_template::Stretched;
 
 constexpr const char* CurtainSkeleton = "UISkeletons/fx_ui_change_action_SkeletonData";
-
-GameObject* Stretched(const char* name, GameObject* parent)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    RectTransform::Of(*o).StretchToParent();
-    return o;
-}
-
-// A rectangle of `size` whose anchor and pivot are the same point of the parent.
-GameObject* Placed(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* o = GameObject::Create(name, parent);
-    RectTransform& rt = RectTransform::Of(*o);
-    rt.SetAnchors(anchor, anchor);
-    rt.SetPivot(anchor);
-    rt.SetAnchoredPosition(position);
-    rt.SetSizeDelta(size);
-    return o;
-}
-
-engine::ui::Text* Label(GameObject* parent, const char* name, int size, engine::ui::TextAnchor align)
-{
-    GameObject* o = Stretched(name, parent);
-    auto* text = o->AddComponent<engine::ui::Text>();
-    text->SetFontSize(size);
-    text->SetAlignment(align);
-    text->SetColor(engine::Color::FromBytes(235, 240, 250));
-    text->SetRaycastTarget(false);
-    return text;
-}
 
 // A label whose text key is its object's name.
 void KeyLabel(GameObject* parent, const char* key, int size, engine::ui::TextAnchor align)
@@ -169,6 +145,7 @@ void BuildRoot(GameObject& root)
     auto* sceneFx = Curtain(sceneCurtain, "ScreenFx");
     sceneCurtain->AddComponent<UISceneChangeAction>()->ScreenFx = sceneFx;
 
+    BuildPopupController(*GameObject::Create("PopupController", &root));
     BuildNetLoding(&root);
     BuildSleepMode(&root);
 }
@@ -178,6 +155,8 @@ void BuildRoot(GameObject& root)
 void RegisterUITemplates()
 {
     engine::Templates::Register(std::string(UIRootTemplate), BuildRoot);
+    RegisterPopupTemplates();
+    RegisterCommonWidgetTemplates();
     // Until the tutorial's own overlay exists: an empty layer over the whole screen.
     engine::Templates::Register("UI/UITutorial",
                                 [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });

@@ -30,6 +30,7 @@
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
+#include "tables/Table_Formation_Info.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
@@ -394,6 +395,8 @@ int main(int argc, char** argv)
         AddIcon(bundles, equipment->equip_image_name);
     for (const auto& item : tables.GetDataList<Table_Item>())
         AddIcon(bundles, item->item_image_name);
+    for (const auto& formation : tables.GetDataList<Table_Formation_Info>())
+        AddIcon(bundles, formation->image_file);
 
     // The shared sounds: a stand-in hit, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

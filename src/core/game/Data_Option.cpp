@@ -1,5 +1,8 @@
 #include "core/game/Data_Option.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -62,9 +65,13 @@ template <typename T> bool FromValue(const nlohmann::json& json, T& out)
     }
     else
     {
+        // A number a float cannot hold (1e60) is as wrong as text: it would read as infinity.
         if (!json.is_number())
             return false;
-        out = json.get<float>();
+        const double value = json.get<double>();
+        if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
+            return false;
+        out = static_cast<float>(value);
     }
     return true;
 }

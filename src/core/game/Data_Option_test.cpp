@@ -49,6 +49,18 @@ TEST(Data_Option, ReadingKeepsDefaultsForMissingOrBadMembers)
     EXPECT_EQ(option->Language, TextManager::Language::None);
     EXPECT_FALSE(option->Mute_Voice);
     EXPECT_EQ(log.Count("Data_Option", engine::LogType::Error), 2u);
+
+    // A volume no float can hold keeps its default, and what is written reads back the same.
+    auto huge = Data_Option::FromJson(R"({"Volume_BGM":8.05e61,"Volume_Voice":-1e39,"Volume_EffectSE":0.5})");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->Volume_BGM, 1.0f);
+    EXPECT_EQ(huge->Volume_Voice, 1.0f);
+    EXPECT_EQ(huge->Volume_EffectSE, 0.5f);
+    EXPECT_EQ(log.Count("Data_Option", engine::LogType::Error), 4u);
+    auto again = Data_Option::FromJson(huge->ToJson());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *huge);
+
     EXPECT_FALSE(Data_Option::FromJson("[1,2]"));
     EXPECT_FALSE(Data_Option::FromJson("not json"));
 }

@@ -151,13 +151,37 @@ engine::GameObject* ObjectSpawnPool::Spawn()
     return Spawn(_objectPool.front().name);
 }
 
+void ObjectSpawnPool::PruneDead()
+{
+    std::erase_if(_spawnDelayRemoveTimers, [](auto& entry) {
+        if (entry.first)
+            return false;
+        entry.second.Kill();
+        return true;
+    });
+    std::erase_if(_spawnList, [](const auto& spawned) { return !spawned; });
+}
+
 void ObjectSpawnPool::KillTimer(engine::GameObject* object)
 {
-    auto it = _spawnDelayRemoveTimers.find(object);
+    PruneDead();
+    auto it = std::find_if(_spawnDelayRemoveTimers.begin(), _spawnDelayRemoveTimers.end(),
+                           [object](const auto& entry) { return entry.first.Get() == object; });
     if (it == _spawnDelayRemoveTimers.end())
         return;
     it->second.Kill();
     _spawnDelayRemoveTimers.erase(it);
+}
+
+int ObjectSpawnPool::SpawnCount() const
+{
+    return static_cast<int>(std::count_if(_spawnList.begin(), _spawnList.end(), [](const auto& s) { return bool(s); }));
+}
+
+int ObjectSpawnPool::DelayedDespawnCount() const
+{
+    return static_cast<int>(std::count_if(_spawnDelayRemoveTimers.begin(), _spawnDelayRemoveTimers.end(),
+                                          [](const auto& entry) { return bool(entry.first); }));
 }
 
 bool ObjectSpawnPool::IsSpawned(const engine::GameObject* object) const
@@ -201,13 +225,15 @@ void ObjectSpawnPool::Despawn(engine::GameObject* spawnObj, float delay)
         [self, ref] {
             if (!self)
                 return;
-            self->_spawnDelayRemoveTimers.erase(ref.Get());
+            // Its own entry, and any of instances that died meanwhile.
+            std::erase_if(self->_spawnDelayRemoveTimers,
+                          [&ref](const auto& entry) { return !entry.first || entry.first == ref; });
             if (ref)
                 self->Despawn(ref.Get());
         },
         true);
     timer.SetTarget(engine::tween::Target(static_cast<const engine::Component*>(this)));
-    _spawnDelayRemoveTimers[spawnObj] = timer;
+    _spawnDelayRemoveTimers.emplace_back(ref, timer);
 }
 
 void ObjectSpawnPool::DespawnAll()

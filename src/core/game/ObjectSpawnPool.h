@@ -61,7 +61,10 @@ public:
     /// Destroys the inactive instances, then unregisters templates left without any.
     void DeactiveDestroyAll();
 
-    int SpawnCount() const { return static_cast<int>(_spawnList.size()); }
+    /// Instances handed out and still alive (one destroyed by its holder no longer counts).
+    int SpawnCount() const;
+    /// Delayed returns still pending, for instances still alive.
+    int DelayedDespawnCount() const;
     /// A snapshot of the spawned instances, safe to despawn while walking it.
     std::vector<engine::GameObject*> SpawnList() const;
 
@@ -85,5 +88,8 @@ private:
     std::vector<Registered> _objectPool; // registration order: Spawn() takes the first
     std::unordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>> _objectDic;
     std::vector<engine::Ref<engine::GameObject>> _spawnList;
-    std::unordered_map<const engine::GameObject*, engine::tween::Tween> _spawnDelayRemoveTimers;
+    // Pending delayed returns by handle: an entry whose instance died is pruned, and a new
+    // object at a dead one's address is never taken for it.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::tween::Tween>> _spawnDelayRemoveTimers;
+    void PruneDead();
 };

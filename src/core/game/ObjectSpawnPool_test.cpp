@@ -109,6 +109,37 @@ TEST_F(ObjectSpawnPoolTest, DelayedReturnsRunOnRealTimeAndReplaceEachOther)
     engine::Time::SetTimeScale(1.0f);
 }
 
+// Holders sometimes destroy an instance themselves (with a parent it was attached to): it
+// leaves the count, and its pending delayed return goes with it.
+TEST_F(ObjectSpawnPoolTest, InstancesDestroyedOutsideThePoolAreForgotten)
+{
+    auto* a = pool->Spawn("fx");
+    auto* b = pool->Spawn("fx");
+    pool->Despawn(a, 1.0f);
+    pool->Despawn(b, 1.0f);
+    EXPECT_EQ(pool->DelayedDespawnCount(), 2);
+    engine::GameObject::Destroy(a);
+    RunFrames(1);
+    EXPECT_EQ(pool->SpawnCount(), 1);
+    EXPECT_EQ(pool->DelayedDespawnCount(), 1);
+    EXPECT_EQ(pool->SpawnList(), std::vector<engine::GameObject*>{b});
+
+    RunFrames(70, 1.0 / 60.0);
+    EXPECT_FALSE(b->ActiveSelf());
+    EXPECT_EQ(pool->SpawnCount(), 0);
+    EXPECT_EQ(pool->DelayedDespawnCount(), 0);
+
+    // A return pending for an instance that dies before it is due leaves nothing behind.
+    auto* c = pool->Spawn("fx");
+    pool->Despawn(c, 0.5f);
+    engine::GameObject::Destroy(c);
+    RunFrames(40, 1.0 / 60.0);
+    auto* d = pool->Spawn("fx");
+    pool->Despawn(d, 0.5f);
+    EXPECT_EQ(pool->DelayedDespawnCount(), 1);
+    EXPECT_EQ(pool->SpawnCount(), 1);
+}
+
 TEST_F(ObjectSpawnPoolTest, SnapshotsAndBulkOperations)
 {
     auto* holder = engine::GameObject::Create("holder");

@@ -4,13 +4,43 @@
 
 namespace
 {
-// ASCII letters only: the lists hold Latin and CJK words, and CJK has no letter case.
+// Folds what a player can type to look different but read the same: ASCII capitals and the
+// full-width Latin letters and digits (U+FF10-FF19, U+FF21-FF3A, U+FF41-FF5A) become ASCII
+// lower-case letters and digits. CJK has no letter case; everything else stays as it is.
 std::string Lower(std::string_view text)
 {
-    std::string out(text);
-    for (char& c : out)
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        {
+            out.push_back(static_cast<char>(c - 'A' + 'a'));
+            continue;
+        }
+        if (c == 0xEF && i + 2 < text.size())
+        {
+            const auto b1 = static_cast<unsigned char>(text[i + 1]);
+            const auto b2 = static_cast<unsigned char>(text[i + 2]);
+            const unsigned codePoint = 0xF000u | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+            const bool sequence = (b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80;
+            char folded = 0;
+            if (sequence && codePoint >= 0xFF10 && codePoint <= 0xFF19)
+                folded = static_cast<char>('0' + (codePoint - 0xFF10));
+            else if (sequence && codePoint >= 0xFF21 && codePoint <= 0xFF3A)
+                folded = static_cast<char>('a' + (codePoint - 0xFF21));
+            else if (sequence && codePoint >= 0xFF41 && codePoint <= 0xFF5A)
+                folded = static_cast<char>('a' + (codePoint - 0xFF41));
+            if (folded != 0)
+            {
+                out.push_back(folded);
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(static_cast<char>(c));
+    }
     return out;
 }
 } // namespace

@@ -11,7 +11,7 @@ TEST(SlangChecker, FindsBannedWordsIgnoringCase)
 {
     game_testing::TempResources resources("slang");
     ResourceLoad::SetDataBundle(std::make_shared<game_testing::MemoryBundle>(std::map<std::string, std::string, std::less<>>{
-        {"Slang_TW", "index\tword\r\n0\theader\r\n1\tBadWord\r\n2\t\r\n3\n4\t坏话\textra\n"}}));
+        {"Slang_TW", "index\tword\r\n0\theader\r\n1\tBadWord\r\n2\t\r\n3\n4\t坏话\textra\n5\tＸ９\n"}}));
 
     struct Case
     {
@@ -24,6 +24,15 @@ TEST(SlangChecker, FindsBannedWordsIgnoringCase)
         {"说坏话了", true},        // CJK words
         {"header", false},        // the two header lines are no words
         {"clean", false},
+        // full-width Latin letters and digits read as their ASCII forms, in either list
+        {"ａ ＢＡＤＷＯＲＤ", true},
+        {"ｂａｄｗｏｒｄ", true},
+        {"ba\xef\xbd\x84word", true}, // one full-width letter among ASCII ones
+        {"x9", true},
+        {"Ｘ９!", true},
+        {"ｘ8", false},
+        {"\xef\xbc", false}, // a sequence cut short stays as it is
+        {"ＢＡＤ", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SlangChecker(c.text).CheckSlang(), c.banned) << c.text;

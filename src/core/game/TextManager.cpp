@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "boot/resources/ResourceLoad.h"
 #include "core/MessageManager.h"
 #include "core/game/FontAsset.h"
@@ -18,16 +20,34 @@ namespace
 constexpr std::array<std::string_view, 4> TracedKeys = {"ui_tavrin_recruit", "ui_recruit", "ui_valkyrie_production",
                                                         "ui_create_destiny_piece"};
 
-void ReplaceAll(std::string& text, std::string_view pattern, std::string_view replacement)
+// Replaces every occurrence in one pass; the result stops growing past `limit` bytes.
+void ReplaceAll(std::string& text, std::string_view pattern, std::string_view replacement,
+                size_t limit = std::string::npos)
 {
-    if (pattern.empty())
+    if (pattern.empty() || text.find(pattern) == std::string::npos)
         return;
+    std::string out;
     size_t pos = 0;
-    while ((pos = text.find(pattern, pos)) != std::string::npos)
+    size_t found = 0;
+    while ((found = text.find(pattern, pos)) != std::string::npos && out.size() <= limit)
     {
-        text.replace(pos, pattern.size(), replacement);
-        pos += replacement.size();
+        out.append(text, pos, found - pos);
+        out.append(replacement);
+        pos = found + pattern.size();
     }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+}
+
+// The longest prefix of at most `limit` bytes that does not cut a UTF-8 sequence.
+size_t Utf8Prefix(std::string_view text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return end;
 }
 
 // Characters (code points) of a UTF-8 text before a byte offset.
@@ -160,10 +180,25 @@ TextManager::Table TextManager::ParseTable(std::string_view text)
     return table;
 }
 
-std::string TextManager::GetText(std::string_view key)
+// What one lookup has spent of its budget, and the keys whose nested texts are being
+// expanded, outermost first.
+struct TextManager::LookupState
 {
     std::vector<std::string> expanding;
-    return Lookup(key, expanding);
+    int expansions = 0;
+    size_t work = 0; // bytes put together by every level so far
+    bool exhausted = false;
+};
+
+std::string TextManager::GetText(std::string_view key)
+{
+    LookupState state;
+    std::string text = Lookup(key, state);
+    if (state.exhausted)
+        engine::Log::Error(fmt::format("TextManager: the text of \"{}\" expands beyond {} nested texts or {} bytes; "
+                                       "cut at {} bytes",
+                                       key, MaxExpansions, MaxTextLength, text.size()));
+    return text;
 }
 
 std::string TextManager::GetText(Language language, std::string_view key)
@@ -177,10 +212,10 @@ std::string TextManager::GetText(Language language, std::string_view key)
     return text;
 }
 
-// `expanding` holds the keys whose nested texts are being expanded, outermost first: a
-// nested reference to one of them (a text that contains itself, directly or through others)
-// stays as written instead of recursing.
-std::string TextManager::Lookup(std::string_view key, std::vector<std::string>& expanding)
+// A nested reference to a key being expanded (a text that contains itself, directly or
+// through others) or one beyond the depth limit stays as written. Once the lookup's budget
+// is spent nothing more is added: every level ends with what it has so far.
+std::string TextManager::Lookup(std::string_view key, LookupState& state)
 {
     if (std::find(TracedKeys.begin(), TracedKeys.end(), key) != TracedKeys.end())
         engine::Log::Error(key);
@@ -196,96 +231,215 @@ std::string TextManager::Lookup(std::string_view key, std::vector<std::string>& 
         argument = after.substr(0, after.find(Key4));
     }
 
-    std::string text = GetTextFromDic(realKey).value_or(std::string());
-    if (text.empty())
-        return text;
+    auto found = _text.find(std::string(realKey));
+    if (found == _text.end() || found->second.empty())
+        return {};
+    const std::string_view raw = found->second;
 
-    if (text.find(Key1) != std::string::npos)
+    // Nested texts: each "@@name@@" pair, scanning from the start and resuming after each
+    // closing pair, is replaced by the name's own lookup. The replacement is not scanned
+    // again, neither for further names nor for markup.
+    std::string text;
+    std::vector<Range> nested;
+    if (raw.find(Key1) == std::string_view::npos)
+        text.assign(raw);
+    else
     {
-        std::vector<std::string> names;
+        state.expanding.emplace_back(realKey);
         size_t pos = 0;
-        while (true)
+        bool stopped = false;
+        while (!stopped)
         {
-            const size_t open = text.find(Key1, pos);
-            if (open == std::string::npos)
+            const size_t open = raw.find(Key1, pos);
+            if (open == std::string_view::npos)
                 break;
-            const size_t close = text.find(Key1, open + Key1.size());
-            if (close == std::string::npos)
+            const size_t close = raw.find(Key1, open + Key1.size());
+            if (close == std::string_view::npos)
                 break;
-            names.push_back(text.substr(open + Key1.size(), close - open - Key1.size()));
+            text.append(raw.substr(pos, open - pos));
+            const std::string_view name = raw.substr(open + Key1.size(), close - open - Key1.size());
+            const std::string_view nameKey = name.substr(0, name.find(Key4));
+            const bool cyclic =
+                std::find(state.expanding.begin(), state.expanding.end(), nameKey) != state.expanding.end();
+            if (cyclic || static_cast<int>(state.expanding.size()) >= MaxNestingDepth)
+                text.append(raw.substr(open, close + Key1.size() - open));
+            else if (state.exhausted || ++state.expansions > MaxExpansions)
+            {
+                state.exhausted = true;
+                stopped = true;
+            }
+            else
+            {
+                const std::string inner = Lookup(name, state);
+                nested.push_back({text.size(), text.size() + inner.size()});
+                text.append(inner);
+                stopped = state.exhausted;
+            }
+            if (text.size() > MaxTextLength || state.work + text.size() > MaxExpansionWork)
+                stopped = state.exhausted = true;
             pos = close + Key1.size();
         }
-
-        expanding.emplace_back(realKey);
-        for (const std::string& name : names)
-        {
-            const std::string_view nameKey = std::string_view(name).substr(0, name.find(Key4));
-            const bool cyclic = std::find(expanding.begin(), expanding.end(), nameKey) != expanding.end();
-            if (cyclic || static_cast<int>(expanding.size()) >= MaxNestingDepth)
-                continue;
-            const std::string nested = Lookup(name, expanding);
-            ReplaceAll(text, std::string(Key1) + name + std::string(Key1), nested);
-        }
-        expanding.pop_back();
+        if (!stopped)
+            text.append(raw.substr(pos));
+        state.expanding.pop_back();
+        state.work += text.size();
+    }
+    if (text.size() > MaxTextLength)
+    {
+        text.resize(Utf8Prefix(text, MaxTextLength));
+        while (!nested.empty() && nested.back().begin >= text.size())
+            nested.pop_back();
+        if (!nested.empty())
+            nested.back().end = std::min(nested.back().end, text.size());
     }
 
-    ConvertMarkup(text);
+    text = ConvertMarkup(text, nested);
 
     if (argument)
-        ReplaceAll(text, "{0}", *argument);
+        ReplaceAll(text, "{0}", *argument, MaxTextLength);
+    if (text.size() > MaxTextLength)
+    {
+        text.resize(Utf8Prefix(text, MaxTextLength));
+        state.exhausted = true;
+    }
     return text;
 }
 
-// Each tag's opening (the tag, its value and "[") becomes a rich-text tag, and the first
-// "]" of the whole text its closing tag, so tags convert from left to right. A tag cut short
-// by the end of the text, or with no "]" left to close it, stays as written and the search
-// goes on after it.
-void TextManager::ConvertMarkup(std::string& text)
+// Tags open from left to right; each takes as its closing the first "]" of the text not yet
+// taken, not one of its own opening's characters and not inside an opening already
+// converted, as if the text were converted tag by tag and the first "]" replaced each time.
+// A tag cut short by the end of the text, reaching into a nested text or over a "]" that
+// closes an earlier tag, or with no "]" left to close it, stays as written and the search
+// goes on after its first two characters. Every try counts towards MaxTagCount.
+std::string TextManager::ConvertMarkup(std::string_view text, const std::vector<Range>& opaque)
 {
+    // Walks the opaque ranges along positions that only grow.
+    struct OpaqueCursor
+    {
+        const std::vector<Range>& ranges;
+        size_t index = 0; // the first range that does not end before the last position asked
+        const Range* At(size_t pos)
+        {
+            while (index < ranges.size() && ranges[index].end <= pos)
+                ++index;
+            return index < ranges.size() && ranges[index].begin <= pos ? &ranges[index] : nullptr;
+        }
+        const Range* Next() const { return index < ranges.size() ? &ranges[index] : nullptr; }
+    };
+
+    enum class BracketState : uint8_t { Free, Closing, Opening };
+    struct Bracket
+    {
+        size_t pos;
+        BracketState state;
+        std::string_view closing;
+    };
+    std::vector<Bracket> brackets;
+    OpaqueCursor bracketCursor{opaque};
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ']' && bracketCursor.At(i) == nullptr)
+            brackets.push_back({i, BracketState::Free, {}});
+    if (brackets.empty())
+        return std::string(text);
+
+    struct Opening
+    {
+        size_t pos;
+        size_t length;
+        std::string tag;
+    };
+    std::vector<Opening> openings;
+    OpaqueCursor tagCursor{opaque};
+    size_t firstFree = 0;
     size_t from = 0;
-    for (int i = 0; i < MaxTagCount; ++i)
+    for (int tries = 0; tries < MaxTagCount;)
     {
         auto tag = FindTag(text, from);
         if (!tag)
-            return;
+            break;
         const size_t p = tag->startIndex;
+        if (const Range* inside = tagCursor.At(p))
+        {
+            from = inside->end; // tags inside nested texts were converted by their own lookup
+            continue;
+        }
+        ++tries;
         size_t openLength = 0;
-        std::string opening;
         std::string_view closing;
         switch (tag->tagType)
         {
-        case TextTag::Color:
-            openLength = 9;
-            if (p + openLength <= text.size())
-                opening = "<color=#" + text.substr(p + 2, 6) + ">";
-            closing = "</color>";
-            break;
-        case TextTag::Outline:
-            openLength = 3;
-            opening = "<material=" + std::string(OutlineMaterial) + ">";
-            closing = "</material>";
-            break;
-        case TextTag::Size:
-            openLength = 6;
-            if (p + openLength <= text.size())
-                opening = "<size=" + text.substr(p + 2, 3) + ">";
-            closing = "</size>";
-            break;
-        default: return;
+        case TextTag::Color: openLength = 9; closing = "</color>"; break;
+        case TextTag::Outline: openLength = 3; closing = "</material>"; break;
+        case TextTag::Size: openLength = 6; closing = "</size>"; break;
+        default: return std::string(text);
         }
+        const size_t openEnd = p + openLength;
+        bool usable = openEnd <= text.size();
+        if (usable && tagCursor.Next() != nullptr && tagCursor.Next()->begin < openEnd)
+            usable = false;
 
-        const bool cutShort = p + openLength > text.size();
-        size_t bracket = cutShort ? std::string::npos : text.find(']');
-        if (bracket != std::string::npos && bracket >= p && bracket < p + openLength)
-            bracket = text.find(']', p + openLength); // the opening's own characters do not close it
-        if (cutShort || bracket == std::string::npos)
+        while (firstFree < brackets.size() && brackets[firstFree].state != BracketState::Free)
+            ++firstFree;
+        size_t close = firstFree;
+        while (usable && close < brackets.size() &&
+               (brackets[close].state != BracketState::Free ||
+                (brackets[close].pos >= p && brackets[close].pos < openEnd)))
+            ++close;
+        if (!usable || close >= brackets.size())
         {
             from = p + 2;
             continue;
         }
-        text.replace(p, openLength, opening);
-        text.replace(text.find(']'), 1, closing);
+        // The opening's own brackets go with it; one that already closes a tag keeps it as written.
+        auto own = std::lower_bound(brackets.begin(), brackets.end(), p,
+                                    [](const Bracket& b, size_t pos) { return b.pos < pos; });
+        bool overlapsClosing = false;
+        for (auto it = own; it != brackets.end() && it->pos < openEnd; ++it)
+            overlapsClosing = overlapsClosing || it->state == BracketState::Closing;
+        if (overlapsClosing)
+        {
+            from = p + 2;
+            continue;
+        }
+        for (auto it = own; it != brackets.end() && it->pos < openEnd; ++it)
+            it->state = BracketState::Opening;
+        brackets[close].state = BracketState::Closing;
+        brackets[close].closing = closing;
+
+        std::string opening;
+        switch (tag->tagType)
+        {
+        case TextTag::Color: opening = "<color=#" + std::string(text.substr(p + 2, 6)) + ">"; break;
+        case TextTag::Outline: opening = "<material=" + std::string(OutlineMaterial) + ">"; break;
+        default: opening = "<size=" + std::string(text.substr(p + 2, 3)) + ">"; break;
+        }
+        openings.push_back({p, openLength, std::move(opening)});
+        from = openEnd;
     }
+
+    std::string out;
+    out.reserve(text.size() + openings.size() * 16);
+    size_t nextOpening = 0;
+    size_t nextBracket = 0;
+    for (size_t i = 0; i < text.size();)
+    {
+        if (nextOpening < openings.size() && openings[nextOpening].pos == i)
+        {
+            out.append(openings[nextOpening].tag);
+            i += openings[nextOpening].length;
+            ++nextOpening;
+            continue;
+        }
+        while (nextBracket < brackets.size() && brackets[nextBracket].pos < i)
+            ++nextBracket;
+        if (nextBracket < brackets.size() && brackets[nextBracket].pos == i &&
+            brackets[nextBracket].state == BracketState::Closing)
+            out.append(brackets[nextBracket].closing);
+        else
+            out.push_back(text[i]);
+        ++i;
+    }
+    return out;
 }
 
 std::optional<TextManager::FoundTag> TextManager::FindTag(std::string_view text, size_t from)

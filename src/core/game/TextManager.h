@@ -56,6 +56,12 @@ public:
     static constexpr size_t MaxTagPosition = 10000;
     /// How deep nested texts may refer to further nested texts.
     static constexpr int MaxNestingDepth = 16;
+    /// The work of one lookup: nested texts expanded at most, the longest text it gives
+    /// (bytes), and the bytes all its levels may put together. A lookup that reaches any of
+    /// them ends with the text expanded so far.
+    static constexpr int MaxExpansions = 1024;
+    static constexpr size_t MaxTextLength = 65536;
+    static constexpr size_t MaxExpansionWork = 4 * MaxTextLength;
 
     /// The one text service of the run, created (and loaded) at first use; it survives game
     /// resets.
@@ -108,14 +114,23 @@ public:
     /// Parses a text table: key and text per line, tab-separated (see the .cpp).
     static std::unordered_map<std::string, std::string> ParseTable(std::string_view text);
 
+    /// Converts the markup of `text` into rich-text tags in one pass over it; the byte ranges
+    /// of `opaque` (nested texts, converted by their own lookups) are copied as they are.
+    struct Range
+    {
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    static std::string ConvertMarkup(std::string_view text, const std::vector<Range>& opaque = {});
+
 private:
     using Table = std::unordered_map<std::string, std::string>;
 
     std::optional<std::string> LoadTableText(const std::string& name) const;
     Table LoadTable(const std::string& name) const;
     void LoadCurrentTables();
-    std::string Lookup(std::string_view key, std::vector<std::string>& expanding);
-    static void ConvertMarkup(std::string& text);
+    struct LookupState;
+    std::string Lookup(std::string_view key, LookupState& state);
 
     Table _enText;
     Table _text;

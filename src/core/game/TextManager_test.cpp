@@ -54,6 +54,12 @@ protected:
                         "\n"
                         "braces\t{1} and {0}\n"
                         "korean\t#CFFFFFF[골드] 획득\n"
+                        "silver\t#CC0C0C0[Silver] and #S040[big]\n"
+                        "silver_nested\t#O[@@silver@@] #CC00000[x]\n"
+                        "nested_hash\tA @@hash@@ #O[b]\n"
+                        "hash\t#\n"
+                        "early_close\t] #O[x]\n"
+                        "own_bracket\t#S]]][x] y]\n"
                         "skill\tDeal @v1@ damage @v2@\n"
                         "dup\tfirst\n"
                         "dup\tlast\n"
@@ -89,6 +95,15 @@ TEST_F(TextManagerTest, LookupsExpandNestingMarkupAndArguments)
         {"red", "<color=#FF0000>Red</color> and <size=040>big</size>"},
         {"outline", "<material=Font_ko Material_Outline_ingame_Black>Name</material>"},
         {"korean", "<color=#FFFFFF>골드</color> 획득"},
+        // colours that begin with "C" are not taken for tags of their own
+        {"silver", "<color=#C0C0C0>Silver</color> and <size=040>big</size>"},
+        // a nested text's converted tags are not converted again by the outer text
+        {"silver_nested", "<material=Font_ko Material_Outline_ingame_Black><color=#C0C0C0>Silver</color> and "
+                          "<size=040>big</size></material> <color=#C00000>x</color>"},
+        {"nested_hash", "A # <material=Font_ko Material_Outline_ingame_Black>b</material>"},
+        // the first free "]" closes, also one before the tag; an opening's own do not
+        {"early_close", "</material> <material=Font_ko Material_Outline_ingame_Black>x]"},
+        {"own_bracket", "<size=]]]>x</size> y]"},
         // nested text, converted by its own lookup; a missing nested key leaves nothing
         {"outer", "A <color=#FF0000>In</color> B"},
         {"outer_missing", "A B"},
@@ -122,6 +137,49 @@ TEST_F(TextManagerTest, LookupsExpandNestingMarkupAndArguments)
     };
     for (const Case& c : cases)
         EXPECT_EQ(texts.GetText(c.key), c.expected) << "key: " << c.key;
+}
+
+// Nested texts that name others several times grow as a power of the depth; one lookup's
+// work is bounded, and it ends with the text expanded so far and one error line.
+TEST_F(TextManagerTest, ExplodingNestedTextsAreCut)
+{
+    struct Case
+    {
+        int keys;
+        int references; // of the next key in each text
+    };
+    const Case cases[] = {{16, 3}, {16, 4}, {40, 2}};
+    for (const Case& c : cases)
+    {
+        std::string table;
+        for (int i = 0; i < c.keys; ++i)
+        {
+            table += "k" + std::to_string(i) + "\t";
+            for (int r = 0; r < c.references && i + 1 < c.keys; ++r)
+                table += "#O[@@k" + std::to_string(i + 1) + "@@]";
+            table += "z\n";
+        }
+        resources.Write("Data/TableData/String_KO.txt", table);
+        TextManager texts;
+        texts.ChangeLanguage(Language::KO, false);
+        log.Clear();
+        const std::string text = texts.GetText("k0");
+        EXPECT_LE(text.size(), TextManager::MaxTextLength) << c.keys << " x " << c.references;
+        EXPECT_GT(text.size(), 1000u);
+        EXPECT_EQ(log.Count("expands beyond", engine::LogType::Error), 1u);
+        // a nested text deep down, looked up alone, is small and whole
+        EXPECT_EQ(texts.GetText("k" + std::to_string(c.keys - 1)), "z");
+    }
+}
+
+// An argument filled into many "{0}" cannot make the text grow without bound.
+TEST_F(TextManagerTest, ArgumentsDoNotGrowTextsWithoutBound)
+{
+    resources.Write("Data/TableData/String_KO.txt", "many\t" + std::string(60000, ' ') + "{0}{0}{0}{0}{0}{0}\n");
+    TextManager texts;
+    texts.ChangeLanguage(Language::KO, false);
+    const std::string text = texts.GetText("many%" + std::string(10000, 'x'));
+    EXPECT_LE(text.size(), TextManager::MaxTextLength);
 }
 
 TEST_F(TextManagerTest, RawLookupsAndSplit)

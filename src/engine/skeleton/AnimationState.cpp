@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/skeleton/Cycles.h"
+
 namespace engine::skeleton
 {
 
@@ -112,6 +114,18 @@ void AnimationState::ClearTrack(int track)
         Fire(Kind::End, old);
 }
 
+void AnimationState::Retire()
+{
+    for (Track& t : _tracks)
+    {
+        t.current = nullptr;
+        t.queue.clear();
+        ++t.generation;
+    }
+    _pending.clear();
+    ClearListeners();
+}
+
 void AnimationState::ClearTracks()
 {
     for (size_t i = 0; i < _tracks.size(); ++i)
@@ -152,7 +166,7 @@ void AnimationState::UpdateTrack(int index, float delta)
         const uint64_t generation = _tracks[i].generation;
         const float scale = std::max(0.0f, entry->_timeScale);
         const float from = entry->_trackTime;
-        const float to = from + remaining * scale;
+        const float to = Advance(from, remaining * scale);
         std::shared_ptr<TrackEntry> next = _tracks[i].queue.empty() ? nullptr : _tracks[i].queue.front();
         float startAt = std::numeric_limits<float>::infinity();
         if (next)
@@ -187,9 +201,9 @@ bool AnimationState::FireTimeline(int index, const std::shared_ptr<TrackEntry>& 
     if (d <= 0.0f)
     {
         // A zero-length animation: its events and one completion, at its first update.
-        if (e._eventsDone < 0.0f)
+        if (!e._instantDone)
         {
-            e._eventsDone = 0.0f;
+            e._instantDone = true;
             for (const EventData& ev : events)
             {
                 Fire(Kind::Event, entry, &ev);
@@ -209,20 +223,17 @@ bool AnimationState::FireTimeline(int index, const std::shared_ptr<TrackEntry>& 
 
     for (int round = 0; round < MaxCyclesPerUpdate; ++round)
     {
-        const float cycleStart = static_cast<float>(e._eventCycle) * d;
-        const float played = e._trackTime - cycleStart;
-        const float localTo = std::min(played, d);
-        for (const EventData& ev : events)
+        const double cycleStart = static_cast<double>(e._eventCycle) * d;
+        const double played = static_cast<double>(e._trackTime) - cycleStart;
+        const float localTo = static_cast<float>(std::min(played, static_cast<double>(d)));
+        // Events in time order, each once per cycle: several at one time all fire.
+        while (e._eventsFired < events.size() && events[e._eventsFired].time <= localTo)
         {
-            if (ev.time > e._eventsDone && ev.time <= localTo)
-            {
-                e._eventsDone = ev.time;
-                Fire(Kind::Event, entry, &ev);
-                if (!stillCurrent())
-                    return false;
-            }
+            const EventData& ev = events[e._eventsFired++];
+            Fire(Kind::Event, entry, &ev);
+            if (!stillCurrent())
+                return false;
         }
-        e._eventsDone = std::max(e._eventsDone, localTo);
         if (played < d)
             return true;
         if (e._cyclesCompleted <= e._eventCycle)
@@ -234,15 +245,16 @@ bool AnimationState::FireTimeline(int index, const std::shared_ptr<TrackEntry>& 
         }
         // A non-looping entry holds its end; a loop goes on with its next cycle, whose
         // events at time 0 fire right after this completion.
-        if (!e._loop)
+        if (!e._loop || e._eventCycle >= MaxCycles)
             return true;
         ++e._eventCycle;
-        e._eventsDone = -1.0f;
+        e._eventsFired = 0;
     }
     // Too many cycles for one update: skip the rest without callbacks.
-    e._eventCycle = static_cast<int64_t>(std::floor(e._trackTime / d));
+    e._eventCycle = WholeCycles(e._trackTime, d);
     e._cyclesCompleted = e._eventCycle;
-    e._eventsDone = e._trackTime - static_cast<float>(e._eventCycle) * d;
+    const float local = static_cast<float>(static_cast<double>(e._trackTime) - static_cast<double>(e._eventCycle) * d);
+    e._eventsFired = EventsUpTo(events, local, [](const EventData& ev) { return ev.time; });
     return true;
 }
 

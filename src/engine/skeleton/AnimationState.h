@@ -71,6 +71,13 @@ public:
 
     const SkeletonData& Data() const { return *_data; }
 
+    /// Ends this state for good, from anywhere, also from inside one of its callbacks (a
+    /// figure re-initialised or cleared by its own callback): tracks and listeners go without
+    /// callbacks, callbacks not yet delivered are dropped and an update in progress stops.
+    void Retire();
+    /// A callback of this state is being delivered.
+    bool Dispatching() const { return _draining; }
+
 private:
     enum class Kind
     {

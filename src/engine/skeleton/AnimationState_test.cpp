@@ -19,7 +19,10 @@ constexpr const char* FixtureJson = R"({
     {"name": "Attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}, {"name": "swing", "time": 0.0}]},
     {"name": "Stand", "duration": 2.0, "loop": true},
     {"name": "Damage", "duration": 0.5},
-    {"name": "Flash", "duration": 0.0, "events": [{"name": "pop", "time": 0.0}]}
+    {"name": "Flash", "duration": 0.0, "events": [{"name": "pop", "time": 0.0}]},
+    {"name": "Combo", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}, {"name": "sound", "time": 0.5},
+                                                 {"name": "fx", "time": 0.5}, {"name": "a0", "time": 0.0},
+                                                 {"name": "b0", "time": 0.0}]}
   ]
 })";
 
@@ -57,6 +60,61 @@ TEST_F(AnimationStateTest, EventsFireOncePerCycleAndCompleteAtEachCycleEnd)
     EXPECT_EQ(events, (Events{"start Attack", "event Attack swing", "event Attack hit", "complete Attack",
                               "event Attack swing", "event Attack hit", "complete Attack", "event Attack swing",
                               "event Attack hit"}));
+}
+
+// Hits, sounds and effects keyed to one frame: all of them fire, once each per cycle,
+// whatever the step and also after a move of the track time.
+TEST_F(AnimationStateTest, EventsAtTheSameTimeAllFireOncePerCycle)
+{
+    const Events cycle = {"event Combo a0", "event Combo b0", "event Combo hit", "event Combo sound", "event Combo fx",
+                          "complete Combo"};
+    struct Case
+    {
+        float step;
+        int steps;
+    };
+    const Case cases[] = {{0.25f, 8}, {0.5f, 4}, {1.0f, 2}, {2.0f, 1}};
+    for (const Case& c : cases)
+    {
+        state.SetAnimation(0, "Combo", true);
+        events.clear();
+        Step(c.steps, c.step);
+        Events expected = cycle;
+        expected.insert(expected.end(), cycle.begin(), cycle.end());
+        expected.insert(expected.end(), cycle.begin(), cycle.begin() + 2); // the third cycle's time-0 events
+        EXPECT_EQ(events, expected) << "step " << c.step;
+    }
+
+    auto entry = state.SetAnimation(0, "Combo", false);
+    entry->SetTrackTime(0.5f);
+    events.clear();
+    Step(1, 0.6f);
+    EXPECT_EQ(events, (Events{"complete Combo"})) << "events up to the new time do not fire again";
+}
+
+// Figures may loop animations of almost no length under any step: the loop arithmetic
+// stays defined and bounded.
+TEST_F(AnimationStateTest, TinyDurationsAndHugeStepsStayDefined)
+{
+    auto tiny = SkeletonData::Parse("tiny", R"({"animations":[{"name":"a","duration":1e-30,"loop":true,
+        "events":[{"name":"e","time":0}]}, {"name":"b","duration":0.02,"loop":true}]})");
+    ASSERT_TRUE(tiny);
+    EXPECT_EQ(log.Count("below one frame", LogType::Error), 1u);
+    EXPECT_FLOAT_EQ(tiny->FindAnimation("a")->duration, 0.0f);
+    AnimationState s(tiny);
+    int fired = 0;
+    s.AddEventListener([&](const auto&, const EventData&) { ++fired; });
+    auto a = s.SetAnimation(0, "a", true);
+    s.Update(1.0f);
+    s.Update(3.0e38f);
+    EXPECT_EQ(fired, 1);
+    auto b = s.SetAnimation(0, "b", true);
+    b->SetTimeScale(3.0e38f);
+    s.Update(3.0e38f);
+    s.Update(1.0f);
+    EXPECT_TRUE(b->IsComplete());
+    b->SetTrackTime(3.0e38f);
+    EXPECT_GE(b->AnimationTime(), 0.0f);
 }
 
 TEST_F(AnimationStateTest, ALongStepCrossingCyclesFiresEachInOrder)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/skeleton/Cycles.h"
 
 namespace engine::skeleton
 {
@@ -23,10 +24,23 @@ void Animator::AddState(std::string stateName, AnimationClip clip)
                      [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     if (_defaultState.empty())
         _defaultState = stateName;
-    if (int i = FindState(stateName); i >= 0)
-        _states[static_cast<size_t>(i)].clip = std::move(clip);
-    else
+    ++_generation;
+    const int i = FindState(stateName);
+    if (i < 0)
+    {
         _states.push_back(State{std::move(stateName), std::move(clip)});
+        return;
+    }
+    // Layers playing the state go on at their time in the new clip.
+    _states[static_cast<size_t>(i)].clip = std::move(clip);
+    const AnimationClip& now = _states[static_cast<size_t>(i)].clip;
+    for (Layer& l : _layers)
+        if (l.state == i)
+        {
+            l.cycle = WholeCycles(l.time, now.length);
+            const float local = static_cast<float>(static_cast<double>(l.time) - static_cast<double>(l.cycle) * now.length);
+            l.eventsFired = l.time > 0.0f ? EventsUpTo(now.events, local, [](const ClipEvent& e) { return e.time; }) : 0;
+        }
 }
 
 bool Animator::HasState(std::string_view stateName) const { return FindState(stateName) >= 0; }
@@ -64,10 +78,12 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     Layer& l = _layers[static_cast<size_t>(layer)];
     const float length = _states[static_cast<size_t>(state)].clip.length;
     l.state = state;
-    l.time = std::max(0.0f, normalizedTime) * length;
-    l.cycle = length > 0.0f ? static_cast<int64_t>(std::floor(l.time / length)) : 0;
+    l.time = Advance(0.0f, std::max(0.0f, normalizedTime) * length);
+    l.cycle = WholeCycles(l.time, length);
     // From the start every event plays again; from further on, only those after that point.
-    l.eventsDone = l.time > 0.0f ? l.time - static_cast<float>(l.cycle) * length : -1.0f;
+    const auto& events = _states[static_cast<size_t>(state)].clip.events;
+    const float local = static_cast<float>(static_cast<double>(l.time) - static_cast<double>(l.cycle) * length);
+    l.eventsFired = l.time > 0.0f ? EventsUpTo(events, local, [](const ClipEvent& e) { return e.time; }) : 0;
     ++_generation;
 }
 
@@ -101,6 +117,7 @@ void Animator::SetEventHandler(std::string functionName, EventHandler handler)
 void Animator::OnEnable()
 {
     _layers.clear();
+    ++_generation;
     Play(_defaultState, 0, 0.0f);
 }
 
@@ -114,7 +131,7 @@ void Animator::Update(float delta)
         if (_layers[i].state < 0)
             continue;
         const int64_t generation = _generation;
-        _layers[i].time += step;
+        _layers[i].time = Advance(_layers[i].time, step);
         FireEvents(i, _layers[i].state, generation);
     }
 }
@@ -127,13 +144,13 @@ void Animator::FireEvents(size_t layerIndex, int state, int64_t generation)
     const float length = clip.length;
     for (int round = 0; round < MaxCyclesPerUpdate; ++round)
     {
-        const float played = length > 0.0f ? layer().time - static_cast<float>(layer().cycle) * length : 0.0f;
-        const float upTo = std::min(played, length);
-        for (const ClipEvent& e : clip.events)
+        const double played =
+            length > 0.0f ? static_cast<double>(layer().time) - static_cast<double>(layer().cycle) * length : 0.0;
+        const float upTo = static_cast<float>(std::min(played, static_cast<double>(length)));
+        // Events in time order, each once per cycle: several at one time all fire.
+        while (layer().eventsFired < clip.events.size() && clip.events[layer().eventsFired].time <= upTo)
         {
-            if (e.time <= layer().eventsDone || e.time > upTo)
-                continue;
-            layer().eventsDone = e.time;
+            const ClipEvent& e = clip.events[layer().eventsFired++];
             auto it = _handlers.find(e.functionName);
             if (it != _handlers.end() && it->second)
             {
@@ -143,11 +160,10 @@ void Animator::FireEvents(size_t layerIndex, int state, int64_t generation)
                     return;
             }
         }
-        layer().eventsDone = std::max(layer().eventsDone, upTo);
-        if (!clip.loop || length <= 0.0f || played < length)
+        if (!clip.loop || length <= 0.0f || played < length || layer().cycle >= MaxCycles)
             return;
         ++layer().cycle;
-        layer().eventsDone = -1.0f;
+        layer().eventsFired = 0;
     }
 }
 

@@ -97,7 +97,7 @@ private:
     {
         int state = -1;
         float time = 0.0f;
-        float eventsDone = -1.0f; // time within cycle `cycle` up to which events have fired
+        size_t eventsFired = 0; // the first events of cycle `cycle` that have fired
         int64_t cycle = 0;
     };
 
@@ -109,7 +109,9 @@ private:
     std::unordered_map<std::string, std::string> _triggers;
     std::unordered_map<std::string, EventHandler> _handlers;
     std::vector<Layer> _layers;
-    int64_t _generation = 0; // changes with every Play, so a handler that plays stops the walk
+    // Changes with every Play, AddState and enable, so a handler that changes the animator
+    // stops the walk before it reads a clip or layer that may have gone.
+    int64_t _generation = 0;
     float _speed = 1.0f;
     bool _unscaledTime = false;
 };

@@ -66,6 +66,59 @@ TEST_F(AnimatorTest, NamedEventsCallTheirHandlersOncePerCycle)
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo().normalizedTime, 2.5f);
 }
 
+TEST_F(AnimatorTest, EventsAtTheSameTimeAllFireOncePerCycle)
+{
+    Animator* animator = MakeAnimator();
+    animator->AddState("Burst", AnimationClip{"burst", 1.0f, true,
+                                              {{0.5f, "Flash", 1, 0, ""}, {0.5f, "Flash", 2, 0, ""},
+                                               {0.5f, "Flash", 3, 0, ""}, {0.0f, "Begin"}, {0.0f, "Begin"}}});
+    const std::vector<std::string> cycle = {"Begin", "Begin", "Flash 1", "Flash 2", "Flash 3"};
+    for (float step : {0.125f, 0.5f, 1.0f, 2.0f})
+    {
+        animator->Play("Burst");
+        events.clear();
+        for (float t = 0; t < 2.0f; t += step)
+            animator->Update(step);
+        std::vector<std::string> expected = cycle;
+        expected.insert(expected.end(), cycle.begin(), cycle.end());
+        expected.insert(expected.end(), cycle.begin(), cycle.begin() + 2);
+        EXPECT_EQ(events, expected) << "step " << step;
+    }
+    animator->Play("Burst", 0, 0.5f);
+    events.clear();
+    animator->Update(0.25f);
+    EXPECT_EQ(events, std::vector<std::string>{}) << "events up to the starting point do not fire";
+}
+
+// A handler that changes the animator's states or re-enables it ends the walk over the
+// clip it came from, which may have gone.
+TEST_F(AnimatorTest, HandlersMayReplaceStatesAndReEnable)
+{
+    Animator* animator = MakeAnimator();
+    animator->AddState("Many", AnimationClip{"many", 1.0f, true, {{0.5f, "Swap"}, {0.5f, "Flash", 9, 0, ""}}});
+    animator->SetEventHandler("Swap", [&](const ClipEvent&) {
+        events.push_back("Swap");
+        for (int i = 0; i < 8; ++i) // moves the states in memory
+            animator->AddState("Extra" + std::to_string(i), AnimationClip{"x", 1.0f, false, {}});
+        animator->AddState("Many", AnimationClip{"many", 2.0f, true, {{1.0f, "Flash", 5, 0, ""}}});
+    });
+    animator->Play("Many");
+    events.clear();
+    animator->Update(0.75f);
+    animator->Update(0.75f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Swap", "Flash 5"}));
+
+    animator->SetEventHandler("Flash", [&](const ClipEvent&) {
+        events.push_back("Flash");
+        animator->gameObject().SetActive(false);
+        animator->gameObject().SetActive(true);
+    });
+    animator->Play("Show");
+    events.clear();
+    animator->Update(0.3f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Begin", "Flash"}));
+}
+
 TEST_F(AnimatorTest, TimeModesAndEnabling)
 {
     Animator* animator = MakeAnimator();

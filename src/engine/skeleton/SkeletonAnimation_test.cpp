@@ -138,6 +138,57 @@ TEST_F(SkeletonAnimationTest, SkinTintAndFade)
     EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+// A figure re-initialised or cleared from inside a callback of its own state: the old
+// state stops at once and nothing touches freed memory (run under ASan).
+TEST_F(SkeletonAnimationTest, ReInitialisingOrClearingFromItsOwnCallbacks)
+{
+    auto data = SkeletonData::Parse("sd_test_SkeletonData", FigureJson);
+    enum class Action { Reinitialise, Clear };
+    enum class Where { Event, Complete, Start, End };
+    struct Case
+    {
+        Action action;
+        Where where;
+    };
+    const Case cases[] = {{Action::Reinitialise, Where::Event}, {Action::Clear, Where::Event},
+                          {Action::Reinitialise, Where::Complete}, {Action::Clear, Where::Complete},
+                          {Action::Reinitialise, Where::Start}, {Action::Clear, Where::End}};
+    for (const Case& c : cases)
+    {
+        SkeletonAnimation* figure = MakeFigure();
+        int calls = 0;
+        auto act = [&, figure](const auto&...) {
+            ++calls;
+            if (c.action == Action::Reinitialise)
+                figure->Initialize(data);
+            else
+                figure->Clear();
+        };
+        AnimationState* state = figure->GetAnimationState();
+        state->AddEventListener([&](const auto&, const EventData&) { ++calls; }); // must not hear more
+        switch (c.where)
+        {
+        case Where::Event: state->AddEventListener(act); break;
+        case Where::Complete: state->AddCompleteListener(act); break;
+        case Where::Start: state->AddStartListener(act); break;
+        case Where::End: state->AddEndListener(act); break;
+        }
+        auto entry = state->SetAnimation(0, "Skill_1", false);
+        if (entry)
+            entry->OnEvent([&](const auto&, const EventData&) { ++calls; });
+        figure->Update(0.3f);
+        figure->Update(0.3f);
+        figure->Update(1.0f);
+        EXPECT_EQ(figure->IsValid(), c.action == Action::Reinitialise);
+        if (c.action == Action::Reinitialise)
+            EXPECT_EQ(figure->CurrentAnimationName(), "Idle");
+        EXPECT_GE(calls, 1);
+        EXPECT_LE(calls, 3);
+        engine::GameObject::Destroy(&figure->gameObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(SkeletonAnimationTest, AFigureWithoutDataIsInert)
 {
     GameObject* o = GameObject::Create("empty");

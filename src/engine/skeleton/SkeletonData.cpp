@@ -1,6 +1,8 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -28,12 +30,14 @@ struct Reader
         auto it = j.find(key);
         if (it == j.end())
             return fallback;
-        if (!it->is_number())
+        // A number a float cannot hold is as wrong as one of the wrong type.
+        const double value = it->is_number() ? it->get<double>() : std::nan("");
+        if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
         {
             malformed = true;
             return fallback;
         }
-        return it->get<float>();
+        return static_cast<float>(value);
     }
 
     bool Bool(const Json& j, const char* key, bool fallback)
@@ -129,6 +133,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
     auto data = std::make_shared<SkeletonData>();
     data->_name = std::string(name);
     Reader r;
+    bool tooShort = false;
 
     data->_bounds = Rect{-0.5f, 0.0f, 1.0f, 1.0f};
     if (auto it = root.find("bounds"); it != root.end())
@@ -149,7 +154,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         }
         BoneData bone;
         bone.name = r.String(b, "name");
-        if (bone.name.empty() || data->FindBoneIndex(bone.name) >= 0)
+        if (bone.name.empty() || data->_boneIndex.count(bone.name) != 0)
         {
             r.malformed = true;
             continue;
@@ -167,6 +172,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         bone.rotation = r.Float(b, "rotation", 0.0f);
         bone.scaleX = r.Float(b, "scaleX", 1.0f);
         bone.scaleY = r.Float(b, "scaleY", 1.0f);
+        data->_boneIndex.emplace(bone.name, data->_bones.size());
         data->_bones.push_back(std::move(bone));
     }
 
@@ -187,6 +193,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         }
         slot.bone = bone;
         slot.attachment = r.String(s, "attachment");
+        data->_slotIndex.emplace(slot.name, data->_slots.size()); // the first of a name is found
         data->_slots.push_back(std::move(slot));
     }
 
@@ -211,6 +218,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
                         r.malformed = true;
                 }
         }
+        data->_skinIndex.emplace(skin.Name(), data->_skins.size());
         data->_skins.push_back(std::move(skin));
     }
 
@@ -223,12 +231,17 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         }
         AnimationData anim;
         anim.name = r.String(a, "name");
-        if (anim.name.empty() || data->FindAnimation(anim.name) != nullptr)
+        if (anim.name.empty() || data->_animationIndex.count(anim.name) != 0)
         {
             r.malformed = true;
             continue;
         }
         anim.duration = std::max(0.0f, r.Float(a, "duration", 0.0f));
+        if (anim.duration > 0.0f && anim.duration < AnimationData::MinDuration)
+        {
+            tooShort = true;
+            anim.duration = 0.0f;
+        }
         anim.loop = r.Bool(a, "loop", false);
         for (const Json& e : r.Array(a, "events"))
         {
@@ -241,44 +254,37 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         }
         std::stable_sort(anim.events.begin(), anim.events.end(),
                          [](const EventData& x, const EventData& y) { return x.time < y.time; });
+        data->_animationIndex.emplace(anim.name, data->_animations.size());
         data->_animations.push_back(std::move(anim));
     }
 
+    if (tooShort)
+        Log::Error("Skeleton data " + data->_name + ": animation durations below one frame (1/60 s) were read as 0");
     if (r.malformed)
         Log::Error("Skeleton data " + data->_name + ": malformed entries were skipped or defaulted");
     return data;
 }
 
+int SkeletonData::Find(const NameIndex& index, std::string_view name)
+{
+    auto it = index.find(name);
+    return it == index.end() ? -1 : static_cast<int>(it->second);
+}
+
 const AnimationData* SkeletonData::FindAnimation(std::string_view name) const
 {
-    for (const AnimationData& a : _animations)
-        if (a.name == name)
-            return &a;
-    return nullptr;
+    const int i = Find(_animationIndex, name);
+    return i < 0 ? nullptr : &_animations[static_cast<size_t>(i)];
 }
 
 const Skin* SkeletonData::FindSkin(std::string_view name) const
 {
-    for (const Skin& s : _skins)
-        if (s.Name() == name)
-            return &s;
-    return nullptr;
+    const int i = Find(_skinIndex, name);
+    return i < 0 ? nullptr : &_skins[static_cast<size_t>(i)];
 }
 
-int SkeletonData::FindBoneIndex(std::string_view name) const
-{
-    for (size_t i = 0; i < _bones.size(); ++i)
-        if (_bones[i].name == name)
-            return static_cast<int>(i);
-    return -1;
-}
+int SkeletonData::FindBoneIndex(std::string_view name) const { return Find(_boneIndex, name); }
 
-int SkeletonData::FindSlotIndex(std::string_view name) const
-{
-    for (size_t i = 0; i < _slots.size(); ++i)
-        if (_slots[i].name == name)
-            return static_cast<int>(i);
-    return -1;
-}
+int SkeletonData::FindSlotIndex(std::string_view name) const { return Find(_slotIndex, name); }
 
 } // namespace engine::skeleton

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -61,6 +62,10 @@ struct EventData
 /// A named animation: its length, whether it is meant to loop, and its events in time order.
 struct AnimationData
 {
+    /// The shortest length an animation of the data may have other than 0: a frame at 60
+    /// frames a second. Shorter ones are read as 0 (an animation of one instant).
+    static constexpr float MinDuration = 1.0f / 60.0f;
+
     std::string name;
     float duration = 0.0f;
     bool loop = false;
@@ -98,12 +103,25 @@ public:
     int FindSlotIndex(std::string_view name) const;
 
 private:
+    // Names to indices, hashed so that lookups by a view need no copy.
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using NameIndex = std::unordered_map<std::string, size_t, NameHash, std::equal_to<>>;
+    static int Find(const NameIndex& index, std::string_view name);
+
     std::string _name;
     Rect _bounds;
     std::vector<BoneData> _bones;
     std::vector<SlotData> _slots;
     std::vector<Skin> _skins;
     std::vector<AnimationData> _animations;
+    NameIndex _boneIndex;
+    NameIndex _slotIndex;
+    NameIndex _skinIndex;
+    NameIndex _animationIndex;
 };
 
 } // namespace engine::skeleton

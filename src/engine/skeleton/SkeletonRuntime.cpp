@@ -19,18 +19,30 @@ void SkeletonRuntime::Initialize(std::shared_ptr<const SkeletonData> data)
         Clear();
         return;
     }
+    RetireState();
     _data = std::move(data);
     _skeleton = std::make_unique<Skeleton>(_data);
     if (const Skin* skin = _data->DefaultSkin())
         _skeleton->SetSkin(*skin);
-    _state = std::make_unique<AnimationState>(_data);
+    _state = std::make_shared<AnimationState>(_data);
     if (!_startingAnimation.empty())
         _state->SetAnimation(0, _startingAnimation, _startingLoop);
 }
 
+void SkeletonRuntime::RetireState()
+{
+    std::erase_if(_retired, [](const auto& state) { return !state->Dispatching(); });
+    if (!_state)
+        return;
+    _state->Retire();
+    if (_state->Dispatching())
+        _retired.push_back(std::move(_state));
+    _state.reset();
+}
+
 void SkeletonRuntime::Clear()
 {
-    _state.reset();
+    RetireState();
     _skeleton.reset();
     _data.reset();
 }
@@ -53,8 +65,11 @@ void SkeletonRuntime::Update(float delta)
 {
     if (!_state)
         return;
-    _state->Update(delta * _timeScale);
-    _state->Apply(*_skeleton);
+    // A callback may re-initialise or clear the figure: the state updating stays alive.
+    std::shared_ptr<AnimationState> state = _state;
+    state->Update(delta * _timeScale);
+    if (_state && _skeleton)
+        _state->Apply(*_skeleton);
 }
 
 std::string SkeletonRuntime::Describe() const

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -21,6 +22,8 @@ class SkeletonRuntime
 public:
     bool Initialize(std::string_view dataPath);
     void Initialize(std::shared_ptr<const SkeletonData> data);
+    /// Drops data, skeleton and state. Safe from inside the state's own callbacks (so is
+    /// Initialize): the old state stops at once and is freed once it is left.
     void Clear();
     bool IsValid() const { return _skeleton != nullptr; }
 
@@ -44,9 +47,13 @@ public:
     std::string Describe() const;
 
 private:
+    void RetireState();
+
     std::shared_ptr<const SkeletonData> _data;
     std::unique_ptr<Skeleton> _skeleton;
-    std::unique_ptr<AnimationState> _state;
+    std::shared_ptr<AnimationState> _state;
+    // States replaced while one of their callbacks ran, kept until they are left.
+    std::vector<std::shared_ptr<AnimationState>> _retired;
     std::string _startingAnimation;
     bool _startingLoop = true;
     float _timeScale = 1.0f;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Cycles.h"
 
 namespace engine::skeleton
 {
@@ -12,15 +14,15 @@ bool TrackEntry::IsEmptyAnimation() const { return _animation->name == Animation
 
 void TrackEntry::SetTrackTime(float time)
 {
-    _trackTime = std::max(0.0f, time);
+    _trackTime = time > 0.0f ? std::min(time, std::numeric_limits<float>::max()) : 0.0f;
     // Events and completions after the new time fire again; a restart at 0 replays them all.
     const float d = _animation->duration;
-    int64_t cycle = 0;
-    if (d > 0.0f && _loop)
-        cycle = static_cast<int64_t>(std::floor(_trackTime / d));
+    const int64_t cycle = _loop ? WholeCycles(_trackTime, d) : 0;
     _eventCycle = cycle;
-    const float local = _trackTime - static_cast<float>(cycle) * (d > 0.0f ? d : 0.0f);
-    _eventsDone = _trackTime > 0.0f ? local : -1.0f;
+    const float local =
+        d > 0.0f ? static_cast<float>(static_cast<double>(_trackTime) - static_cast<double>(cycle) * d) : 0.0f;
+    _eventsFired = _trackTime > 0.0f ? EventsUpTo(_animation->events, local, [](const EventData& e) { return e.time; }) : 0;
+    _instantDone = _trackTime > 0.0f;
     _cyclesCompleted = _loop ? cycle : (d > 0.0f && _trackTime >= d ? 1 : 0);
 }
 

@@ -68,9 +68,12 @@ private:
     float _delay;
     float _trackTime = 0.0f;
     float _timeScale = 1.0f;
-    // Events have fired up to `_eventsDone` seconds into cycle `_eventCycle` (-1: none yet).
+    // The first `_eventsFired` events of cycle `_eventCycle` have fired (events are sorted by
+    // time, so several at one time each fire once).
     int64_t _eventCycle = 0;
-    float _eventsDone = -1.0f;
+    size_t _eventsFired = 0;
+    // A zero-length animation's events have fired.
+    bool _instantDone = false;
     int64_t _cyclesCompleted = 0;
     Handler _onStart;
     EventHandler _onEvent;

@@ -72,7 +72,7 @@ std::optional<float> ParseSize(std::string_view v, bool& percent)
 }
 
 // Applies one tag body (between '<' and '>') to the style; false when it is not a tag we know,
-// so the caller shows it as text.
+// so the caller shows it as text. The style changes only when the tag is applied.
 bool ApplyTag(std::string_view body, Style& s)
 {
     const bool closing = !body.empty() && body.front() == '/';
@@ -138,11 +138,10 @@ bool ApplyTag(std::string_view body, Style& s)
     return true;
 }
 
-void Append(std::vector<TextRun>& runs, const Style& s, std::string_view text)
+void Append(std::vector<TextRun>& runs, TextRun run, std::string_view text)
 {
     if (text.empty())
         return;
-    TextRun run = s.Run();
     if (!runs.empty() && runs.back().SameStyle(run))
     {
         runs.back().text.append(text);
@@ -171,12 +170,22 @@ std::optional<Color> RichText::ParseColor(std::string_view v)
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+// One pass: the style is changed in place (a tag that is not applied leaves it as it was),
+// and the next '<' and '>' are looked up once per position, so deep nesting and a text of
+// unclosed '<' stay linear.
 std::vector<TextRun> RichText::Parse(std::string_view markup)
 {
     std::vector<TextRun> runs;
     Style style;
     size_t textStart = 0;
     size_t pos = 0;
+    size_t nextOpen = 0;  // the first '<' after `pos`, once looked up
+    size_t nextClose = 0; // the first '>' after `pos`, once looked up
+    auto after = [&](size_t& cached, char c) {
+        if (cached != std::string_view::npos && cached <= pos)
+            cached = markup.find(c, pos + 1);
+        return cached;
+    };
     while (pos < markup.size())
     {
         if (markup[pos] != '<')
@@ -186,24 +195,23 @@ std::vector<TextRun> RichText::Parse(std::string_view markup)
         }
         // A tag body ends at the next '>' and may not contain another '<' (that one might
         // open the real tag); otherwise the '<' is an ordinary character.
-        const size_t close = markup.find_first_of("<>", pos + 1);
-        if (close == std::string_view::npos || markup[close] != '>')
+        const size_t close = after(nextClose, '>');
+        if (close == std::string_view::npos || after(nextOpen, '<') < close)
         {
             ++pos;
             continue;
         }
-        Style next = style;
-        if (!ApplyTag(markup.substr(pos + 1, close - pos - 1), next))
+        const TextRun before = style.Run();
+        if (!ApplyTag(markup.substr(pos + 1, close - pos - 1), style))
         {
             ++pos;
             continue;
         }
-        Append(runs, style, markup.substr(textStart, pos - textStart));
-        style = std::move(next);
+        Append(runs, before, markup.substr(textStart, pos - textStart));
         pos = close + 1;
         textStart = pos;
     }
-    Append(runs, style, markup.substr(textStart));
+    Append(runs, style.Run(), markup.substr(textStart));
     return runs;
 }
 

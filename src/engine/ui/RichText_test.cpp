@@ -74,6 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"<", "<|"},
         Case{"<<b>x</b>", "<| / x|b"}));
 
+// Deep nesting and long runs of unclosed '<' parse to the same runs as short ones (the
+// parser's cost per tag is constant; bench/parsers_bench.cpp measures it).
+TEST(RichText, DeepNestingAndUnclosedBrackets)
+{
+    std::string nested;
+    const int depth = 20001;
+    for (int i = 0; i < depth; ++i)
+        nested += "<size=" + std::to_string(i % 7 + 1) + ">";
+    nested += "x";
+    for (int i = 0; i < depth - 1; ++i)
+        nested += "</size>";
+    nested += "y";
+    EXPECT_EQ(Describe(RichText::Parse(nested)), "x|s" + std::to_string((depth - 1) % 7 + 1) + " / y|s1");
+
+    const std::string unclosed = std::string(100000, '<') + "<b>z";
+    const auto runs = RichText::Parse(unclosed);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, std::string(100000, '<'));
+    EXPECT_EQ(Describe({runs[1]}), "z|b");
+}
+
 TEST(RichText, StripTagsKeepsUnknownTags)
 {
     EXPECT_EQ(RichText::StripTags("<b>Lv</b> <color=#ffcc00>10</color> <x>"), "Lv 10 <x>");

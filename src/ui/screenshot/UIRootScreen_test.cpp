@@ -1,9 +1,11 @@
 // The UI root drawn with the SDL2 backend: a popup window pushed over another, the screen
-// curtain half closed and the network wait bar slid in. The frame is compared with a stored
-// PNG, and its headless tree dump with a stored text.
+// curtain half closed and the network wait bar slid in; and a two-button dialog over a
+// window with three toasts. Each frame is compared with a stored PNG, and its headless tree
+// dump with a stored text.
 //
-// The stored files are src/ui/testdata/ui_root_screen.png and .txt. When one is missing the
-// test writes it and says so; delete them to accept a deliberate change of the look.
+// The stored files are src/ui/testdata/ui_root_screen.png and .txt, ui_dialog_screen.png and
+// .txt. When one is missing the test writes it and says so; delete them to accept a
+// deliberate change of the look.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,6 +20,7 @@
 #include <string>
 
 #include "core/MessageManager.h"
+#include "core/Msg_Popup.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/TreeDump.h"
@@ -121,6 +124,37 @@ protected:
         fs::remove_all(resources);
     }
 
+    // Saves the frame and compares it and the tree dump of `root` with the stored `name`.png
+    // and `name`.txt, or stores them when one is missing.
+    void CompareWithStored(const engine::GameObject& root, const std::string& name)
+    {
+        const fs::path actual = fs::temp_directory_path() / ("gc_" + name + "_actual.png");
+        ASSERT_TRUE(sdl->SaveScreenshot(actual));
+        const std::string dump = engine::DumpTree(root);
+
+        const fs::path stored = fs::path(GC_SOURCE_DIR) / "src/ui/testdata";
+        const fs::path expectedPicture = stored / (name + ".png");
+        const fs::path expectedDump = stored / (name + ".txt");
+        if (!fs::exists(expectedPicture) || !fs::exists(expectedDump))
+        {
+            fs::create_directories(stored);
+            fs::copy_file(actual, expectedPicture, fs::copy_options::overwrite_existing);
+            WriteText(expectedDump, dump);
+            GTEST_SKIP() << "stored a new reference picture and tree dump in " << stored << "; commit them";
+        }
+
+        std::ifstream in(expectedDump, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(dump, text.str());
+
+        const engine::testing::PictureDifference d =
+            engine::testing::ComparePictures(actual, expectedPicture, ChannelTolerance);
+        ASSERT_TRUE(d.error.empty()) << d.error;
+        EXPECT_LE(d.fraction, AllowedDifferentFraction)
+            << d.differing << " pixels differ; the new picture is at " << actual;
+    }
+
     fs::path resources;
     engine::SdlBackend* sdl = nullptr;
 };
@@ -142,31 +176,28 @@ TEST_F(UIRootScreen, APopupOverAWindowUnderAHalfClosedCurtainWithTheWaitBarIn)
         root->Find("UIChangeAction/ScreenFx")->GetComponent<engine::skeleton::SkeletonGraphic>();
     ASSERT_NEAR(curtain->GetAnimationState()->GetCurrent(0)->TrackTime(), 0.25f, 0.051f);
 
-    const fs::path actual = fs::temp_directory_path() / "gc_ui_root_screen_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    const std::string dump = engine::DumpTree(*root);
+    CompareWithStored(*root, "ui_root_screen");
+}
 
-    const fs::path stored = fs::path(GC_SOURCE_DIR) / "src/ui/testdata";
-    const fs::path expectedPicture = stored / "ui_root_screen.png";
-    const fs::path expectedDump = stored / "ui_root_screen.txt";
-    if (!fs::exists(expectedPicture) || !fs::exists(expectedDump))
+TEST_F(UIRootScreen, ATwoButtonDialogOverAWindowWithThreeToasts)
+{
+    UseTexts({{"KO", "ui_ok\t확인\nui_cancel\t취소\nui_net_loading\t통신 중...\n"}});
+    engine::GameObject* root = engine::Templates::Instantiate(UIRootTemplate);
+    ASSERT_NE(root, nullptr);
+    MessageManager::SendMessage(MessageID::Call_UI_Push, "UIWorld");
+    RunFrames(4, 0.05);
+    auto request = std::make_shared<Msg_Popup>();
+    request->Title = "Arena";
+    request->Text = "Leave the arena?";
+    MessageManager::SendMessageImmediate(MessageID::Call_Popup_ShowDialog_YesNo, request);
+    // Three toasts 0.1 s apart: the second makes the first rise and fade at once.
+    for (const char* toast : {"First toast", "Second toast", "Third toast"})
     {
-        fs::create_directories(stored);
-        fs::copy_file(actual, expectedPicture, fs::copy_options::overwrite_existing);
-        WriteText(expectedDump, dump);
-        GTEST_SKIP() << "stored a new reference picture and tree dump in " << stored << "; commit them";
+        MessageManager::SendMessageImmediate(MessageID::Call_Popup_ShowToast, std::string(toast));
+        RunFrames(2, 0.05);
     }
-
-    std::ifstream in(expectedDump, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(dump, text.str());
-
-    const engine::testing::PictureDifference d =
-        engine::testing::ComparePictures(actual, expectedPicture, ChannelTolerance);
-    ASSERT_TRUE(d.error.empty()) << d.error;
-    EXPECT_LE(d.fraction, AllowedDifferentFraction)
-        << d.differing << " pixels differ; the new picture is at " << actual;
+    RunFrames(2, 0.05);
+    CompareWithStored(*root, "ui_dialog_screen");
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The seam through which a unit's models join the black screen's fade.
+
+#include "engine/Component.h"
+
+namespace engine
+{
+class GameObject;
+}
+
+/// The set of drawn objects of one unit that the battle's black screen fades (the
+/// presentation's `BattleObjectAlphaByBlackScreen` implements it).
+class BattleUnitBlackScreen : public engine::Component
+{
+public:
+    virtual void AddRenderObject(engine::GameObject* target) = 0;
+    virtual void RemoveRenderObject(engine::GameObject* target) = 0;
+};

@@ -1,0 +1,130 @@
+#include "ui/UICommonCharacterSlot.h"
+
+#include <algorithm>
+
+#include "boot/resources/ResourceLoad.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/UISprite.h"
+
+namespace
+{
+void Show(const engine::Ref<engine::GameObject>& object, bool show)
+{
+    if (object)
+        object->SetActive(show);
+}
+template <class C>
+void Show(const engine::Ref<C>& component, bool show)
+{
+    if (component)
+        component->gameObject().SetActive(show);
+}
+} // namespace
+
+void UICommonCharacterSlot::Awake()
+{
+    // A cell filled before its creation step (the reward cell builds and fills it in one go)
+    // keeps what it was given.
+    if (_isInit)
+        return;
+    Show(Selection, false);
+    SetBlank();
+}
+
+void UICommonCharacterSlot::SetBlankFrame()
+{
+    if (!GradeFrame)
+        return;
+    if (GradeFrameSprites.empty())
+        GradeFrame->SetSprite({});
+    else
+        GradeFrame->SetSprite(GradeFrameSprites.front());
+}
+
+void UICommonCharacterSlot::Set(int level, int grade, int awaken, int rebirth, const std::string& resourceKey,
+                                int skin, bool leader, int upgrade)
+{
+    if (level < 1)
+        Show(LevelWindow, false);
+    else
+    {
+        Show(LevelWindow, true);
+        if (Level)
+            Level->SetText(std::to_string(level));
+    }
+
+    if (CharacterImage)
+    {
+        Show(CharacterImage, true);
+        ui_sprite::Apply(*CharacterImage, ResourceLoad::GetCharacterPotraitImage(resourceKey, skin));
+    }
+
+    const int displayed = grade + std::max(upgrade, 0);
+    Show(GradeMark, true);
+    Show(GradeFrame, true);
+    if (displayed < 1)
+    {
+        Show(GradeMark, false);
+        SetBlankFrame();
+    }
+    else
+    {
+        if (GradeMark)
+            if (const std::string* sprite =
+                    ui_sprite::EntryOrLast(GradeMarkSprites, displayed - 1, "grade mark", gameObject().Name()))
+                GradeMark->SetSprite(*sprite);
+        if (GradeFrame)
+            if (const std::string* sprite =
+                    ui_sprite::EntryOrLast(GradeFrameSprites, displayed - 1, "grade frame", gameObject().Name()))
+                GradeFrame->SetSprite(*sprite);
+    }
+
+    Show(AwakenMark, false);
+    Show(RebirthWindow, false);
+    if (rebirth > 0 && RebirthWindow)
+    {
+        RebirthWindow->SetActive(true);
+        for (size_t i = 0; i < RebirthWindow->ChildCount(); ++i)
+            RebirthWindow->GetChild(i)->SetActive(static_cast<int>(i) < rebirth);
+    }
+
+    if (awaken > 0 && AwakenMark)
+    {
+        // A step the template has no badge for shows none rather than reading past the array.
+        if (static_cast<size_t>(awaken) <= AwakenSprites.size())
+        {
+            AwakenMark->SetSprite(AwakenSprites[static_cast<size_t>(awaken - 1)]);
+            Show(AwakenMark, true);
+        }
+        else
+            engine::Log::Warning(gameObject().Name() + ": no awakening badge for step " + std::to_string(awaken));
+    }
+
+    Show(LeaderMark, leader);
+    _isInit = true;
+}
+
+void UICommonCharacterSlot::Set(int grade, const std::string& resourceKey, int skin, int upgrade)
+{
+    Set(0, grade, 0, 0, resourceKey, skin, false, upgrade);
+}
+
+void UICommonCharacterSlot::SetBlank()
+{
+    Show(LevelWindow, false);
+    if (Level)
+        Level->SetText({});
+    Show(CharacterImage, false);
+    Show(AwakenMark, false);
+    Show(RebirthWindow, false);
+    Show(LeaderMark, false);
+    Show(GradeMark, false);
+    SetBlankFrame();
+}
+
+void UICommonCharacterSlot::SetDead(bool dead) { Show(Dead, dead); }
+
+void UICommonCharacterSlot::SetSelection(bool selection) { Show(Selection, selection); }

@@ -1,0 +1,203 @@
+#include "ui/UICommonIllustImage.h"
+
+#include "boot/resources/ResourceLoad.h"
+#include "boot/resources/ResourceLoadAsync.h"
+#include "core/LogManager.h"
+#include "engine/GameObject.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
+#include "ui/UISprite.h"
+
+using engine::skeleton::SkeletonGraphic;
+
+void UICommonIllustImage::Prepare(const std::string& key, bool isFlip)
+{
+    RemoveSpine();
+    if (ImageIllustration)
+        ImageIllustration->gameObject().SetActive(false);
+    if (ImageIllustrationEmotion)
+        ImageIllustrationEmotion->gameObject().SetActive(false);
+    _curKey = key;
+    SetFilp(isFlip);
+}
+
+void UICommonIllustImage::PlaceSpine(const engine::GameObject& object, bool addFollwer)
+{
+    _spineObject = const_cast<engine::GameObject*>(&object);
+    _spine = object.GetComponentInChildren<SkeletonGraphic>(true);
+    if (SkeletonGraphic* spine = _spine.Get())
+    {
+        if (engine::skeleton::AnimationState* state = spine->GetAnimationState())
+            state->SetAnimation(0, "Idle", true);
+        if (addFollwer)
+        {
+            const auto follower = [&](const char* name, const char* bone)
+            {
+                engine::GameObject* anchor = engine::GameObject::Create(name, _spineObject.Get());
+                engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*anchor);
+                anchor->AddComponent<engine::skeleton::BoneFollower>()->Bind(spine, bone);
+                return engine::Ref<engine::ui::RectTransform>(&rect);
+            };
+            _follwer_top = follower("top", "UI_Top");
+            _follwer_mid = follower("mid", "UI_Middle");
+            _follwer_bottom = follower("bottom", "UI_Bottom");
+        }
+    }
+}
+
+bool UICommonIllustImage::PlaceStill(const std::string& key, const std::shared_ptr<const Sprite>& body)
+{
+    if (!body)
+    {
+        LogManager::LogError("Resource is Not Exist [Name : " + key + "]");
+        return false;
+    }
+    if (ImageIllustration)
+    {
+        ImageIllustration->gameObject().SetActive(true);
+        ui_sprite::Apply(*ImageIllustration, body);
+        ui_sprite::SetNativeSize(*ImageIllustration, *body);
+    }
+    if (ImageIllustrationEmotion)
+    {
+        ImageIllustrationEmotion->gameObject().SetActive(true);
+        auto face = ResourceLoad::GetCharacterEmotionImage(key, "");
+        ui_sprite::Apply(*ImageIllustrationEmotion, face);
+        if (face)
+            ui_sprite::SetNativeSize(*ImageIllustrationEmotion, *face);
+    }
+    return true;
+}
+
+void UICommonIllustImage::SetIllustraion(const std::string& key, int skin, bool isFlip, bool addFollwer,
+                                         bool onlyIllust)
+{
+    Prepare(key, isFlip);
+    if (!onlyIllust)
+        if (auto asset = ResourceLoad::GetCharacterSpineIllustImage(key, skin))
+            if (engine::GameObject* object = asset->Instantiate(Illustration.Get()))
+            {
+                PlaceSpine(*object, addFollwer);
+                return;
+            }
+    PlaceStill(key, ResourceLoad::GetCharacterFullIllustImage(key, skin));
+}
+
+void UICommonIllustImage::SetIllustraionAsync(const std::string& key, int skin, std::function<void()> loadedAction,
+                                              bool isFlip, bool addFollwer, bool onlyIllust)
+{
+    Prepare(key, isFlip);
+    ResourceLoadAsync* loader = ResourceLoadAsync::Instance();
+    if (loader == nullptr)
+        return;
+    auto self = engine::Ref<UICommonIllustImage>(this);
+    if (onlyIllust)
+        loader->LoadCharacterFullIllustImage(key, skin,
+                                             [self, key, loadedAction](const engine::Payload& asset)
+                                             {
+                                                 if (!self)
+                                                     return;
+                                                 if (self->PlaceStill(key, asset.As<Sprite>()) && loadedAction)
+                                                     loadedAction();
+                                             });
+    else
+        loader->LoadCharacterSpineIllustImage(
+            key, skin,
+            [self, addFollwer, loadedAction](const engine::Payload& asset)
+            {
+                if (!self)
+                    return;
+                auto object = asset.As<ObjectAsset>();
+                engine::GameObject* built = object ? object->Instantiate(self->Illustration.Get()) : nullptr;
+                if (built == nullptr)
+                    return;
+                self->PlaceSpine(*built, addFollwer);
+                if (loadedAction)
+                    loadedAction();
+            });
+}
+
+void UICommonIllustImage::SetFilp(bool isFlip)
+{
+    if (Illustration)
+        Illustration->transform().SetLocalScale(
+            {isFlip ? -1.0f : 1.0f, 1.0f, Illustration->transform().LocalScale().z});
+}
+
+void UICommonIllustImage::SetAnimation(const std::string& name, bool isLoop)
+{
+    SkeletonGraphic* spine = _spine.Get();
+    if (spine == nullptr)
+        return;
+    engine::skeleton::AnimationState* state = spine->GetAnimationState();
+    if (state == nullptr || state->SetAnimation(0, name, isLoop) == nullptr)
+        LogManager::LogError("UICommonIllustImage: no animation \"" + name + "\" on " + _curKey);
+}
+
+template <class F>
+void UICommonIllustImage::ForEachGraphic(F&& f)
+{
+    if (SkeletonGraphic* spine = _spine.Get())
+        f(*spine);
+    for (const auto* image : {&ImageIllustration, &ImageIllustrationEmotion})
+        if (engine::ui::Image* still = image->Get(); still != nullptr && still->gameObject().ActiveInHierarchy())
+            f(*still);
+}
+
+void UICommonIllustImage::SetAlpha(float alpha)
+{
+    ForEachGraphic(
+        [alpha](engine::ui::Graphic& graphic)
+        {
+            engine::tween::KillTarget(&graphic);
+            graphic.SetAlpha(alpha);
+        });
+}
+
+void UICommonIllustImage::SetAlphaByTween(float alpha, float duration, engine::tween::Ease ease,
+                                          std::function<void()> callback)
+{
+    ForEachGraphic(
+        [&](engine::ui::Graphic& graphic)
+        {
+            engine::tween::KillTarget(&graphic);
+            engine::tween::Tween fade = engine::ui::DOFade(graphic, alpha, duration);
+            fade.SetEase(ease);
+            if (callback)
+                fade.OnComplete(callback);
+        });
+}
+
+void UICommonIllustImage::SetColor(engine::Color color)
+{
+    ForEachGraphic([color](engine::ui::Graphic& graphic) { graphic.SetColor(color); });
+}
+
+void UICommonIllustImage::RemoveSpine()
+{
+    if (engine::GameObject* object = _spineObject.Get())
+        engine::GameObject::Destroy(object);
+    _spineObject.Reset();
+    _spine.Reset();
+    _follwer_top.Reset();
+    _follwer_mid.Reset();
+    _follwer_bottom.Reset();
+}
+
+void UICommonIllustImage::AwayFrom(const engine::Ref<engine::ui::RectTransform>& follower)
+{
+    engine::GameObject* object = _spineObject.Get();
+    if (object == nullptr || !follower)
+        return;
+    const engine::Vector3 p = follower->transform().LocalPosition();
+    object->transform().SetLocalPosition({-p.x, -p.y, -p.z});
+}
+
+void UICommonIllustImage::AwayFromFollwerTop() { AwayFrom(_follwer_top); }
+void UICommonIllustImage::AwayFromFollwerMid() { AwayFrom(_follwer_mid); }
+void UICommonIllustImage::AwayFromFollwerBottom() { AwayFrom(_follwer_bottom); }

@@ -1,0 +1,201 @@
+// The shared widgets drawn with the SDL2 backend: a reward grid of a recycled list,
+// scrolled by a row and a half, above a team row with its grade frames, and an SD figure.
+// The frame is compared with the stored PNG src/ui/testdata/common_widgets_screen.png;
+// when it is missing the test writes it and says so.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/testing/BundleFolder.h"
+#include "core/ID_Currency.h"
+#include "core/game/testing/GameTestSupport.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "engine/render/ScreenshotCompare.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/UICommonCharacterSlot.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UICommonSDImage.h"
+#include "ui/UICommonTeamInfo.h"
+#include "ui/UICommonTemplates.h"
+#include "ui/UIListItemBase.h"
+#include "ui/UIListVertical.h"
+#include "ui/UITemplateParts.h"
+#include "ui/testing/UIFrameworkTest.h"
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using ui_template::Placed;
+using engine::ui::RectTransform;
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 360;
+constexpr int ChannelTolerance = 24;
+constexpr double AllowedDifferentFraction = 0.005;
+
+// A square sprite: a coloured rim around a dark or clear middle.
+void WriteFrame(const fs::path& file, uint8_t r, uint8_t g, uint8_t b, bool filled)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+        {
+            uint8_t* p = px + y * s->pitch + x * 4;
+            const bool rim = x < 4 || y < 4 || x >= s->w - 4 || y >= s->h - 4;
+            p[0] = rim ? r : 20;
+            p[1] = rim ? g : 24;
+            p[2] = rim ? b : 40;
+            p[3] = rim || filled ? 255 : 0;
+        }
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+// A list item that shows its data, a count of gold, in the reward cell it carries.
+class RewardItem : public UIListItemBase
+{
+public:
+    void UpdateInfo() override
+    {
+        if (auto* cell = gameObject().GetComponentInChildren<UICommonRewardSlot>(true))
+            cell->Set(ID_Currency::Gold, 0, _data.ValueOr(0) * 100, false, false);
+    }
+};
+
+class UICommonWidgetsScreen : public ui_testing::UIFrameworkTest
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        const uint8_t colours[5][3] = {{150, 150, 150}, {80, 170, 90}, {70, 120, 220}, {170, 80, 210}, {235, 180, 40}};
+        for (int i = 0; i < 5; ++i)
+        {
+            const std::string n = std::to_string(i + 1);
+            WriteFrame(resources.Root() / ("Sprites/frame_grade_" + n + ".png"), colours[i][0], colours[i][1],
+                       colours[i][2], false);
+            WriteFrame(resources.Root() / ("Sprites/mark_grade_" + n + ".png"), colours[i][0], colours[i][1],
+                       colours[i][2], true);
+        }
+        WriteFrame(resources.Root() / "Sprites/panel.png", 60, 60, 90, true);
+        AssetBundleManager::Instance().Init({});
+        bundles.Write("aster", {{"sd_ally_aster_normal_SkeletonData.json",
+                                 R"({"bones": [{"name": "root"}], "slots": [], "skins": [{"name": "default",)"
+                                 R"( "attachments": {}}], "animations": [{"name": "Stand", "duration": 1.0,)"
+                                 R"( "loop": true}]})"}});
+
+        auto backend = engine::SdlBackend::Create({"common widgets", ScreenWidth, ScreenHeight, true});
+        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
+        sdl = backend.get();
+        engine->SetRenderBackend(std::move(backend));
+        RegisterCommonWidgetTemplates();
+        engine::Templates::Register("ScreenRewardItem",
+                                    [](GameObject& root)
+                                    {
+                                        // Placed from the content's upper left corner.
+                                        RectTransform& rt = RectTransform::Of(root);
+                                        rt.SetAnchors({0, 1}, {0, 1});
+                                        rt.SetSizeDelta({110, 110});
+                                        GameObject* cell =
+                                            engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
+                                        RectTransform::Of(*cell).StretchToParent();
+                                        root.AddComponent<RewardItem>();
+                                    });
+    }
+
+    game_testing::TempResources resources{"common_widgets_screen"};
+    game_testing::FixtureTables tables{resources, {{"Content_resources", "2,gold,1,cur_gold,icon_gold,e,,n\n"}}};
+    boot_testing::BundleFolder bundles{"common_widgets_screen"};
+    engine::SdlBackend* sdl = nullptr;
+};
+
+TEST_F(UICommonWidgetsScreen, AScrolledRewardGridAboveATeamRowAndAnSDFigure)
+{
+    GameObject* screen = GameObject::Create("Screen");
+    screen->AddComponent<engine::ui::Canvas>();
+    screen->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+    screen->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(24, 28, 44));
+
+    GameObject* view = Placed("RewardList", screen, {0, 1}, {40, -30}, {720, 360});
+    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(36, 40, 64));
+    view->AddComponent<engine::ui::Mask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetMovementType(engine::ui::MovementType::Unrestricted);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& crt = RectTransform::Of(*content);
+    crt.SetAnchors({0, 1}, {0, 1});
+    crt.SetPivot({0, 1});
+    crt.SetSizeDelta({720, 360});
+    scroll->SetContent(&crt);
+    auto* list = view->AddComponent<UIListVertical>();
+    list->ContentWindow = &crt;
+    list->SlotObject = "ScreenRewardItem";
+    list->ScrollableMaxItemCount = 3;
+    UIListBase::DataList data;
+    for (int i = 1; i <= 60; ++i)
+        data.emplace_back(i);
+    list->Reset();
+    list->Set(70, -70, 120, 120, 6, std::move(data));
+    content->transform().SetLocalPosition({0, 180, 0}); // a row and a half down
+    RunFrames(2, 0.05);
+
+    GameObject* team = engine::Templates::Instantiate("UI/CommonUI/UICommonTeamInfo", screen);
+    RectTransform& trt = RectTransform::Of(*team);
+    trt.SetAnchors({0, 0}, {0, 0});
+    trt.SetPivot({0, 0});
+    trt.SetAnchoredPosition({40, 40});
+    auto* info = team->GetComponent<UICommonTeamInfo>();
+    info->Set(0, 12, 1, 0, 0, "", 0, true, 0);
+    info->Set(1, 30, 2, 1, 1, "", 0, false, 0);
+    info->Set(2, 45, 3, 2, 3, "", 0, false, 1);
+    info->Set(3, 60, 5, 5, 5, "", 0, false, 0);
+    info->SetFormationInfo("", 3);
+
+    GameObject* sdObject = Placed("SD", screen, {1, 0}, {-60, 60}, {300, 400});
+    GameObject* window = GameObject::Create("Window", sdObject);
+    RectTransform::Of(*window).StretchToParent();
+    auto* sd = sdObject->AddComponent<UICommonSDImage>();
+    sd->Window = window;
+    sd->SetSDCharacter(0, "sd_ally_aster_normal", "", "", 0);
+    ASSERT_NE(sd->MainPart(), nullptr);
+    RectTransform::Of(sd->MainPart()->gameObject()).StretchToParent();
+    RunFrames(6, 0.05);
+
+    const fs::path actual = fs::temp_directory_path() / "gc_common_widgets_screen_actual.png";
+    ASSERT_TRUE(sdl->SaveScreenshot(actual));
+    const fs::path stored = fs::path(GC_SOURCE_DIR) / "src/ui/testdata";
+    const fs::path expected = stored / "common_widgets_screen.png";
+    if (!fs::exists(expected))
+    {
+        fs::create_directories(stored);
+        fs::copy_file(actual, expected, fs::copy_options::overwrite_existing);
+        GTEST_SKIP() << "stored a new reference picture in " << stored << "; commit it";
+    }
+    const engine::testing::PictureDifference d =
+        engine::testing::ComparePictures(actual, expected, ChannelTolerance);
+    ASSERT_TRUE(d.error.empty()) << d.error;
+    EXPECT_LE(d.fraction, AllowedDifferentFraction)
+        << d.differing << " pixels differ; the new picture is at " << actual;
+}
+
+} // namespace
