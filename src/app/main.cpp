@@ -29,6 +29,7 @@
 #include "net/NetworkController.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
+#include "ui/UITemplates.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -277,6 +278,7 @@ int main(int argc, char** argv)
 
         InstallStartServices();
         engine::ui::InstallUi(engine);
+        RegisterUITemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         FirstScene::Register(engine);
         engine.LoadScene(FirstScene::Name, false);
