@@ -18,6 +18,7 @@
 #include "core/LogManager.h"
 #include "core/Type_Condition.h"
 #include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -39,7 +40,6 @@
 
 namespace
 {
-constexpr const char* CardFusionFx = "fx_ui_ingame_cardfusion_1";
 constexpr float MergeSettleDelay = 0.15f; // after a merge pass, before the cards return to their slots
 constexpr float MergePassDuration = 0.25f;
 
@@ -120,6 +120,13 @@ void UIBattleCardController::SetTeams(std::shared_ptr<Data_Team_Valkyrie> allyTe
     _enemyTeam = std::move(enemyTeam);
 }
 
+void UIBattleCardController::SetStage(std::shared_ptr<Data_Stage> stage,
+                                      std::shared_ptr<Data_Team_Valkyrie> allyTeam)
+{
+    _stageData = std::move(stage);
+    _allyTeam = std::move(allyTeam);
+}
+
 void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
@@ -128,17 +135,11 @@ void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender,
     {
     case MessageID::Call_Battle_Stage_Ready:
         if (auto ready = data.As<Msg_BattleStageReady>())
-        {
-            _stageData = ready->StageData;
-            _allyTeam = ready->AllyTeamData;
-        }
+            SetStage(ready->StageData, ready->AllyTeamData);
         break;
     case MessageID::Call_Battle_Tutorial_Ready:
         if (auto ready = data.As<Msg_BattleTutorialReady>())
-        {
-            _stageData = ready->StageData;
-            _allyTeam = ready->AllyTeamData;
-        }
+            SetStage(ready->StageData, ready->AllyTeamData);
         break;
     case MessageID::Call_Battle_Maze_Ready:
         if (auto ready = data.As<Msg_BattleMazeReady>())
@@ -781,7 +782,7 @@ void UIBattleCardController::MeetCards(UISkillCard* earlier, UISkillCard* later,
         if (!animated)
             return;
         auto fx = std::make_shared<Msg_BattleFX>();
-        fx->FXName = CardFusionFx;
+        fx->FXName = std::string(GameDefine::InGame_Fx_CardFusion);
         fx->Parent = &survivor->gameObject();
         fx->LocalPosition = engine::Vector3{0.0f, 70.0f, 0.0f};
         fx->LocalScale = engine::Vector3{100.0f, 100.0f, 100.0f};
@@ -1037,7 +1038,7 @@ void UIBattleCardController::SetAIMacro(const std::string& fileName)
     {
         engine::Log::Error(fmt::format("AIMacro EMPTY!! : {}", _groupID));
         if (_groupID == 8)
-            SetAIMacro(MonsterAIMacroFileName);
+            SetAIMacro(std::string(GameDefine::InGame_AutoPlay_MacroFileName_Monster));
         return;
     }
     if (_aiObject)

@@ -124,7 +124,6 @@ public:
     // Messages and automatic selection.
     static constexpr float AutoPlayInterval = 0.3f;
     static constexpr int32_t DeadAfterAddIssueCount = 2;
-    static constexpr const char* MonsterAIMacroFileName = "ai_enemy_card_1";
 
     /// Switches automatic selection; switching on always shows the input block.
     void SetEnableAutoPlay(bool enable);
@@ -162,6 +161,7 @@ protected:
     void RemoveDeadCharacter(BattleCharacter* character);
     void ApplyCardLock(const std::shared_ptr<CharacterCondition_Base>& condition, bool applied);
     bool IsOwnUnit(const BattleCharacter* character) const;
+    void SetStage(std::shared_ptr<Data_Stage> stage, std::shared_ptr<Data_Team_Valkyrie> allyTeam);
     const char* SlotLogPrefix() const { return _groupID == 2 ? "아군 슬롯:" : "적군 슬롯:"; }
 
     /// Whether the side has weights to draw from; logs one error line when not.

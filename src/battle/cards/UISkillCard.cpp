@@ -5,6 +5,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -222,10 +223,10 @@ void UISkillCard::Update()
     }
 }
 
-void UISkillCard::SpawnFx(const char* name, bool autoDestroy)
+void UISkillCard::SpawnFx(std::string_view name, bool autoDestroy)
 {
     auto fx = std::make_shared<Msg_BattleFX>();
-    fx->FXName = name;
+    fx->FXName = std::string(name);
     fx->Parent = FxParent ? FxParent.Get() : &gameObject();
     fx->AutoDestroy = autoDestroy;
     SendMessage(MessageID::Call_Battle_SpawnFx, engine::Payload(fx));
@@ -271,7 +272,7 @@ void UISkillCard::SetLevelUpDown(int32_t addLevel)
         return;
     SetLink(std::clamp(CardLevel() + addLevel, 1, MaxCardRank));
     UpdateFrameImage();
-    SpawnFx(addLevel >= 1 ? "fx_ui_ingame_cardgrade_up" : "fx_ui_ingame_cardgrade_down", true);
+    SpawnFx(addLevel >= 1 ? GameDefine::InGame_Fx_CardRankUp : GameDefine::InGame_Fx_CardRankDown, true);
     MessageManager::SendMessage(MessageID::Call_Audio_PlayFX, addLevel >= 1
                                                                   ? Audio::cd_sound_ui_skill_rank_up
                                                                   : Audio::cd_sound_ui_skill_rank_down);
@@ -359,7 +360,7 @@ void UISkillCard::Issue(engine::Vector3 endPos, float duration, float delay, boo
     if (nonAction || SkillType() != Type_Skill::Awaken || _onlyCardBack)
         return;
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_get_awaken);
-    SpawnFx("fx_ui_ingame_cardawaken", false);
+    SpawnFx(GameDefine::InGame_Fx_CardAwaken, false);
 }
 
 void UISkillCard::Stop()

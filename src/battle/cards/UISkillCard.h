@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "core/MessageListener.h"
@@ -102,7 +103,7 @@ protected:
 private:
     void ApplyOverlay();
     static bool TutorialDragStep();
-    void SpawnFx(const char* name, bool autoDestroy);
+    void SpawnFx(std::string_view name, bool autoDestroy);
 
     std::shared_ptr<Data_Card> _data;
     bool _onlyCardBack = false;
