@@ -13,6 +13,7 @@
 #include "engine/tween/Tweening.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
+#include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill.h"
 #include "model/TutorialDataManager.h"
 #include "tables/Table_Tutorial.h"
@@ -360,6 +361,17 @@ void UISkillCard::Issue(engine::Vector3 endPos, float duration, float delay, boo
     if (nonAction || SkillType() != Type_Skill::Awaken || _onlyCardBack)
         return;
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_get_awaken);
+    if (auto* heroine =
+            dynamic_cast<Data_Character_Valkyrie*>(Character() ? Character()->Data().get() : nullptr))
+    {
+        static constexpr std::string_view FactionFx[] = {
+            GameDefine::InGame_Fx_CardAwaken_Appear_1, GameDefine::InGame_Fx_CardAwaken_Appear_2,
+            GameDefine::InGame_Fx_CardAwaken_Appear_3, GameDefine::InGame_Fx_CardAwaken_Appear_4,
+            GameDefine::InGame_Fx_CardAwaken_Appear_5};
+        const auto faction = static_cast<int32_t>(heroine->AffiliationType());
+        if (faction >= 1 && faction <= 5)
+            SpawnFx(FactionFx[faction - 1], true);
+    }
     SpawnFx(GameDefine::InGame_Fx_CardAwaken, false);
 }
 
