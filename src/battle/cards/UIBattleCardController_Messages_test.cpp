@@ -6,11 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/CharacterCondition_Base.h"
 #include "battle/cards/CardTestSupport.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "boot/resources/testing/BundleFolder.h"
 #include "model/Data_Skill.h"
+#include "tables/Table_Condition_info.h"
 
 namespace
 {
@@ -261,6 +263,32 @@ TEST_F(CardHandMessagesTest, ADeadUnitsCardsLeaveAndTheHandRefillsToTheNewLimit)
         EXPECT_TRUE(!card || card->Character() != units[0]);
     for (const auto& rate : hand->CardRates())
         EXPECT_NE(rate->Character.Get(), units[0]);
+}
+
+TEST_F(CardHandMessagesTest, ALockingConditionLocksCardsInHandAndDealtLater)
+{
+    tables.Set<Table_Condition_info>(
+        "condition_enum_name,condition_type,immun_condition,block_condition_skill_type\n"
+        "block_attack,2,0,1\n");
+    tables.Load();
+    BattleCharacter* a = Unit(3);
+    BattleCharacter* b = Unit(4);
+    UIBattleCardController* hand = Hand({a, b});
+    UISkillCard* held = Put(hand, 0, a, 1);
+    UISkillCard* other = Put(hand, 1, b, 1);
+    auto condition = std::make_shared<CharacterCondition_Base>(
+        "block_attack", nullptr, Table_Manager::Instance().GetDataList<Table_Condition_info>().front(),
+        Type_ConditionGroup::None, a, a, false, false);
+    ASSERT_EQ(condition->BlockSkillTypeList(), std::vector<int32_t>{1});
+    Send(ID::Event_Battle_ConditionAppy, engine::Payload(condition));
+    EXPECT_TRUE(held->IsLock());
+    EXPECT_FALSE(other->IsLock());
+    UISkillCard* later = Put(hand, 2, a, 3);
+    EXPECT_TRUE(later->IsLock());
+    Send(ID::Event_Battle_ConditionUnapplied, engine::Payload(condition));
+    EXPECT_FALSE(held->IsLock());
+    EXPECT_FALSE(later->IsLock());
+    EXPECT_FALSE(Put(hand, 3, a, 1)->IsLock());
 }
 
 TEST_F(CardHandMessagesTest, TheCardListAnswerAndTheTurnLines)
