@@ -520,16 +520,7 @@ bool UIBattleCardController::IssueCards(bool force, CallBack endCallBack)
     const bool hadPlace = GetCardBarEmptyIndex() >= 0;
     SetEnableInputBlock(true, false);
     float delay = 0.0f;
-    bool dealt = false;
-    for (int32_t index = GetCardBarEmptyIndex(); index >= 0; index = GetCardBarEmptyIndex())
-    {
-        std::shared_ptr<Data_Card> data = GetReadyAwakenSkill();
-        if (!data)
-            data = GetRandomCardData();
-        CreateCard(index, std::move(data), delay, _onlyCardBack, false, false);
-        delay += IssueDelay;
-        dealt = true;
-    }
+    const bool dealt = DealAwakenFirst(nullptr, delay);
     FinishDealPass(
         dealt, delay, [this, endCallBack] { IssueCards(true, endCallBack); }, endCallBack);
     return hadPlace;
@@ -543,22 +534,30 @@ bool UIBattleCardController::IssueAddCards(int32_t issueCount, CallBack endCallB
     const bool hadPlace = GetCardBarEmptyIndex() >= 0;
     SetEnableInputBlock(true, false);
     float delay = 0.0f;
+    const bool dealt = DealAwakenFirst(&issueCount, delay);
+    FinishDealPass(
+        dealt, delay, [this, endCallBack] { IssueCards(true, endCallBack); }, endCallBack);
+    return hadPlace;
+}
+
+bool UIBattleCardController::DealAwakenFirst(int32_t* drawCount, float& delay)
+{
     bool dealt = false;
-    for (int32_t index = GetCardBarEmptyIndex(); index >= 0 && issueCount > 0; index = GetCardBarEmptyIndex())
+    for (int32_t index = GetCardBarEmptyIndex(); index >= 0 && (drawCount == nullptr || *drawCount > 0);
+         index = GetCardBarEmptyIndex())
     {
         std::shared_ptr<Data_Card> data = GetReadyAwakenSkill();
         if (!data)
         {
             data = GetRandomCardData();
-            --issueCount;
+            if (drawCount != nullptr)
+                --*drawCount;
         }
         CreateCard(index, std::move(data), delay, _onlyCardBack, false, false);
         delay += IssueDelay;
         dealt = true;
     }
-    FinishDealPass(
-        dealt, delay, [this, endCallBack] { IssueCards(true, endCallBack); }, endCallBack);
-    return hadPlace;
+    return dealt;
 }
 
 void UIBattleCardController::FinishDealPass(bool dealt, float delay, CallBack restart, CallBack endCallBack)

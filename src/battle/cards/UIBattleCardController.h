@@ -169,6 +169,9 @@ protected:
     /// Step 3 and 4 of the deal cycle: merge and restart after a pass that dealt, else finish.
     void FinishDealPass(bool dealt, float delay, CallBack restart, CallBack endCallBack);
     void EndCardIssue(const CallBack& endCallBack);
+    /// Deals into every free place, ready awaken cards first, the others by weighted draw
+    /// (at most `*drawCount` of them when given); returns whether anything was dealt.
+    bool DealAwakenFirst(int32_t* drawCount, float& delay);
     bool Mergeable(const UISkillCard* earlier, const UISkillCard* later) const;
     /// Moves a merged pair to their meeting point; the later card of a full merge is destroyed
     /// on arrival.
