@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
+#include "ui/NavigationController.h"
 
 void FirstScene::Register(engine::Engine& engine)
 {
@@ -31,6 +32,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<NetworkController>();
     // The back key follows the windows and dialogs of every scene.
     root->AddComponent<BackKeyController>();
+    // Moves to content screens span scene loads.
+    root->AddComponent<NavigationController>();
     root->AddComponent<PlaceholderScreen>();
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }
