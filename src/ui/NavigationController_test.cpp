@@ -8,6 +8,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Navigation.h"
+#include "core/Msg_NavigationGotoUnlockContents.h"
 #include "core/SceneName.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
@@ -341,6 +342,88 @@ TEST_F(NavigationControllerTest, SameHeroineTabFromItemInfo)
     Goto(N::TavrinManagement_TargetInfo_Awake); // never the same place
     RunFrames(1);
     EXPECT_EQ(Take(), std::vector<std::string>{"Call_ChangeAction_Show"});
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(NavigationControllerTest, CurtainKindsByTarget)
+{
+    struct Case
+    {
+        N target;
+        std::vector<std::string> posted; // on the frame after the request
+    };
+    const Case cases[] = {
+        {N::HalloweenStage, {"Call_ChangeAction_NewYearShow"}},
+        {N::Bag, {"Call_ChangeAction_Show"}},
+        // Popups move at once, without curtain.
+        {N::VeltraPath,
+         {"Call_InputEvent_Lock", "Call_Popup_HideAllPopup", "Call_MegaMenu_Hide",
+          "Call_UI_Push_Popup(\"UIVeltraPass\")", "Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End()))"}},
+        {N::Setting,
+         {"Call_InputEvent_Lock", "Call_Popup_HideAllPopup", "Call_MegaMenu_Hide",
+          "Call_UI_Push_Popup(\"UISetting\")", "Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End()))"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(EnumToString(c.target)));
+        InScene(SceneName::LobbyScene, "UILobby_01");
+        Goto(c.target);
+        RunFrames(1);
+        EXPECT_EQ(Take(), c.posted);
+    }
+}
+
+TEST_F(NavigationControllerTest, FromABattleTheLobbyLoadsFirst)
+{
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Battle_Type, 2);
+    InScene(SceneName::BattleStageScene, "UIBattle");
+    Goto(N::Shop_Package);
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{
+                          "Call_InputEvent_Lock", "Call_ChangeAction_Show",
+                          "Call_Scene_MesssageAfterLoad(Call_UI_Set(\"UIShop_01\"))",
+                          "Call_Scene_MesssageAfterLoad(Call_UI_MessageAfterPush(Event_Shop_Click_Tap(...)))",
+                          "Call_Scene_MesssageAfterLoad(Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End())))",
+                          "Call_Scene_Load(LobbyScene)"}));
+    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(UIStateInfoManager::Key::Battle_Type));
+}
+
+TEST_F(NavigationControllerTest, ASecondRequestDuringTheCurtainReplacesTheFirst)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    Goto(N::Bag);
+    Goto(N::Collection);
+    RunFrames(1);
+    Take();
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    const auto sent = Take();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UICollection\")"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UIBag\")"), sent.end());
+}
+
+TEST_F(NavigationControllerTest, UnlockRequestSendsItsFollowUpsAtTheEnd)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    auto request = std::make_shared<Msg_NavigationGotoUnlockContents>();
+    request->Navigation = N::Bag;
+    request->Tooltip = 4;
+    Send(M::Call_Navigation_GotoUnlockContents, request);
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    Take();
+    Send(M::Event_Navigation_End);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_UI_Push_Popup(\"UIContentsUnlock\")",
+                                                "Call_UI_MessageAfterPush(Call_ContentUnlock_SetTooltip(...))"}));
+    Send(M::Event_Navigation_End); // once only
+    RunFrames(1);
+    EXPECT_TRUE(Take().empty());
 }
 
 } // namespace
