@@ -2,8 +2,14 @@
 // The engine's per-frame costs, each beside the bare C++ it is built on:
 //   - the frame loop's cost per component that overrides Update, for 100 and 1000
 //     components, beside a loop of the same number of virtual calls on heap objects;
+//     and beside three such calls per object (the frame's Update, LateUpdate and the
+//     check of each, the aim being within three times of that);
 //   - the cost of resuming a routine that waits NextFrame, with 1000 routines, beside
-//     resuming 1000 hand-written std::coroutine_handles.
+//     resuming 1000 hand-written std::coroutine_handles;
+//   - instantiating a 1,000-object template and destroying it in a frame, beside making
+//     and freeing the same number of plain heap objects in a tree;
+//   - destroying every child of one parent, 1,000 and 20,000 of them: the "per_object"
+//     counter stays flat when destruction is linear.
 // Figures per component and per resume are in the "per_component" and "per_resume"
 // counters; an empty frame is measured too, since its fixed cost is in both.
 
@@ -13,12 +19,14 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Templates.h"
 
 namespace
 {
@@ -93,6 +101,129 @@ void BM_BaselineVirtualUpdate(benchmark::State& state)
     state.counters["per_component"] = PerItem(state, count);
 }
 BENCHMARK(BM_BaselineVirtualUpdate)->Arg(100)->Arg(1000);
+
+class PlainHooks
+{
+public:
+    virtual ~PlainHooks() = default;
+    virtual bool Active() const = 0;
+    virtual void Update() = 0;
+    virtual void LateUpdate() = 0;
+};
+
+class PlainThreeHooks final : public PlainHooks
+{
+public:
+    bool Active() const override { return g_work >= 0; }
+    void Update() override { ++g_work; }
+    void LateUpdate() override { ++g_work; }
+};
+
+void BM_BaselineThreeVirtualCalls(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<PlainHooks>> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back(std::make_unique<PlainThreeHooks>());
+    for (auto _ : state)
+    {
+        for (const auto& o : objects)
+            if (o->Active())
+            {
+                o->Update();
+                o->LateUpdate();
+            }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(g_work);
+    state.counters["per_component"] = PerItem(state, count);
+}
+BENCHMARK(BM_BaselineThreeVirtualCalls)->Arg(100)->Arg(1000);
+
+constexpr int TemplateObjects = 1000;
+
+void BM_InstantiateAndDestroy(benchmark::State& state)
+{
+    engine::Engine engine;
+    // 1,000 objects: a root with 333 rows of a row object and two children, each with a
+    // component.
+    engine::Templates::Register("Bench/List", [](engine::GameObject& root) {
+        root.AddComponent<Owner>();
+        for (int i = 0; i < (TemplateObjects - 1) / 3; ++i)
+        {
+            engine::GameObject* row = engine::GameObject::Create("Row", &root);
+            row->AddComponent<Counting>();
+            engine::GameObject::Create("Icon", row)->AddComponent<Owner>();
+            engine::GameObject::Create("Label", row)->AddComponent<Owner>();
+        }
+    });
+    for (auto _ : state)
+    {
+        engine::GameObject* list = engine::Templates::Instantiate("Bench/List");
+        engine::GameObject::Destroy(list);
+        engine.Frame(1.0 / 60.0);
+    }
+    state.counters["per_object"] = PerItem(state, TemplateObjects);
+}
+BENCHMARK(BM_InstantiateAndDestroy);
+
+struct PlainNode
+{
+    std::string name;
+    std::vector<std::unique_ptr<PlainNode>> children;
+    std::unique_ptr<Plain> component;
+};
+
+void BM_BaselinePlainTree(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        auto root = std::make_unique<PlainNode>();
+        root->component = std::make_unique<PlainCounting>();
+        for (int i = 0; i < (TemplateObjects - 1) / 3; ++i)
+        {
+            auto row = std::make_unique<PlainNode>();
+            row->name = "Row";
+            row->component = std::make_unique<PlainCounting>();
+            for (const char* name : {"Icon", "Label"})
+            {
+                auto leaf = std::make_unique<PlainNode>();
+                leaf->name = name;
+                leaf->component = std::make_unique<PlainCounting>();
+                row->children.push_back(std::move(leaf));
+            }
+            root->children.push_back(std::move(row));
+        }
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.counters["per_object"] = PerItem(state, TemplateObjects);
+}
+BENCHMARK(BM_BaselinePlainTree);
+
+void BM_DestroyEveryChild(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        engine::GameObject* parent = engine::GameObject::Create("Parent");
+        std::vector<engine::GameObject*> children;
+        children.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            children.push_back(engine::GameObject::Create("Child", parent));
+        state.ResumeTiming();
+        for (engine::GameObject* child : children)
+            engine::GameObject::Destroy(child);
+        engine.Frame(1.0 / 60.0);
+        state.PauseTiming();
+        engine::GameObject::Destroy(parent);
+        engine.Frame(1.0 / 60.0);
+        state.ResumeTiming();
+    }
+    state.counters["per_object"] = PerItem(state, count);
+}
+BENCHMARK(BM_DestroyEveryChild)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 constexpr int RoutineCount = 1000;
 

@@ -5,12 +5,18 @@
 // tree that visits every object and casts every component, measured in the same run:
 //   - layout pass alone (fitters, groups, scroll view, screen rectangles);
 //   - layout plus drawing to the headless backend, what the render pass does each frame;
-//   - the plain traversal, the least any per-frame pass over the tree can cost.
+//   - the plain traversal, the least any per-frame pass over the tree can cost;
+//   - text sizing of the unchanged screen: the layout and draw passes after the first frame,
+//     with the text measurements per frame in "measured" (the aim is none), beside the same
+//     passes when every label's text changes each time, which measures every label again.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -39,6 +45,7 @@ struct Screen
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     GameObject* root = nullptr;
     int widgets = 0;
+    std::vector<Text*> labels;
 
     Screen()
     {
@@ -96,8 +103,21 @@ struct Screen
     T* Widget(GameObject* o)
     {
         ++widgets;
-        return o->AddComponent<T>();
+        T* widget = o->AddComponent<T>();
+        if constexpr (std::is_same_v<T, Text>)
+            labels.push_back(widget);
+        return widget;
     }
+    // What the render pass does with the engine's own (counting) headless backend.
+    void LayOutAndDraw()
+    {
+        RenderBackend& backend = engine->Renderer();
+        backend.BeginFrame(Color::Black());
+        UiSystem::UpdateLayout();
+        UiSystem::DrawCanvases(backend);
+        backend.EndFrame();
+    }
+    uint64_t Measurements() const { return static_cast<HeadlessBackend&>(engine->Renderer()).TextMeasurements(); }
 };
 
 void BM_LayoutPass(benchmark::State& state)
@@ -144,6 +164,40 @@ void BM_PlainTraversal(benchmark::State& state)
     state.counters["widgets"] = screen.widgets;
 }
 BENCHMARK(BM_PlainTraversal);
+
+void BM_TextSizingUnchangedScreen(benchmark::State& state)
+{
+    Screen screen;
+    screen.LayOutAndDraw();
+    const uint64_t before = screen.Measurements();
+    for (auto _ : state)
+        screen.LayOutAndDraw();
+    state.counters["labels"] = static_cast<double>(screen.labels.size());
+    state.counters["measured"] =
+        static_cast<double>(screen.Measurements() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TextSizingUnchangedScreen);
+
+void BM_TextSizingEveryTextChanged(benchmark::State& state)
+{
+    Screen screen;
+    screen.LayOutAndDraw();
+    const uint64_t before = screen.Measurements();
+    int round = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ++round;
+        for (Text* label : screen.labels)
+            label->SetText((round % 2 != 0 ? "<b>보상</b> x" : "보상 x") + std::to_string(round % 7));
+        state.ResumeTiming();
+        screen.LayOutAndDraw();
+    }
+    state.counters["labels"] = static_cast<double>(screen.labels.size());
+    state.counters["measured"] =
+        static_cast<double>(screen.Measurements() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TextSizingEveryTextChanged);
 
 } // namespace
 

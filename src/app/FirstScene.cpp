@@ -3,19 +3,27 @@
 #include <string>
 
 #include "app/PlaceholderScreen.h"
+#include "boot/SceneController.h"
+#include "boot/SceneFactories.h"
 #include "core/GameInit.h"
 #include "core/MessageController.h"
+#include "core/SceneName.h"
 #include "core/game/AudioController.h"
 #include "core/game/ObjectSpawnPool.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
+#include "ui/UITemplates.h"
+#include "user/UserController.h"
+
+static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
 
 void FirstScene::Register(engine::Engine& engine)
 {
-    engine.RegisterScene(std::string(Name), &FirstScene::Build);
+    SceneFactories::Register(engine, &FirstScene::Build);
 }
 
 void FirstScene::Build(engine::Scene&)
@@ -28,12 +36,19 @@ void FirstScene::Build(engine::Scene&)
     // pooled sources that the controller spawns from this pool, as children of the root.
     root->AddComponent<ObjectSpawnPool>();
     root->AddComponent<AudioController>();
+    // The player model. Before the request queue: components go in the order they were
+    // added, so the queue still hears the sign-out the controller posts as it is destroyed.
+    root->AddComponent<UserController>();
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
+    root->AddComponent<SceneController>();
     // The back key follows the windows and dialogs of every scene.
     root->AddComponent<BackKeyController>();
     // Moves to content screens span scene loads.
     root->AddComponent<NavigationController>();
     root->AddComponent<PlaceholderScreen>();
+    // The scene curtain and the window stack of the whole run.
+    if (engine::Templates::Exists(UIRootTemplate))
+        engine::Templates::Instantiate(UIRootTemplate, root);
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

@@ -9,17 +9,19 @@ class Engine;
 class Scene;
 } // namespace engine
 
-/// The scene "Scene_Init". It builds the root object "GameRoot", which survives every
-/// later scene load and carries the bus runner, the component that starts the game
-/// (`GameInit`), the object pool, the audio controller and the request queue; a
-/// PlaceholderScreen draws until the game's own screens exist.
+/// The scene "MainScene", the first the client loads and the one a game reset reloads. It
+/// builds the root object "MainScene", which survives every later scene load and carries the
+/// bus runner, the component that starts the game (`GameInit`), the object pool, the audio
+/// controller, the user-state controller, the request queue, the scene switcher and the UI
+/// root with the scene curtain; a PlaceholderScreen draws until the game's own screens exist.
 class FirstScene
 {
 public:
-    static constexpr std::string_view Name = "Scene_Init";
-    static constexpr std::string_view RootName = "GameRoot";
+    static constexpr std::string_view Name = "MainScene";
+    static constexpr std::string_view RootName = "MainScene";
 
-    /// Registers the scene with `engine`; the client then loads it by Name.
+    /// Registers this scene and a factory for every other scene name with `engine`; the
+    /// client then loads it by Name.
     static void Register(engine::Engine& engine);
 
 private:

@@ -29,6 +29,7 @@
 #include "net/NetworkController.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
+#include "ui/UITemplates.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -168,15 +169,16 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
     return {false, false};
 }
 
-// Sound through SDL_mixer. A run without a window opens SDL's dummy driver, so it needs no
-// sound card, is never heard and still plays and ends clips as a windowed run does. When
-// no device opens, the silent backend stays (after one warning line).
+// Sound through SDL_mixer in a window. A run without one keeps the silent backend: it opens
+// no device (not even SDL's dummy driver, whose mixer thread would cost a headless run most
+// of its start-up time); clips still load with their lengths, so timing built on them holds.
+// When no device opens in a window, the silent backend stays (after one warning line).
 void ChooseAudio([[maybe_unused]] const Backend& backend)
 {
 #ifdef GC_WITH_SDL
-    engine::audio::SdlAudioOptions audio;
-    audio.silentDevice = !backend.windowed;
-    engine::audio::SdlAudioBackend::Install(audio);
+    if (!backend.windowed)
+        return;
+    engine::audio::SdlAudioBackend::Install(engine::audio::SdlAudioOptions{});
 #endif
 }
 
@@ -276,6 +278,7 @@ int main(int argc, char** argv)
 
         InstallStartServices();
         engine::ui::InstallUi(engine);
+        RegisterUITemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         FirstScene::Register(engine);
         engine.LoadScene(FirstScene::Name, false);

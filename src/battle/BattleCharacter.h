@@ -190,6 +190,38 @@ public:
     bool CheckDead();
     void ForceDeath();
 
+    // Hit and damage (BattleCharacterDamage.cpp); the unit is the target -------------------
+    struct DamageInfo
+    {
+        int32_t damage = 0;
+        bool criticalCheck = false;
+    };
+    bool IsHit(float attakerHit);
+    bool IsCritical(int32_t attackerCriticalNumberRate);
+    DamageInfo GetDamage(Type_Attack attackType, int32_t checkValue, int32_t critical, int32_t criticalValue,
+                         int32_t luck);
+    void Damage_Apply(BattleCharacter* attacker, int32_t damage, int32_t multipleHitCount, int32_t skillChain,
+                      bool critical, const std::string& damageFxName, Type_Attack attackType,
+                      Type_AttackMethod attackMethod, bool showText);
+    /// The HP step of a blow after the modifiers and shields; the heroine and monster do it.
+    virtual void Damage_Apply_Normal(BattleCharacter* /*attacker*/, int32_t /*damage*/, int32_t /*multipleHitCount*/,
+                                     int32_t /*skillChain*/, bool /*critical*/, const std::string& /*damageFxName*/,
+                                     Type_Attack /*attackType*/, Type_AttackMethod /*attackMethod*/,
+                                     bool /*showText*/)
+    {
+    }
+    void Damage_Apply_Condition(BattleCharacter* attacker, int32_t resultDamage, const std::string& damageFxName,
+                                Type_Attack attackType, bool showText);
+    void Damage_Apply_Condition_Reflect(BattleCharacter* attacker, int32_t resultDamage,
+                                        const std::string& damageFxName, Type_Attack attackType, bool showText);
+    void Damage_Apply_PvPDot(int32_t resultDamage);
+    int32_t CheckDamgeUpDown(int32_t damage);
+    void CheckReflectDamage(BattleCharacter* attacker, int32_t damage);
+    void CheckBloodsucking(BattleCharacter* attacker, int32_t hpValue);
+    void CheckAdditionDamage(BattleCharacter* attacker, int32_t damage);
+    /// The model's hit effect name (empty without one).
+    std::string DamageFxName() const;
+
     // Conditions, forwarded to the condition host (none: no conditions) --------------------
     bool HasCondition(Type_Condition type) const;
     bool HasConditionKind(Type_ConditionKind kind) const;
@@ -229,11 +261,8 @@ public:
     virtual void AppliedConditionImpl(Type_Condition /*type*/) {}
     virtual void UnappliedConditionImpl(Type_Condition /*type*/) {}
     virtual void SetColor(engine::Color /*color*/, float /*delay*/) {}
-    virtual void ShowFont_DodgeEffect() {}
-    virtual void ShowFont_Damage(int32_t /*damage*/, Type_Attack /*attackType*/, int32_t /*multipleHitCount*/,
-                                 bool /*critical*/)
-    {
-    }
+    virtual void ShowFont_DodgeEffect();
+    virtual void ShowFont_Damage(int32_t damage, Type_Attack attackType, int32_t multipleHitCount, bool critical);
     virtual void PlayFx(const std::string& /*fxName*/, float /*x*/, float /*y*/, const std::string& /*boneName*/) {}
     virtual void PauseCurrentAnimation() {}
     virtual void ResumeCurrentAnimation() {}

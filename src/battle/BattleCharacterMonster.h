@@ -37,6 +37,9 @@ public:
     engine::BoxCollider2D* TouchArea() const { return _boxCollider.Get(); }
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    void Damage_Apply_Normal(BattleCharacter* attacker, int32_t damage, int32_t multipleHitCount, int32_t skillChain,
+                             bool critical, const std::string& damageFxName, Type_Attack attackType,
+                             Type_AttackMethod attackMethod, bool showText) override;
     void SetAppearDirectionReady() override;
 
 protected:

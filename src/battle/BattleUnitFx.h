@@ -22,4 +22,6 @@ public:
     virtual void Set(BattleCharacter* character, engine::GameObject* characterRoot, float conditionFxScale) = 0;
     /// The effect under the "common" anchor at local offset (x × 0.01, y × 0.01).
     virtual void PlayFx(const std::string& fxName, float x, float y) = 0;
+    /// The hit effect under the "hit" anchor; nothing for an empty name.
+    virtual void PlayFx_Damage(const std::string& damageFxName) = 0;
 };

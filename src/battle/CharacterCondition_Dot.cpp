@@ -44,7 +44,8 @@ bool CharacterCondition_Dot::ActivationImpl()
         ShowText(TimmingTextKey(), Type_Text::Recovery, _value);
         return true;
     }
-    ApplyConditionDamage(*target, Caster(), _value);
+    target->Damage_Apply(Caster(), _value, 1, 0, false, target->DamageFxName(), Type_Attack::Dot,
+                         Type_AttackMethod::Dot, false);
     ShowText(TimmingTextKey(), Type_Text::DotDamage, _value);
     return true;
 }

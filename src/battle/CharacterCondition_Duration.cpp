@@ -33,12 +33,3 @@ std::string CharacterCondition_Duration::GetValueString() const
 {
     return fmt::format("{} turn:{}/{}", CharacterCondition_Base::GetValueString(), _currentTurn, _turn);
 }
-
-void CharacterCondition_Duration::ApplyConditionDamage(BattleCharacter& target, BattleCharacter* attacker,
-                                                       int32_t damage)
-{
-    if (target.IsDead || damage < 1)
-        return;
-    target.AddHP(-damage, ModelOf(attacker));
-    target.ChangeState(target.CheckDead() ? BattleCharacter::State::Die : BattleCharacter::State::Damage);
-}

@@ -25,10 +25,6 @@ public:
 
 protected:
     CharacterCondition_Duration(const CharacterCondition_Duration&) = default;
-    /// The HP step of damage that skips modifiers and shields (damage over time): nothing for
-    /// a dead unit or less than 1; the unit dies at 0 HP or flinches. The unit's damage
-    /// pipeline takes this over when it exists.
-    static void ApplyConditionDamage(BattleCharacter& target, BattleCharacter* attacker, int32_t damage);
     /// A copy of a timed kind, counting its turns afresh.
     template <typename Kind> static std::shared_ptr<Kind> CopyRestarted(const Kind& source)
     {

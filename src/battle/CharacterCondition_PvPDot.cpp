@@ -33,7 +33,7 @@ bool CharacterCondition_PvPDot::ActivationImpl()
     if (target == nullptr)
         return false;
     const int32_t damage = BattleRate::CeilOf(_value, static_cast<float>(target->MaxHp()));
-    ApplyConditionDamage(*target, nullptr, damage);
+    target->Damage_Apply_PvPDot(damage);
     ShowText(TimmingTextKey(), Type_Text::DotDamage, damage);
     return true;
 }

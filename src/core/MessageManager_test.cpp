@@ -326,6 +326,28 @@ TEST_F(BusTest, GameSecondDelaysHoldAtTimeScaleZeroRealSecondsDoNot)
     EXPECT_EQ(a->Count(X), 1u);
 }
 
+TEST_F(BusTest, DelayedMessagesArriveInDeadlineOrderWhateverTheFrameLength)
+{
+    struct Case
+    {
+        double frame;
+        bool realTime;
+    };
+    for (const Case& c : {Case{1.0 / 60.0, false}, Case{1.0 / 3.0, false}, Case{1.0 / 60.0, true}, Case{1.0 / 3.0, true}})
+    {
+        SCOPED_TRACE(::testing::Message() << "frame " << c.frame << (c.realTime ? " real" : " game"));
+        order.clear();
+        auto send = c.realTime ? MessageManager::SendMessageDelayRealtime : MessageManager::SendMessageDelay;
+        auto* a = Recorder("A", {X, Y});
+        send(X, {}, 0.3f);
+        send(Y, {}, 0.1f);
+        RunUntil(60, [&] { return order.size() == 2; }, c.frame);
+        EXPECT_EQ(order, (Strings{"A:Y", "A:X"}));
+        engine::GameObject::Destroy(&a->gameObject());
+        RunFrames(1);
+    }
+}
+
 TEST_F(BusTest, AWrappedDelayArrivesOneFrameAfterItsWrapper)
 {
     struct Case

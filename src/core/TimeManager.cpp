@@ -41,6 +41,14 @@ void TimeManager::SetNormal()
     engine::Time::SetTimeScale(s._currentTimeScale);
 }
 
+void TimeManager::SetNormalKeepPause()
+{
+    State& s = Current();
+    s._currentTimeScale = s._baseTimeScale;
+    if (s._timeRef < 1)
+        engine::Time::SetTimeScale(s._currentTimeScale);
+}
+
 void TimeManager::SetSpeed(float speed) { engine::Time::SetTimeScale(speed); }
 
 void TimeManager::Lock() { engine::Time::SetTimeScale(0.0f); }

@@ -23,6 +23,9 @@ public:
     static void SetOrigin();
     /// Closes every pause and returns to the base speed.
     static void SetNormal();
+    /// Returns to the base speed but keeps the pauses open: while one is open time stays
+    /// stopped, and the last Resume brings the base speed back.
+    static void SetNormalKeepPause();
     /// Sets the engine time scale for the moment only (slow motion); the next Pause, SetNormal,
     /// SetBaseSpeed, SetOrigin or final Resume replaces it.
     static void SetSpeed(float speed);

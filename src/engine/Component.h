@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -79,6 +80,29 @@ private:
     friend class Engine;
     friend class RoutineScheduler;
 
+    // Whether T (or a class between it and Component) overrides a frame hook: the frame
+    // loop skips the hooks a component does not have. Asked here, where the hooks are
+    // accessible; an override the base cannot see (protected or private in T) counts as one.
+    template <typename T>
+    static constexpr bool HasUpdate()
+    {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <typename T>
+    static constexpr bool HasLateUpdate()
+    {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
+    /// Active and enabled as the frame loop sees it: OnEnable ran (and OnDisable did not
+    /// since), and it is not going.
+    bool Ticking() const { return _onEnableCalled && !_destroyPending; }
+
     GameObject* _owner = nullptr;
     bool _enabled = true;
     bool _awoken = false;
@@ -86,6 +110,8 @@ private:
     bool _onEnableCalled = false;
     bool _destroyPending = false;
     bool _destroyQueued = false; // Destroy() was called on this component itself
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
     uint32_t _liveRoutines = 0;
     size_t _slot = 0; // index in the engine's list of live components, kept through compaction
     std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();

@@ -112,15 +112,17 @@ void Engine::Frame(double realDelta)
     for (size_t i = 0; i < count; ++i)
     {
         Component* c = _components[i];
-        if (c == nullptr || !c->IsActiveAndEnabled())
+        if (c == nullptr || !c->Ticking())
             continue;
         if (!c->_started)
         {
             c->_started = true;
             Safely("Start", [c] { c->Start(); });
-            if (!c->IsActiveAndEnabled())
+            if (!c->Ticking())
                 continue;
         }
+        if (!c->_hasUpdate)
+            continue;
         try
         {
             c->Update();
@@ -140,7 +142,7 @@ void Engine::Frame(double realDelta)
     for (size_t i = 0; i < lateCount; ++i)
     {
         Component* c = _components[i];
-        if (c == nullptr || !c->_started || !c->IsActiveAndEnabled())
+        if (c == nullptr || !c->_hasLateUpdate || !c->_started || !c->Ticking())
             continue;
         try
         {

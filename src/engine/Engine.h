@@ -47,8 +47,9 @@ size_t LocalSlot()
 ///   1. time advances (delta clamped to `MaximumDeltaTime`, scaled by the time scale);
 ///   2. input: queued pointer and key events are routed;
 ///   3. Update of every active, enabled component (Start first, once), then the tweens;
-///   4. routines that come due resume (next frame, game and real seconds, predicates) —
-///      the bus's deferred deliveries run here;
+///   4. routines that come due resume (frame waits, predicates and raised signals in the
+///      order they began waiting, then the time waits that fell due during the frame in
+///      deadline order; see RoutineScheduler) — the bus's deferred deliveries run here;
 ///   5. LateUpdate;
 ///   6. end-of-frame routines;
 ///   7. destruction of what was destroyed during the frame (OnDisable, OnDestroy, then

@@ -503,5 +503,72 @@ TEST_F(EngineFrameTest, EngineLocalStateGoesAfterTheObjectsNewestFirst)
     EXPECT_EQ(trace, (Trace{"o.OnDisable", "o.OnDestroy", "second", "first"}));
 }
 
+
+// --- Frame hooks a component does not have are skipped; every override runs -----------
+
+int g_hookCalls = 0;
+
+struct PublicUpdate : Component
+{
+    void Update() override { ++g_hookCalls; }
+};
+class ProtectedUpdate : public Component
+{
+protected:
+    void Update() override { ++g_hookCalls; }
+};
+class PrivateLateUpdate : public Component
+{
+    void LateUpdate() override { ++g_hookCalls; }
+};
+class InheritsAnOverride : public ProtectedUpdate
+{
+};
+class CallsTheBase : public Component
+{
+protected:
+    void Update() override
+    {
+        Component::Update();
+        ++g_hookCalls;
+    }
+};
+class NoHooks : public Component
+{
+};
+
+TEST_F(EngineFrameTest, EveryOverriddenFrameHookRunsEachFrame)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(GameObject*)> add;
+        int callsPerFrame;
+    };
+    const Case cases[] = {
+        {"public Update", [](GameObject* o) { o->AddComponent<PublicUpdate>(); }, 1},
+        {"protected Update", [](GameObject* o) { o->AddComponent<ProtectedUpdate>(); }, 1},
+        {"private LateUpdate", [](GameObject* o) { o->AddComponent<PrivateLateUpdate>(); }, 1},
+        {"inherited override", [](GameObject* o) { o->AddComponent<InheritsAnOverride>(); }, 1},
+        {"override calling the base", [](GameObject* o) { o->AddComponent<CallsTheBase>(); }, 1},
+        {"no hooks", [](GameObject* o) { o->AddComponent<NoHooks>(); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GameObject* o = GameObject::Create("o");
+        c.add(o);
+        RunFrames(1);
+        g_hookCalls = 0;
+        RunFrames(3);
+        EXPECT_EQ(g_hookCalls, 3 * c.callsPerFrame);
+        o->GetComponent<Component>()->SetEnabled(false);
+        RunFrames(1);
+        EXPECT_EQ(g_hookCalls, 3 * c.callsPerFrame) << "a disabled component gets no hooks";
+        GameObject::Destroy(o);
+        RunFrames(1);
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -91,6 +91,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->_hasUpdate = Component::HasUpdate<T>();
+        raw->_hasLateUpdate = Component::HasLateUpdate<T>();
         Attach(std::move(owned));
         return raw;
     }

@@ -5,6 +5,7 @@ namespace engine
 
 Vector2 HeadlessBackend::MeasureText(std::string_view text, const TextStyle& style) const
 {
+    ++_measurements;
     const int size = style.size;
     // Count code points, not bytes: Korean text is three bytes a character in UTF-8.
     int chars = 0;

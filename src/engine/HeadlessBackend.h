@@ -1,13 +1,16 @@
 #pragma once
 // The render backend of tests and headless runs.
 
+#include <cstdint>
+
 #include "engine/RenderBackend.h"
 
 namespace engine
 {
 
 /// Draws nothing; counts draw calls so tests can see that a screen rendered, and measures
-/// text by a fixed advance per character of its size, whatever the font.
+/// text by a fixed advance per character of its size, whatever the font, counting the
+/// measurements so that tests and benchmarks can see what a screen's layout costs.
 class HeadlessBackend final : public RenderBackend
 {
 public:
@@ -33,8 +36,11 @@ public:
 
     /// Draw calls of the last finished frame.
     int LastFrameDraws() const { return _lastFrameDraws; }
+    /// Text measurements since the backend was made.
+    uint64_t TextMeasurements() const { return _measurements; }
 
 private:
+    mutable uint64_t _measurements = 0;
     Vector2 _size;
     int _frameDraws = 0;
     int _lastFrameDraws = 0;

@@ -23,6 +23,7 @@ namespace engine
 {
 
 class Component;
+class RoutineScheduler;
 
 /// What a suspended routine is waiting for.
 enum class WaitKind : uint8_t
@@ -42,9 +43,12 @@ struct RoutineState
     std::coroutine_handle<> root;         // the started routine's own frame
     std::coroutine_handle<> top;          // innermost suspended coroutine: resumed next
     Component* owner = nullptr;
+    RoutineScheduler* scheduler = nullptr; // the one that started it
     uint64_t id = 0;
     WaitKind wait = WaitKind::None;
-    int64_t resumeFrame = 0;             // frame from which a frame or time wait may resume
+    // A wait arms these as offsets from now (frames, seconds); the scheduler makes them the
+    // frame from which the wait may resume and the deadline on its clock when it registers.
+    int64_t resumeFrame = 0;
     double deadline = 0.0;
     std::function<bool()> predicate;
     uint64_t signalStep = 0;             // the routine step during or before which it was raised
@@ -154,9 +158,6 @@ void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top);
 void CompleteSignalWait(RoutineState& state);
 /// Logs what a wait's filter threw.
 void LogWaitException(std::exception_ptr error);
-double GameTimeNow();
-double RealTimeNow();
-int64_t FrameNow();
 
 template <typename Derived>
 struct WaitBase
@@ -178,7 +179,7 @@ struct NextFrame : detail::WaitBase<NextFrame>
     void Arm(RoutineState& s) const
     {
         s.wait = WaitKind::NextFrame;
-        s.resumeFrame = detail::FrameNow() + 1;
+        s.resumeFrame = 1;
     }
 };
 
@@ -190,7 +191,7 @@ struct WaitFrames : detail::WaitBase<WaitFrames>
     void Arm(RoutineState& s) const
     {
         s.wait = WaitKind::NextFrame;
-        s.resumeFrame = detail::FrameNow() + frames;
+        s.resumeFrame = frames;
     }
 };
 
@@ -203,8 +204,8 @@ struct WaitSeconds : detail::WaitBase<WaitSeconds>
     void Arm(RoutineState& s) const
     {
         s.wait = WaitKind::GameSeconds;
-        s.resumeFrame = detail::FrameNow() + 1;
-        s.deadline = detail::GameTimeNow() + seconds;
+        s.resumeFrame = 1;
+        s.deadline = seconds;
     }
 };
 
@@ -217,8 +218,8 @@ struct WaitRealSeconds : detail::WaitBase<WaitRealSeconds>
     void Arm(RoutineState& s) const
     {
         s.wait = WaitKind::RealSeconds;
-        s.resumeFrame = detail::FrameNow() + 1;
-        s.deadline = detail::RealTimeNow() + seconds;
+        s.resumeFrame = 1;
+        s.deadline = seconds;
     }
 };
 
@@ -231,7 +232,7 @@ struct WaitUntil : detail::WaitBase<WaitUntil>
     void Arm(RoutineState& s)
     {
         s.wait = WaitKind::Until;
-        s.resumeFrame = detail::FrameNow() + 1;
+        s.resumeFrame = 1;
         s.predicate = std::move(predicate);
     }
 };
@@ -239,7 +240,11 @@ struct WaitUntil : detail::WaitBase<WaitUntil>
 /// Resumes at the end-of-frame step of the current frame (after LateUpdate).
 struct EndOfFrame : detail::WaitBase<EndOfFrame>
 {
-    void Arm(RoutineState& s) const { s.wait = WaitKind::EndOfFrame; }
+    void Arm(RoutineState& s) const
+    {
+        s.wait = WaitKind::EndOfFrame;
+        s.resumeFrame = 0;
+    }
 };
 
 /// Asks whether the running routine was stopped while it ran (its object deactivated by

@@ -13,21 +13,18 @@ namespace detail
 void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top)
 {
     state.top = top;
-    if (Engine* e = Engine::Current())
-        e->Routines().Suspend(state, top);
+    if (state.scheduler != nullptr)
+        state.scheduler->Suspend(state, top);
 }
 
 void CompleteSignalWait(RoutineState& state)
 {
-    if (Engine* e = Engine::Current())
-        e->Routines().CompleteSignal(state);
+    if (state.scheduler != nullptr)
+        state.scheduler->CompleteSignal(state);
 }
 
 void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "signal filter"); }
 
-double GameTimeNow() { return Time::GameTime(); }
-double RealTimeNow() { return Time::UnscaledTime(); }
-int64_t FrameNow() { return Time::FrameCount(); }
 } // namespace detail
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
@@ -47,7 +44,13 @@ void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*to
     // A routine stopped while it ran is not waited on: Resume ends it when it returns.
     if (state.stopRequested)
         return;
-    Waiting w{Routine::Handle::from_address(state.root.address()), &state};
+    state.resumeFrame += _time.frameCount;
+    if (state.wait == WaitKind::GameSeconds)
+        state.deadline += _time.time;
+    else if (state.wait == WaitKind::RealSeconds)
+        state.deadline += _time.unscaledTime;
+    const Waiting w{Routine::Handle::from_address(state.root.address()), &state, state.owner, state.resumeFrame,
+                    state.wait};
     if (state.wait == WaitKind::EndOfFrame)
         _endOfFrameWaits.push_back(w);
     else
@@ -61,13 +64,14 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
         return {};
     RoutineState& s = h.promise().own;
     s.owner = owner;
+    s.scheduler = this;
     s.id = _nextId++;
     s.root = h;
     s.top = h;
     const RoutineHandle handle{s.id};
     if (owner != nullptr)
         ++owner->_liveRoutines;
-    Resume(Waiting{h, &s});
+    Resume(Waiting{h, &s, owner, 0, WaitKind::None});
     return handle;
 }
 
@@ -77,7 +81,7 @@ void RoutineScheduler::CompleteSignal(RoutineState& state)
     state.signalStep = _step;
 }
 
-void RoutineScheduler::Resume(Waiting w)
+void RoutineScheduler::Resume(const Waiting& w)
 {
     RoutineState* s = w.state;
     if (s->owner != nullptr && s->owner->_destroyPending)
@@ -85,10 +89,11 @@ void RoutineScheduler::Resume(Waiting w)
         Kill(w);
         return;
     }
-    _running.push_back(w);
+    _running.push_back(s);
     s->running = true;
+    if (s->wait == WaitKind::Until)
+        s->predicate = nullptr;
     s->wait = WaitKind::None;
-    s->predicate = nullptr;
     s->signaled = false;
     s->top.resume();
     s->running = false;
@@ -107,7 +112,7 @@ void RoutineScheduler::Resume(Waiting w)
     }
 }
 
-void RoutineScheduler::Kill(Waiting w)
+void RoutineScheduler::Kill(const Waiting& w)
 {
     if (w.state->owner != nullptr && w.state->owner->_liveRoutines > 0)
         --w.state->owner->_liveRoutines;
@@ -159,52 +164,62 @@ bool RoutineScheduler::TimeDue(const RoutineState& s, double& key) const
 
 void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
 {
-    // Waits registered while this step runs wait for a later step. Frame waits and
-    // predicates are judged when their turn comes (an earlier resume may make a predicate
-    // hold); time waits are judged up front, as only the clocks decide them.
-    std::vector<Due> due;
-    due.swap(_due);
+    // Waits registered while this step runs wait for a later step. One pass in the order of
+    // registration resumes the frame waits, predicates, signals and the time waits whose
+    // deadline was reached by the frame's start (judged when their turn comes, so an earlier
+    // resume may make a predicate hold); the time waits that fell due during the frame
+    // follow, in deadline order.
+    std::vector<Due> late;
+    late.swap(_due);
     const size_t count = list.size();
-    bool timed = false;
     for (size_t i = 0; i < count; ++i)
     {
-        const Waiting& w = list[i];
-        if (!w.root)
+        const Waiting& entry = list[i];
+        if (!entry.root)
             continue;
-        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
+        if (entry.owner != nullptr && entry.owner->_destroyPending)
             continue; // skipped this frame; stopped when its object goes
-        const WaitKind kind = w.state->wait;
-        if (!endOfFrame && (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds))
+        if (!endOfFrame)
         {
-            double key = 0.0;
-            if (!TimeDue(*w.state, key))
+            if (_time.frameCount < entry.resumeFrame)
                 continue;
-            timed = timed || key > 0.0;
-            due.push_back({key, i});
+            const WaitKind kind = entry.kind;
+            if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
+            {
+                double key = 0.0;
+                if (!TimeDue(*entry.state, key))
+                    continue;
+                if (key > 0.0)
+                {
+                    late.push_back({key, i});
+                    continue;
+                }
+            }
+            else if (kind != WaitKind::NextFrame && !IsDue(*entry.state))
+            {
+                continue; // a frame wait is due once its frame came; the rest ask the routine
+            }
         }
-        else
-        {
-            due.push_back({0.0, i});
-        }
-    }
-    if (timed)
-        std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
-    for (const Due& d : due)
-    {
-        Waiting w = list[d.index];
+        // Read again, and copied: a predicate may have started routines (growing the list)
+        // or stopped this one, and the resumed routine's next wait grows it too.
+        const Waiting w = list[i];
         if (!w.root)
-            continue; // stopped by a routine resumed before it
-        if (w.state->owner != nullptr && w.state->owner->_destroyPending)
             continue;
-        const WaitKind kind = w.state->wait;
-        const bool judged = kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds;
-        if (!endOfFrame && !judged && !IsDue(*w.state))
-            continue;
+        list[i].root = {};
+        Resume(w);
+    }
+    if (late.size() > 1)
+        std::stable_sort(late.begin(), late.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
+    for (const Due& d : late)
+    {
+        const Waiting w = list[d.index];
+        if (!w.root || (w.owner != nullptr && w.owner->_destroyPending))
+            continue; // stopped, or its object destroyed, by a routine resumed before it
         list[d.index].root = {};
         Resume(w);
     }
-    due.clear();
-    _due.swap(due);
+    late.clear();
+    _due.swap(late);
     std::erase_if(list, [](const Waiting& w) { return !w.root; });
 }
 
@@ -212,10 +227,10 @@ void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
 {
     if (!handle)
         return;
-    for (Waiting& r : _running)
-        if (r.state->id == handle.id && r.state->owner == owner)
+    for (RoutineState* r : _running)
+        if (r->id == handle.id && r->owner == owner)
         {
-            r.state->stopRequested = true;
+            r->stopRequested = true;
             return;
         }
     for (auto* list : {&_waits, &_endOfFrameWaits})
@@ -235,9 +250,9 @@ void RoutineScheduler::StopAll(Component* owner)
         return;
     // Every routine of the owner on the stack, not only the innermost one: a routine that
     // started another which deactivates the first one's object must stop too.
-    for (Waiting& r : _running)
-        if (r.state->owner == owner)
-            r.state->stopRequested = true;
+    for (RoutineState* r : _running)
+        if (r->owner == owner)
+            r->stopRequested = true;
     for (auto* list : {&_waits, &_endOfFrameWaits})
         for (Waiting& w : *list)
             if (w.root && w.state->owner == owner)
@@ -250,7 +265,7 @@ void RoutineScheduler::StopAll(Component* owner)
 
 bool RoutineScheduler::RunningStopRequested() const
 {
-    return !_running.empty() && _running.back().state->stopRequested;
+    return !_running.empty() && _running.back()->stopRequested;
 }
 
 size_t RoutineScheduler::Count() const

@@ -58,21 +58,26 @@ public:
     void CompleteSignal(RoutineState& state);
 
 private:
+    // What the step needs to judge a frame wait, copied out of the routine's frame so that
+    // the scan stays in this list.
     struct Waiting
     {
         Routine::Handle root;
-        RoutineState* state;
+        RoutineState* state = nullptr;
+        Component* owner = nullptr;
+        int64_t resumeFrame = 0;
+        WaitKind kind = WaitKind::None;
     };
 
     struct Due
     {
-        double key;   // 0 for frame waits; the deadline's place in this frame for time waits
+        double key;   // where in this frame's advance of its clock the deadline fell
         size_t index; // in the wait list, the order of registration
     };
 
     void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
-    void Resume(Waiting w);
-    void Kill(Waiting w);
+    void Resume(const Waiting& w);
+    void Kill(const Waiting& w);
     bool IsDue(const RoutineState& s) const;
     /// For a time wait: whether it is due, and where its deadline falls in this frame.
     bool TimeDue(const RoutineState& s, double& key) const;
@@ -80,8 +85,8 @@ private:
     const TimeState& _time;
     std::vector<Waiting> _waits;
     std::vector<Waiting> _endOfFrameWaits;
-    std::vector<Waiting> _running; // the routines on the stack, innermost last
-    std::vector<Due> _due;         // scratch of ResumeDue
+    std::vector<RoutineState*> _running; // the routines on the stack, innermost last
+    std::vector<Due> _due;         // scratch of ResumeDue: time waits due within the frame
     uint64_t _nextId = 1;
     uint64_t _step = 0;            // routine steps begun
 };

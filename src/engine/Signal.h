@@ -47,6 +47,7 @@ public:
         {
             _state = h.promise().state;
             _state->wait = WaitKind::Signal;
+            _state->resumeFrame = 0;
             _state->signaled = false;
             if (_signal != nullptr)
                 _signal->_waiters.push_back(this);

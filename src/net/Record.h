@@ -25,7 +25,14 @@
 // A record that repeats another record's members (the reward members that many replies carry)
 // extends it: GC_RECORD_EXTENDS(Name, Base, LIST) puts Base's members first, so the same
 // struct can be handed to code that takes the base.
+//
+// Presence: a reader also notes which declared members the reply held, so code can tell an
+// absent member from one that arrived empty ("apply the list when the reply holds it").
+// `record.Has(&Record::member)` is true when the last read found the member with a value;
+// a member the reply lacked, or sent as null, is absent. A record built in code holds no
+// members until it is read; writing ignores presence (requests write every member).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,6 +54,53 @@ template <typename Owner, typename T> struct Member
 };
 template <typename Owner, typename T> Member(std::string_view, T Owner::*) -> Member<Owner, T>;
 
+/// The members a read found, by their position in the record's member table. Extending
+/// records share their base's set: the base's members keep their positions.
+class MemberPresence
+{
+public:
+    static constexpr size_t Capacity = 128;
+
+    bool Test(size_t index) const { return index < Capacity && ((_bits[index / 64] >> (index % 64)) & 1U) != 0; }
+    void Set(size_t index, bool present)
+    {
+        if (index >= Capacity)
+            return;
+        const uint64_t bit = uint64_t{1} << (index % 64);
+        _bits[index / 64] = present ? (_bits[index / 64] | bit) : (_bits[index / 64] & ~bit);
+    }
+    bool Any() const { return (_bits[0] | _bits[1]) != 0; }
+
+private:
+    uint64_t _bits[2] = {0, 0};
+};
+
+namespace detail
+{
+/// The position of `pointer` in R's member table; Capacity when R does not declare it.
+template <typename R, typename C, typename T> size_t MemberIndex(T C::*pointer)
+{
+    size_t index = MemberPresence::Capacity;
+    size_t position = 0;
+    std::apply(
+        [&](const auto&... member)
+        {
+            auto match = [&](const auto& m)
+            {
+                using M = std::remove_cvref_t<decltype(m)>;
+                if constexpr (std::is_same_v<typename M::Type, T>)
+                    if (index == MemberPresence::Capacity &&
+                        static_cast<T R::*>(m.pointer) == static_cast<T R::*>(pointer))
+                        index = position;
+                ++position;
+            };
+            (match(member), ...);
+        },
+        R::Members());
+    return index;
+}
+} // namespace detail
+
 /// A record declared with GC_RECORD or GC_RECORD_EXTENDS.
 template <typename T>
 concept Record = requires
@@ -65,6 +119,15 @@ template <typename T> std::shared_ptr<T> New()
 } // namespace Network
 
 #define GC_RECORD_DETAIL_FIELD(type, name, init) type name = init;
+#define GC_RECORD_DETAIL_HAS(Name)                                                                           \
+    template <typename C, typename T> bool Has(T C::*pointer) const                                           \
+    {                                                                                                        \
+        static_assert(std::is_base_of_v<C, Name>, "a member of another record");                            \
+        static_assert(std::tuple_size_v<decltype(Members())> <= ::Network::MemberPresence::Capacity,         \
+                      "too many members for the presence set");                                             \
+        return _presence.Test(::Network::detail::MemberIndex<Name>(pointer));                                \
+    }                                                                                                        \
+    static_assert(true, "")
 #define GC_RECORD_DETAIL_MEMBER(type, name, init)                                                            \
     ::Network::Member{std::string_view(#name, sizeof(#name) - 1), &Self::name},
 
@@ -77,7 +140,9 @@ template <typename T> std::shared_ptr<T> New()
         using Self = Name;                                                                                   \
         return std::tuple{LIST(GC_RECORD_DETAIL_MEMBER)};                                                    \
     }                                                                                                        \
-    static_assert(true, "")
+    /* Written by the readers; see Has. */                                                                   \
+    ::Network::MemberPresence _presence;                                                                     \
+    GC_RECORD_DETAIL_HAS(Name)
 
 /// As GC_RECORD, for struct Name deriving from the record Base: Base's members come first.
 #define GC_RECORD_EXTENDS(Name, Base, LIST)                                                                  \
@@ -88,4 +153,4 @@ template <typename T> std::shared_ptr<T> New()
         using Self = Name;                                                                                   \
         return std::tuple_cat(Base::Members(), std::tuple{LIST(GC_RECORD_DETAIL_MEMBER)});                   \
     }                                                                                                        \
-    static_assert(true, "")
+    GC_RECORD_DETAIL_HAS(Name)

@@ -5,6 +5,8 @@
 // Reading follows the wire rules of the records:
 //   - members are matched by name; members the record does not declare are skipped;
 //   - a member the reply lacks keeps its initial value (an optional stays without value);
+//   - the record's presence set (Record.h) marks each member found with a value, and clears
+//     the mark of a member found as null; a member the reply lacks keeps its mark;
 //   - null leaves an optional without value and a record member holding nothing (null
 //     pointer); text and list members, which cannot hold nothing here, read null as empty;
 //   - anything else of the wrong shape (a string for an integer, an object for a list, a
@@ -114,11 +116,12 @@ template <std::integral I> bool ReadInteger(const Json& j, I& out, RecordReadErr
 template <typename T> bool ReadValue(const Json& j, T& out, RecordReadError& error);
 
 template <typename R, typename M>
-bool ReadMember(const Json::object_t& object, R& out, const M& member, RecordReadError& error)
+bool ReadMember(const Json::object_t& object, R& out, const M& member, size_t index, RecordReadError& error)
 {
     const auto it = object.find(member.name);
     if (it == object.end())
         return true;
+    out._presence.Set(index, !it->second.is_null());
     if (ReadValue(it->second, out.*(member.pointer), error))
         return true;
     error.path.emplace_back(member.name);
@@ -130,8 +133,11 @@ template <Record R> bool ReadMembers(const Json& j, R& out, RecordReadError& err
     if (!j.is_object())
         return FailType(error, "an object", j);
     const auto& object = j.get_ref<const Json::object_t&>();
-    return std::apply([&](const auto&... member) { return (ReadMember(object, out, member, error) && ...); },
-                      R::Members());
+    return [&]<size_t... I>(std::index_sequence<I...>)
+    {
+        const auto members = R::Members();
+        return (ReadMember(object, out, std::get<I>(members), I, error) && ...);
+    }(std::make_index_sequence<std::tuple_size_v<decltype(R::Members())>>{});
 }
 
 template <typename T> bool ReadValue(const Json& j, T& out, RecordReadError& error)

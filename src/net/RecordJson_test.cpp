@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/testing/EngineFixture.h"
 
@@ -80,6 +83,86 @@ TEST(RecordJsonTest, NullLeavesMembersHoldingNothing)
     EXPECT_FALSE(s->inner) << "null for a record member leaves it holding nothing";
     ASSERT_TRUE(s->none);
     EXPECT_EQ(s->none->a, 4);
+}
+
+// The presence rule: a member is present when the reply held it with a value. Each row reads
+// one reply and lists the members of Sample that must then be present; all others are absent.
+struct PresenceCase
+{
+    const char* reply;
+    std::vector<std::string> present;
+};
+
+class RecordPresenceTest : public ::testing::TestWithParam<PresenceCase>
+{
+};
+
+TEST_P(RecordPresenceTest, TheReadMarksTheMembersTheReplyHeld)
+{
+    auto s = ReadRecordText<Sample>(GetParam().reply);
+    ASSERT_TRUE(s);
+    const std::vector<std::pair<std::string, bool>> seen = {
+        {"number", s->Has(&Sample::number)},   {"big", s->Has(&Sample::big)},
+        {"flag", s->Has(&Sample::flag)},       {"text", s->Has(&Sample::text)},
+        {"maybe", s->Has(&Sample::maybe)},     {"maybe_flag", s->Has(&Sample::maybe_flag)},
+        {"ids", s->Has(&Sample::ids)},         {"names", s->Has(&Sample::names)},
+        {"inners", s->Has(&Sample::inners)},   {"inner", s->Has(&Sample::inner)},
+        {"none", s->Has(&Sample::none)},
+    };
+    for (const auto& [name, has] : seen)
+    {
+        const bool expected =
+            std::find(GetParam().present.begin(), GetParam().present.end(), name) != GetParam().present.end();
+        EXPECT_EQ(has, expected) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, RecordPresenceTest,
+    ::testing::Values(
+        // nothing sent: nothing present, though plain members hold initial values
+        PresenceCase{"{}", {}},
+        // an empty list and 0 are values; null is not
+        PresenceCase{R"({"ids":[],"maybe":0,"names":null,"inner":null,"text":null})", {"ids", "maybe"}},
+        PresenceCase{R"({"number":3,"flag":false,"inners":[{"a":1}],"none":{"a":4},"zzz":1})",
+                     {"number", "flag", "inners", "none"}},
+        PresenceCase{R"({"big":1,"maybe_flag":true,"names":["x"],"inner":{}})",
+                     {"big", "maybe_flag", "names", "inner"}}));
+
+TEST(RecordJsonTest, NestedRecordsKeepTheirOwnPresence)
+{
+    // Each nested record keeps its own set.
+    auto s = ReadRecordText<Sample>(R"({"inners":[{"ids":[]},{"a":2}],"inner":{"a":1}})");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->inners.size(), 2u);
+    EXPECT_TRUE(s->inners[0].Has(&Inner::ids));
+    EXPECT_FALSE(s->inners[0].Has(&Inner::a));
+    EXPECT_TRUE(s->inners[1].Has(&Inner::a));
+    EXPECT_TRUE(s->inner->Has(&Inner::a));
+    EXPECT_FALSE(s->inner->Has(&Inner::ids));
+}
+
+TEST(RecordJsonTest, ReadingAgainMarksWhatTheNewReplyHeld)
+{
+    // Reading into a record that was read before: a member the second reply lacks keeps its
+    // value and its mark; one it sends as null loses both.
+    Sample s;
+    EXPECT_FALSE(s.Has(&Sample::maybe)) << "a record built in code holds no members";
+    ASSERT_TRUE(ReadRecordJson(nlohmann::json::parse(R"({"maybe":1,"ids":[1]})"), s));
+    ASSERT_TRUE(ReadRecordJson(nlohmann::json::parse(R"({"ids":null})"), s));
+    EXPECT_TRUE(s.Has(&Sample::maybe));
+    EXPECT_EQ(s.maybe, 1);
+    EXPECT_FALSE(s.Has(&Sample::ids));
+
+    // An extending record shares its base's positions, so code that takes the base reads the
+    // same answer.
+    auto e = ReadRecordText<Extended>(R"({"ids":[5],"own":3})");
+    ASSERT_TRUE(e);
+    const Inner& base = *e;
+    EXPECT_TRUE(base.Has(&Inner::ids));
+    EXPECT_FALSE(base.Has(&Inner::a));
+    EXPECT_TRUE(e->Has(&Extended::own));
+    EXPECT_TRUE(e->Has(&Inner::ids));
 }
 
 TEST(RecordJsonTest, UnknownMembersOfAnyShapeAreSkipped)

@@ -135,6 +135,21 @@ void ScriptedSkillHost::RunScript(BattleCharacter* caster, BattleCharacter* skil
                 damaged.push_back(target);
             }
             break;
+        case Step::Kind::Blow:
+            if (target && !target->IsDead && casterRef)
+            {
+                const auto stat = [&casterData](Type_Attribution a) {
+                    return casterData ? casterData->GetCurrentStat(a) : 0;
+                };
+                BattleCharacter::DamageInfo blow;
+                if (target->IsHit(static_cast<float>(stat(Type_Attribution::Focus))))
+                    blow = target->GetDamage(Type_Attack::Physical, step.value, stat(Type_Attribution::Critical),
+                                             stat(Type_Attribution::Critical_Value), stat(Type_Attribution::Luck));
+                target->Damage_Apply(casterRef.Get(), blow.damage, 1, 0, blow.criticalCheck, "", Type_Attack::Physical,
+                                     Type_AttackMethod::ActiveSkill, true);
+                damaged.push_back(target);
+            }
+            break;
         case Step::Kind::Condition:
             if (step.condition)
                 SendMessageImmediate(MessageID::Call_Battle_SetCharacterContition, engine::Payload(step.condition));

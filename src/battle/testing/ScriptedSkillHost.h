@@ -28,6 +28,7 @@ public:
             Damage,
             Condition,
             Heal,
+            Blow, // a skill's blow through the hit and damage rolls, `value` the attacking stat
         };
         Kind kind = Kind::Damage;
         int32_t value = 0;

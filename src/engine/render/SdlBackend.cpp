@@ -716,6 +716,9 @@ void SdlBackend::DrawText(const Rect& rect, std::string_view text, const TextSty
 
 Vector2 SdlBackend::MeasureText(std::string_view text, const TextStyle& style) const
 {
+    TextKey key{std::string(text), std::string(style.font), style.size, style.bold, 0, TextAlign::Left};
+    if (auto it = _measured.find(key); it != _measured.end())
+        return it->second;
     const FontPair fonts = Fonts(style);
     if (fonts.primary == nullptr)
         return HeadlessBackend().MeasureText(text, style);
@@ -727,7 +730,13 @@ Vector2 SdlBackend::MeasureText(std::string_view text, const TextStyle& style) c
         width = std::max(width, lines[i].width);
         height += i + 1 < lines.size() ? lines[i].skip : lines[i].height;
     }
-    return {static_cast<float>(width), static_cast<float>(height)};
+    const Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+    // A bound, for screens that show ever-new texts (counters, chat): start over when full.
+    constexpr size_t MaxMeasured = 16384;
+    if (_measured.size() >= MaxMeasured)
+        _measured.clear();
+    _measured.emplace(std::move(key), size);
+    return size;
 }
 
 void SdlBackend::PushClip(const Rect& rect)

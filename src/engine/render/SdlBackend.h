@@ -172,6 +172,9 @@ private:
     mutable std::unordered_map<std::string, std::filesystem::path> _fontFiles; // by name
     mutable std::map<std::tuple<std::string, int, bool>, TTF_Font*> _fonts;   // null: could not open
     std::unordered_map<TextKey, TextEntry, TextKeyHash> _texts;
+    // Sizes of measured texts (wrap width 0, left aligned): a layout measures the same words
+    // frame after frame, and a measurement walks every glyph through the font.
+    mutable std::unordered_map<TextKey, Vector2, TextKeyHash> _measured;
 };
 
 } // namespace engine

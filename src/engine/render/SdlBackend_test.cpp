@@ -313,6 +313,10 @@ TEST_F(SdlBackendTest, DrawsAndMeasuresCjkText)
     EXPECT_GT(size.x, 16.0f * 8);
     EXPECT_GE(size.y, 16.0f);
     EXPECT_GT(backend->MeasureText(text, 32).x, size.x * 1.8f);
+    // Measured again (from the backend's cache), each style keeps its own size.
+    EXPECT_EQ(backend->MeasureText(text, 16), size);
+    EXPECT_GT(backend->MeasureText(text, 32).x, size.x * 1.8f);
+    EXPECT_GT(backend->MeasureText("게임 ", 16).x, backend->MeasureText("게임", 16).x);
 
     const Rect box{0, 0, Width, Height};
     auto png = Shoot([&] { backend->DrawText(box, "게임", 20, Color::White(), engine::TextAlign::Center); });

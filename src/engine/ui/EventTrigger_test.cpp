@@ -30,6 +30,19 @@ protected:
         trigger->AddListener(type, [this, name](const PointerEvent&) { log += name; log += " "; });
     }
 
+    // A 200 by 200 scroll view over a content twice as high; the trigger's object is taken
+    // out of the canvas, for the test to put where it wants.
+    ScrollRect* ScrollView(GameObject*& content)
+    {
+        object->SetParent(nullptr);
+        GameObject* view = Box("View", nullptr, {0, 0, 200, 200});
+        view->AddComponent<Image>();
+        auto* scroll = view->AddComponent<ScrollRect>();
+        content = Box("Content", view, {0, 0, 200, 400});
+        scroll->SetContent(&RectTransform::Of(*content));
+        return scroll;
+    }
+
     GameObject* object = nullptr;
     EventTrigger* trigger = nullptr;
     std::string log;
@@ -71,12 +84,8 @@ TEST_F(TriggerTest, HoldFiresOnceAfterTheHoldTimeInRealTime)
 TEST_F(TriggerTest, DragsGoToTheTriggerOnlyWhenItListens)
 {
     // Under a scroll view: without drag listeners the view takes the drag.
-    object->SetParent(nullptr);
-    GameObject* view = Box("View", nullptr, {0, 0, 200, 200});
-    view->AddComponent<Image>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* content = Box("Content", view, {0, 0, 200, 400});
-    scroll->SetContent(&RectTransform::Of(*content));
+    GameObject* content = nullptr;
+    ScrollRect* scroll = ScrollView(content);
     scroll->SetMovementType(MovementType::Clamped);
     scroll->SetInertia(false);
     object->SetParent(content);
@@ -166,12 +175,8 @@ TEST_F(TriggerTest, AHoldDoesNotCountWhileInputIsLocked)
 
 TEST_F(TriggerTest, AScrollViewDraggedWhenALockComesStopsDraggingOnRelease)
 {
-    object->SetParent(nullptr);
-    GameObject* view = Box("View", nullptr, {0, 0, 200, 200});
-    view->AddComponent<Image>();
-    auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* content = Box("Content", view, {0, 0, 200, 400});
-    scroll->SetContent(&RectTransform::Of(*content));
+    GameObject* content = nullptr;
+    ScrollRect* scroll = ScrollView(content);
     Input::PushPointerDown({50, 60});
     Input::PushPointerMove({50, 30});
     RunFrames(1);

@@ -103,8 +103,11 @@ void Text::SetText(std::string text)
 
 void Text::SetFontSize(int size)
 {
-    _fontSize = std::max(1, size);
-    _linesValid = false;
+    size = std::max(1, size);
+    if (size == _fontSize)
+        return;
+    _fontSize = size;
+    InvalidateLayouts();
 }
 
 void Text::SetFont(std::string font)
@@ -112,25 +115,35 @@ void Text::SetFont(std::string font)
     if (font == _font)
         return;
     _font = std::move(font);
-    _linesValid = false;
+    InvalidateLayouts();
 }
 
 void Text::SetRichText(bool on)
 {
+    if (on == _richText)
+        return;
     _richText = on;
     Invalidate();
 }
 
 void Text::SetWrap(bool on)
 {
+    if (on == _wrap)
+        return;
     _wrap = on;
-    _linesValid = false;
+    InvalidateLayouts();
 }
 
 void Text::Invalidate()
 {
     _runsValid = false;
-    _linesValid = false;
+    InvalidateLayouts();
+}
+
+void Text::InvalidateLayouts() const
+{
+    for (Layout& l : _layouts)
+        l.valid = false;
 }
 
 const std::vector<TextRun>& Text::Runs() const
@@ -161,12 +174,19 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) co
         maxWidth = 0.0f;
     if (!(scale > 0.0f))
         scale = 1.0f;
-    if (_linesValid && _linesWidth == maxWidth && _linesScale == scale)
-        return _lines;
-    _lines.clear();
-    _linesWidth = maxWidth;
-    _linesScale = scale;
-    _linesValid = true;
+    for (size_t i = 0; i < 2; ++i)
+        if (_layouts[i].valid && _layouts[i].width == maxWidth && _layouts[i].scale == scale)
+        {
+            _lastLayout = i;
+            return _layouts[i].lines;
+        }
+    _lastLayout = 1 - _lastLayout;
+    Layout& layout = _layouts[_lastLayout];
+    std::vector<Line>& lines = layout.lines;
+    lines.clear();
+    layout.width = maxWidth;
+    layout.scale = scale;
+    layout.valid = true;
 
     const auto& runs = Runs();
     const float base = static_cast<float>(_fontSize);
@@ -184,7 +204,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) co
     auto endLine = [&] {
         if (line.height <= 0.0f)
             line.height = lineHeight(base);
-        _lines.push_back(std::move(line));
+        lines.push_back(std::move(line));
         line = Line{};
     };
     auto place = [&](const struct Token& t, std::string text, float width, float size) {
@@ -250,7 +270,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) co
     // A text that ends in a line break has an empty last line; one without text has no line.
     if (!_text.empty())
         endLine();
-    return _lines;
+    return lines;
 }
 
 float Text::DrawScale() const

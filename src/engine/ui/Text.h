@@ -70,7 +70,10 @@ public:
     /// The text as a player reads it: tags removed when they are parsed.
     std::string VisibleText() const;
     /// The lines the text takes in a box `maxWidth` wide (no limit when wrapping is off or
-    /// `maxWidth` <= 0), in UI units, measured for a screen of `scale` pixels per unit.
+    /// `maxWidth` <= 0), in UI units, measured for a screen of `scale` pixels per unit. The
+    /// last two layouts are kept (the unwrapped one a layout group asks for and the one at
+    /// the label's width), so a label whose text, font and width stay the same is measured
+    /// once, not every frame.
     const std::vector<Line>& LayoutLines(float maxWidth, float scale = 1.0f) const;
     /// The size the text needs: the width of its longest unwrapped line, and the height of
     /// its lines at the current width.
@@ -93,10 +96,17 @@ private:
 
     mutable bool _runsValid = false;
     mutable std::vector<TextRun> _runs;
-    mutable bool _linesValid = false;
-    mutable float _linesWidth = -1.0f;
-    mutable float _linesScale = 1.0f;
-    mutable std::vector<Line> _lines;
+    struct Layout
+    {
+        bool valid = false;
+        float width = -1.0f;
+        float scale = 1.0f;
+        std::vector<Line> lines;
+    };
+    void InvalidateLayouts() const;
+
+    mutable Layout _layouts[2];
+    mutable size_t _lastLayout = 0; // the slot used last; the other one is replaced next
 };
 
 } // namespace engine::ui

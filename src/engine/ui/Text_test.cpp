@@ -1,10 +1,15 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/UiTestSupport.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine::ui
 {
@@ -173,6 +178,59 @@ TEST_F(TextTest, PreferredSizeAndDump)
     EXPECT_FLOAT_EQ(t->PreferredHeight(), 12.0f);
     t->SetFont("NotoSansKR");
     EXPECT_EQ(t->DebugText(), "\"abcdefghij\" size=10 font=NotoSansKR");
+}
+
+
+// --- Layout cost -------------------------------------------------------------------------------
+
+TEST_F(TextTest, UnchangedLabelsInAFittedGroupAreMeasuredOnlyOnce)
+{
+    GameObject* column = Box("Column", nullptr, {0, 0, 300, 10});
+    column->AddComponent<VerticalLayoutGroup>();
+    auto* fitter = column->AddComponent<ContentSizeFitter>();
+    fitter->SetVerticalFit(FitMode::PreferredSize);
+    std::vector<Text*> labels;
+    for (int i = 0; i < 40; ++i)
+    {
+        GameObject* o = Box("Label" + std::to_string(i), column, {0, 0, 300, 20});
+        labels.push_back(o->AddComponent<Text>());
+        labels.back()->SetText("Reward <color=#ffcc00>x" + std::to_string(i) + "</color> for the stage");
+    }
+    RunFrames(2);
+    recorder->measuredFonts.clear();
+    RunFrames(3);
+    EXPECT_EQ(recorder->measuredFonts.size(), 0u) << "nothing changed";
+
+    // The same text again, and the same size, change nothing; a new text measures that label.
+    labels[3]->SetText(labels[3]->GetText());
+    labels[4]->SetFontSize(labels[4]->FontSize());
+    labels[5]->SetText("changed");
+    RunFrames(1);
+    const size_t oneLabel = recorder->measuredFonts.size();
+    EXPECT_GT(oneLabel, 0u);
+    EXPECT_LE(oneLabel, 6u) << "only the changed label, unwrapped and at its width";
+    recorder->measuredFonts.clear();
+    RunFrames(1);
+    EXPECT_EQ(recorder->measuredFonts.size(), 0u);
+}
+
+TEST_F(TextTest, PointerEventsOfOneFrameShareOneLayoutPass)
+{
+    struct CountingGroup : LayoutGroup
+    {
+        int passes = 0;
+        void SetLayout() override { ++passes; }
+        Vector2 PreferredSize() const override { return {}; }
+    };
+    auto* group = Box("Group", nullptr, {0, 0, 100, 100})->AddComponent<CountingGroup>();
+    RunFrames(1);
+    const int before = group->passes;
+    for (int i = 0; i < 10; ++i)
+        Input::PushClick({50.0f + i, 50.0f});
+    RunFrames(1);
+    EXPECT_EQ(group->passes - before, 2) << "one for the frame's input, one for its drawing";
+    RunFrames(1);
+    EXPECT_EQ(group->passes - before, 3) << "a frame without pointer events lays out once";
 }
 
 } // namespace

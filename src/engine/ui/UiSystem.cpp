@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RenderBackend.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/WorldRendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -266,10 +267,25 @@ GameObject* UiSystem::Raycast(Vector2 screenPosition)
     return nullptr;
 }
 
+namespace
+{
+// The frame whose layout the raycasts use: the pass runs before the first pointer event of
+// a frame, not again for each one (they all see the screen as the frame began).
+struct InputLayout
+{
+    int64_t frame = -1;
+};
+} // namespace
+
 void UiSystem::Install(Engine& engine)
 {
     engine.InputData().raycaster = [](Vector2 position) -> GameObject* {
-        UpdateLayout();
+        InputLayout& layout = Engine::CurrentLocal<InputLayout>();
+        if (layout.frame != Time::FrameCount())
+        {
+            layout.frame = Time::FrameCount();
+            UpdateLayout();
+        }
         return Raycast(position);
     };
     engine.SetRenderPass([](RenderBackend& backend) {

@@ -25,8 +25,10 @@ class Canvas;
 /// The layout pass does, per root canvas: fitters and layout groups from the top down
 /// (groups ask their children's preferred sizes on demand), then the scroll views (which
 /// need the settled content sizes), then the screen rectangle of every object, cached for
-/// drawing and raycasts. It runs over everything each frame; measured cheap enough that
-/// dirty tracking is not worth its bugs (bench/ui_bench.cpp).
+/// drawing and raycasts. It runs over everything when a frame is drawn, and once more before
+/// the first pointer event of a frame (all of that frame's events see the same layout);
+/// measured cheap enough that dirty tracking is not worth its bugs (bench/ui_bench.cpp),
+/// as labels keep their measured lines while their text, font and width stay the same.
 class UiSystem
 {
 public:

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/testing/EngineFixture.h"
@@ -29,7 +31,9 @@ using Source = AudioSource::State;
 // device's format on load.
 std::filesystem::path WriteTone(const std::string& name, float seconds)
 {
-    const auto path = std::filesystem::path(::testing::TempDir()) / name;
+    // Per process: CTest runs each case in a process of its own, several at once, and one
+    // must not read the file while another writes it.
+    const auto path = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
     constexpr uint32_t Rate = 22050;
     const auto frames = static_cast<uint32_t>(seconds * Rate);
     std::ofstream out(path, std::ios::binary);
@@ -86,6 +90,8 @@ protected:
     {
         EngineTest::TearDown();
         engine::audio::AudioBackend::SetCurrent(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove(tone, ignored);
     }
 
     AudioSource* NewSource(const std::string& name)
@@ -112,7 +118,8 @@ TEST_F(SdlAudioBackendTest, LoadsWaveFilesOnceWhileTheirClipsAreHeld)
     EXPECT_EQ(again->Name(), "tone_again");
     EXPECT_EQ(again->Length(), clip->Length());
 
-    const auto text = std::filesystem::path(::testing::TempDir()) / "sdl_audio_not_a_sound.wav";
+    const auto text =
+        std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_sdl_audio_not_a_sound.wav");
     std::ofstream(text) << "not a sound";
     EXPECT_EQ(backend->LoadClip("text", text), nullptr);
     EXPECT_EQ(backend->LoadClip("missing", tone.string() + ".missing"), nullptr);

@@ -1,0 +1,246 @@
+#include "battle/BattleCharacterController_Stage.h"
+
+#include <string>
+
+#include "battle/BattleCharacterMonster.h"
+#include "battle/BattleCharacterValkyrie.h"
+#include "battle/BattleUnitTemplates.h"
+#include "battle/CharacterGroupID.h"
+#include "battle/records/Msg_BattleStageReady.h"
+#include "core/LogManager.h"
+#include "engine/GameObject.h"
+#include "model/Data_Character_Monster.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Formation.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Team_Valkyrie.h"
+
+namespace
+{
+using ID = MessageID;
+} // namespace
+
+void BattleCharacterController_Stage::AddMessageListener()
+{
+    BattleCharacterController::AddMessageListener();
+    for (ID id : {ID::Call_Battle_Tutorial_Ready, ID::Call_Battle_Stage_Ready, ID::Event_Battle_MonsterTeam,
+                  ID::Event_Battle_StagePhaseNumber, ID::Event_Battle_DeadMonster, ID::Event_Battle_DeadAlly,
+                  ID::Call_Test_Battle_SkillTestReady, ID::Call_Test_Battle_AITestReady})
+        AddListener(id);
+}
+
+void BattleCharacterController_Stage::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    BattleCharacterController::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Call_Battle_Stage_Ready:
+        if (const auto ready = data.As<Msg_BattleStageReady>())
+            ReadyStage(ready->AllyTeamData, ready->StageData);
+        break;
+    case ID::Call_Battle_Tutorial_Ready:
+        if (const auto ready = data.As<Msg_BattleTutorialReady>())
+            ReadyStage(ready->AllyTeamData, ready->StageData);
+        break;
+    case ID::Event_Battle_MonsterTeam:
+    {
+        const auto team = data.As<Data_Team_Monster>();
+        if (!team)
+            break;
+        _monsterTeamData = team;
+        const auto models = team->SlotCharacterList();
+        for (size_t i = 0; i < models.size(); ++i)
+            if (models[i])
+                if (const auto info = team->GetMonsterInfo(static_cast<int32_t>(i)))
+                    CreateMonster(models[i], static_cast<int32_t>(i), *info);
+        ApplyFormationDebuff();
+        break;
+    }
+    case ID::Event_Battle_StagePhaseNumber: _allMonsterDead = false; break;
+    case ID::Event_Battle_DeadMonster:
+    {
+        BattleCharacter* unit = BattleCharacter::FromPayload(data);
+        if (unit == nullptr)
+            break;
+        RemoveCharacter(CharacterGroupID::Monster, unit);
+        if (IsAllDead(unit->GroupID) && !_allMonsterDead)
+        {
+            _allMonsterDead = true;
+            LogManager::Instance().GameLog(LogManager::Tag::DEAD, "몬스터 전원 사망");
+            SendMessage(ID::Event_Battle_AllMonsterDead);
+        }
+        break;
+    }
+    case ID::Event_Battle_DeadAlly:
+    {
+        BattleCharacter* unit = BattleCharacter::FromPayload(data);
+        if (unit == nullptr)
+            break;
+        LogManager::Instance().GameLog_Dead(unit->Data() ? unit->Data()->Name() : std::string());
+        RemoveCharacter(CharacterGroupID::Ally, unit);
+        if (IsAllDead(unit->GroupID))
+        {
+            LogManager::Instance().GameLog(LogManager::Tag::DEAD, "아군 전원 사망");
+            SendMessage(ID::Event_Battle_AllValkyrieDead);
+        }
+        break;
+    }
+#ifdef GC_DEV_TOOLS
+    case ID::Call_Test_Battle_SkillTestReady:
+        if (const auto ready = data.As<Msg_Test_SkillTestReady>())
+        {
+            CreateAllies(ready->AllyTeamData);
+            ReadyAndCreate(ready->MonsterTeamData);
+            ApplyFormationDebuff();
+            SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
+            SendMessage(ID::Call_Battle_ActionLeaderSkill);
+            SendMessage(ID::Call_Battle_RandomShowMegaphone);
+            SendMessage(ID::Event_Battle_Encounter);
+        }
+        break;
+    case ID::Call_Test_Battle_AITestReady:
+        if (const auto ready = data.As<Msg_Test_SkillTestReady>())
+        {
+            CreateAllies(ready->AllyTeamData);
+            ReadyAndCreate(ready->MonsterTeamData);
+            SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
+            SendMessage(ID::Call_Battle_ActionLeaderSkill);
+            SendMessage(ID::Call_Battle_RandomShowMegaphone);
+            SendMessageDelay(ID::Editor_AI_Battle_SetAIMacro, {}, 0.1f);
+            SendMessageDelay(ID::Event_Battle_Encounter, {}, 1.0f);
+        }
+        break;
+#endif
+    default: break;
+    }
+}
+
+void BattleCharacterController_Stage::CreateAllies(const std::shared_ptr<Data_Team_Valkyrie>& team)
+{
+    _allyTeamData = team;
+    if (!team)
+        return;
+    const auto valkyries = team->Valkyries();
+    const auto leader = team->Leader();
+    for (size_t a = 0; a < valkyries.size(); ++a)
+    {
+        if (!valkyries[a])
+            continue;
+        const auto place = team->Formation ? team->Formation->GetPlaceInfo(static_cast<int32_t>(a)) : nullptr;
+        CreateAlly(valkyries[a], static_cast<int32_t>(a), place ? place->X : 0, place ? place->Z : 0,
+                   leader && leader == valkyries[a]);
+    }
+}
+
+void BattleCharacterController_Stage::ReadyStage(const std::shared_ptr<Data_Team_Valkyrie>& team,
+                                                 const std::shared_ptr<Data_Stage>& stage)
+{
+    CreateAllies(team);
+    if (!stage)
+        return;
+    for (int32_t phase = 1; phase <= stage->PhaseCount(); ++phase)
+    {
+        const auto monsters = stage->GetPhaseMonsterTeam(phase);
+        if (!monsters)
+            continue;
+        const auto models = monsters->SlotCharacterList();
+        for (size_t i = 0; i < models.size(); ++i)
+            if (models[i])
+                if (const auto info = monsters->GetMonsterInfo(static_cast<int32_t>(i)))
+                    ReadyMonster(models[i], static_cast<int32_t>(i), *info);
+    }
+}
+
+void BattleCharacterController_Stage::ReadyAndCreate(const std::shared_ptr<Data_Team_Monster>& team)
+{
+    _monsterTeamData = team;
+    if (!team)
+        return;
+    const auto models = team->SlotCharacterList();
+    for (size_t i = 0; i < models.size(); ++i)
+        if (models[i])
+            if (const auto info = team->GetMonsterInfo(static_cast<int32_t>(i)))
+            {
+                ReadyMonster(models[i], static_cast<int32_t>(i), *info);
+                CreateMonster(models[i], static_cast<int32_t>(i), *info);
+            }
+}
+
+void BattleCharacterController_Stage::ApplyFormationDebuff()
+{
+    if (_allyTeamData && _monsterTeamData && _allyTeamData->FormationApplyEffect())
+        _monsterTeamData->SetEnemyFormationDebuff(_allyTeamData->Formation);
+}
+
+BattleCharacter* BattleCharacterController_Stage::CreateAlly(std::shared_ptr<Data_Character> characterData,
+                                                             int32_t index, int32_t positionX, int32_t positionZ,
+                                                             bool leader)
+{
+    engine::GameObject* object = CreateUnitObject(BattleUnitTemplates::Valkyrie_Base, "Ally" + std::to_string(index));
+    auto* unit = object != nullptr ? object->GetComponent<BattleCharacterValkyrie>() : nullptr;
+    if (unit == nullptr)
+        return nullptr;
+    unit->Set(CharacterGroupID::Ally, CharacterGroupID::Monster, std::move(characterData), this, leader, 1.0f);
+    unit->SetSlotInfo(index, positionX, positionZ);
+    AddCharacter(CharacterGroupID::Ally, unit);
+    unit->ChangeState(BattleCharacter::State::Stand);
+    SendMessage(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(unit));
+    return unit;
+}
+
+void BattleCharacterController_Stage::ReadyMonster(const std::shared_ptr<Data_Character_Monster>& monsterData,
+                                                   int32_t index, const Data_Team_Monster::MonsterInfo& info)
+{
+    if (!monsterData)
+        return;
+    const std::string name = std::to_string(_index) + " Monster[" + std::to_string(index) + "]_" +
+                             std::to_string(info.X) + "_" + std::to_string(info.Z);
+    ++_index;
+    engine::GameObject* object = CreateUnitObject(BattleUnitTemplates::Monster_Base, name);
+    auto* unit = object != nullptr ? object->GetComponent<BattleCharacterMonster>() : nullptr;
+    if (unit == nullptr)
+        return;
+    unit->SetSlotInfo(index, info.X, info.Z);
+    unit->Set(CharacterGroupID::Monster, CharacterGroupID::Ally, monsterData, this, false,
+              monsterData->ConditionScale());
+    unit->SetMonsterInfo(info.RewardGold, info.RewardBoxGrade, info.BossType, info.TurnEndMacro, info.TeamTurnEndMacro);
+    const float scale = monsterData->Scale();
+    object->transform().SetLocalScale({scale, scale, scale});
+    if (info.BossType == Type_Boss::None)
+        monsterData->SetNameTag("_" + std::to_string(info.X + 1) + "/" + std::to_string(info.Z + 1) + "_" +
+                                std::to_string(_index));
+    object->transform().SetPosition({ParkingPosition, ParkingPosition, ParkingPosition});
+    object->SetActive(false);
+    _monsterObjs[monsterData] = unit;
+    SendMessage(ID::Call_Battle_CreateMonsterInfoMacro, BattleCharacter::ToPayload(unit));
+}
+
+BattleCharacterMonster* BattleCharacterController_Stage::PreparedMonster(
+    const std::shared_ptr<Data_Character_Monster>& monsterData) const
+{
+    const auto it = _monsterObjs.find(monsterData);
+    return it == _monsterObjs.end() ? nullptr : it->second.Get();
+}
+
+void BattleCharacterController_Stage::CreateMonster(const std::shared_ptr<Data_Character_Monster>& monsterData,
+                                                    int32_t /*index*/, const Data_Team_Monster::MonsterInfo& /*info*/)
+{
+    BattleCharacterMonster* unit = PreparedMonster(monsterData);
+    if (unit == nullptr)
+        return;
+    unit->gameObject().SetActive(true);
+    unit->SetReadyMonster();
+    AddCharacter(CharacterGroupID::Monster, unit);
+    unit->ChangeState(BattleCharacter::State::Idle);
+    SendMessage(ID::Event_Battle_CreatedMonster, BattleCharacter::ToPayload(unit));
+}
+
+void BattleCharacterController_Stage::RebirthValkyrieImpl(BattleCharacter* rebirthCharacter)
+{
+    SendMessage(ID::Event_Battle_RevivalValkyrie_Stage, BattleCharacter::ToPayload(rebirthCharacter));
+}
+
+void BattleCharacterController_Stage::RebirthMonsterImpl(BattleCharacter* rebirthCharacter)
+{
+    SendMessage(ID::Event_Battle_RevivalMonster_Stage, BattleCharacter::ToPayload(rebirthCharacter));
+}

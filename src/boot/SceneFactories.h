@@ -1,0 +1,35 @@
+#pragma once
+// The scenes the client registers, one per scene name.
+
+#include <functional>
+#include <string>
+
+#include "core/SceneName.h"
+
+namespace engine
+{
+class Engine;
+class Scene;
+} // namespace engine
+
+/// Registers a scene factory for every scene of SceneName (None names no scene): the first
+/// scene with the factory the client gives, every other scene with a placeholder until its
+/// subsystem registers its own. A scene's root object carries the scene's name, which is how
+/// the scene switcher finds it. A later subsystem replaces its placeholder by registering its
+/// factory under the same name after this call:
+///
+///     engine.RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), &LobbyScene::Build);
+class SceneFactories
+{
+public:
+    using Factory = std::function<void(engine::Scene&)>;
+
+    /// Also makes the first scene the one a game reset reloads.
+    static void Register(engine::Engine& engine, Factory firstScene);
+
+    /// A placeholder: the root named after the scene, with a canvas and a label whose text key
+    /// is LabelKey(scene).
+    static void BuildPlaceholder(SceneName scene, engine::Scene& into);
+    /// "scene_placeholder_" followed by the scene's name.
+    static std::string LabelKey(SceneName scene);
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The user-state controller: owner of the player model and the one place replies are applied.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/MessageListener.h"
+#include "net/HeroInfo.h"
+#include "net/RewardInfo.h"
+#include "net/UserInfoRewardRelated.h"
+
+class Data_User;
+
+namespace Network
+{
+class Packet_Base;
+}
+
+/// Sits on the first scene's persistent root for the whole run. It owns the player model and
+/// is the only listener of Response_Net_UserDataUpdate, which the request queue posts for every
+/// successful reply one step ahead of Response_Net_Packet in the same frame: so the requesting
+/// screen finds the model already updated, and one frame later every screen refreshes from the
+/// broadcast (Event_InfoUpdate_UserData).
+///
+/// The reply frame, all inside one delivery: the guild hook (OnMessage_Guild, which also hears
+/// the guild's own messages), the nine area appliers in their fixed order, the switch on the
+/// packet id, then the broadcast when the packet asks for it. Each applier reads the packet id
+/// and ignores ids it does not own; an area fills its applier's body (it may live in a file of
+/// its own, UserController_<Area>.cpp). The switch gets one case per id whose reply a case
+/// applies: `case Network::PacketID::X:` in ApplyPacketCase, calling a member that takes the
+/// packet as its class (`packet->As...` through std::dynamic_pointer_cast) and its reply record;
+/// a case returns false only when it ends the frame before the broadcast.
+///
+/// Model queries: Get_Info_UserData with a std::function<void(std::shared_ptr<Data_User>)>
+/// payload is answered at once; any other payload is ignored.
+///
+/// The applier steps are virtual only so that a test can watch their order.
+class UserController : public MessageListener
+{
+public:
+    UserController();
+    ~UserController() override;
+
+    const std::shared_ptr<Data_User>& UserData() const { return _userData; }
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    /// Applies a reply's reward members: optional totals only when present, lists only when
+    /// the reply held them and they are not empty (the changed heroines also when empty, for
+    /// the heroine counter).
+    void SetReward(const Network::UserInfoRewardRelated& reward);
+    /// The same with the members as arguments; a list given as null was absent from the reply.
+    void SetReward(std::optional<int32_t> gold, std::optional<int32_t> cash, std::optional<int32_t> pcash,
+                   std::optional<int32_t> ticket, std::optional<int32_t> ticket2, std::optional<int32_t> heart,
+                   std::optional<int32_t> heart_next_regen_seconds,
+                   const std::vector<Network::HeroInfo>* updated_heroes, const std::vector<Network::ItemInfo>* items,
+                   const std::vector<int32_t>* enchant_ids,
+                   const std::vector<Network::SubscriptionInfo>* subscriptions, std::optional<int32_t> guild_coin,
+                   std::optional<int32_t> arena_coin, std::optional<int32_t> arena_coin2,
+                   const std::vector<int32_t>* wallpaper_ids, const std::vector<int32_t>* hero_skin_ids,
+                   std::optional<int32_t> pendant);
+    /// Advances the model's copy of an achievement counter (a Type_Achievement value) between
+    /// server syncs, so mission screens show progress at once.
+    void UpdateLocalAchievement(int32_t achievementType, int32_t value);
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+    void OnDestroyImpl() override;
+
+    // The reply frame's steps, in the order OnUserDataUpdate runs them.
+    virtual void OnMessage_Guild(MessageID msgID, MessageListener* sender, const engine::Payload& data);
+    virtual void OnPacket_Workshop(const Network::Packet_Base& packet);
+    virtual void OnPacket_ValkyrieManagement(const Network::Packet_Base& packet);
+    virtual void OnPacket_PvP(const Network::Packet_Base& packet);
+    virtual void OnPacket_PvP3vs3(const Network::Packet_Base& packet);
+    virtual void OnPacket_Achievement(const Network::Packet_Base& packet);
+    virtual void OnPacket_Shop(const Network::Packet_Base& packet);
+    virtual void OnPacket_Gacha(const Network::Packet_Base& packet);
+    virtual void OnPacket_Event(const Network::Packet_Base& packet);
+    virtual void OnPacket_Dungeon(const Network::Packet_Base& packet);
+    /// The switch on the packet id. Returns false when the case ends the frame before the
+    /// broadcast.
+    virtual bool ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet);
+
+    bool _loginProgress = false;
+    bool _login = false;
+    bool _init = false;
+
+private:
+    void OnUserDataUpdate(const std::shared_ptr<Network::Packet_Base>& packet);
+    void OnPacketResponse(const engine::Payload& data);
+
+    std::shared_ptr<Data_User> _userData;
+};
