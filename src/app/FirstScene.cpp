@@ -15,6 +15,7 @@
 #include "engine/Templates.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
+#include "ui/NavigationController.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
 
@@ -43,6 +44,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<SceneController>();
     // The back key follows the windows and dialogs of every scene.
     root->AddComponent<BackKeyController>();
+    // Moves to content screens span scene loads.
+    root->AddComponent<NavigationController>();
     root->AddComponent<PlaceholderScreen>();
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))

@@ -3,8 +3,7 @@
 
 #include <cstdint>
 
-/// The navigation targets of the UI subsystem; the records only carry a value.
-enum class Type_Navigation : int32_t;
+#include "core/Type_Navigation.h"
 
 /// A jump to a content screen (Call_Navigation_Goto). Travels as a std::shared_ptr<Msg_Navigation>.
 struct Msg_Navigation

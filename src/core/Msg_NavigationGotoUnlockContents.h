@@ -3,15 +3,14 @@
 
 #include <cstdint>
 
-/// The navigation targets of the UI subsystem; the records only carry a value.
-enum class Type_Navigation : int32_t;
+#include "core/Type_Navigation.h"
 
 /// A jump that presents a newly opened content (Call_Navigation_GotoUnlockContents). Travels as a
 /// std::shared_ptr<Msg_NavigationGotoUnlockContents>.
 struct Msg_NavigationGotoUnlockContents
 {
     /// Starts at the lobby (Type_Navigation::Lobby, 57).
-    Type_Navigation Navigation = static_cast<Type_Navigation>(57);
+    Type_Navigation Navigation = Type_Navigation::Lobby;
     int32_t Tooltip = 0;
     int32_t TutorialID = 0;
 };

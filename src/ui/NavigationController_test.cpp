@@ -1,0 +1,429 @@
+// Moves by navigation target: the checks, the curtain, the message lists and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Msg_DeliveryData.h"
+#include "core/Msg_Navigation.h"
+#include "core/Msg_NavigationGotoUnlockContents.h"
+#include "core/SceneName.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
+#include "model/testing/ModelTables.h"
+#include "net/HeroInfo.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Character_stat.h"
+#include "tables/Table_Contents_open_info.h"
+#include "tables/Table_Skill_info.h"
+#include "tables/Table_Stage.h"
+#include "tables/Table_World.h"
+#include "ui/NavigationController.h"
+#include "ui/testing/UIFrameworkTest.h"
+
+namespace
+{
+
+using M = MessageID;
+using N = Type_Navigation;
+
+Network::HeroInfo Hero(int32_t id)
+{
+    Network::HeroInfo hero;
+    hero.hero_id = id;
+    hero.level = 1;
+    hero.max_level = 60;
+    hero.max_equip_level = 10;
+    hero.skill_levels = {1, 1, 1};
+    return hero;
+}
+
+// What the controller posts, as text: "Message" or "Message(payload)", one list per frame.
+std::string Describe(const engine::Payload& p);
+
+std::string DescribeRecord(const std::shared_ptr<Msg_DeliveryData>& record)
+{
+    return std::string(EnumToString(record->SendMessageID)) + "(" + Describe(record->SendMessageData) + ")";
+}
+
+std::string Describe(const engine::Payload& p)
+{
+    if (p.IsEmpty())
+        return "";
+    if (const auto* s = p.As<std::string>())
+        return "\"" + *s + "\"";
+    if (const auto record = p.As<Msg_DeliveryData>())
+        return DescribeRecord(record);
+    if (const auto heroine = p.As<Data_Character_Valkyrie>())
+        return "heroine " + std::to_string(heroine->ID());
+    if (const auto* tab = p.As<UICharacterInfoTap>())
+        return std::string(EnumToString(*tab));
+    if (const auto* scene = p.As<SceneName>())
+        return std::string(EnumToString(*scene));
+    return "...";
+}
+
+class NavigationControllerTest : public ui_testing::UIFrameworkTest
+{
+protected:
+    NavigationControllerTest()
+    {
+        UIStateInfoManager::Instance().Clear();
+        TutorialDataManager::Instance().SetTutorials({});
+        tables.Set<Table_Character>("id,affiliation,grade,stat_id,skill_id,skill2_id,special_skill_id,passive_id,"
+                                    "leader_skill_id,item1_eqip,item2_eqip,image_key\n"
+                                    "1,1,4,10,1,1,1,1,1,0,0,hero_a\n"
+                                    "2,1,4,10,1,1,1,1,1,0,0,hero_b\n"
+                                    "5,1,4,10,1,1,1,1,1,0,0,hero_c\n");
+        tables.Set<Table_Character_stat>("id,grade,attack,hp\n10,4,100,1000\n");
+        tables.Set<Table_Skill_info>("id\n1\n");
+        // ExpPotion (8) opens at level 5; Guild (11) and PvP (12) at level 20.
+        tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string,result_navigation,tooltip_id,"
+                                             "enter_tutorial_id\n"
+                                             "4,1,1,lock_rebirth,0,0,0\n"
+                                             "7,1,1,lock_promote,0,0,0\n"
+                                             "8,1,5,lock_exp,0,0,0\n"
+                                             "11,1,20,lock_guild,0,0,0\n"
+                                             "12,1,20,lock_pvp,0,0,0\n");
+        // World 2 follows world 1, which has no beginner stage; world 3 follows world 2's beginner 201.
+        tables.Set<Table_World>("id,local_enter_level,limit_string\n1,1,world1\n2,1,world2\n3,1,world3\n");
+        tables.Set<Table_Stage>("id,world_id,stage_type\n101,1,1\n201,2,2\n");
+        tables.Load();
+        UseTexts({{"KO", "lock_exp\tExp locked\nworld3\tClear world 2\n"}});
+        // Every content's first-open guidance already seen.
+        for (int id : {4, 7, 8, 11, 12})
+            TutorialDataManager::Instance().SetEnterTutorial(id);
+
+        user->User->SetLevel(30);
+        navigation = controllers->AddComponent<NavigationController>();
+        recorder = Record({M::Call_ChangeAction_Show, M::Call_ChangeAction_NewYearShow, M::Call_ChangeAction_Hide,
+                           M::Call_InputEvent_Lock, M::Call_InputEvent_Unlock, M::Call_Popup_ShowToast,
+                           M::Call_Popup_HideAllPopup, M::Call_MegaMenu_Hide, M::Call_Event_Show_Net,
+                           M::Event_Navigation_SamePlace, M::Call_UI_Set, M::Call_UI_Push, M::Call_UI_Push_Popup,
+                           M::Call_UI_MessageAfterPush, M::Call_Scene_MesssageAfterLoad, M::Call_Scene_Load});
+        RunFrames(1);
+        Send(M::Event_Info_UserData, user->User);
+    }
+
+    static void Send(MessageID id, engine::Payload data = {})
+    {
+        MessageManager::Instance().SendImmediate(id, nullptr, data);
+    }
+
+    void InScene(SceneName scene, const std::string& window)
+    {
+        RunFrames(1);
+        Send(M::Call_Scene_Load, scene);
+        Send(M::Event_UI_Show, window);
+        recorder->Clear();
+    }
+
+    void Goto(N target, int32_t value = 0)
+    {
+        Send(M::Call_Navigation_Goto, std::make_shared<Msg_Navigation>(target, value));
+    }
+
+    /// The recorded messages since the last call, as text.
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> out;
+        for (const auto& m : recorder->Messages())
+        {
+            const std::string payload = Describe(m.data);
+            out.push_back(std::string(EnumToString(m.id)) + (payload.empty() ? "" : "(" + payload + ")"));
+        }
+        recorder->Clear();
+        return out;
+    }
+
+    void GiveHeroines(std::vector<int32_t> ids)
+    {
+        std::vector<Network::HeroInfo> heroes;
+        for (int32_t id : ids)
+            heroes.push_back(Hero(id));
+        user->User->SetValkyrieInfos(heroes, false);
+    }
+
+    model_testing::FixtureTables tables;
+    NavigationController* navigation = nullptr;
+    BusRecorder* recorder = nullptr;
+};
+
+TEST_F(NavigationControllerTest, HeroineLevelFromTheShopInTheLobby)
+{
+    GiveHeroines({1, 2});
+    InScene(SceneName::LobbyScene, "UIShop_01");
+
+    Goto(N::TavrinManagement_Info_Level);
+    EXPECT_TRUE(Take().empty()); // everything is posted, for the next frame
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_ChangeAction_Show"});
+
+    Send(M::Event_ChangeAction_Showed);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_InputEvent_Lock"});
+    RunFrames(1);
+    const std::vector<std::string> move = {
+        "Call_Popup_HideAllPopup",
+        "Call_MegaMenu_Hide",
+        "Call_UI_Set(\"UICharacterManagement\")",
+        "Call_UI_MessageAfterPush(Call_Message_Delay(Call_UI_Push_Popup(\"UICharacterInfo_01\")))",
+        "Call_UI_MessageAfterPush(Call_Message_Delay(Call_Message_Delay(Event_CharacterInfo_ValkyrieData(heroine 1))))",
+        "Call_UI_MessageAfterPush(Call_Message_Delay(Call_Message_Delay(Call_Message_Delay("
+        "Event_CharacterInfo_ChangedTap(Level)))))",
+        "Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End()))",
+    };
+    EXPECT_EQ(Take(), move);
+
+    // Showing the management window does not end the curtain; the info window does.
+    Send(M::Event_UI_Show, std::string("UICharacterManagement"));
+    Send(M::Event_UI_Showed, std::string("UICharacterManagement"));
+    Send(M::Event_Navigation_End);
+    Send(M::Event_UI_Showed, std::string("UICharacterInfo_01"));
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_ChangeAction_Hide"});
+}
+
+TEST_F(NavigationControllerTest, RefusalAfterTheCurtainRoseLowersItAndUnlocks)
+{
+    InScene(SceneName::LobbyScene, "UIShop_01");
+    Goto(N::TavrinManagement);
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_ChangeAction_Show"});
+    // While the curtain rose the player reached the window by other means.
+    Send(M::Event_UI_Show, std::string("UICharacterManagement"));
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_InputEvent_Unlock",
+                                                "Call_ChangeAction_Hide"}));
+}
+
+TEST_F(NavigationControllerTest, UnknownOrMissingTargetsAreRefusedWithInputUnlocked)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    struct Case
+    {
+        const char* name;
+        MessageID id;
+        engine::Payload data;
+    };
+    const Case cases[] = {
+        {"value 70 as an integer", M::Call_Navigation_Goto, int32_t{70}},
+        {"value 9999 as a record", M::Call_Navigation_Goto,
+         std::make_shared<Msg_Navigation>(static_cast<N>(9999), 0)},
+        {"no payload", M::Call_Navigation_Goto, {}},
+        {"unlock request without its record", M::Call_Navigation_GotoUnlockContents, {}},
+        {"tutorial request without its record", M::Call_Navigation_GotoTutorial, std::string("x")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Send(c.id, c.data);
+        RunFrames(1);
+        EXPECT_EQ(Take(), std::vector<std::string>{"Call_InputEvent_Unlock"});
+    }
+    // A known target as an integer moves.
+    Send(M::Call_Navigation_Goto, int32_t{12});
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_ChangeAction_Show"});
+}
+
+TEST_F(NavigationControllerTest, AlreadyThereAndTabTargets)
+{
+    InScene(SceneName::LobbyScene, "UIShop_01");
+    Goto(N::Shop); // W target on its own window: nothing
+    RunFrames(1);
+    EXPECT_TRUE(Take().empty());
+    Goto(N::Shop_Package); // T target: re-opens at the tab
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_ChangeAction_Show"});
+
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    Goto(N::Event_Empire); // already there
+    RunFrames(1);
+    EXPECT_TRUE(Take().empty());
+    Goto(N::Event); // the event window over the lobby, no move
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_MegaMenu_Hide", "Call_Event_Show_Net"}));
+}
+
+TEST_F(NavigationControllerTest, StageExitSetsTheEmptyNameWithoutCurtain)
+{
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Battle_Type, 1);
+    InScene(SceneName::BattleStageScene, "UIBattle");
+    Goto(N::StageExit);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_InputEvent_Lock"});
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{
+                          "Call_Scene_MesssageAfterLoad(Call_UI_Set(\"\"))",
+                          "Call_Scene_MesssageAfterLoad(Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End())))",
+                          "Call_Scene_Load(LobbyScene)"}));
+    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(UIStateInfoManager::Key::Battle_Type));
+
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    Goto(N::StageExit);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_Popup_HideAllPopup",
+                                                "Call_MegaMenu_Hide", "Call_UI_Set(\"\")",
+                                                "Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End()))"}));
+}
+
+TEST_F(NavigationControllerTest, TheHeroineShownByTarget)
+{
+    struct Case
+    {
+        std::vector<int32_t> roster;
+        N target;
+        int32_t value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{2, 5}, N::TavrinManagement_Info, 0, "heroine 2"},                  // lacking heroine 1: the first one
+        {{2, 5}, N::TavrinManagement_TargetInfo_Awake, 9, "heroine 2"},
+        {{1, 2, 5}, N::TavrinManagement_Info_Skill, 5, "heroine 1"}, // 13-18 ignore the value
+        {{1, 2, 5}, N::TavrinManagement_TargetInfo_Awake, 5, "heroine 5"},
+        {{1, 2, 5}, N::TavrinManagement_TargetInfo_Rebirth, 9, "heroine 1"}, // lacking 9
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(EnumToString(c.target)));
+        GiveHeroines(c.roster);
+        InScene(SceneName::LobbyScene, "UIShop_01");
+        Goto(c.target, c.value);
+        Send(M::Event_ChangeAction_Showed);
+        RunFrames(1);
+        const auto sent = Take();
+        const auto heroine = std::find_if(sent.begin(), sent.end(), [](const std::string& s)
+                                          { return s.find("ValkyrieData(") != std::string::npos; });
+        ASSERT_NE(heroine, sent.end());
+        EXPECT_NE(heroine->find(std::string("ValkyrieData(") + c.shown + ")"), std::string::npos) << *heroine;
+        Send(M::Event_UI_Showed, std::string("UICharacterInfo_01"));
+    }
+}
+
+TEST_F(NavigationControllerTest, WorldLimits)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    // World 1 has no beginner stage: world 2 is reachable, in both checks.
+    Goto(N::World_Local2);
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    const auto sent = Take();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UIStage\")"), sent.end());
+    Send(M::Event_UI_Showed, std::string("UIStage"));
+
+    // World 3 waits for world 2's beginner stage.
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    Goto(N::World_Local3);
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_Popup_ShowToast(\"Clear world 2\")"});
+}
+
+TEST_F(NavigationControllerTest, LockedContentToastsAndUnlocks)
+{
+    user->User->SetLevel(3);
+    InScene(SceneName::LobbyScene, "UIShop_01");
+    Goto(N::TavrinManagement_Info_Level);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Unlock", "Call_Popup_ShowToast(\"Exp locked\")"}));
+}
+
+TEST_F(NavigationControllerTest, SameHeroineTabFromItemInfo)
+{
+    InScene(SceneName::LobbyScene, "UICharacterInfo_01");
+    Send(M::Event_CharacterInfo_ChangedTap, UICharacterInfoTap::Awaken);
+    Send(M::Event_UI_Show, std::string("UIItemInfo"));
+    Goto(N::TavrinManagement_Info_Awake);
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Event_Navigation_SamePlace"});
+    Goto(N::TavrinManagement_TargetInfo_Awake); // never the same place
+    RunFrames(1);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Call_ChangeAction_Show"});
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(NavigationControllerTest, CurtainKindsByTarget)
+{
+    struct Case
+    {
+        N target;
+        std::vector<std::string> posted; // on the frame after the request
+    };
+    const Case cases[] = {
+        {N::HalloweenStage, {"Call_ChangeAction_NewYearShow"}},
+        {N::Bag, {"Call_ChangeAction_Show"}},
+        // Popups move at once, without curtain.
+        {N::VeltraPath,
+         {"Call_InputEvent_Lock", "Call_Popup_HideAllPopup", "Call_MegaMenu_Hide",
+          "Call_UI_Push_Popup(\"UIVeltraPass\")", "Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End()))"}},
+        {N::Setting,
+         {"Call_InputEvent_Lock", "Call_Popup_HideAllPopup", "Call_MegaMenu_Hide",
+          "Call_UI_Push_Popup(\"UISetting\")", "Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End()))"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(EnumToString(c.target)));
+        InScene(SceneName::LobbyScene, "UILobby_01");
+        Goto(c.target);
+        RunFrames(1);
+        EXPECT_EQ(Take(), c.posted);
+    }
+}
+
+TEST_F(NavigationControllerTest, FromABattleTheLobbyLoadsFirst)
+{
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Battle_Type, 2);
+    InScene(SceneName::BattleStageScene, "UIBattle");
+    Goto(N::Shop_Package);
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{
+                          "Call_InputEvent_Lock", "Call_ChangeAction_Show",
+                          "Call_Scene_MesssageAfterLoad(Call_UI_Set(\"UIShop_01\"))",
+                          "Call_Scene_MesssageAfterLoad(Call_UI_MessageAfterPush(Event_Shop_Click_Tap(...)))",
+                          "Call_Scene_MesssageAfterLoad(Call_UI_MessageAfterPush(Call_Message_Delay(Event_Navigation_End())))",
+                          "Call_Scene_Load(LobbyScene)"}));
+    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(UIStateInfoManager::Key::Battle_Type));
+}
+
+TEST_F(NavigationControllerTest, ASecondRequestDuringTheCurtainReplacesTheFirst)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    Goto(N::Bag);
+    Goto(N::Collection);
+    RunFrames(1);
+    Take();
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    const auto sent = Take();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UICollection\")"), sent.end());
+    EXPECT_EQ(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UIBag\")"), sent.end());
+}
+
+TEST_F(NavigationControllerTest, UnlockRequestSendsItsFollowUpsAtTheEnd)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    auto request = std::make_shared<Msg_NavigationGotoUnlockContents>();
+    request->Navigation = N::Bag;
+    request->Tooltip = 4;
+    Send(M::Call_Navigation_GotoUnlockContents, request);
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    Take();
+    Send(M::Event_Navigation_End);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_UI_Push_Popup(\"UIContentsUnlock\")",
+                                                "Call_UI_MessageAfterPush(Call_ContentUnlock_SetTooltip(...))"}));
+    Send(M::Event_Navigation_End); // once only
+    RunFrames(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "ui/UIContentsUnlock.h"
+
+#include <memory>
+
+#include "core/Msg_DeliveryData.h"
+#include "core/game/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/skeleton/Animator.h"
+#include "model/TutorialDataManager.h"
+
+void UIContentsUnlock::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    SendMessageImmediate(MessageID::Call_Audio_PlayFX, Audio::ui_open_contents_new);
+    SendMessageImmediate(MessageID::Call_InputEvent_Lock);
+}
+
+void UIContentsUnlock::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Call_ContentUnlock_SetTutorial);
+    AddListener(MessageID::Call_ContentUnlock_SetTooltip);
+}
+
+void UIContentsUnlock::Start()
+{
+    MessageListener::Start();
+    SendMessageImmediate(MessageID::Call_InputEvent_Lock);
+}
+
+void UIContentsUnlock::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    const auto* id = data.As<int32_t>();
+    if (id == nullptr)
+        return;
+    if (msgID == MessageID::Call_ContentUnlock_SetTutorial)
+    {
+        _tutorialID = *id;
+        TutorialDataManager::Instance().Set(_tutorialID);
+    }
+    else if (msgID == MessageID::Call_ContentUnlock_SetTooltip)
+        _tooltipID = *id;
+}
+
+void UIContentsUnlock::Update()
+{
+    MessageListener::Update();
+    if (_ended || !UnlockAnimator || UnlockAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.0f)
+        return;
+    _ended = true;
+    UnlockAnimator->gameObject().SetActive(false);
+    SendMessage(MessageID::Call_UI_Pop);
+    if (_tutorialID > 0)
+    {
+        SendMessageImmediate(MessageID::Call_UI_Push_Tutorial);
+        SendMessageImmediate(MessageID::Call_Tutorial_TutorialStart);
+    }
+    if (_tooltipID < 1)
+    {
+        SendMessage(MessageID::Call_Tutorial_NewTower_EnterTower);
+        SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
+    }
+    else
+    {
+        SendMessageImmediate(MessageID::Call_UI_Push_Popup, "UIHelp");
+        SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                             std::make_shared<Msg_DeliveryData>(MessageID::Event_Help_Tab_Change, _tooltipID));
+    }
+}
