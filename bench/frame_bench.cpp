@@ -113,7 +113,7 @@ struct BattleScene
                     MessageManager::SendMessage(MessageID::Event_SceneChange_End);
                 });
             for (int t = 0; t < Tweens / Figures + 1 && i * (Tweens / Figures + 1) + t < Tweens; ++t)
-                tween::LocalMoveX(unit->transform(), 1.0f + static_cast<float>(t), 0.75f)
+                tween::LocalMoveX(unit->Transform(), 1.0f + static_cast<float>(t), 0.75f)
                     .SetLoops(-1, tween::LoopType::Yoyo);
         }
         for (int i = 0; i < Sleepers; ++i)

@@ -81,7 +81,7 @@ struct Screen
             Widget<Image>(Child(row, "Icon"))->SetSprite("Sprites/icon_gold");
             Text* label = Widget<Text>(Child(row, "Label"));
             label->SetText("<color=#ffffff>보상</color> x" + std::to_string(i));
-            RectTransform::Of(label->gameObject()).SetSizeDelta({400, 80});
+            RectTransform::Of(label->GameObject()).SetSizeDelta({400, 80});
             GameObject* button = Child(row, "Button");
             Widget<Image>(button);
             button->AddComponent<Button>();

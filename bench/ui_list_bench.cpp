@@ -38,7 +38,7 @@ class BenchItem : public UIListItemBase
 public:
     void UpdateInfo() override
     {
-        if (auto* label = gameObject().GetComponentInChildren<Text>(true))
+        if (auto* label = GameObject().GetComponentInChildren<Text>(true))
             label->SetText(std::to_string(Index()));
     }
 };
@@ -88,7 +88,7 @@ struct ListScreen
         y += step;
         if (y > RowStep * (Items / Line - 6))
             y = 0.0f;
-        list->ContentWindow->transform().SetLocalPosition({0, y, 0});
+        list->ContentWindow->Transform().SetLocalPosition({0, y, 0});
         engine->RunFrames(1);
     }
 };

@@ -32,9 +32,9 @@ GameObject* Chain(GameObject*& root)
     for (int i = 0; i < Depth; ++i)
     {
         o = GameObject::Create("Level", o);
-        o->transform().SetLocalPosition({0.5f, 0.25f, 0.01f});
-        o->transform().SetLocalRotation(15.0f);
-        o->transform().SetLocalScale({i % 2 ? -1.0f : 1.1f, 0.9f, 1.0f});
+        o->Transform().SetLocalPosition({0.5f, 0.25f, 0.01f});
+        o->Transform().SetLocalRotation(15.0f);
+        o->Transform().SetLocalScale({i % 2 ? -1.0f : 1.1f, 0.9f, 1.0f});
     }
     return o;
 }
@@ -59,7 +59,7 @@ void BM_CachedWorldPosition(benchmark::State& state)
     GameObject* leaf = Chain(root);
     for (auto _ : state)
     {
-        Vector3 p = leaf->transform().Position();
+        Vector3 p = leaf->Transform().Position();
         benchmark::DoNotOptimize(p);
     }
 }
@@ -74,8 +74,8 @@ void BM_WorldPositionAfterRootMoved(benchmark::State& state)
     for (auto _ : state)
     {
         x += 0.001f;
-        root->transform().SetLocalPosition({x, 0.0f, 0.0f});
-        Vector3 p = leaf->transform().Position();
+        root->Transform().SetLocalPosition({x, 0.0f, 0.0f});
+        Vector3 p = leaf->Transform().Position();
         benchmark::DoNotOptimize(p);
     }
     state.counters["levels"] = Depth;

@@ -40,7 +40,7 @@ TEST_F(FirstSceneLoadTest, TheStartLoadsTheLogoSceneThroughTheCurtain)
     auto* recorder = engine::GameObject::Create("Recorder")->AddComponent<BusRecorder>(std::vector<MessageID>{
         MessageID::Event_SceneChange_Start_ActionEnd, MessageID::Event_SceneChange_End,
         MessageID::Event_SceneChange_End_ActionEnd, MessageID::Event_Info_UserData});
-    engine->DontDestroyOnLoad(&recorder->gameObject());
+    engine->DontDestroyOnLoad(&recorder->GameObject());
 
     auto* scenes = root->GetComponent<SceneController>();
     ASSERT_NE(scenes, nullptr);

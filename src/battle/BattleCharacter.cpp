@@ -47,9 +47,9 @@ void BattleCharacter::OnDestroyImpl()
 {
     MessageListener::OnDestroyImpl();
     if (BattleCharacter* sub = _subCharacter1.Get())
-        engine::GameObject::Destroy(&sub->gameObject());
+        engine::GameObject::Destroy(&sub->GameObject());
     if (BattleCharacter* sub = _subCharacter2.Get())
-        engine::GameObject::Destroy(&sub->gameObject());
+        engine::GameObject::Destroy(&sub->GameObject());
 }
 
 void BattleCharacter::AddMessageListener()
@@ -110,10 +110,10 @@ void BattleCharacter::SetSlotInfo(int32_t slotIndex, int32_t slotX, int32_t slot
 
 void BattleCharacter::SetParent(engine::GameObject* parent)
 {
-    gameObject().SetParent(parent, false);
+    GameObject().SetParent(parent, false);
     for (BattleCharacter* sub : {SubCharacter1(), SubCharacter2()})
         if (sub != nullptr)
-            sub->gameObject().SetParent(parent, false);
+            sub->GameObject().SetParent(parent, false);
     SetParentImpl(parent);
 }
 
@@ -129,7 +129,7 @@ int32_t BattleCharacter::CharacterID() const
 
 bool BattleCharacter::IsFlip() const
 {
-    return CharacterRoot && CharacterRoot->transform().LossyScale().x < 0.0f;
+    return CharacterRoot && CharacterRoot->Transform().LossyScale().x < 0.0f;
 }
 
 int32_t BattleCharacter::CurrentHp() const
@@ -172,7 +172,7 @@ void BattleCharacter::ChangeState(State state, bool force)
     case State::Posture_Restore: ChangeAnimationImpl(Type_SDAnimation::Posture_End); break;
     case State::Freezing: PauseCurrentAnimation(); break;
     case State::Stun: ChangeAnimationImpl(Type_SDAnimation::Condition); break;
-    case State::Die: gameObject().SetParent(nullptr, true); break;
+    case State::Die: GameObject().SetParent(nullptr, true); break;
     default: break;
     }
     ChangeStateImpl(state);
@@ -380,7 +380,7 @@ void BattleCharacter::SetMoveReady(Type_MoveAnimationType animationType, engine:
 {
     if (_moveReady)
     {
-        LogManager::LogWarning(fmt::format("{} SetMoveReady !! {}", gameObject().Name(), EnumToString(animationType)));
+        LogManager::LogWarning(fmt::format("{} SetMoveReady !! {}", GameObject().Name(), EnumToString(animationType)));
         return;
     }
     _moveAnimationType = animationType;
@@ -406,7 +406,7 @@ void BattleCharacter::SetMoveReady(Type_MoveAnimationType animationType, engine:
             ChangeState(State::Dash); // the move starts when the first dash animation completes
         break;
     default:
-        transform().SetPosition(arrivalPos);
+        Transform().SetPosition(arrivalPos);
         break;
     }
 }
@@ -439,7 +439,7 @@ bool BattleCharacter::IsRayCastHit(engine::Vector2 origin, engine::Vector2 direc
 
 void BattleCharacter::DebugLog(std::string_view tag, std::string_view text) const
 {
-    LogManager::Log(fmt::format("{}/{}/{}:{}", GroupID, gameObject().Name(), tag, text));
+    LogManager::Log(fmt::format("{}/{}/{}:{}", GroupID, GameObject().Name(), tag, text));
 }
 
 void BattleCharacter::Update()

@@ -149,7 +149,7 @@ engine::Vector3 BattleCharacterController::GetTeamPos(int32_t group) const
         team = Monster.Get();
     if (team == nullptr || !team->TeamRoot)
         return {};
-    return team->TeamRoot->transform().Position();
+    return team->TeamRoot->Transform().Position();
 }
 
 bool BattleCharacterController::IsAllDead(int32_t group) const
@@ -292,7 +292,7 @@ BattleCharacter* BattleCharacterController::RebirthMonster(const DeathCharacterI
     unit->SetMonsterInfo(record.RewardGold, record.RewardBoxGrade, record.BossType, record.TurnEndMacro,
                          record.TeamTurnEndMacro);
     const float scale = model->Scale();
-    object->transform().SetLocalScale({scale, scale, scale});
+    object->Transform().SetLocalScale({scale, scale, scale});
     if (record.BossType == Type_Boss::None)
         model->SetNameTag("_" + std::to_string(record.PositionX + 1) + "/" + std::to_string(record.PositionY + 1) +
                           "_" + std::to_string(record.Index));
@@ -315,7 +315,7 @@ engine::Routine BattleCharacterController::ShowMonsterFx(engine::Ref<BattleChara
         co_return;
     auto fx = std::make_shared<Msg_BattleFX>();
     fx->FXName = "cd_fx_common_rebirth_timming_target";
-    fx->Position = monster->transform().Position();
+    fx->Position = monster->Transform().Position();
     self->SendMessage(MessageID::Call_Battle_SpawnFx, engine::Payload(fx));
     self->SendMessage(MessageID::Call_Battle_ShowCharacterInfoBar);
 }
@@ -327,7 +327,7 @@ void BattleCharacterController::DestroyAllUnits()
     for (UnitList* list : {&_characterList, &_enemyList, &_monsterList})
         for (const auto& unit : *list)
             if (unit)
-                engine::GameObject::Destroy(&unit->gameObject());
+                engine::GameObject::Destroy(&unit->GameObject());
     // The lists go with the units: queries after the result answer empty, not with units
     // that are being destroyed.
     _characterList.clear();

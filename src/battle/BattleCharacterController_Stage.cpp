@@ -205,11 +205,11 @@ void BattleCharacterController_Stage::ReadyMonster(const std::shared_ptr<Data_Ch
               monsterData->ConditionScale());
     unit->SetMonsterInfo(info.RewardGold, info.RewardBoxGrade, info.BossType, info.TurnEndMacro, info.TeamTurnEndMacro);
     const float scale = monsterData->Scale();
-    object->transform().SetLocalScale({scale, scale, scale});
+    object->Transform().SetLocalScale({scale, scale, scale});
     if (info.BossType == Type_Boss::None)
         monsterData->SetNameTag("_" + std::to_string(info.X + 1) + "/" + std::to_string(info.Z + 1) + "_" +
                                 std::to_string(_index));
-    object->transform().SetPosition({ParkingPosition, ParkingPosition, ParkingPosition});
+    object->Transform().SetPosition({ParkingPosition, ParkingPosition, ParkingPosition});
     object->SetActive(false);
     _monsterObjs[monsterData] = unit;
     SendMessage(ID::Call_Battle_CreateMonsterInfoMacro, BattleCharacter::ToPayload(unit));
@@ -228,7 +228,7 @@ void BattleCharacterController_Stage::CreateMonster(const std::shared_ptr<Data_C
     BattleCharacterMonster* unit = PreparedMonster(monsterData);
     if (unit == nullptr)
         return;
-    unit->gameObject().SetActive(true);
+    unit->GameObject().SetActive(true);
     unit->SetReadyMonster();
     AddCharacter(CharacterGroupID::Monster, unit);
     unit->ChangeState(BattleCharacter::State::Idle);

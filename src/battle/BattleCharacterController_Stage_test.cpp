@@ -42,8 +42,8 @@ TEST_F(RegistryTest, QueriesTestTheSideBitsInOrder)
     EXPECT_TRUE(registry->IsAllDead(1));
     EXPECT_FALSE(registry->IsAllDead(G::Ally));
 
-    allyTeam->TeamRoot->transform().SetPosition({-3.0f, 1.0f, 0.0f});
-    monsterTeam->TeamRoot->transform().SetPosition({3.0f, 1.0f, 0.0f});
+    allyTeam->TeamRoot->Transform().SetPosition({-3.0f, 1.0f, 0.0f});
+    monsterTeam->TeamRoot->Transform().SetPosition({3.0f, 1.0f, 0.0f});
     EXPECT_EQ(registry->GetTeamPos(6).x, -3.0f);
     EXPECT_EQ(registry->GetTeamPos(8).x, 3.0f);
     EXPECT_EQ(registry->GetTeamPos(4).x, 0.0f); // no PvP team in a stage
@@ -77,7 +77,7 @@ TEST_F(RegistryTest, ARandomRevivalBringsOneRecordBackInItsSlot)
     BattleCharacter* revived = after.back();
     // The model clamps the payload's HP to its maximum (the fixture's heroines have no table stats).
     EXPECT_EQ(revived->CurrentHp(), std::min(500, revived->MaxHp()));
-    EXPECT_EQ(revived->gameObject().Name(), "Ally" + std::to_string(revived->SlotIndex));
+    EXPECT_EQ(revived->GameObject().Name(), "Ally" + std::to_string(revived->SlotIndex));
     EXPECT_EQ(revived->IsLeader, revived->SlotIndex == 1);
     EXPECT_NE(registry->DeathList(G::Ally).front().Index, revived->SlotIndex);
     EXPECT_EQ(Ids(), (std::vector<ID>{ID::Event_Battle_CreatedAlly, ID::Event_Battle_RevivalValkyrie_Stage,
@@ -111,7 +111,7 @@ TEST_F(RegistryTest, RevivedMonstersGetTheirNameTagUnlessBosses)
         BattleCharacter* unit = registry->RebirthMonster(record);
         ASSERT_NE(unit, nullptr);
         EXPECT_EQ(model->NameTag(), c.tag);
-        EXPECT_EQ(unit->gameObject().Name(), "4 Monster[4]_1_2");
+        EXPECT_EQ(unit->GameObject().Name(), "4 Monster[4]_1_2");
     }
 }
 
@@ -195,10 +195,10 @@ TEST_F(StageSpawnTest, EveryPhaseIsPreparedHiddenAtTheReadyCall)
         {
             BattleCharacterMonster* unit = registry->PreparedMonster(model);
             ASSERT_NE(unit, nullptr);
-            names.push_back(unit->gameObject().Name());
+            names.push_back(unit->GameObject().Name());
             tags.push_back(model->NameTag());
-            EXPECT_FALSE(unit->gameObject().ActiveSelf());
-            EXPECT_EQ(unit->transform().Position().x, 10000.0f);
+            EXPECT_FALSE(unit->GameObject().ActiveSelf());
+            EXPECT_EQ(unit->Transform().Position().x, 10000.0f);
         }
     EXPECT_EQ(names, (std::vector<std::string>{"0 Monster[0]_0_0", "1 Monster[1]_0_1", "2 Monster[0]_0_0",
                                                "3 Monster[1]_1_0", "4 Monster[2]_1_1", "5 Monster[0]_0_0"}));
@@ -211,9 +211,9 @@ TEST_F(StageSpawnTest, EveryPhaseIsPreparedHiddenAtTheReadyCall)
     EXPECT_EQ(recorder->Messages().size(), 3u);
     for (BattleCharacter* unit : Units(G::Monster))
     {
-        EXPECT_TRUE(unit->gameObject().ActiveSelf());
+        EXPECT_TRUE(unit->GameObject().ActiveSelf());
         EXPECT_EQ(unit->CurrentState(), State::Idle);
-        EXPECT_EQ(unit->gameObject().Parent(), monsterTeam->TeamRoot.Get());
+        EXPECT_EQ(unit->GameObject().Parent(), monsterTeam->TeamRoot.Get());
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(StageSpawnTest, TeamSlotsLeadersAndTheFormationDebuff)
         const int32_t after = stage->GetPhaseMonsterTeam(1)->SlotCharacterList().front()->GetCurrentStat(
             Type_Attribution::HP);
         EXPECT_EQ(after != before, c.debuff);
-        engine::GameObject::Destroy(&spawner->gameObject());
+        engine::GameObject::Destroy(&spawner->GameObject());
         RunFrames(1);
     }
 }

@@ -236,7 +236,7 @@ TEST_F(DamageTest, ADodgeShowsTheResistEffectAtTheBody)
 {
     BattleCharacterValkyrie* hero = Heroine();
     BattleCharacterMonster* target = Monster(3, 500);
-    target->transform().SetPosition({2.0f, 1.0f, 0.0f});
+    target->Transform().SetPosition({2.0f, 1.0f, 0.0f});
     Record({ID::Call_Battle_CharacterText, ID::Call_Battle_SpawnFx});
     ClearGameLog();
 

@@ -53,7 +53,7 @@ void BattleCharacterMonster::SetImpl()
     const std::shared_ptr<Data_Character>& model = Data();
     if (model)
         BattleUnitResources::GetSpineCharacter(model->SDResourceName().value_or(std::string()), false,
-                                               CharacterRoot ? CharacterRoot.Get() : &gameObject());
+                                               CharacterRoot ? CharacterRoot.Get() : &GameObject());
     // Before the skeletal set-up, so that the unit's bone lookups can fall back on them.
     CreateSubCharacters(CharacterController());
     BattleCharacterSpine::SetImpl();
@@ -148,7 +148,7 @@ void BattleCharacterMonster::TrackEntryCompleteDelegateImpl(int /*track*/, Type_
     DeathDirection(0.2f, [self] {
         if (!self)
             return;
-        self->gameObject().SetActive(false);
-        engine::GameObject::Destroy(&self->gameObject());
+        self->GameObject().SetActive(false);
+        engine::GameObject::Destroy(&self->GameObject());
     });
 }

@@ -117,13 +117,13 @@ void BattleCharacterSpine::AddEmptyAnimation()
 
 void BattleCharacterSpine::SetImpl()
 {
-    engine::GameObject* root = CharacterRoot ? CharacterRoot.Get() : &gameObject();
+    engine::GameObject* root = CharacterRoot ? CharacterRoot.Get() : &GameObject();
     engine::skeleton::SkeletonAnimation* skeleton =
         root->GetComponentInChildren<engine::skeleton::SkeletonAnimation>(true);
     _skeleton = skeleton;
     if (skeleton == nullptr || !skeleton->IsValid())
     {
-        engine::Log::Error(fmt::format("{}: no skeletal model to set up", gameObject().Name()));
+        engine::Log::Error(fmt::format("{}: no skeletal model to set up", GameObject().Name()));
         return;
     }
     const std::shared_ptr<Data_Character>& model = Data();
@@ -141,9 +141,9 @@ void BattleCharacterSpine::SetImpl()
         const std::string& asset = skeleton->SkeletonDataAsset()->Name();
         _sdCharacterName = asset.substr(0, asset.rfind('_'));
     }
-    _skeletonTransform = &skeleton->gameObject();
+    _skeletonTransform = &skeleton->GameObject();
     if (BattleUnitBlackScreen* fader = GetComponent<BattleUnitBlackScreen>())
-        fader->AddRenderObject(&skeleton->gameObject());
+        fader->AddRenderObject(&skeleton->GameObject());
 
     // The callbacks hold a handle, not the unit: the state may outlive a destroyed unit by
     // the rest of its frame.
@@ -318,7 +318,7 @@ void BattleCharacterSpine::DashMoveStart(bool back)
     const Type_MoveAnimationType type = MoveAnimationType();
     if (type != Type_MoveAnimationType::Dash && type != Type_MoveAnimationType::DashRun)
         return;
-    engine::Transform& t = transform();
+    engine::Transform& t = Transform();
     const engine::Vector3 start = t.Position();
     const engine::Vector3 end = MovePosition();
     const float distance = engine::Vector3::Distance(start, end);
@@ -339,8 +339,8 @@ void BattleCharacterSpine::DashMoveStart(bool back)
         _currentTrack->SetTimeScale(_currentTrack->AnimationEnd() / duration);
 
     const bool right = end.x >= start.x;
-    const engine::GameObject* teamNode = gameObject().Parent();
-    const float teamX = teamNode ? teamNode->transform().Position().x : start.x;
+    const engine::GameObject* teamNode = GameObject().Parent();
+    const float teamX = teamNode ? teamNode->Transform().Position().x : start.x;
     engine::Ref<BattleCharacterSpine> self(this);
     engine::tween::To([start] { return start; },
                       [self, start, end, right, teamX](engine::Vector3 p) {
@@ -349,11 +349,11 @@ void BattleCharacterSpine::DashMoveStart(bool back)
                           // The depth changes only once the unit has passed its team's line.
                           const bool passed = right ? p.x > teamX : p.x < teamX;
                           p.z = passed ? end.z : start.z;
-                          self->transform().SetPosition(p);
+                          self->Transform().SetPosition(p);
                       },
                       end, duration)
         .SetEase(MoveEase())
-        .SetTarget(engine::tween::Target(&gameObject()))
+        .SetTarget(engine::tween::Target(&GameObject()))
         .OnComplete([self, back] {
             if (self)
                 self->ArriveAtMoveEnd(back);
@@ -380,10 +380,10 @@ void BattleCharacterSpine::LateUpdateImpl()
 {
     if (ShadowPos)
         if (const CachedBone* bone = FindBone(Bone_Root))
-            ShadowPos->transform().SetPosition(bone->bone->WorldPosition(bone->owner->transform()));
+            ShadowPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
     if (HeadPos)
         if (const CachedBone* bone = FindBone(Bone_Head))
-            HeadPos->transform().SetPosition(bone->bone->WorldPosition(bone->owner->transform()));
+            HeadPos->Transform().SetPosition(bone->bone->WorldPosition(bone->owner->Transform()));
 }
 
 const BattleCharacterSpine::CachedBone* BattleCharacterSpine::FindBone(const std::string& boneName)
@@ -415,7 +415,7 @@ engine::skeleton::Bone* BattleCharacterSpine::GetBone(const std::string& boneNam
 engine::Vector3 BattleCharacterSpine::GetBoneWorldPosition(const std::string& boneName)
 {
     const CachedBone* cached = FindBone(boneName);
-    return cached ? cached->bone->WorldPosition(cached->owner->transform()) : MissingBonePosition;
+    return cached ? cached->bone->WorldPosition(cached->owner->Transform()) : MissingBonePosition;
 }
 
 void BattleCharacterSpine::PlayFx(const std::string& fxName, float x, float y, const std::string& boneName)
@@ -431,7 +431,7 @@ void BattleCharacterSpine::PlayFx(const std::string& fxName, float x, float y, c
         return; // no position to place it at
     auto msg = std::make_shared<Msg_BattleFX>();
     msg->FXName = fxName;
-    msg->Position = cached->bone->WorldPosition(cached->owner->transform()) + engine::Vector3(x * 0.01f, y * 0.01f, 0.0f);
+    msg->Position = cached->bone->WorldPosition(cached->owner->Transform()) + engine::Vector3(x * 0.01f, y * 0.01f, 0.0f);
     SendMessage(MessageID::Call_Battle_SpawnFx, engine::Payload(msg));
 }
 
@@ -528,10 +528,10 @@ void BattleCharacterSpine::CreateSubCharacters(BattleCharacterController* charac
     const std::string second = model->SDSubResourceName2().value_or(std::string());
     const auto create = [&](const std::string& resource, const char* suffix, float order) -> BattleCharacter* {
         engine::GameObject* object =
-            engine::Templates::Instantiate(BattleUnitTemplates::ValkyrieSub_Base, gameObject().Parent());
+            engine::Templates::Instantiate(BattleUnitTemplates::ValkyrieSub_Base, GameObject().Parent());
         if (object == nullptr)
             return nullptr;
-        object->SetName(gameObject().Name() + suffix);
+        object->SetName(GameObject().Name() + suffix);
         auto* sub = object->GetComponent<BattleCharacterValkyrieSub>();
         if (sub != nullptr)
             sub->Set(resource, this, characterController, order);

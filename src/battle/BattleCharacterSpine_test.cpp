@@ -136,7 +136,7 @@ TEST_F(BattleCharacterSpineTest, ADashLastsDistanceOverSpeedAndPacesItsAnimation
     const double start = engine::Time::GameTime();
     ASSERT_TRUE(RunUntil(120, [&] { return recorder->Count(ID::Event_Battle_CharacterAttackDashEnd) == 1; }));
     EXPECT_NEAR(engine::Time::GameTime() - start, 0.5, 0.04);
-    EXPECT_EQ(unit->transform().Position(), engine::Vector3(3, 0, 0));
+    EXPECT_EQ(unit->Transform().Position(), engine::Vector3(3, 0, 0));
     EXPECT_FALSE(unit->MoveReady());
     std::shared_ptr<Msg_BattleCharacterAttackDashEnd> end;
     for (const auto& m : recorder->Messages())
@@ -162,7 +162,7 @@ TEST_F(BattleCharacterSpineTest, ADashRunWithoutSpeedOrDistanceArrivesAtOnce)
         BattleCharacterValkyrie* unit = Heroine();
         unit->SetMoveReady(Type_MoveAnimationType::DashRun, c.destination, c.speed, engine::tween::Ease::Linear, "t",
                            false);
-        EXPECT_EQ(unit->transform().Position(), c.destination) << c.speed;
+        EXPECT_EQ(unit->Transform().Position(), c.destination) << c.speed;
         EXPECT_FALSE(unit->MoveReady());
         EXPECT_EQ(recorder->Count(ID::Event_Battle_CharacterAttackDashEnd), 1u) << c.speed;
     }
@@ -176,17 +176,17 @@ TEST_F(BattleCharacterSpineTest, ADashBackStartsAtOnceAndEndsWithItsSecondAnimat
     EXPECT_EQ(recorder->Count(ID::Event_BattleSound_SkillMoveBackBegin), 1u);
     EXPECT_EQ(unit->CurrentAnimationName, "Dash_Back_1");
     ASSERT_TRUE(RunUntil(120, [&] { return recorder->Count(ID::Event_Battle_CharacterAttackDashEnd) == 1; }));
-    EXPECT_EQ(unit->transform().Position(), engine::Vector3(-2, 0, 0));
+    EXPECT_EQ(unit->Transform().Position(), engine::Vector3(-2, 0, 0));
 }
 
 TEST_F(BattleCharacterSpineTest, TheDepthChangesOnceTheUnitPassesItsTeamsLine)
 {
     BattleCharacterValkyrie* unit = Heroine();
-    unit->transform().SetPosition({-1, 0, 5});
+    unit->Transform().SetPosition({-1, 0, 5});
     unit->SetMoveReady(Type_MoveAnimationType::DashRun, {1, 0, 9}, 400.0f, engine::tween::Ease::Linear, "t", false);
     bool sawStartDepthLeftOfTeam = false;
     ASSERT_TRUE(RunUntil(200, [&] {
-        const engine::Vector3 p = unit->transform().Position();
+        const engine::Vector3 p = unit->Transform().Position();
         if (p.x < 0.0f)
         {
             EXPECT_EQ(p.z, 5.0f);
@@ -213,7 +213,7 @@ TEST_F(BattleCharacterSpineTest, EffectsAtBones)
 {
     Record({ID::Call_Battle_SpawnFx});
     BattleCharacterValkyrie* unit = Heroine();
-    unit->transform().SetPosition({2, 1, 0});
+    unit->Transform().SetPosition({2, 1, 0});
     unit->PlayFx("fx_missing", 0, 0, "Nowhere");
     unit->PlayFx("fx_head", 50, -100, "UI_Head_top");
     RunFrames(1);
@@ -226,17 +226,17 @@ TEST_F(BattleCharacterSpineTest, EffectsAtBones)
 TEST_F(BattleCharacterSpineTest, AnchorsFollowTheirBonesAfterTheFrame)
 {
     BattleCharacterValkyrie* unit = Heroine();
-    unit->transform().SetPosition({1, 2, 0});
+    unit->Transform().SetPosition({1, 2, 0});
     RunFrames(1);
-    EXPECT_EQ(unit->HeadPos->transform().Position(), unit->GetBoneWorldPosition("UI_Head_top"));
-    EXPECT_EQ(unit->ShadowPos->transform().Position(), unit->GetBoneWorldPosition("root"));
+    EXPECT_EQ(unit->HeadPos->Transform().Position(), unit->GetBoneWorldPosition("UI_Head_top"));
+    EXPECT_EQ(unit->ShadowPos->Transform().Position(), unit->GetBoneWorldPosition("root"));
 
     BattleCharacterMonster* monster = Monster(); // the blob has no head bone
-    monster->HeadPos->transform().SetLocalPosition({0, 3, 0});
-    monster->transform().SetPosition({5, 5, 0});
+    monster->HeadPos->Transform().SetLocalPosition({0, 3, 0});
+    monster->Transform().SetPosition({5, 5, 0});
     RunFrames(1);
-    EXPECT_EQ(monster->HeadPos->transform().LocalPosition(), engine::Vector3(0, 3, 0));
-    EXPECT_EQ(monster->ShadowPos->transform().Position(), monster->GetBoneWorldPosition("root"));
+    EXPECT_EQ(monster->HeadPos->Transform().LocalPosition(), engine::Vector3(0, 3, 0));
+    EXPECT_EQ(monster->ShadowPos->Transform().Position(), monster->GetBoneWorldPosition("root"));
 }
 
 TEST_F(BattleCharacterSpineTest, TheDeathFadeEndsInItsCallback)

@@ -157,7 +157,7 @@ void BattleCharacterTeam::OnMessage(MessageID msgID, MessageListener* sender, co
         if (BattleCharacter* unit = BattleCharacter::FromPayload(data))
         {
             RemoveCharacter(unit);
-            _lastDeadPosList[unit->GroupID] = unit->transform().Position();
+            _lastDeadPosList[unit->GroupID] = unit->Transform().Position();
         }
         break;
     case ID::Event_Battle_StagePhaseEnd: _turn = false; break;
@@ -378,7 +378,7 @@ void BattleCharacterTeam::OnUnitDead(BattleCharacter* unit)
     for (const auto& card : _selectionCardList)
         if (card && card->TargetCharacter.Get() == unit)
             card->TargetCharacter = nullptr;
-    _lastDeadPosList[unit->GroupID] = unit->transform().Position();
+    _lastDeadPosList[unit->GroupID] = unit->Transform().Position();
 }
 
 // Units and moves -------------------------------------------------------------------------
@@ -390,8 +390,8 @@ void BattleCharacterTeam::AddCharacter(BattleCharacter* character)
     _groupID = character->GroupID;
     _enemyGroupIDFlag = character->EnemyGroupIDFlag;
     character->SetParent(TeamRoot.Get());
-    character->transform().SetLocalPosition(GameUtil_Rules::GetCharacterLocalPosition(character->SlotX, character->SlotY));
-    _characterPosList[character->SlotIndex] = character->transform().Position();
+    character->Transform().SetLocalPosition(GameUtil_Rules::GetCharacterLocalPosition(character->SlotX, character->SlotY));
+    _characterPosList[character->SlotIndex] = character->Transform().Position();
     _teamCharacterList.emplace_back(character);
     character->UpdateSDLocalPosition();
     character->SetAppearDirectionReady();
@@ -413,7 +413,7 @@ void BattleCharacterTeam::ChangeStateAll(BattleCharacter::State state)
 void BattleCharacterTeam::StoreHomeSpots()
 {
     for (BattleCharacter* unit : TeamCharacters())
-        _characterPosList[unit->SlotIndex] = unit->transform().Position();
+        _characterPosList[unit->SlotIndex] = unit->Transform().Position();
     ChangeStateAll(State::Stand);
 }
 
@@ -442,7 +442,7 @@ void BattleCharacterTeam::OnMove(MessageID msgID, const engine::Payload& data)
         return;
     engine::Vector3 arrival;
     bool back = false;
-    const engine::Vector3 root = TeamRoot ? TeamRoot->transform().Position() : engine::Vector3{};
+    const engine::Vector3 root = TeamRoot ? TeamRoot->Transform().Position() : engine::Vector3{};
     switch (msgID)
     {
     case ID::Call_Battle_CharacterMoveToTarget:
@@ -450,16 +450,16 @@ void BattleCharacterTeam::OnMove(MessageID msgID, const engine::Payload& data)
         BattleCharacter* target = move->TargetCharacter.Get();
         if (target == nullptr)
             return;
-        const engine::Vector3 p = target->transform().Position();
+        const engine::Vector3 p = target->Transform().Position();
         float d = move->DistanceFromTarget * 0.01f;
-        if (target->transform().LossyScale().x < 0.0f)
+        if (target->Transform().LossyScale().x < 0.0f)
             d = -d;
         arrival = {p.x + d, p.y, p.z - 0.001f};
         break;
     }
     case ID::Call_Battle_CharacterMoveToCenter:
         // The depth follows the root's height, as the staging expects.
-        arrival = {transform().Position().x, root.y + 0.675f, root.y + 0.675f - 0.01f};
+        arrival = {Transform().Position().x, root.y + 0.675f, root.y + 0.675f - 0.01f};
         break;
     case ID::Call_Battle_CharacterMoveToOriginalSpot:
         arrival = HomePosition(mover->SlotIndex).value_or(engine::Vector3{});
@@ -469,7 +469,7 @@ void BattleCharacterTeam::OnMove(MessageID msgID, const engine::Payload& data)
     {
         const engine::Vector3 p{root.x + move->TargetSlotPos.x, root.y + move->TargetSlotPos.y,
                                 root.z + move->TargetSlotPos.z};
-        const bool flipped = TeamRoot && TeamRoot->transform().LossyScale().x < 0.0f;
+        const bool flipped = TeamRoot && TeamRoot->Transform().LossyScale().x < 0.0f;
         arrival = {flipped ? root.x - move->TargetSlotPos.x : p.x, p.y, p.z};
         break;
     }
@@ -485,12 +485,12 @@ void BattleCharacterTeam::PlayRevivalValkyrieAction(BattleCharacter* character)
     if (character == nullptr || character->GroupID != _groupID)
         return;
     SendMessageImmediate(ID::Event_Battle_RevivalBegin);
-    const engine::Vector3 p = character->transform().LocalPosition();
+    const engine::Vector3 p = character->Transform().LocalPosition();
     character->ChangeState(State::Run);
-    character->transform().SetLocalPosition({p.x + RevivalRelativePosX, p.y, p.z});
+    character->Transform().SetLocalPosition({p.x + RevivalRelativePosX, p.y, p.z});
     engine::Ref<BattleCharacterTeam> self(this);
     engine::Ref<BattleCharacter> unit(character);
-    engine::tween::LocalMoveX(character->transform(), p.x, RevivalDuration).OnComplete([self, unit] {
+    engine::tween::LocalMoveX(character->Transform(), p.x, RevivalDuration).OnComplete([self, unit] {
         if (!self || !unit)
             return;
         unit->ChangeState(State::Stand);

@@ -224,7 +224,7 @@ TEST_F(TeamTest, TheFinishZoomsOnTheLastDeathAndKeepsPausesOpenedMeanwhile)
         recorder->Clear();
         Record({ID::Event_Battle_BeginFinishAction, ID::Call_Battle_CameraZoom, ID::Event_Battle_EndFinishAction});
         BattleCharacter* dead = c.kind == 1 ? static_cast<BattleCharacter*>(Heroine()) : Monster(3, 500);
-        dead->transform().SetPosition({3.0f, 1.0f, 0.0f});
+        dead->Transform().SetPosition({3.0f, 1.0f, 0.0f});
         if (c.kind == 0 || c.kind == 3)
         {
             Send(ID::Event_Battle_EnterLastPhase);
@@ -239,7 +239,7 @@ TEST_F(TeamTest, TheFinishZoomsOnTheLastDeathAndKeepsPausesOpenedMeanwhile)
         else
         {
             BattleCharacter* enemy = Heroine(31, 1000, G::Enemy);
-            enemy->transform().SetPosition({3.0f, 1.0f, 0.0f});
+            enemy->Transform().SetPosition({3.0f, 1.0f, 0.0f});
             allyTeam->OnMessage(ID::Event_Battle_DeadEnemy, nullptr, BattleCharacter::ToPayload(enemy));
             // No monster death in this battle.
             auto* fresh = MakeTeam<BattleCharacterTeam_Valkyrie>("PvPTeam");
@@ -266,7 +266,7 @@ TEST_F(TeamTest, TheFinishZoomsOnTheLastDeathAndKeepsPausesOpenedMeanwhile)
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.kind == 3 ? 0.0f : 1.0f);
         TimeManager::SetNormal();
         if (pvpTeam)
-            pvpTeam->gameObject().Destroy();
+            pvpTeam->GameObject().Destroy();
         RunFrames(1);
     }
 }
@@ -304,21 +304,21 @@ TEST_F(TeamTest, ARevivedHeroineRunsInFromTheLeft)
     ASSERT_EQ(Ids(), std::vector<ID>{ID::Event_Battle_RevivalBegin});
     EXPECT_EQ(revived->CurrentState(), State::Run);
     const engine::Vector3 home = GameUtil_Rules::GetCharacterLocalPosition(revived->SlotX, revived->SlotY);
-    EXPECT_LT(revived->transform().LocalPosition().x, home.x - 5.5f);
+    EXPECT_LT(revived->Transform().LocalPosition().x, home.x - 5.5f);
 
     RunUntil(90, [this] { return TimeOf(ID::Event_Battle_RevivalEnd) >= 0.0; });
     EXPECT_NEAR(TimeOf(ID::Event_Battle_RevivalEnd) - TimeOf(ID::Event_Battle_RevivalBegin), 1.0, 0.05);
     EXPECT_EQ(revived->CurrentState(), State::Stand);
-    EXPECT_NEAR(revived->transform().LocalPosition().x, home.x, 1e-4f);
+    EXPECT_NEAR(revived->Transform().LocalPosition().x, home.x, 1e-4f);
 }
 
 TEST_F(TeamTest, MovesForSkillsAimAtTargetCentreSlotAndHome)
 {
-    allyTeam->transform().SetPosition({0.5f, 0.0f, 0.0f});
-    allyTeam->TeamRoot->transform().SetPosition({-4.0f, 1.0f, 0.0f});
+    allyTeam->Transform().SetPosition({0.5f, 0.0f, 0.0f});
+    allyTeam->TeamRoot->Transform().SetPosition({-4.0f, 1.0f, 0.0f});
     BattleCharacter* mover = heroes[1];
     const engine::Vector3 home = *allyTeam->HomePosition(mover->SlotIndex);
-    monsters[0]->transform().SetPosition({6.0f, 2.0f, 1.0f});
+    monsters[0]->Transform().SetPosition({6.0f, 2.0f, 1.0f});
     struct Case
     {
         const char* what;

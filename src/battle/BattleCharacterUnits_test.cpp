@@ -78,15 +78,15 @@ TEST_F(BattleUnitsTest, SubModelsStandBesideTheirMasterAtTheirDepth)
     EXPECT_EQ(first->Order(), 0.01f);
     EXPECT_EQ(second->Order(), -0.01f);
     EXPECT_EQ(only->Order(), -0.01f);
-    EXPECT_EQ(first->gameObject().Name(), duo->gameObject().Name() + "_Sub1");
-    EXPECT_EQ(second->gameObject().Name(), duo->gameObject().Name() + "_Sub2");
+    EXPECT_EQ(first->GameObject().Name(), duo->GameObject().Name() + "_Sub1");
+    EXPECT_EQ(second->GameObject().Name(), duo->GameObject().Name() + "_Sub2");
     EXPECT_EQ(first->MasterCharacter(), duo);
     EXPECT_EQ(Heroine(30)->SubCharacter1(), nullptr);
 
-    duo->transform().SetPosition({2, 1, 4});
+    duo->Transform().SetPosition({2, 1, 4});
     RunFrames(1);
-    EXPECT_EQ(first->transform().Position(), engine::Vector3(2, 1, 4.01f));
-    EXPECT_EQ(second->transform().Position(), engine::Vector3(2, 1, 3.99f));
+    EXPECT_EQ(first->Transform().Position(), engine::Vector3(2, 1, 4.01f));
+    EXPECT_EQ(second->Transform().Position(), engine::Vector3(2, 1, 3.99f));
 }
 
 TEST_F(BattleUnitsTest, SubModelsPlayWhatTheMasterPlaysAndTheirKeyEventsReachItsGraphs)
@@ -129,7 +129,7 @@ TEST_F(BattleUnitsTest, SubModelsGoWithTheirMaster)
 {
     BattleCharacterValkyrie* duo = Heroine(31);
     engine::Ref<BattleCharacter> sub(duo->SubCharacter1());
-    engine::GameObject::Destroy(&duo->gameObject());
+    engine::GameObject::Destroy(&duo->GameObject());
     RunFrames(2);
     EXPECT_FALSE(sub);
 }
@@ -203,7 +203,7 @@ TEST_F(BattleUnitsTest, MonstersRunTheirChecksOnlyOnceReadyAndThroughTheirGraphs
         EXPECT_EQ(recorder->Messages().size(), c.afterFrame) << c.ready << c.graphs << c.delay;
         RunFrames(3);
         EXPECT_EQ(recorder->Messages().size(), c.afterThree) << c.ready << c.graphs << c.delay;
-        engine::GameObject::Destroy(&monster->gameObject());
+        engine::GameObject::Destroy(&monster->GameObject());
         RunFrames(1);
     }
 }
@@ -238,7 +238,7 @@ TEST_F(BattleUnitsTest, DeathPlaysPostsTheSideAndRemovesTheUnit)
     {
         unit->ForceDeath();
         EXPECT_EQ(unit->CurrentAnimationName, "Dead");
-        EXPECT_EQ(unit->gameObject().Parent(), nullptr) << "the unit leaves its team's node";
+        EXPECT_EQ(unit->GameObject().Parent(), nullptr) << "the unit leaves its team's node";
     }
     EXPECT_TRUE(recorder->Messages().empty()) << "deferred";
     RunFrames(1);
@@ -249,7 +249,7 @@ TEST_F(BattleUnitsTest, DeathPlaysPostsTheSideAndRemovesTheUnit)
     RunFrames(44);
     EXPECT_FALSE(refs[2]);
     EXPECT_TRUE(refs[0]);
-    EXPECT_FALSE(refs[0]->gameObject().ActiveSelf());
+    EXPECT_FALSE(refs[0]->GameObject().ActiveSelf());
     RunFrames(8);
     EXPECT_FALSE(refs[0]);
     EXPECT_FALSE(refs[1]);
@@ -300,8 +300,8 @@ TEST_F(BattleUnitsTest, AMonstersTouchAreaIsScaledByItsRowAndStandsOnItsFeet)
     EXPECT_EQ(plain->TouchArea()->size, engine::Vector2(1.0f, 1.0f));
     EXPECT_EQ(plain->TouchArea()->offset.y, 0.5f);
 
-    blob->transform().SetPosition({10, 0, 0});
-    plain->transform().SetPosition({-10, 0, 0});
+    blob->Transform().SetPosition({10, 0, 0});
+    plain->Transform().SetPosition({-10, 0, 0});
     EXPECT_TRUE(BattleCharacter::IsRayCastHit({10.6f, 1.9f}, {0, -1}));
     EXPECT_FALSE(BattleCharacter::IsRayCastHit({10.9f, 3.0f}, {0, -1})) << "beyond the scaled width";
     EXPECT_FALSE(BattleCharacter::IsRayCastHit({0, 5.0f}, {0, 1}));

@@ -33,7 +33,7 @@ void BattleCharacterValkyrie::SetImpl()
     const std::shared_ptr<Data_Character>& model = Data();
     if (model)
         BattleUnitResources::LoadSpineCharacter(model->SDResourceName().value_or(std::string()),
-                                                CharacterRoot ? CharacterRoot.Get() : &gameObject());
+                                                CharacterRoot ? CharacterRoot.Get() : &GameObject());
     BattleCharacterSpine::SetImpl();
     _valkyrieData = std::dynamic_pointer_cast<Data_Character_Valkyrie>(model);
     if (!_valkyrieData)
@@ -150,8 +150,8 @@ void BattleCharacterValkyrie::TrackEntryCompleteDelegateImpl(int /*track*/, Type
     DeathDirection(0.2f, [self] {
         if (!self)
             return;
-        self->gameObject().SetActive(false);
-        engine::Ref<engine::GameObject> object(&self->gameObject());
+        self->GameObject().SetActive(false);
+        engine::Ref<engine::GameObject> object(&self->GameObject());
         engine::tween::DelayedCall(0.1f, [object] { engine::GameObject::Destroy(object.Get()); });
     });
 }

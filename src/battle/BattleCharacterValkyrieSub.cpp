@@ -16,8 +16,8 @@ void BattleCharacterValkyrieSub::Set(const std::string& sdResourceName, BattleCh
     SetCharacterData(std::move(model));
     _order = order;
     _masterCharacter = masterCharacter;
-    _masgerCharacterTransform = masterCharacter ? &masterCharacter->gameObject() : nullptr;
-    BattleUnitResources::GetSpineCharacter(sdResourceName, true, CharacterRoot ? CharacterRoot.Get() : &gameObject());
+    _masgerCharacterTransform = masterCharacter ? &masterCharacter->GameObject() : nullptr;
+    BattleUnitResources::GetSpineCharacter(sdResourceName, true, CharacterRoot ? CharacterRoot.Get() : &GameObject());
     BattleUnitFx* fx = GetComponent<BattleUnitFx>();
     SetCharacterController(characterController);
     BattleCharacterSpine::SetImpl();
@@ -45,10 +45,10 @@ void BattleCharacterValkyrieSub::LateUpdateImpl()
     // Only the position: the sub-model's head and shadow anchors stay where they are.
     if (engine::GameObject* master = _masgerCharacterTransform.Get())
     {
-        engine::Vector3 p = master->transform().Position();
+        engine::Vector3 p = master->Transform().Position();
         p.z += _order;
         _updatePos = p;
-        transform().SetPosition(p);
+        Transform().SetPosition(p);
     }
 }
 

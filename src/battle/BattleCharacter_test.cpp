@@ -64,9 +64,9 @@ TEST_F(BattleCharacterTest, SetUpReachesTheSubCharactersAndHidesTheTargetMark)
     }
     engine::GameObject* side = engine::GameObject::Create("OtherSide");
     duo->SetParent(side);
-    EXPECT_EQ(duo->gameObject().Parent(), side);
-    EXPECT_EQ(duo->SubCharacter1()->gameObject().Parent(), side);
-    EXPECT_EQ(duo->SubCharacter2()->gameObject().Parent(), side);
+    EXPECT_EQ(duo->GameObject().Parent(), side);
+    EXPECT_EQ(duo->SubCharacter1()->GameObject().Parent(), side);
+    EXPECT_EQ(duo->SubCharacter2()->GameObject().Parent(), side);
 }
 
 TEST_F(BattleCharacterTest, HpChangesPostTheirRecordsAndStopAtZero)
@@ -449,7 +449,7 @@ TEST_F(BattleCharacterTest, AUnitDestroyedMidMessageIsNotReachedAgain)
         if (const auto death = m.data.As<Msg_BattleCharacterDeathInfo>())
             for (auto* u : engine::Engine::Current()->FindObjectsOfType<BattleCharacter>())
                 if (u->Data() == death->Target)
-                    engine::GameObject::Destroy(&u->gameObject());
+                    engine::GameObject::Destroy(&u->GameObject());
     });
     engine::Ref<BattleCharacter> ref(unit);
     unit->AddHP(-50, nullptr);
@@ -466,7 +466,7 @@ TEST_F(BattleCharacterTest, AMoveWhileMovingIsDroppedAndANoneMovePlacesAtOnce)
 {
     BattleCharacter* unit = Heroine();
     unit->SetMoveReady(Type_MoveAnimationType::None, {3, 0, 0}, 600, engine::tween::Ease::Linear, "t", false);
-    EXPECT_EQ(unit->transform().Position(), engine::Vector3(3, 0, 0));
+    EXPECT_EQ(unit->Transform().Position(), engine::Vector3(3, 0, 0));
     EXPECT_FALSE(unit->MoveReady());
     unit->SetMoveReady(Type_MoveAnimationType::DashRun, {9, 0, 0}, 600, engine::tween::Ease::Linear, "a", false);
     EXPECT_TRUE(unit->MoveReady());

@@ -266,7 +266,7 @@ TEST_F(SceneControllerTest, AResetReachesEverySubscriberAndReloadsTheFirstSceneA
     auto* listener = engine::GameObject::Create("Listener")->AddComponent<BusRecorder>(
         std::vector<MessageID>{MessageID::Event_InfoUpdate_UserData});
     RunFrames(1);
-    auto* onRoot = controller->gameObject().AddComponent<BusRecorder>(std::vector<MessageID>{MessageID::Call_Game_Reset});
+    auto* onRoot = controller->GameObject().AddComponent<BusRecorder>(std::vector<MessageID>{MessageID::Call_Game_Reset});
     RunFrames(1);
     // The recorders go with the reset; what they heard is kept here.
     int inSceneHeard = 0;
@@ -295,7 +295,7 @@ TEST_F(SceneControllerTest, AResetReachesEverySubscriberAndReloadsTheFirstSceneA
     EXPECT_EQ(firstSceneBuilds, 2);
     EXPECT_EQ(LoadedSceneNames(), std::vector<std::string>{}) << "only the first scene's persistent root";
     ASSERT_EQ(engine->PersistentScene().RootCount(), 1u);
-    EXPECT_EQ(engine->PersistentScene().Roots()[0], &controller->gameObject());
+    EXPECT_EQ(engine->PersistentScene().Roots()[0], &controller->GameObject());
 
     // The new controllers work: a load goes through.
     Load(SceneName::LogoScene);

@@ -79,7 +79,7 @@ TEST_F(BusTest, HandlersRunInSubscriptionOrderAndAReplacementGoesLast)
     MessageManager::SendMessageImmediate(X);
     EXPECT_EQ(order, (Strings{"A:X", "B:X"}));
 
-    a->gameObject().Destroy();
+    a->GameObject().Destroy();
     RunFrames(1);
     Recorder("A'", {X});
     order.clear();
@@ -120,12 +120,12 @@ TEST_F(BusTest, ReentrancyDuringADelivery)
          {"A:X", "B:X"}},
         {"subscribe during the delivery",
          [this](Cast&) { Recorder("E", {X}); }, all, false, {}, {"A:X", "B:X", "C:X", "E:X"}},
-        {"destroy yourself", [](Cast& c) { c.a->gameObject().Destroy(); }, all, false, {}, {"B:X", "C:X"}},
+        {"destroy yourself", [](Cast& c) { c.a->GameObject().Destroy(); }, all, false, {}, {"B:X", "C:X"}},
         {"destroy a later listener: it hears the rest of this frame",
-         [](Cast& c) { c.c->gameObject().Destroy(); }, all, false, {}, {"A:X", "B:X"}},
+         [](Cast& c) { c.c->GameObject().Destroy(); }, all, false, {}, {"A:X", "B:X"}},
         {"a later listener gone mid-delivery is skipped",
          [this](Cast& c) {
-             c.c->gameObject().Destroy();
+             c.c->GameObject().Destroy();
              RunFrames(1); // its object is freed while the delivery still holds its chain
          },
          {"A:X", "B:X"}, false, {}, {"A:X", "B:X"}},
@@ -172,7 +172,7 @@ TEST_F(BusTest, ReentrancyDuringADelivery)
 
         for (const engine::Ref<BusRecorder>& r : cleanup)
             if (r)
-                r->gameObject().Destroy();
+                r->GameObject().Destroy();
         engine::GameObject::Destroy(engine::Engine::Current()->FindObjectByName("E"));
         RunFrames(1);
     }
@@ -276,7 +276,7 @@ TEST_F(BusTest, TheChainIsLookedUpAtDeliveryTime)
     auto* poster = engine::GameObject::Create("poster")->AddComponent<Poster>();
     poster->late = [&] {
         poster->SendMessage(X);
-        leaving->gameObject().Destroy();
+        leaving->GameObject().Destroy();
         Recorder("Late", {X});
     };
     RunFrames(1);
@@ -295,7 +295,7 @@ TEST_F(BusTest, ASenderDestroyedBeforeDeliveryReadsNull)
         {
             SendMessage(X);
             SendMessageDelay(X, {}, 0.5f);
-            gameObject().Destroy();
+            GameObject().Destroy();
         }
     };
     auto* a = Recorder("A", {X});
@@ -343,7 +343,7 @@ TEST_F(BusTest, DelayedMessagesArriveInDeadlineOrderWhateverTheFrameLength)
         send(Y, {}, 0.1f);
         RunUntil(60, [&] { return order.size() == 2; }, c.frame);
         EXPECT_EQ(order, (Strings{"A:Y", "A:X"}));
-        engine::GameObject::Destroy(&a->gameObject());
+        engine::GameObject::Destroy(&a->GameObject());
         RunFrames(1);
     }
 }

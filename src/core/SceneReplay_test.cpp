@@ -99,14 +99,14 @@ public:
         for (int i = 0; i < 12; ++i)
         {
             engine::GameObject* unit = engine::Templates::Instantiate("Units/Figure");
-            unit->transform().SetLocalPosition({static_cast<float>(i % 4), static_cast<float>(i / 4), 0});
+            unit->Transform().SetLocalPosition({static_cast<float>(i % 4), static_cast<float>(i / 4), 0});
             if (i >= 6)
-                unit->transform().SetLocalScale({-1, 1, 1});
+                unit->Transform().SetLocalScale({-1, 1, 1});
             auto* figure = unit->GetComponent<engine::skeleton::SkeletonAnimation>();
             figure->Initialize(data);
             unit->GetComponent<Caster>()->index = i;
             unit->GetComponent<Caster>()->cue = &_cue;
-            engine::Transform* t = &unit->transform();
+            engine::Transform* t = &unit->Transform();
             figure->GetAnimationState()->AddEventListener(
                 [t, i](const std::shared_ptr<engine::skeleton::TrackEntry>&, const engine::skeleton::EventData& e) {
                     if (e.name == "hit")
@@ -146,7 +146,7 @@ public:
         sum.Add(static_cast<uint64_t>(_engine.RunningRoutineCount()));
         for (const auto& unit : _figures)
         {
-            const engine::Vector3 p = unit->transform().Position();
+            const engine::Vector3 p = unit->Transform().Position();
             sum.Add(p.x);
             sum.Add(p.y);
             auto entry = unit->GetComponent<engine::skeleton::SkeletonAnimation>()->GetAnimationState()->GetCurrent(0);

@@ -46,7 +46,7 @@ TEST_F(SingletonTest, CreatesOneInstanceUnderAPersistentHolder)
     EXPECT_EQ(holder->GetScene(), &engine->PersistentScene());
     ASSERT_EQ(holder->ChildCount(), 1u);
     EXPECT_EQ(holder->GetChild(0)->Name(), "SingletonProbe");
-    EXPECT_EQ(&first->gameObject(), holder->GetChild(0));
+    EXPECT_EQ(&first->GameObject(), holder->GetChild(0));
 
     // A second singleton type shares the holder.
     SingletonSelfAsking::Instance();
@@ -67,11 +67,11 @@ TEST_F(SingletonTest, AnInstanceInTheSceneIsFoundAndNothingIsCreated)
     EXPECT_EQ(engine->FindObjectByName("Singleton"), nullptr);
 
     // Once it is destroyed, the next call creates another.
-    placed->gameObject().Destroy();
+    placed->GameObject().Destroy();
     RunFrames(1);
     SingletonProbe* created = SingletonProbe::Instance();
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->gameObject().Name(), "SingletonProbe");
+    EXPECT_EQ(created->GameObject().Name(), "SingletonProbe");
 }
 
 TEST_F(SingletonTest, TwoInTheSceneLogOnceAndTheFoundOneIsKept)

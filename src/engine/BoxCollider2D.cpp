@@ -15,7 +15,7 @@ BoxCollider2D::~BoxCollider2D() { WorldRegistry::Remove(WorldRegistry::Kind::Col
 
 bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const
 {
-    const Matrix2D& m = transform().WorldMatrix();
+    const Matrix2D& m = Transform().WorldMatrix();
     if (m.Determinant() == 0.0f)
         return false; // a box scaled to nothing covers nothing
     const Vector2 p = m.Inverse().MultiplyPoint(worldPoint);
@@ -28,7 +28,7 @@ bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const
 
 Rect BoxCollider2D::Bounds() const
 {
-    const Matrix2D& m = transform().WorldMatrix();
+    const Matrix2D& m = Transform().WorldMatrix();
     const Rect b = LocalBox();
     const Vector2 corners[4] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}};
     Vector2 lo = m.MultiplyPoint(corners[0]);

@@ -40,7 +40,7 @@ float Camera::PixelsPerUnit() const
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 {
-    const Vector3 eye = transform().Position();
+    const Vector3 eye = Transform().Position();
     const Rect px = PixelRect();
     const float ppu = PixelsPerUnit();
     const Vector2 centre = px.Center();
@@ -49,7 +49,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
 {
-    const Vector3 eye = transform().Position();
+    const Vector3 eye = Transform().Position();
     const float ppu = PixelsPerUnit();
     if (ppu == 0.0f)
         return {eye.x, eye.y, eye.z + screen.z};

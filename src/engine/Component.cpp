@@ -9,7 +9,7 @@ namespace engine
 
 Component::~Component() { _token->alive = false; }
 
-Transform& Component::transform() const { return _owner->transform(); }
+engine::Transform& Component::Transform() const { return _owner->Transform(); }
 
 bool Component::IsActiveAndEnabled() const
 {

@@ -34,8 +34,8 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    GameObject& gameObject() const { return *_owner; }
-    Transform& transform() const;
+    engine::GameObject& GameObject() const { return *_owner; }
+    engine::Transform& Transform() const;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -103,7 +103,7 @@ private:
     /// since), and it is not going.
     bool Ticking() const { return _onEnableCalled && !_destroyPending; }
 
-    GameObject* _owner = nullptr;
+    engine::GameObject* _owner = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -120,5 +120,5 @@ private:
 } // namespace engine
 
 
-// Component users need GameObject complete for GetComponent and gameObject().
+// Component users need GameObject complete for GetComponent and GameObject().
 #include "engine/GameObject.h"

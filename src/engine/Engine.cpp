@@ -320,7 +320,7 @@ void Engine::FlushDestroyed()
                        list.end());
         }
 
-        std::vector<Queued<GameObject>> queued;
+        std::vector<Queued<engine::GameObject>> queued;
         queued.swap(_destroyObjects);
         std::vector<GameObject*> objs;
         objs.reserve(queued.size());
@@ -366,7 +366,7 @@ void Engine::RemoveDestroyed(const std::vector<GameObject*>& objs)
     // goes with that parent.
     struct Owner
     {
-        std::vector<std::unique_ptr<GameObject>>* list;
+        std::vector<std::unique_ptr<engine::GameObject>>* list;
         std::shared_ptr<const LifeToken> parent; // null for a scene's roots
     };
     std::vector<Owner> owners;
@@ -382,7 +382,7 @@ void Engine::RemoveDestroyed(const std::vector<GameObject*>& objs)
     }
     for (Owner& owner : owners)
         if (owner.parent == nullptr || owner.parent->alive)
-            std::erase_if(*owner.list, [](const std::unique_ptr<GameObject>& p) { return !p->_token->alive; });
+            std::erase_if(*owner.list, [](const std::unique_ptr<engine::GameObject>& p) { return !p->_token->alive; });
 }
 
 // ---------------------------------------------------------------------------------------

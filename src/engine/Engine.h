@@ -204,7 +204,7 @@ private:
 
     template <typename T>
     using Queued = std::pair<T*, std::shared_ptr<const LifeToken>>;
-    std::vector<Queued<GameObject>> _destroyObjects;
+    std::vector<Queued<engine::GameObject>> _destroyObjects;
     std::vector<Queued<Component>> _destroyComponents;
 
     RoutineScheduler _routines{_time};

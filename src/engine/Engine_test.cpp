@@ -106,7 +106,7 @@ TEST_F(EngineFrameTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame)
 {
     GameObject* victim = GameObject::Create("victim");
     victim->AddComponent<Probe>(&trace, "v");
-    Ref<GameObject> ref(victim);
+    Ref<engine::GameObject> ref(victim);
     Ref<Probe> compRef(victim->GetComponent<Probe>());
 
     GameObject* killer = GameObject::Create("killer");
@@ -172,9 +172,9 @@ TEST_F(EngineFrameTest, TemplatesBuildTheWholeTreeBeforeAnyComponentWakes)
     class Finder : public Component
     {
     public:
-        explicit Finder(GameObject** out) : _out(out) {}
-        void Awake() override { *_out = gameObject().FindInChildren("Deep"); }
-        GameObject** _out;
+        explicit Finder(engine::GameObject** out) : _out(out) {}
+        void Awake() override { *_out = GameObject().FindInChildren("Deep"); }
+        engine::GameObject** _out;
     };
     Templates::Register("UI/TestPanel", [&](GameObject& root) {
         root.AddComponent<Finder>(&seenChild);
@@ -361,8 +361,8 @@ TEST_F(EngineFrameTest, AnObjectMovedOutFromUnderADestroyedParentLivesOn)
         if (c.destroyedItself)
             GameObject::Destroy(child);
         child->SetParent(c.toRoot ? nullptr : keeper);
-        Ref<GameObject> childRef(child);
-        Ref<GameObject> grandRef(grandchild);
+        Ref<engine::GameObject> childRef(child);
+        Ref<engine::GameObject> grandRef(grandchild);
         const bool survives = !c.destroyedItself;
         EXPECT_EQ(child->IsDestroyPending(), !survives);
         EXPECT_EQ(grandchild->IsDestroyPending(), !survives);
@@ -388,7 +388,7 @@ TEST_F(EngineFrameTest, AnObjectMovedOutFromUnderADestroyedParentLivesOn)
 TEST_F(EngineFrameTest, DestroyingManyChildrenAndTheirParentTogetherRunsEachHookOnce)
 {
     GameObject* parent = GameObject::Create("parent");
-    std::vector<Ref<GameObject>> children;
+    std::vector<Ref<engine::GameObject>> children;
     for (int i = 0; i < 200; ++i)
     {
         GameObject* child = GameObject::Create("c" + std::to_string(i), parent);
@@ -418,7 +418,7 @@ TEST_F(EngineFrameTest, AHookThatDestroysAChildOfItsDyingObjectIsSafe)
     child->AddComponent<Probe>(&trace, "c");
     struct DestroysChild : Component
     {
-        GameObject* child = nullptr;
+        engine::GameObject* child = nullptr;
         void OnDestroy() override
         {
             // Both are already going with this object; queued again, they must not be
@@ -437,19 +437,19 @@ TEST_F(EngineFrameTest, RefsKeyHashMapsByObjectThroughDestruction)
 {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
-    std::unordered_map<Ref<GameObject>, int> marks;
-    marks[Ref<GameObject>(a)] = 1;
-    marks[Ref<GameObject>(b)] = 2;
-    marks[Ref<GameObject>(a)] += 10;
-    const Ref<GameObject> keyA(a);
+    std::unordered_map<Ref<engine::GameObject>, int> marks;
+    marks[Ref<engine::GameObject>(a)] = 1;
+    marks[Ref<engine::GameObject>(b)] = 2;
+    marks[Ref<engine::GameObject>(a)] += 10;
+    const Ref<engine::GameObject> keyA(a);
     GameObject::Destroy(a);
     RunFrames(1);
     GameObject* c = GameObject::Create("c"); // may take a's memory
     EXPECT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks.at(keyA), 11) << "a dead key still finds its entry";
-    EXPECT_EQ(marks.count(Ref<GameObject>(c)), 0u) << "a new object is a new key";
-    EXPECT_EQ(marks.at(Ref<GameObject>(b)), 2);
-    EXPECT_EQ(marks.count(Ref<GameObject>()), 0u);
+    EXPECT_EQ(marks.count(Ref<engine::GameObject>(c)), 0u) << "a new object is a new key";
+    EXPECT_EQ(marks.at(Ref<engine::GameObject>(b)), 2);
+    EXPECT_EQ(marks.count(Ref<engine::GameObject>()), 0u);
 }
 
 

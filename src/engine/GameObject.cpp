@@ -26,7 +26,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
     assert(engine != nullptr && "GameObject::Create needs a running Engine");
     if (parent != nullptr)
     {
-        auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->_scene));
+        auto owned = std::unique_ptr<engine::GameObject>(new GameObject(std::move(name), parent->_scene));
         GameObject* raw = owned.get();
         raw->_parent = parent;
         raw->_activeInHierarchy = parent->_activeInHierarchy;
@@ -35,7 +35,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
         return raw;
     }
     Scene* scene = engine->_buildTarget ? engine->_buildTarget : engine->_activeScene;
-    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    auto owned = std::unique_ptr<engine::GameObject>(new GameObject(std::move(name), scene));
     GameObject* raw = owned.get();
     scene->_roots.push_back(std::move(owned));
     return raw;
@@ -126,7 +126,7 @@ void GameObject::RefreshActiveInHierarchy()
         _children[i]->RefreshActiveInHierarchy();
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList()
+std::vector<std::unique_ptr<engine::GameObject>>& GameObject::SiblingList()
 {
     return _parent ? _parent->_children : _scene->_roots;
 }
@@ -164,7 +164,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const
     return false;
 }
 
-std::unique_ptr<GameObject> GameObject::DetachFromOwner()
+std::unique_ptr<engine::GameObject> GameObject::DetachFromOwner()
 {
     auto& list = SiblingList();
     for (auto it = list.begin(); it != list.end(); ++it)

@@ -72,8 +72,8 @@ public:
     /// The first descendant (depth first, sibling order) named `name`, inactive included.
     GameObject* FindInChildren(std::string_view name) const;
 
-    Transform& transform() { return _transform; }
-    const Transform& transform() const { return _transform; }
+    engine::Transform& Transform() { return _transform; }
+    const engine::Transform& Transform() const { return _transform; }
 
     /// The render and physics layer (0 to 31): cameras draw, and pointer and ray tests see,
     /// the layers their masks hold. A new object is on layer 0.
@@ -166,8 +166,8 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     size_t SiblingCount() const;
-    std::vector<std::unique_ptr<GameObject>>& SiblingList();
-    std::unique_ptr<GameObject> DetachFromOwner();
+    std::vector<std::unique_ptr<engine::GameObject>>& SiblingList();
+    std::unique_ptr<engine::GameObject> DetachFromOwner();
     void RefreshActiveInHierarchy();
     void MarkDestroyPending();
     /// Clears the destruction this subtree inherited from a former ancestor.
@@ -197,9 +197,9 @@ private:
     bool _destroySelf = false; // Destroy() was called on this object, not only on an ancestor
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<engine::GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    Transform _transform;
+    engine::Transform _transform;
     std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();
 };
 

@@ -113,7 +113,7 @@ GameObject* Input::Raycast(Vector2 position)
         if (GameObject* hit = s->raycaster(position))
             return hit;
     if (BoxCollider2D* collider = Physics2D::PointerRaycast(position))
-        return &collider->gameObject();
+        return &collider->GameObject();
     return nullptr;
 }
 

@@ -105,7 +105,7 @@ struct InputState
     /// was locked, and what the last one hit (null for nothing): a focused control compares
     /// the count with the one it saw to notice a press somewhere else.
     uint64_t pressCount = 0;
-    Ref<GameObject> lastPressTarget;
+    Ref<engine::GameObject> lastPressTarget;
     /// pressCount when the previous frame ended: a larger count now means the pointer went
     /// down during this frame's routing.
     uint64_t pressCountAtFrameEnd = 0;

@@ -69,7 +69,7 @@ void ParticleSystem::DrawWorld(RenderBackend& backend, const Camera& camera)
     if (!IsAlive())
         return;
     DrawPlaceholder(backend, camera, {-_size.x * 0.5f, -_size.y * 0.5f, _size.x, _size.y}, _color,
-                    "fx:" + gameObject().Name());
+                    "fx:" + GameObject().Name());
 }
 
 std::string ParticleSystem::DebugText() const

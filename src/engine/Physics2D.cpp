@@ -41,11 +41,11 @@ std::optional<Candidate> Nearest(uint32_t layerMask, Test&& test)
     for (size_t i = 0; i < boxes.size(); ++i)
     {
         auto* box = static_cast<BoxCollider2D*>(boxes[i]);
-        if ((layerMask & Camera::LayerBit(box->gameObject().Layer())) == 0)
+        if ((layerMask & Camera::LayerBit(box->GameObject().Layer())) == 0)
             continue;
         if (const std::optional<float> d = test(*box))
         {
-            const Candidate candidate{box, *d, box->transform().Position().z, i};
+            const Candidate candidate{box, *d, box->Transform().Position().z, i};
             if (!best || Better(candidate, *best))
                 best = candidate;
         }
@@ -58,7 +58,7 @@ std::optional<Candidate> Nearest(uint32_t layerMask, Test&& test)
 /// axis aligned: an affine map keeps the ray's parameter, so the distance carries over.
 std::optional<float> EnterDistance(const BoxCollider2D& box, Vector2 origin, Vector2 direction, float maxDistance)
 {
-    const Matrix2D& m = box.transform().WorldMatrix();
+    const Matrix2D& m = box.Transform().WorldMatrix();
     if (m.Determinant() == 0.0f)
         return std::nullopt;
     const Matrix2D inv = m.Inverse();

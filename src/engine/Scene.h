@@ -30,7 +30,7 @@ private:
 
     std::string _name;
     bool _loaded = true;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<std::unique_ptr<engine::GameObject>> _roots;
 };
 
 } // namespace engine

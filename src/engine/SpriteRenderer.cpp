@@ -16,7 +16,7 @@ void SpriteRenderer::DrawWorld(RenderBackend& backend, const Camera& camera)
     const Rect rect = ScreenRect(camera, LocalBounds(), &mirroredX, &mirroredY);
     if (rect.width <= 0.0f || rect.height <= 0.0f)
         return;
-    backend.DrawImageFlipped(rect, _sprite.empty() ? std::string_view(gameObject().Name()) : std::string_view(_sprite),
+    backend.DrawImageFlipped(rect, _sprite.empty() ? std::string_view(GameObject().Name()) : std::string_view(_sprite),
                              _color, _flipX != mirroredX, _flipY != mirroredY);
 }
 

@@ -49,13 +49,13 @@ void Transform::Invalidate()
         return;
     _stale = true;
     for (size_t i = 0, n = _owner.ChildCount(); i < n; ++i)
-        _owner.GetChild(i)->transform().Invalidate();
+        _owner.GetChild(i)->Transform().Invalidate();
 }
 
 void Transform::Refresh() const
 {
-    const GameObject* parent = _owner.Parent();
-    const Transform* pt = parent ? &parent->transform() : nullptr;
+    const engine::GameObject* parent = _owner.Parent();
+    const Transform* pt = parent ? &parent->Transform() : nullptr;
     if (pt)
     {
         const Matrix2D& parentWorld = pt->WorldMatrix();
@@ -88,8 +88,8 @@ Vector3 Transform::Position() const
 
 void Transform::SetPosition(Vector3 worldPosition)
 {
-    const GameObject* parent = _owner.Parent();
-    const Transform* pt = parent ? &parent->transform() : nullptr;
+    const engine::GameObject* parent = _owner.Parent();
+    const Transform* pt = parent ? &parent->Transform() : nullptr;
     Vector2 xy = worldPosition.XY();
     if (_driver)
     {
@@ -120,14 +120,14 @@ float Transform::Rotation() const { return WorldMatrix().RotationDegrees(); }
 
 void Transform::SetRotation(float degrees)
 {
-    const GameObject* parent = _owner.Parent();
+    const engine::GameObject* parent = _owner.Parent();
     if (parent == nullptr || _driver != nullptr)
     {
         SetLocalRotation(degrees);
         return;
     }
     // Under a mirror the parent turns its children the other way round.
-    const Matrix2D& pm = parent->transform().WorldMatrix();
+    const Matrix2D& pm = parent->Transform().WorldMatrix();
     const float relative = degrees - pm.RotationDegrees();
     SetLocalRotation(pm.Determinant() < 0.0f ? -relative : relative);
 }

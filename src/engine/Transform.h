@@ -75,12 +75,12 @@ public:
     void SetDriver(const TransformDriver* driver);
     const TransformDriver* Driver() const { return _driver; }
 
-    GameObject& gameObject() const { return _owner; }
+    GameObject& GameObject() const { return _owner; }
 
 private:
     void Refresh() const;
 
-    GameObject& _owner;
+    engine::GameObject& _owner;
     Vector3 _localPosition;
     Vector3 _localScale = Vector3::One();
     float _localRotation = 0.0f;

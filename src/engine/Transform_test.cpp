@@ -61,24 +61,24 @@ TEST_F(TransformTest, ARotatedChildUnderAMirroredOrUnevenParentLandsWhereTheProd
     for (const Case& c : cases)
     {
         GameObject* parent = GameObject::Create("Parent");
-        parent->transform().SetLocalScale(c.parentScale);
+        parent->Transform().SetLocalScale(c.parentScale);
         GameObject* child = GameObject::Create("Child", parent);
-        child->transform().SetLocalRotation(c.childRotation);
+        child->Transform().SetLocalRotation(c.childRotation);
         GameObject* grandchild = GameObject::Create("Grandchild", child);
-        grandchild->transform().SetLocalPosition(c.grandchildLocal);
+        grandchild->Transform().SetLocalPosition(c.grandchildLocal);
 
-        const Transform& t = grandchild->transform();
+        const Transform& t = grandchild->Transform();
         ExpectNear(t.Position(), c.position, c.name);
         EXPECT_NEAR(SameTurn(t.Rotation(), c.rotation), 0.0f, 1e-4f) << c.name;
         ExpectNear(t.LossyScale(), c.scale, c.name);
         // Back again, and a world point set is a world point read.
-        ExpectNear(child->transform().InverseTransformPoint(t.Position()), c.grandchildLocal, c.name);
-        grandchild->transform().SetPosition({0.25f, -0.75f, 0.5f});
-        ExpectNear(grandchild->transform().Position(), {0.25f, -0.75f, 0.5f}, c.name);
+        ExpectNear(child->Transform().InverseTransformPoint(t.Position()), c.grandchildLocal, c.name);
+        grandchild->Transform().SetPosition({0.25f, -0.75f, 0.5f});
+        ExpectNear(grandchild->Transform().Position(), {0.25f, -0.75f, 0.5f}, c.name);
         if (!c.shears)
         {
-            grandchild->transform().SetRotation(30.0f);
-            EXPECT_NEAR(SameTurn(grandchild->transform().Rotation(), 30.0f), 0.0f, 1e-4f) << c.name;
+            grandchild->Transform().SetRotation(30.0f);
+            EXPECT_NEAR(SameTurn(grandchild->Transform().Rotation(), 30.0f), 0.0f, 1e-4f) << c.name;
         }
         GameObject::Destroy(parent);
         RunFrames(1);
@@ -90,30 +90,30 @@ TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeAboveThem)
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B", a);
     GameObject* c = GameObject::Create("C", b);
-    c->transform().SetLocalPosition({1, 0, 0});
-    ExpectNear(c->transform().Position(), {1, 0, 0}, "start");
+    c->Transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(c->Transform().Position(), {1, 0, 0}, "start");
 
-    a->transform().SetLocalPosition({10, 0, 0});
-    ExpectNear(c->transform().Position(), {11, 0, 0}, "the root moved");
-    b->transform().SetLocalScale({3, 1, 1});
-    ExpectNear(c->transform().Position(), {13, 0, 0}, "the middle scaled");
-    a->transform().SetLocalRotation(90);
-    ExpectNear(c->transform().Position(), {10, 3, 0}, "the root turned");
+    a->Transform().SetLocalPosition({10, 0, 0});
+    ExpectNear(c->Transform().Position(), {11, 0, 0}, "the root moved");
+    b->Transform().SetLocalScale({3, 1, 1});
+    ExpectNear(c->Transform().Position(), {13, 0, 0}, "the middle scaled");
+    a->Transform().SetLocalRotation(90);
+    ExpectNear(c->Transform().Position(), {10, 3, 0}, "the root turned");
 
     // A read of the parent in between must not leave the child with stale values.
-    ExpectNear(b->transform().Position(), {10, 0, 0}, "middle read");
-    a->transform().SetLocalRotation(0);
-    ExpectNear(b->transform().Position(), {10, 0, 0}, "middle after the turn back");
-    ExpectNear(c->transform().Position(), {13, 0, 0}, "child after the turn back");
+    ExpectNear(b->Transform().Position(), {10, 0, 0}, "middle read");
+    a->Transform().SetLocalRotation(0);
+    ExpectNear(b->Transform().Position(), {10, 0, 0}, "middle after the turn back");
+    ExpectNear(c->Transform().Position(), {13, 0, 0}, "child after the turn back");
 
     // Another parent: world values come from the new chain.
     GameObject* other = GameObject::Create("Other");
-    other->transform().SetLocalPosition({0, 5, 0});
+    other->Transform().SetLocalPosition({0, 5, 0});
     c->SetParent(other);
-    ExpectNear(c->transform().Position(), {1, 5, 0}, "moved, local kept");
+    ExpectNear(c->Transform().Position(), {1, 5, 0}, "moved, local kept");
     c->SetParent(a, true);
-    ExpectNear(c->transform().Position(), {1, 5, 0}, "moved, world kept");
-    ExpectNear(c->transform().LocalPosition(), {-9, 5, 0}, "moved, world kept, local");
+    ExpectNear(c->Transform().Position(), {1, 5, 0}, "moved, world kept");
+    ExpectNear(c->Transform().LocalPosition(), {-9, 5, 0}, "moved, world kept, local");
 }
 
 TEST_F(TransformTest, LayersAreSetOneByOneOrForAWholeSubtree)

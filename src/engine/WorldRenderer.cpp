@@ -16,7 +16,7 @@ WorldRenderer::~WorldRenderer() { WorldRegistry::Remove(WorldRegistry::Kind::Ren
 
 Rect WorldRenderer::ScreenRect(const Camera& camera, const Rect& local, bool* mirroredX, bool* mirroredY) const
 {
-    const Transform& t = transform();
+    const engine::Transform& t = Transform();
     const Vector2 corners[4] = {{local.x, local.y},
                                 {local.x + local.width, local.y},
                                 {local.x, local.y + local.height},

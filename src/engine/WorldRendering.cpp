@@ -34,7 +34,7 @@ void WorldRendering::Draw(RenderBackend& backend)
     for (Component* c : WorldRegistry::Live(WorldRegistry::Kind::Renderer))
     {
         auto* r = static_cast<WorldRenderer*>(c);
-        all.push_back({r, r->transform().Position().z, all.size()});
+        all.push_back({r, r->Transform().Position().z, all.size()});
     }
     std::sort(all.begin(), all.end(), [](const Drawn& a, const Drawn& b) {
         if (a.renderer->SortingLayer() != b.renderer->SortingLayer())
@@ -59,7 +59,7 @@ void WorldRendering::Draw(RenderBackend& backend)
         for (size_t i = 0; i < all.size(); ++i)
         {
             WorldRenderer* r = all[i].renderer;
-            if (!tokens[i]->alive || !r->IsActiveAndEnabled() || !camera->Sees(r->gameObject().Layer()))
+            if (!tokens[i]->alive || !r->IsActiveAndEnabled() || !camera->Sees(r->GameObject().Layer()))
                 continue;
             Engine::Guard("DrawWorld", [&] { r->DrawWorld(backend, *camera); });
         }

@@ -29,7 +29,7 @@ class Marker final : public WorldRenderer
 public:
     void DrawWorld(RenderBackend&, const Camera& camera) override
     {
-        g_drawn.push_back(gameObject().Name() + "@" + camera.gameObject().Name());
+        g_drawn.push_back(GameObject().Name() + "@" + camera.GameObject().Name());
     }
 };
 
@@ -51,7 +51,7 @@ protected:
     Camera* MakeCamera(const char* name, Vector3 position, float size, float depth = 0)
     {
         GameObject* o = GameObject::Create(name);
-        o->transform().SetLocalPosition(position);
+        o->Transform().SetLocalPosition(position);
         auto* camera = o->AddComponent<Camera>();
         camera->SetOrthographicSize(size);
         camera->SetDepth(depth);
@@ -60,7 +60,7 @@ protected:
     Marker* MakeMarker(const char* name, Vector3 position, int sortingLayer = 0, int order = 0, int layer = 0)
     {
         GameObject* o = GameObject::Create(name);
-        o->transform().SetLocalPosition(position);
+        o->Transform().SetLocalPosition(position);
         o->SetLayer(layer);
         auto* m = o->AddComponent<Marker>();
         m->SetSortingLayer(sortingLayer);
@@ -110,7 +110,7 @@ TEST_F(WorldTest, WorldAndScreenPointsRoundTripForSeveralCameras)
         EXPECT_NEAR(again.y, c.world.y, 1e-4f);
         // A screen point at a depth: ten units in front of the camera.
         EXPECT_NEAR(camera->ScreenToWorldPoint({0, 0, 10}).z, c.eye.z + 10, 1e-5f);
-        GameObject::Destroy(&camera->gameObject());
+        GameObject::Destroy(&camera->GameObject());
         RunFrames(1);
     }
 }
@@ -121,8 +121,8 @@ TEST_F(WorldTest, ACameraOnAMovedRigFollowsIt)
     GameObject* shake = GameObject::Create("Shake", rig);
     auto* camera = shake->AddComponent<Camera>();
     camera->SetOrthographicSize(3.6f);
-    rig->transform().SetPosition({1, 0, -10});
-    shake->transform().SetLocalPosition({0, 0.1f, 0});
+    rig->Transform().SetPosition({1, 0, -10});
+    shake->Transform().SetLocalPosition({0, 0.1f, 0});
     const Vector3 s = camera->WorldToScreenPoint({1, 0.1f, 0});
     EXPECT_NEAR(s.x, 640, 1e-3f);
     EXPECT_NEAR(camera->WorldToScreenPoint({2, 0.1f, 0}).x, 740, 1e-3f);
@@ -163,7 +163,7 @@ TEST_F(WorldTest, ASpriteDrawsOverItsWorldRectangleThroughTheCamera)
 {
     MakeCamera("Camera", {0, 0, -10}, 3.6f);
     GameObject* o = GameObject::Create("Shadow");
-    o->transform().SetLocalPosition({1, 0, 0});
+    o->Transform().SetLocalPosition({1, 0, 0});
     auto* sprite = o->AddComponent<SpriteRenderer>();
     sprite->SetSprite("Sprites/shadow");
     sprite->SetSize({0.5f, 0.25f});
@@ -171,7 +171,7 @@ TEST_F(WorldTest, ASpriteDrawsOverItsWorldRectangleThroughTheCamera)
     const Rect r = sprite->ScreenRect(*camera, sprite->LocalBounds());
     EXPECT_EQ(r, (Rect{740 - 25, 360 - 12.5f, 50, 25}));
     bool mirrored = false;
-    o->transform().SetLocalScale({-1, 1, 1});
+    o->Transform().SetLocalScale({-1, 1, 1});
     sprite->ScreenRect(*camera, sprite->LocalBounds(), &mirrored);
     EXPECT_TRUE(mirrored);
 }
@@ -240,10 +240,10 @@ TEST_F(WorldTest, BoxCollidersAreHitThroughTheirWorldMatrix)
 {
     // A unit on the mirrored side, its touch box lifted by half its height.
     GameObject* side = GameObject::Create("EnemySide");
-    side->transform().SetLocalScale({-1, 1, 1});
-    side->transform().SetLocalPosition({2, 0, 0});
+    side->Transform().SetLocalScale({-1, 1, 1});
+    side->Transform().SetLocalPosition({2, 0, 0});
     GameObject* unit = GameObject::Create("Unit", side);
-    unit->transform().SetLocalPosition({0.5f, 0, 0});
+    unit->Transform().SetLocalPosition({0.5f, 0, 0});
     auto* box = unit->AddComponent<BoxCollider2D>();
     box->size = {1.0f, 2.0f};
     box->size.x *= 0.5f;
@@ -283,7 +283,7 @@ TEST_F(WorldTest, ATapOnAWorldColliderReachesItThroughTheCameras)
     camera->SetCullingMask(Camera::LayerBit(16));
     GameObject* unit = GameObject::Create("Unit");
     unit->SetLayer(16);
-    unit->transform().SetLocalPosition({1, 0, 0});
+    unit->Transform().SetLocalPosition({1, 0, 0});
     unit->AddComponent<BoxCollider2D>();
     GameObject* body = GameObject::Create("Body", unit); // the handler may sit above the hit
     body->SetLayer(16);

@@ -653,7 +653,7 @@ TEST_F(NetworkControllerTest, AnAbortAtResetAnswersEveryWaitingPacketWithoutADia
     Post(inFlight);
     Post(waiting);
     RunFrames(2);
-    engine::GameObject::Destroy(&controller->gameObject());
+    engine::GameObject::Destroy(&controller->GameObject());
     RunFrames(3);
     EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{M::Response_Net_Error, M::Response_Net_Error}));
     EXPECT_EQ(recorder->Messages()[0].data.As<Network::Packet_Base>(), inFlight);
@@ -743,7 +743,7 @@ TEST_F(NetworkControllerTest, RetriesGoOnlyForGetOrBeforeTheRequestWasSent)
         SCOPED_TRACE(c.name);
         // Each case starts from a fresh queue: the failure dialog keeps its packet in flight.
         if (controller != nullptr)
-            engine::GameObject::Destroy(&controller->gameObject());
+            engine::GameObject::Destroy(&controller->GameObject());
         RunFrames(2);
         server->Reset();
         StartController();

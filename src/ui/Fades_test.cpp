@@ -101,13 +101,13 @@ TEST_F(FadesTest, AStagingPanelFadesWhatItRecorded)
                 s.hidden = ImageOn("Hidden", off, 0.6f);
                 off->SetActive(false);
                 s.ignored = ImageOn("Ignored", root, 0.5f);
-                s.underIgnored = ImageOn("UnderIgnored", &s.ignored->gameObject(), 0.4f);
+                s.underIgnored = ImageOn("UnderIgnored", &s.ignored->GameObject(), 0.4f);
                 GameObject* label = GameObject::Create("Label", root);
                 s.label = label->AddComponent<engine::ui::Text>();
                 s.label->SetRichText(false);
                 s.label->SetAlpha(0.9f);
                 s.panel = root->AddComponent<UIDirection_Base>();
-                s.panel->Ignores = {&s.ignored->gameObject()};
+                s.panel->Ignores = {&s.ignored->GameObject()};
             });
         c.act(*s.panel);
         RunFrames(c.framesAfter);
@@ -126,7 +126,7 @@ TEST_F(FadesTest, AStagingPanelSkipsGraphicsDestroyedAfterTheCapture)
     Image* kept = ImageOn("Kept", root, 1.0f);
     Image* gone = ImageOn("Gone", root, 1.0f);
     auto* panel = root->AddComponent<UIDirection_Base>();
-    GameObject::Destroy(&gone->gameObject());
+    GameObject::Destroy(&gone->GameObject());
     RunFrames(1);
     panel->DoFadeOutAll(0.1f, 0.0f);
     panel->SetTransparencyAll();
@@ -158,8 +158,8 @@ TEST_F(FadesTest, AFadeSequenceZerosThenRestoresTheCapturedAlpha)
 {
     GameObject* root = GameObject::Create("Fade", canvasObject);
     Image* own = ImageOn("Own", canvasObject, 0.7f);
-    own->gameObject().SetParent(root);
-    root = &own->gameObject();
+    own->GameObject().SetParent(root);
+    root = &own->GameObject();
     Image* child = ImageOn("Child", root, 0.5f);
     auto* fade = root->AddComponent<UIFadeBase>();
     ASSERT_EQ(fade->ComponentList().size(), 3u) << "the object's own image is listed twice";
@@ -213,8 +213,8 @@ TEST_F(FadesTest, AnAlphaGroupKeepsItsShownFlag)
     GameObject* group = GameObject::Create("Group", canvasObject);
     Image* a = ImageOn("A", group, 0.8f);
     Image* b = ImageOn("B", group, 1.0f);
-    a->gameObject().AddComponent<UIAlpha>();
-    b->gameObject().AddComponent<UIAlpha>();
+    a->GameObject().AddComponent<UIAlpha>();
+    b->GameObject().AddComponent<UIAlpha>();
     auto* control = group->AddComponent<UIAlphaControl>();
 
     control->SetAlpha(0.3f);
@@ -309,10 +309,10 @@ TEST_F(FadesTest, ASlidingPanelEntersAndLeavesByItsKind)
             });
         MessageManager::Instance().SendImmediate(MessageID::Call_MegaMenu_Show, nullptr, {});
         EXPECT_TRUE(slide->IsShow());
-        EXPECT_FLOAT_EQ(move->transform().LocalPosition().y, c.startY);
+        EXPECT_FLOAT_EQ(move->Transform().LocalPosition().y, c.startY);
         EXPECT_FLOAT_EQ(background->Alpha(), 0.0f);
         RunSeconds(0.35f);
-        EXPECT_FLOAT_EQ(move->transform().LocalPosition().y, 0.0f);
+        EXPECT_FLOAT_EQ(move->Transform().LocalPosition().y, 0.0f);
         EXPECT_NEAR(background->Alpha(), 0.6f, 1e-4f);
 
         MessageManager::Instance().SendImmediate(MessageID::Call_MegaMenu_Hide, nullptr, {});
@@ -322,7 +322,7 @@ TEST_F(FadesTest, ASlidingPanelEntersAndLeavesByItsKind)
             RunSeconds(0.2f);
             EXPECT_TRUE(root->ActiveSelf()) << "closing: a show is ignored";
             RunSeconds(0.15f);
-            EXPECT_FLOAT_EQ(move->transform().LocalPosition().y, -1700.0f) << "every slide leaves downwards";
+            EXPECT_FLOAT_EQ(move->Transform().LocalPosition().y, -1700.0f) << "every slide leaves downwards";
         }
         EXPECT_FALSE(slide->IsShow());
         EXPECT_FALSE(root->ActiveSelf());
@@ -353,7 +353,7 @@ TEST_F(FadesTest, ASlidingPanelWithAnUnknownMessageStaysClosed)
 TEST_F(FadesTest, GrayscaleSwapsTheImagesDrawing)
 {
     Image* image = ImageOn("Icon", canvasObject, 1.0f);
-    auto* gray = image->gameObject().AddComponent<UIGrayscale>();
+    auto* gray = image->GameObject().AddComponent<UIGrayscale>();
     EXPECT_TRUE(image->Grayscale());
     gray->SetEnable(false);
     EXPECT_FALSE(image->Grayscale());
@@ -374,17 +374,17 @@ TEST_F(FadesTest, TheGlobalCanvasLiftsAnElementKeepingItsPlacement)
     GameObject* global = GameObject::Create("Global", canvasObject);
     Build([&] { global->AddComponent<UIGlobalCanvas>()->TopUIPlace = top; });
     GameObject* holder = GameObject::Create("Holder", canvasObject);
-    holder->transform().SetLocalPosition({100, 50, 0});
+    holder->Transform().SetLocalPosition({100, 50, 0});
     GameObject* element = GameObject::Create("Element", holder);
-    element->transform().SetLocalPosition({10, 20, 0});
+    element->Transform().SetLocalPosition({10, 20, 0});
 
     MessageManager::Instance().SendImmediate(
         MessageID::Call_Canvas_MoveToGlobal, nullptr,
-        engine::Payload(std::make_shared<engine::Ref<GameObject>>(element)));
+        engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(element)));
     EXPECT_EQ(element->Parent(), top);
     EXPECT_EQ(top->GetChild(top->ChildCount() - 1), element);
-    EXPECT_FLOAT_EQ(element->transform().LocalPosition().x, 10.0f);
-    EXPECT_FLOAT_EQ(element->transform().LocalPosition().y, 20.0f);
+    EXPECT_FLOAT_EQ(element->Transform().LocalPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(element->Transform().LocalPosition().y, 20.0f);
 }
 
 } // namespace

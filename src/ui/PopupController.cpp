@@ -80,9 +80,9 @@ template <typename... Args> std::string FormatText(std::string_view key, const A
 void PopupController::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    ObjectSpawnPool* pool = gameObject().GetComponent<ObjectSpawnPool>();
+    ObjectSpawnPool* pool = GameObject().GetComponent<ObjectSpawnPool>();
     if (pool == nullptr)
-        pool = gameObject().AddComponent<ObjectSpawnPool>();
+        pool = GameObject().AddComponent<ObjectSpawnPool>();
     _popupPool = pool;
     if (Window)
         Window->SetActive(false);
@@ -139,7 +139,7 @@ void PopupController::OnMessage(MessageID msgID, MessageListener* sender, const 
     case MessageID::Call_Popup_ToPopuppCanvas:
         if (auto element = data.As<engine::Ref<engine::GameObject>>(); element && *element)
         {
-            (*element)->SetParent(&gameObject(), false);
+            (*element)->SetParent(&GameObject(), false);
             (*element)->SetAsLastSibling();
         }
         break;
@@ -349,7 +349,7 @@ void PopupController::RemoveToast(PopupToast* toast)
     if (toast == nullptr)
         return;
     if (_popupPool)
-        _popupPool->Despawn(&toast->gameObject());
+        _popupPool->Despawn(&toast->GameObject());
     std::erase_if(_toastList, [toast](const engine::Ref<PopupToast>& t) { return !t || t.Get() == toast; });
 }
 

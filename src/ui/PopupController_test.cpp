@@ -136,7 +136,7 @@ TEST_F(PopupTest, APlainDialogShowsItsTextsAndButtons)
         EXPECT_EQ(dialog->TitleWindow->ActiveSelf(), c.titleShown);
         EXPECT_EQ(dialog->OKMode->ActiveSelf(), c.okMode);
         EXPECT_EQ(dialog->YesNoMode->ActiveSelf(), c.yesNoMode);
-        EXPECT_EQ(dialog->CloseButton->gameObject().ActiveSelf(), c.closeShown);
+        EXPECT_EQ(dialog->CloseButton->GameObject().ActiveSelf(), c.closeShown);
         if (c.okMode)
             EXPECT_EQ(dialog->OkText->GetText(), c.okText);
         else
@@ -172,14 +172,14 @@ TEST_F(PopupTest, ButtonsAnswerOnceAndTheDialogClosesAfterItsHideClip)
         PopupDialog_Normal* dialog = Newest();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(DimShown());
-        engine::ui::Button* button = dialog->gameObject().FindInChildren(c.button)->GetComponent<engine::ui::Button>();
+        engine::ui::Button* button = dialog->GameObject().FindInChildren(c.button)->GetComponent<engine::ui::Button>();
         button->OnClick().Invoke();
         button->OnClick().Invoke();
         EXPECT_EQ(answers, std::vector<Answer>{c.answer}) << "two quick taps, one answer";
         EXPECT_EQ(popups->PopupCount(), 1) << "listed while its hide clip plays";
         RunSeconds(0.3f);
         EXPECT_EQ(popups->PopupCount(), 0);
-        EXPECT_FALSE(dialog->gameObject().ActiveSelf()) << "back in the pool";
+        EXPECT_FALSE(dialog->GameObject().ActiveSelf()) << "back in the pool";
         EXPECT_FALSE(DimShown());
         EXPECT_EQ(bus->Count(MessageID::Call_BackKey_Register), 1u);
         EXPECT_EQ(bus->Count(MessageID::Call_BackKey_Unregister), 1u);
@@ -196,7 +196,7 @@ TEST_F(PopupTest, TheBackKeyForceClosesTheNewestDialog)
     newer->CallBack = [&newerAnswers](bool y, int32_t i) { newerAnswers.push_back({y, i}); };
     Send(MessageID::Call_Popup_ShowDialog_YesNo, newer);
     ASSERT_EQ(popups->PopupCount(), 2);
-    GameObject* newest = &Newest()->gameObject();
+    GameObject* newest = &Newest()->GameObject();
     EXPECT_EQ(holder->GetChild(holder->ChildCount() - 1), newest) << "the newest dialog is on top";
 
     Send(MessageID::Call_BackKey_Back, std::string("UILobby_01_4"));
@@ -255,8 +255,8 @@ TEST_F(PopupTest, ALateHideReportOfAClosedDialogChangesNothing)
     auto* pool = holder->GetComponent<ObjectSpawnPool>();
     const int spawned = pool->SpawnCount();
 
-    Send(MessageID::Call_Popup_HidePopup, engine::Payload(std::make_shared<engine::Ref<GameObject>>(
-                                              &hiding->gameObject())));
+    Send(MessageID::Call_Popup_HidePopup, engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(
+                                              &hiding->GameObject())));
     RunFrames(1);
     EXPECT_EQ(popups->PopupCount(), 0);
     EXPECT_EQ(pool->SpawnCount(), spawned);
@@ -264,7 +264,7 @@ TEST_F(PopupTest, ALateHideReportOfAClosedDialogChangesNothing)
 
     Send(MessageID::Call_Popup_ShowDialog_OK, Request("", "Newer"));
     GameObject* other = GameObject::Create("Other", holder);
-    Send(MessageID::Call_Popup_HidePopup, engine::Payload(std::make_shared<engine::Ref<GameObject>>(other)));
+    Send(MessageID::Call_Popup_HidePopup, engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(other)));
     EXPECT_EQ(popups->PopupCount(), 1);
     EXPECT_TRUE(DimShown());
     EXPECT_TRUE(other->ActiveSelf()) << "an object that is no dialog of the list is not pooled";
@@ -367,11 +367,11 @@ TEST_F(PopupTest, AnElementMovedToThePopupCanvasShowsAboveTheDialogs)
     Send(MessageID::Call_Popup_ShowDialog_OK, Request("", "Below"));
     GameObject* holderOfElement = GameObject::Create("Window", canvasObject);
     GameObject* element = GameObject::Create("Tooltip", holderOfElement);
-    element->transform().SetLocalPosition({12, 34, 0});
-    Send(MessageID::Call_Popup_ToPopuppCanvas, engine::Payload(std::make_shared<engine::Ref<GameObject>>(element)));
+    element->Transform().SetLocalPosition({12, 34, 0});
+    Send(MessageID::Call_Popup_ToPopuppCanvas, engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(element)));
     EXPECT_EQ(element->Parent(), holder);
     EXPECT_EQ(holder->GetChild(holder->ChildCount() - 1), element);
-    EXPECT_FLOAT_EQ(element->transform().LocalPosition().y, 34.0f);
+    EXPECT_FLOAT_EQ(element->Transform().LocalPosition().y, 34.0f);
 }
 
 TEST_F(PopupTest, LackOfStaminaOpensTheExchangeWindowOnItsStaminaPage)
@@ -449,7 +449,7 @@ TEST_F(PopupTest, AToastFadesInRisesAndLeavesAlsoWhilePaused)
     Send(MessageID::Call_Popup_ShowToast, std::string("Saved"));
     ASSERT_EQ(popups->ToastList().size(), 1u);
     PopupToast* toast = popups->ToastList()[0];
-    const float startY = toast->MoveTransform->transform().LocalPosition().y;
+    const float startY = toast->MoveTransform->Transform().LocalPosition().y;
     EXPECT_EQ(toast->Text->GetText(), "Saved");
     EXPECT_FLOAT_EQ(toast->Text->Alpha(), 0.0f);
     RunSeconds(0.25f);
@@ -459,17 +459,17 @@ TEST_F(PopupTest, AToastFadesInRisesAndLeavesAlsoWhilePaused)
     RunSeconds(1.0f);
     EXPECT_TRUE(toast->IsHide());
     EXPECT_LT(toast->Text->Alpha(), 1.0f);
-    EXPECT_GT(toast->MoveTransform->transform().LocalPosition().y, startY);
+    EXPECT_GT(toast->MoveTransform->Transform().LocalPosition().y, startY);
     RunSeconds(0.4f);
     EXPECT_TRUE(popups->ToastList().empty());
-    EXPECT_FALSE(toast->gameObject().ActiveSelf());
+    EXPECT_FALSE(toast->GameObject().ActiveSelf());
     EXPECT_FALSE(DimShown()) << "a toast is no dialog";
     EXPECT_EQ(bus->Count(MessageID::Call_BackKey_Register), 0u);
 
     Send(MessageID::Call_Popup_ShowToast);
     ASSERT_EQ(popups->ToastList().size(), 1u);
     EXPECT_EQ(popups->ToastList()[0]->Text->GetText(), "") << "no payload, no text";
-    EXPECT_FLOAT_EQ(popups->ToastList()[0]->MoveTransform->transform().LocalPosition().y, startY)
+    EXPECT_FLOAT_EQ(popups->ToastList()[0]->MoveTransform->Transform().LocalPosition().y, startY)
         << "a reused toast starts from its place";
     engine::Time::SetTimeScale(1.0f);
 }
@@ -504,7 +504,7 @@ TEST_F(PopupTest, ANewToastHurriesTheOldest)
     EXPECT_EQ(popups->ToastList().size(), 5u);
     // Tweens start in the frame after they are made: 0.05 s is three frames after that.
     RunFrames(4);
-    EXPECT_FALSE(oldest->gameObject().ActiveSelf()) << "gone within 0.05 s";
+    EXPECT_FALSE(oldest->GameObject().ActiveSelf()) << "gone within 0.05 s";
     EXPECT_FALSE(second->IsHide());
     EXPECT_NEAR(second->Text->Alpha(), 1.0f, 1e-4f);
     engine::Time::SetTimeScale(1.0f);

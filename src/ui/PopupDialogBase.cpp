@@ -13,7 +13,7 @@
 
 UIAnimation_ShowHide* PopupDialogBase::Animation() const
 {
-    return gameObject().GetComponentInChildren<UIAnimation_ShowHide>(true);
+    return GameObject().GetComponentInChildren<UIAnimation_ShowHide>(true);
 }
 
 void PopupDialogBase::Show(std::function<void()> finish)
@@ -28,7 +28,7 @@ void PopupDialogBase::Show(std::function<void()> finish)
 
 void PopupDialogBase::Hide()
 {
-    engine::Ref<engine::GameObject> self(&gameObject());
+    engine::Ref<engine::GameObject> self(&GameObject());
     const auto closed = [this, self]
     {
         if (self)
@@ -96,7 +96,7 @@ void PopupDialogBase::ForceHide(ObjectSpawnPool* pool)
             return;
         self->Answer(false);
         if (self && poolRef)
-            poolRef->Despawn(&self->gameObject());
+            poolRef->Despawn(&self->GameObject());
     };
     if (UIAnimation_ShowHide* animation = Animation())
         animation->Hide(done);

@@ -21,7 +21,7 @@ void PopupDialog_Error::Show(const std::string& title, const std::string& text, 
     SetLabel(ErrorCode, errorCode);
     SetShown(TitleWindow, !title.empty());
     if (CloseButton)
-        CloseButton->gameObject().SetActive(true);
+        CloseButton->GameObject().SetActive(true);
     SetLabel(OkText, TextOr(yesText, String_OK));
     PopupDialogBase::Show();
 }

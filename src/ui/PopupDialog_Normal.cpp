@@ -23,7 +23,7 @@ void PopupDialog_Normal::Show(const std::string& title, const std::string& text,
     SetShown(TitleWindow, !title.empty());
     SetShown(OKMode, okMode);
     SetShown(YesNoMode, !okMode);
-    const engine::Ref<engine::GameObject> close = CloseButton ? &CloseButton->gameObject() : nullptr;
+    const engine::Ref<engine::GameObject> close = CloseButton ? &CloseButton->GameObject() : nullptr;
     SetShown(close, false);
     if (okMode)
     {

@@ -17,7 +17,7 @@ void PopupToast::Awake()
     if (Dialog)
         _dialogColor = Dialog->GetColor();
     if (MoveTransform)
-        _moveTransformPos = MoveTransform->transform().LocalPosition();
+        _moveTransformPos = MoveTransform->Transform().LocalPosition();
 }
 
 void PopupToast::StopAll()
@@ -41,15 +41,15 @@ void PopupToast::Show(const std::string& text, PopupController* controller)
     {
         Text->SetText(text);
         Text->SetAlpha(0.0f);
-        engine::ui::DOFade(*Text, 1.0f, FadeInDuration).SetUpdate(true);
+        engine::ui::Fade(*Text, 1.0f, FadeInDuration).SetUpdate(true);
     }
     if (Dialog)
     {
         Dialog->SetAlpha(0.0f);
-        engine::ui::DOFade(*Dialog, _dialogColor.a, FadeInDuration).SetUpdate(true);
+        engine::ui::Fade(*Dialog, _dialogColor.a, FadeInDuration).SetUpdate(true);
     }
     if (MoveTransform)
-        MoveTransform->transform().SetLocalPosition(_moveTransformPos);
+        MoveTransform->Transform().SetLocalPosition(_moveTransformPos);
     _moveDuration = FadeOut(HideDuration, ShowDelay);
 }
 
@@ -69,9 +69,9 @@ engine::tween::Tween PopupToast::FadeOut(float duration, float delay)
     else
         _hide = true;
     if (Text)
-        engine::ui::DOFade(*Text, 0.0f, duration).SetDelay(delay).SetUpdate(true);
+        engine::ui::Fade(*Text, 0.0f, duration).SetDelay(delay).SetUpdate(true);
     if (Dialog)
-        engine::ui::DOFade(*Dialog, 0.0f, duration).SetDelay(delay).SetUpdate(true);
+        engine::ui::Fade(*Dialog, 0.0f, duration).SetDelay(delay).SetUpdate(true);
     const auto finish = [self]
     {
         if (self)
@@ -80,7 +80,7 @@ engine::tween::Tween PopupToast::FadeOut(float duration, float delay)
     if (!MoveTransform)
         return engine::tween::DelayedCall(delay + duration, finish, true)
             .SetTarget(engine::tween::Target(static_cast<const engine::Component*>(this)));
-    return engine::tween::LocalMoveY(MoveTransform->transform(), _moveTransformPos.y + MoveAddY, duration)
+    return engine::tween::LocalMoveY(MoveTransform->Transform(), _moveTransformPos.y + MoveAddY, duration)
         .SetDelay(delay)
         .SetUpdate(true)
         .OnComplete(finish);
@@ -88,7 +88,7 @@ engine::tween::Tween PopupToast::FadeOut(float duration, float delay)
 
 void PopupToast::ForceHide(bool fast)
 {
-    if (!gameObject().ActiveInHierarchy())
+    if (!GameObject().ActiveInHierarchy())
         return;
     if (fast)
     {

@@ -10,7 +10,7 @@
 
 void UIAlpha::Awake()
 {
-    engine::GameObject& self = gameObject();
+    engine::GameObject& self = GameObject();
     _image = self.GetComponent<engine::ui::Image>();
     if (auto* label = self.GetComponent<engine::ui::Text>())
     {
@@ -29,7 +29,7 @@ void UIAlpha::Awake()
 
 void UIAlpha::SetAlpha(float value)
 {
-    if (!gameObject().ActiveInHierarchy())
+    if (!GameObject().ActiveInHierarchy())
         return;
     const float alpha = std::min(_originAlpha, value);
     if (_image)
@@ -42,13 +42,13 @@ void UIAlpha::SetAlpha(float value)
 
 void UIAlpha::FadeTo(float alpha, float duration)
 {
-    if (!gameObject().ActiveInHierarchy())
+    if (!GameObject().ActiveInHierarchy())
         return;
     Stop();
     const auto fade = [alpha, duration](engine::ui::Graphic* graphic)
     {
         if (graphic != nullptr)
-            engine::ui::DOFade(*graphic, alpha, duration).SetEase(engine::tween::Ease::OutQuad);
+            engine::ui::Fade(*graphic, alpha, duration).SetEase(engine::tween::Ease::OutQuad);
     };
     fade(_image.Get());
     fade(_text.Get());

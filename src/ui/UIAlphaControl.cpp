@@ -6,7 +6,7 @@
 void UIAlphaControl::Collect()
 {
     _uiList.clear();
-    for (UIAlpha* alpha : gameObject().GetComponentsInChildren<UIAlpha>())
+    for (UIAlpha* alpha : GameObject().GetComponentsInChildren<UIAlpha>())
         _uiList.emplace_back(alpha);
 }
 

@@ -14,7 +14,7 @@ void UIAnimation_ShowHide::Show(AnimationCallBack onFinish)
     if (HideAnimator)
     {
         HideAnimator->SetEnabled(false);
-        HideAnimator->gameObject().transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        HideAnimator->GameObject().Transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     if (ShowAnimator)
         ShowAnimator->Replay(0);

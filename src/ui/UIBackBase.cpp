@@ -16,18 +16,18 @@ void UIBackBase::OnMessage(MessageID msgID, MessageListener* sender, const engin
 {
     MessageListener::OnMessage(msgID, sender, data);
     const std::string* name = data.As<std::string>();
-    if (name == nullptr || *name != gameObject().Name())
+    if (name == nullptr || *name != GameObject().Name())
         return;
     switch (msgID)
     {
     case MessageID::Call_UI_Push:
-        SendMessage(MessageID::Call_BackKey_Register, gameObject().Name());
+        SendMessage(MessageID::Call_BackKey_Register, GameObject().Name());
         break;
     case MessageID::Call_BackKey_Back:
-        SendMessage(MessageID::Call_UI_Pop, gameObject().Name());
+        SendMessage(MessageID::Call_UI_Pop, GameObject().Name());
         break;
     case MessageID::Call_UI_Pop:
-        SendMessage(MessageID::Call_BackKey_Unregister, gameObject().Name());
+        SendMessage(MessageID::Call_BackKey_Unregister, GameObject().Name());
         break;
     default:
         break;

@@ -92,7 +92,7 @@ TEST_F(UIBaseTest, APayloadThatIsNoModelReachesTheHooksAsNull)
         EXPECT_EQ(screen->updates[0], nullptr) << c.what;
         ASSERT_EQ(screen->sets.size(), 1u) << c.what;
         EXPECT_EQ(screen->sets[0], nullptr) << c.what;
-        engine::GameObject::Destroy(&screen->gameObject());
+        engine::GameObject::Destroy(&screen->GameObject());
         RunFrames(1);
     }
 }

@@ -9,7 +9,7 @@ void UIButtonBase::AwakeImpl()
 {
     UIBase::AwakeImpl();
     if (!Button)
-        Button = gameObject().GetComponentInChildren<engine::ui::Button>(true);
+        Button = GameObject().GetComponentInChildren<engine::ui::Button>(true);
     if (!Button)
         return;
     _clickListener = Button->OnClick().AddListener(

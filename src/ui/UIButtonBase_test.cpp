@@ -194,10 +194,10 @@ TEST_F(UIButtonBaseTest, TheScaleFollowsThePressOnlyOnAnInteractableButton)
         engine::Time::SetTimeScale(0.0f); // the scaling runs in real time
         engine::Input::PushPointerDown({640, 360});
         RunFrames(10, 0.02);
-        EXPECT_NEAR(o->transform().LocalScale().x, c.pressed, 1e-4) << c.what;
+        EXPECT_NEAR(o->Transform().LocalScale().x, c.pressed, 1e-4) << c.what;
         engine::Input::PushPointerUp({640, 360});
         RunFrames(10, 0.02);
-        EXPECT_NEAR(o->transform().LocalScale().x, 1.0f, 1e-4) << c.what;
+        EXPECT_NEAR(o->Transform().LocalScale().x, 1.0f, 1e-4) << c.what;
         engine::Time::SetTimeScale(1.0f);
         engine::GameObject::Destroy(o);
         RunFrames(1);
@@ -260,7 +260,7 @@ TEST_F(UIButtonBaseTest, TheReadyMadeButtonsPlayTheirSoundAndPostTheirMessage)
             else
                 EXPECT_EQ(m.data.ValueOr<std::string>({}), c.payload) << c.what;
         engine::GameObject::Destroy(o);
-        engine::GameObject::Destroy(&rec->gameObject());
+        engine::GameObject::Destroy(&rec->GameObject());
         RunFrames(1);
     }
 }

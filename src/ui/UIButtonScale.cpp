@@ -6,7 +6,7 @@
 
 void UIButtonScale::Awake()
 {
-    _originScale = transform().LocalScale();
+    _originScale = Transform().LocalScale();
     _button = GetComponent<engine::ui::Button>();
 }
 
@@ -17,8 +17,8 @@ bool UIButtonScale::Accepts() const
 
 void UIButtonScale::ScaleTo(engine::Vector3 scale)
 {
-    engine::tween::KillTarget(gameObject());
-    engine::tween::Scale(transform(), scale, Duration).SetUpdate(true);
+    engine::tween::KillTarget(GameObject());
+    engine::tween::Scale(Transform(), scale, Duration).SetUpdate(true);
 }
 
 bool UIButtonScale::OnPointerDown(const engine::PointerEvent&)

@@ -47,7 +47,7 @@ void UIChangeAction::OnMessage(MessageID msgID, MessageListener* sender, const e
 
 void UIChangeAction::Show()
 {
-    if ((_currentScreenFx && _currentScreenFx->gameObject().ActiveSelf()) || _showAnimation)
+    if ((_currentScreenFx && _currentScreenFx->GameObject().ActiveSelf()) || _showAnimation)
     {
         SendMessage(MessageID::Event_ChangeAction_Showed);
         return;
@@ -58,7 +58,7 @@ void UIChangeAction::Show()
     _currentScreenFx->SetUnscaledTime(true);
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     _showAnimation = true;
-    _currentScreenFx->gameObject().SetActive(true);
+    _currentScreenFx->GameObject().SetActive(true);
     Play(Animaiton_ScreenIn);
 }
 
@@ -66,7 +66,7 @@ void UIChangeAction::Hide()
 {
     if (!_currentScreenFx)
         return;
-    if (!_currentScreenFx->gameObject().ActiveSelf() || _hideAnimation)
+    if (!_currentScreenFx->GameObject().ActiveSelf() || _hideAnimation)
     {
         SendMessage(MessageID::Event_ChangeAction_Hidden);
         return;
@@ -114,7 +114,7 @@ void UIChangeAction::OnAnimationEnd(std::string_view animation)
         _curtain.Stop();
         if (auto* state = _currentScreenFx->GetAnimationState())
             state->ClearTracks();
-        _currentScreenFx->gameObject().SetActive(false);
+        _currentScreenFx->GameObject().SetActive(false);
         SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
         SendMessage(MessageID::Event_ChangeAction_Hidden);
         _hideAnimation = false;

@@ -84,7 +84,7 @@ TEST_F(CurtainTest, TheScreenCurtainClosesAndOpensInRealTimeAndAnswersAtOnceWhen
 
     MessageManager::SendMessage(MessageID::Call_ChangeAction_Show);
     EXPECT_EQ(After(0.1), Lines{"Call_InputEvent_Lock"});
-    EXPECT_TRUE(figure->gameObject().ActiveSelf());
+    EXPECT_TRUE(figure->GameObject().ActiveSelf());
     EXPECT_EQ(Playing(), "in");
     EXPECT_EQ(After(0.5), (Lines{"Call_InputEvent_Unlock", "Event_ChangeAction_Showed"}));
 
@@ -98,7 +98,7 @@ TEST_F(CurtainTest, TheScreenCurtainClosesAndOpensInRealTimeAndAnswersAtOnceWhen
     After(0.1);
     EXPECT_EQ(Playing(), "out");
     EXPECT_EQ(After(0.55), (Lines{"Call_InputEvent_Unlock", "Event_ChangeAction_Hidden"}));
-    EXPECT_FALSE(figure->gameObject().ActiveSelf());
+    EXPECT_FALSE(figure->GameObject().ActiveSelf());
     EXPECT_EQ(Playing(), "");
 }
 
@@ -132,7 +132,7 @@ TEST_F(CurtainTest, TheSceneCurtainWalksTheLoadWithTheSwitcherAndNeverUnlocks)
     EXPECT_EQ(After(0.1), (Lines{"Event_StageLobby_Enter", "Event_SceneChange_End", "Call_InputEvent_Lock"}));
     EXPECT_EQ(Playing(), "out");
     EXPECT_EQ(After(0.5), Lines{"Event_SceneChange_End_ActionEnd"});
-    EXPECT_FALSE(figure->gameObject().ActiveSelf());
+    EXPECT_FALSE(figure->GameObject().ActiveSelf());
     RunFrames(1);
     EXPECT_FALSE(scenes->Loading);
     EXPECT_EQ(scenes->CurrentScene, "LobbyScene");

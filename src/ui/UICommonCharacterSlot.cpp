@@ -20,7 +20,7 @@ template <class C>
 void Show(const engine::Ref<C>& component, bool show)
 {
     if (component)
-        component->gameObject().SetActive(show);
+        component->GameObject().SetActive(show);
 }
 } // namespace
 
@@ -74,11 +74,11 @@ void UICommonCharacterSlot::Set(int level, int grade, int awaken, int rebirth, c
     {
         if (GradeMark)
             if (const std::string* sprite =
-                    ui_sprite::EntryOrLast(GradeMarkSprites, displayed - 1, "grade mark", gameObject().Name()))
+                    ui_sprite::EntryOrLast(GradeMarkSprites, displayed - 1, "grade mark", GameObject().Name()))
                 GradeMark->SetSprite(*sprite);
         if (GradeFrame)
             if (const std::string* sprite =
-                    ui_sprite::EntryOrLast(GradeFrameSprites, displayed - 1, "grade frame", gameObject().Name()))
+                    ui_sprite::EntryOrLast(GradeFrameSprites, displayed - 1, "grade frame", GameObject().Name()))
                 GradeFrame->SetSprite(*sprite);
     }
 
@@ -100,7 +100,7 @@ void UICommonCharacterSlot::Set(int level, int grade, int awaken, int rebirth, c
             Show(AwakenMark, true);
         }
         else
-            engine::Log::Warning(gameObject().Name() + ": no awakening badge for step " + std::to_string(awaken));
+            engine::Log::Warning(GameObject().Name() + ": no awakening badge for step " + std::to_string(awaken));
     }
 
     Show(LeaderMark, leader);

@@ -109,9 +109,9 @@ TEST_F(GlobalButtonsTest, SkillWithoutConditionExplanationHidesItsButton)
     UseTexts({{"KO", "cond_burn\tBurns\n"}});
     auto* button = Make<UICommonAbnormalStateButton>();
     button->SetConditionInfo(Table_Manager::Instance().GetData<Table_Skill_info>(1));
-    EXPECT_FALSE(button->gameObject().ActiveSelf());
+    EXPECT_FALSE(button->GameObject().ActiveSelf());
     button->SetConditionInfo(Table_Manager::Instance().GetData<Table_Skill_info>(2));
-    EXPECT_TRUE(button->gameObject().ActiveSelf());
+    EXPECT_TRUE(button->GameObject().ActiveSelf());
     Tap(button);
     ASSERT_EQ(recorder->Ids(), (std::vector<MessageID>{M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush}));
     EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), "UIAbnormal state");

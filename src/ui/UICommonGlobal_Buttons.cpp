@@ -70,7 +70,7 @@ bool UICommonAbnormalStateButton::HasExplanation() const
 void UICommonAbnormalStateButton::SetConditionInfo(std::shared_ptr<const Table_Skill_info> table)
 {
     _info = std::move(table);
-    gameObject().SetActive(HasExplanation());
+    GameObject().SetActive(HasExplanation());
 }
 
 void UICommonAbnormalStateButton::OnClickImpl()

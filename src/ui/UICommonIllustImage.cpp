@@ -19,9 +19,9 @@ void UICommonIllustImage::Prepare(const std::string& key, bool isFlip)
 {
     RemoveSpine();
     if (ImageIllustration)
-        ImageIllustration->gameObject().SetActive(false);
+        ImageIllustration->GameObject().SetActive(false);
     if (ImageIllustrationEmotion)
-        ImageIllustrationEmotion->gameObject().SetActive(false);
+        ImageIllustrationEmotion->GameObject().SetActive(false);
     _curKey = key;
     SetFilp(isFlip);
 }
@@ -59,13 +59,13 @@ bool UICommonIllustImage::PlaceStill(const std::string& key, const std::shared_p
     }
     if (ImageIllustration)
     {
-        ImageIllustration->gameObject().SetActive(true);
+        ImageIllustration->GameObject().SetActive(true);
         ui_sprite::Apply(*ImageIllustration, body);
         ui_sprite::SetNativeSize(*ImageIllustration, *body);
     }
     if (ImageIllustrationEmotion)
     {
-        ImageIllustrationEmotion->gameObject().SetActive(true);
+        ImageIllustrationEmotion->GameObject().SetActive(true);
         auto face = ResourceLoad::GetCharacterEmotionImage(key, "");
         ui_sprite::Apply(*ImageIllustrationEmotion, face);
         if (face)
@@ -125,8 +125,8 @@ void UICommonIllustImage::SetIllustraionAsync(const std::string& key, int skin, 
 void UICommonIllustImage::SetFilp(bool isFlip)
 {
     if (Illustration)
-        Illustration->transform().SetLocalScale(
-            {isFlip ? -1.0f : 1.0f, 1.0f, Illustration->transform().LocalScale().z});
+        Illustration->Transform().SetLocalScale(
+            {isFlip ? -1.0f : 1.0f, 1.0f, Illustration->Transform().LocalScale().z});
 }
 
 void UICommonIllustImage::SetAnimation(const std::string& name, bool isLoop)
@@ -145,7 +145,7 @@ void UICommonIllustImage::ForEachGraphic(F&& f)
     if (SkeletonGraphic* spine = _spine.Get())
         f(*spine);
     for (const auto* image : {&ImageIllustration, &ImageIllustrationEmotion})
-        if (engine::ui::Image* still = image->Get(); still != nullptr && still->gameObject().ActiveInHierarchy())
+        if (engine::ui::Image* still = image->Get(); still != nullptr && still->GameObject().ActiveInHierarchy())
             f(*still);
 }
 
@@ -166,7 +166,7 @@ void UICommonIllustImage::SetAlphaByTween(float alpha, float duration, engine::t
         [&](engine::ui::Graphic& graphic)
         {
             engine::tween::KillTarget(&graphic);
-            engine::tween::Tween fade = engine::ui::DOFade(graphic, alpha, duration);
+            engine::tween::Tween fade = engine::ui::Fade(graphic, alpha, duration);
             fade.SetEase(ease);
             if (callback)
                 fade.OnComplete(callback);
@@ -194,8 +194,8 @@ void UICommonIllustImage::AwayFrom(const engine::Ref<engine::ui::RectTransform>&
     engine::GameObject* object = _spineObject.Get();
     if (object == nullptr || !follower)
         return;
-    const engine::Vector3 p = follower->transform().LocalPosition();
-    object->transform().SetLocalPosition({-p.x, -p.y, -p.z});
+    const engine::Vector3 p = follower->Transform().LocalPosition();
+    object->Transform().SetLocalPosition({-p.x, -p.y, -p.z});
 }
 
 void UICommonIllustImage::AwayFromFollwerTop() { AwayFrom(_follwer_top); }

@@ -130,8 +130,8 @@ TEST_F(UICommonImagesTest, SDFigureLoadsItsPartsAndKeepsARepeatedLoad)
     ASSERT_NE(sd->MainPart(), nullptr);
     ASSERT_NE(sd->SubPart1(), nullptr);
     EXPECT_EQ(sd->SubPart2(), nullptr);
-    EXPECT_EQ(sd->SubPart1()->gameObject().SiblingIndex(), 0); // behind the body
-    EXPECT_EQ(sd->MainPart()->gameObject().Name(), "sd_ally_aster_normal");
+    EXPECT_EQ(sd->SubPart1()->GameObject().SiblingIndex(), 0); // behind the body
+    EXPECT_EQ(sd->MainPart()->GameObject().Name(), "sd_ally_aster_normal");
     EXPECT_TRUE(sd->Window->ActiveSelf());
     EXPECT_EQ(sd->CurrentAnimation(), "Stand");
     EXPECT_FLOAT_EQ(sd->MainPart()->Alpha(), 0.0f);
@@ -152,7 +152,7 @@ TEST_F(UICommonImagesTest, SDFigureLoadsItsPartsAndKeepsARepeatedLoad)
     EXPECT_EQ(sd->MainPart()->CurrentAnimationName(), "Stand");
 
     sd->SetFlip(true);
-    EXPECT_FLOAT_EQ(sd->SubPart1()->transform().LocalScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(sd->SubPart1()->Transform().LocalScale().x, -1.0f);
     EXPECT_NE(sd->GetBone("UI_Top"), nullptr);
     sd->RemoveSDCharacter();
     EXPECT_TRUE(sd->IsEmpty());
@@ -209,15 +209,15 @@ TEST_F(UICommonImagesTest, IllustrationAnimatedWithFollowersOrStillWithItsBaseFa
     illust->SetIllustraion("aster", 0, true, true, false);
     ASSERT_NE(illust->Spine(), nullptr);
     EXPECT_EQ(illust->Spine()->CurrentAnimationName(), "Idle");
-    EXPECT_FALSE(illust->ImageIllustration->gameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(illust->Illustration->transform().LocalScale().x, -1.0f);
-    GameObject* top = illust->Spine()->gameObject().Find("top");
+    EXPECT_FALSE(illust->ImageIllustration->GameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(illust->Illustration->Transform().LocalScale().x, -1.0f);
+    GameObject* top = illust->Spine()->GameObject().Find("top");
     ASSERT_NE(top, nullptr);
     RunFrames(1);
-    EXPECT_FLOAT_EQ(top->transform().LocalPosition().y, 150.0f); // on the bone "UI_Top"
+    EXPECT_FLOAT_EQ(top->Transform().LocalPosition().y, 150.0f); // on the bone "UI_Top"
     illust->AwayFromFollwerTop();
-    EXPECT_FLOAT_EQ(illust->Spine()->transform().LocalPosition().x, -top->transform().LocalPosition().x);
-    EXPECT_FLOAT_EQ(illust->Spine()->transform().LocalPosition().y, -top->transform().LocalPosition().y);
+    EXPECT_FLOAT_EQ(illust->Spine()->Transform().LocalPosition().x, -top->Transform().LocalPosition().x);
+    EXPECT_FLOAT_EQ(illust->Spine()->Transform().LocalPosition().y, -top->Transform().LocalPosition().y);
 
     ui_testing::GameLogRecorder gameLog;
     illust->SetAnimation("NoSuchMotion", true);
@@ -228,14 +228,14 @@ TEST_F(UICommonImagesTest, IllustrationAnimatedWithFollowersOrStillWithItsBaseFa
     illust->SetIllustraion("kira", 0, false, false, false);
     RunFrames(1);
     EXPECT_EQ(illust->Spine(), nullptr);
-    EXPECT_TRUE(illust->ImageIllustration->gameObject().ActiveSelf());
+    EXPECT_TRUE(illust->ImageIllustration->GameObject().ActiveSelf());
     EXPECT_EQ(illust->ImageIllustration->Sprite(), Full("kira") + "_body");
     EXPECT_EQ(illust->ImageIllustrationEmotion->Sprite(), Full("kira"));
-    EXPECT_FLOAT_EQ(illust->ImageIllustration->rectTransform().Size().y, 600.0f);
+    EXPECT_FLOAT_EQ(illust->ImageIllustration->RectTransform().Size().y, 600.0f);
 
     illust->SetIllustraion("nobody", 0, false, false, true);
     EXPECT_EQ(gameLog.Count("Resource is Not Exist [Name : nobody]"), 1u);
-    EXPECT_FALSE(illust->ImageIllustration->gameObject().ActiveSelf());
+    EXPECT_FALSE(illust->ImageIllustration->GameObject().ActiveSelf());
 }
 
 TEST_F(UICommonImagesTest, IllustrationFadeCallsBackOncePerGraphic)
@@ -329,14 +329,14 @@ TEST_F(UICommonImagesTest, StoryCharacterShownAgainOrEmotedFlippedAndDimmed)
     auto* move = MakeMove();
     move->SetIllustration("aster", true, "smile");
     auto [body, face] = move->GetTargetObject();
-    EXPECT_FLOAT_EQ(body->transform().LocalScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalScale().x, -1.0f);
     RunFrames(10);
     EXPECT_FLOAT_EQ(body->Alpha(), 1.0f);
     EXPECT_TRUE(move->Window->ActiveSelf());
 
     move->SetIllustration("aster", false, "none"); // the key already shown: nothing changes
     EXPECT_EQ(move->GetTargetObject().first, body);
-    EXPECT_FLOAT_EQ(body->transform().LocalScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalScale().x, -1.0f);
     EXPECT_EQ(move->EmotionKey(), "smile");
 
     move->SetEmotion("none");
@@ -350,9 +350,9 @@ TEST_F(UICommonImagesTest, StoryCharacterShownAgainOrEmotedFlippedAndDimmed)
     EXPECT_EQ(body->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(face->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
 
-    move->transform().SetLocalPosition({40, 40, 0});
+    move->Transform().SetLocalPosition({40, 40, 0});
     move->SetIllustration("mira", false, "");
-    EXPECT_FLOAT_EQ(move->transform().LocalPosition().x, 0.0f); // back where it was made
+    EXPECT_FLOAT_EQ(move->Transform().LocalPosition().x, 0.0f); // back where it was made
     EXPECT_EQ(move->ImageKey(), "mira");
 
     move->SetIllustration("nobody", false, "");
@@ -373,7 +373,7 @@ TEST_F(UICommonImagesTest, StoryCharacterSetWhileInactiveLoadsWithItsCallsEmotio
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(face->Sprite(), Full("aster") + "_smile");
     EXPECT_EQ(move->EmotionKey(), "smile");
-    EXPECT_FLOAT_EQ(body->transform().LocalScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalScale().x, -1.0f);
 }
 
 TEST_F(UICommonImagesTest, StoryPositionsMoveAndGrowTheCharacter)
@@ -388,18 +388,18 @@ TEST_F(UICommonImagesTest, StoryPositionsMoveAndGrowTheCharacter)
     auto* move = MakeMove();
     move->SetIllustration("aster", false, "");
     auto [body, face] = move->GetTargetObject();
-    EXPECT_FLOAT_EQ(body->transform().LocalPosition().x, 10.0f);
-    EXPECT_FLOAT_EQ(body->transform().LocalPosition().y, -20.0f);
-    EXPECT_FLOAT_EQ(body->rectTransform().Size().x, 1100.0f);
-    EXPECT_FLOAT_EQ(face->rectTransform().Size().y, 1050.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalPosition().y, -20.0f);
+    EXPECT_FLOAT_EQ(body->RectTransform().Size().x, 1100.0f);
+    EXPECT_FLOAT_EQ(face->RectTransform().Size().y, 1050.0f);
 
     move->ModifyStoryPosition({"mira", {5, 5, 5}, {1, 1, 0}}); // another key: nothing
-    EXPECT_FLOAT_EQ(body->transform().LocalPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalPosition().x, 10.0f);
     move->ModifyStoryPosition({"aster", {5, 6, 0}, {20, 30, 0}});
-    EXPECT_FLOAT_EQ(body->transform().LocalPosition().x, 6.0f);
-    EXPECT_FLOAT_EQ(body->transform().LocalPosition().y, 7.0f);
-    EXPECT_FLOAT_EQ(body->rectTransform().Size().x, 1020.0f);
-    EXPECT_FLOAT_EQ(face->rectTransform().Size().y, 1030.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalPosition().x, 6.0f);
+    EXPECT_FLOAT_EQ(body->Transform().LocalPosition().y, 7.0f);
+    EXPECT_FLOAT_EQ(body->RectTransform().Size().x, 1020.0f);
+    EXPECT_FLOAT_EQ(face->RectTransform().Size().y, 1030.0f);
 }
 
 } // namespace

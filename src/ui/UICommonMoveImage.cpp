@@ -29,7 +29,7 @@ ResourceLoad::SpritePtr Face(const std::string& name, const std::string& emotion
 
 void SetSize(engine::ui::Image& image, engine::Vector2 size)
 {
-    engine::ui::RectTransform& rt = image.rectTransform();
+    engine::ui::RectTransform& rt = image.RectTransform();
     rt.SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, size.x);
     rt.SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, size.y);
 }
@@ -42,8 +42,8 @@ engine::ui::Image* CreateImage(const std::string& name, engine::GameObject* pare
     auto* image = object->AddComponent<engine::ui::Image>();
     image->SetRaycastTarget(false);
     image->SetAlpha(0.0f);
-    object->transform().SetLocalScale({1, 1, 1});
-    object->transform().SetLocalPosition({0, 0, 0});
+    object->Transform().SetLocalScale({1, 1, 1});
+    object->Transform().SetLocalPosition({0, 0, 0});
     return image;
 }
 } // namespace
@@ -53,7 +53,7 @@ void UICommonMoveImage::SetStoryPositionLookup(StoryPositionLookup lookup) { Loo
 void UICommonMoveImage::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    const engine::Vector3 p = transform().LocalPosition();
+    const engine::Vector3 p = Transform().LocalPosition();
     _oriPos = {p.x, p.y};
 }
 
@@ -110,26 +110,26 @@ void UICommonMoveImage::Load(const std::string& name, const std::string& emotion
     }
     engine::ui::Image* bodyImage = CreateImage(name, Window.Get());
     ui_sprite::Apply(*bodyImage, body);
-    engine::ui::Image* faceImage = CreateImage(name, &bodyImage->gameObject());
+    engine::ui::Image* faceImage = CreateImage(name, &bodyImage->GameObject());
     if (face)
         ui_sprite::Apply(*faceImage, face);
-    _normalImageCharacter = &bodyImage->gameObject();
+    _normalImageCharacter = &bodyImage->GameObject();
     _normalIllustration = bodyImage;
     _normalIllustrationFace = faceImage;
 
     if (Lookup())
         if (auto position = Lookup()(name))
         {
-            engine::Transform& t = bodyImage->transform();
+            engine::Transform& t = bodyImage->Transform();
             const engine::Vector3 p = t.LocalPosition();
             t.SetLocalPosition({p.x + position->Posistion.x, p.y + position->Posistion.y, p.z + position->Posistion.z});
             const engine::Vector2 grow{position->Scale.x, position->Scale.y};
-            SetSize(*faceImage, faceImage->rectTransform().Size() + grow);
-            SetSize(*bodyImage, bodyImage->rectTransform().Size() + grow);
+            SetSize(*faceImage, faceImage->RectTransform().Size() + grow);
+            SetSize(*bodyImage, bodyImage->RectTransform().Size() + grow);
         }
 
     for (engine::ui::Image* image : {bodyImage, faceImage})
-        engine::ui::DOFade(*image, 1.0f, FadeInDuration).SetEase(engine::tween::Ease::Linear).SetUpdate(true);
+        engine::ui::Fade(*image, 1.0f, FadeInDuration).SetEase(engine::tween::Ease::Linear).SetUpdate(true);
     Window->SetActive(true);
 }
 
@@ -160,7 +160,7 @@ void UICommonMoveImage::SetEmotion(const std::string& emotion)
 void UICommonMoveImage::SetFlip(bool flip)
 {
     if (engine::GameObject* body = _normalImageCharacter.Get())
-        body->transform().SetLocalScale({flip ? -1.0f : 1.0f, 1.0f, 1.0f});
+        body->Transform().SetLocalScale({flip ? -1.0f : 1.0f, 1.0f, 1.0f});
 }
 
 void UICommonMoveImage::SetColorActive(bool isActive)
@@ -189,8 +189,8 @@ void UICommonMoveImage::RemoveTarget()
 
 void UICommonMoveImage::InitPosition()
 {
-    const engine::Vector3 p = transform().LocalPosition();
-    transform().SetLocalPosition({_oriPos.x, _oriPos.y, p.z});
+    const engine::Vector3 p = Transform().LocalPosition();
+    Transform().SetLocalPosition({_oriPos.x, _oriPos.y, p.z});
 }
 
 std::pair<engine::ui::Image*, engine::ui::Image*> UICommonMoveImage::GetTargetObject() const
@@ -213,7 +213,7 @@ void UICommonMoveImage::ModifyStoryPosition(const Story_Position& pos)
     engine::ui::Image* body = _normalIllustration.Get();
     if (body == nullptr)
         return;
-    body->transform().SetLocalPosition({1.0f + pos.Posistion.x, 1.0f + pos.Posistion.y, 1.0f + pos.Posistion.z});
+    body->Transform().SetLocalPosition({1.0f + pos.Posistion.x, 1.0f + pos.Posistion.y, 1.0f + pos.Posistion.z});
     const engine::Vector2 size{ImageSize + pos.Scale.x, ImageSize + pos.Scale.y};
     if (engine::ui::Image* face = _normalIllustrationFace.Get())
         SetSize(*face, size);

@@ -31,7 +31,7 @@ template <class C>
 void Show(const engine::Ref<C>& ref, bool show)
 {
     if (C* c = ref.Get())
-        c->gameObject().SetActive(show);
+        c->GameObject().SetActive(show);
 }
 void Show(const engine::Ref<engine::GameObject>& ref, bool show)
 {
@@ -64,7 +64,7 @@ void UICommonRewardSlot::AwakeImpl()
 void UICommonRewardSlot::OnDisable()
 {
     UIButtonBase::OnDisable();
-    engine::tween::KillTarget(gameObject());
+    engine::tween::KillTarget(GameObject());
 }
 
 void UICommonRewardSlot::HideEffects()
@@ -99,7 +99,7 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
             if (ValkryeImageGrade)
             {
                 const std::string* badge =
-                    ui_sprite::EntryOrLast(Sprites_Grade, row->grade - 1, "grade badge", gameObject().Name());
+                    ui_sprite::EntryOrLast(Sprites_Grade, row->grade - 1, "grade badge", GameObject().Name());
                 ValkryeImageGrade->SetSprite(badge ? *badge : std::string());
             }
         }
@@ -195,7 +195,7 @@ void UICommonRewardSlot::PlayAnimationFast(int delayIndex, Type_FxGrade grade)
 
 void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_FxGrade grade)
 {
-    gameObject().SetActive(true);
+    GameObject().SetActive(true);
     if (!Animator)
         return;
     if (delayIndex < 1)
@@ -215,7 +215,7 @@ void UICommonRewardSlot::Appear(int delayIndex, float step, bool effects, Type_F
                      self->Replay(effects, grade);
                  },
                  true)
-                 .SetTarget(&gameObject());
+                 .SetTarget(&GameObject());
 }
 
 void UICommonRewardSlot::Replay(bool effects, Type_FxGrade grade)
@@ -242,7 +242,7 @@ void UICommonRewardSlot::ShowEffect(const std::string& name, engine::GameObject*
         fx = asset ? asset->Instantiate(holder) : nullptr;
         if (fx == nullptr)
             return;
-        fx->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        fx->Transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         _fxs[name] = fx;
     }
     fx->SetActive(true);
@@ -289,7 +289,7 @@ void UICommonRewardSlot::EnableRewardFX(bool isEnable)
         return;
     }
     if (!_fxRewardGet)
-        _fxRewardGet = engine::Templates::Instantiate(FxRewardGetObject, &gameObject());
+        _fxRewardGet = engine::Templates::Instantiate(FxRewardGetObject, &GameObject());
     if (!_fxRewardGet)
     {
         LogManager::LogError("EnableRewardFX NULL!!");

@@ -20,7 +20,7 @@ std::array<SkeletonGraphic*, 3> UICommonSDImage::Parts() const
 engine::Transform* UICommonSDImage::SkeletonTransform() const
 {
     SkeletonGraphic* main = _skeletonAnimation.Get();
-    return main ? &main->transform() : nullptr;
+    return main ? &main->Transform() : nullptr;
 }
 
 SkeletonGraphic* UICommonSDImage::CreatePart(const std::string& name, bool sub, const std::string& skinName)
@@ -52,20 +52,20 @@ void UICommonSDImage::SetSDCharacter(int /*index*/, const std::string& resourceN
     if (!subResourceName1.empty())
         if (SkeletonGraphic* part = CreatePart(subResourceName1, true, skinName))
         {
-            part->gameObject().SetAsFirstSibling();
+            part->GameObject().SetAsFirstSibling();
             _skeletonSubAnimation1 = part;
         }
     _loadedCharacterResourceName = resourceName;
     _loadedCharacterSkinNum = skin;
     if (SkeletonGraphic* part = CreatePart(resourceName, false, skinName))
     {
-        part->gameObject().SetAsLastSibling();
+        part->GameObject().SetAsLastSibling();
         _skeletonAnimation = part;
     }
     if (!subResourceName2.empty())
         if (SkeletonGraphic* part = CreatePart(subResourceName2, true, skinName))
         {
-            part->gameObject().SetAsLastSibling();
+            part->GameObject().SetAsLastSibling();
             _skeletonSubAnimation2 = part;
         }
 
@@ -103,7 +103,7 @@ void UICommonSDImage::RemoveSDCharacter()
     for (auto* ref : {&_skeletonSubAnimation1, &_skeletonSubAnimation2, &_skeletonAnimation})
     {
         if (SkeletonGraphic* part = ref->Get())
-            engine::GameObject::Destroy(&part->gameObject());
+            engine::GameObject::Destroy(&part->GameObject());
         ref->Reset();
     }
     if (Window)
@@ -126,7 +126,7 @@ void UICommonSDImage::SetFlip(bool flip)
 {
     for (SkeletonGraphic* part : Parts())
         if (part != nullptr)
-            part->transform().SetLocalScale({flip ? -1.0f : 1.0f, 1.0f, 1.0f});
+            part->Transform().SetLocalScale({flip ? -1.0f : 1.0f, 1.0f, 1.0f});
 }
 
 engine::skeleton::Bone* UICommonSDImage::GetBone(const std::string& boneName) const

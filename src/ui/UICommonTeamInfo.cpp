@@ -41,7 +41,7 @@ void UICommonTeamInfo::SetFormationInfo(const std::string& formationIcon, int le
     if (FormationIcon)
     {
         const bool found = ui_sprite::Apply(*FormationIcon, ResourceLoad::GetIcon(formationIcon));
-        FormationIcon->gameObject().SetActive(found);
+        FormationIcon->GameObject().SetActive(found);
     }
     if (FormationLevel)
         FormationLevel->SetText(GameUtil::ToLevelText(level));

@@ -68,7 +68,7 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    static bool Active(const engine::Component* c) { return c != nullptr && c->gameObject().ActiveSelf(); }
+    static bool Active(const engine::Component* c) { return c != nullptr && c->GameObject().ActiveSelf(); }
     template <class T>
     static bool Active(const engine::Ref<T>& ref)
     {
@@ -223,10 +223,10 @@ TEST_F(UICommonWidgetsTest, RewardAppearWithAndWithoutAnimator)
     auto* bare = Make<UICommonRewardSlot>("UICommonRewardSlot");
     engine::Component::Destroy(bare->Animator.Get());
     RunFrames(1);
-    bare->gameObject().SetActive(false);
+    bare->GameObject().SetActive(false);
     bare->Fxs = {"fx_a", "fx_b", "fx_c"};
     bare->PlayAnimation(3, UICommonRewardSlot::Type_FxGrade::Epic);
-    EXPECT_TRUE(bare->gameObject().ActiveSelf());
+    EXPECT_TRUE(bare->GameObject().ActiveSelf());
     EXPECT_TRUE(Active(bare->Window));
     RunFrames(30);
     EXPECT_EQ(audio->Count(MessageID::Call_Audio_PlayFX), 0u);
@@ -263,7 +263,7 @@ TEST_F(UICommonWidgetsTest, RewardHighlightWithoutTemplateLogsItsError)
     engine::Templates::Register("TestHighlight", [](GameObject&) {});
     cell->FxRewardGetObject = "TestHighlight";
     cell->EnableRewardFX(true);
-    GameObject* highlight = cell->gameObject().FindInChildren("TestHighlight");
+    GameObject* highlight = cell->GameObject().FindInChildren("TestHighlight");
     ASSERT_NE(highlight, nullptr);
     cell->EnableRewardFX(false);
     EXPECT_FALSE(highlight->ActiveSelf());

@@ -49,7 +49,7 @@ void UIContentsUnlock::Update()
     if (_ended || !UnlockAnimator || UnlockAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.0f)
         return;
     _ended = true;
-    UnlockAnimator->gameObject().SetActive(false);
+    UnlockAnimator->GameObject().SetActive(false);
     SendMessage(MessageID::Call_UI_Pop);
     if (_tutorialID > 0)
     {

@@ -35,10 +35,10 @@ void UIDirection_Base::UpdateChilder()
 
     const auto record = [this](auto& map, auto* graphic)
     {
-        if (!IsIgnored(graphic->gameObject()))
+        if (!IsIgnored(graphic->GameObject()))
             map.emplace_back(graphic, graphic->Alpha());
     };
-    engine::GameObject& self = gameObject();
+    engine::GameObject& self = GameObject();
     for (auto* image : self.GetComponentsInChildren<engine::ui::Image>(true))
         record(_originImageAlpha, image);
     for (auto* text : self.GetComponentsInChildren<engine::ui::Text>(true))
@@ -73,7 +73,7 @@ void UIDirection_Base::Show(std::function<void()> callback, bool force)
     if (!_show || force)
     {
         _show = true;
-        gameObject().SetActive(true);
+        GameObject().SetActive(true);
         ShowImpl(std::move(callback));
     }
     else if (callback)
@@ -99,7 +99,7 @@ void UIDirection_Base::ShowImpl(std::function<void()> callback)
 
 void UIDirection_Base::HideImpl(std::function<void()> callback)
 {
-    gameObject().SetActive(false);
+    GameObject().SetActive(false);
     if (callback)
         callback();
 }
@@ -109,10 +109,10 @@ void UIDirection_Base::DoFadeOutAll(float duration, float delay)
     ForEachRecorded(
         [duration, delay](engine::ui::Graphic& graphic, float)
         {
-            if (!graphic.gameObject().ActiveInHierarchy())
+            if (!graphic.GameObject().ActiveInHierarchy())
                 return;
             engine::tween::KillTarget(graphic);
-            engine::ui::DOFade(graphic, 0.0f, duration).SetDelay(delay);
+            engine::ui::Fade(graphic, 0.0f, duration).SetDelay(delay);
         });
 }
 
@@ -129,7 +129,7 @@ engine::Routine UIDirection_Base::FadeInRoutine(float duration, float delay)
         [duration, delay](engine::ui::Graphic& graphic, float alpha)
         {
             engine::tween::KillTarget(graphic);
-            engine::ui::DOFade(graphic, alpha, duration).SetDelay(delay);
+            engine::ui::Fade(graphic, alpha, duration).SetDelay(delay);
         });
 }
 

@@ -27,7 +27,7 @@ void UIFadeBase::OnInitComponentInfo()
         for (engine::ui::Graphic* graphic : graphics)
             _listComponent.push_back({graphic, graphic->Alpha(), type});
     };
-    engine::GameObject& self = gameObject();
+    engine::GameObject& self = GameObject();
     add(self.GetComponents<engine::ui::Image>(), ComType::Image);
     add(self.GetComponents<engine::ui::Text>(), ComType::Text);
     add(self.GetComponents<engine::skeleton::SkeletonGraphic>(), ComType::Skeleton);
@@ -42,7 +42,7 @@ engine::tween::Sequence UIFadeBase::Fade(float fadeTime, float delay, bool toOri
     _fadeSeq = engine::tween::CreateSequence();
     for (const ComponentInfo& info : _listComponent)
         if (info.Com)
-            _fadeSeq.Insert(0.0f, engine::ui::DOFade(*info.Com, toOrigin ? info.OriAlpha : 0.0f, fadeTime)
+            _fadeSeq.Insert(0.0f, engine::ui::Fade(*info.Com, toOrigin ? info.OriAlpha : 0.0f, fadeTime)
                                       .SetDelay(delay));
     return _fadeSeq;
 }

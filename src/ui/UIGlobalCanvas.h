@@ -9,7 +9,7 @@ namespace engine
 class GameObject;
 }
 
-/// On Call_Canvas_MoveToGlobal (payload: the element, a shared engine::Ref<GameObject>)
+/// On Call_Canvas_MoveToGlobal (payload: the element, a shared engine::Ref<engine::GameObject>)
 /// the element moves under TopUIPlace as its last child, keeping its local placement, so
 /// that it draws above everything else there.
 class UIGlobalCanvas : public MessageListener

@@ -12,7 +12,7 @@ std::optional<UIGrayscale::Material> UIGrayscale::CreateMaterial(std::string_vie
 
 void UIGrayscale::Awake()
 {
-    _image = gameObject().GetComponent<engine::ui::Image>();
+    _image = GameObject().GetComponent<engine::ui::Image>();
     if (_image)
     {
         _default = Material{_image->Grayscale()};

@@ -11,14 +11,14 @@
 
 engine::ui::ScrollRect* UIListBase::FindScrollRect() const
 {
-    return gameObject().GetComponentInChildren<engine::ui::ScrollRect>(true);
+    return GameObject().GetComponentInChildren<engine::ui::ScrollRect>(true);
 }
 
 engine::Vector2 UIListBase::ContentPosition() const
 {
     if (!ContentWindow)
         return {};
-    const engine::Vector3 p = ContentWindow->transform().LocalPosition();
+    const engine::Vector3 p = ContentWindow->Transform().LocalPosition();
     return {p.x, p.y};
 }
 
@@ -29,13 +29,13 @@ void UIListBase::Reset()
     _set = false;
     for (const auto& item : _slotList)
         if (UIListItemBase* slot = item.Get())
-            engine::GameObject::Destroy(&slot->gameObject());
+            engine::GameObject::Destroy(&slot->GameObject());
     _slotList.clear();
     _slots.reset();
     if (engine::ui::ScrollRect* scroll = FindScrollRect())
         scroll->StopMovement();
     if (ContentWindow)
-        ContentWindow->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+        ContentWindow->Transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
 }
 
 void UIListBase::Set(float slotStartX, float slotStartY, float slotSpaceX, float slotSpaceY, int line,
@@ -48,7 +48,7 @@ void UIListBase::Set(float slotStartX, float slotStartY, float slotSpaceX, float
     // Every placement divides by the items per row; none per row would divide by zero.
     if (line < 1)
     {
-        engine::Log::Warning("UIListBase: " + std::to_string(line) + " items per line on " + gameObject().Name() +
+        engine::Log::Warning("UIListBase: " + std::to_string(line) + " items per line on " + GameObject().Name() +
                              "; using 1");
         line = 1;
     }
@@ -57,13 +57,13 @@ void UIListBase::Set(float slotStartX, float slotStartY, float slotSpaceX, float
     InitSlot();
     _set = true;
     if (ContentWindow)
-        ContentWindow->transform().SetLocalPosition({_lastContentPosition.x, _lastContentPosition.y, 0.0f});
+        ContentWindow->Transform().SetLocalPosition({_lastContentPosition.x, _lastContentPosition.y, 0.0f});
 }
 
 UIListItemBase* UIListBase::CreateSlot()
 {
-    return UIListItemBase::Instantiate(SlotObject, ContentWindow ? &ContentWindow->gameObject() : nullptr,
-                                       "UIListBase " + gameObject().Name());
+    return UIListItemBase::Instantiate(SlotObject, ContentWindow ? &ContentWindow->GameObject() : nullptr,
+                                       "UIListBase " + GameObject().Name());
 }
 
 UIListItemBase* UIListBase::GetSlot(int index)
@@ -85,8 +85,8 @@ void UIListBase::FillPool()
         UIListItemBase* item = CreateSlot();
         if (item == nullptr)
             return;
-        UpdatePos(item->transform(), index);
-        item->gameObject().SetName("Slot_" + std::to_string(index));
+        UpdatePos(item->Transform(), index);
+        item->GameObject().SetName("Slot_" + std::to_string(index));
         item->Set(index, (*_slots)[static_cast<size_t>(index)]);
         _slotList.emplace_back(item);
     }
@@ -102,13 +102,13 @@ void UIListBase::SetSlots(DataList datas)
         UIListItemBase* item = GetSlot(index);
         if (item == nullptr)
             continue;
-        UpdatePos(item->transform(), index);
+        UpdatePos(item->Transform(), index);
         item->Set(index, (*_slots)[static_cast<size_t>(index)]);
-        item->gameObject().SetName("Slot_" + std::to_string(index));
+        item->GameObject().SetName("Slot_" + std::to_string(index));
     }
     for (size_t i = static_cast<size_t>(std::max(n, 0)); i < _slotList.size(); ++i)
         if (UIListItemBase* item = _slotList[i].Get())
-            engine::GameObject::Destroy(&item->gameObject());
+            engine::GameObject::Destroy(&item->GameObject());
     if (static_cast<size_t>(std::max(n, 0)) < _slotList.size())
         _slotList.resize(static_cast<size_t>(std::max(n, 0)));
     _set = true;
@@ -144,7 +144,7 @@ void UIListBase::Recycle(int first, int end, bool releaseFirst)
         if (freeItem == nullptr)
             continue; // stays without an object until the next recycling
         freeItem->Set(i, (*_slots)[static_cast<size_t>(i)]);
-        UpdatePos(freeItem->transform(), i);
+        UpdatePos(freeItem->Transform(), i);
     }
 }
 

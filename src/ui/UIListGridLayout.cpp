@@ -50,7 +50,7 @@ void UIListGridLayout::CreateList(DataList infoList)
         if (item == nullptr)
             break;
         item->Set(static_cast<int>(i), (*_slots)[i]);
-        item->gameObject().SetName("Slot_" + std::to_string(i));
+        item->GameObject().SetName("Slot_" + std::to_string(i));
     }
     ScrollLock(_scrollType);
 }
@@ -67,15 +67,15 @@ void UIListGridLayout::Reset()
 {
     for (const auto& ref : _slotList)
         if (UIListItemBase* item = ref.Get())
-            engine::GameObject::Destroy(&item->gameObject());
+            engine::GameObject::Destroy(&item->GameObject());
     _slotList.clear();
     _slots.reset();
 }
 
 UIListItemBase* UIListGridLayout::InstantItemSlot()
 {
-    return UIListItemBase::Instantiate(SlotObject, ContentWindow ? &ContentWindow->gameObject() : nullptr,
-                                       "UIListGridLayout " + gameObject().Name());
+    return UIListItemBase::Instantiate(SlotObject, ContentWindow ? &ContentWindow->GameObject() : nullptr,
+                                       "UIListGridLayout " + GameObject().Name());
 }
 
 UIListItemBase* UIListGridLayout::GetItemSlot(int /*index*/)
@@ -108,7 +108,7 @@ void UIListGridLayout::ScrollLock(ScrollType type)
 void UIListGridLayout::ScrollSetting(int /*count*/, ConstraintType type)
 {
     if (ContentWindow)
-        _layoutcontent = ContentWindow->gameObject().GetComponent<engine::ui::GridLayoutGroup>();
+        _layoutcontent = ContentWindow->GameObject().GetComponent<engine::ui::GridLayoutGroup>();
     engine::ui::GridLayoutGroup* grid = _layoutcontent.Get();
     if (grid == nullptr)
         return;

@@ -27,7 +27,7 @@ void UIListHorizontal::UpdateSize()
         ContentWindow->SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, width);
     }
     // The margin is added once here, not per line as in the vertical list.
-    const float view = engine::ui::RectTransform::Of(gameObject()).Size().x;
+    const float view = engine::ui::RectTransform::Of(GameObject()).Size().x;
     _baseShowSlotCount = ui_list::Times(_line, ui_list::Trunc(view / _slotSpace_X));
     if (_baseShowSlotCount < std::numeric_limits<int>::max() - _showAddValue - ShowAddValue)
         _baseShowSlotCount += _showAddValue + ShowAddValue;

@@ -10,7 +10,7 @@
 
 void UIListItemBase::Set(int index, engine::Payload data)
 {
-    gameObject().SetActive(true);
+    GameObject().SetActive(true);
     _index = index;
     _data = std::move(data);
     UpdateInfo();
@@ -36,7 +36,7 @@ UIListItemBase* UIListItemBase::Instantiate(const std::string& slotTemplate, eng
 
 void UIListItemBase::Reset()
 {
-    gameObject().SetActive(false);
+    GameObject().SetActive(false);
     _index = -1;
     ResetImpl();
 }
@@ -63,15 +63,15 @@ void FadeAll(const std::vector<engine::Ref<G>>& graphics, float alpha, bool stop
         {
             if (stopFirst)
                 engine::tween::KillTarget(graphic);
-            engine::ui::DOFade(*graphic, alpha, UIListItemBase::FadeInOutDuration);
+            engine::ui::Fade(*graphic, alpha, UIListItemBase::FadeInOutDuration);
         }
 }
 } // namespace
 
 void UIListItemBase::ReadyShow()
 {
-    Collect(gameObject(), _fadeImages);
-    Collect(gameObject(), _fadeTextMeshes);
+    Collect(GameObject(), _fadeImages);
+    Collect(GameObject(), _fadeTextMeshes);
 }
 
 void UIListItemBase::Show()

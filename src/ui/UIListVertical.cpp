@@ -32,7 +32,7 @@ void UIListVertical::UpdateSize()
                              _slotSpace_Y * static_cast<float>(ui_list::Lines(count, _line)) - 0.5f * _slotSpace_Y;
         ContentWindow->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, height);
     }
-    const float view = engine::ui::RectTransform::Of(gameObject()).Size().y;
+    const float view = engine::ui::RectTransform::Of(GameObject()).Size().y;
     _baseShowSlotCount = ui_list::Times(
         _line, ui_list::Trunc(view / _slotSpace_Y + static_cast<float>(ShowAddValue) + static_cast<float>(_showAddValue)));
 }

@@ -93,7 +93,7 @@ protected:
 
     static void ScrollTo(UIListBase* list, float x, float y)
     {
-        list->ContentWindow->transform().SetLocalPosition({x, y, 0});
+        list->ContentWindow->Transform().SetLocalPosition({x, y, 0});
     }
 
     static std::vector<int> Shown(const UIListBase* list)
@@ -115,9 +115,9 @@ TEST_F(UIListTest, PoolSizeFollowsTheVisibleAreaAndItsMargin)
     vertical->Set(0, -50, 100, 100, 3, Numbers(100));
     EXPECT_EQ(vertical->BaseShowSlotCount(), 30); // 3 × trunc(4 + 6 + 0)
     EXPECT_EQ(vertical->PoolSize(), 30);
-    EXPECT_EQ(vertical->Pool()[4]->gameObject().Name(), "Slot_4");
-    EXPECT_FLOAT_EQ(vertical->Pool()[4]->transform().LocalPosition().x, 100.0f);
-    EXPECT_FLOAT_EQ(vertical->Pool()[4]->transform().LocalPosition().y, -150.0f);
+    EXPECT_EQ(vertical->Pool()[4]->GameObject().Name(), "Slot_4");
+    EXPECT_FLOAT_EQ(vertical->Pool()[4]->Transform().LocalPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(vertical->Pool()[4]->Transform().LocalPosition().y, -150.0f);
     // Content height: |start| + space × rows − half a space.
     EXPECT_FLOAT_EQ(vertical->ContentWindow->Size().y, 50.0f + 100.0f * 34 - 50.0f);
 
@@ -126,8 +126,8 @@ TEST_F(UIListTest, PoolSizeFollowsTheVisibleAreaAndItsMargin)
     horizontal->Set(50, 0, 100, 100, 3, Numbers(100));
     EXPECT_EQ(horizontal->BaseShowSlotCount(), 18); // 3 × 4 + 0 + 6
     EXPECT_EQ(horizontal->PoolSize(), 18);
-    EXPECT_FLOAT_EQ(horizontal->Pool()[4]->transform().LocalPosition().x, 150.0f);
-    EXPECT_FLOAT_EQ(horizontal->Pool()[4]->transform().LocalPosition().y, -100.0f);
+    EXPECT_FLOAT_EQ(horizontal->Pool()[4]->Transform().LocalPosition().x, 150.0f);
+    EXPECT_FLOAT_EQ(horizontal->Pool()[4]->Transform().LocalPosition().y, -100.0f);
 }
 
 TEST_F(UIListTest, NoDataCreatesNothingAndKeepsTheContentSize)
@@ -220,9 +220,9 @@ TEST_F(UIListTest, ResetAndSetComeBackWhereTheListWasButSetSlotsDoesNot)
 
     list->Reset();
     EXPECT_EQ(list->PoolSize(), 0);
-    EXPECT_FLOAT_EQ(list->ContentWindow->transform().LocalPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(list->ContentWindow->Transform().LocalPosition().y, 0.0f);
     list->Set(0, -50, 100, 100, 1, Numbers(100));
-    EXPECT_FLOAT_EQ(list->ContentWindow->transform().LocalPosition().y, 730.0f);
+    EXPECT_FLOAT_EQ(list->ContentWindow->Transform().LocalPosition().y, 730.0f);
     RunFrames(1);
     EXPECT_EQ(list->CurrentSlotIndex(), 6);
 
@@ -230,7 +230,7 @@ TEST_F(UIListTest, ResetAndSetComeBackWhereTheListWasButSetSlotsDoesNot)
     RunFrames(1);
     list->SetSlots(Numbers(8));
     EXPECT_EQ(list->CurrentSlotIndex(), 0);
-    EXPECT_FLOAT_EQ(list->ContentWindow->transform().LocalPosition().y, 420.0f);
+    EXPECT_FLOAT_EQ(list->ContentWindow->Transform().LocalPosition().y, 420.0f);
     EXPECT_EQ(list->PoolSize(), 8);
     EXPECT_EQ(Shown(list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
@@ -317,7 +317,7 @@ TEST_F(UIListTest, MoveToItemWithoutScrollViewOrStepsLeavesThePosition)
     bare->Set(0, -50, 100, 100, 1, Numbers(20));
     ScrollTo(bare, 0, 130);
     bare->MoveToItem(10);
-    EXPECT_FLOAT_EQ(content->transform().LocalPosition().y, 130.0f);
+    EXPECT_FLOAT_EQ(content->Transform().LocalPosition().y, 130.0f);
 
     // The base form steps over the pool's columns; an empty pool has none.
     class BaseList : public UIListBase
@@ -327,7 +327,7 @@ TEST_F(UIListTest, MoveToItemWithoutScrollViewOrStepsLeavesThePosition)
     base->Set(0, 0, 100, 100, 1, Numbers(10));
     ScrollTo(base, -40, 0);
     base->MoveToItem(3);
-    EXPECT_FLOAT_EQ(base->ContentWindow->transform().LocalPosition().x, -40.0f);
+    EXPECT_FLOAT_EQ(base->ContentWindow->Transform().LocalPosition().x, -40.0f);
 }
 
 TEST_F(UIListTest, GridListRedrawsSameLengthDataInPlace)
@@ -369,7 +369,7 @@ TEST_F(UIListTest, LayoutsThatWouldDivideByZeroStayUsable)
     list->Set(0, -50, 100, 100, 0, Numbers(30));
     EXPECT_EQ(log.Count("items per line", engine::LogType::Warning), 1u);
     EXPECT_EQ(list->PoolSize(), 10);
-    EXPECT_FLOAT_EQ(list->Pool()[2]->transform().LocalPosition().y, -250.0f);
+    EXPECT_FLOAT_EQ(list->Pool()[2]->Transform().LocalPosition().y, -250.0f);
 
     // No row step: the pool is bounded by the data, and scrolling recycles nothing.
     auto* flat = MakeList<UIListVertical>({300, 400});
@@ -388,10 +388,10 @@ TEST_F(UIListTest, ItemFadeMakesVisibleGraphicsTransparentThenOpaque)
     list->Reset();
     list->Set(0, -50, 100, 100, 1, Numbers(2));
     UIListItemBase* item = list->Pool()[0].Get();
-    auto* icon = item->gameObject().Find("Icon")->GetComponent<engine::ui::Image>();
-    auto* label = item->gameObject().Find("Label")->GetComponent<engine::ui::Text>();
+    auto* icon = item->GameObject().Find("Icon")->GetComponent<engine::ui::Image>();
+    auto* label = item->GameObject().Find("Label")->GetComponent<engine::ui::Text>();
     icon->SetAlpha(0.5f);
-    GameObject* hidden = GameObject::Create("Hidden", &item->gameObject());
+    GameObject* hidden = GameObject::Create("Hidden", &item->GameObject());
     auto* hiddenImage = hidden->AddComponent<engine::ui::Image>();
     hidden->SetActive(false);
 

@@ -204,7 +204,7 @@ engine::GameObject* UILoader::CreateWindow(bool popup, const std::string& window
         DesignEventReport()(windowName);
     const auto templateName = ResourceLoad::GetUI(windowName);
     engine::GameObject* window =
-        templateName ? engine::Templates::Instantiate(templateName->TemplateName(), &gameObject()) : nullptr;
+        templateName ? engine::Templates::Instantiate(templateName->TemplateName(), &GameObject()) : nullptr;
     if (window == nullptr)
         return nullptr;
     window->SetName(windowName + "_" + std::to_string(index));
@@ -369,7 +369,7 @@ void UILoader::PushTutorial()
     if (!templateName)
         return;
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
-    engine::GameObject* overlay = engine::Templates::Instantiate(templateName->TemplateName(), gameObject().Parent());
+    engine::GameObject* overlay = engine::Templates::Instantiate(templateName->TemplateName(), GameObject().Parent());
     if (overlay == nullptr)
         return;
     overlay->SetName(std::string(TutorialWindow));

@@ -53,7 +53,7 @@ protected:
     }
 
 private:
-    void Write(const std::string& what) { Journal().push_back(gameObject().Name() + ": " + what); }
+    void Write(const std::string& what) { Journal().push_back(GameObject().Name() + ": " + what); }
 };
 
 const std::vector<std::string> WindowNames = {"UIWorld",

@@ -8,10 +8,10 @@ void UINetLodingController::AwakeImpl()
     MessageListener::AwakeImpl();
     if (!MoveWindow)
         return;
-    _baseLocalPosition = MoveWindow->transform().LocalPosition();
+    _baseLocalPosition = MoveWindow->Transform().LocalPosition();
     _hideLocalPosition = _baseLocalPosition;
     _hideLocalPosition.y += CheckPos;
-    MoveWindow->transform().SetLocalPosition(_hideLocalPosition);
+    MoveWindow->Transform().SetLocalPosition(_hideLocalPosition);
 }
 
 void UINetLodingController::AddMessageListener()
@@ -45,7 +45,7 @@ void UINetLodingController::OnMessage(MessageID msgID, MessageListener* sender, 
         break;
     case MessageID::Call_Net_DisableInputLock:
         engine::GameObject::Destroy(MoveWindow.Get());
-        engine::GameObject::Destroy(&gameObject());
+        engine::GameObject::Destroy(&GameObject());
         break;
     default:
         break;
@@ -78,7 +78,7 @@ void UINetLodingController::SlideIn()
         return;
     engine::tween::KillTarget(MoveWindow.Get());
     // The bar comes to rest where the template placed it, whatever the layout.
-    engine::tween::LocalMoveY(MoveWindow->transform(), _baseLocalPosition.y, BeginDuration)
+    engine::tween::LocalMoveY(MoveWindow->Transform(), _baseLocalPosition.y, BeginDuration)
         .SetEase(engine::tween::Ease::Linear)
         .SetUpdate(true)
         .OnComplete(
@@ -113,7 +113,7 @@ void UINetLodingController::HideLoading()
     if (!MoveWindow)
         return;
     engine::tween::KillTarget(MoveWindow.Get());
-    engine::tween::LocalMoveY(MoveWindow->transform(), _hideLocalPosition.y, EndDuration)
+    engine::tween::LocalMoveY(MoveWindow->Transform(), _hideLocalPosition.y, EndDuration)
         .SetEase(engine::tween::Ease::Linear)
         .SetUpdate(true)
         .OnComplete(

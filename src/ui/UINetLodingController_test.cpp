@@ -25,7 +25,7 @@ protected:
         blocker->SetActive(false);
         window = Box("Window", nullptr, {0, 0, 1280, 720});
         bar = Box("MoveWindow", window, {0, 0, 400, 80});
-        bar->transform().SetLocalPosition({0, BaseY, 0});
+        bar->Transform().SetLocalPosition({0, BaseY, 0});
         window->SetActive(false);
         engine->BeginBuild();
         wait = engine::GameObject::Create("UINetLoding")->AddComponent<UINetLodingController>();
@@ -36,7 +36,7 @@ protected:
     }
 
     static void Send(MessageID id) { MessageManager::SendMessageImmediate(id); }
-    float BarY() const { return bar->transform().LocalPosition().y; }
+    float BarY() const { return bar->Transform().LocalPosition().y; }
     // Runs `seconds` of real time in steps of 0.02 s and gives the highest bar position seen.
     float Run(double seconds)
     {

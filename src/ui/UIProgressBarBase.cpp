@@ -15,7 +15,7 @@ void UIProgressBarBase::AwakeImpl()
         Bar = GetComponent<engine::ui::Scrollbar>();
     if (!Bar)
     {
-        engine::Log::Warning("UIScrollBarBase:" + gameObject().Name());
+        engine::Log::Warning("UIScrollBarBase:" + GameObject().Name());
         return;
     }
     if (_isSet)

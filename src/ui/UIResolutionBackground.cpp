@@ -22,7 +22,7 @@ void UIResolutionBackground::UpdateScale()
 {
     constexpr float baseWidth = ScreenManager::UIBaseWidth;
     constexpr float baseHeight = ScreenManager::UIBaseHeight;
-    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(gameObject());
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(GameObject());
     if (auto* image = GetComponent<engine::ui::Image>(); image != nullptr && image->SetNativeSize())
     {
         const engine::Vector2 native = rect.Size();
@@ -39,5 +39,5 @@ void UIResolutionBackground::UpdateScale()
         return;
     const float width = _screen.WidthAtBaseHeight();
     const float scale = width < baseWidth ? _screen.HeightAtBaseWidth() / baseHeight : width / baseWidth;
-    transform().SetLocalScale({scale, scale, 1.0f});
+    Transform().SetLocalScale({scale, scale, 1.0f});
 }

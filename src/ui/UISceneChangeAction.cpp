@@ -47,17 +47,17 @@ void UISceneChangeAction::OnMessage(MessageID msgID, MessageListener* sender, co
 
 void UISceneChangeAction::Close()
 {
-    if (!ScreenFx || ScreenFx->gameObject().ActiveSelf() || _animation)
+    if (!ScreenFx || ScreenFx->GameObject().ActiveSelf() || _animation)
         return;
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     _animation = true;
-    ScreenFx->gameObject().SetActive(true);
+    ScreenFx->GameObject().SetActive(true);
     Play(Animaiton_ScreenIn);
 }
 
 void UISceneChangeAction::Open()
 {
-    if (!ScreenFx || !ScreenFx->gameObject().ActiveSelf() || _animation)
+    if (!ScreenFx || !ScreenFx->GameObject().ActiveSelf() || _animation)
         return;
     _animation = true;
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
@@ -88,7 +88,7 @@ void UISceneChangeAction::OnAnimationEnd(std::string_view animation)
         _curtain.Stop();
         if (auto* state = ScreenFx->GetAnimationState())
             state->ClearTracks();
-        ScreenFx->gameObject().SetActive(false);
+        ScreenFx->GameObject().SetActive(false);
         MessageManager::SendMessage(MessageID::Event_SceneChange_End_ActionEnd);
         _animation = false;
     }

@@ -10,7 +10,7 @@ void UIScrollBarBase::AwakeImpl()
     _scrollbar = GetComponent<engine::ui::Scrollbar>();
     if (!_scrollbar)
     {
-        LogManager::LogError("UIScrollBarBase:" + gameObject().Name());
+        LogManager::LogError("UIScrollBarBase:" + GameObject().Name());
         return;
     }
     _listener = _scrollbar->OnValueChanged().AddListener(

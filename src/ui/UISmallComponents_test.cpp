@@ -211,13 +211,13 @@ TEST_F(ResolutionTest, TheAdaptersFitNarrowAndWideScreens)
         screen->SetScreenSize({c.width, c.height});
         const auto [canvas, scaler, background, camera] = MakeAdapters();
         RunFrames(1);
-        EXPECT_NEAR(background->transform().LocalScale().x, c.background, 1e-4) << c.width;
-        EXPECT_NEAR(background->transform().LocalScale().y, c.background, 1e-4) << c.width;
+        EXPECT_NEAR(background->Transform().LocalScale().x, c.background, 1e-4) << c.width;
+        EXPECT_NEAR(background->Transform().LocalScale().y, c.background, 1e-4) << c.width;
         EXPECT_NEAR(camera->OrthographicSize(), c.camera, 1e-4) << c.width;
         EXPECT_FLOAT_EQ(scaler->ReferenceResolution().x, 1280) << c.width;
         EXPECT_FLOAT_EQ(scaler->ReferenceResolution().y, c.canvasHeight) << c.width;
         engine::GameObject::Destroy(canvas);
-        engine::GameObject::Destroy(&camera->gameObject());
+        engine::GameObject::Destroy(&camera->GameObject());
         RunFrames(1);
     }
 }
@@ -230,7 +230,7 @@ TEST_F(ResolutionTest, ASizeChangeRefitsBackgroundAndCameraInTheSameFrameButNotT
 
     screen->SetScreenSize({2340, 1080});
     RunFrames(1);
-    EXPECT_NEAR(background->transform().LocalScale().x, 1.21875f, 1e-4);
+    EXPECT_NEAR(background->Transform().LocalScale().x, 1.21875f, 1e-4);
     EXPECT_NEAR(camera->OrthographicSize(), 2.954f, 1e-3);
     EXPECT_FLOAT_EQ(scaler->ReferenceResolution().y, 960) << "the canvas fits once";
 }

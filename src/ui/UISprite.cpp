@@ -21,7 +21,7 @@ bool Apply(engine::ui::Image& image, const std::shared_ptr<const Sprite>& sprite
 
 void SetNativeSize(engine::ui::Image& image, const Sprite& sprite)
 {
-    engine::ui::RectTransform& rt = image.rectTransform();
+    engine::ui::RectTransform& rt = image.RectTransform();
     rt.SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, static_cast<float>(sprite.width));
     rt.SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, static_cast<float>(sprite.height));
 }

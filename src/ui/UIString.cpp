@@ -26,12 +26,12 @@ void UIString::OnMessage(MessageID msgID, MessageListener* sender, const engine:
 
 void UIString::UpdateText()
 {
-    SetText(TextManager::Instance().GetText(gameObject().Name()));
+    SetText(TextManager::Instance().GetText(GameObject().Name()));
 }
 
 void UIString::UpdateText(TextManager::Language language)
 {
-    SetText(TextManager::Instance().GetText(language, gameObject().Name()));
+    SetText(TextManager::Instance().GetText(language, GameObject().Name()));
 }
 
 void UIString::SetText(std::string text)
@@ -44,6 +44,6 @@ void UIString::SetText(std::string text)
 
 void UIString::SetName(std::string changeName)
 {
-    gameObject().SetName(std::move(changeName));
+    GameObject().SetName(std::move(changeName));
     UpdateText();
 }

@@ -45,7 +45,7 @@ constexpr const char* CurtainSkeleton = "UISkeletons/fx_ui_change_action_Skeleto
 // A label whose text key is its object's name.
 void KeyLabel(GameObject* parent, const char* key, int size, engine::ui::TextAnchor align)
 {
-    Label(parent, key, size, align)->gameObject().AddComponent<UIString>();
+    Label(parent, key, size, align)->GameObject().AddComponent<UIString>();
 }
 
 engine::skeleton::SkeletonGraphic* Curtain(GameObject* parent, const char* name)
@@ -71,7 +71,7 @@ void BuildNetLoding(GameObject* root)
     barImage->SetRaycastTarget(false);
     GameObject* label = Placed("Label", bar, {0.5f, 1.0f}, {0, 30}, {320, 28});
     Label(label, "ui_net_loading", 20, engine::ui::TextAnchor::MiddleCenter)
-        ->gameObject()
+        ->GameObject()
         .AddComponent<UIString>();
     window->SetActive(false);
 

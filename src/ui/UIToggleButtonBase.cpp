@@ -11,7 +11,7 @@ void UIToggleButtonBase::AwakeImpl()
     _toggle = GetComponent<engine::ui::Toggle>();
     if (!_toggle)
     {
-        LogManager::LogError("UIToggleButtonBase:" + gameObject().Name());
+        LogManager::LogError("UIToggleButtonBase:" + GameObject().Name());
         return;
     }
     _valueListener = _toggle->OnValueChanged().AddListener(

@@ -25,7 +25,7 @@ void UIWindowShowHide::AwakeImpl()
         if (known)
             id = *parsed;
         else
-            LogManager::LogError("UIWindowShowHide:" + gameObject().Name() + " no message \"" + name + "\"");
+            LogManager::LogError("UIWindowShowHide:" + GameObject().Name() + " no message \"" + name + "\"");
     };
     parse(ShowMessageID, _showMessageID, _showKnown);
     parse(HideMessageID, _hideMessageID, _hideKnown);
@@ -51,20 +51,20 @@ void UIWindowShowHide::OnMessage(MessageID msgID, MessageListener* sender, const
 
 void UIWindowShowHide::Open()
 {
-    gameObject().SetActive(true);
+    GameObject().SetActive(true);
     _show = true;
     if (Background)
     {
-        Background->gameObject().SetActive(true);
+        Background->GameObject().SetActive(true);
         engine::Color start = _backColor;
         start.a = 0.0f;
         Background->SetColor(start);
-        engine::ui::DOFade(*Background, _backColor.a, MoveDuration).SetUpdate(true);
+        engine::ui::Fade(*Background, _backColor.a, MoveDuration).SetUpdate(true);
     }
     if (!MoveTransform)
         return;
     MoveTransform->SetActive(true);
-    engine::Transform& panel = MoveTransform->transform();
+    engine::Transform& panel = MoveTransform->Transform();
     engine::Vector3 position = panel.LocalPosition();
     if (Visible == VisibleType::ShowHide)
     {
@@ -93,9 +93,9 @@ void UIWindowShowHide::Close()
     const float scale = engine::Time::TimeScale();
     const float f = scale == 0.0f ? 1.0f : scale;
     if (Background)
-        engine::ui::DOFade(*Background, 0.0f, f * MoveDuration).SetUpdate(true);
+        engine::ui::Fade(*Background, 0.0f, f * MoveDuration).SetUpdate(true);
     if (MoveTransform)
-        engine::tween::LocalMoveY(MoveTransform->transform(), Hide_PositionY, f * MoveDuration).SetUpdate(true);
+        engine::tween::LocalMoveY(MoveTransform->Transform(), Hide_PositionY, f * MoveDuration).SetUpdate(true);
     engine::Ref<UIWindowShowHide> self(this);
     engine::tween::DelayedCall(
         f * CloseDelay,
@@ -113,12 +113,12 @@ void UIWindowShowHide::Finish()
     _show = false;
     if (HideDestory)
     {
-        engine::GameObject::Destroy(&gameObject());
+        engine::GameObject::Destroy(&GameObject());
         return;
     }
     if (Background)
-        Background->gameObject().SetActive(false);
+        Background->GameObject().SetActive(false);
     if (MoveTransform)
         MoveTransform->SetActive(false);
-    gameObject().SetActive(false);
+    GameObject().SetActive(false);
 }

@@ -19,11 +19,11 @@ void UserCurrencyBar::OnEnable()
     if (_showed)
         return;
     _showed = true;
-    SendMessage(MessageID::Event_UserCurrency_Showed, Self(gameObject()));
+    SendMessage(MessageID::Event_UserCurrency_Showed, Self(GameObject()));
 }
 
 void UserCurrencyBar::OnDestroyImpl()
 {
     MessageListener::OnDestroyImpl();
-    SendMessage(MessageID::Event_UserCurrency_Hidden, Self(gameObject()));
+    SendMessage(MessageID::Event_UserCurrency_Hidden, Self(GameObject()));
 }

@@ -293,7 +293,7 @@ void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender,
         for (auto& entry : _activeCardList)
             if (entry)
                 entry->Stop();
-        engine::GameObject::Destroy(&gameObject());
+        engine::GameObject::Destroy(&GameObject());
         break;
     default:
         break;
@@ -657,8 +657,8 @@ void UIBattleCardController::PlaceCardsAtSlots()
         if (card == nullptr)
             continue;
         card->Stop();
-        card->transform().SetLocalPosition(_activePosList[i]);
-        card->gameObject().SetAsFirstSibling();
+        card->Transform().SetLocalPosition(_activePosList[i]);
+        card->GameObject().SetAsFirstSibling();
     }
 }
 
@@ -677,10 +677,10 @@ void UIBattleCardController::UpdateCardList(CallBack callBack)
         UISkillCard* card = _activeCardList[i].Get();
         card->Stop();
         if (_nonAnimation)
-            card->transform().SetLocalPosition(_activePosList[i]);
+            card->Transform().SetLocalPosition(_activePosList[i]);
         else
-            engine::tween::LocalMove(card->transform(), _activePosList[i], CardDragMoveDuration);
-        card->gameObject().SetAsLastSibling();
+            engine::tween::LocalMove(card->Transform(), _activePosList[i], CardDragMoveDuration);
+        card->GameObject().SetAsLastSibling();
     }
     if (_nonAnimation)
         CheckLink(std::move(callBack), true);
@@ -718,9 +718,9 @@ void UIBattleCardController::CheckLink(CallBack callBack, bool moveControl)
         merged = true;
         // The report names the later card of the pair, taken before the hand closes up.
         const std::shared_ptr<Data_Card> laterData = later->CardData();
-        engine::Vector3 meet = later->transform().LocalPosition();
+        engine::Vector3 meet = later->Transform().LocalPosition();
         meet.x += _currentCardSpace * 0.5f;
-        earlier->gameObject().SetAsFirstSibling();
+        earlier->GameObject().SetAsFirstSibling();
         const int32_t sum = earlier->CardLevel() + later->CardLevel();
         const bool full = sum <= MaxCardRank;
         if (full)
@@ -755,7 +755,7 @@ void UIBattleCardController::CheckLink(CallBack callBack, bool moveControl)
               {
                   for (size_t j = 0; j < _activeCardList.size(); ++j)
                       if (UISkillCard* card = _activeCardList[j].Get())
-                          engine::tween::LocalMove(card->transform(), _activePosList[j],
+                          engine::tween::LocalMove(card->Transform(), _activePosList[j],
                                                    CardDragMoveDuration);
               });
     Delay(merged ? MergePassDuration : 0.0f,
@@ -782,7 +782,7 @@ void UIBattleCardController::MeetCards(UISkillCard* earlier, UISkillCard* later,
             return;
         auto fx = std::make_shared<Msg_BattleFX>();
         fx->FXName = std::string(GameDefine::InGame_Fx_CardFusion);
-        fx->Parent = &survivor->gameObject();
+        fx->Parent = &survivor->GameObject();
         fx->LocalPosition = engine::Vector3{0.0f, 70.0f, 0.0f};
         fx->LocalScale = engine::Vector3{100.0f, 100.0f, 100.0f};
         SendMessage(MessageID::Call_Battle_SpawnFx, engine::Payload(fx));
@@ -802,14 +802,14 @@ void UIBattleCardController::MeetCards(UISkillCard* earlier, UISkillCard* later,
     later->Stop();
     if (!animated)
     {
-        earlier->transform().SetLocalPosition(meet);
-        later->transform().SetLocalPosition(meet);
+        earlier->Transform().SetLocalPosition(meet);
+        later->Transform().SetLocalPosition(meet);
         onOtherArrived();
         onSurvivorArrived();
         return;
     }
-    engine::tween::LocalMove(earlier->transform(), meet, SumMoveDuration).OnComplete(onSurvivorArrived);
-    engine::tween::LocalMove(later->transform(), meet, SumMoveDuration).OnComplete(onOtherArrived);
+    engine::tween::LocalMove(earlier->Transform(), meet, SumMoveDuration).OnComplete(onSurvivorArrived);
+    engine::tween::LocalMove(later->Transform(), meet, SumMoveDuration).OnComplete(onOtherArrived);
 }
 
 void UIBattleCardController::SelectionCard(const std::shared_ptr<Data_Card>& card, CallBack callBack)
@@ -876,7 +876,7 @@ void UIBattleCardController::MoveCard(int32_t startIndex, int32_t endIndex)
         if (card == nullptr || card == dragged.Get())
             continue;
         card->Stop();
-        card->transform().SetLocalPosition(_activePosList[i]);
+        card->Transform().SetLocalPosition(_activePosList[i]);
     }
 }
 
@@ -955,7 +955,7 @@ void UIBattleCardController::StartAutoSelect()
     if (!_aiMacro)
         engine::Log::Error("AI ERROR!!");
     else
-        _aiMacro->gameObject().SetActive(true);
+        _aiMacro->GameObject().SetActive(true);
     RequestEmptySlot();
 }
 
@@ -1056,7 +1056,7 @@ void UIBattleCardController::SetAIMacro(const std::string& fileName)
     auto graph = _aiLibrary->Get(fileName);
     if (!graph)
         return;
-    engine::GameObject* object = engine::GameObject::Create(fileName, &gameObject());
+    engine::GameObject* object = engine::GameObject::Create(fileName, &GameObject());
     object->AddComponent<engine::graph::GraphRunner>()->SetGraph(std::move(graph));
     object->AddComponent<BoltMacro_Event>();
     auto* ai = object->AddComponent<BoltMacro_Func_AI>();

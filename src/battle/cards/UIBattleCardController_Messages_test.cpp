@@ -137,7 +137,7 @@ TEST_F(CardHandMessagesTest, TheAttackGraphFillsFourSlotsAThirdOfASecondApart)
     UIBattleCardController* hand = PlayerHand();
     hand->SetAIMacro("ai_ally_attack");
     ASSERT_NE(hand->AIMacro(), nullptr);
-    EXPECT_FALSE(hand->AIMacro()->gameObject().ActiveSelf());
+    EXPECT_FALSE(hand->AIMacro()->GameObject().ActiveSelf());
     hand->SetEnableAutoPlay(true);
     EXPECT_TRUE(hand->InputBlockShown());
     hand->StartAutoSelect();
@@ -205,7 +205,7 @@ TEST_F(CardHandMessagesTest, WithoutAnAnswerTheSlotsStayBlankAndTheTurnPasses)
         RunFrames(180);
         EXPECT_EQ(bar->ChoiceFrames.size(), 4u) << (c.graph ? c.graph : "none");
         EXPECT_EQ(log.Count(c.error, engine::LogType::Error), c.errors) << (c.graph ? c.graph : "none");
-        engine::GameObject::Destroy(&hand->gameObject());
+        engine::GameObject::Destroy(&hand->GameObject());
         RunFrames(1);
     }
     const auto lines = SlotLines();
@@ -220,7 +220,7 @@ TEST_F(CardHandMessagesTest, AMonsterPhaseWithoutAGraphNameBindsTheDefault)
     hand->SetAIMacro(hand->GetPhaseMonsterAIMacroFileName(1));
     EXPECT_EQ(log.Count("AIMacro EMPTY!! : 8", engine::LogType::Error), 1u);
     ASSERT_NE(hand->AIMacro(), nullptr);
-    EXPECT_EQ(hand->AIMacro()->gameObject().Name(), "ai_enemy_card_1");
+    EXPECT_EQ(hand->AIMacro()->GameObject().Name(), "ai_enemy_card_1");
 
     UIBattleCardController* player = Hand({Unit(3)});
     player->SetAIMacro("");
@@ -236,13 +236,13 @@ TEST_F(CardHandMessagesTest, EveryContentGraphAnswersASlotOnce)
         UIBattleCardController* hand = PlayerHand(6); // recovery and attack cards
         hand->SetAIMacro(name);
         ASSERT_NE(hand->AIMacro(), nullptr) << name;
-        hand->AIMacro()->gameObject().SetActive(true);
+        hand->AIMacro()->GameObject().SetActive(true);
         int answers = 0;
         hand->AIMacro()->RequestFillSlot(0, [&answers](BoltMacro_Func_AI::SlotType, int32_t, BattleCharacter*,
                                                        UISkillCard*) { ++answers; });
         RunFrames(2);
         EXPECT_EQ(answers, 1) << name;
-        engine::GameObject::Destroy(&hand->gameObject());
+        engine::GameObject::Destroy(&hand->GameObject());
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(CardHandTest, TheRepeatGuardRedrawsAThirdCardOfOneSkillInARow)
         hand->CreateCard(4, first, 0.0f, false, true, false);
         // m = 1: the drawn entry and the hand's last card are both 201.
         EXPECT_EQ(hand->GetRandomCardData()->SkillData->ID(), 101) << seed;
-        engine::GameObject::Destroy(&hand->gameObject());
+        engine::GameObject::Destroy(&hand->GameObject());
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(CardHandTest, OneSeedDealsTheSameHandTwice)
         UIBattleCardController* hand = Hand(Units({3, 4, 6, 6}));
         hand->CreateFristCard();
         std::vector<std::string> cards = Cards(hand);
-        engine::GameObject::Destroy(&hand->gameObject());
+        engine::GameObject::Destroy(&hand->GameObject());
         return cards;
     };
     const auto first = deal(1234);
@@ -255,8 +255,8 @@ TEST_F(CardHandTest, AnimatedCardsLandATenthOfASecondApart)
     hand->CreateFristCard();
     const auto cards = hand->ActiveCardList();
     RunFrames(6, 1.0 / 60.0); // 0.1 s: the first has landed, the second only starts
-    EXPECT_FLOAT_EQ(cards[0]->transform().LocalPosition().x, 315.0f);
-    EXPECT_LT(cards[1]->transform().LocalPosition().x, 225.0f);
+    EXPECT_FLOAT_EQ(cards[0]->Transform().LocalPosition().x, 315.0f);
+    EXPECT_LT(cards[1]->Transform().LocalPosition().x, 225.0f);
     RunFrames(60);
     EXPECT_EQ(Cards(hand).size(), 4u);
 }
@@ -308,7 +308,7 @@ TEST_F(CardHandTest, MergePassesFuseEqualNeighboursAndReportTheLaterCard)
         for (size_t i = 0; i < reports.size(); ++i)
             EXPECT_EQ(reports[i], data[c.reported[i]]) << "report " << i;
         EXPECT_EQ(recorder->Count(ID::Event_Battle_MoveSkillCardSum), 0u);
-        engine::GameObject::Destroy(&hand->gameObject());
+        engine::GameObject::Destroy(&hand->GameObject());
     }
 }
 
@@ -382,7 +382,7 @@ TEST_F(CardHandTest, DragEnds)
         EXPECT_EQ(recorder->Count(ID::Event_Battle_MoveCard), c.moves) << c.to;
         EXPECT_EQ(recorder->Count(ID::Event_Battle_EndCardMove), 1u);
         EXPECT_EQ(recorder->Count(ID::Event_Battle_MoveSkillCardSum), c.to == 0 ? 1u : c.sums);
-        engine::GameObject::Destroy(&hand->gameObject());
+        engine::GameObject::Destroy(&hand->GameObject());
     }
 }
 

@@ -72,7 +72,7 @@ void UISkillCard::OnMessage(MessageID msgID, MessageListener* sender, const engi
         break;
     case MessageID::Event_Battle_EndCardMove:
         if (FromPayload(data) == this)
-            transform().SetLocalScale(engine::Vector3{NormalScale, NormalScale, NormalScale});
+            Transform().SetLocalScale(engine::Vector3{NormalScale, NormalScale, NormalScale});
         break;
     case MessageID::Event_Battle_TargetSelection:
         if (auto card = data.As<Data_Card>(); card && card == _data)
@@ -120,8 +120,8 @@ void UISkillCard::ApplyOverlay()
 
 bool UISkillCard::Collision(const UISkillCard& otherCard) const
 {
-    const engine::Vector3 centre = transform().LocalPosition();
-    const engine::Vector3 other = otherCard.transform().LocalPosition();
+    const engine::Vector3 centre = Transform().LocalPosition();
+    const engine::Vector3 other = otherCard.Transform().LocalPosition();
     return std::abs(other.x - centre.x) <= BoxSize.x * 0.5f &&
            std::abs(other.y - centre.y) <= BoxSize.y * 0.5f;
 }
@@ -208,8 +208,8 @@ void UISkillCard::Update()
         {
             SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_move);
             SendMessageImmediate(MessageID::Event_Battle_BeginCardMove, ToPayload(this));
-            transform().SetLocalScale(engine::Vector3{BigScale, BigScale, BigScale});
-            gameObject().SetAsLastSibling();
+            Transform().SetLocalScale(engine::Vector3{BigScale, BigScale, BigScale});
+            GameObject().SetAsLastSibling();
             _moveSelection = true;
         }
     }
@@ -228,7 +228,7 @@ void UISkillCard::SpawnFx(std::string_view name, bool autoDestroy)
 {
     auto fx = std::make_shared<Msg_BattleFX>();
     fx->FXName = std::string(name);
-    fx->Parent = FxParent ? FxParent.Get() : &gameObject();
+    fx->Parent = FxParent ? FxParent.Get() : &GameObject();
     fx->AutoDestroy = autoDestroy;
     SendMessage(MessageID::Call_Battle_SpawnFx, engine::Payload(fx));
 }
@@ -334,7 +334,7 @@ bool UISkillCard::IsEquals(const UISkillCard& block) const
 void UISkillCard::SetReady(engine::Vector3 beginPos)
 {
     Stop();
-    transform().SetLocalPosition(beginPos);
+    Transform().SetLocalPosition(beginPos);
 }
 
 void UISkillCard::Issue(engine::Vector3 endPos, float duration, float delay, bool enable, bool nonAction)
@@ -342,20 +342,20 @@ void UISkillCard::Issue(engine::Vector3 endPos, float duration, float delay, boo
     Stop();
     if (nonAction)
     {
-        engine::Vector3 position = transform().LocalPosition();
+        engine::Vector3 position = Transform().LocalPosition();
         position.x = endPos.x;
-        transform().SetLocalPosition(position);
+        Transform().SetLocalPosition(position);
     }
     else
     {
         BattleCharacter* unit = Character();
-        if (unit != nullptr && unit->GroupID == 2 && transform().LocalPosition().x != endPos.x)
+        if (unit != nullptr && unit->GroupID == 2 && Transform().LocalPosition().x != endPos.x)
             engine::tween::DelayedCall(
                 delay,
                 [] { MessageManager::SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_move); });
-        engine::tween::LocalMoveX(transform(), endPos.x, duration).SetDelay(delay);
+        engine::tween::LocalMoveX(Transform(), endPos.x, duration).SetDelay(delay);
     }
-    gameObject().SetAsFirstSibling();
+    GameObject().SetAsFirstSibling();
     if (!_onlyCardBack)
         SetEnable(enable);
     if (nonAction || SkillType() != Type_Skill::Awaken || _onlyCardBack)
@@ -377,13 +377,13 @@ void UISkillCard::Issue(engine::Vector3 endPos, float duration, float delay, boo
 
 void UISkillCard::Stop()
 {
-    engine::tween::KillTarget(&gameObject());
+    engine::tween::KillTarget(&GameObject());
 }
 
 void UISkillCard::SetReadyDestroy()
 {
     _destroyReady = true;
-    gameObject().SetActive(false);
+    GameObject().SetActive(false);
 }
 
 void UISkillCard::SetDestroy(float delay)
@@ -391,7 +391,7 @@ void UISkillCard::SetDestroy(float delay)
     _destroyReady = true;
     // Effects go back to their pool before the card goes; each hand-back takes the effect out
     // of the anchor, so the walk takes the first child until none is left.
-    engine::GameObject* anchor = FxParent ? FxParent.Get() : &gameObject();
+    engine::GameObject* anchor = FxParent ? FxParent.Get() : &GameObject();
     for (size_t guard = anchor->ChildCount(); anchor->ChildCount() > 0 && guard > 0; --guard)
     {
         engine::GameObject* fx = anchor->GetChild(0);
@@ -402,10 +402,10 @@ void UISkillCard::SetDestroy(float delay)
     }
     if (delay <= 0.0f)
     {
-        engine::GameObject::Destroy(&gameObject());
+        engine::GameObject::Destroy(&GameObject());
         return;
     }
-    engine::Ref<engine::GameObject> object(&gameObject());
+    engine::Ref<engine::GameObject> object(&GameObject());
     engine::tween::DelayedCall(delay,
                                [object]
                                {

@@ -73,7 +73,7 @@ TEST_F(SkillCardTest, PressHoldDragAndTap)
         EXPECT_EQ(Count(ID::Event_Battle_BeginCardMove), c.drags) << c.what;
         EXPECT_EQ(Count(ID::Call_Battle_HideCardInfo), 1u) << c.what;
         if (guard) // a chosen card has left its hand
-            engine::GameObject::Destroy(&guard->gameObject());
+            engine::GameObject::Destroy(&guard->GameObject());
     }
 }
 
@@ -168,8 +168,8 @@ TEST_F(SkillCardTest, AwakeningCardsDealtAtOnceStayQuiet)
 TEST_F(SkillCardTest, DestroyingHandsEveryEffectBack)
 {
     UISkillCard* card = Card();
-    engine::GameObject::Create("fx1", &card->gameObject());
-    engine::GameObject::Create("fx2", &card->gameObject());
+    engine::GameObject::Create("fx1", &card->GameObject());
+    engine::GameObject::Create("fx2", &card->GameObject());
     card->SetDestroy(0.0f);
     EXPECT_EQ(Count(ID::Call_Battle_DespawnFx), 2u);
     EXPECT_TRUE(card->ReadyDestroy());

@@ -44,19 +44,19 @@ protected:
 TEST_F(BattleUnitsScreen, AHeroineWithSubModelsAndAHexedTintedMonster)
 {
     engine::GameObject* cam = engine::GameObject::Create("InGameCamera");
-    cam->transform().SetLocalPosition({0, 0, -10});
+    cam->Transform().SetLocalPosition({0, 0, -10});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(1.5f); // 90 pixels per unit on this screen
     camera->SetMain(true);
 
     BattleCharacterValkyrie* heroine = Heroine(31);
-    heroine->transform().SetPosition({-1.9f, -1.3f, 0});
+    heroine->Transform().SetPosition({-1.9f, -1.3f, 0});
     heroine->ChangeState(BattleCharacter::State::Stand);
     BattleCharacterMonster* plain = Monster(90001);
-    plain->transform().SetPosition({0.2f, -1.3f, 0});
+    plain->Transform().SetPosition({0.2f, -1.3f, 0});
     plain->ChangeState(BattleCharacter::State::Stand);
     BattleCharacterMonster* hexed = Monster(3);
-    hexed->transform().SetPosition({2.0f, -1.3f, 0});
+    hexed->Transform().SetPosition({2.0f, -1.3f, 0});
     hexed->ChangeState(BattleCharacter::State::Stand);
     hexed->TurnOnHax();
     hexed->SetColor(engine::Color(1.0f, 0.2f, 0.2f, 1.0f), 10.0f); // held through the shot

@@ -25,7 +25,7 @@ void ScriptedSkillHost::Set(BattleCharacterController* /*characterController*/, 
     for (const auto& skill : character->Data()->SkillList())
         if (skill && skill->Type != Type_Skill::Passive)
             _skillObjects[skill->ID()] =
-                engine::GameObject::Create(fmt::format("Skill_{}", skill->ID()), &gameObject());
+                engine::GameObject::Create(fmt::format("Skill_{}", skill->ID()), &GameObject());
 }
 
 ScriptedSkillHost::TurnEndMacros ScriptedSkillHost::CreateTurnEndMacro(const std::string& turnEndName,
@@ -36,7 +36,7 @@ ScriptedSkillHost::TurnEndMacros ScriptedSkillHost::CreateTurnEndMacro(const std
     if (turnEndName.empty() || teamTurnEndName.empty())
         return {};
     engine::Ref<engine::GameObject> check =
-        engine::GameObject::Create(fmt::format("TurnEnd_{}_{}", turnEndName, teamTurnEndName), &gameObject());
+        engine::GameObject::Create(fmt::format("TurnEnd_{}_{}", turnEndName, teamTurnEndName), &GameObject());
     return {check, check};
 }
 

@@ -95,13 +95,13 @@ void AudioController::AwakeImpl()
 {
     MessageListener::AwakeImpl();
     if (auto* engine = engine::Engine::Current())
-        engine->DontDestroyOnLoad(&gameObject());
-    gameObject().AddComponent<engine::audio::AudioSource>();
+        engine->DontDestroyOnLoad(&GameObject());
+    GameObject().AddComponent<engine::audio::AudioSource>();
     _bgmClip = GetComponent<engine::audio::AudioSource>();
 
     auto* pool = GetComponent<ObjectSpawnPool>();
     if (pool == nullptr)
-        pool = gameObject().AddComponent<ObjectSpawnPool>();
+        pool = GameObject().AddComponent<ObjectSpawnPool>();
     _spawnPool = pool;
     // The effect-source template comes from the built-in templates; without one, a plain
     // object with a source serves, so that effects can always play.
@@ -462,7 +462,7 @@ void AudioController::StopFX()
         return;
     _currentAudioSource->Stop();
     if (_spawnPool)
-        _spawnPool->Despawn(&_currentAudioSource->gameObject());
+        _spawnPool->Despawn(&_currentAudioSource->GameObject());
     _currentAudioSource = nullptr;
 }
 

@@ -31,7 +31,7 @@ void ObjectSpawnPool::Awake()
     }
     catch (const std::exception& e)
     {
-        engine::Log::Error("ObjectSpawnPool:" + gameObject().Name() + "/" + e.what());
+        engine::Log::Error("ObjectSpawnPool:" + GameObject().Name() + "/" + e.what());
     }
 }
 
@@ -72,7 +72,7 @@ const ObjectSpawnPool::Registered* ObjectSpawnPool::FindTemplate(std::string_vie
 
 engine::GameObject* ObjectSpawnPool::CreateInstance(const Registered& entry)
 {
-    engine::GameObject* parent = ReParentTranform ? ReParentTranform.Get() : &gameObject();
+    engine::GameObject* parent = ReParentTranform ? ReParentTranform.Get() : &GameObject();
     engine::GameObject* object = nullptr;
     if (!entry.templatePath.empty())
     {
@@ -204,7 +204,7 @@ void ObjectSpawnPool::Despawn(engine::GameObject* spawnObj)
     if (!IsSpawned(spawnObj))
         return;
     RemoveFromSpawnList(spawnObj);
-    spawnObj->SetParent(&gameObject(), false);
+    spawnObj->SetParent(&GameObject(), false);
     spawnObj->SetActive(false);
 }
 

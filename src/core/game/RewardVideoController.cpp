@@ -60,7 +60,7 @@ RewardVideo_Base* RewardVideoController::Video()
     if (!_rewardVideo)
     {
         auto* video = GetComponent<RewardVideo_Base>();
-        _rewardVideo = video != nullptr ? video : gameObject().AddComponent<RewardVideo_Base>();
+        _rewardVideo = video != nullptr ? video : GameObject().AddComponent<RewardVideo_Base>();
     }
     return _rewardVideo.Get();
 }

@@ -484,7 +484,7 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
                 return false;
             args.push_back(*v);
         }
-        GraphRuntime::Raise(&gameObject(), event, std::move(args));
+        GraphRuntime::Raise(&GameObject(), event, std::move(args));
         return flow.state == Flow::State::Running;
     }
     case Step::Kind::Wait:
@@ -556,14 +556,14 @@ bool GraphRunner::Execute(Flow& flow, const Step& step)
 void GraphRunner::Fail(Flow& flow, const Step& step, std::string_view message)
 {
     Log::Error("Graph \"" + (flow.graph ? flow.graph->Name() : std::string()) + "\" " + step.where + " on \"" +
-               gameObject().Name() + "\": " + std::string(message));
+               GameObject().Name() + "\": " + std::string(message));
     EndFlow(flow);
 }
 
 Component* GraphRunner::LookUpComponent(int32_t slot)
 {
     CachedComponent& cached = _components[static_cast<size_t>(slot)];
-    Component* found = _graph->ComponentTypes()[static_cast<size_t>(slot)].find(gameObject());
+    Component* found = _graph->ComponentTypes()[static_cast<size_t>(slot)].find(GameObject());
     cached.component = found;
     cached.token = found != nullptr ? found->Token() : nullptr;
     return found;
@@ -574,7 +574,7 @@ GraphVariables* GraphRunner::Variables()
     GraphVariables* vars = _objectVariables.Get();
     if (vars == nullptr || vars->IsDestroyPending())
     {
-        vars = gameObject().GetComponent<GraphVariables>();
+        vars = GameObject().GetComponent<GraphVariables>();
         _objectVariables = vars;
     }
     return vars;

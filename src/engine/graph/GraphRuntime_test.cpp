@@ -70,12 +70,12 @@ public:
     }
     int32_t Deactivate(int32_t& frames)
     {
-        gameObject().SetActive(false);
+        GameObject().SetActive(false);
         frames = static_cast<int32_t>(engine::Time::FrameCount());
         return 1;
     }
-    void RaiseInner() { GraphRuntime::Raise(&gameObject(), "Inner"); }
-    GameObject* Spawn() { return GameObject::Create("unit", &gameObject()); }
+    void RaiseInner() { GraphRuntime::Raise(&GameObject(), "Inner"); }
+    engine::GameObject* Spawn() { return GameObject::Create("unit", &GameObject()); }
     std::shared_ptr<Targets> MakeTargets() { return std::make_shared<Targets>(Targets{{"a", "b"}}); }
     std::shared_ptr<Targets> ZoomList(std::shared_ptr<Targets> list, float rate, float, float, float, float,
                                      engine::tween::Ease ease)

@@ -151,7 +151,7 @@ GameObject* Value::AsGameObject() const
     if (h == nullptr || !h->Alive())
         return nullptr;
     if (h->component)
-        return &static_cast<Component*>(h->ptr)->gameObject();
+        return &static_cast<Component*>(h->ptr)->GameObject();
     return static_cast<GameObject*>(h->ptr);
 }
 

@@ -90,7 +90,7 @@ protected:
                            GameObject* parent = nullptr)
     {
         GameObject* o = GameObject::Create(name, parent);
-        o->transform().SetLocalPosition(at);
+        o->Transform().SetLocalPosition(at);
         auto* s = o->AddComponent<SpriteRenderer>();
         s->SetSprite(image);
         s->SetSize(size);
@@ -102,7 +102,7 @@ protected:
     void Build()
     {
         GameObject* cam = GameObject::Create("InGameCamera");
-        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->Transform().SetLocalPosition({0, 0, -10});
         auto* camera = cam->AddComponent<Camera>();
         camera->SetOrthographicSize(0.9f); // 100 pixels per unit on this screen
         camera->SetCullingMask(Camera::LayerBit(0) | Camera::LayerBit(16));
@@ -110,14 +110,14 @@ protected:
         // Created front to back, so that only the sorting puts them in order.
         GameObject* fx = GameObject::Create("fx_hit");
         fx->SetLayer(16);
-        fx->transform().SetLocalPosition({0.3f, 0.2f, 0});
+        fx->Transform().SetLocalPosition({0.3f, 0.2f, 0});
         auto* particles = fx->AddComponent<ParticleSystem>();
         particles->SetSize({0.6f, 0.6f});
         particles->SetSortingLayer(1);
 
         GameObject* unit = GameObject::Create("Unit");
         unit->SetLayer(16);
-        unit->transform().SetLocalPosition({0, -0.7f, 0});
+        unit->Transform().SetLocalPosition({0, -0.7f, 0});
         auto* figure = unit->AddComponent<skeleton::SkeletonAnimation>();
         figure->SetStartingAnimation("Idle", true);
         figure->Initialize(skeleton::SkeletonData::Parse("sd_test", FigureJson));
@@ -126,11 +126,11 @@ protected:
         Sprite("Shadow", "Sprites/shadow", {0, -0.7f, 0}, {1.0f, 0.3f}, 0, 1);
         // The enemy side is mirrored by its x scale: its flag points the other way.
         GameObject* enemySide = GameObject::Create("EnemySide");
-        enemySide->transform().SetLocalScale({-1, 1, 1});
+        enemySide->Transform().SetLocalScale({-1, 1, 1});
         Sprite("Flag", "Sprites/flag", {-1.0f, 0.5f, 0}, {0.8f, 0.4f}, 0, 0, enemySide); // world x 1
         Sprite("AllyFlag", "Sprites/flag", {-1.0f, 0.5f, 0}, {0.8f, 0.4f}, 0, 0);
         Sprite("Background", "Backgrounds/field", {0, 0, 5}, {3.2f, 1.8f}, -1, 0);
-        Sprite("Detail", "Sprites/flag", {0, 0, 0}, {3.2f, 1.8f}, 5, 0)->gameObject().SetLayer(26);
+        Sprite("Detail", "Sprites/flag", {0, 0, 0}, {3.2f, 1.8f}, 5, 0)->GameObject().SetLayer(26);
     }
 
     fs::path root;

@@ -110,8 +110,8 @@ TEST_F(AnimatorTest, HandlersMayReplaceStatesAndReEnable)
 
     animator->SetEventHandler("Flash", [&](const ClipEvent&) {
         events.push_back("Flash");
-        animator->gameObject().SetActive(false);
-        animator->gameObject().SetActive(true);
+        animator->GameObject().SetActive(false);
+        animator->GameObject().SetActive(true);
     });
     animator->Play("Show");
     events.clear();

@@ -27,16 +27,16 @@ void BoneFollower::Bind(SkeletonGraphic* figure, std::string boneName, bool foll
     Follow();
 }
 
-const Bone* BoneFollower::FindBone(GameObject*& figureObject) const
+const Bone* BoneFollower::FindBone(engine::GameObject*& figureObject) const
 {
     if (SkeletonAnimation* s = _sceneFigure.Get())
     {
-        figureObject = &s->gameObject();
+        figureObject = &s->GameObject();
         return s->FindBone(_boneName);
     }
     if (SkeletonGraphic* g = _uiFigure.Get())
     {
-        figureObject = &g->gameObject();
+        figureObject = &g->GameObject();
         return g->FindBone(_boneName);
     }
     return nullptr;
@@ -44,12 +44,12 @@ const Bone* BoneFollower::FindBone(GameObject*& figureObject) const
 
 void BoneFollower::Follow()
 {
-    GameObject* figureObject = nullptr;
+    engine::GameObject* figureObject = nullptr;
     const Bone* bone = FindBone(figureObject);
     if (bone == nullptr)
         return;
-    Transform& t = transform();
-    if (gameObject().Parent() == figureObject)
+    engine::Transform& t = Transform();
+    if (GameObject().Parent() == figureObject)
     {
         const Vector3 local = t.LocalPosition();
         t.SetLocalPosition(Vector3(bone->WorldX(), bone->WorldY(), local.z));
@@ -57,10 +57,10 @@ void BoneFollower::Follow()
             t.SetLocalRotation(bone->WorldRotationX());
         return;
     }
-    const Vector3 world = bone->WorldPosition(figureObject->transform());
+    const Vector3 world = bone->WorldPosition(figureObject->Transform());
     t.SetPosition(Vector3(world.x, world.y, t.Position().z));
     if (_followRotation)
-        t.SetLocalRotation(bone->WorldRotationX() + figureObject->transform().Rotation());
+        t.SetLocalRotation(bone->WorldRotationX() + figureObject->Transform().Rotation());
 }
 
 } // namespace engine::skeleton

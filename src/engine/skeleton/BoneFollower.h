@@ -31,7 +31,7 @@ protected:
     void LateUpdate() override { Follow(); }
 
 private:
-    const Bone* FindBone(GameObject*& figureObject) const;
+    const Bone* FindBone(engine::GameObject*& figureObject) const;
 
     Ref<SkeletonAnimation> _sceneFigure;
     Ref<SkeletonGraphic> _uiFigure;

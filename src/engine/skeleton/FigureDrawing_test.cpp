@@ -34,10 +34,10 @@ std::vector<Rect> FilledRects(const engine::ui::testing::RecordingBackend& backe
 TEST_F(FigureDrawingTest, AFigureIsDrawnWhereEachCameraThatSeesItsLayerShowsIt)
 {
     GameObject* side = GameObject::Create("EnemySide");
-    side->transform().SetLocalScale({-1, 1, 1});
+    side->Transform().SetLocalScale({-1, 1, 1});
     GameObject* unit = GameObject::Create("Unit", side);
     unit->SetLayer(16);
-    unit->transform().SetLocalPosition({-1, 0, 0}); // world x 1
+    unit->Transform().SetLocalPosition({-1, 0, 0}); // world x 1
     auto* figure = unit->AddComponent<SkeletonAnimation>();
     figure->SetStartingAnimation("Idle", true);
     figure->Initialize(SkeletonData::Parse("sd_draw_SkeletonData", FigureJson));
@@ -54,7 +54,7 @@ TEST_F(FigureDrawingTest, AFigureIsDrawnWhereEachCameraThatSeesItsLayerShowsIt)
 
     // Zoomed in to half the size onto the unit: twice as large, centred.
     camera->SetOrthographicSize(1.8f);
-    cameraObject->transform().SetPosition({1, 0, -10});
+    cameraObject->Transform().SetPosition({1, 0, -10});
     RunFrames(1);
     ASSERT_EQ(FilledRects(*recorder).size(), 1u);
     EXPECT_EQ(FilledRects(*recorder)[0], (Rect{640 - 100, 360, 200, 400}));

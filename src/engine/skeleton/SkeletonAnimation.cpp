@@ -53,7 +53,7 @@ std::optional<Vector3> SkeletonAnimation::GetBoneWorldPosition(std::string_view 
     const Bone* bone = FindBone(boneName);
     if (bone == nullptr)
         return std::nullopt;
-    return bone->WorldPosition(transform());
+    return bone->WorldPosition(Transform());
 }
 
 Rect SkeletonAnimation::Bounds() const { return _runtime.Data() ? _runtime.Data()->Bounds() : Rect{}; }

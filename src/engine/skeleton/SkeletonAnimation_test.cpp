@@ -61,8 +61,8 @@ TEST_F(SkeletonAnimationTest, BoneWorldPositionsFollowTheObjectsTransform)
     SkeletonAnimation* figure = MakeFigure();
     for (const Case& c : cases)
     {
-        figure->transform().SetLocalPosition(c.position);
-        figure->transform().SetLocalScale(c.scale);
+        figure->Transform().SetLocalPosition(c.position);
+        figure->Transform().SetLocalScale(c.scale);
         auto p = figure->GetBoneWorldPosition(c.bone);
         ASSERT_TRUE(p.has_value()) << c.bone;
         EXPECT_NEAR(p->x, c.expected.x, 1e-5f) << c.bone;
@@ -132,7 +132,7 @@ TEST_F(SkeletonAnimationTest, SkinTintAndFade)
     int completions = 0;
     doomed->Fade(0.0f, 0.5f).OnComplete([&] { ++completions; });
     RunFrames(1, 0.125);
-    GameObject::Destroy(&doomed->gameObject());
+    GameObject::Destroy(&doomed->GameObject());
     RunFrames(6, 0.125);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(tween::ActiveCount(), 0);
@@ -184,7 +184,7 @@ TEST_F(SkeletonAnimationTest, ReInitialisingOrClearingFromItsOwnCallbacks)
             EXPECT_EQ(figure->CurrentAnimationName(), "Idle");
         EXPECT_GE(calls, 1);
         EXPECT_LE(calls, 3);
-        engine::GameObject::Destroy(&figure->gameObject());
+        engine::GameObject::Destroy(&figure->GameObject());
         RunFrames(1);
     }
 }

@@ -14,7 +14,7 @@ std::optional<Vector3> SkeletonGraphic::GetBoneWorldPosition(std::string_view bo
     const Bone* bone = FindBone(boneName);
     if (bone == nullptr)
         return std::nullopt;
-    return bone->WorldPosition(transform());
+    return bone->WorldPosition(Transform());
 }
 
 tween::Tween SkeletonGraphic::Fade(float endAlpha, float duration)

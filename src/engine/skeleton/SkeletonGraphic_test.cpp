@@ -71,23 +71,23 @@ TEST_F(SkeletonGraphicTest, FollowersSitOnTheirBones)
     figure->Initialize(SkeletonData::Parse("illust", IllustJson));
     GameObject* top = GameObject::Create("top", holder);
     top->AddComponent<BoneFollower>()->Bind(figure, "UI_Top");
-    EXPECT_EQ(top->transform().LocalPosition(), Vector3(0, 300, 0));
+    EXPECT_EQ(top->Transform().LocalPosition(), Vector3(0, 300, 0));
 
     // Away from the figure's object it takes the bone's world position.
     GameObject* unit = GameObject::Create("unit");
-    unit->transform().SetLocalPosition(Vector3(2, 0, 0));
+    unit->Transform().SetLocalPosition(Vector3(2, 0, 0));
     auto* sceneFigure = unit->AddComponent<SkeletonAnimation>();
     sceneFigure->Initialize(SkeletonData::Parse("unit", IllustJson));
     GameObject* anchor = GameObject::Create("anchor");
     anchor->AddComponent<BoneFollower>()->Bind(sceneFigure, "UI_Middle");
-    unit->transform().SetLocalScale(Vector3(-0.01f, 0.01f, 1));
+    unit->Transform().SetLocalScale(Vector3(-0.01f, 0.01f, 1));
     RunFrames(1);
-    EXPECT_NEAR(anchor->transform().Position().x, 1.9f, 1e-5f);
-    EXPECT_NEAR(anchor->transform().Position().y, 1.5f, 1e-5f);
+    EXPECT_NEAR(anchor->Transform().Position().x, 1.9f, 1e-5f);
+    EXPECT_NEAR(anchor->Transform().Position().y, 1.5f, 1e-5f);
 
     GameObject::Destroy(unit);
     RunFrames(2); // the follower keeps its place once the figure is gone
-    EXPECT_NEAR(anchor->transform().Position().x, 1.9f, 1e-5f);
+    EXPECT_NEAR(anchor->Transform().Position().x, 1.9f, 1e-5f);
 }
 
 } // namespace

@@ -27,11 +27,11 @@ TEST_F(CameraTweenTest, TwoCamerasZoomTogetherWhileTheRigMoves)
 
     OrthoSize(*inGame, 1.6f, 0.5f);
     OrthoSize(*ui, 1.6f, 0.5f).SetUpdate(true);
-    MoveX(rig->transform(), 2.0f, 0.5f);
+    MoveX(rig->Transform(), 2.0f, 0.5f);
     engine->TimeData().timeScale = 2.0f; // the in-game zoom and the move run twice as fast
     RunFrames(15);
     EXPECT_NEAR(inGame->OrthographicSize(), 1.6f, 1e-5f);
-    EXPECT_NEAR(rig->transform().Position().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(rig->Transform().Position().x, 2.0f, 1e-5f);
     EXPECT_GT(ui->OrthographicSize(), 1.6f);
     RunFrames(15);
     EXPECT_NEAR(ui->OrthographicSize(), 1.6f, 1e-5f);

@@ -131,22 +131,22 @@ TEST_F(SequenceTest, AChildWhoseObjectIsDestroyedDropsOutAndTheRestGoesOn)
     GameObject* kept = GameObject::Create("kept");
     int ends = 0;
     Sequence s = CreateSequence();
-    s.Append(LocalMoveX(gone->transform(), 1.0f, 0.5f)).Join(LocalMoveX(kept->transform(), 1.0f, 0.5f));
+    s.Append(LocalMoveX(gone->Transform(), 1.0f, 0.5f)).Join(LocalMoveX(kept->Transform(), 1.0f, 0.5f));
     s.OnComplete([&] { ++ends; });
     RunFrames(1, Step);
     GameObject::Destroy(gone);
     RunFrames(6, Step);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(kept->transform().LocalPosition().x, 1.0f);
+    EXPECT_EQ(kept->Transform().LocalPosition().x, 1.0f);
 
     // Killing by target reaches tweens inside sequences.
     Sequence other = CreateSequence();
-    other.Append(LocalMoveX(kept->transform(), 5.0f, 0.5f)).AppendInterval(0.5f);
+    other.Append(LocalMoveX(kept->Transform(), 5.0f, 0.5f)).AppendInterval(0.5f);
     RunFrames(1, Step);
     EXPECT_EQ(KillTarget(kept), 1);
-    const float x = kept->transform().LocalPosition().x;
+    const float x = kept->Transform().LocalPosition().x;
     RunFrames(8, Step);
-    EXPECT_EQ(kept->transform().LocalPosition().x, x);
+    EXPECT_EQ(kept->Transform().LocalPosition().x, x);
     EXPECT_FALSE(other.IsActive()) << "the sequence itself ran out";
 }
 

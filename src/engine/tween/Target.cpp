@@ -24,7 +24,7 @@ Target::Target(const Component* component)
 }
 
 // A transform stands for its object: moves and scales are killed by the object they move.
-Target::Target(const Transform* transform) : Target(transform != nullptr ? &transform->gameObject() : nullptr)
+Target::Target(const Transform* transform) : Target(transform != nullptr ? &transform->GameObject() : nullptr)
 {
 }
 

@@ -116,33 +116,33 @@ TEST_F(TweenTest, KillWithAndWithoutCompleting)
 TEST_F(TweenTest, AxisMovesChangeOnlyTheirAxisInTheirSpace)
 {
     GameObject* parent = GameObject::Create("parent");
-    parent->transform().SetLocalPosition({100.0f, 0.0f, 0.0f});
+    parent->Transform().SetLocalPosition({100.0f, 0.0f, 0.0f});
     GameObject* child = GameObject::Create("child", parent);
-    child->transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    child->Transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
 
-    MoveY(child->transform(), 50.0f, 0.25f);      // world y
-    LocalMoveX(child->transform(), 7.0f, 0.25f);  // local x
+    MoveY(child->Transform(), 50.0f, 0.25f);      // world y
+    LocalMoveX(child->Transform(), 7.0f, 0.25f);  // local x
     RunFrames(30, Step);
-    EXPECT_FLOAT_EQ(child->transform().Position().y, 50.0f);
-    EXPECT_FLOAT_EQ(child->transform().LocalPosition().x, 7.0f);
-    EXPECT_FLOAT_EQ(child->transform().Position().x, 107.0f);
-    EXPECT_FLOAT_EQ(child->transform().LocalPosition().z, 3.0f);
+    EXPECT_FLOAT_EQ(child->Transform().Position().y, 50.0f);
+    EXPECT_FLOAT_EQ(child->Transform().LocalPosition().x, 7.0f);
+    EXPECT_FLOAT_EQ(child->Transform().Position().x, 107.0f);
+    EXPECT_FLOAT_EQ(child->Transform().LocalPosition().z, 3.0f);
 
-    MoveX(child->transform(), 0.0f, 0.25f);
-    LocalMoveY(child->transform(), -4.0f, 0.25f);
+    MoveX(child->Transform(), 0.0f, 0.25f);
+    LocalMoveY(child->Transform(), -4.0f, 0.25f);
     RunFrames(30, Step);
-    EXPECT_FLOAT_EQ(child->transform().Position().x, 0.0f);
-    EXPECT_FLOAT_EQ(child->transform().LocalPosition().x, -100.0f);
-    EXPECT_FLOAT_EQ(child->transform().LocalPosition().y, -4.0f);
+    EXPECT_FLOAT_EQ(child->Transform().Position().x, 0.0f);
+    EXPECT_FLOAT_EQ(child->Transform().LocalPosition().x, -100.0f);
+    EXPECT_FLOAT_EQ(child->Transform().LocalPosition().y, -4.0f);
 }
 
 TEST_F(TweenTest, KillTargetStopsOnlyThatTargetsTweens)
 {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
-    LocalMoveX(a->transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
-    Scale(a->transform(), 2.0f, 1.0f);
-    LocalMoveX(b->transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
+    LocalMoveX(a->Transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
+    Scale(a->Transform(), 2.0f, 1.0f);
+    LocalMoveX(b->Transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
     float loose = 0.0f;
     FloatTween(&loose, 1.0f, 1.0f).SetTarget(Target::Id(&loose));
     RunFrames(4, Step);
@@ -153,8 +153,8 @@ TEST_F(TweenTest, KillTargetStopsOnlyThatTargetsTweens)
     EXPECT_EQ(KillTarget(Target::Id(&loose), true), 1);
     EXPECT_FLOAT_EQ(loose, 1.0f) << "completed by the kill";
     RunFrames(4, Step);
-    EXPECT_FLOAT_EQ(a->transform().LocalPosition().x, 5.0f);
-    EXPECT_FLOAT_EQ(b->transform().LocalPosition().x, 10.0f);
+    EXPECT_FLOAT_EQ(a->Transform().LocalPosition().x, 5.0f);
+    EXPECT_FLOAT_EQ(b->Transform().LocalPosition().x, 10.0f);
 }
 
 TEST_F(TweenTest, ATweenOfADestroyedObjectStopsSilently)
@@ -163,7 +163,7 @@ TEST_F(TweenTest, ATweenOfADestroyedObjectStopsSilently)
     int completions = 0;
     int updatesAfterDestroy = 0;
     bool destroyed = false;
-    Tween move = LocalMove(unit->transform(), Vector3(5, 0, 0), 1.0f).OnUpdate([&] {
+    Tween move = LocalMove(unit->Transform(), Vector3(5, 0, 0), 1.0f).OnUpdate([&] {
         if (destroyed)
             ++updatesAfterDestroy;
     });
@@ -264,23 +264,23 @@ TEST_F(TweenTest, PathPassesThroughItsPointsAndShakeComesBackToRest)
 {
     GameObject* missile = GameObject::Create("missile");
     bool passedTop = false;
-    Path(missile->transform(), {Vector3(0, 0, 0), Vector3(1, 2, 0), Vector3(2, 0, 0)}, 1.0f)
+    Path(missile->Transform(), {Vector3(0, 0, 0), Vector3(1, 2, 0), Vector3(2, 0, 0)}, 1.0f)
         .SetEase(Ease::Linear)
         .OnUpdate([&] {
-            if (Vector3::Distance(missile->transform().Position(), Vector3(1, 2, 0)) < 0.05f)
+            if (Vector3::Distance(missile->Transform().Position(), Vector3(1, 2, 0)) < 0.05f)
                 passedTop = true;
         });
     GameObject* camera = GameObject::Create("camera");
-    camera->transform().SetLocalPosition(Vector3(3, 3, 0));
+    camera->Transform().SetLocalPosition(Vector3(3, 3, 0));
     float farthest = 0.0f;
-    ShakePosition(camera->transform(), 0.5f, Vector3(0.2f, 0.2f, 0.0f), 20).OnUpdate([&] {
-        farthest = std::max(farthest, Vector3::Distance(camera->transform().LocalPosition(), Vector3(3, 3, 0)));
+    ShakePosition(camera->Transform(), 0.5f, Vector3(0.2f, 0.2f, 0.0f), 20).OnUpdate([&] {
+        farthest = std::max(farthest, Vector3::Distance(camera->Transform().LocalPosition(), Vector3(3, 3, 0)));
     });
     for (int i = 0; i < 64; ++i)
         RunFrames(1, 1.0 / 64.0);
     EXPECT_TRUE(passedTop);
-    EXPECT_EQ(missile->transform().Position(), Vector3(2, 0, 0));
-    EXPECT_EQ(camera->transform().LocalPosition(), Vector3(3, 3, 0));
+    EXPECT_EQ(missile->Transform().Position(), Vector3(2, 0, 0));
+    EXPECT_EQ(camera->Transform().LocalPosition(), Vector3(3, 3, 0));
     EXPECT_GT(farthest, 0.0f);
     EXPECT_LE(farthest, 0.2f * 1.4143f);
 }

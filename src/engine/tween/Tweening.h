@@ -2,7 +2,7 @@
 // The tween library's entry points: tweens of values through getters and setters, moves and
 // scales of transforms, delayed calls, sequences, and killing by target.
 //
-//   engine::tween::LocalMove(card->transform(), slotPos, 0.1f).SetEase(Ease::OutQuad)
+//   engine::tween::LocalMove(card->Transform(), slotPos, 0.1f).SetEase(Ease::OutQuad)
 //       .OnComplete([ref = engine::Ref<UISkillCard>(card)] { if (ref) ref->Arrived(); });
 //
 // Every function needs a running engine: the first call creates the tween manager (a

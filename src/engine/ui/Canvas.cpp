@@ -9,12 +9,12 @@
 namespace engine::ui
 {
 
-void Canvas::Awake() { RectTransform::Of(gameObject()); }
+void Canvas::Awake() { RectTransform::Of(GameObject()); }
 
 bool Canvas::IsRootCanvas() const
 {
-    for (GameObject* o = gameObject().Parent(); o != nullptr; o = o->Parent())
-        if (o->GetComponent<RectTransform>() != nullptr)
+    for (engine::GameObject* o = GameObject().Parent(); o != nullptr; o = o->Parent())
+        if (o->GetComponent<engine::ui::RectTransform>() != nullptr)
             return false;
     return true;
 }

@@ -28,7 +28,7 @@ void ForGroups(const GameObject& object, Fn&& fn)
 
 void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
-float CanvasGroup::EffectiveAlpha(const GameObject& object)
+float CanvasGroup::EffectiveAlpha(const engine::GameObject& object)
 {
     float a = 1.0f;
     ForGroups(object, [&](const CanvasGroup& g) {
@@ -38,7 +38,7 @@ float CanvasGroup::EffectiveAlpha(const GameObject& object)
     return a;
 }
 
-bool CanvasGroup::EffectiveInteractable(const GameObject& object)
+bool CanvasGroup::EffectiveInteractable(const engine::GameObject& object)
 {
     bool on = true;
     ForGroups(object, [&](const CanvasGroup& g) {
@@ -48,7 +48,7 @@ bool CanvasGroup::EffectiveInteractable(const GameObject& object)
     return on;
 }
 
-bool CanvasGroup::EffectiveBlocksRaycasts(const GameObject& object)
+bool CanvasGroup::EffectiveBlocksRaycasts(const engine::GameObject& object)
 {
     bool on = true;
     ForGroups(object, [&](const CanvasGroup& g) {

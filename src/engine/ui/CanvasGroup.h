@@ -31,9 +31,9 @@ public:
     void SetIgnoreParentGroups(bool on) { _ignoreParentGroups = on; }
 
     /// The combined values of the enabled groups on `object` and above it.
-    static float EffectiveAlpha(const GameObject& object);
-    static bool EffectiveInteractable(const GameObject& object);
-    static bool EffectiveBlocksRaycasts(const GameObject& object);
+    static float EffectiveAlpha(const engine::GameObject& object);
+    static bool EffectiveInteractable(const engine::GameObject& object);
+    static bool EffectiveBlocksRaycasts(const engine::GameObject& object);
 
     std::string DebugText() const override;
 

@@ -10,7 +10,7 @@ void ContentSizeFitter::Apply()
 {
     if (_horizontal == FitMode::Unconstrained && _vertical == FitMode::Unconstrained)
         return;
-    RectTransform& rt = RectTransform::Of(gameObject());
+    RectTransform& rt = RectTransform::Of(GameObject());
     if (_horizontal == FitMode::PreferredSize)
         rt.SetSizeWithCurrentAnchors(Axis::Horizontal, LayoutGroup::ChildPreferredSize(rt).x);
     // The height of wrapped text depends on the width just set, so it is asked afresh.

@@ -31,7 +31,7 @@ public:
     void Apply();
 
 protected:
-    void Awake() override { RectTransform::Of(gameObject()); }
+    void Awake() override { RectTransform::Of(GameObject()); }
 
 private:
     FitMode _horizontal = FitMode::Unconstrained;

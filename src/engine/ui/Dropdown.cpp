@@ -64,18 +64,18 @@ void Dropdown::Show()
     if (IsExpanded() || !IsInteractable() || _options.empty())
         return;
     // The list goes on top of the root canvas, so nothing of the screen covers it.
-    GameObject* canvasObject = &gameObject();
-    for (GameObject* o = &gameObject(); o != nullptr; o = o->Parent())
-        if (o->GetComponent<Canvas>() && o->GetComponent<RectTransform>())
+    engine::GameObject* canvasObject = &GameObject();
+    for (engine::GameObject* o = &GameObject(); o != nullptr; o = o->Parent())
+        if (o->GetComponent<Canvas>() && o->GetComponent<engine::ui::RectTransform>())
             canvasObject = o;
-    RectTransform& canvasRect = RectTransform::Of(*canvasObject);
+    engine::ui::RectTransform& canvasRect = RectTransform::Of(*canvasObject);
     const Placement cp = canvasRect.ComputePlacement();
     const Rect canvasScreen = cp.ScreenRect();
-    const Rect own = rectTransform().ComputePlacement().ScreenRect();
+    const Rect own = RectTransform().ComputePlacement().ScreenRect();
     const float s = cp.scale.y != 0.0f ? cp.scale.y : 1.0f;
-    const float rowHeight = _itemHeight > 0.0f ? _itemHeight : rectTransform().Size().y;
+    const float rowHeight = _itemHeight > 0.0f ? _itemHeight : RectTransform().Size().y;
 
-    GameObject* list = GameObject::Create("Dropdown List", canvasObject);
+    engine::GameObject* list = GameObject::Create("Dropdown List", canvasObject);
     _list = list;
     RectTransform::Of(*list).StretchToParent();
     auto* blocker = list->AddComponent<Image>();
@@ -86,8 +86,8 @@ void Dropdown::Show()
             self->Hide();
     });
 
-    GameObject* panel = GameObject::Create("Items", list);
-    RectTransform& pr = RectTransform::Of(*panel);
+    engine::GameObject* panel = GameObject::Create("Items", list);
+    engine::ui::RectTransform& pr = RectTransform::Of(*panel);
     const float width = own.width / s;
     pr.SetInsetAndSizeFromParentEdge(Edge::Left, (own.x - canvasScreen.x) / s, width);
     pr.SetInsetAndSizeFromParentEdge(Edge::Top, (canvasScreen.y + canvasScreen.height - own.y) / s,
@@ -96,8 +96,8 @@ void Dropdown::Show()
 
     for (size_t i = 0; i < _options.size(); ++i)
     {
-        GameObject* row = GameObject::Create("Item " + std::to_string(i), panel);
-        RectTransform& rr = RectTransform::Of(*row);
+        engine::GameObject* row = GameObject::Create("Item " + std::to_string(i), panel);
+        engine::ui::RectTransform& rr = RectTransform::Of(*row);
         rr.SetInsetAndSizeFromParentEdge(Edge::Left, 0.0f, width);
         rr.SetInsetAndSizeFromParentEdge(Edge::Top, rowHeight * static_cast<float>(i), rowHeight);
         auto* bg = row->AddComponent<Image>();
@@ -111,7 +111,7 @@ void Dropdown::Show()
             self->Hide();
             self->SetValue(index);
         });
-        GameObject* label = GameObject::Create("Item Label", row);
+        engine::GameObject* label = GameObject::Create("Item Label", row);
         RectTransform::Of(*label).StretchToParent();
         auto* text = label->AddComponent<Text>();
         text->SetText(_options[i].text);
@@ -128,7 +128,7 @@ void Dropdown::Show()
 
 void Dropdown::Hide()
 {
-    if (GameObject* list = _list.Get())
+    if (engine::GameObject* list = _list.Get())
         GameObject::Destroy(list);
     _list.Reset();
 }

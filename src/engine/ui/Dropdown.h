@@ -56,7 +56,7 @@ public:
     void Hide();
     bool IsExpanded() const { return static_cast<bool>(_list); }
     /// The open list's root object (under the canvas), or null.
-    GameObject* ListObject() const { return _list.Get(); }
+    engine::GameObject* ListObject() const { return _list.Get(); }
 
     bool OnPointerClick(const PointerEvent& event) override;
     std::string DebugText() const override;
@@ -72,7 +72,7 @@ private:
     UiEvent<int> _onValueChanged;
     Ref<Text> _caption;
     float _itemHeight = 0.0f;
-    Ref<GameObject> _list;
+    Ref<engine::GameObject> _list;
 };
 
 } // namespace engine::ui

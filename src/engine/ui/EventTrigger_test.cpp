@@ -96,17 +96,17 @@ TEST_F(TriggerTest, DragsGoToTheTriggerOnlyWhenItListens)
         Input::PushPointerUp({50, 20});
         RunFrames(1);
     };
-    const float start = content->transform().LocalPosition().y;
+    const float start = content->Transform().LocalPosition().y;
     drag();
     EXPECT_EQ(log, "");
-    EXPECT_FLOAT_EQ(content->transform().LocalPosition().y, start - 10.0f);
+    EXPECT_FLOAT_EQ(content->Transform().LocalPosition().y, start - 10.0f);
     Listen(EventTriggerType::BeginDrag, "begin");
     Listen(EventTriggerType::Drag, "drag");
     Listen(EventTriggerType::EndDrag, "end");
-    const float before = content->transform().LocalPosition().y;
+    const float before = content->Transform().LocalPosition().y;
     drag();
     EXPECT_EQ(log, "begin drag drag end ");
-    EXPECT_FLOAT_EQ(content->transform().LocalPosition().y, before);
+    EXPECT_FLOAT_EQ(content->Transform().LocalPosition().y, before);
 }
 
 

@@ -30,7 +30,7 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
 
-    RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }
+    engine::ui::RectTransform& RectTransform() const { return engine::ui::RectTransform::Of(GameObject()); }
 
     /// Draws into `placement` (from the layout pass); `groupAlpha` is the product of the
     /// canvas groups above.
@@ -39,7 +39,7 @@ public:
     virtual bool HitTest(Vector2 point, const Rect& screenRect) const { return screenRect.Contains(point); }
 
 protected:
-    void Awake() override { RectTransform::Of(gameObject()); }
+    void Awake() override { RectTransform::Of(GameObject()); }
 
     /// The colour to draw with: this graphic's, its alpha multiplied by `groupAlpha`.
     Color DrawColor(float groupAlpha) const

@@ -18,7 +18,7 @@ std::pair<int, int> GridLayoutGroup::GridShape(int count) const
     case GridConstraint::Flexible:
     {
         const RectOffset p = Padding();
-        const float inner = RectTransform::Of(gameObject()).Size().x - p.left - p.right;
+        const float inner = RectTransform::Of(GameObject()).Size().x - p.left - p.right;
         const float step = _cellSize.x + _spacing.x;
         columns = step > 0.0f ? static_cast<int>(std::floor((inner + _spacing.x + 0.001f) / step)) : 1;
         columns = std::max(1, columns);
@@ -48,7 +48,7 @@ void GridLayoutGroup::SetLayout()
         return;
     const auto [columns, rows] = GridShape(count);
     const RectOffset p = Padding();
-    const Vector2 own = RectTransform::Of(gameObject()).Size();
+    const Vector2 own = RectTransform::Of(GameObject()).Size();
     const float blockW = columns * _cellSize.x + (columns - 1) * _spacing.x;
     const float blockH = rows * _cellSize.y + (rows - 1) * _spacing.y;
     const float startX = p.left + (own.x - p.left - p.right - blockW) * AlignX();

@@ -45,7 +45,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout()
         return;
     auto sizes = ChildSizes(children);
     const RectOffset p = Padding();
-    const Vector2 own = RectTransform::Of(gameObject()).Size();
+    const Vector2 own = RectTransform::Of(GameObject()).Size();
     const float innerW = own.x - p.left - p.right;
     const float innerH = own.y - p.top - p.bottom;
     const float innerAlong = _vertical ? innerH : innerW;

@@ -71,7 +71,7 @@ bool Image::SetNativeSize()
     auto size = SpriteSize(_sprite);
     if (!size)
         return false;
-    RectTransform& rt = rectTransform();
+    engine::ui::RectTransform& rt = RectTransform();
     rt.SetSizeWithCurrentAnchors(Axis::Horizontal, size->x);
     rt.SetSizeWithCurrentAnchors(Axis::Vertical, size->y);
     return true;

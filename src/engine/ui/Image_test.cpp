@@ -130,10 +130,10 @@ TEST_F(ImageTest, NativeSizeFromThePngHeader)
     Image* image = Make({0, 0, 10, 10});
     image->SetSprite("Sprites/icon");
     EXPECT_TRUE(image->SetNativeSize());
-    EXPECT_EQ(image->rectTransform().Size(), (Vector2{300, 64}));
+    EXPECT_EQ(image->RectTransform().Size(), (Vector2{300, 64}));
     image->SetSprite("Sprites/missing");
     EXPECT_FALSE(image->SetNativeSize());
-    EXPECT_EQ(image->rectTransform().Size(), (Vector2{300, 64}));
+    EXPECT_EQ(image->RectTransform().Size(), (Vector2{300, 64}));
     Resources::SetRoot({});
     std::filesystem::remove_all(dir);
 }

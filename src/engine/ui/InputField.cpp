@@ -106,8 +106,8 @@ void InputField::Update()
     if (Input::PressCount() != _pressSeen)
     {
         _pressSeen = Input::PressCount();
-        GameObject* target = Input::LastPressTarget();
-        if (target == nullptr || !(target == &gameObject() || target->IsChildOf(&gameObject())))
+        engine::GameObject* target = Input::LastPressTarget();
+        if (target == nullptr || !(target == &GameObject() || target->IsChildOf(&GameObject())))
         {
             _focused = false;
             return;

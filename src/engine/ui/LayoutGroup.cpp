@@ -17,13 +17,13 @@ Vector2 LayoutGroup::ChildPreferredSize(const RectTransform& child)
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
 {
     std::vector<RectTransform*> out;
-    const GameObject& self = gameObject();
+    const engine::GameObject& self = GameObject();
     for (size_t i = 0; i < self.ChildCount(); ++i)
     {
-        GameObject* c = self.GetChild(i);
+        engine::GameObject* c = self.GetChild(i);
         if (!c->ActiveSelf() || c->IsDestroyPending())
             continue;
-        if (auto* rt = c->GetComponent<RectTransform>())
+        if (auto* rt = c->GetComponent<engine::ui::RectTransform>())
             out.push_back(rt);
     }
     return out;

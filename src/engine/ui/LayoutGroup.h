@@ -40,7 +40,7 @@ public:
     static Vector2 ChildPreferredSize(const RectTransform& child);
 
 protected:
-    void Awake() override { RectTransform::Of(gameObject()); }
+    void Awake() override { RectTransform::Of(GameObject()); }
     std::vector<RectTransform*> LayoutChildren() const;
     /// Fraction of the free space before the block: 0, 0.5 or 1 along x (left to right) and
     /// y (top to bottom).

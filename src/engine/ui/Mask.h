@@ -21,7 +21,7 @@ public:
     std::string DebugText() const override { return _showMaskGraphic ? "" : "hidden-graphic"; }
 
 protected:
-    void Awake() override { RectTransform::Of(gameObject()); }
+    void Awake() override { RectTransform::Of(GameObject()); }
 
 private:
     bool _showMaskGraphic = true;

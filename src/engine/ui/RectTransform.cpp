@@ -31,7 +31,7 @@ Rect Placement::ScreenRect() const
 
 RectTransform::~RectTransform()
 {
-    Transform& t = transform();
+    engine::Transform& t = Transform();
     if (t.Driver() == this)
         t.SetDriver(nullptr);
 }
@@ -58,11 +58,11 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const
     return PlacementMatrix(ComputePlacement()).Inverse().MultiplyPoint(screenPoint);
 }
 
-RectTransform& RectTransform::Of(GameObject& object)
+RectTransform& RectTransform::Of(engine::GameObject& object)
 {
-    if (auto* rt = object.GetComponent<RectTransform>())
+    if (auto* rt = object.GetComponent<engine::ui::RectTransform>())
         return *rt;
-    return *object.AddComponent<RectTransform>();
+    return *object.AddComponent<engine::ui::RectTransform>();
 }
 
 void RectTransform::StretchToParent()
@@ -104,8 +104,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 RectTransform* RectTransform::ParentRect() const
 {
-    for (GameObject* o = gameObject().Parent(); o != nullptr; o = o->Parent())
-        if (auto* rt = o->GetComponent<RectTransform>())
+    for (engine::GameObject* o = GameObject().Parent(); o != nullptr; o = o->Parent())
+        if (auto* rt = o->GetComponent<engine::ui::RectTransform>())
             return rt;
     return nullptr;
 }
@@ -157,7 +157,7 @@ Placement RectTransform::PlaceIn(const Placement& parent) const
     Placement p;
     p.pivot = _pivot;
     p.size = {aMax.x - aMin.x + _sizeDelta.x, aMax.y - aMin.y + _sizeDelta.y};
-    const Transform& t = transform();
+    const engine::Transform& t = Transform();
     const Vector3 local = t.LocalPosition();
     const Vector3 scale = t.LocalScale();
     const Vector2 at{aMin.x + (aMax.x - aMin.x) * _pivot.x + _anchoredPosition.x + local.x,

@@ -68,7 +68,7 @@ public:
     ~RectTransform() override;
 
     /// The object's RectTransform, added when it has none.
-    static RectTransform& Of(GameObject& object);
+    static RectTransform& Of(engine::GameObject& object);
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }

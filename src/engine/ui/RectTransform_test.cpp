@@ -35,8 +35,8 @@ TEST_P(RectPlacement, ComputesScreenRect)
     rt.SetPivot(c.pivot);
     rt.SetSizeDelta(c.sizeDelta);
     rt.SetAnchoredPosition(c.anchoredPosition);
-    child->transform().SetLocalPosition(c.localPosition);
-    child->transform().SetLocalScale(c.localScale);
+    child->Transform().SetLocalPosition(c.localPosition);
+    child->Transform().SetLocalScale(c.localScale);
 
     EXPECT_EQ(rt.ScreenRect(), c.expected);
     // The layout pass caches the same rectangle.
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UiTest, ChildScalesWithItsParent)
 {
     GameObject* parent = Box("Parent", nullptr, {0, 0, 100, 100});
-    parent->transform().SetLocalScale({0.5f, 0.5f, 1});
+    parent->Transform().SetLocalScale({0.5f, 0.5f, 1});
     GameObject* child = Box("Child", parent, {20, 20, 40, 40});
     EXPECT_EQ(RectTransform::Of(*child).ScreenRect(), (Rect{10, 10, 20, 20}));
 }
@@ -138,15 +138,15 @@ TEST_F(UiTest, AUiObjectsWorldPositionIsItsScreenPosition)
     GameObject* button = Box("Button", panel, {80, 30, 40, 20});
     RectTransform::Of(*button).SetPivot({0.5f, 0.5f});
     const Rect drawn = RectTransform::Of(*button).ScreenRect();
-    const Vector3 world = button->transform().Position();
+    const Vector3 world = button->Transform().Position();
     EXPECT_NEAR(world.x, drawn.x + drawn.width * 0.5f, 1e-3f);
     EXPECT_NEAR(world.y, drawn.y + drawn.height * 0.5f, 1e-3f);
     EXPECT_NEAR(world.x, 2 * (500 + 80), 1e-3f);
     EXPECT_NEAR(world.y, 2 * (300 + 30), 1e-3f);
-    EXPECT_NEAR(button->transform().LossyScale().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(button->Transform().LossyScale().x, 2.0f, 1e-5f);
 
     // Setting a world (screen) position moves the rectangle there, through the 2x canvas.
-    button->transform().SetPosition({1500, 700, 0});
+    button->Transform().SetPosition({1500, 700, 0});
     const Rect moved = RectTransform::Of(*button).ScreenRect();
     EXPECT_NEAR(moved.x + moved.width * 0.5f, 1500, 1e-3f);
     EXPECT_NEAR(moved.y + moved.height * 0.5f, 700, 1e-3f);
@@ -154,19 +154,19 @@ TEST_F(UiTest, AUiObjectsWorldPositionIsItsScreenPosition)
     // A plain child of the button (an effect over it) is placed in the button's space, and
     // a screen point comes back into canvas-local units.
     GameObject* effect = GameObject::Create("Effect", button);
-    effect->transform().SetLocalPosition({10, 0, 0});
-    EXPECT_NEAR(effect->transform().Position().x, 1520, 1e-3f);
+    effect->Transform().SetLocalPosition({10, 0, 0});
+    EXPECT_NEAR(effect->Transform().Position().x, 1520, 1e-3f);
     const Vector2 local = RectTransform::Of(*panel).ScreenPointToLocalPoint({1500, 700});
-    const Vector3 back = panel->transform().InverseTransformPoint({1500, 700, 0});
+    const Vector3 back = panel->Transform().InverseTransformPoint({1500, 700, 0});
     EXPECT_NEAR(local.x, back.x, 1e-3f);
     EXPECT_NEAR(local.y, back.y, 1e-3f);
     const Rect panelRect = RectTransform::Of(*panel).ScreenRect();
     EXPECT_NEAR(local.x, (1500 - panelRect.x) / 2, 1e-3f); // the panel's pivot is its lower left
 
     // Without its rectangle the object is an ordinary one again.
-    Component::Destroy(button->GetComponent<RectTransform>());
+    Component::Destroy(button->GetComponent<engine::ui::RectTransform>());
     RunFrames(1);
-    EXPECT_EQ(button->transform().Driver(), nullptr);
+    EXPECT_EQ(button->Transform().Driver(), nullptr);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ RectTransform* ScrollRect::Viewport() const
 {
     if (RectTransform* v = _viewport.Get())
         return v;
-    return &RectTransform::Of(gameObject());
+    return &RectTransform::Of(GameObject());
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar)
@@ -161,13 +161,13 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxi
 
 Vector2 ScrollRect::ContentLocal() const
 {
-    const Vector3 p = _content->transform().LocalPosition();
+    const Vector3 p = _content->Transform().LocalPosition();
     return {p.x, p.y};
 }
 
 void ScrollRect::SetContentLocal(Vector2 local)
 {
-    Transform& t = _content->transform();
+    engine::Transform& t = _content->Transform();
     t.SetLocalPosition({local.x, local.y, t.LocalPosition().z});
 }
 

@@ -84,7 +84,7 @@ public:
     std::string DebugText() const override;
 
 protected:
-    void Awake() override { RectTransform::Of(gameObject()); }
+    void Awake() override { RectTransform::Of(GameObject()); }
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -105,8 +105,8 @@ private:
     void SetContentLocal(Vector2 local);
     void UpdateScrollbars(const Bounds& b, Vector2 normalized);
 
-    Ref<RectTransform> _content;
-    Ref<RectTransform> _viewport;
+    Ref<engine::ui::RectTransform> _content;
+    Ref<engine::ui::RectTransform> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Elastic;

@@ -36,7 +36,7 @@ protected:
         RunFrames(1);
     }
 
-    float LocalY() const { return content->transform().LocalPosition().y; }
+    float LocalY() const { return content->Transform().LocalPosition().y; }
     void Drag(Vector2 from, Vector2 to, int steps = 4)
     {
         Input::PushPointerDown(from);
@@ -87,7 +87,7 @@ TEST_F(ScrollTest, PositionSetWithTheResizeWins)
     RunFrames(1);
     // A list refilled: new height, back to the top.
     content->SetSizeDelta({0, 1000});
-    content->transform().SetLocalPosition({0, 0, 0});
+    content->Transform().SetLocalPosition({0, 0, 0});
     RunFrames(1);
     EXPECT_FLOAT_EQ(LocalY(), 0.0f);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
@@ -165,7 +165,7 @@ TEST_F(ScrollTest, DragOverAButtonScrollsInsteadOfClicking)
 {
     scroll->SetInertia(false);
     scroll->SetMovementType(MovementType::Clamped);
-    GameObject* item = GameObject::Create("Item", content->gameObject().Parent() ? &content->gameObject() : nullptr);
+    GameObject* item = GameObject::Create("Item", content->GameObject().Parent() ? &content->GameObject() : nullptr);
     RectTransform& ir = RectTransform::Of(*item);
     ir.StretchToParent();
     item->AddComponent<Image>();

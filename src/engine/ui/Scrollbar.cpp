@@ -35,7 +35,7 @@ void Scrollbar::SetDirection(ScrollbarDirection direction)
     UpdateVisuals();
 }
 
-void Scrollbar::SetHandleRect(RectTransform* handle)
+void Scrollbar::SetHandleRect(engine::ui::RectTransform* handle)
 {
     _handle = handle;
     UpdateVisuals();
@@ -53,7 +53,7 @@ bool Scrollbar::IsReversed() const
 
 void Scrollbar::UpdateVisuals()
 {
-    RectTransform* h = _handle.Get();
+    engine::ui::RectTransform* h = _handle.Get();
     if (h == nullptr)
         return;
     float start = _value * (1.0f - _size);
@@ -76,7 +76,7 @@ void Scrollbar::UpdateVisuals()
 
 void Scrollbar::ValueFromPointer(Vector2 position)
 {
-    RectTransform* track = _handle ? _handle->ParentRect() : &rectTransform();
+    engine::ui::RectTransform* track = _handle ? _handle->ParentRect() : &RectTransform();
     if (track == nullptr)
         return;
     const Rect r = track->ComputePlacement().ScreenRect();

@@ -35,8 +35,8 @@ public:
     void SetSize(float size);
     ScrollbarDirection Direction() const { return _direction; }
     void SetDirection(ScrollbarDirection direction);
-    RectTransform* HandleRect() const { return _handle.Get(); }
-    void SetHandleRect(RectTransform* handle);
+    engine::ui::RectTransform* HandleRect() const { return _handle.Get(); }
+    void SetHandleRect(engine::ui::RectTransform* handle);
     UiEvent<float>& OnValueChanged() { return _onValueChanged; }
 
     /// Places the handle for the current value and size.
@@ -55,7 +55,7 @@ private:
     float _value = 0.0f;
     float _size = 0.2f;
     ScrollbarDirection _direction = ScrollbarDirection::LeftToRight;
-    Ref<RectTransform> _handle;
+    Ref<engine::ui::RectTransform> _handle;
     UiEvent<float> _onValueChanged;
 };
 

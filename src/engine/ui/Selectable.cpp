@@ -8,7 +8,7 @@ namespace engine::ui
 
 bool Selectable::IsInteractable() const
 {
-    return _interactable && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(gameObject());
+    return _interactable && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(GameObject());
 }
 
 } // namespace engine::ui

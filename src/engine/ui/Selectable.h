@@ -19,10 +19,10 @@ public:
     /// Active, enabled, interactable, and allowed by the canvas groups above.
     bool IsInteractable() const;
 
-    RectTransform& rectTransform() const { return RectTransform::Of(gameObject()); }
+    engine::ui::RectTransform& RectTransform() const { return engine::ui::RectTransform::Of(GameObject()); }
 
 protected:
-    void Awake() override { RectTransform::Of(gameObject()); }
+    void Awake() override { RectTransform::Of(GameObject()); }
 
 private:
     bool _interactable = true;

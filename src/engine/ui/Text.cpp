@@ -276,7 +276,7 @@ const std::vector<Text::Line>& Text::LayoutLines(float maxWidth, float scale) co
 float Text::DrawScale() const
 {
     // The scale of the last layout pass: the one the label will be drawn at.
-    return std::abs(rectTransform().CachedPlacement().scale.y);
+    return std::abs(RectTransform().CachedPlacement().scale.y);
 }
 
 float Text::PreferredWidth() const
@@ -290,7 +290,7 @@ float Text::PreferredWidth() const
 float Text::PreferredHeight() const
 {
     float h = 0.0f;
-    for (const Line& l : LayoutLines(rectTransform().Size().x, DrawScale()))
+    for (const Line& l : LayoutLines(RectTransform().Size().x, DrawScale()))
         h += l.height;
     return h;
 }

@@ -34,7 +34,7 @@ protected:
 TEST_F(ToggleTest, ClickFlipsWhileInteractable)
 {
     Toggle* t = MakeToggle(0);
-    GameObject* check = Box("Check", &t->gameObject(), {0, 0, 10, 10});
+    GameObject* check = Box("Check", &t->GameObject(), {0, 0, 10, 10});
     t->SetCheckGraphic(check->AddComponent<Image>());
     Tap(0);
     EXPECT_TRUE(t->IsOn());

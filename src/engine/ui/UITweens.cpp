@@ -8,7 +8,7 @@
 namespace engine::ui
 {
 
-tween::Tween DOFade(Graphic& graphic, float endAlpha, float duration)
+tween::Tween Fade(Graphic& graphic, float endAlpha, float duration)
 {
     Ref<Graphic> ref(&graphic);
     return tween::ToAlpha([ref] { return ref ? ref->GetColor() : Color::Clear(); },
@@ -20,7 +20,7 @@ tween::Tween DOFade(Graphic& graphic, float endAlpha, float duration)
         .SetTarget(tween::Target(&graphic));
 }
 
-tween::Tween DOColor(Graphic& graphic, Color endColor, float duration)
+tween::Tween FadeColor(Graphic& graphic, Color endColor, float duration)
 {
     Ref<Graphic> ref(&graphic);
     return tween::To([ref] { return ref ? ref->GetColor() : Color::Clear(); },
@@ -32,7 +32,7 @@ tween::Tween DOColor(Graphic& graphic, Color endColor, float duration)
         .SetTarget(tween::Target(&graphic));
 }
 
-tween::Tween DOFade(CanvasGroup& group, float endAlpha, float duration)
+tween::Tween Fade(CanvasGroup& group, float endAlpha, float duration)
 {
     Ref<CanvasGroup> ref(&group);
     return tween::To([ref] { return ref ? ref->Alpha() : 0.0f; },

@@ -15,10 +15,10 @@ class Graphic;
 // every tween it runs in game time unless SetUpdate(true) is called on the handle.
 
 /// Fades a graphic's alpha (image, raw image, text) to `endAlpha`, keeping its colour.
-tween::Tween DOFade(Graphic& graphic, float endAlpha, float duration);
+tween::Tween Fade(Graphic& graphic, float endAlpha, float duration);
 /// Changes a graphic's whole colour, alpha included, to `endColor`.
-tween::Tween DOColor(Graphic& graphic, Color endColor, float duration);
+tween::Tween FadeColor(Graphic& graphic, Color endColor, float duration);
 /// Fades a canvas group's alpha to `endAlpha`.
-tween::Tween DOFade(CanvasGroup& group, float endAlpha, float duration);
+tween::Tween Fade(CanvasGroup& group, float endAlpha, float duration);
 
 } // namespace engine::ui

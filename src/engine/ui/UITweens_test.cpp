@@ -20,7 +20,7 @@ TEST_F(UITweensTest, FadeChangesAlphaAndKeepsTheColour)
 {
     auto* text = Box("Label", nullptr, {0, 0, 10, 10})->AddComponent<Text>();
     text->SetColor({1, 0.5f, 0, 1});
-    DOFade(*text, 0.0f, 1.0f).SetEase(tween::Ease::Linear);
+    Fade(*text, 0.0f, 1.0f).SetEase(tween::Ease::Linear);
     RunFrames(2, 0.25);
     EXPECT_NEAR(text->Alpha(), 0.5f, 1e-4);
     // A tint set meanwhile is kept: only the alpha is tweened.
@@ -32,7 +32,7 @@ TEST_F(UITweensTest, FadeChangesAlphaAndKeepsTheColour)
 TEST_F(UITweensTest, KillingTheGraphicStopsItsFade)
 {
     auto* image = Box("Image", nullptr, {0, 0, 10, 10})->AddComponent<Image>();
-    DOFade(*image, 0.0f, 1.0f);
+    Fade(*image, 0.0f, 1.0f);
     RunFrames(2, 0.25);
     const float at = image->Alpha();
     EXPECT_EQ(tween::KillTarget(tween::Target(image)), 1);
@@ -46,8 +46,8 @@ TEST_F(UITweensTest, RealTimeFadeRunsWhilePausedAndStopsWithItsObject)
     auto* group = panel->AddComponent<CanvasGroup>();
     auto* image = Box("Image", panel, {0, 0, 10, 10})->AddComponent<Image>();
     Time::SetTimeScale(0.0f);
-    DOFade(*group, 0.0f, 0.4f).SetUpdate(true);
-    DOColor(*image, {1, 0, 0, 1}, 0.4f);  // game time: held by the pause
+    Fade(*group, 0.0f, 0.4f).SetUpdate(true);
+    FadeColor(*image, {1, 0, 0, 1}, 0.4f);  // game time: held by the pause
     RunFrames(6, 0.1);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_EQ(image->GetColor(), Color::White());

@@ -31,7 +31,7 @@ void CollectCanvases(GameObject& o, std::vector<Canvas*>& out)
 {
     if (!Live(o))
         return;
-    if (o.GetComponent<RectTransform>() != nullptr)
+    if (o.GetComponent<engine::ui::RectTransform>() != nullptr)
     {
         if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled())
             out.push_back(c);
@@ -79,7 +79,7 @@ void CachePlacements(GameObject& o, const Placement& parent)
     if (!Live(o))
         return;
     Placement here = parent;
-    if (auto* rt = o.GetComponent<RectTransform>())
+    if (auto* rt = o.GetComponent<engine::ui::RectTransform>())
     {
         here = rt->PlaceIn(parent);
         rt->CachePlacement(here);
@@ -197,7 +197,7 @@ void RaycastNode(GameObject& o, Vector2 point, bool blocks, bool inside, GameObj
 // The placement a root canvas's tree starts from, for the canvas object's own RectTransform.
 Placement RootPlacement(const Canvas& canvas)
 {
-    return RectTransform::Of(canvas.gameObject()).PlaceAtRoot();
+    return RectTransform::Of(canvas.GameObject()).PlaceAtRoot();
 }
 
 bool HasCanvas(const GameObject& o)
@@ -233,7 +233,7 @@ void UiSystem::UpdateLayout()
 {
     for (Canvas* canvas : RootCanvases())
     {
-        GameObject& root = canvas->gameObject();
+        GameObject& root = canvas->GameObject();
         std::vector<ScrollRect*> scrollRects;
         LayoutSizes(root, scrollRects);
         for (ScrollRect* s : scrollRects)
@@ -250,7 +250,7 @@ void UiSystem::UpdateLayout()
 void UiSystem::DrawCanvases(RenderBackend& backend)
 {
     for (Canvas* canvas : RootCanvases())
-        DrawNode(canvas->gameObject(), backend, CanvasGroup::EffectiveAlpha(canvas->gameObject()), nullptr);
+        DrawNode(canvas->GameObject(), backend, CanvasGroup::EffectiveAlpha(canvas->GameObject()), nullptr);
 }
 
 GameObject* UiSystem::Raycast(Vector2 screenPosition)
@@ -259,7 +259,7 @@ GameObject* UiSystem::Raycast(Vector2 screenPosition)
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
     {
         GameObject* hit = nullptr;
-        GameObject& root = (*it)->gameObject();
+        GameObject& root = (*it)->GameObject();
         RaycastNode(root, screenPosition, CanvasGroup::EffectiveBlocksRaycasts(root), true, hit);
         if (hit)
             return hit;
@@ -296,7 +296,7 @@ void UiSystem::Install(Engine& engine)
         WorldRendering::Draw(backend);
         for (Scene* s : e->LoadedScenes())
             for (GameObject* root : s->Roots())
-                if (!HasCanvas(*root) && root->GetComponent<RectTransform>() == nullptr)
+                if (!HasCanvas(*root) && root->GetComponent<engine::ui::RectTransform>() == nullptr)
                     Engine::RenderTree(*root, backend);
         UpdateLayout();
         DrawCanvases(backend);

@@ -27,7 +27,7 @@ using WorldTapTest = testing::UiTest;
 TEST_F(WorldTapTest, ATapOnAWorldColliderBehindAUiPanelGoesToThePanel)
 {
     GameObject* cameraObject = GameObject::Create("InGameCamera");
-    cameraObject->transform().SetLocalPosition({0, 0, -10});
+    cameraObject->Transform().SetLocalPosition({0, 0, -10});
     cameraObject->AddComponent<Camera>()->SetOrthographicSize(3.6f);
 
     // A unit 2 x 2 units at the centre of the screen: pixels 540 to 740 across.

@@ -111,9 +111,9 @@ TEST_F(VideoPlayerTest, LoopsPausesAndStops)
     EXPECT_TRUE(player->IsPlaying());
 
     // Deactivating stops it; the next play prepares again.
-    player->gameObject().SetActive(false);
+    player->GameObject().SetActive(false);
     EXPECT_FALSE(player->IsPrepared());
-    player->gameObject().SetActive(true);
+    player->GameObject().SetActive(true);
     player->Play();
     RunFrames(1);
     EXPECT_EQ(events.back(), "prepared");

@@ -76,7 +76,7 @@ class RewardItem : public UIListItemBase
 public:
     void UpdateInfo() override
     {
-        if (auto* cell = gameObject().GetComponentInChildren<UICommonRewardSlot>(true))
+        if (auto* cell = GameObject().GetComponentInChildren<UICommonRewardSlot>(true))
             cell->Set(ID_Currency::Gold, 0, _data.ValueOr(0) * 100, false, false);
     }
 };
@@ -156,7 +156,7 @@ TEST_F(UICommonWidgetsScreen, AScrolledRewardGridAboveATeamRowAndAnSDFigure)
         data.emplace_back(i);
     list->Reset();
     list->Set(70, -70, 120, 120, 6, std::move(data));
-    content->transform().SetLocalPosition({0, 180, 0}); // a row and a half down
+    content->Transform().SetLocalPosition({0, 180, 0}); // a row and a half down
     RunFrames(2, 0.05);
 
     GameObject* team = engine::Templates::Instantiate("UI/CommonUI/UICommonTeamInfo", screen);
@@ -178,7 +178,7 @@ TEST_F(UICommonWidgetsScreen, AScrolledRewardGridAboveATeamRowAndAnSDFigure)
     sd->Window = window;
     sd->SetSDCharacter(0, "sd_ally_aster_normal", "", "", 0);
     ASSERT_NE(sd->MainPart(), nullptr);
-    RectTransform::Of(sd->MainPart()->gameObject()).StretchToParent();
+    RectTransform::Of(sd->MainPart()->GameObject()).StretchToParent();
     RunFrames(6, 0.05);
 
     const fs::path actual = fs::temp_directory_path() / "gc_common_widgets_screen_actual.png";

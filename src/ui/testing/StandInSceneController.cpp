@@ -59,7 +59,7 @@ void StandInSceneController::LoadPending()
     const std::string name(EnumToString(*_pending));
     _pending.reset();
     if (engine::Scene* previous = engine->GetSceneByName(CurrentScene);
-        previous != nullptr && previous != gameObject().GetScene())
+        previous != nullptr && previous != GameObject().GetScene())
         engine->UnloadScene(previous);
     if (engine::Scene* scene = engine->LoadScene(name, true))
         engine->SetActiveScene(scene);

@@ -12,7 +12,7 @@ using engine::graph::Value;
 
 engine::graph::RaiseResult Raise(BoltMacro_Event& self, std::string_view event, std::vector<Value> args = {})
 {
-    return engine::graph::GraphRuntime::Raise(&self.gameObject(), event, std::move(args));
+    return engine::graph::GraphRuntime::Raise(&self.GameObject(), event, std::move(args));
 }
 } // namespace
 

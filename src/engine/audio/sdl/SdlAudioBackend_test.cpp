@@ -154,7 +154,7 @@ TEST_F(SdlAudioBackendTest, SourceStatesReachTheMixerChannel)
         {"play again: restarts",     [](AudioSource& m, AudioSource&) { m.Play(); },               Source::Playing, Channel::Playing, 32,  Channel::Playing},
         {"stop the effect",          [](AudioSource&, AudioSource& e) { e.Stop(); },               Source::Playing, Channel::Playing, 32,  Channel::Stopped},
         {"stop the loop",            [](AudioSource& m, AudioSource&) { m.Stop(); },               Source::Stopped, Channel::Stopped, -1,  Channel::Stopped},
-        {"play, then disable",       [](AudioSource& m, AudioSource&) { m.Play(); m.gameObject().SetActive(false); }, Source::Stopped, Channel::Stopped, -1, Channel::Stopped},
+        {"play, then disable",       [](AudioSource& m, AudioSource&) { m.Play(); m.GameObject().SetActive(false); }, Source::Stopped, Channel::Stopped, -1, Channel::Stopped},
     };
     // clang-format on
     for (const Step& step : steps)

@@ -129,7 +129,7 @@ protected:
         auto* image = emblem->AddComponent<Image>();
         image->SetSprite("Sprites/emblem");
         ASSERT_TRUE(image->SetNativeSize());
-        emblem->transform().SetLocalScale({2, 2, 1});
+        emblem->Transform().SetLocalScale({2, 2, 1});
 
         GameObject* title = Node("Title", panel, {0, 1}, {220, -40}, {820, 130});
         Label(title, "<b>보상 획득!</b> Reward <color=#ffcc00>Gold x100</color>\n<size=40>레벨 업</size> "
