@@ -66,4 +66,42 @@ inline PictureDifference ComparePictures(const std::filesystem::path& actual, co
     return result;
 }
 
+/// The outcome of a comparison with a stored reference picture: `storedNew` when there was
+/// none yet and `actual` became the reference (the test is then skipped), else how they differ.
+struct StoredPictureCheck
+{
+    bool storedNew = false;
+    PictureDifference difference;
+};
+
+inline StoredPictureCheck CompareWithStoredPicture(const std::filesystem::path& actual,
+                                                   const std::filesystem::path& expected, int channelTolerance)
+{
+    StoredPictureCheck check;
+    if (!std::filesystem::exists(expected))
+    {
+        std::filesystem::create_directories(expected.parent_path());
+        std::filesystem::copy_file(actual, expected, std::filesystem::copy_options::overwrite_existing);
+        check.storedNew = true;
+        return check;
+    }
+    check.difference = ComparePictures(actual, expected, channelTolerance);
+    return check;
+}
+
 } // namespace engine::testing
+
+/// In a screenshot test: compares the saved frame `actual` with the stored picture
+/// `expected`, storing it and skipping the test when no reference exists yet.
+#define GC_EXPECT_STORED_PICTURE(actual, expected, channelTolerance, allowedFraction)                                \
+    do                                                                                                               \
+    {                                                                                                                \
+        const ::engine::testing::StoredPictureCheck gcCheck_ =                                                     \
+            ::engine::testing::CompareWithStoredPicture((actual), (expected), (channelTolerance));                   \
+        if (gcCheck_.storedNew)                                                                                      \
+            GTEST_SKIP() << "stored a new reference picture at " << (expected) << "; commit it";                    \
+        ASSERT_TRUE(gcCheck_.difference.error.empty()) << gcCheck_.difference.error;                                \
+        EXPECT_LE(gcCheck_.difference.fraction, (allowedFraction))                                                   \
+            << gcCheck_.difference.differing << " pixels differ; the new picture is at " << (actual);             \
+    } while (false)
+

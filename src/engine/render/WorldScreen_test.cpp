@@ -145,15 +145,7 @@ TEST_F(WorldScreen, MatchesTheStoredPicture)
     ASSERT_TRUE(sdl->SaveScreenshot(actual));
 
     const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/engine/render/testdata/world_screen.png";
-    if (!fs::exists(expected))
-    {
-        fs::create_directories(expected.parent_path());
-        fs::copy_file(actual, expected);
-        GTEST_SKIP() << "stored a new reference picture at " << expected << "; commit it";
-    }
-    const testing::PictureDifference d = testing::ComparePictures(actual, expected, ChannelTolerance);
-    ASSERT_TRUE(d.error.empty()) << d.error;
-    EXPECT_LE(d.fraction, AllowedDifferentFraction) << d.differing << " pixels differ; the new picture is at " << actual;
+    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
 }
 
 } // namespace

@@ -183,19 +183,8 @@ TEST_F(UICommonWidgetsScreen, AScrolledRewardGridAboveATeamRowAndAnSDFigure)
 
     const fs::path actual = fs::temp_directory_path() / "gc_common_widgets_screen_actual.png";
     ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    const fs::path stored = fs::path(GC_SOURCE_DIR) / "src/ui/testdata";
-    const fs::path expected = stored / "common_widgets_screen.png";
-    if (!fs::exists(expected))
-    {
-        fs::create_directories(stored);
-        fs::copy_file(actual, expected, fs::copy_options::overwrite_existing);
-        GTEST_SKIP() << "stored a new reference picture in " << stored << "; commit it";
-    }
-    const engine::testing::PictureDifference d =
-        engine::testing::ComparePictures(actual, expected, ChannelTolerance);
-    ASSERT_TRUE(d.error.empty()) << d.error;
-    EXPECT_LE(d.fraction, AllowedDifferentFraction)
-        << d.differing << " pixels differ; the new picture is at " << actual;
+    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/ui/testdata/common_widgets_screen.png";
+    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
 }
 
 } // namespace

@@ -177,16 +177,7 @@ TEST_F(SampleScreen, MatchesTheStoredPicture)
     ASSERT_TRUE(sdl->SaveScreenshot(actual));
 
     const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/engine/ui/testdata/sample_screen.png";
-    if (!fs::exists(expected))
-    {
-        fs::create_directories(expected.parent_path());
-        fs::copy_file(actual, expected);
-        GTEST_SKIP() << "stored a new reference picture at " << expected << "; commit it";
-    }
-
-    const engine::testing::PictureDifference d = engine::testing::ComparePictures(actual, expected, ChannelTolerance);
-    ASSERT_TRUE(d.error.empty()) << d.error;
-    EXPECT_LE(d.fraction, AllowedDifferentFraction) << d.differing << " pixels differ; the new picture is at " << actual;
+    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
 }
 
 } // namespace
