@@ -19,7 +19,9 @@
 #include "core/Type_Condition.h"
 #include "core/game/Audio.h"
 #include "core/game/GameDefine.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
@@ -37,6 +39,7 @@
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
 #include "tables/Table_Tutorial.h"
+#include "ui/ScreenManager.h"
 
 namespace
 {
@@ -890,6 +893,42 @@ void UIBattleCardController::BeginDrag(UISkillCard* card)
     _saveActiveCardList = _activeCardList;
     _moveSelectionCard = card;
     _moveSelectionCardIndex = index;
+}
+
+void UIBattleCardController::Update()
+{
+    UpdateImpl();
+    if (!_moveSelectionCard)
+        return;
+    if (!engine::Input::PointerHeld())
+    {
+        if (TutorialStep("stage2_dragcard"))
+            EndDrag_Tutorial();
+        else
+            EndDrag_Normal();
+        return;
+    }
+    UpdateDrag();
+}
+
+void UIBattleCardController::UpdateDrag()
+{
+    UISkillCard* dragged = _moveSelectionCard.Get();
+    const float width = static_cast<float>(std::max(1, engine::Application::ScreenWidth()));
+    engine::Vector3 position = dragged->Transform().LocalPosition();
+    position.x = engine::Input::PointerPosition().x / width * static_cast<float>(ScreenManager::UIBaseWidth) -
+                 static_cast<float>(ScreenManager::UIBaseWidth_Half);
+    dragged->Transform().SetLocalPosition(position);
+    const int32_t draggedIndex = std::max(0, IndexOf(dragged));
+    for (int32_t i = 0; i < MaxCardCount; ++i)
+    {
+        UISkillCard* other = _activeCardList[static_cast<size_t>(i)].Get();
+        if (other == nullptr || other == dragged || !other->Collision(*dragged))
+            continue;
+        SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_move);
+        MoveCard(draggedIndex, i);
+        return;
+    }
 }
 
 void UIBattleCardController::EndDrag_Normal()

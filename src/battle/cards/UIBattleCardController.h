@@ -141,6 +141,9 @@ public:
     bool TurnAction() const { return _turnAction; }
     bool AllDead() const { return _allDead; }
     void SetTeams(std::shared_ptr<Data_Team_Valkyrie> allyTeam, std::shared_ptr<Data_Team_Enemy> enemyTeam);
+    /// The teams the side's AI graph reads aggro from, taken from the mode's ready call.
+    const std::shared_ptr<Data_Team_Valkyrie>& AllyTeam() const { return _allyTeam; }
+    const std::shared_ptr<Data_Team_Enemy>& EnemyTeam() const { return _enemyTeam; }
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
@@ -150,6 +153,11 @@ public:
 protected:
     void AddMessageListener() override;
     void OnDestroyImpl() override;
+    /// The subclass's per-frame work, then the drag: the dragged card follows the pointer and
+    /// changes places with the card it passes over, until the pointer is released.
+    void Update() override;
+    virtual void UpdateImpl() {}
+    void UpdateDrag();
     virtual void UpdateCardCountImpl() {}
     virtual void SetEnableAutoPlayImpl(bool /*enable*/) {}
 

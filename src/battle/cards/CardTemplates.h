@@ -1,0 +1,11 @@
+#pragma once
+// The card widget's template, registered with one explicit call at start-up.
+
+/// The template name of the skill card widget the hands and slot bars instantiate.
+inline constexpr const char* SkillCardTemplate = "UI/InGame/UISkillCard";
+
+/// Registers the skill card template: a 90 × 120 card with its art, the face frames of ranks
+/// 1 to 3 and of an awakening card, the back frames (ranks 1 to 3, then awakening), the
+/// attribution mark, the disabled overlay and the effect anchor. Frames and backs are
+/// built-in sprites under "Sprites/"; a missing one is drawn as a labelled placeholder.
+void RegisterCardTemplates();
