@@ -160,8 +160,8 @@ void UISkillCard::SetFrame(Type_Skill skillType, int32_t rank, const std::string
             Show(BackList[index], true);
         if (CardMark)
         {
-            // A missing icon leaves the mark empty.
-            ui_sprite::Apply(*CardMark, ResourceLoad::GetSkillImage(skillTypeIcon));
+            // A missing icon leaves the mark empty: nothing is drawn in its place.
+            CardMark->SetEnabled(ui_sprite::Apply(*CardMark, ResourceLoad::GetSkillImage(skillTypeIcon)));
             CardMark->GameObject().SetActive(true);
         }
         break;
