@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/cards/UIBattleCardSlotController_Valkyrie.h"
+#include "battle/cards/UIBattleCardSlot_Valkyrie.h"
 #include "battle/cards/UISkillCard.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -71,9 +73,64 @@ void BuildSkillCard(GameObject& root)
     card->SetEnable(false);
 }
 
+constexpr int BarSlots = 8;
+constexpr float SlotSpace = 100.0f;
+
+GameObject* Mark(const char* name, GameObject* parent, const char* sprite)
+{
+    GameObject* mark = Stretched(name, parent);
+    Picture(mark, sprite, engine::Color::White());
+    mark->SetActive(false);
+    return mark;
+}
+
+void BuildPlayerSlotBar(GameObject& root)
+{
+    engine::ui::RectTransform::Of(root).StretchToParent();
+    auto* bar = root.AddComponent<UIBattleCardSlotController_Valkyrie>();
+    GameObject* window = Placed("Window", &root, {0.5f, 0.0f}, {0, 150}, {SlotSpace * BarSlots, 130});
+    for (int i = 0; i < BarSlots; ++i)
+    {
+        const std::string name = "Slot_" + std::to_string(i);
+        // Slot 0 stands rightmost, as the hand's first card does.
+        GameObject* object = Placed(name.c_str(), window, {1.0f, 0.5f}, {-SlotSpace * static_cast<float>(i) - 5.0f, 0},
+                                    {CardWidth, CardHeight});
+        Picture(object, "Sprites/ingame_slot_frame", engine::Color::White())->SetRaycastTarget(true);
+        auto* slot = object->AddComponent<UIBattleCardSlot_Valkyrie>();
+        slot->Slot = i;
+        slot->SkillCardObject = SkillCardTemplate;
+        slot->SkillCardParent = Stretched("SkillCardParent", object);
+        slot->Card = Stretched("Card", object);
+        slot->Card->SetActive(false);
+        slot->Move = Mark("Move", object, "Sprites/ingame_slot_move");
+        slot->Unselection = Mark("Unselection", object, "Sprites/ingame_slot_blank");
+        bar->CardSlotList.emplace_back(slot);
+    }
+    GameObject* reset = Placed("ResetButton", window, {1.0f, 1.0f}, {0, 40}, {120, 36});
+    Picture(reset, "Sprites/ingame_button_reset", engine::Color::White())->SetRaycastTarget(true);
+    reset->SetActive(false);
+    bar->ResetButton = reset;
+    GameObject* notice = Placed("NoticeText", window, {0.5f, 1.0f}, {0, 30}, {600, 30});
+    bar->Notice1 = &ui_template::Label(notice, "Notice1", 20, engine::ui::TextAnchor::MiddleCenter)->GameObject();
+    bar->Notice2 = &ui_template::Label(notice, "Notice2", 20, engine::ui::TextAnchor::MiddleCenter)->GameObject();
+    notice->SetActive(false);
+    bar->NoticeText = notice;
+    GameObject* block = Stretched("InputBlock", window);
+    Picture(block, {}, engine::Color::Clear())->SetRaycastTarget(true);
+    block->SetActive(false);
+    bar->InputBlock = block;
+    bar->ReadyTransform = Placed("ReadyTransform", &root, {0.5f, 0.0f}, {0, 150}, {0, 0});
+    GameObject* play = Placed("PlayTransform", &root, {0.5f, 0.0f}, {0, 80}, {0, 0});
+    play->Transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    bar->PlayTransform = play;
+    bar->Window = window;
+    bar->Init();
+}
+
 } // namespace
 
 void RegisterCardTemplates()
 {
     engine::Templates::Register(SkillCardTemplate, BuildSkillCard);
+    engine::Templates::Register(PlayerSlotBarTemplate, BuildPlayerSlotBar);
 }

@@ -4,8 +4,13 @@
 /// The template name of the skill card widget the hands and slot bars instantiate.
 inline constexpr const char* SkillCardTemplate = "UI/InGame/UISkillCard";
 
+/// The template name of the player's action slot bar.
+inline constexpr const char* PlayerSlotBarTemplate = "UI/InGame/UIBattleCardSlotController_Valkyrie";
+
 /// Registers the skill card template: a 90 × 120 card with its art, the face frames of ranks
 /// 1 to 3 and of an awakening card, the back frames (ranks 1 to 3, then awakening), the
 /// attribution mark, the disabled overlay and the effect anchor. Frames and backs are
 /// built-in sprites under "Sprites/"; a missing one is drawn as a labelled placeholder.
+/// Registers the player's slot bar too: eight slots (card, move and blank marks over a slot
+/// frame) in a window with its reset button, hints, input cover and the ready and play poses.
 void RegisterCardTemplates();

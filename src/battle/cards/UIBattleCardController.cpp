@@ -7,6 +7,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/CharacterCondition_Base.h"
+#include "battle/cards/UIBattleCardSlot_Valkyrie.h"
 #include "battle/cards/UISkillCard.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
@@ -92,6 +93,7 @@ void UIBattleCardController::AddMessageListener()
                          MessageID::Event_Battle_StagePhaseReady,
                          MessageID::Response_Battle_GetEmptyCardSlot,
                          MessageID::Requset_Battle_CardList,
+                         MessageID::Response_Battle_CardSlotList,
                          MessageID::Event_Battle_GameResult_Success,
                          MessageID::Event_Battle_GameResult_Failure})
         AddListener(id);
@@ -291,6 +293,10 @@ void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender,
         SendMessageImmediate(MessageID::Response_Battle_CardList, engine::Payload(list));
         break;
     }
+    case MessageID::Response_Battle_CardSlotList:
+        if (auto answer = data.As<Msg_BattleCardSlotList>(); _collectSlots && answer && answer->GroupID == _groupID)
+            _slotAnswer = answer;
+        break;
     case MessageID::Event_Battle_GameResult_Success:
     case MessageID::Event_Battle_GameResult_Failure:
         for (auto& entry : _activeCardList)
@@ -819,9 +825,10 @@ void UIBattleCardController::SelectionCard(const std::shared_ptr<Data_Card>& car
 {
     if (!card || !card->Character || card->Character->GroupID != _groupID)
         return;
+    const bool taken = SlotBarTakes(card);
     for (auto& entry : _activeCardList)
     {
-        if (!entry)
+        if (!entry || !taken)
             break;
         if (entry->CardData() == card)
         {
@@ -831,6 +838,25 @@ void UIBattleCardController::SelectionCard(const std::shared_ptr<Data_Card>& car
         }
     }
     UpdateCardList(std::move(callBack));
+}
+
+bool UIBattleCardController::SlotBarTakes(const std::shared_ptr<Data_Card>& card)
+{
+    // The monster bar lists cards, not slots; its hand never chooses past its slot count.
+    if (_groupID == 8)
+        return true;
+    _slotAnswer = nullptr;
+    _collectSlots = true;
+    SendMessageImmediate(MessageID::Requset_Battle_CardSlotList, engine::Payload(_groupID));
+    _collectSlots = false;
+    const std::shared_ptr<const Msg_BattleCardSlotList> answer = std::move(_slotAnswer);
+    if (!answer)
+        return true;
+    // The bar may have taken the card already (it heard the choice first) or take it next.
+    for (const auto& slot : answer->ValyrieCardSlotList)
+        if (slot && (slot->CardData() == card || slot->Empty()))
+            return true;
+    return false;
 }
 
 void UIBattleCardController::SetEnableCardList(bool enable)

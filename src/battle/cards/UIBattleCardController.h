@@ -18,6 +18,7 @@ class BattleCharacterController;
 class CharacterCondition_Base;
 class BoltMacro_Func_AI;
 class Data_Card;
+class Msg_BattleCardSlotList;
 class Data_Maze;
 class Data_Skill;
 class Data_Stage;
@@ -222,6 +223,11 @@ protected:
     std::shared_ptr<Data_Team_Enemy> _enemyTeam;
     std::shared_ptr<Data_Stage> _stageData;
     std::shared_ptr<Data_Maze> _mazeData;
+    /// Whether the side's slot bar holds the chosen card or still has a free slot for it (no
+    /// bar answering counts as yes): a choice the bar cannot take stays in the hand.
+    bool SlotBarTakes(const std::shared_ptr<Data_Card>& card);
+    bool _collectSlots = false;
+    std::shared_ptr<const Msg_BattleCardSlotList> _slotAnswer;
     /// Bumped by every fill request, so that a late answer to an earlier one is ignored.
     int32_t _fillRequest = 0;
 };
