@@ -309,6 +309,42 @@ void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender,
     }
 }
 
+void UIBattleCardController::IssueTutorialCards()
+{
+    float delay = 0.0f;
+    bool dealt = false;
+    for (int32_t index = GetCardBarEmptyIndex(); index >= 0 && !_tutorialCards.empty();
+         index = GetCardBarEmptyIndex())
+    {
+        CreateCard(index, _tutorialCards.front(), delay, _onlyCardBack, true, false);
+        _tutorialCards.pop_front();
+        delay += IssueDelay;
+        dealt = true;
+    }
+    FinishDealPass(dealt, delay, [this] { IssueTutorialCards(); }, nullptr);
+}
+
+void UIBattleCardController::AskNextTurnAfterDeal(int32_t group)
+{
+    if (group == _groupID && !_turnPlay && !_allDead)
+        SendMessage(MessageID::Call_Battle_NextTurnCheck, engine::Payload(_groupID));
+}
+
+void UIBattleCardController::DeactivateAIMacro()
+{
+    if (_aiMacro)
+        _aiMacro->GameObject().SetActive(false);
+}
+
+void UIBattleCardController::SetRowPositions(float first, float step, float cardSpace)
+{
+    std::array<float, MaxCardCount> xs{};
+    for (size_t i = 0; i < xs.size(); ++i)
+        xs[i] = first + step * static_cast<float>(i);
+    SetActivePositions(xs, cardSpace);
+    _activeCardList = {};
+}
+
 void UIBattleCardController::SetActivePositions(const std::array<float, MaxCardCount>& xs, float cardSpace)
 {
     _currentCardSpace = cardSpace;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -172,6 +173,19 @@ protected:
     bool IsOwnUnit(const BattleCharacter* character) const;
     void SetStage(std::shared_ptr<Data_Stage> stage, std::shared_ptr<Data_Team_Valkyrie> allyTeam);
     const char* SlotLogPrefix() const { return _groupID == 2 ? "아군 슬롯:" : "적군 슬롯:"; }
+
+    /// After the side's deal ended outside a team turn: asks the sequencer for the next turn.
+    void AskNextTurnAfterDeal(int32_t group);
+    /// The AI graph rests between the side's turns.
+    void DeactivateAIMacro();
+    /// Eight slot positions x = first + step·i, an empty hand and the slot spacing.
+    void SetRowPositions(float first, float step, float cardSpace);
+
+    /// The scripted deal cycle of the tutorial battle: each card from the front of
+    /// `_tutorialCards`, created enabled, a merge pass after each pass; a queue that runs dry
+    /// ends the deal where it stands.
+    void IssueTutorialCards();
+    std::deque<std::shared_ptr<Data_Card>> _tutorialCards;
 
     /// Whether the side has weights to draw from; logs one error line when not.
     bool CheckCardRates() const;

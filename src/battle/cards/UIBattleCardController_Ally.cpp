@@ -36,10 +36,7 @@ void UIBattleCardController_Ally::AwakeImpl()
 {
     UIBattleCardController::AwakeImpl();
     _onlyCardBack = false;
-    std::array<float, MaxCardCount> xs{};
-    for (size_t i = 0; i < xs.size(); ++i)
-        xs[i] = 315.0f - CardSpace * static_cast<float>(i);
-    SetActivePositions(xs, CardSpace);
+    SetRowPositions(315.0f, -CardSpace, CardSpace);
 }
 
 void UIBattleCardController_Ally::AddMessageListener()
@@ -95,12 +92,10 @@ void UIBattleCardController_Ally::OnMessage(MessageID msgID, MessageListener* se
         }
         break;
     case MessageID::Event_Battle_EndTeamTurn:
-        if (_aiMacro)
-            _aiMacro->GameObject().SetActive(false);
+        DeactivateAIMacro();
         break;
     case MessageID::Event_Battle_EndedCardIssue:
-        if (group == _groupID && !_turnPlay && !_allDead)
-            SendMessage(MessageID::Call_Battle_NextTurnCheck, engine::Payload(_groupID));
+        AskNextTurnAfterDeal(group);
         break;
     case MessageID::Event_Battle_ConditionAppy:
     case MessageID::Event_Battle_ConditionUnapplied:
@@ -272,20 +267,4 @@ void UIBattleCardController_Ally::StartTutorialDeal(const std::vector<std::pair<
             break;
         }
     IssueTutorialCards();
-}
-
-void UIBattleCardController_Ally::IssueTutorialCards()
-{
-    // A queue that runs dry ends the deal where it stands.
-    float delay = 0.0f;
-    bool dealt = false;
-    for (int32_t index = GetCardBarEmptyIndex(); index >= 0 && !_tutorialCards.empty();
-         index = GetCardBarEmptyIndex())
-    {
-        CreateCard(index, _tutorialCards.front(), delay, false, true, false);
-        _tutorialCards.pop_front();
-        delay += IssueDelay;
-        dealt = true;
-    }
-    FinishDealPass(dealt, delay, [this] { IssueTutorialCards(); }, nullptr);
 }

@@ -2,7 +2,6 @@
 // The player's hand.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,12 +44,10 @@ private:
     /// Queues the scripted cards (unit by character model id, index among its active skills)
     /// and starts the scripted deal cycle.
     void StartTutorialDeal(const std::vector<std::pair<int32_t, size_t>>& script);
-    void IssueTutorialCards();
 
     std::vector<std::shared_ptr<Data_Card>> _saveCardList;
     /// The hand card each saved card was copied from, by index: locks are copied from the
     /// very card, wherever it stands now.
     std::vector<std::shared_ptr<Data_Card>> _saveCardSources;
-    std::deque<std::shared_ptr<Data_Card>> _tutorialCards;
     int32_t _beginCardCount = 0;
 };
