@@ -63,7 +63,7 @@ int32_t UIBattleCardSlotController_Valkyrie::GetEmptySlotIndex() const
     return -1;
 }
 
-void UIBattleCardSlotController_Valkyrie::UpdateSlotCountImpl()
+void UIBattleCardSlotController_Valkyrie::DropSlotsAboveCount()
 {
     while (static_cast<int32_t>(_cardSlotList.size()) > _maxSlotCount)
     {
@@ -71,6 +71,11 @@ void UIBattleCardSlotController_Valkyrie::UpdateSlotCountImpl()
             _cardSlotList.back()->GameObject().SetActive(false);
         _cardSlotList.pop_back();
     }
+}
+
+void UIBattleCardSlotController_Valkyrie::UpdateSlotCountImpl()
+{
+    DropSlotsAboveCount();
     while (static_cast<int32_t>(_cardSlotList.size()) < _maxSlotCount && _cardSlotList.size() < CardSlotList.size())
     {
         const auto& next = CardSlotList[_cardSlotList.size()];
@@ -109,6 +114,8 @@ void UIBattleCardSlotController_Valkyrie::ResetSlots()
 
 void UIBattleCardSlotController_Valkyrie::ShowResetButton()
 {
+    if (!_playerSide)
+        return;
     _resetButtonEnable = true;
     if (!_autoPlay)
         Show(ResetButton, true);
@@ -153,8 +160,10 @@ void UIBattleCardSlotController_Valkyrie::OnMessage(MessageID msgID, MessageList
                 Window->Transform().SetLocalScale(ReadyTransform->Transform().LocalScale());
             }
             _noticeEnable = true;
-            if (!_autoPlay)
+            if (!_autoPlay || !_playerSide)
                 Show(NoticeText, true);
+            if (!_playerSide)
+                Show(ResetButton, true);
             SetEnableInputBlock(false, false);
             for (auto& slot : _cardSlotList)
                 if (slot)
@@ -184,7 +193,8 @@ void UIBattleCardSlotController_Valkyrie::OnMessage(MessageID msgID, MessageList
         if (!card->TargetCharacter && !card->NeedTarget())
             card->TargetCharacter = _targetCharacter;
         _cardSlotList[static_cast<size_t>(index)]->SetCard(card);
-        SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_choice);
+        if (_playerSide)
+            SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_choice);
         CheckSlotFullAndAction(false);
         break;
     }
@@ -209,7 +219,8 @@ void UIBattleCardSlotController_Valkyrie::OnMessage(MessageID msgID, MessageList
         if (msgID == MessageID::Event_Battle_SelectionBlankSlot_On)
         {
             ShowResetButton();
-            SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_lock);
+            if (_playerSide)
+                SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_lock);
             slot->SetUnselection(true);
             CheckSlotFullAndAction(false);
         }
@@ -219,7 +230,7 @@ void UIBattleCardSlotController_Valkyrie::OnMessage(MessageID msgID, MessageList
             bool allEmpty = true;
             for (const auto& entry : _cardSlotList)
                 allEmpty = allEmpty && (!entry || entry->Empty());
-            if (allEmpty)
+            if (allEmpty && _playerSide)
             {
                 _resetButtonEnable = false;
                 Show(ResetButton, false);
@@ -234,8 +245,11 @@ void UIBattleCardSlotController_Valkyrie::OnMessage(MessageID msgID, MessageList
         _resetButtonEnable = false;
         Show(ResetButton, false);
         Show(NoticeText, false);
-        Show(Notice1, true);
-        Show(Notice2, false);
+        if (_playerSide)
+        {
+            Show(Notice1, true);
+            Show(Notice2, false);
+        }
         if (Window && PlayTransform)
         {
             engine::tween::Move(Window->Transform(), PlayTransform->Transform().Position(), SlotMoveDuration)
@@ -264,10 +278,10 @@ void UIBattleCardSlotController_Valkyrie::OnMessage(MessageID msgID, MessageList
             break;
         _slotAction = false;
         SetEnableInputBlock(false, false);
-        _resetButtonEnable = true;
+        _resetButtonEnable = _playerSide;
         break;
     case MessageID::Call_Battle_ReceiveCardAgain:
-        if (_groupID == 2)
+        if (_groupID == 2 && _playerSide)
             ResetSlots();
         break;
     case MessageID::Event_Battle_StagePhaseEnd:
@@ -291,10 +305,14 @@ void UIBattleCardSlotController_Valkyrie::OnMessage(MessageID msgID, MessageList
         Show(Window, true);
         break;
     case MessageID::Event_Battle_AllyAllCardsLock:
+        if (!_playerSide)
+            break;
         Show(Notice1, false);
         Show(Notice2, true);
         break;
     case MessageID::Event_Battle_AutoPlay:
+        if (!_playerSide)
+            break;
         if (_autoPlay)
         {
             Show(ResetButton, false);

@@ -32,7 +32,7 @@ public:
     int32_t GetEmptySlotIndex() const override;
     void CheckSlotFullAndAction(bool forceCheck) override;
     void UpdateSlotCountImpl() override;
-    void OnClickReset();
+    virtual void OnClickReset();
 
     const std::vector<engine::Ref<UIBattleCardSlot_Valkyrie>>& ActiveSlots() const { return _cardSlotList; }
     bool ResetButtonEnable() const { return _resetButtonEnable; }
@@ -46,8 +46,13 @@ protected:
     /// Whether a unit of this side's group: the player's bar takes heroines of its group.
     bool IsOwnCard(const std::shared_ptr<Data_Card>& card) const;
     void ResetSlots();
+    /// Hides and drops the last active slots while more are active than the count.
+    void DropSlotsAboveCount();
     void ShowResetButton();
     void ResetSlotHolding(const std::shared_ptr<Data_Card>& card);
+    /// The player's bar plays its sounds and offers its reset button with each mark; the PvP
+    /// opponent's twin does neither.
+    bool _playerSide = true;
     /// The unit messages of the bar's side: created and dead units.
     MessageID _createdMessage = MessageID::Event_Battle_CreatedAlly;
     MessageID _deadMessage = MessageID::Event_Battle_DeadAlly;
