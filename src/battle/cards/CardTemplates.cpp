@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/cards/UIBattleCardSlotController_Enemy.h"
 #include "battle/cards/UIBattleCardSlotController_Valkyrie.h"
 #include "battle/cards/UIBattleCardSlot_Valkyrie.h"
 #include "battle/cards/UISkillCard.h"
@@ -84,10 +85,10 @@ GameObject* Mark(const char* name, GameObject* parent, const char* sprite)
     return mark;
 }
 
-void BuildPlayerSlotBar(GameObject& root)
+template <class Bar> void BuildSlotBar(GameObject& root)
 {
     engine::ui::RectTransform::Of(root).StretchToParent();
-    auto* bar = root.AddComponent<UIBattleCardSlotController_Valkyrie>();
+    auto* bar = root.AddComponent<Bar>();
     GameObject* window = Placed("Window", &root, {0.5f, 0.0f}, {0, 150}, {SlotSpace * BarSlots, 130});
     for (int i = 0; i < BarSlots; ++i)
     {
@@ -132,5 +133,6 @@ void BuildPlayerSlotBar(GameObject& root)
 void RegisterCardTemplates()
 {
     engine::Templates::Register(SkillCardTemplate, BuildSkillCard);
-    engine::Templates::Register(PlayerSlotBarTemplate, BuildPlayerSlotBar);
+    engine::Templates::Register(PlayerSlotBarTemplate, BuildSlotBar<UIBattleCardSlotController_Valkyrie>);
+    engine::Templates::Register(EnemySlotBarTemplate, BuildSlotBar<UIBattleCardSlotController_Enemy>);
 }

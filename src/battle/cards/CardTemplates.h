@@ -7,6 +7,9 @@ inline constexpr const char* SkillCardTemplate = "UI/InGame/UISkillCard";
 /// The template name of the player's action slot bar.
 inline constexpr const char* PlayerSlotBarTemplate = "UI/InGame/UIBattleCardSlotController_Valkyrie";
 
+/// The template name of the PvP opponent's action slot bar: the player's bar laid out alike.
+inline constexpr const char* EnemySlotBarTemplate = "UI/InGame/UIBattleCardSlotController_Enemy";
+
 /// Registers the skill card template: a 90 × 120 card with its art, the face frames of ranks
 /// 1 to 3 and of an awakening card, the back frames (ranks 1 to 3, then awakening), the
 /// attribution mark, the disabled overlay and the effect anchor. Frames and backs are
