@@ -3,11 +3,15 @@
 #include <string>
 
 #include "battle/cards/UIBattleCardSlotController_Enemy.h"
+#include "battle/cards/UIBattleCardSlotController_Monster.h"
+#include "battle/cards/UIBattleCardSlotGroup_Monster.h"
+#include "battle/cards/UIBattleCardSlot_Monster.h"
 #include "battle/cards/UIBattleCardSlotController_Valkyrie.h"
 #include "battle/cards/UIBattleCardSlot_Valkyrie.h"
 #include "battle/cards/UISkillCard.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UITemplateParts.h"
@@ -128,6 +132,40 @@ template <class Bar> void BuildSlotBar(GameObject& root)
     bar->Init();
 }
 
+constexpr float MonsterCardScale = 0.5f;
+
+void BuildMonsterSlot(GameObject& root)
+{
+    engine::ui::RectTransform::Of(root).SetSizeDelta({CardWidth, CardHeight});
+    root.Transform().SetLocalScale({MonsterCardScale, MonsterCardScale, 1.0f});
+    auto* shown = root.AddComponent<UIBattleCardSlot_Monster>();
+    shown->Window = &root;
+    GameObject* front = Stretched("Front", &root);
+    GameObject* face = engine::Templates::Instantiate(SkillCardTemplate, front);
+    shown->SkillCard = face->GetComponent<UISkillCard>();
+    shown->Front = front;
+    GameObject* back = Stretched("Back", &root);
+    Picture(back, "Sprites/ingame_card_back_monster", engine::Color::White());
+    shown->Back = back;
+}
+
+void BuildMonsterSlotGroup(GameObject& root)
+{
+    auto* group = root.AddComponent<UIBattleCardSlotGroup_Monster>();
+    group->MonsterSlotObject = MonsterSlotTemplate;
+    GameObject* layout = GameObject::Create("LayoutTransform", &root);
+    auto* row = layout->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->SetSpacing(4.0f);
+    group->LayoutTransform = layout;
+}
+
+void BuildMonsterSlotBar(GameObject& root)
+{
+    auto* bar = root.AddComponent<UIBattleCardSlotController_Monster>();
+    bar->MonsterSlotGroupObject = MonsterSlotGroupTemplate;
+    // No window: the card groups follow the monsters in the world, whichever side's turn runs.
+}
+
 } // namespace
 
 void RegisterCardTemplates()
@@ -135,4 +173,7 @@ void RegisterCardTemplates()
     engine::Templates::Register(SkillCardTemplate, BuildSkillCard);
     engine::Templates::Register(PlayerSlotBarTemplate, BuildSlotBar<UIBattleCardSlotController_Valkyrie>);
     engine::Templates::Register(EnemySlotBarTemplate, BuildSlotBar<UIBattleCardSlotController_Enemy>);
+    engine::Templates::Register(MonsterSlotBarTemplate, BuildMonsterSlotBar);
+    engine::Templates::Register(MonsterSlotGroupTemplate, BuildMonsterSlotGroup);
+    engine::Templates::Register(MonsterSlotTemplate, BuildMonsterSlot);
 }

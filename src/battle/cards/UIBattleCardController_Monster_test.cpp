@@ -13,6 +13,7 @@
 #include "battle/cards/UIBattleCardSlotController_Enemy.h"
 #include "battle/cards/UIBattleCardSlotController_Monster.h"
 #include "battle/cards/UIBattleCardSlotGroup_Monster.h"
+#include "battle/cards/UIBattleCardSlot_Monster.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "engine/Templates.h"
 #include "core/Type_Condition.h"
@@ -51,7 +52,9 @@ protected:
     }
     UIBattleCardSlotController_Monster* MonsterBar(const std::vector<BattleCharacterMonster*>& units)
     {
-        auto* bar = engine::GameObject::Create("MonsterBar")->AddComponent<UIBattleCardSlotController_Monster>();
+        RegisterCardTemplates();
+        auto* bar =
+            engine::Templates::Instantiate(MonsterSlotBarTemplate)->GetComponent<UIBattleCardSlotController_Monster>();
         for (BattleCharacterMonster* unit : units)
             Send(ID::Event_Battle_CreatedMonster, BattleCharacter::ToPayload(unit));
         return bar;
@@ -184,7 +187,12 @@ TEST_F(OpposingSidesTest, MonsterSlotsAndTheirHandOver)
     Send(ID::Event_Battle_BeginTeamTurn, engine::Payload(2));
     ASSERT_EQ(bar->MonsterSlotGroups().size(), 3u);
     ASSERT_EQ(bar->MonsterSlotGroups()[0]->Slots().size(), 1u);
-    EXPECT_EQ(bar->MonsterSlotGroups()[0]->Slots()[0]->Name(), "slot_Attack");
+    engine::GameObject* shown = bar->MonsterSlotGroups()[0]->Slots()[0].Get();
+    EXPECT_EQ(shown->Name(), "slot_Attack");
+    auto* slot = shown->GetComponent<UIBattleCardSlot_Monster>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->Back->ActiveSelf());
+    EXPECT_FALSE(slot->Front->ActiveSelf());
     EXPECT_TRUE(bar->MonsterSlotGroups()[2]->Slots().empty());
 
     // A rank change stays within 1 to 3.
