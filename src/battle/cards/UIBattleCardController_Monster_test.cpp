@@ -117,6 +117,28 @@ TEST_F(OpposingSidesTest, ARegularMonsterDealSpendsTheAllowance)
             EXPECT_FALSE(card->FrontShown());
 }
 
+// The monsters' merges are reported like every side's, but earn their unit no awaken point;
+// the same merge on the player's side does.
+TEST_F(OpposingSidesTest, MonsterMergesEarnNoAwakenPoint)
+{
+    Record({ID::Event_Battle_IssueSkillCardSum});
+    BattleCharacterMonster* monster = Monster(3);
+    UIBattleCardController_Monster* monsters = MonsterHand({monster});
+    Put(monsters, 0, monster, 1);
+    Put(monsters, 1, monster, 1);
+    BattleCharacter* heroineSide = Unit(3, CharacterGroupID::Ally);
+    UIBattleCardController* allies = Hand({heroineSide});
+    Put(allies, 0, heroineSide, 1);
+    Put(allies, 1, heroineSide, 1);
+    monsters->CheckLink(nullptr, false);
+    allies->CheckLink(nullptr, false);
+    RunFrames(1);
+    EXPECT_EQ(Cards(monsters), (std::vector<std::string>{"101:2"}));
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_IssueSkillCardSum), 2u);
+    EXPECT_EQ(monster->AwakenGage(), 0);
+    EXPECT_EQ(heroineSide->AwakenGage(), 1);
+}
+
 // After the opening deal the monsters fill their slots at once; the answer that finds them
 // full asks for a turn, except the first answer after the opening deal.
 TEST_F(OpposingSidesTest, TheMonstersAskForATurnWhenTheirSlotsAreFull)
