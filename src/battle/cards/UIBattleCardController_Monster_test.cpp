@@ -216,6 +216,14 @@ TEST_F(OpposingSidesTest, MonsterSlotsAndTheirHandOver)
     EXPECT_TRUE(slot->Back->ActiveSelf());
     EXPECT_FALSE(slot->Front->ActiveSelf());
     EXPECT_TRUE(bar->MonsterSlotGroups()[2]->Slots().empty());
+    // Each group stands over its monster's head after the frame's updates.
+    ASSERT_TRUE(boss->HeadPos);
+    boss->Transform().SetPosition({1.5f, -0.5f, 0.0f});
+    RunFrames(1);
+    const engine::Vector3 head = boss->HeadPos->Transform().Position();
+    const engine::Vector3 over = bar->MonsterSlotGroups()[0]->Transform().Position();
+    EXPECT_FLOAT_EQ(over.x, head.x);
+    EXPECT_FLOAT_EQ(over.y, head.y + UIBattleCardSlotGroup_Monster::HeadOffset);
 
     // A rank change stays within 1 to 3.
     first->Rank = 3;
