@@ -1,9 +1,12 @@
-// A phase played headless by the real hands, slot bars and sequencer: from the opening deal
-// both sides deal, the monsters fill their list, team turn 1 goes to the player's side, the
-// automatic mode fills its slots on the content's attack graph and the bar hands the cards
-// over half a second after the last choice, which the battle team starts to play.
+// A phase played headless by the real hands, slot bars and sequencer, on fixture tables and
+// on the content pack's stage 101: from the opening deal both sides deal, the monsters fill
+// their list, team turn 1 goes to the player's side, the automatic mode fills its slots on
+// the content's attack graph and the bar hands the cards over half a second after the last
+// choice, which the battle team starts to play.
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -19,7 +22,11 @@
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "boot/resources/testing/BundleFolder.h"
+#include "core/Encrypt.h"
 #include "core/SaveManager.h"
+#include "engine/Resources.h"
+#include "model/Data_Stage.h"
+#include "tables/Table_Manager.h"
 #include "engine/Templates.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/graph/OperationRegistry.h"
@@ -28,12 +35,17 @@
 namespace
 {
 
-std::string ContentGraph(const std::string& name)
+std::string ContentText(const std::string& path)
 {
-    std::ifstream file(std::string(GC_SOURCE_DIR) + "/content/graphs/8_CharacterAIMacro/" + name + ".json");
+    std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::string ContentGraph(const std::string& name)
+{
+    return ContentText(std::string(GC_SOURCE_DIR) + "/content/graphs/8_CharacterAIMacro/" + name + ".json");
 }
 
 class CardTurnScenario : public battle_testing::BattleSceneTest
@@ -63,10 +75,16 @@ protected:
         hand = nullptr;
     }
 
+    void PlayFirstTurn(std::shared_ptr<Data_Team_Valkyrie> team, std::shared_ptr<Data_Stage> stage,
+                       const char* monsterGraph);
+
     boot_testing::BundleFolder bundles{"gc_cards_turn_scenario"};
 };
 
-TEST_F(CardTurnScenario, FromTheOpeningDealToTheFirstTeamAction)
+/// Builds the two hands, the two bars and the sequencer, readies `team` on `stage`, brings
+/// phase 1 on, deals and runs until the first team action; then checks the cycle.
+void CardTurnScenario::PlayFirstTurn(std::shared_ptr<Data_Team_Valkyrie> team, std::shared_ptr<Data_Stage> stage,
+                                     const char* monsterGraph)
 {
     Record({ID::Call_Battle_NextTurnCheck, ID::Event_Battle_BeginTeamTurn, ID::Event_Battle_BeginTeamTurnNumber,
             ID::Event_Battle_SelectionCard, ID::Event_Battle_MoveCard, ID::Event_Battle_SelectionBlankSlot_On,
@@ -86,13 +104,15 @@ TEST_F(CardTurnScenario, FromTheOpeningDealToTheFirstTeamAction)
         engine::Templates::Instantiate(PlayerSlotBarTemplate)->GetComponent<UIBattleCardSlotController_Valkyrie>();
     auto* monsterBar = engine::GameObject::Create("MonsterBar")->AddComponent<UIBattleCardSlotController_Monster>();
 
-    const auto stage = Stage(100);
-    Ready(Team({1000, 1000, 1000, 1000}), stage);
+    Ready(std::move(team), stage);
     EnterPhase(stage, 1);
     Send(ID::Event_Battle_Encounter);
     ASSERT_NE(allyHand->AIMacro(), nullptr);
     ASSERT_NE(monsterHand->AIMacro(), nullptr);
-    EXPECT_EQ(monsterHand->AIMacro()->GameObject().Name(), "ai_enemy_card_1");
+    EXPECT_EQ(monsterHand->AIMacro()->GameObject().Name(), monsterGraph);
+    const size_t monsters = Units(CharacterGroupID::Monster).size();
+    ASSERT_GT(monsters, 0u);
+    ASSERT_EQ(Units(CharacterGroupID::Ally).size(), 4u);
     Send(ID::Event_Battle_AutoPlay, engine::Payload(true));
 
     Send(ID::Call_Battle_FirstCardIssue);
@@ -100,7 +120,7 @@ TEST_F(CardTurnScenario, FromTheOpeningDealToTheFirstTeamAction)
 
     // Both sides dealt and asked; the monsters had filled their two slots first.
     EXPECT_EQ(recorder->Count(ID::Call_Battle_NextTurnCheck), 2u);
-    EXPECT_EQ(monsterBar->SelectionCardList().size(), 2u);
+    EXPECT_EQ(monsterBar->SelectionCardList().size(), monsters);
     EXPECT_EQ(recorder->Count(ID::Event_Battle_BeginTeamTurn), 1u);
     for (const auto& m : recorder->Messages())
     {
@@ -146,6 +166,36 @@ TEST_F(CardTurnScenario, FromTheOpeningDealToTheFirstTeamAction)
     for (const auto& m : recorder->Messages())
         if (m.id == ID::Event_Battle_BeginTeamAction)
             EXPECT_EQ(m.data.ValueOr<int32_t>(0), 2);
+}
+
+TEST_F(CardTurnScenario, FromTheOpeningDealToTheFirstTeamAction)
+{
+    PlayFirstTurn(Team({1000, 1000, 1000, 1000}), Stage(100), "ai_enemy_card_1");
+}
+
+// The same on the content pack: its stage 101, whose first phase names "ai_phase_normal",
+// and its first four heroines.
+TEST_F(CardTurnScenario, TheContentsStage101WithFourHeroines)
+{
+    const auto settings = nlohmann::json::parse(ContentText(std::string(GC_SOURCE_DIR) + "/config/client.json"));
+    ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
+                                   settings.at("log_key").get<std::string>()));
+    engine::Resources::SetRoot(GC_RESOURCE_DIR);
+    Table_Manager::Instance().Init(true);
+    bundles.Write("macro", {{"8_CharacterAIMacro/ai_phase_normal.json", ContentGraph("ai_phase_normal")}});
+    auto list = std::make_shared<Data_Team_Heroine::ValkyrieList>();
+    for (int32_t id : {1001, 1002, 1003, 1004})
+    {
+        auto model = HeroineModel(id, 1000);
+        ASSERT_FALSE(model->GetSkillDataByType(Type_Skill::Active).empty()) << id;
+        model->SetInGameStat(Type_Attribution::HP, 1000);
+        model->SetInGameStat(Type_Attribution::Attack, 400);
+        model->UpdateAllCurrentStat();
+        model->CurrentHp = 1000;
+        list->push_back(model);
+    }
+    PlayFirstTurn(std::make_shared<Data_Team_Valkyrie>(0, 1001, 1, 1, list), std::make_shared<Data_Stage>(101, "", 0),
+                  "ai_phase_normal");
 }
 
 } // namespace
