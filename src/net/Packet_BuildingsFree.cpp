@@ -14,14 +14,6 @@ Packet_BuildingsFree::Packet_BuildingsFree(int32_t slotIndex)
 {
 }
 
-std::shared_ptr<Packet_BuildingsFree::Request_BuildingsFree> Packet_BuildingsFree::RequestData() const
-{
-    return std::dynamic_pointer_cast<Request_BuildingsFree>(_request);
-}
-
-bool Packet_BuildingsFree::SetResponseJsonText(std::string_view text)
-{
-    return ReadReplyText(text, _response, "Packet_BuildingsFree reply");
-}
+GC_DEFINE_PACKET_ACCESSORS(BuildingsFree);
 
 } // namespace Network
