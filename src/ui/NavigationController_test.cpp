@@ -8,6 +8,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Navigation.h"
+#include "core/Msg_NavigationGotoTutorial.h"
 #include "core/Msg_NavigationGotoUnlockContents.h"
 #include "core/SceneName.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -21,6 +22,7 @@
 #include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Stage.h"
+#include "tables/Table_Tutorial.h"
 #include "tables/Table_World.h"
 #include "ui/NavigationController.h"
 #include "ui/testing/UIFrameworkTest.h"
@@ -92,11 +94,13 @@ protected:
         // World 2 follows world 1, which has no beginner stage; world 3 follows world 2's beginner 201.
         tables.Set<Table_World>("id,local_enter_level,limit_string\n1,1,world1\n2,1,world2\n3,1,world3\n");
         tables.Set<Table_Stage>("id,world_id,stage_type\n101,1,1\n201,2,2\n");
+        // Tutorial 40 of two steps, followed by tutorial 41 of one.
+        tables.Set<Table_Tutorial>("id,tutorial_id\n1,40\n2,41\n3,40\n");
         tables.Load();
         UseTexts({{"KO", "lock_exp\tExp locked\nworld3\tClear world 2\n"}});
         // Every content's first-open guidance already seen.
         for (int id : {4, 7, 8, 11, 12})
-            TutorialDataManager::Instance().SetEnterTutorial(id);
+            TutorialDataManager::Instance().SetContentOpenTutorial(id);
 
         user->User->SetLevel(30);
         navigation = controllers->AddComponent<NavigationController>();
@@ -424,6 +428,54 @@ TEST_F(NavigationControllerTest, UnlockRequestSendsItsFollowUpsAtTheEnd)
     Send(M::Event_Navigation_End); // once only
     RunFrames(1);
     EXPECT_TRUE(Take().empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(NavigationControllerTest, UnlockRequestsReportTheirTutorialForAnalytics)
+{
+    for (int32_t tutorialID : {27, 0})
+    {
+        InScene(SceneName::LobbyScene, "UILobby_01");
+        auto request = std::make_shared<Msg_NavigationGotoUnlockContents>();
+        request->Navigation = N::Bag;
+        request->TutorialID = tutorialID;
+        Send(M::Call_Navigation_GotoUnlockContents, request);
+        Send(M::Event_ChangeAction_Showed);
+        Send(M::Event_UI_Showed, std::string("UIBag"));
+    }
+    EXPECT_EQ(analytics.TutorialEvents, (std::vector<int32_t>{27, 0}));
+    EXPECT_EQ(UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Set).ValueOr<int32_t>(-1), 0);
+}
+
+TEST_F(NavigationControllerTest, TutorialRequestsRunTheNextTutorialAfterTheirOwn)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    auto request = std::make_shared<Msg_NavigationGotoTutorial>();
+    request->Navigation = N::Bag;
+    request->TutorialID = 40;
+    request->NextTutorialID = 41;
+    Send(M::Call_Navigation_GotoTutorial, request);
+    Send(M::Event_ChangeAction_Showed);
+    const TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    EXPECT_EQ(tutorials.CurrentTutorialID, 40);
+    std::vector<int32_t> steps;
+    for (const auto& row : tutorials.CurrentTutorials())
+        steps.push_back(row->DataID);
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 3, 2}));
+    EXPECT_TRUE(analytics.TutorialEvents.empty()) << "only unlock requests report";
+
+    recorder->Listen(M::Call_UI_Push_Tutorial);
+    recorder->Listen(M::Call_Tutorial_TutorialStart);
+    RunFrames(1);
+    Take();
+    Send(M::Event_Navigation_End);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_UI_Push_Tutorial",
+                                                "Call_Tutorial_TutorialStart"}));
 }
 
 } // namespace

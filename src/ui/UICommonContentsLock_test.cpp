@@ -87,7 +87,7 @@ TEST_F(ContentsLockTest, AccountLevelLockOpensOnTheTapForGood)
     EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), "UIContentsUnlock");
     EXPECT_EQ(lock->CurrentState(), State::Open);
     EXPECT_TRUE(lock->LockOffObjects[0]->ActiveSelf());
-    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteEnterTutorial(10));
+    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteContentOpenTutorial(10));
 
     // Open for good: later updates keep it open, and further taps go to the content.
     recorder->Clear();
@@ -111,7 +111,7 @@ TEST_F(ContentsLockTest, ReadyTowerWithoutResultTargetOnlyRecordsTheOpening)
     ASSERT_EQ(lock->CurrentState(), State::Ready);
     Tap(lock);
     EXPECT_TRUE(recorder->Ids().empty());
-    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteEnterTutorial(20));
+    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteContentOpenTutorial(20));
     EXPECT_EQ(lock->CurrentState(), State::Open);
 }
 
