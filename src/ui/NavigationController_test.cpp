@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "core/Msg_NavigationGotoTutorial.h"
 #include "core/Msg_NavigationGotoUnlockContents.h"
 #include "core/SceneName.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
@@ -24,7 +28,14 @@
 #include "tables/Table_Stage.h"
 #include "tables/Table_Tutorial.h"
 #include "tables/Table_World.h"
+#include "ui/InputEventController.h"
 #include "ui/NavigationController.h"
+#include "ui/UIBase.h"
+#include "ui/UIChangeAction.h"
+#include "ui/UILoader.h"
+#include "ui/UISceneChangeAction.h"
+#include "ui/testing/CurtainFixture.h"
+#include "ui/testing/StoredText.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -60,6 +71,10 @@ std::string Describe(const engine::Payload& p)
         return "\"" + *s + "\"";
     if (const auto record = p.As<Msg_DeliveryData>())
         return DescribeRecord(record);
+    if (const auto request = p.As<Msg_Navigation>())
+        return std::string(EnumToString(request->Navigation)) + ", " + std::to_string(request->Value);
+    if (p.As<Data_User>())
+        return "player";
     if (const auto heroine = p.As<Data_Character_Valkyrie>())
         return "heroine " + std::to_string(heroine->ID());
     if (const auto* tab = p.As<UICharacterInfoTap>())
@@ -476,6 +491,185 @@ TEST_F(NavigationControllerTest, TutorialRequestsRunTheNextTutorialAfterTheirOwn
     RunFrames(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_UI_Push_Tutorial",
                                                 "Call_Tutorial_TutorialStart"}));
+}
+
+} // namespace
+
+namespace
+{
+
+// The heroine info window as navigation finds it: it keeps the heroine and the tab it is given.
+class HeroineInfoProbe : public UIBase
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
+    {
+        UIBase::OnMessage(msgID, sender, data);
+        if (msgID == MessageID::Event_CharacterInfo_ValkyrieData)
+            Heroine = data.As<Data_Character_Valkyrie>();
+        else if (const auto* tab = data.As<UICharacterInfoTap>(); tab && msgID == MessageID::Event_CharacterInfo_ChangedTap)
+            Tab = *tab;
+    }
+
+    std::shared_ptr<Data_Character_Valkyrie> Heroine;
+    UICharacterInfoTap Tab = UICharacterInfoTap::None;
+
+protected:
+    void AddMessageListener() override
+    {
+        UIBase::AddMessageListener();
+        AddListener(MessageID::Event_CharacterInfo_ValkyrieData);
+        AddListener(MessageID::Event_CharacterInfo_ChangedTap);
+    }
+};
+
+// The lobby scene as far as navigation meets it: when it has loaded it opens its own first
+// window, the lobby.
+class LobbySceneEntry : public MessageListener
+{
+protected:
+    void Start() override
+    {
+        MessageListener::Start();
+        SendMessage(MessageID::Call_UI_Set, std::string(UILoader::LobbyWindow));
+    }
+};
+
+/// Navigation with the window stack, both curtains, the input switch and the scene switcher,
+/// stepped in frames of 50 real milliseconds; every message of the bus is recorded.
+class NavigationWindowStackTest : public NavigationControllerTest
+{
+protected:
+    static constexpr double Frame = 0.05;
+
+    NavigationWindowStackTest()
+    {
+        for (const char* name : {"UILobby_01", "UIShop_01", "UICharacterManagement", "UIBattleResult_Success"})
+            RegisterWindow(name);
+        RegisterWindow("UICharacterInfo_01", [](engine::GameObject& root) { root.AddComponent<HeroineInfoProbe>(); });
+        engine->RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), [](engine::Scene&)
+                              { engine::GameObject::Create("LobbyScene")->AddComponent<LobbySceneEntry>(); });
+        engine->RegisterScene(std::string(EnumToString(SceneName::BattleStageScene)),
+                              [](engine::Scene&) { engine::GameObject::Create("BattleStageScene"); });
+
+        screenFx = ui_testing::MakeCurtainFigure(canvasObject, "ScreenFx");
+        sceneFx = ui_testing::MakeCurtainFigure(canvasObject, "SceneFx");
+        engine->BeginBuild();
+        controllers->AddComponent<InputEventController>();
+        engine::GameObject* windows = engine::GameObject::Create("Windows", canvasObject);
+        engine::ui::RectTransform::Of(*windows).StretchToParent();
+        loader = windows->AddComponent<UILoader>();
+        engine::GameObject::Create("UIChangeAction", canvasObject)->AddComponent<UIChangeAction>()->ScreenFx1 = screenFx;
+        engine::GameObject::Create("UISceneChangeAction", canvasObject)->AddComponent<UISceneChangeAction>()->ScreenFx =
+            sceneFx;
+        std::vector<MessageID> every;
+        for (const auto& entry : EnumEntries<MessageID>())
+            every.push_back(entry.value);
+        bus = Record(std::move(every));
+        engine->EndBuild();
+        GiveHeroines({1, 2});
+    }
+
+    /// Loads `scene` as the scene switcher does and opens `window` in it.
+    void Enter(SceneName scene, const std::string& window)
+    {
+        MessageManager::SendMessage(MessageID::Call_Scene_Load, scene);
+        Steps(40);
+        MessageManager::SendMessage(MessageID::Call_UI_Set, window);
+        Steps(10);
+        ASSERT_EQ(scenes->CurrentScene, EnumToString(scene));
+        ASSERT_EQ(Stack(), std::vector<std::string>{window});
+        ASSERT_FALSE(engine->InputData().locked);
+        bus->Clear();
+    }
+
+    void Steps(int frames) { RunFrames(frames, Frame); }
+
+    std::vector<std::string> Stack() const
+    {
+        std::vector<std::string> out;
+        for (engine::GameObject* w : loader->WindowList())
+            out.push_back(UILoader::GetWindowName(w->Name()));
+        return out;
+    }
+
+    /// The recorded messages, one line each, numbered by frame from the first one recorded.
+    std::string Frames() const
+    {
+        std::ostringstream out;
+        const auto& messages = bus->Messages();
+        for (const auto& m : messages)
+        {
+            const std::string payload = Describe(m.data);
+            out << "frame " << (m.frame - messages.front().frame) << ": " << EnumToString(m.id)
+                << (payload.empty() ? "" : "(" + payload + ")") << '\n';
+        }
+        return out.str();
+    }
+
+    size_t Count(MessageID id) const { return bus->Count(id); }
+
+    engine::skeleton::SkeletonGraphic* screenFx = nullptr;
+    engine::skeleton::SkeletonGraphic* sceneFx = nullptr;
+    UILoader* loader = nullptr;
+    BusRecorder* bus = nullptr;
+};
+
+TEST_F(NavigationWindowStackTest, HeroineLevelFromTheShopFrameByFrame)
+{
+    Enter(SceneName::LobbyScene, "UIShop_01");
+
+    Goto(N::TavrinManagement_Info_Level);
+    Steps(60);
+
+    // The heroine info window over the management window, with heroine 1 on her level tab,
+    // and the curtain open again over it.
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"UICharacterManagement", "UICharacterInfo_01"}));
+    const auto* info = loader->CurrentWindow()->GetComponent<HeroineInfoProbe>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->Heroine);
+    EXPECT_EQ(info->Heroine->ID(), 1);
+    EXPECT_EQ(info->Tab, UICharacterInfoTap::Level);
+    EXPECT_FALSE(screenFx->GameObject().ActiveSelf());
+    EXPECT_FALSE(engine->InputData().locked);
+    EXPECT_EQ(Count(MessageID::Call_ChangeAction_Hide), 1u);
+
+    GC_EXPECT_STORED_TEXT(Frames(), std::filesystem::path(GC_SOURCE_DIR) / "src/ui/testdata/navigation_heroine_level.txt");
+}
+
+TEST_F(NavigationWindowStackTest, StageExitLandsOnTheLobbysOwnWindowFromABattle)
+{
+    Enter(SceneName::BattleStageScene, "UIBattleResult_Success");
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Battle_Type, 1);
+
+    Goto(N::StageExit);
+    Steps(60);
+
+    EXPECT_EQ(scenes->CurrentScene, EnumToString(SceneName::LobbyScene));
+    EXPECT_EQ(Stack(), std::vector<std::string>{"UILobby_01"}) << "the battle's window is gone";
+    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(UIStateInfoManager::Key::Battle_Type));
+    EXPECT_FALSE(engine->InputData().locked);
+    EXPECT_FALSE(sceneFx->GameObject().ActiveSelf());
+    EXPECT_EQ(Count(MessageID::Call_ChangeAction_Show), 0u) << "no screen curtain";
+    EXPECT_FALSE(screenFx->GameObject().ActiveSelf());
+    // The end of the move came with the lobby's window, the first one created after the load.
+    EXPECT_EQ(Count(MessageID::Event_Navigation_End), 1u);
+}
+
+TEST_F(NavigationWindowStackTest, StageExitInsideTheLobbyMovesNothing)
+{
+    Enter(SceneName::LobbyScene, "UIShop_01");
+
+    Goto(N::StageExit);
+    Steps(20);
+
+    EXPECT_EQ(scenes->CurrentScene, EnumToString(SceneName::LobbyScene));
+    EXPECT_EQ(Stack(), std::vector<std::string>{"UIShop_01"});
+    EXPECT_TRUE(loader->CurrentWindow()->ActiveSelf());
+    EXPECT_FALSE(engine->InputData().locked);
+    EXPECT_EQ(Count(MessageID::Call_Scene_Load), 0u);
+    EXPECT_EQ(Count(MessageID::Call_ChangeAction_Show), 0u);
+    EXPECT_EQ(Count(MessageID::Event_UI_Hide), 0u);
 }
 
 } // namespace
