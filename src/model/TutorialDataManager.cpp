@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/MessageManager.h"
 #include "core/SaveManager.h"
+#include "net/Packet_UserTutorials.h"
 
 #include "tables/Table_Manager.h"
 #include "tables/Table_Tutorial.h"
@@ -73,4 +75,7 @@ void TutorialDataManager::AppendSteps(int32_t id)
 
 void TutorialDataManager::SendTutorials()
 {
+    auto packet = std::make_shared<Network::Packet_UserTutorials>();
+    packet->RequestData()->tutorials = _checkTutorials;
+    MessageManager::SendMessage(MessageID::Request_Net_Packet, packet);
 }

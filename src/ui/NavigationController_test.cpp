@@ -98,11 +98,12 @@ protected:
                                     "5,1,4,10,1,1,1,1,1,0,0,hero_c\n");
         tables.Set<Table_Character_stat>("id,grade,attack,hp\n10,4,100,1000\n");
         tables.Set<Table_Skill_info>("id\n1\n");
-        // ExpPotion (8) opens at level 5; Guild (11) and PvP (12) at level 20.
+        // ExpPotion (8) opens at level 5; Guild (11) and PvP (12) at level 20. The opening of
+        // Promote (7) is presented on the heroine management window with help tab 5.
         tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string,result_navigation,tooltip_id,"
                                              "enter_tutorial_id\n"
                                              "4,1,1,lock_rebirth,0,0,0\n"
-                                             "7,1,1,lock_promote,0,0,0\n"
+                                             "7,1,1,lock_promote,12,5,0\n"
                                              "8,1,5,lock_exp,0,0,0\n"
                                              "11,1,20,lock_guild,0,0,0\n"
                                              "12,1,20,lock_pvp,0,0,0\n");
@@ -450,6 +451,44 @@ TEST_F(NavigationControllerTest, UnlockRequestSendsItsFollowUpsAtTheEnd)
 namespace
 {
 
+TEST_F(NavigationControllerTest, TheFirstMoveIntoAnOpenedContentPresentsItsOpeningOnce)
+{
+    GiveHeroines({1});
+    struct Case
+    {
+        N target;
+        int32_t row;
+        std::string presentation; // posted instead of the move
+    };
+    const Case cases[] = {
+        {N::TavrinManagement_Info_Level, 8, "Call_UI_Push_Popup(\"UIContentsUnlock\")"},
+        {N::TavrinManagement_Info_Awake, 7, "Call_Navigation_GotoUnlockContents(...)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(EnumToString(c.target)));
+        TutorialDataManager::Instance().SetTutorials({});
+        recorder->Listen(M::Call_Navigation_GotoUnlockContents);
+        recorder->Listen(M::Request_Net_Packet);
+        InScene(SceneName::LobbyScene, "UIShop_01");
+        Goto(c.target);
+        Send(M::Event_ChangeAction_Showed);
+        RunFrames(1);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_InputEvent_Unlock",
+                                                    "Call_ChangeAction_Show", c.presentation,
+                                                    "Request_Net_Packet(...)", "Call_ChangeAction_Hide"}));
+        EXPECT_EQ(TutorialDataManager::Instance().CheckTutorials(), std::vector<int32_t>{c.row});
+
+        // Presented once: the next request moves.
+        Goto(c.target);
+        Send(M::Event_ChangeAction_Showed);
+        RunFrames(1);
+        const auto sent = Take();
+        EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UICharacterManagement\")"), sent.end());
+        Send(M::Event_UI_Showed, std::string("UICharacterInfo_01"));
+    }
+}
+
 TEST_F(NavigationControllerTest, UnlockRequestsReportTheirTutorialForAnalytics)
 {
     for (int32_t tutorialID : {27, 0})
@@ -544,7 +583,8 @@ protected:
 
     NavigationWindowStackTest()
     {
-        for (const char* name : {"UILobby_01", "UIShop_01", "UICharacterManagement", "UIBattleResult_Success"})
+        for (const char* name :
+             {"UILobby_01", "UIShop_01", "UICharacterManagement", "UIBattleResult_Success", "UIContentsUnlock"})
             RegisterWindow(name);
         RegisterWindow("UICharacterInfo_01", [](engine::GameObject& root) { root.AddComponent<HeroineInfoProbe>(); });
         engine->RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), [](engine::Scene&)
@@ -635,6 +675,19 @@ TEST_F(NavigationWindowStackTest, HeroineLevelFromTheShopFrameByFrame)
     EXPECT_EQ(Count(MessageID::Call_ChangeAction_Hide), 1u);
 
     GC_EXPECT_STORED_TEXT(Frames(), std::filesystem::path(GC_SOURCE_DIR) / "src/ui/testdata/navigation_heroine_level.txt");
+}
+
+TEST_F(NavigationWindowStackTest, AnOpeningPresentedAtAnotherTargetEndsWithItsPopupOverThatTarget)
+{
+    TutorialDataManager::Instance().SetTutorials({});
+    Enter(SceneName::LobbyScene, "UIShop_01");
+
+    Goto(N::TavrinManagement_Info_Awake); // its opening is presented on the management window
+    Steps(80);
+
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"UICharacterManagement", "UIContentsUnlock"}));
+    EXPECT_FALSE(screenFx->GameObject().ActiveSelf());
+    EXPECT_FALSE(engine->InputData().locked);
 }
 
 TEST_F(NavigationWindowStackTest, StageExitLandsOnTheLobbysOwnWindowFromABattle)
