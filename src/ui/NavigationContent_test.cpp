@@ -4,20 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/Encrypt.h"
 #include "core/Msg_Navigation.h"
 #include "core/SceneName.h"
+#include "core/game/testing/ContentPackKeys.h"
 #include "engine/Resources.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
@@ -42,10 +37,7 @@ class NavigationContent : public ui_testing::UIFrameworkTest
 protected:
     void SetUp() override
     {
-        std::ifstream file(std::filesystem::path(GC_SOURCE_DIR) / "config" / "client.json");
-        const auto settings = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
-        ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
-                                       settings.at("log_key").get<std::string>()));
+        ASSERT_TRUE(game_testing::UseContentPackKeys(GC_SOURCE_DIR));
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         Table_Manager::Instance().Init(true);
         ASSERT_FALSE(Tables().GetDataList<Table_World>().empty()) << "the content pack is not built in "
