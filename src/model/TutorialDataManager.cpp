@@ -6,7 +6,6 @@
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
 #include "net/Packet_UserTutorials.h"
-
 #include "tables/Table_Manager.h"
 #include "tables/Table_Tutorial.h"
 
@@ -29,7 +28,8 @@ bool TutorialDataManager::SetEnterTutorial(int32_t tutorial)
 
 bool TutorialDataManager::IsCompleteContentOpenTutorial(int32_t tutorial)
 {
-    const std::string marker = std::string(EnumToString(SaveManager::Key::CheckOpenContents)) + std::to_string(tutorial);
+    const std::string marker =
+        std::string(EnumToString(SaveManager::Key::CheckOpenContents)) + std::to_string(tutorial);
     if (SaveManager::GetInt(marker, 0) == 1)
         CheckTutorial(tutorial);
     return std::find(_checkTutorials.begin(), _checkTutorials.end(), tutorial) != _checkTutorials.end();

@@ -40,8 +40,8 @@ protected:
         ASSERT_TRUE(game_testing::UseContentPackKeys(GC_SOURCE_DIR));
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         Table_Manager::Instance().Init(true);
-        ASSERT_FALSE(Tables().GetDataList<Table_World>().empty()) << "the content pack is not built in "
-                                                                  << GC_RESOURCE_DIR;
+        ASSERT_FALSE(Tables().GetDataList<Table_World>().empty())
+            << "the content pack is not built in " << GC_RESOURCE_DIR;
     }
     void TearDown() override
     {
@@ -110,7 +110,8 @@ TEST_F(NavigationContent, WorldsContentsHelpPagesAndRefusalsHaveTheirRowsAndText
             {
                 const auto& steps = Tables().GetDataList<Table_Tutorial>();
                 EXPECT_TRUE(std::any_of(steps.begin(), steps.end(),
-                                        [tutorial](const auto& step) { return step->tutorial_id == tutorial; }))
+                                        [tutorial](const auto& step)
+                                        { return step->tutorial_id == tutorial; }))
                     << "tutorial " << tutorial;
             }
     }
@@ -134,7 +135,9 @@ TEST_F(NavigationContent, TheNavigationToastsThePacksTexts)
     RunFrames(1);
     user->User->SetLevel(25);
     auto send = [](MessageID id, engine::Payload data)
-    { MessageManager::Instance().SendImmediate(id, nullptr, data); };
+    {
+        MessageManager::Instance().SendImmediate(id, nullptr, data);
+    };
     send(MessageID::Event_Info_UserData, user->User);
     send(MessageID::Call_Scene_Load, SceneName::LobbyScene);
     send(MessageID::Event_UI_Show, std::string("UILobby_01"));
@@ -145,9 +148,9 @@ TEST_F(NavigationContent, TheNavigationToastsThePacksTexts)
         const char* toast;
     };
     const Case cases[] = {
-        {N::World_Local4, "Opens at account level 31."},         // the world's own limit text
-        {N::World_Local8, "Opens at account level 71."},         // a world of the second group
-        {N::PvP, "Clear Heart of the Forest to unlock."},        // the content's limit text
+        {N::World_Local4, "Opens at account level 31."},  // the world's own limit text
+        {N::World_Local8, "Opens at account level 71."},  // a world of the second group
+        {N::PvP, "Clear Heart of the Forest to unlock."}, // the content's limit text
     };
     for (const Case& c : cases)
     {

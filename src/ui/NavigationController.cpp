@@ -514,7 +514,8 @@ void NavigationController::Goto(Type_Navigation navigation, int32_t value)
     else if (target == 10)
     {
         const auto row = Tables().GetData<Table_Contents_open_info>(11);
-        if (row && (!tutorials.IsCompleteContentOpenTutorial(row->id) || !_userData || _userData->GuildName().empty()))
+        if (row && (!tutorials.IsCompleteContentOpenTutorial(row->id) || !_userData ||
+                    _userData->GuildName().empty()))
         {
             Toast("popup_msg_shop_exchange_guild");
             Refuse(curtainUp);

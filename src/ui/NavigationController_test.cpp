@@ -100,13 +100,14 @@ protected:
         tables.Set<Table_Skill_info>("id\n1\n");
         // ExpPotion (8) opens at level 5; Guild (11) and PvP (12) at level 20. The opening of
         // Promote (7) is presented on the heroine management window with help tab 5.
-        tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string,result_navigation,tooltip_id,"
-                                             "enter_tutorial_id\n"
-                                             "4,1,1,lock_rebirth,0,0,0\n"
-                                             "7,1,1,lock_promote,12,5,0\n"
-                                             "8,1,5,lock_exp,0,0,0\n"
-                                             "11,1,20,lock_guild,0,0,0\n"
-                                             "12,1,20,lock_pvp,0,0,0\n");
+        tables.Set<Table_Contents_open_info>(
+            "id,limit_type,limit_value,limit_string,result_navigation,tooltip_id,"
+            "enter_tutorial_id\n"
+            "4,1,1,lock_rebirth,0,0,0\n"
+            "7,1,1,lock_promote,12,5,0\n"
+            "8,1,5,lock_exp,0,0,0\n"
+            "11,1,20,lock_guild,0,0,0\n"
+            "12,1,20,lock_pvp,0,0,0\n");
         // World 2 follows world 1, which has no beginner stage; world 3 follows world 2's beginner 201.
         tables.Set<Table_World>("id,local_enter_level,limit_string\n1,1,world1\n2,1,world2\n3,1,world3\n");
         tables.Set<Table_Stage>("id,world_id,stage_type\n101,1,1\n201,2,2\n");
@@ -502,7 +503,8 @@ TEST_F(NavigationControllerTest, UnlockRequestsReportTheirTutorialForAnalytics)
         Send(M::Event_UI_Showed, std::string("UIBag"));
     }
     EXPECT_EQ(analytics.TutorialEvents, (std::vector<int32_t>{27, 0}));
-    EXPECT_EQ(UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Set).ValueOr<int32_t>(-1), 0);
+    EXPECT_EQ(
+        UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Set).ValueOr<int32_t>(-1), 0);
 }
 
 TEST_F(NavigationControllerTest, TutorialRequestsRunTheNextTutorialAfterTheirOwn)
@@ -546,7 +548,8 @@ public:
         UIBase::OnMessage(msgID, sender, data);
         if (msgID == MessageID::Event_CharacterInfo_ValkyrieData)
             Heroine = data.As<Data_Character_Valkyrie>();
-        else if (const auto* tab = data.As<UICharacterInfoTap>(); tab && msgID == MessageID::Event_CharacterInfo_ChangedTap)
+        else if (const auto* tab = data.As<UICharacterInfoTap>();
+                 tab && msgID == MessageID::Event_CharacterInfo_ChangedTap)
             Tab = *tab;
     }
 
@@ -583,10 +586,11 @@ protected:
 
     NavigationWindowStackTest()
     {
-        for (const char* name :
-             {"UILobby_01", "UIShop_01", "UICharacterManagement", "UIBattleResult_Success", "UIContentsUnlock"})
+        for (const char* name : {"UILobby_01", "UIShop_01", "UICharacterManagement", "UIBattleResult_Success",
+                                 "UIContentsUnlock"})
             RegisterWindow(name);
-        RegisterWindow("UICharacterInfo_01", [](engine::GameObject& root) { root.AddComponent<HeroineInfoProbe>(); });
+        RegisterWindow("UICharacterInfo_01",
+                       [](engine::GameObject& root) { root.AddComponent<HeroineInfoProbe>(); });
         engine->RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), [](engine::Scene&)
                               { engine::GameObject::Create("LobbyScene")->AddComponent<LobbySceneEntry>(); });
         engine->RegisterScene(std::string(EnumToString(SceneName::BattleStageScene)),
@@ -599,9 +603,12 @@ protected:
         engine::GameObject* windows = engine::GameObject::Create("Windows", canvasObject);
         engine::ui::RectTransform::Of(*windows).StretchToParent();
         loader = windows->AddComponent<UILoader>();
-        engine::GameObject::Create("UIChangeAction", canvasObject)->AddComponent<UIChangeAction>()->ScreenFx1 = screenFx;
-        engine::GameObject::Create("UISceneChangeAction", canvasObject)->AddComponent<UISceneChangeAction>()->ScreenFx =
-            sceneFx;
+        engine::GameObject::Create("UIChangeAction", canvasObject)
+            ->AddComponent<UIChangeAction>()
+            ->ScreenFx1 = screenFx;
+        engine::GameObject::Create("UISceneChangeAction", canvasObject)
+            ->AddComponent<UISceneChangeAction>()
+            ->ScreenFx = sceneFx;
         std::vector<MessageID> every;
         for (const auto& entry : EnumEntries<MessageID>())
             every.push_back(entry.value);
@@ -674,7 +681,8 @@ TEST_F(NavigationWindowStackTest, HeroineLevelFromTheShopFrameByFrame)
     EXPECT_FALSE(engine->InputData().locked);
     EXPECT_EQ(Count(MessageID::Call_ChangeAction_Hide), 1u);
 
-    GC_EXPECT_STORED_TEXT(Frames(), std::filesystem::path(GC_SOURCE_DIR) / "src/ui/testdata/navigation_heroine_level.txt");
+    GC_EXPECT_STORED_TEXT(Frames(), std::filesystem::path(GC_SOURCE_DIR) /
+                                        "src/ui/testdata/navigation_heroine_level.txt");
 }
 
 TEST_F(NavigationWindowStackTest, AnOpeningPresentedAtAnotherTargetEndsWithItsPopupOverThatTarget)

@@ -55,7 +55,8 @@ void UICommonContentsLock::Show(State state)
 
 bool UICommonContentsLock::IsPresented() const
 {
-    return _contentsOpenInfo && TutorialDataManager::Instance().IsCompleteContentOpenTutorial(_contentsOpenInfo->id);
+    return _contentsOpenInfo &&
+           TutorialDataManager::Instance().IsCompleteContentOpenTutorial(_contentsOpenInfo->id);
 }
 
 void UICommonContentsLock::AwakeImpl()

@@ -9,7 +9,8 @@ namespace ui_testing
 StandInAnalytics::StandInAnalytics()
 {
     UILoader::SetDesignEventUI([this](const std::string& windowName) { UIEvents.push_back(windowName); });
-    NavigationController::SetDesignEventTutorial([this](int32_t tutorialID) { TutorialEvents.push_back(tutorialID); });
+    NavigationController::SetDesignEventTutorial([this](int32_t tutorialID)
+                                                 { TutorialEvents.push_back(tutorialID); });
 }
 
 StandInAnalytics::~StandInAnalytics()

@@ -13,7 +13,8 @@ namespace ui_testing
 /// The stored text at `path`; when there is none, `actual` is written there and the result
 /// is empty: the caller skips its test and asks for the new file to be committed. Deleting a
 /// stored file therefore records it again on the next run.
-inline std::optional<std::string> StoredTextOrStore(const std::filesystem::path& path, const std::string& actual)
+inline std::optional<std::string> StoredTextOrStore(const std::filesystem::path& path,
+                                                    const std::string& actual)
 {
     if (!std::filesystem::exists(path))
     {
@@ -31,12 +32,12 @@ inline std::optional<std::string> StoredTextOrStore(const std::filesystem::path&
 
 /// In a test: expects `actual` to equal the text stored at `path`, storing it and skipping
 /// the test when no stored text exists yet.
-#define GC_EXPECT_STORED_TEXT(actual, path)                                                                          \
-    do                                                                                                               \
-    {                                                                                                                \
-        const std::string gcActual_ = (actual);                                                                      \
-        const auto gcStored_ = ::ui_testing::StoredTextOrStore((path), gcActual_);                                   \
-        if (!gcStored_)                                                                                              \
-            GTEST_SKIP() << "stored a new reference text at " << (path) << "; commit it";                          \
-        EXPECT_EQ(gcActual_, *gcStored_) << "delete " << (path) << " to record it again";                           \
+#define GC_EXPECT_STORED_TEXT(actual, path)                                                                  \
+    do                                                                                                       \
+    {                                                                                                        \
+        const std::string gcActual_ = (actual);                                                              \
+        const auto gcStored_ = ::ui_testing::StoredTextOrStore((path), gcActual_);                           \
+        if (!gcStored_)                                                                                      \
+            GTEST_SKIP() << "stored a new reference text at " << (path) << "; commit it";                    \
+        EXPECT_EQ(gcActual_, *gcStored_) << "delete " << (path) << " to record it again";                    \
     } while (false)

@@ -19,7 +19,8 @@ inline bool UseContentPackKeys(const std::filesystem::path& sourceDir)
 {
     std::ifstream file(sourceDir / "config" / "client.json");
     const auto settings = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
-    return Encrypt::Configure(settings.at("content_key").get<std::string>(), settings.at("log_key").get<std::string>());
+    return Encrypt::Configure(settings.at("content_key").get<std::string>(),
+                              settings.at("log_key").get<std::string>());
 }
 
 } // namespace game_testing
