@@ -26,6 +26,7 @@
 #include "ui/PopupDialog_Error.h"
 #include "ui/PopupDialog_GrindResult.h"
 #include "ui/PopupDialog_Normal.h"
+#include "ui/PayloadText.h"
 #include "ui/PopupToast.h"
 #include "ui/UIWorkshopValkyriePieceSlot.h"
 
@@ -40,24 +41,7 @@ constexpr int32_t TradePopupActive = 1;
 // The currency type of diamonds.
 constexpr int32_t CurrencyDiamond = 1;
 
-// The text of a payload as the dialogs show it: a text as it is, numbers and switches
-// written out, anything else (nothing included) as the empty text.
-std::string PayloadText(const engine::Payload& data)
-{
-    if (const auto* text = data.As<std::string>())
-        return *text;
-    if (const auto* i = data.As<int32_t>())
-        return std::to_string(*i);
-    if (const auto* l = data.As<int64_t>())
-        return std::to_string(*l);
-    if (const auto* b = data.As<bool>())
-        return *b ? "True" : "False";
-    if (const auto* f = data.As<float>())
-        return fmt::format("{}", *f);
-    if (const auto* d = data.As<double>())
-        return fmt::format("{}", *d);
-    return {};
-}
+using ui_payload::PayloadText;
 
 std::string Text(std::string_view key)
 {
