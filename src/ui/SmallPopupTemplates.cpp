@@ -14,7 +14,11 @@
 #include "engine/ui/Text.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "ui/UICharacterInfo_Equipment_Slot.h"
+#include "ui/UIEnhanceDirection.h"
 #include "ui/UIEvaluation.h"
+#include "ui/UIWorkshopAffiliationRune.h"
 #include "ui/UINumberPad.h"
 #include "ui/UINumberPad_Buttons.h"
 #include "ui/UIRewardInfo.h"
@@ -141,6 +145,73 @@ void BuildRewardInfo(GameObject& root)
     info->GridLayoutGroup = grid;
 }
 
+UICharacterInfo_Equipment_Slot* EquipmentCell(GameObject* parent, const char* name, Vector2 position)
+{
+    GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, {110, 110});
+    Panel(o, TitleColor);
+    auto* slot = o->AddComponent<UICharacterInfo_Equipment_Slot>();
+    slot->Icon = Placed("Icon", o, {0.5f, 0.5f}, {0, 0}, {90, 90})->AddComponent<engine::ui::Image>();
+    slot->Level = Label(Placed("Level", o, {1, 0}, {-4, 4}, {60, 24}), "Text", 18, TextAnchor::LowerRight);
+    o->SetActive(false);
+    return slot;
+}
+
+UIWorkshopAffiliationRune* RuneCell(GameObject* parent, const char* name, Vector2 position)
+{
+    GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, {110, 110});
+    auto* rune = o->AddComponent<UIWorkshopAffiliationRune>();
+    rune->Frame = Stretched("Frame", o)->AddComponent<engine::ui::Image>();
+    rune->Icon = Placed("Icon", o, {0.5f, 0.5f}, {0, 0}, {80, 80})->AddComponent<engine::ui::Image>();
+    o->SetActive(false);
+    return rune;
+}
+
+// The enhancement production: the skeleton's two layers, the item during the animation, and
+// the result panel with its close button.
+void BuildEnhanceDirection(GameObject& root)
+{
+    constexpr const char* Skeleton = "UISkeletons/fx_ui_enhance_direction_SkeletonData";
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    auto* direction = root.AddComponent<UIEnhanceDirection>();
+    const auto layer = [&](const char* name)
+    {
+        GameObject* o = Placed(name, &root, {0.5f, 0.5f}, {0, 0}, {720, 400});
+        auto* figure = o->AddComponent<engine::skeleton::SkeletonGraphic>();
+        figure->Initialize(Skeleton);
+        figure->SetRaycastTarget(false);
+        o->SetActive(false);
+        return figure;
+    };
+    direction->Back = layer("Back");
+    direction->Front = layer("Front");
+    direction->DirectionEquipmentSlot = EquipmentCell(&root, "DirectionEquipmentSlot", {0, 0});
+    direction->DirectionAffiliationRune = RuneCell(&root, "DirectionAffiliationRune", {0, 0});
+
+    GameObject* popup = Placed("Popup", &root, {0.5f, 0.5f}, {0, 0}, {560, 360});
+    Panel(popup, FrameColor);
+    direction->Popup = popup;
+    direction->EquipmentSlot = EquipmentCell(popup, "EquipmentSlot", {0, 60});
+    direction->AffiliationRune = RuneCell(popup, "AffiliationRune", {0, 60});
+    direction->ItemName = Label(Placed("ItemName", popup, {0.5f, 0.5f}, {0, -20}, {520, 36}), "Text", 24,
+                                TextAnchor::MiddleCenter);
+    direction->ResultText = Label(Placed("ResultText", popup, {0.5f, 0.5f}, {0, -64}, {520, 36}), "Text", 26,
+                                  TextAnchor::MiddleCenter);
+    const auto fx = [&](const char* name, engine::Color color)
+    {
+        GameObject* o = Placed(name, popup, {0.5f, 1}, {0, -8}, {520, 24});
+        Panel(o, color)->SetRaycastTarget(false);
+        o->SetActive(false);
+        return o;
+    };
+    direction->SucceedFx = fx("SucceedFx", engine::Color::FromBytes(80, 200, 120));
+    direction->FailFx = fx("FailFx", engine::Color::FromBytes(210, 70, 60));
+    const ButtonParts close = PushButton("Button_Close", popup, {0, 20}, YesColor);
+    close.label->SetText("OK");
+    close.button->GameObject().AddComponent<UIEnhanceDirection_Button_Close>();
+    popup->SetActive(false);
+}
+
 } // namespace
 
 void RegisterSmallPopupTemplates()
@@ -149,4 +220,5 @@ void RegisterSmallPopupTemplates()
     engine::Templates::Register("UI/UIEvaluation", BuildEvaluation);
     engine::Templates::Register("UI/UISpecialReward", BuildSpecialReward);
     engine::Templates::Register("UI/UIRewardInfo", BuildRewardInfo);
+    engine::Templates::Register("UI/UIEnhanceDirection", BuildEnhanceDirection);
 }
