@@ -14,6 +14,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/InputEventController.h"
+#include "ui/ItemInfoTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "ui/SmallPopupTemplates.h"
 #include "ui/ScreenManager.h"
@@ -159,6 +160,7 @@ void RegisterUITemplates()
     RegisterPopupTemplates();
     RegisterCommonWidgetTemplates();
     RegisterSmallPopupTemplates();
+    RegisterItemInfoTemplates();
     // Until the tutorial's own overlay exists: an empty layer over the whole screen.
     engine::Templates::Register("UI/UITutorial",
                                 [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });
