@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/PopupTemplateParts.h"
+#include "ui/UIAnimationEvents.h"
 #include "ui/UICommonRewardSlot.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
@@ -110,13 +111,7 @@ void BuildSpecialReward(GameObject& root)
     animator->AddState("Show", engine::skeleton::AnimationClip{
                                    "Show", 0.3f, false, {engine::skeleton::ClipEvent{0.3f, "EndedShowAnimation"}}});
     animator->SetUnscaledTime(true);
-    engine::Ref<UISpecialReward> self(popup);
-    animator->SetEventHandler("EndedShowAnimation",
-                              [self](const engine::skeleton::ClipEvent&)
-                              {
-                                  if (self)
-                                      self->EndedShowAnimation();
-                              });
+    BindUIAnimationEvents(*animator);
 }
 
 void BuildRewardInfo(GameObject& root)

@@ -14,6 +14,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/InputEventController.h"
+#include "ui/GachaProductionTemplates.h"
 #include "ui/ItemInfoTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "ui/SmallPopupTemplates.h"
@@ -161,6 +162,7 @@ void RegisterUITemplates()
     RegisterCommonWidgetTemplates();
     RegisterSmallPopupTemplates();
     RegisterItemInfoTemplates();
+    RegisterGachaProductionTemplates();
     // Until the tutorial's own overlay exists: an empty layer over the whole screen.
     engine::Templates::Register("UI/UITutorial",
                                 [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });
