@@ -70,20 +70,28 @@ template <class List> List* ScrolledList(GameObject* parent, const char* name, V
     return list;
 }
 
+// List entries are placed from the content's upper left corner by their centres.
+void ListEntry(GameObject& root, Vector2 size)
+{
+    RectTransform& rt = RectTransform::Of(root);
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetSizeDelta(size);
+}
+
 void BuildNaviItem(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({320, 50});
+    ListEntry(root, {300, 50});
     Panel(&root, TitleColor);
     root.AddComponent<engine::ui::Button>();
     auto* item = root.AddComponent<UICommonItemNaviationItem>();
     item->Image_Mark = Placed("Image_Mark", &root, {0, 0.5f}, {4, 0}, {42, 42})->AddComponent<engine::ui::Image>();
-    item->TMP_NaviSite = Label(Placed("TMP_NaviSite", &root, {0, 0.5f}, {54, 0}, {260, 44}), "Text", 20,
+    item->TMP_NaviSite = Label(Placed("TMP_NaviSite", &root, {0, 0.5f}, {54, 0}, {240, 44}), "Text", 20,
                                TextAnchor::MiddleLeft);
 }
 
 void BuildBagCell(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({106, 106});
+    ListEntry(root, {106, 106});
     root.AddComponent<engine::ui::Button>();
     auto* cell = root.AddComponent<UIBag_List_ItemSlot>();
     cell->Slot = RewardCell(&root, {0.5f, 0.5f}, {0, 0});
