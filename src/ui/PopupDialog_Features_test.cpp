@@ -117,6 +117,7 @@ TEST_F(FeatureDialogTest, GreetingIsCheckedForThePlayerAndAnsweredOnceAfterTheCh
             ASSERT_EQ(recorder->Count(M::Call_Popup_ShowToast), 2u);
             EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), c.toast);
             EXPECT_EQ(recorder->Count(M::Request_Net_Packet), 0u);
+            EXPECT_TRUE(server->Requests.empty());
             EXPECT_EQ(answers, 0) << "a refused greeting is not reported as a change";
             EXPECT_EQ(popups->PopupCount(), 1) << "stays open";
             Send(M::Call_Popup_HideAllPopup);
@@ -129,6 +130,8 @@ TEST_F(FeatureDialogTest, GreetingIsCheckedForThePlayerAndAnsweredOnceAfterTheCh
             auto packet = recorder->Messages()[0].data.As<Network::Packet_ProfileMessage>();
             ASSERT_TRUE(packet);
             EXPECT_EQ(packet->RequestData()->profile_message, long80);
+            ASSERT_EQ(server->Requests.size(), 1u) << "one packet reaches the server";
+            EXPECT_EQ(server->Requests[0]->PacketID, Network::PacketID::ProfileMessage);
             EXPECT_EQ(answers, 1);
             EXPECT_TRUE(answer);
             EXPECT_EQ(popups->PopupCount(), 0) << "closed";

@@ -165,6 +165,26 @@ TEST_F(RewardDialogTest, LargeListsComeInBatchesThatGrowTheGrid)
     }
 }
 
+TEST_F(RewardDialogTest, WithoutAShowAnimationTheRewardsStillAppearAndInputUnlocks)
+{
+    engine::GameObject* root = engine::GameObject::Create("BareReward", canvasObject);
+    engine::GameObject* items = engine::GameObject::Create("Items", root);
+    engine->BeginBuild();
+    auto* dialog = root->AddComponent<PopupDialog_Reward>();
+    dialog->Items = &engine::ui::RectTransform::Of(*items);
+    dialog->ItemObject = "UI/CommonUI/UICommonRewardSlot";
+    engine->EndBuild();
+    Msg_Popup_Reward request;
+    for (int i = 0; i < 3; ++i)
+        request.Rewards.push_back({ID_Currency::Gold, 0, 10});
+    dialog->Show(request, {});
+    RunFrames(15);
+    EXPECT_EQ(Shown(*dialog), 3);
+    EXPECT_EQ(Unlocks(), 0);
+    RunFrames(8);
+    EXPECT_EQ(Unlocks(), 1) << "0.3 s after the display started";
+}
+
 TEST_F(RewardDialogTest, GradeEffectsByRewardKind)
 {
     struct Case
