@@ -1,10 +1,11 @@
 #pragma once
-// Sets the player's profile greeting.
+// Sets the profile greeting.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 
@@ -19,8 +20,7 @@ namespace Network
     X(std::string, profile_message, "")
 // clang-format on
 
-/// Sets the profile greeting (POST "/user/profile/message"); the reply carries the greeting
-/// as stored.
+/// Sets the profile greeting (POST "/user/profile/message").
 class Packet_ProfileMessage : public Packet_Base
 {
 public:
@@ -30,7 +30,7 @@ public:
         GC_REQUEST_RECORD(Request_ProfileMessage, GC_MEMBERS_Packet_ProfileMessage_Request_ProfileMessage);
     };
 
-    /// The greeting after the call.
+    /// The greeting the server stored.
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ProfileMessage_Encrypted);
@@ -38,14 +38,7 @@ public:
 
     Packet_ProfileMessage();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_ProfileMessage> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(ProfileMessage, Encrypted);
 };
 
 } // namespace Network
