@@ -21,6 +21,8 @@
 #include "ui/UIBag_ListSlot.h"
 #include "ui/UIBag_List_ItemSlot.h"
 #include "ui/UIBag_SelectedItem.h"
+#include "ui/UIBag_Tabs.h"
+#include "ui/UICommonNaviation_Button.h"
 #include "ui/UICommonItemNaviationItem.h"
 #include "ui/UICommonItemNavigationList.h"
 #include "ui/UICommonRewardSlot.h"
@@ -245,6 +247,37 @@ TEST_F(ItemInfoTest, BagTabsEntriesAndSelection)
     EXPECT_EQ(Entries(*grid).back(), std::make_pair(9, 1003));
     EXPECT_EQ(panel->Info()->Id, 1004);
     EXPECT_TRUE(grid->Items()[0]->IsSelected);
+}
+
+TEST_F(ItemInfoTest, BagTabsAndTagsShowWhichIsCurrent)
+{
+    auto* grid = Make<UIBag_ListSlot>("UIBag");
+    ASSERT_NE(grid, nullptr);
+    engine::GameObject& bag = *grid->GameObject().Parent();
+    auto* tab = bag.FindInChildren("Tab_Event")->GetComponent<UIBag_TabType>();
+    auto* firstTab = bag.FindInChildren("Tab_Material")->GetComponent<UIBag_TabType>();
+    tab->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(grid->CurrentType(), Tab::Event);
+    EXPECT_TRUE(tab->On->ActiveSelf());
+    EXPECT_FALSE(firstTab->On->ActiveSelf());
+    EXPECT_TRUE(firstTab->Off->ActiveSelf());
+
+    auto* panel = bag.GetComponentInChildren<UIBag_SelectedItem>(true);
+    bag.FindInChildren("Tag_Use")->GetComponent<UIBag_TabNavi>()->OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(panel->NaviList->GameObject().ActiveSelf());
+    EXPECT_TRUE(panel->UseNaviList->GameObject().ActiveSelf());
+}
+
+TEST_F(ItemInfoTest, NavigationButtonGoesAtOnce)
+{
+    auto* button = engine::GameObject::Create("Go", canvasObject)->AddComponent<UICommonNaviation_Button>();
+    button->Navigation = Type_Navigation::Bag;
+    RunFrames(1);
+    button->OnClick();
+    ASSERT_EQ(recorder->Ids(), std::vector<MessageID>{M::Call_Navigation_Goto});
+    EXPECT_EQ(*recorder->Messages()[0].data.As<Type_Navigation>(), Type_Navigation::Bag);
 }
 
 TEST_F(ItemInfoTest, BagCellsFollowTheSelection)
