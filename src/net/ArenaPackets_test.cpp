@@ -33,7 +33,10 @@ TEST(ArenaPacketsTest, CallsTable)
         r.team->hero_ids = {1001, 1002, 0, 1004};
         r.team->leader_hero_id = 1002;
     };
-    const auto enemy = [](auto& r) { r.enemy_id = "u-77"; };
+    const auto enemy = [](auto& r)
+    {
+        r.enemy_id = "u-77";
+    };
     const CallRow rows[] = {
         // packet as sent; id; method; path; body; the reply record from "{}"; reward members
         {Call(std::make_shared<Packet_ArenaUser>()), 108, M::Get, "/arena/user", kNoBody, "pvp_user={}"},
@@ -47,11 +50,12 @@ TEST(ArenaPacketsTest, CallsTable)
          R"("attack_power":0}})",
          "pvp_user={}"},
         {Call<Packet_ArenaTeams>([](auto&) {}, "attack"), 111, M::Post, "/arena/teams/attack",
-         R"({"team":{"name":"","formation_id":0,"hero_ids":[],"leader_hero_id":0,"attack_power":0}})", "pvp_user={}"},
+         R"({"team":{"name":"","formation_id":0,"hero_ids":[],"leader_hero_id":0,"attack_power":0}})",
+         "pvp_user={}"},
         {Call<Packet_ArenaBattle>(enemy), 112, M::Post, "/arena/battle", R"({"enemy_id":"u-77"})",
          "ticket=0 point=0 daily_point=0 pvp_user={}"},
-        {Call<Packet_ArenaBattleRevenge>(enemy), 113, M::Post, "/arena/battle/revenge", R"({"enemy_id":"u-77"})",
-         "ticket=0 cash=0 point=0 daily_point=0 pvp_user={}"},
+        {Call<Packet_ArenaBattleRevenge>(enemy), 113, M::Post, "/arena/battle/revenge",
+         R"({"enemy_id":"u-77"})", "ticket=0 cash=0 point=0 daily_point=0 pvp_user={}"},
         // A lost fight reports star 0, not an absent star; a sender that set nothing sends nulls.
         {Call<Packet_ArenaBattleComplete>(
              [](auto& r)
@@ -65,8 +69,8 @@ TEST(ArenaPacketsTest, CallsTable)
          R"({"star":0,"playtime":84,"token":"tok-1","custom":"{\"turns\":7,\"damage\":[1200,0]}"})",
          "rewards=[] cash=null inc_rating=null pvp_user={}", RewardMembers::AllBut({"cash"})},
         {Call<Packet_ArenaBattleComplete>([](auto&) {}), 114, M::Post, "/arena/battle/complete",
-         R"({"star":null,"playtime":null,"token":"","custom":""})", "rewards=[] cash=null inc_rating=null pvp_user={}",
-         RewardMembers::AllBut({"cash"})},
+         R"({"star":null,"playtime":null,"token":"","custom":""})",
+         "rewards=[] cash=null inc_rating=null pvp_user={}", RewardMembers::AllBut({"cash"})},
         {Call<Packet_ArenaBattleQuick>(enemy), 115, M::Post, "/arena/battle/quick", R"({"enemy_id":"u-77"})",
          "rewards=[] ticket=null cash=null point=null daily_point=null inc_rating=null pvp_user={}",
          RewardMembers::AllBut({"ticket", "cash"})},
@@ -118,7 +122,8 @@ TEST(ArenaPacketsTest, RepliesKeepEachMembersOwnType)
 
     // A start reply sends the tickets as plain integers, the result and sweep replies as optional.
     Packet_ArenaBattle start;
-    ASSERT_TRUE(start.SetResponseJsonText(R"({"ticket":4,"point":10,"daily_point":2,"pvp_user":{"token":"tok-9"}})"));
+    ASSERT_TRUE(
+        start.SetResponseJsonText(R"({"ticket":4,"point":10,"daily_point":2,"pvp_user":{"token":"tok-9"}})"));
     EXPECT_EQ(start.ResponseData()->ticket, 4);
     EXPECT_EQ(start.ResponseData()->pvp_user->token, "tok-9");
 

@@ -32,7 +32,10 @@ TEST(GroupArenaPacketsTest, CallsTable)
         r.teams[0].hero_ids = {1, 2, 3, 4};
         r.teams[2].formation_id = 5;
     };
-    const auto enemy = [](auto& r) { r.enemy_id = "u-3"; };
+    const auto enemy = [](auto& r)
+    {
+        r.enemy_id = "u-3";
+    };
     const auto complete = [](int star)
     {
         return [star](auto& r)
@@ -43,8 +46,9 @@ TEST(GroupArenaPacketsTest, CallsTable)
             r.custom = R"([{"round":1},{"round":2},{"round":3,"forced":true}])";
         };
     };
-    constexpr std::string_view kTeam0 = R"({"name":"","formation_id":0,"hero_ids":[1,2,3,4],"leader_hero_id":0,)"
-                                        R"("attack_power":0})";
+    constexpr std::string_view kTeam0 =
+        R"({"name":"","formation_id":0,"hero_ids":[1,2,3,4],"leader_hero_id":0,)"
+        R"("attack_power":0})";
     const std::string threeTeamsBody =
         std::string(R"({"teams":[)") + std::string(kTeam0) +
         R"(,{"name":"","formation_id":0,"hero_ids":[],"leader_hero_id":0,"attack_power":0},)"
@@ -61,10 +65,10 @@ TEST(GroupArenaPacketsTest, CallsTable)
          threeTeamsBody, "group_pvp_user={}"},
         {Call<Packet_GroupArenaTeams>([](auto&) {}, "defense"), 121, M::Post, "/group-arena/teams/defense",
          R"({"teams":[]})", "group_pvp_user={}"},
-        {Call<Packet_GroupArenaBattleStart>(enemy), 122, M::Post, "/group-arena/battle", R"({"enemy_id":"u-3"})",
-         "ticket2=0 point=0 daily_point=0 group_pvp_user={}"},
-        {Call<Packet_GroupArenaRevenge>(enemy), 123, M::Post, "/group-arena/battle/revenge", R"({"enemy_id":"u-3"})",
-         "ticket2=0 cash=0 point=0 daily_point=0 group_pvp_user={}"},
+        {Call<Packet_GroupArenaBattleStart>(enemy), 122, M::Post, "/group-arena/battle",
+         R"({"enemy_id":"u-3"})", "ticket2=0 point=0 daily_point=0 group_pvp_user={}"},
+        {Call<Packet_GroupArenaRevenge>(enemy), 123, M::Post, "/group-arena/battle/revenge",
+         R"({"enemy_id":"u-3"})", "ticket2=0 cash=0 point=0 daily_point=0 group_pvp_user={}"},
         {Call<Packet_GroupArenaBattleComplete>(complete(2)), 124, M::Post, "/group-arena/battle/complete",
          R"({"star":2,"playtime":300,"token":"g-tok",)"
          R"("custom":"[{\"round\":1},{\"round\":2},{\"round\":3,\"forced\":true}]"})",
@@ -77,12 +81,12 @@ TEST(GroupArenaPacketsTest, CallsTable)
          RewardMembers::AllBut({"cash"})},
         {Call(std::make_shared<Packet_GroupArenaTicket>()), 125, M::Post, "/group-arena/ticket", kNoBody,
          "ticket2=0 cash=0 group_pvp_user={}"},
-        {Call(std::make_shared<Packet_GroupArenaDailyReward>()), 126, M::Post, "/group-arena/daily-reward", kNoBody,
-         "rewards=[] group_pvp_user={}", RewardMembers::All()},
+        {Call(std::make_shared<Packet_GroupArenaDailyReward>()), 126, M::Post, "/group-arena/daily-reward",
+         kNoBody, "rewards=[] group_pvp_user={}", RewardMembers::All()},
         {Call(std::make_shared<Packet_GroupArenaWeeklyReward>()), 127, M::Post, "/group-arena/weekly-reward",
          kNoBody, "rewards=[] group_pvp_user={}", RewardMembers::All()},
-        {Call(std::make_shared<Packet_GroupArenaGradeReward>()), 128, M::Post, "/group-arena/grade-reward", kNoBody,
-         "rewards=[] group_pvp_user={}", RewardMembers::All()},
+        {Call(std::make_shared<Packet_GroupArenaGradeReward>()), 128, M::Post, "/group-arena/grade-reward",
+         kNoBody, "rewards=[] group_pvp_user={}", RewardMembers::All()},
     };
     for (const CallRow& row : rows)
         ExpectCall(row);
@@ -98,7 +102,8 @@ TEST(GroupArenaPacketsTest, ResultReplyTellsWhetherAGradeRewardWasEarned)
     EXPECT_EQ(result.ResponseData()->group_pvp_user->rating, 1320);
 
     ASSERT_TRUE(result.SetResponseJsonText(R"({"highest_grade_reward_cash":0})"));
-    EXPECT_EQ(result.ResponseData()->highest_grade_reward_cash, 0) << "present, even as 0: a reward was earned";
+    EXPECT_EQ(result.ResponseData()->highest_grade_reward_cash, 0)
+        << "present, even as 0: a reward was earned";
 
     // The start reply's tickets are plain integers.
     Packet_GroupArenaBattleStart start;

@@ -26,7 +26,8 @@ TEST(GuildHttpPacketsTest, CallsTable)
 {
     const CallRow rows[] = {
         // packet as sent; id; method; path; body; the reply record from "{}"; reward members
-        {Call(std::make_shared<Packet_GuildToken>()), 99, M::Post, "/guild/token", kNoBody, R"(lobby_server_token="")"},
+        {Call(std::make_shared<Packet_GuildToken>()), 99, M::Post, "/guild/token", kNoBody,
+         R"(lobby_server_token="")"},
         {Call(std::make_shared<Packet_GuildAttendance>()), 100, M::Post, "/guild/attendance", kNoBody,
          "activity={} rewards=[]", RewardMembers::All()},
         {Call(std::make_shared<Packet_GuildMissionReward>()), 101, M::Post, "/guild/mission-reward", kNoBody,
@@ -35,16 +36,16 @@ TEST(GuildHttpPacketsTest, CallsTable)
          "rewards=[] cash=0 gold=0 guild_exp=0 guild_coin=0 updated_achievements=[]"},
         {Call(std::make_shared<Packet_GuildRaidBuffs>(6)), 103, M::Post, "/guild-raid/buffs/6", kNoBody,
          "guild_coin=0"},
-        {Call<Packet_GuildRaidDonation>([](auto& r) { r.items = {{.item_id = 501, .quantity = 4}}; }), 104, M::Post,
-         "/guild-raid/donation", R"({"items":[{"item_id":501,"quantity":4}]})", "items=[]"},
+        {Call<Packet_GuildRaidDonation>([](auto& r) { r.items = {{.item_id = 501, .quantity = 4}}; }), 104,
+         M::Post, "/guild-raid/donation", R"({"items":[{"item_id":501,"quantity":4}]})", "items=[]"},
         {Call<Packet_GuildRaidStagecomplete>([](auto& r) { r.playtime = 95; }, 3), 105, M::Post,
          "/guild-raid/stages/3/complete", R"({"playtime":95})", "guild_coin=null items=[] rewards=[]",
          RewardMembers::AllBut({"guild_coin", "items"})},
         {Call<Packet_GuildRaidStagecomplete>([](auto&) {}, 3), 105, M::Post, "/guild-raid/stages/3/complete",
          R"({"playtime":null})", "guild_coin=null items=[] rewards=[]",
          RewardMembers::AllBut({"guild_coin", "items"})},
-        {Call(std::make_shared<Packet_GuildRaidPointRewards>(3000)), 106, M::Post, "/guild-raid/point-rewards/3000",
-         kNoBody, "rewards=[]", RewardMembers::All()},
+        {Call(std::make_shared<Packet_GuildRaidPointRewards>(3000)), 106, M::Post,
+         "/guild-raid/point-rewards/3000", kNoBody, "rewards=[]", RewardMembers::All()},
         {Call(std::make_shared<Packet_GuildRaidGuildPointRewards>(50000)), 107, M::Post,
          "/guild-raid/guild-point-rewards/50000", kNoBody, "rewards=[]", RewardMembers::All()},
     };
@@ -71,7 +72,8 @@ TEST(GuildHttpPacketsTest, RepliesReadIntoTheirRecords)
     EXPECT_EQ(d.updated_achievements[0].achievement_type, 31);
 
     Packet_GuildRaidStagecomplete raid(3);
-    ASSERT_TRUE(raid.SetResponseJsonText(R"({"guild_coin":40,"ticket":2,"items":[{"item_id":501,"quantity":1}]})"));
+    ASSERT_TRUE(
+        raid.SetResponseJsonText(R"({"guild_coin":40,"ticket":2,"items":[{"item_id":501,"quantity":1}]})"));
     EXPECT_EQ(raid.ResponseData()->guild_coin, 40);
     EXPECT_EQ(raid.ResponseData()->ticket, 2);
     EXPECT_FALSE(raid.ResponseData()->gold.has_value());

@@ -30,7 +30,8 @@ TEST(ResearchPacketsTest, CallsTable)
 {
     const CallRow rows[] = {
         // packet as sent; id; method; path; body; the reply record from "{}"; reward members
-        {Call(std::make_shared<Packet_ResearchHeroGet>()), 70, M::Get, "/research/hero", kNoBody, "research_history=[]"},
+        {Call(std::make_shared<Packet_ResearchHeroGet>()), 70, M::Get, "/research/hero", kNoBody,
+         "research_history=[]"},
         {Call<Packet_ResearchHero>([](auto&) {}), 71, M::Post, "/research/hero-v1",
          R"({"index":0,"reagent_counts":[],"faction_reagent":{"item_id":0,"quantity":0}})",
          "research_heroes=[] items=[]"},
@@ -47,12 +48,13 @@ TEST(ResearchPacketsTest, CallsTable)
          "research_heroes=[] items=[]"},
         {Call<Packet_ResearchHeroFree>([](auto& r) { r.index = 1; }), 72, M::Post, "/research/hero/free",
          R"({"index":1})", "research_heroes=[] ads_reward_ids=[]"},
-        {Call<Packet_ResearchHeroComplete>([](auto& r) { r.index = 3; }), 73, M::Post, "/research/hero/complete",
-         R"({"index":3})", "rewards=[] research_hero_result={} research_heroes=[] cash=0 updated_heroes=[]"},
+        {Call<Packet_ResearchHeroComplete>([](auto& r) { r.index = 3; }), 73, M::Post,
+         "/research/hero/complete", R"({"index":3})",
+         "rewards=[] research_hero_result={} research_heroes=[] cash=0 updated_heroes=[]"},
         {Call(std::make_shared<Packet_ResearchHeroCompleteAll>()), 74, M::Post, "/research/hero/complete-all",
          kNoBody, "rewards=[] research_hero_results=[] research_heroes=[] updated_heroes=[] cash=0"},
-        {Call<Packet_ResearchHeroSlotUnlock>([](auto& r) { r.index = 4; }), 75, M::Post, "/research/hero/unlock",
-         R"({"index":4})", "research_heroes=[] cash=0"},
+        {Call<Packet_ResearchHeroSlotUnlock>([](auto& r) { r.index = 4; }), 75, M::Post,
+         "/research/hero/unlock", R"({"index":4})", "research_heroes=[] cash=0"},
         {Call<Packet_ResearchBreakHero>(
              [](auto& r)
              {
@@ -79,8 +81,8 @@ TEST(ResearchPacketsTest, CallsTable)
          "rewards=[] pendant=0 items=[]"},
         {Call<Packet_ItemUse>([](auto& r) { r.quantity = 1; }, 3000), 81, M::Post, "/items/3000",
          R"({"quantity":1})", "cash=0 astron_pass=0 items=[]"},
-        {Call<Packet_ItemUse>([](auto& r) { r.quantity = 1; }, -7), 81, M::Post, "/items/-7", R"({"quantity":1})",
-         "cash=0 astron_pass=0 items=[]"},
+        {Call<Packet_ItemUse>([](auto& r) { r.quantity = 1; }, -7), 81, M::Post, "/items/-7",
+         R"({"quantity":1})", "cash=0 astron_pass=0 items=[]"},
     };
     for (const CallRow& row : rows)
         ExpectCall(row);
@@ -108,13 +110,16 @@ TEST(ResearchPacketsTest, RepliesReadIntoTheirRecords)
     EXPECT_EQ(grind.ResponseData()->hero->hero_id, 0);
 
     Packet_HouseReward page;
-    ASSERT_TRUE(page.SetResponseJsonText(R"({"house_reward_progress":[5,0,1],"rewards":[],"gold":800,"cash":null})"));
+    ASSERT_TRUE(
+        page.SetResponseJsonText(R"({"house_reward_progress":[5,0,1],"rewards":[],"gold":800,"cash":null})"));
     const auto& h = *page.ResponseData();
-    EXPECT_EQ(h.house_reward_progress, (std::vector<int32_t>{5, 0, 1})) << "entry i is faction i + 1: factions 1 to 3";
+    EXPECT_EQ(h.house_reward_progress, (std::vector<int32_t>{5, 0, 1}))
+        << "entry i is faction i + 1: factions 1 to 3";
     EXPECT_EQ(h.gold, 800);
     EXPECT_FALSE(h.cash.has_value());
     EXPECT_TRUE(h.Has(&Packet_HouseReward::Encrypted::gold));
-    EXPECT_FALSE(h.Has(&Packet_HouseReward::Encrypted::items)) << "the applier leaves an absent inventory alone";
+    EXPECT_FALSE(h.Has(&Packet_HouseReward::Encrypted::items))
+        << "the applier leaves an absent inventory alone";
 
     Packet_ResearchHeroComplete done;
     ASSERT_TRUE(done.SetResponseJsonText(

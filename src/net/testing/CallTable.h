@@ -60,7 +60,9 @@ inline std::string Shape(const nlohmann::ordered_json& record)
 
 template <typename P> CallUnderTest Call(std::shared_ptr<P> packet)
 {
-    return {packet, [packet](std::string_view text) -> std::string {
+    return {packet,
+            [packet](std::string_view text) -> std::string
+            {
                 packet->SetResponseJsonText(text);
                 const auto reply = packet->ResponseData();
                 return reply ? Shape(Network::WriteRecordJson(*reply)) : "<none>";
@@ -89,10 +91,10 @@ struct RewardMembers
     std::string Shape() const
     {
         static constexpr std::string_view order[] = {
-            "gold",          "cash",          "pcash",       "heart",          "heart_next_regen_seconds",
-            "ticket",        "ticket2",       "updated_heroes", "updated_items", "subscriptions",
-            "items",         "enchant_ids",   "hero_skin_ids", "wallpaper_ids", "guild_coin",
-            "arena_coin",    "arena_coin2",   "pendant"};
+            "gold",       "cash",        "pcash",          "heart",         "heart_next_regen_seconds",
+            "ticket",     "ticket2",     "updated_heroes", "updated_items", "subscriptions",
+            "items",      "enchant_ids", "hero_skin_ids",  "wallpaper_ids", "guild_coin",
+            "arena_coin", "arena_coin2", "pendant"};
         std::string out;
         if (!listed)
             return out;
