@@ -26,39 +26,35 @@ TEST(CallReplyErrorsTest, WrongMemberTypeFailsWithOneLine)
 {
     struct Case
     {
-        CallUnderTest call;
+        MadeCall call;
         const char* reply;
         const char* line;
     };
     const Case cases[] = {
         // packet; reply; the start of its error line
-        {Call(std::make_shared<Packet_HouseRunes>(1)), R"({"is_success":1})",
-         "Packet_HouseRunes reply: is_success"},
-        {Call(std::make_shared<Packet_GuildToken>()), R"({"lobby_server_token":5})",
+        {Make<Packet_HouseRunes>(1), R"({"is_success":1})", "Packet_HouseRunes reply: is_success"},
+        {Make<Packet_GuildToken>(), R"({"lobby_server_token":5})",
          "Packet_GuildToken reply: lobby_server_token"},
-        {Call(std::make_shared<Packet_ArenaBattle>()), R"({"ticket":null})",
-         "Packet_ArenaBattle reply: ticket"},
-        {Call(std::make_shared<Packet_GroupArenaBattleComplete>()), R"({"group_pvp_user":{"rating":"high"}})",
+        {Make<Packet_ArenaBattle>(), R"({"ticket":null})", "Packet_ArenaBattle reply: ticket"},
+        {Make<Packet_GroupArenaBattleComplete>(), R"({"group_pvp_user":{"rating":"high"}})",
          "Packet_GroupArenaBattleComplete reply: group_pvp_user.rating"},
-        {Call(std::make_shared<Packet_ShopPCashToHeart>()), R"({"heart_next_regen_seconds":1.5})",
+        {Make<Packet_ShopPCashToHeart>(), R"({"heart_next_regen_seconds":1.5})",
          "Packet_ShopPCashToHeart reply: heart_next_regen_seconds"},
-        {Call(std::make_shared<Packet_GachaFree2>(7)), R"({"gacha_hero_ids":[1003,"1004"]})",
+        {Make<Packet_GachaFree2>(7), R"({"gacha_hero_ids":[1003,"1004"]})",
          "Packet_GachaFree2 reply: gacha_hero_ids[1]"},
-        {Call(std::make_shared<Packet_BingoSelectUser>()), R"({"bingo_slot":"4"})",
-         "Packet_BingoSelectUser reply: bingo_slot"},
-        {Call(std::make_shared<Packet_UserRankingReward>()), R"({"gold":4294967296})",
-         "Packet_UserRankingReward reply: gold"},
-        {Call(std::make_shared<Packet_RudolfRaceReward>(2)), R"({"items":{}})",
-         "Packet_RudolfRaceReward reply: items"},
+        {Make<Packet_BingoSelectUser>(), R"({"bingo_slot":"4"})", "Packet_BingoSelectUser reply: bingo_slot"},
+        {Make<Packet_UserRankingReward>(), R"({"gold":4294967296})", "Packet_UserRankingReward reply: gold"},
+        {Make<Packet_RudolfRaceReward>(2), R"({"items":{}})", "Packet_RudolfRaceReward reply: items"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.line);
         engine::testing::LogRecorder log;
-        EXPECT_EQ(c.call.readReply(c.reply), "<none>");
+        ASSERT_TRUE(c.call.packet->SetResponseJsonText("{}"));
         EXPECT_FALSE(c.call.packet->SetResponseJsonText(c.reply));
-        EXPECT_EQ(log.Count("", engine::LogType::Error), 2u) << "one line per read";
-        EXPECT_EQ(log.Count(c.line, engine::LogType::Error), 2u);
+        EXPECT_FALSE(c.call.hasReply()) << "nothing is left of the reply, nor of the one before";
+        EXPECT_EQ(log.Count("", engine::LogType::Error), 1u);
+        EXPECT_EQ(log.Count(c.line, engine::LogType::Error), 1u);
     }
 }
 

@@ -18,9 +18,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "net/Packet_Base.h"
 #include "net/PacketID.h"
+#include "net/Packet_Base.h"
 
+// clang-format off
 /// Declares, at the end of class Packet_<Name>'s body, the accessors of the request record
 /// Request_<Name> and of the reply record `Reply`, and the private reply field `_response`.
 #define GC_PACKET_CLASS(Name, Reply)                                                                         \
@@ -71,3 +72,4 @@ private:                                                                        
     {                                                                                                        \
     }                                                                                                        \
     GC_DEFINE_PACKET_ACCESSORS(Name)
+// clang-format on

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "net/ArenaUserInfo.h"
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -27,14 +26,8 @@ namespace Network
 
 #define GC_MEMBERS_Packet_ArenaBattleComplete_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::optional<int32_t>, cash, std::nullopt) \
     X(std::optional<int32_t>, inc_rating, std::nullopt) \
-    X(std::shared_ptr<ArenaUserInfo>, pvp_user, New<ArenaUserInfo>()) \
-    GC_REWARD_gold(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) GC_REWARD_heart_next_regen_seconds(X) \
-    GC_REWARD_ticket(X) GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) GC_REWARD_updated_items(X) \
-    GC_REWARD_subscriptions(X) GC_REWARD_items(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) \
-    GC_REWARD_pendant(X)
+    X(std::shared_ptr<ArenaUserInfo>, pvp_user, New<ArenaUserInfo>())
 // clang-format on
 
 /// Reports a finished 1v1 fight (POST "/arena/battle/complete").
@@ -51,9 +44,9 @@ public:
 
     /// What the fight gave, the diamonds, the rating change (none reads as 0), the arena state and
     /// the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_ArenaBattleComplete_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_ArenaBattleComplete_Encrypted);
     };
 
     Packet_ArenaBattleComplete();

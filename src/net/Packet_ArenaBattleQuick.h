@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "net/ArenaUserInfo.h"
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -24,16 +23,10 @@ namespace Network
 
 #define GC_MEMBERS_Packet_ArenaBattleQuick_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::optional<int32_t>, ticket, std::nullopt) \
-    X(std::optional<int32_t>, cash, std::nullopt) \
     X(std::optional<int32_t>, point, std::nullopt) \
     X(std::optional<int32_t>, daily_point, std::nullopt) \
     X(std::optional<int32_t>, inc_rating, std::nullopt) \
-    X(std::shared_ptr<ArenaUserInfo>, pvp_user, New<ArenaUserInfo>()) \
-    GC_REWARD_gold(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) GC_REWARD_heart_next_regen_seconds(X) \
-    GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) GC_REWARD_updated_items(X) GC_REWARD_subscriptions(X) \
-    GC_REWARD_items(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) GC_REWARD_wallpaper_ids(X) \
-    GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) GC_REWARD_pendant(X)
+    X(std::shared_ptr<ArenaUserInfo>, pvp_user, New<ArenaUserInfo>())
 // clang-format on
 
 /// Sweeps a 1v1 opponent without playing the fight (POST "/arena/battle/quick").
@@ -49,9 +42,9 @@ public:
 
     /// What the sweep gave; the tickets, diamonds, event points and today's event points after it;
     /// the rating change; the arena state and the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_ArenaBattleQuick_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_ArenaBattleQuick_Encrypted);
     };
 
     Packet_ArenaBattleQuick();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "net/ArenaUserInfo.h"
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -19,8 +18,7 @@ namespace Network
 // clang-format off
 #define GC_MEMBERS_Packet_ArenaSeasonReward_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::shared_ptr<ArenaUserInfo>, pvp_user, New<ArenaUserInfo>()) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::shared_ptr<ArenaUserInfo>, pvp_user, New<ArenaUserInfo>())
 // clang-format on
 
 /// Takes the 1v1 arena season reward (POST "/arena/season-reward", no body).
@@ -31,9 +29,9 @@ public:
     GC_PACKET_EMPTY_REQUEST(ArenaSeasonReward);
 
     /// The season reward, the arena state and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_ArenaSeasonReward_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_ArenaSeasonReward_Encrypted);
     };
 
     Packet_ArenaSeasonReward();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "net/BingoInfo.h"
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -19,8 +18,7 @@ namespace Network
 // clang-format off
 #define GC_MEMBERS_Packet_BingoComplete_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::shared_ptr<BingoInfo>, bingo, New<BingoInfo>()) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::shared_ptr<BingoInfo>, bingo, New<BingoInfo>())
 // clang-format on
 
 /// Takes the reward of the completed bingos (POST "/bingo/complete", no body).
@@ -31,9 +29,9 @@ public:
     GC_PACKET_EMPTY_REQUEST(BingoComplete);
 
     /// What was granted, the board after the call and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_BingoComplete_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_BingoComplete_Encrypted);
     };
 
     Packet_BingoComplete();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "net/BingoInfo.h"
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -24,13 +23,7 @@ namespace Network
 #define GC_MEMBERS_Packet_BingoSelectUser_Encrypted(X) \
     X(std::optional<int32_t>, bingo_slot, std::nullopt) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::vector<ItemInfo>, items, {}) \
-    X(std::shared_ptr<BingoInfo>, bingo, New<BingoInfo>()) \
-    GC_REWARD_gold(X) GC_REWARD_cash(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) \
-    GC_REWARD_heart_next_regen_seconds(X) GC_REWARD_ticket(X) GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) \
-    GC_REWARD_updated_items(X) GC_REWARD_subscriptions(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) \
-    GC_REWARD_pendant(X)
+    X(std::shared_ptr<BingoInfo>, bingo, New<BingoInfo>())
 // clang-format on
 
 /// Opens the box of the bingo board the player chose (POST "/bingo/select-user").
@@ -45,9 +38,9 @@ public:
 
     /// The position of the box opened (none reads as 0), what it gave, the inventory, the board
     /// after the call and the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_BingoSelectUser_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_BingoSelectUser_Encrypted);
     };
 
     Packet_BingoSelectUser();

@@ -8,8 +8,8 @@ namespace Network
 {
 
 Packet_BuildingsFree::Packet_BuildingsFree(int32_t slotIndex)
-    : Packet_Base(PacketID::BuildingsFree, WebRequestMethod::Post, fmt::format("/buildings/{}/free", slotIndex),
-                  std::make_shared<Request_BuildingsFree>()),
+    : Packet_Base(PacketID::BuildingsFree, WebRequestMethod::Post,
+                  fmt::format("/buildings/{}/free", slotIndex), std::make_shared<Request_BuildingsFree>()),
       SlotIndex(slotIndex)
 {
 }

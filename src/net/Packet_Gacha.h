@@ -23,18 +23,9 @@ namespace Network
     X(std::optional<int32_t>, count, std::nullopt)
 
 #define GC_MEMBERS_Packet_Gacha_Encrypted(X) \
-    X(std::optional<int32_t>, cash, std::nullopt) \
-    X(std::optional<int32_t>, pcash, std::nullopt) \
-    X(std::optional<int32_t>, gold, std::nullopt) \
-    X(std::vector<ItemInfo>, items, {}) \
     X(std::vector<int32_t>, gacha_hero_ids, {}) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::vector<HeroInfo>, updated_heroes, {}) \
-    X(std::shared_ptr<GachaInfo>, gacha, New<GachaInfo>()) \
-    GC_REWARD_heart(X) GC_REWARD_heart_next_regen_seconds(X) GC_REWARD_ticket(X) GC_REWARD_ticket2(X) \
-    GC_REWARD_updated_items(X) GC_REWARD_subscriptions(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) \
-    GC_REWARD_pendant(X)
+    X(std::shared_ptr<GachaInfo>, gacha, New<GachaInfo>())
 // clang-format on
 
 /// A paid summon on a banner (POST "/gacha/" + GachaId).
@@ -49,9 +40,9 @@ public:
 
     /// The currencies and inventory after the draw, the heroines drawn in draw order, what was
     /// granted, the changed heroines, the banner's state and the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_Gacha_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_Gacha_Encrypted);
     };
 
     explicit Packet_Gacha(int32_t gachaId);

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -22,8 +21,7 @@ namespace Network
 #define GC_MEMBERS_Packet_GachaPoint_Encrypted(X) \
     X(std::vector<int32_t>, point_gacha_ids, {}) \
     X(int32_t, point, 0) \
-    X(std::vector<RewardInfo>, rewards, {}) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::vector<RewardInfo>, rewards, {})
 // clang-format on
 
 /// Draws from the event roulette with event points (POST "/gacha/point").
@@ -38,9 +36,9 @@ public:
 
     /// The roulette entries drawn in draw order, the event points after the draws, what was
     /// granted, and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_GachaPoint_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_GachaPoint_Encrypted);
     };
 
     Packet_GachaPoint();

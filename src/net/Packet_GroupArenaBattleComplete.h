@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "net/GroupArenaUserInfo.h"
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -27,15 +26,9 @@ namespace Network
 
 #define GC_MEMBERS_Packet_GroupArenaBattleComplete_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::optional<int32_t>, cash, std::nullopt) \
     X(std::optional<int32_t>, highest_grade_reward_cash, std::nullopt) \
     X(std::optional<int32_t>, inc_rating, std::nullopt) \
-    X(std::shared_ptr<GroupArenaUserInfo>, group_pvp_user, New<GroupArenaUserInfo>()) \
-    GC_REWARD_gold(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) GC_REWARD_heart_next_regen_seconds(X) \
-    GC_REWARD_ticket(X) GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) GC_REWARD_updated_items(X) \
-    GC_REWARD_subscriptions(X) GC_REWARD_items(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) \
-    GC_REWARD_pendant(X)
+    X(std::shared_ptr<GroupArenaUserInfo>, group_pvp_user, New<GroupArenaUserInfo>())
 // clang-format on
 
 /// Reports a finished 3v3 fight (POST "/group-arena/battle/complete").
@@ -52,9 +45,10 @@ public:
 
     /// What the fight gave, the diamonds, the highest-grade reward's diamonds (only when the fight
     /// earned one), the rating change, the 3v3 state and the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_GroupArenaBattleComplete_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
+                          GC_MEMBERS_Packet_GroupArenaBattleComplete_Encrypted);
     };
 
     Packet_GroupArenaBattleComplete();

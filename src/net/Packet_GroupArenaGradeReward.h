@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "net/GroupArenaUserInfo.h"
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -19,8 +18,7 @@ namespace Network
 // clang-format off
 #define GC_MEMBERS_Packet_GroupArenaGradeReward_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::shared_ptr<GroupArenaUserInfo>, group_pvp_user, New<GroupArenaUserInfo>()) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::shared_ptr<GroupArenaUserInfo>, group_pvp_user, New<GroupArenaUserInfo>())
 // clang-format on
 
 /// Takes the 3v3 weekly grade reward (POST "/group-arena/grade-reward", no body).
@@ -31,9 +29,10 @@ public:
     GC_PACKET_EMPTY_REQUEST(GroupArenaGradeReward);
 
     /// The reward taken, the 3v3 state and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_GroupArenaGradeReward_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
+                          GC_MEMBERS_Packet_GroupArenaGradeReward_Encrypted);
     };
 
     Packet_GroupArenaGradeReward();

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -19,8 +18,7 @@ namespace Network
 // clang-format off
 #define GC_MEMBERS_Packet_GuildMissionReward_Encrypted(X) \
     X(std::shared_ptr<UserActivityInfo>, activity, New<UserActivityInfo>()) \
-    X(std::vector<RewardInfo>, rewards, {}) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::vector<RewardInfo>, rewards, {})
 // clang-format on
 
 /// Takes the personal reward of the guild's shared mission (POST "/guild/mission-reward", no body).
@@ -31,9 +29,9 @@ public:
     GC_PACKET_EMPTY_REQUEST(GuildMissionReward);
 
     /// The activity record after the call, what was granted, and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_GuildMissionReward_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_GuildMissionReward_Encrypted);
     };
 
     Packet_GuildMissionReward();

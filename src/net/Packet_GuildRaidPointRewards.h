@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -18,8 +17,7 @@ namespace Network
 
 // clang-format off
 #define GC_MEMBERS_Packet_GuildRaidPointRewards_Encrypted(X) \
-    X(std::vector<RewardInfo>, rewards, {}) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::vector<RewardInfo>, rewards, {})
 // clang-format on
 
 /// Takes the player's guild raid point reward (POST "/guild-raid/point-rewards/" + Point, no body).
@@ -30,9 +28,10 @@ public:
     GC_PACKET_EMPTY_REQUEST(GuildRaidPointRewards);
 
     /// What was granted, and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_GuildRaidPointRewards_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
+                          GC_MEMBERS_Packet_GuildRaidPointRewards_Encrypted);
     };
 
     explicit Packet_GuildRaidPointRewards(int32_t point);

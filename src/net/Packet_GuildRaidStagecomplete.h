@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -22,13 +21,7 @@ namespace Network
     X(std::optional<int32_t>, playtime, std::nullopt)
 
 #define GC_MEMBERS_Packet_GuildRaidStagecomplete_Encrypted(X) \
-    X(std::optional<int32_t>, guild_coin, std::nullopt) \
-    X(std::vector<ItemInfo>, items, {}) \
-    X(std::vector<RewardInfo>, rewards, {}) \
-    GC_REWARD_gold(X) GC_REWARD_cash(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) \
-    GC_REWARD_heart_next_regen_seconds(X) GC_REWARD_ticket(X) GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) \
-    GC_REWARD_updated_items(X) GC_REWARD_subscriptions(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) GC_REWARD_pendant(X)
+    X(std::vector<RewardInfo>, rewards, {})
 // clang-format on
 
 /// Reports a finished guild raid fight (POST "/guild-raid/stages/" + StageLevel + "/complete").
@@ -43,9 +36,10 @@ public:
     };
 
     /// The guild coins, the inventory, what was granted, and the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_GuildRaidStagecomplete_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
+                          GC_MEMBERS_Packet_GuildRaidStagecomplete_Encrypted);
     };
 
     explicit Packet_GuildRaidStagecomplete(int32_t stageLevel);

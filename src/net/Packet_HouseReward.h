@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -22,8 +21,7 @@ namespace Network
 
 #define GC_MEMBERS_Packet_HouseReward_Encrypted(X) \
     X(std::vector<int32_t>, house_reward_progress, {}) \
-    X(std::vector<RewardInfo>, rewards, {}) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::vector<RewardInfo>, rewards, {})
 // clang-format on
 
 /// Takes a faction research page reward (POST "/house/reward").
@@ -38,9 +36,9 @@ public:
 
     /// Per faction (entry i is faction i + 1) the bit set of the pages whose reward was taken, what
     /// was granted, and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_HouseReward_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_HouseReward_Encrypted);
     };
 
     Packet_HouseReward();

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -20,14 +19,8 @@ namespace Network
 // clang-format off
 #define GC_MEMBERS_Packet_RudolfRaceReward_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::vector<ItemInfo>, items, {}) \
     X(std::shared_ptr<RudolfRaceResultInfo>, rudolf_race_result, New<RudolfRaceResultInfo>()) \
-    X(std::shared_ptr<RudolfRaceInfo>, rudolf_race, New<RudolfRaceInfo>()) \
-    GC_REWARD_gold(X) GC_REWARD_cash(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) \
-    GC_REWARD_heart_next_regen_seconds(X) GC_REWARD_ticket(X) GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) \
-    GC_REWARD_updated_items(X) GC_REWARD_subscriptions(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) \
-    GC_REWARD_pendant(X)
+    X(std::shared_ptr<RudolfRaceInfo>, rudolf_race, New<RudolfRaceInfo>())
 // clang-format on
 
 /// Takes the race event's reward for a racer (POST "/rudolf-race/" + RudolfId, no body).
@@ -39,9 +32,9 @@ public:
 
     /// What was granted, the inventory, the race result, the race's state and the other reward
     /// members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_RudolfRaceReward_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_RudolfRaceReward_Encrypted);
     };
 
     explicit Packet_RudolfRaceReward(int32_t rudolfId);

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -19,8 +18,7 @@ namespace Network
 // clang-format off
 #define GC_MEMBERS_Packet_ShopEventPoint_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::shared_ptr<UserActivityInfo>, activity, New<UserActivityInfo>()) \
-    GC_MEMBERS_UserInfoRewardRelated(X)
+    X(std::shared_ptr<UserActivityInfo>, activity, New<UserActivityInfo>())
 // clang-format on
 
 /// Takes the event shop's point reward (POST "/shop/event-shop-point", no body).
@@ -31,9 +29,9 @@ public:
     GC_PACKET_EMPTY_REQUEST(ShopEventPoint);
 
     /// What was granted, the activity record and the reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_ShopEventPoint_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_ShopEventPoint_Encrypted);
     };
 
     Packet_ShopEventPoint();

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -24,16 +23,7 @@ namespace Network
 
 #define GC_MEMBERS_Packet_ShopExchange_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::optional<int32_t>, gold, std::nullopt) \
-    X(std::optional<int32_t>, cash, std::nullopt) \
-    X(std::vector<ItemInfo>, items, {}) \
-    X(std::optional<int32_t>, guild_coin, std::nullopt) \
-    X(std::optional<int32_t>, arena_coin, std::nullopt) \
-    X(std::optional<int32_t>, arena_coin2, std::nullopt) \
-    X(std::shared_ptr<UserActivityInfo>, activity, New<UserActivityInfo>()) \
-    GC_REWARD_pcash(X) GC_REWARD_heart(X) GC_REWARD_heart_next_regen_seconds(X) GC_REWARD_ticket(X) \
-    GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) GC_REWARD_updated_items(X) GC_REWARD_subscriptions(X) \
-    GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) GC_REWARD_wallpaper_ids(X) GC_REWARD_pendant(X)
+    X(std::shared_ptr<UserActivityInfo>, activity, New<UserActivityInfo>())
 // clang-format on
 
 /// Buys a row of an exchange shop (POST "/shop/exchange/" + ExchangeShopId).
@@ -48,9 +38,9 @@ public:
 
     /// What was bought; the gold, diamonds, inventory and coins after it; the activity record and
     /// the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_ShopExchange_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_ShopExchange_Encrypted);
     };
 
     explicit Packet_ShopExchange(int32_t exchangeShopId);

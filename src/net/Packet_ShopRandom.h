@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/RandomShopInfo.h"
@@ -24,13 +23,7 @@ namespace Network
 
 #define GC_MEMBERS_Packet_ShopRandom_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::optional<int32_t>, gold, std::nullopt) \
-    X(std::shared_ptr<RandomShopInfo>, random_shop, New<RandomShopInfo>()) \
-    GC_REWARD_cash(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) GC_REWARD_heart_next_regen_seconds(X) \
-    GC_REWARD_ticket(X) GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) GC_REWARD_updated_items(X) \
-    GC_REWARD_subscriptions(X) GC_REWARD_items(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) \
-    GC_REWARD_pendant(X)
+    X(std::shared_ptr<RandomShopInfo>, random_shop, New<RandomShopInfo>())
 // clang-format on
 
 /// Buys an entry of the random shop (POST "/shop/random/" + RandomShopId).
@@ -44,9 +37,9 @@ public:
     };
 
     /// What was bought, the gold, the random shop after it and the other reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_ShopRandom_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_ShopRandom_Encrypted);
     };
 
     explicit Packet_ShopRandom(int32_t randomShopId);

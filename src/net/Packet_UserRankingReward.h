@@ -2,11 +2,9 @@
 // Takes the attack-power ranking reward; the same path as the ranking list, by POST.
 
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "net/HeroInfo.h"
 #include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
@@ -19,14 +17,8 @@ namespace Network
 
 // clang-format off
 #define GC_MEMBERS_Packet_UserRankingReward_Encrypted(X) \
-    X(std::optional<int32_t>, gold, std::nullopt) \
     X(std::vector<RewardInfo>, rewards, {}) \
-    X(std::shared_ptr<UserRankingInfo>, ranking, New<UserRankingInfo>()) \
-    GC_REWARD_cash(X) GC_REWARD_pcash(X) GC_REWARD_heart(X) GC_REWARD_heart_next_regen_seconds(X) \
-    GC_REWARD_ticket(X) GC_REWARD_ticket2(X) GC_REWARD_updated_heroes(X) GC_REWARD_updated_items(X) \
-    GC_REWARD_subscriptions(X) GC_REWARD_items(X) GC_REWARD_enchant_ids(X) GC_REWARD_hero_skin_ids(X) \
-    GC_REWARD_wallpaper_ids(X) GC_REWARD_guild_coin(X) GC_REWARD_arena_coin(X) GC_REWARD_arena_coin2(X) \
-    GC_REWARD_pendant(X)
+    X(std::shared_ptr<UserRankingInfo>, ranking, New<UserRankingInfo>())
 // clang-format on
 
 /// Takes the attack-power ranking reward; the same path as the ranking list, by POST (POST
@@ -39,9 +31,9 @@ public:
 
     /// The gold, what was granted, the player's own ranking record after the claim and the other
     /// reward members.
-    struct Encrypted
+    struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD(Encrypted, GC_MEMBERS_Packet_UserRankingReward_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_UserRankingReward_Encrypted);
     };
 
     Packet_UserRankingReward();

@@ -1,139 +1,133 @@
 #pragma once
-// Test support: the tables of calls. A row names a packet (built and filled as a sender
-// would), the id, method, path and body it must go out with, and the shape of its reply
-// record: what an empty reply object ("{}") reads as, member by member, written back.
+// Test support: a table of server calls checked row by row against the packet classes.
 //
-//     const CallRow rows[] = {
-//         {Call(std::make_shared<Packet_HouseRunes>(12)), 78, WebRequestMethod::Post, "/house/runes/12",
-//          kNoBody, "is_success=false runes=[] gold=0 items=[]"},
+//     const net_testing::CallCase cases[] = {
+//         // packet as the sender makes it          id  method  path           body  reply
+//         {net_testing::Make<Packet_HeroRecruit>(1012), 17, Post, "/heroes/1012", "", "Encrypted: hero"},
 //     };
-//     for (const CallRow& row : rows) ExpectCall(row);
+//     net_testing::ExpectCalls(cases, {15, 31});
 //
-// The shape lists each member as name=value: scalars and null as JSON, a list as [], a record
-// as {} (an absent record member reads as a new record, not as null). `rewards` names which
-// of the 18 reward members the record lists after its own: none, all, or all but some.
+// The body column is the request text of a packet whose sender filled nothing, or "" for a
+// call that goes without a body (its request writes "{}"). The reply column names the reply
+// record: a shared record by its name, the call's own record as "Encrypted: " and its wire
+// members in order, with "+ reward members" for a record that extends the reward members.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
+#include "net/PacketID.h"
 #include "net/Packet_Base.h"
-#include "net/RecordJson.h"
+#include "net/UserInfoRewardRelated.h"
 
 namespace net_testing
 {
 
-/// The body a call without request members goes out with: none ("{}" is sent as no body).
-inline constexpr std::string_view kNoBody = "{}";
+/// The reply record R as the reply column writes it.
+template <typename R> std::string ReplyShape()
+{
+    if (R::RecordName != "Encrypted")
+        return std::string(R::RecordName);
+    constexpr bool rewards = std::is_base_of_v<Network::UserInfoRewardRelated, R>;
+    constexpr size_t skip = rewards ? std::tuple_size_v<decltype(Network::UserInfoRewardRelated::Members())> : 0;
+    std::string names;
+    size_t position = 0;
+    std::apply(
+        [&](const auto&... member)
+        {
+            auto add = [&](std::string_view name)
+            {
+                if (position++ < skip)
+                    return;
+                names += names.empty() ? "" : ", ";
+                names += name;
+            };
+            (add(member.name), ...);
+        },
+        R::Members());
+    if (rewards)
+        names += names.empty() ? "+ reward members" : " + reward members";
+    return names.empty() ? "Encrypted" : "Encrypted: " + names;
+}
 
-/// A packet with a way to read reply text into its own reply record and show it.
-struct CallUnderTest
+/// A packet as its sender creates it, with what the table reads of its concrete class.
+struct MadeCall
 {
     std::shared_ptr<Network::Packet_Base> packet;
-    /// Reads `text` as the reply; the record written back, or "<none>" when no record is left.
-    std::function<std::string(std::string_view text)> readReply;
+    std::string reply;
+    bool requestRecord = false;
+    std::function<bool()> hasReply;
 };
 
-/// The reply record as name=value pairs (see the header comment).
-inline std::string Shape(const nlohmann::ordered_json& record)
+template <typename P, typename... A> MadeCall Make(A&&... args)
 {
-    std::string out;
-    for (const auto& [name, value] : record.items())
-    {
-        if (!out.empty())
-            out += ' ';
-        out += name + "=";
-        if (value.is_array())
-            out += value.empty() ? "[]" : "[...]";
-        else if (value.is_object())
-            out += "{}";
-        else
-            out += value.dump();
-    }
-    return out;
+    auto packet = std::make_shared<P>(std::forward<A>(args)...);
+    using Reply = typename decltype(packet->ResponseData())::element_type;
+    return {packet, ReplyShape<Reply>(), packet->RequestData() != nullptr,
+            [packet] { return packet->ResponseData() != nullptr; }};
 }
 
-template <typename P> CallUnderTest Call(std::shared_ptr<P> packet)
+struct CallCase
 {
-    return {packet,
-            [packet](std::string_view text) -> std::string
-            {
-                packet->SetResponseJsonText(text);
-                const auto reply = packet->ResponseData();
-                return reply ? Shape(Network::WriteRecordJson(*reply)) : "<none>";
-            }};
-}
-
-/// A packet of type P made with `args`, its request record filled by `fill`.
-template <typename P, typename Fill, typename... Args> CallUnderTest Call(Fill fill, Args&&... args)
-{
-    auto packet = std::make_shared<P>(std::forward<Args>(args)...);
-    fill(*packet->RequestData());
-    return Call(packet);
-}
-
-/// Which reward members a reply record lists after its own members.
-struct RewardMembers
-{
-    bool listed = false;
-    std::vector<std::string_view> without;
-
-    static RewardMembers None() { return {}; }
-    static RewardMembers All() { return {true, {}}; }
-    static RewardMembers AllBut(std::initializer_list<std::string_view> names) { return {true, names}; }
-
-    /// The shape of the listed reward members as an empty reply leaves them.
-    std::string Shape() const
-    {
-        static constexpr std::string_view order[] = {
-            "gold",       "cash",        "pcash",          "heart",         "heart_next_regen_seconds",
-            "ticket",     "ticket2",     "updated_heroes", "updated_items", "subscriptions",
-            "items",      "enchant_ids", "hero_skin_ids",  "wallpaper_ids", "guild_coin",
-            "arena_coin", "arena_coin2", "pendant"};
-        std::string out;
-        if (!listed)
-            return out;
-        for (std::string_view name : order)
-        {
-            bool left = false;
-            for (std::string_view w : without)
-                left = left || w == name;
-            if (left)
-                continue;
-            const bool list = name.starts_with("updated_") || name == "subscriptions" || name == "items" ||
-                              name.ends_with("_ids");
-            out += " " + std::string(name) + (list ? "=[]" : "=null");
-        }
-        return out;
-    }
-};
-
-struct CallRow
-{
-    CallUnderTest call;
-    int id;
+    MadeCall call;
+    int32_t id;
     Network::WebRequestMethod method;
     std::string_view path;
     std::string_view body;
-    /// The record's own members as an empty reply leaves them.
     std::string_view reply;
-    RewardMembers rewards = RewardMembers::None();
 };
 
-inline void ExpectCall(const CallRow& row)
+/// Checks every row, and that the rows hold each call of ids [first, last] once (the unused
+/// ids of PacketID, and those in `absent`, excepted).
+inline void ExpectCalls(std::span<const CallCase> cases, std::pair<int32_t, int32_t> range,
+                        std::set<int32_t> absent = {})
 {
-    SCOPED_TRACE(std::string(EnumToString(row.call.packet->PacketID)) + " " + std::string(row.path));
-    const Network::Packet_Base& p = *row.call.packet;
-    EXPECT_EQ(static_cast<int>(p.PacketID), row.id);
-    EXPECT_EQ(p.WebRequest, row.method);
-    EXPECT_EQ(p.WebPath, row.path);
-    EXPECT_EQ(p.RequestJsonText(), row.body);
-    EXPECT_EQ(row.call.readReply("{}"), std::string(row.reply) + row.rewards.Shape());
+    std::multiset<int32_t> seen;
+    for (const CallCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::string(c.path));
+        const Network::Packet_Base& packet = *c.call.packet;
+        seen.insert(static_cast<int32_t>(packet.PacketID));
+        EXPECT_EQ(static_cast<int32_t>(packet.PacketID), c.id);
+        EXPECT_EQ(packet.WebRequest, c.method);
+        EXPECT_EQ(packet.WebPath, c.path);
+        EXPECT_EQ(packet.RequestJsonText(), c.body.empty() ? "{}" : c.body);
+        EXPECT_EQ(c.call.reply, c.reply);
+        EXPECT_TRUE(c.call.requestRecord) << "the constructor creates the call's own request record";
+        EXPECT_EQ(packet.ResponseCode, 1);
+        EXPECT_TRUE(packet.UserInfoUpdate);
+        EXPECT_FALSE(c.call.hasReply()) << "no reply record before a reply";
+        EXPECT_TRUE(c.call.packet->SetResponseJsonText("{}"));
+        EXPECT_TRUE(c.call.hasReply()) << "an empty object reads into a record of initial values";
+    }
+    for (int32_t id = range.first; id <= range.second; ++id)
+    {
+        const bool named = !::EnumToString(static_cast<Network::PacketID>(id)).empty();
+        EXPECT_EQ(seen.count(id), named && !absent.contains(id) ? 1u : 0u) << "id " << id;
+    }
+}
+
+} // namespace net_testing
+
+namespace net_testing
+{
+
+/// The request text of a packet of type P made with `args`, its request record filled by `fill`
+/// as a sender would.
+template <typename P, typename Fill, typename... A> std::string RequestText(Fill fill, A&&... args)
+{
+    P packet(std::forward<A>(args)...);
+    fill(*packet.RequestData());
+    return packet.RequestJsonText();
 }
 
 } // namespace net_testing
