@@ -34,11 +34,8 @@ bool GuildPacket_Base::ReadGuildReply(std::string_view text, Response_GuildInfo&
 {
     if (text.empty())
         return true;
-    std::optional<nlohmann::json> json = record_json::ParseText(text, what);
-    if (!json)
-        return false;
-    auto guild = std::make_shared<GuildInfo>();
-    if (!ReadRecordJson(*json, *guild, what))
+    std::shared_ptr<GuildInfo> guild = ReadRecordText<GuildInfo>(text, what);
+    if (!guild)
         return false;
     reply.Guild = std::move(guild);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Reports a finished 1v1 fight.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Sweeps a 1v1 opponent without playing the fight.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Starts a 1v1 revenge fight.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>

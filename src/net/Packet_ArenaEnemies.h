@@ -1,6 +1,7 @@
 #pragma once
 // Buys a new 1v1 opponent list.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Buys one 1v1 arena ticket for diamonds.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pays for a new bingo board.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 

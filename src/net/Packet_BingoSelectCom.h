@@ -1,6 +1,7 @@
 #pragma once
 // Opens a box of the bingo board that the server chooses.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>

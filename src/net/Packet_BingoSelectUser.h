@@ -1,6 +1,7 @@
 #pragma once
 // Opens the box of the bingo board the player chose.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>

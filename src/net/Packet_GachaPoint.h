@@ -1,6 +1,7 @@
 #pragma once
 // Draws from the event roulette with event points.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Reports a finished 3v3 fight.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>

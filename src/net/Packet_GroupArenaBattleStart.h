@@ -1,6 +1,7 @@
 #pragma once
 // Starts a 3v3 fight.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>

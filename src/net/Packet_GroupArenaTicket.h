@@ -1,6 +1,7 @@
 #pragma once
 // Buys one 3v3 arena ticket for diamonds.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 

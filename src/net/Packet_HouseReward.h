@@ -1,6 +1,7 @@
 #pragma once
 // Takes a faction research page reward.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Sells items.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

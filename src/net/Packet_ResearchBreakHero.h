@@ -1,6 +1,7 @@
 #pragma once
 // Grinds tokens of one heroine.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Takes the token grinder's gauge reward.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Starts a heroine production in a slot.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

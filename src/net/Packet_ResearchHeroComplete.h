@@ -1,6 +1,7 @@
 #pragma once
 // Takes a slot's finished production, or finishes it at once for diamonds.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // Finishes every running production slot.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // The free reset of a heroine production slot, paid for by a rewarded video.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

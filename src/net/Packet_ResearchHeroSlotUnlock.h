@@ -1,6 +1,7 @@
 #pragma once
 // Buys a locked production slot.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>

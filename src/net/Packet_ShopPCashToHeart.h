@@ -1,6 +1,7 @@
 #pragma once
 // Exchanges paid diamonds into stamina.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
