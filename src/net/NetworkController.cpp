@@ -1,5 +1,7 @@
 #include "net/NetworkController.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "net/Packet_Setting.h"
 #include "platform/Crypto.h"
 #include "platform/HttpRequest.h"
 
@@ -137,6 +140,8 @@ void NetworkController::AddMessageListener()
     AddListener(MessageID::Event_Net_UpdateServerURL);
     AddListener(MessageID::Call_Net_Error_PopupEnable);
     AddListener(MessageID::Event_Exception_NullReferenceException);
+    AddListener(MessageID::Call_Net_ServerSetting);
+    AddListener(MessageID::Response_Net_Packet);
 }
 
 void NetworkController::OnDestroyImpl()
@@ -182,9 +187,87 @@ void NetworkController::OnMessage(MessageID msgID, MessageListener* sender, cons
     case MessageID::Event_Exception_NullReferenceException:
         _enable = false;
         break;
+    case MessageID::Call_Net_ServerSetting:
+        // A start-up talks to the live environment until its settings reply says otherwise.
+        _init = false;
+        _sereverAPIURL = Server_Live().empty() ? std::string() : Server_Live() + "/api";
+        SendMessageImmediate(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_Setting>());
+        break;
+    case MessageID::Response_Net_Packet:
+        if (!_init)
+            if (std::shared_ptr<Network::Packet_Setting> setting = data.As<Network::Packet_Setting>())
+                SelectEnvironment(*setting);
+        break;
     default:
         break;
     }
+}
+
+NetworkController::ClientCustomData NetworkController::ReadClientCustomData(std::string_view text)
+{
+    ClientCustomData out;
+    size_t start = 0;
+    bool first = true;
+    while (start <= text.size())
+    {
+        size_t end = text.find('#', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view element = text.substr(start, end - start);
+        start = end + 1;
+        if (first)
+        {
+            first = false;
+            if (element == "1")
+                out.serverSelection = true;
+            else if (element != "0")
+                LogManager::LogError("client_custom_data: the flag '" + std::string(element) +
+                                     "' is neither 0 nor 1 and reads as 0");
+            continue;
+        }
+        const size_t eq = element.find('=');
+        int32_t value = 0;
+        const std::string_view key = eq == std::string_view::npos ? std::string_view() : element.substr(0, eq);
+        const std::string_view number = eq == std::string_view::npos ? std::string_view() : element.substr(eq + 1);
+        const auto [at, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (key.empty() || number.empty() || error != std::errc() || at != number.data() + number.size())
+        {
+            LogManager::LogError("client_custom_data: the element '" + std::string(element) +
+                                 "' is not a key, '=' and an integer; skipped");
+            continue;
+        }
+        if (!out.values.emplace(std::string(key), value).second)
+            LogManager::LogError("client_custom_data: the key '" + std::string(key) + "' repeats; skipped");
+    }
+    return out;
+}
+
+void NetworkController::SelectEnvironment(const Packet_Base& packet)
+{
+    _init = true;
+    const auto* setting = dynamic_cast<const Network::Packet_Setting*>(&packet);
+    const std::shared_ptr<Network::ServerSetting> reply = setting ? setting->ResponseData() : nullptr;
+    const std::string text = reply ? reply->client_custom_data : std::string();
+    GameDefine& define = GameDefine::Instance();
+    if (text.empty())
+    {
+        define.ServerType = ServerType_Live;
+        SendMessage(MessageID::Event_Net_UpdateServerURL);
+        return;
+    }
+    const ClientCustomData data = ReadClientCustomData(text);
+#ifdef GC_DEV_TOOLS
+    // The developer flag is stored on the device, where anyone can set it, so the choice of
+    // environment is open in development builds only; a release build reads the flag as 0.
+    if (data.serverSelection && SaveManager::GetInt(SaveManager::Key::Developer, 0) == 1)
+    {
+        SendMessage(MessageID::Call_Logo_ShowServerSelection);
+        return;
+    }
+#endif
+    const auto it = data.values.find(GameDefine::Version);
+    define.ServerType = it == data.values.end() ? ServerType_Live : it->second;
+    SendMessage(MessageID::Event_Net_UpdateServerURL);
 }
 
 void NetworkController::Update()
