@@ -17,6 +17,10 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "net/Packet_Setting.h"
+#include "net/Packet_StageComplete.h"
+#include "net/Packet_StageStart.h"
+#include "net/Packet_TowerStage.h"
+#include "net/Packet_TowerStageComplete.h"
 #include "platform/Crypto.h"
 #include "platform/HttpRequest.h"
 
@@ -270,6 +274,41 @@ void NetworkController::SelectEnvironment(const Packet_Base& packet)
     SendMessage(MessageID::Event_Net_UpdateServerURL);
 }
 
+void NetworkController::PutPlayToken(Packet_Base& packet)
+{
+    // The sender leaves the token empty; it goes once, in the first completion after the start.
+    if (packet.PacketID == Network::PacketID::StageComplete)
+    {
+        if (auto* complete = dynamic_cast<Network::Packet_StageComplete*>(&packet); complete && complete->RequestData())
+            complete->RequestData()->token = _currentPlayStageToken;
+        _currentPlayStageToken.clear();
+    }
+    else if (packet.PacketID == Network::PacketID::TowerStageComplete)
+    {
+        if (auto* complete = dynamic_cast<Network::Packet_TowerStageComplete*>(&packet);
+            complete && complete->RequestData())
+            complete->RequestData()->token = _currentPlayTowerStageToken;
+        _currentPlayTowerStageToken.clear();
+    }
+}
+
+void NetworkController::KeepPlayToken(const Packet_Base& packet)
+{
+    // A start replaces a token that was never used; a reply without one leaves none.
+    if (packet.PacketID == Network::PacketID::StageStart)
+    {
+        const auto* start = dynamic_cast<const Network::Packet_StageStart*>(&packet);
+        const auto reply = start ? start->ResponseData() : nullptr;
+        _currentPlayStageToken = reply && reply->stage ? reply->stage->token : std::string();
+    }
+    else if (packet.PacketID == Network::PacketID::TowerStage)
+    {
+        const auto* start = dynamic_cast<const Network::Packet_TowerStage*>(&packet);
+        const auto reply = start ? start->ResponseData() : nullptr;
+        _currentPlayTowerStageToken = reply ? reply->token : std::string();
+    }
+}
+
 void NetworkController::Update()
 {
     if (_localPending && engine::Time::FrameCount() > _localFrame)
@@ -301,6 +340,7 @@ void NetworkController::SendStep()
     {
         _currentPacket = std::move(_packetQueue.front());
         _packetQueue.pop_front();
+        PutPlayToken(*_currentPacket);
         if (!NetworkMode)
         {
             // The local road answers one frame later.
@@ -483,6 +523,7 @@ void NetworkController::Dispatch(int32_t code, const std::optional<std::string>&
     switch (code)
     {
     case 0:
+        KeepPlayToken(*packet);
         SendMessage(MessageID::Response_Net_UserDataUpdate, packet);
         SendMessage(MessageID::Response_Net_Packet, packet);
         return;

@@ -28,6 +28,10 @@
 #include "net/CryptoUtility.h"
 #include "net/Packet_GameEvents.h"
 #include "net/Packet_Setting.h"
+#include "net/Packet_StageComplete.h"
+#include "net/Packet_StageStart.h"
+#include "net/Packet_TowerStage.h"
+#include "net/Packet_TowerStageComplete.h"
 #include "net/RecordJson.h"
 #include "net/testing/StandinServerProcess.h"
 #include "platform/Crypto.h"
@@ -825,6 +829,102 @@ TEST_F(NetworkControllerTest, ALaterSettingsReplyChangesNothing)
     EXPECT_EQ(GameDefine::Instance().ServerType, NetworkController::ServerType_Live);
     EXPECT_EQ(controller->ApiBase(), server->Base() + "/api");
     EXPECT_EQ(GameLogLines("ERROR"), 0u) << "a later reply is not even read";
+}
+
+// --- Play tokens ----------------------------------------------------------------------------
+
+TEST_F(NetworkControllerTest, AStartTokenGoesOnceIntoTheNextCompletionOfItsKind)
+{
+    // One step of a run: a call, and for a start the token its reply carries.
+    enum class Call
+    {
+        StageStart,
+        StageComplete,
+        TowerStart,
+        TowerComplete,
+        StageStartFails, // the start is refused (-22, no dialog): no token from it
+    };
+    struct Step
+    {
+        Call call;
+        const char* token; // a start's reply token (null: the reply has none); a completion's expected token
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a completion before any start", {{Call::StageComplete, ""}, {Call::TowerComplete, ""}}},
+        {"two completions after one start",
+         {{Call::StageStart, "st-1"}, {Call::StageComplete, "st-1"}, {Call::StageComplete, ""}}},
+        {"two tower completions after one start",
+         {{Call::TowerStart, "tw-1"}, {Call::TowerComplete, "tw-1"}, {Call::TowerComplete, ""}}},
+        {"a later start replaces an unused token",
+         {{Call::StageStart, "st-1"}, {Call::StageStart, "st-2"}, {Call::StageComplete, "st-2"}}},
+        {"a start without a token replaces one too",
+         {{Call::TowerStart, "tw-1"}, {Call::TowerStart, nullptr}, {Call::TowerComplete, ""}}},
+        {"a refused start keeps the token",
+         {{Call::StageStart, "st-1"}, {Call::StageStartFails, nullptr}, {Call::StageComplete, "st-1"}}},
+        {"each kind keeps its own",
+         {{Call::StageStart, "st-1"}, {Call::TowerStart, "tw-1"}, {Call::TowerComplete, "tw-1"},
+          {Call::StageComplete, "st-1"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A fresh queue: tokens live as long as the controller.
+        engine::GameObject::Destroy(&controller->GameObject());
+        RunFrames(2);
+        server->Reset();
+        StartController();
+        recorder->Clear();
+
+        json script = json::array();
+        std::vector<std::shared_ptr<Network::Packet_Base>> packets;
+        std::vector<std::string> expected; // the tokens of the completions, in order
+        for (const Step& step : c.steps)
+        {
+            switch (step.call)
+            {
+            case Call::StageStart:
+                packets.push_back(std::make_shared<Network::Packet_StageStart>(1022));
+                script.push_back(step.token ? json{{"reply", {{"stage", {{"stage_id", 1022}, {"token", step.token}}}}}}
+                                            : json{{"reply", {{"stage", nullptr}}}});
+                break;
+            case Call::StageStartFails:
+                packets.push_back(std::make_shared<Network::Packet_StageStart>(1022));
+                script.push_back({{"status", -22}, {"reply", {{"stage", {{"token", "refused"}}}}}});
+                break;
+            case Call::TowerStart:
+                packets.push_back(std::make_shared<Network::Packet_TowerStage>(7));
+                script.push_back(step.token ? json{{"reply", {{"token", step.token}}}} : json{{"reply", json::object()}});
+                break;
+            case Call::StageComplete:
+                packets.push_back(std::make_shared<Network::Packet_StageComplete>(1022));
+                script.push_back({{"reply", json::object()}});
+                expected.push_back(step.token);
+                break;
+            case Call::TowerComplete:
+                packets.push_back(std::make_shared<Network::Packet_TowerStageComplete>(7));
+                script.push_back({{"reply", json::object()}});
+                expected.push_back(step.token);
+                break;
+            }
+        }
+        server->Script(script.dump());
+        for (const auto& packet : packets)
+            Post(packet);
+        ASSERT_TRUE(WaitForAnswers(packets.size()));
+
+        std::vector<std::string> sent;
+        const json received = server->Received();
+        ASSERT_EQ(received.size(), packets.size());
+        for (const json& call : received)
+            if (call["path"].get<std::string>().ends_with("/complete"))
+                sent.push_back(json::parse(call["plain"].get<std::string>()).at("token"));
+        EXPECT_EQ(sent, expected);
+    }
 }
 
 // --- Unsafe forms ---------------------------------------------------------------------------
