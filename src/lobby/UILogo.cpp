@@ -1,5 +1,6 @@
 #include "lobby/UILogo.h"
 
+#include "core/LogManager.h"
 #include "core/SceneName.h"
 #include "core/game/GameDefine.h"
 #include "engine/GameObject.h"
@@ -94,6 +95,7 @@ engine::Routine UILogo::Direction()
     if (_logo)
         engine::ui::Fade(*_logo, 0.0f, FadeSeconds);
     co_await engine::WaitSeconds(FadeSeconds);
+    LogManager::Log("UILogo: direction end");
     MessageManager::SendMessage(MessageID::Event_Logo_DirectionEnd);
     MessageManager::SendMessage(MessageID::Call_Scene_Load, SceneName::LobbyScene);
 }
