@@ -11,6 +11,7 @@
 #include "core/SceneName.h"
 #include "core/game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/testing/EngineFixture.h"
@@ -84,12 +85,7 @@ TEST_F(UILogoTest, CreatedItAsksForTheSettingsOnTheLiveEnvironmentAndWaits)
 
 TEST_F(UILogoTest, TheDirectionRunsOnceWhicheverWayTheServerWasChosen)
 {
-    constexpr bool devBuild =
-#ifdef GC_DEV_TOOLS
-        true;
-#else
-        false;
-#endif
+    const bool devBuild = engine::Application::IsDevelopmentBuild();
     struct Case
     {
         const char* name;

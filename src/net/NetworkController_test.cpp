@@ -721,12 +721,7 @@ TEST_F(NetworkControllerTest, TheEnvironmentChoosesTheBase)
 
 TEST_F(NetworkControllerTest, TheFirstSettingsReplyChoosesTheEnvironment)
 {
-    constexpr bool devBuild =
-#ifdef GC_DEV_TOOLS
-        true;
-#else
-        false;
-#endif
+    const bool devBuild = engine::Application::IsDevelopmentBuild();
     const std::string live = server->Base() + "/api";
     const std::string beta = "https://beta.invalid/api";
     const std::string alpha = "https://alpha.invalid/api";
