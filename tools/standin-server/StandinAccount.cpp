@@ -75,7 +75,8 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
     json account = json::object();
     account["user_id"] = userId;
     json user = json::parse(Network::WriteRecordJson(Network::UserInfo()).dump());
-    for (const auto& [member, value] : accountTemplate.value("user", json::object()).items())
+    const json start = accountTemplate.value("user", json::object());
+    for (const auto& [member, value] : start.items())
         user[member] = value;
     user["user_id"] = userId;
     account["user"] = std::move(user);
@@ -99,6 +100,7 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
         gifts.push_back(std::move(gift));
     }
     account["gift_serial"] = serial;
+    account["vaults"] = accountTemplate.value("vaults", json::array());
     return account;
 }
 
