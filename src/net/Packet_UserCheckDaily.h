@@ -12,6 +12,7 @@
 #include "net/Record.h"
 #include "net/RewardInfo.h"
 #include "net/UserActivityInfo.h"
+#include "net/UserInfo.h"
 #include "net/UserRankingInfo.h"
 #include "net/WorldInfo.h"
 
@@ -19,10 +20,6 @@ namespace Network
 {
 
 // clang-format off
-#define GC_MEMBERS_Packet_UserCheckDaily_Encrypted_Tower_levels(X) \
-    X(int32_t, tower_id, 0) \
-    X(int32_t, level, 0)
-
 #define GC_MEMBERS_Packet_UserCheckDaily_Encrypted(X) \
     X(int32_t, heart, 0) \
     X(int32_t, heart_next_regen_seconds, 0) \
@@ -59,11 +56,8 @@ public:
     /// The day's counters. The integers are plain: a reply without one sets it to 0.
     struct Encrypted
     {
-        /// The cleared level of one tower.
-        struct Tower_levels
-        {
-            GC_RECORD(Tower_levels, GC_MEMBERS_Packet_UserCheckDaily_Encrypted_Tower_levels);
-        };
+        /// The cleared level of one tower, the record of the login reply.
+        using Tower_levels = UserInfo::Tower_levels;
 
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_UserCheckDaily_Encrypted);
     };

@@ -17,6 +17,9 @@ namespace Network
 {
 
 // clang-format off
+#define GC_MEMBERS_Packet_UserWalcomBackReward_Request_UserWalcomBackReward(X) \
+    X(std::optional<int32_t>, select, std::nullopt)
+
 #define GC_MEMBERS_Packet_UserWalcomBackReward_Encrypted(X) \
     X(std::vector<RewardInfo>, rewards, {}) \
     X(std::optional<int32_t>, welcome_back_reward, std::nullopt)
@@ -26,8 +29,12 @@ namespace Network
 class Packet_UserWalcomBackReward : public Packet_Base
 {
 public:
-    /// No members: sent without a body.
-    GC_PACKET_EMPTY_REQUEST(UserWalcomBackReward);
+    /// The offered reward the player chose; the sender always sets it.
+    struct Request_UserWalcomBackReward : Packet_Base::Request
+    {
+        GC_REQUEST_RECORD(Request_UserWalcomBackReward,
+                          GC_MEMBERS_Packet_UserWalcomBackReward_Request_UserWalcomBackReward);
+    };
 
     /// What was granted, the welcome-back reward state after the call, and the reward members.
     struct Encrypted : UserInfoRewardRelated

@@ -34,8 +34,9 @@ const RouteHandler* RouteTable::Find(std::string_view method, std::string_view p
                                      std::vector<std::string>& params) const
 {
     const std::vector<std::string> segments = Segments(path);
-    for (const Route& route : _routes)
+    for (auto it = _routes.rbegin(); it != _routes.rend(); ++it)
     {
+        const Route& route = *it;
         if (route.method != method || route.segments.size() != segments.size())
             continue;
         std::vector<std::string> matched;
