@@ -246,31 +246,28 @@ NetworkController::ClientCustomData NetworkController::ReadClientCustomData(std:
     return out;
 }
 
-void NetworkController::SelectEnvironment(const Packet_Base& packet)
+void NetworkController::SelectEnvironment(const Network::Packet_Setting& packet)
 {
     _init = true;
-    const auto* setting = dynamic_cast<const Network::Packet_Setting*>(&packet);
-    const std::shared_ptr<Network::ServerSetting> reply = setting ? setting->ResponseData() : nullptr;
+    const std::shared_ptr<Network::ServerSetting> reply = packet.ResponseData();
     const std::string text = reply ? reply->client_custom_data : std::string();
-    GameDefine& define = GameDefine::Instance();
-    if (text.empty())
+    int32_t serverType = ServerType_Live;
+    if (!text.empty())
     {
-        define.ServerType = ServerType_Live;
-        SendMessage(MessageID::Event_Net_UpdateServerURL);
-        return;
-    }
-    const ClientCustomData data = ReadClientCustomData(text);
+        const ClientCustomData data = ReadClientCustomData(text);
 #ifdef GC_DEV_TOOLS
-    // The developer flag is stored on the device, where anyone can set it, so the choice of
-    // environment is open in development builds only; a release build reads the flag as 0.
-    if (data.serverSelection && SaveManager::GetInt(SaveManager::Key::Developer, 0) == 1)
-    {
-        SendMessage(MessageID::Call_Logo_ShowServerSelection);
-        return;
-    }
+        // The developer flag is stored on the device, where anyone can set it, so the choice
+        // of environment is open in development builds only; a release build reads the flag as 0.
+        if (data.serverSelection && SaveManager::GetInt(SaveManager::Key::Developer, 0) == 1)
+        {
+            SendMessage(MessageID::Call_Logo_ShowServerSelection);
+            return;
+        }
 #endif
-    const auto it = data.values.find(GameDefine::Version);
-    define.ServerType = it == data.values.end() ? ServerType_Live : it->second;
+        if (const auto it = data.values.find(GameDefine::Version); it != data.values.end())
+            serverType = it->second;
+    }
+    GameDefine::Instance().ServerType = serverType;
     SendMessage(MessageID::Event_Net_UpdateServerURL);
 }
 

@@ -19,6 +19,11 @@ namespace platform
 class HttpRequest;
 }
 
+namespace Network
+{
+class Packet_Setting;
+}
+
 /// Lives on the first scene's persistent root for the whole run. Screens post a packet with
 /// Request_Net_Packet; the controller queues it, sends one HTTPS request at a time with the
 /// enciphered request record and the "X-QV-" headers, and answers on the bus: on success
@@ -122,7 +127,7 @@ protected:
 
 private:
     /// Picks the environment from the first settings reply of a start-up.
-    void SelectEnvironment(const Network::Packet_Base& packet);
+    void SelectEnvironment(const Network::Packet_Setting& packet);
     /// Fills the token of a completion request from the start reply before it, once.
     void PutPlayToken(Network::Packet_Base& packet);
     /// Keeps the token of a successful start reply for the completion that follows.
