@@ -21,9 +21,17 @@ void LogoScene::Build(engine::Scene&)
 {
     // The scene switcher finds the scene by its root's name.
     engine::GameObject* root = engine::GameObject::Create(std::string(EnumToString(SceneName::LogoScene)));
-    root->AddComponent<engine::ui::Canvas>();
+    // Below the first scene's UI root, so the scene curtain and the dialogs stay on top.
+    root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(-1);
     root->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution(
         {ScreenManager::UIBaseWidth, ScreenManager::UIBaseHeight});
+
+    // The logo stands on a plain backdrop of its own, over whatever the first scene draws.
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", root);
+    engine::ui::RectTransform::Of(*backdrop).StretchToParent();
+    auto* fill = backdrop->AddComponent<engine::ui::Image>();
+    fill->SetColor(BackdropColor);
+    fill->SetRaycastTarget(false);
 
     engine::GameObject* selection = engine::GameObject::Create("ServerSelection", root);
     engine::ui::RectTransform::Of(*selection).StretchToParent();
