@@ -66,7 +66,7 @@ std::string Today()
 }
 
 // The account's attendance record, made on first use: the newcomer rewards from their table,
-// the period event of the new-account template. A kind's reward waits once per day.
+// then the "attendance" members of the new-account template. A kind's reward waits once per day.
 json& Attendance(AccountCall& call)
 {
     json& doc = call.account.Document()["attendance"];
@@ -77,10 +77,11 @@ json& Attendance(AccountCall& call)
         for (const auto& row : Tables().GetDataList<Table_Newbie_attandance>())
             rewards.push_back({{"type", row->odd_reward_type}, {"id", row->odd_reward_id}, {"amount", row->odd_reward_count}});
         doc["newbie_attendance_info"] = {{"rewards", rewards}};
-        if (const auto period = call.content.NewAccount().find("period_attendance_info");
-            period != call.content.NewAccount().end())
-            doc["period_attendance_info"] = *period;
         doc["goal_day"] = 1;
+        // The template may start the attendance members (a period event, goal points).
+        const json start = call.content.NewAccount().value("attendance", json::object());
+        for (const auto& [member, value] : start.items())
+            doc[member] = value;
     }
     const json& claimed = call.account.Document().value("attendance_claimed", json::object());
     for (const char* kind : {"attendance", "newbie_attendance", "period_attendance"})

@@ -85,13 +85,17 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
     const int32_t level = handle.Int("level");
     if (const auto row = Table_Manager::Instance().GetData<Table_Account_exp>(level))
         handle.SetInt("max_heart", row->energy_maximum);
-    for (const json& heroId : accountTemplate.value("heroes", json::array()))
-        if (heroId.is_number_integer())
-        {
-            json& hero = handle.HeroOrNew(heroId.get<int32_t>());
-            hero["level"] = 1;
-            RefreshHeroCaps(hero);
-        }
+    // A heroine of the template is her id (owned, at level 1) or her record's members.
+    for (const json& entry : accountTemplate.value("heroes", json::array()))
+    {
+        const json initial = entry.is_object() ? entry : json{{"hero_id", entry}, {"level", 1}};
+        if (!initial.value("hero_id", json()).is_number_integer())
+            continue;
+        json& hero = handle.HeroOrNew(initial["hero_id"].get<int32_t>());
+        for (const auto& [member, value] : initial.items())
+            hero[member] = value;
+        RefreshHeroCaps(hero);
+    }
     json& gifts = handle.List("gifts");
     int serial = 0;
     for (json gift : accountTemplate.value("gifts", json::array()))

@@ -173,18 +173,18 @@ TEST_F(StandinRoutesTest, AGuestIdFindsOrCreatesItsAccountFromTheTemplate)
     const auto user = Network::ReadRecordText<Network::UserInfo>(Login(again).dump());
     ASSERT_TRUE(user);
     EXPECT_EQ(user->user_id, a[0].second);
-    EXPECT_EQ(user->level, 1);
-    EXPECT_EQ(user->max_heart, Table_Manager::Instance().GetData<Table_Account_exp>(1)->energy_maximum);
+    EXPECT_EQ(user->level, 10);
+    EXPECT_EQ(user->max_heart, Table_Manager::Instance().GetData<Table_Account_exp>(10)->energy_maximum);
     EXPECT_EQ(user->gold, 900000);
     EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008});
     EXPECT_EQ(user->teams.size(), 4u);
     EXPECT_EQ(user->gift_count, 2);
     EXPECT_FALSE(user->developer);
     const json heroes = Must("GET", "/heroes", json::object(), again)["heroes"];
-    ASSERT_EQ(heroes.size(), 3u);
+    ASSERT_EQ(heroes.size(), 4u); // three owned, one with pieces only
     for (const json& hero : heroes)
     {
-        EXPECT_EQ(hero["level"], 1);
+        EXPECT_EQ(hero["level"], hero["hero_id"] == 1004 ? 0 : 1);
         EXPECT_EQ(hero["skill_levels"].size(), 3u);
         EXPECT_EQ(hero["equips"].size(), 2u);
     }
@@ -295,10 +295,10 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     const json won = Must("POST", "/stage/v1/101/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
     EXPECT_EQ(won["stage"]["victory"], 1);
     EXPECT_EQ(won["stage_result"]["gold"], stage->gold);
-    const int32_t needed = tables.GetData<Table_Account_exp>(1)->account_exp_maximum;
+    const int32_t needed = tables.GetData<Table_Account_exp>(10)->account_exp_maximum;
     const bool levelUp = stage->basic_reward_user_exp >= needed;
     EXPECT_EQ(won["stage_result"]["is_level_up"], levelUp);
-    EXPECT_EQ(won["level"], levelUp ? 2 : 1);
+    EXPECT_EQ(won["level"], levelUp ? 11 : 10);
     EXPECT_EQ(won["exp"], levelUp ? stage->basic_reward_user_exp - needed : stage->basic_reward_user_exp);
 
     struct Refused
