@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "RouteSupport.h"
 #include "core/ID_Currency.h"
 #include "net/HeroInfo.h"
 #include "net/RecordJson.h"
@@ -20,12 +21,6 @@ using nlohmann::json;
 
 namespace
 {
-
-int32_t IntOf(const json& object, std::string_view member)
-{
-    const auto it = object.find(member);
-    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
 
 int32_t HeroExpToNext(int32_t level)
 {
@@ -110,10 +105,7 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
 
 json& StandinAccount::List(std::string_view name)
 {
-    json& list = (*_document)[std::string(name)];
-    if (!list.is_array())
-        list = json::array();
-    return list;
+    return ListOf(*_document, name);
 }
 
 int32_t StandinAccount::Int(std::string_view member) const

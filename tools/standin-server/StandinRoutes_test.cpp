@@ -251,7 +251,7 @@ TEST_F(StandinRoutesTest, CompletionsCarryTheTokenOfTheLatestStart)
         const std::string replaced = start();
         const std::string token = start();
         EXPECT_NE(token, replaced);
-        for (const std::string& wrong : {std::string(), replaced, std::string("0") + token.substr(1)})
+        for (const std::string& wrong : {std::string(), replaced, std::string(1, token[0] == '0' ? '1' : '0') + token.substr(1)})
             EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", wrong}}, h).status, -2) << wrong;
         EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", token}}, h).status, 0);
         EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", token}}, h).status, -2);
