@@ -3,11 +3,16 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <strings.h>
+
+#include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <stdexcept>
 
 #include "StandinContent.h"
 #include "StandinServer.h"
+#include "tables/Table_Manager.h"
 
 namespace standin
 {
@@ -39,6 +44,50 @@ StandinReply NoContent()
 }
 
 } // namespace
+
+const Table_Manager& Tables()
+{
+    return Table_Manager::Instance();
+}
+
+int32_t IntOf(const json& object, std::string_view member)
+{
+    if (!object.is_object())
+        return 0;
+    const auto it = object.find(member);
+    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
+}
+
+bool Contains(const json& list, int32_t value)
+{
+    return list.is_array() && std::find(list.begin(), list.end(), json(value)) != list.end();
+}
+
+json& ListOf(json& object, std::string_view member)
+{
+    json& list = object[std::string(member)];
+    if (!list.is_array())
+        list = json::array();
+    return list;
+}
+
+std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback)
+{
+    for (const auto& [field, value] : request.headers)
+        if (field.size() == name.size() && ::strncasecmp(field.data(), name.data(), name.size()) == 0)
+            return value;
+    return std::string(fallback);
+}
+
+std::string UtcNow(const char* format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[64];
+    std::strftime(text, sizeof(text), format, &utc);
+    return text;
+}
 
 StandinReply Ok(json record)
 {

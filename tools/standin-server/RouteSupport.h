@@ -17,10 +17,25 @@
 #include "StandinAccountBook.h"
 #include "net/ErrorCode.h"
 
+class Table_Manager;
+
 namespace standin
 {
 
 class StandinContent;
+
+/// The game tables of the content pack (loaded once at start, read-only afterwards).
+const Table_Manager& Tables();
+/// An integer member of a JSON object; 0 when it is missing or not an integer.
+int32_t IntOf(const nlohmann::json& object, std::string_view member);
+/// Whether a JSON list holds the integer `value`.
+bool Contains(const nlohmann::json& list, int32_t value);
+/// The list member `member` of `object`, made an empty list when it is missing or not a list.
+nlohmann::json& ListOf(nlohmann::json& object, std::string_view member);
+/// The value of the request header `name` (case-insensitive); `fallback` without one.
+std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback = {});
+/// The current UTC time in a strftime format.
+std::string UtcNow(const char* format);
 
 /// A reply with status 0 and `record`.
 StandinReply Ok(nlohmann::json record = nlohmann::json::object());

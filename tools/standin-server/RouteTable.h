@@ -39,7 +39,8 @@ using RouteHandler = std::function<StandinReply(const StandinRequest&, StandinSt
 
 /// Routes by method and path. A pattern is a path whose "{}" segments match any one segment
 /// and are handed to the handler in order: "/stage/v1/{}" matches "/stage/v1/1011". Where
-/// two routes match, the one added last answers, so a test can stand in for a call.
+/// several routes match, the one with the most fixed segments answers ("/stage/v1/free" before
+/// "/stage/v1/{}"), and among those the one added last, so a test can stand in for a call.
 /// Handlers run one at a time (the server holds its state lock around them).
 class RouteTable
 {

@@ -18,24 +18,6 @@ using nlohmann::json;
 namespace
 {
 
-std::string ServerDate()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%S+00:00", &utc);
-    return text;
-}
-
-std::string Host(const StandinRequest& request)
-{
-    for (const auto& [name, value] : request.headers)
-        if (name.size() == 4 && (name[0] == 'H' || name[0] == 'h') && name.substr(1) == "ost")
-            return value;
-    return "127.0.0.1";
-}
-
 // The sign-in calls of one platform: sign in, and bind to the signed-in account.
 void AddPlatform(RouteTable& table, const std::string& kind)
 {
@@ -63,7 +45,7 @@ void RegisterAccountRoutes(RouteTable& table)
 {
     AddContentRoute(table, "GET", "/setting", [](const StandinRequest&, StandinState&, const StandinContent& content) {
         json settings = content.Settings();
-        settings["server_date"] = ServerDate();
+        settings["server_date"] = UtcNow("%Y-%m-%dT%H:%M:%S+00:00");
         return Ok(std::move(settings));
     });
     AddAccountRoute(table, "GET", "/game-events", [](AccountCall& call) { return Ok(call.content.GameEvents()); });
@@ -75,7 +57,7 @@ void RegisterAccountRoutes(RouteTable& table)
         {
             const std::string page = notice.value("content_url", "");
             if (page.starts_with("/"))
-                notice["content_url"] = "https://" + Host(call.request) + page;
+                notice["content_url"] = "https://" + HeaderOf(call.request, "Host", "127.0.0.1") + page;
         }
         return Ok(std::move(notices));
     });

@@ -39,22 +39,6 @@ constexpr int32_t SearchCashPerMinute = 1;
 // Reward chances of the stage reward table are given in ten-thousandths.
 constexpr int32_t ChanceScale = 10000;
 
-const Table_Manager& Tables()
-{
-    return Table_Manager::Instance();
-}
-
-int32_t IntOf(const json& object, const char* member)
-{
-    const auto it = object.find(member);
-    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
-
-bool Contains(const json& list, int32_t value)
-{
-    return list.is_array() && std::find(list.begin(), list.end(), json(value)) != list.end();
-}
-
 int32_t Chance()
 {
     const std::string hex = RandomHex(2);

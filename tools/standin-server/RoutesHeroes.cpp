@@ -35,17 +35,6 @@ constexpr int32_t SkillGoldPerLevel = 1000;
 // The fixed materials of an awakening step (`need_item1` to `need_item3`).
 constexpr int32_t AwakeItems[] = {20, 21, 22};
 
-const Table_Manager& Tables()
-{
-    return Table_Manager::Instance();
-}
-
-int32_t IntOf(const json& object, const char* member)
-{
-    const auto it = object.find(member);
-    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
-
 int32_t Grade(int32_t heroId)
 {
     const auto row = Tables().GetData<Table_Character>(heroId);

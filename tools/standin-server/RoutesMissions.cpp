@@ -27,30 +27,6 @@ using nlohmann::json;
 namespace
 {
 
-const Table_Manager& Tables()
-{
-    return Table_Manager::Instance();
-}
-
-int32_t IntOf(const json& object, const char* member)
-{
-    const auto it = object.find(member);
-    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
-
-bool Contains(const json& list, int32_t value)
-{
-    return list.is_array() && std::find(list.begin(), list.end(), json(value)) != list.end();
-}
-
-json& ListOf(json& object, const char* member)
-{
-    json& list = object[member];
-    if (!list.is_array())
-        list = json::array();
-    return list;
-}
-
 // The claims of one mission family: the rows of table T, the list of claimed ids, and
 // whether an entry may be claimed beside that.
 template <class T> struct Family

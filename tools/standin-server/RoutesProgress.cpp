@@ -39,34 +39,8 @@ constexpr int32_t SubscriptionRewardCash = 100;
 constexpr int32_t AstronGaugeFull = 100;
 constexpr int32_t AstronRewardCash = 100;
 
-const Table_Manager& Tables()
-{
-    return Table_Manager::Instance();
-}
-
-int32_t IntOf(const json& object, const char* member)
-{
-    const auto it = object.find(member);
-    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
-
-bool Contains(const json& list, int32_t value)
-{
-    return list.is_array() && std::find(list.begin(), list.end(), json(value)) != list.end();
-}
-
-std::string Today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[16];
-    std::strftime(text, sizeof(text), "%Y-%m-%d", &utc);
-    return text;
-}
-
 // The account's attendance record, made on first use: the newcomer rewards from their table,
-// the period event of the new-account template. A kind's reward waits once per day.
+// then the "attendance" members of the new-account template. A kind's reward waits once per day.
 json& Attendance(AccountCall& call)
 {
     json& doc = call.account.Document()["attendance"];
@@ -77,15 +51,16 @@ json& Attendance(AccountCall& call)
         for (const auto& row : Tables().GetDataList<Table_Newbie_attandance>())
             rewards.push_back({{"type", row->odd_reward_type}, {"id", row->odd_reward_id}, {"amount", row->odd_reward_count}});
         doc["newbie_attendance_info"] = {{"rewards", rewards}};
-        if (const auto period = call.content.NewAccount().find("period_attendance_info");
-            period != call.content.NewAccount().end())
-            doc["period_attendance_info"] = *period;
         doc["goal_day"] = 1;
+        // The template may start the attendance members (a period event, goal points).
+        const json start = call.content.NewAccount().value("attendance", json::object());
+        for (const auto& [member, value] : start.items())
+            doc[member] = value;
     }
     const json& claimed = call.account.Document().value("attendance_claimed", json::object());
     for (const char* kind : {"attendance", "newbie_attendance", "period_attendance"})
-        doc[std::string(kind) + "_has_reward"] = claimed.value(kind, "") != Today();
-    doc["server_date"] = Today();
+        doc[std::string(kind) + "_has_reward"] = claimed.value(kind, "") != UtcNow("%Y-%m-%d");
+    doc["server_date"] = UtcNow("%Y-%m-%d");
     return doc;
 }
 
@@ -99,7 +74,7 @@ StandinReply Attend(AccountCall& call, const std::string& kind, const std::optio
     const int32_t day = IntOf(attendance, (kind + "_day").c_str()) + 1;
     attendance[kind + "_day"] = day;
     attendance[kind + "_has_reward"] = false;
-    call.account.Document()["attendance_claimed"][kind] = Today();
+    call.account.Document()["attendance_claimed"][kind] = UtcNow("%Y-%m-%d");
     json rewards = json::array({call.account.Grant(IntOf(*reward, "type"), IntOf(*reward, "id"), IntOf(*reward, "amount"))});
     return call.Rewarded(json{{kind + "_day", day}, {kind + "_has_reward", false}, {"rewards", rewards}});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "RouteSupport.h"
 #include "core/ID_Currency.h"
 #include "net/HeroInfo.h"
 #include "net/RecordJson.h"
@@ -20,12 +21,6 @@ using nlohmann::json;
 
 namespace
 {
-
-int32_t IntOf(const json& object, std::string_view member)
-{
-    const auto it = object.find(member);
-    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
-}
 
 int32_t HeroExpToNext(int32_t level)
 {
@@ -85,13 +80,17 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
     const int32_t level = handle.Int("level");
     if (const auto row = Table_Manager::Instance().GetData<Table_Account_exp>(level))
         handle.SetInt("max_heart", row->energy_maximum);
-    for (const json& heroId : accountTemplate.value("heroes", json::array()))
-        if (heroId.is_number_integer())
-        {
-            json& hero = handle.HeroOrNew(heroId.get<int32_t>());
-            hero["level"] = 1;
-            RefreshHeroCaps(hero);
-        }
+    // A heroine of the template is her id (owned, at level 1) or her record's members.
+    for (const json& entry : accountTemplate.value("heroes", json::array()))
+    {
+        const json initial = entry.is_object() ? entry : json{{"hero_id", entry}, {"level", 1}};
+        if (!initial.value("hero_id", json()).is_number_integer())
+            continue;
+        json& hero = handle.HeroOrNew(initial["hero_id"].get<int32_t>());
+        for (const auto& [member, value] : initial.items())
+            hero[member] = value;
+        RefreshHeroCaps(hero);
+    }
     json& gifts = handle.List("gifts");
     int serial = 0;
     for (json gift : accountTemplate.value("gifts", json::array()))
@@ -106,10 +105,7 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
 
 json& StandinAccount::List(std::string_view name)
 {
-    json& list = (*_document)[std::string(name)];
-    if (!list.is_array())
-        list = json::array();
-    return list;
+    return ListOf(*_document, name);
 }
 
 int32_t StandinAccount::Int(std::string_view member) const

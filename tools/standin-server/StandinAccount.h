@@ -29,7 +29,8 @@ public:
     explicit StandinAccount(nlohmann::json& document) : _document(&document) {}
 
     /// A new account from the new-account template: the login record's initial members with
-    /// the template's "user" over them, the template's heroines at level 1 and its mail.
+    /// the template's "user" over them, its "heroes" (ids of heroines owned at level 1, or
+    /// heroine records), its mail ("gifts") and vault entries ("vaults").
     static nlohmann::json Create(const nlohmann::json& accountTemplate, std::string_view userId);
 
     nlohmann::json& Document() { return *_document; }

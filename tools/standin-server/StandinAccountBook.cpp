@@ -2,8 +2,6 @@
 
 #include <openssl/crypto.h>
 
-#include <strings.h>
-
 #include "RouteSupport.h"
 #include "RouteTable.h"
 
@@ -14,14 +12,6 @@ using nlohmann::json;
 
 namespace
 {
-
-std::string Header(const StandinRequest& request, std::string_view name)
-{
-    for (const auto& [field, value] : request.headers)
-        if (field.size() == name.size() && ::strncasecmp(field.data(), name.data(), name.size()) == 0)
-            return value;
-    return {};
-}
 
 bool SameText(const std::string& a, const std::string& b)
 {
@@ -110,8 +100,8 @@ json StandinAccountBook::Bind(StandinAccount account, std::string_view kind, con
 
 json* StandinAccountBook::Authenticate(const StandinRequest& request)
 {
-    const std::string userId = Header(request, "X-QV-id");
-    const std::string credential = Header(request, "X-QV-credential");
+    const std::string userId = HeaderOf(request, "X-QV-id");
+    const std::string credential = HeaderOf(request, "X-QV-credential");
     if (userId.empty() || credential.empty())
         return nullptr;
     json& accounts = Accounts();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,11 @@
 #include "net/RecordJson.h"
 #include "net/ServerSetting.h"
 #include "net/UserInfo.h"
+#include "net/Packet_GameContens.h"
+#include "net/Packet_GameEvents.h"
+#include "net/Packet_Notices.h"
 #include "net/WireEnvelope.h"
+#include "tables/Table_Character.h"
 #include "tables/Table_Account_exp.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
@@ -62,14 +67,14 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    void Start(bool developer)
+    void Start(bool developer, const std::filesystem::path& content = std::filesystem::path(GC_STANDIN_TESTDATA) / "server")
     {
         server.reset();
         dir = std::filesystem::temp_directory_path() / ("gc_standin_routes_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::string error;
         StandinServer::Options options{dir, 0, Key, Iv};
-        options.content = StandinContent::Load(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", error);
+        options.content = StandinContent::Load(content, error);
         ASSERT_TRUE(options.content) << error;
         options.developer = developer;
         server = StandinServer::Start(std::move(options), error);
@@ -173,18 +178,18 @@ TEST_F(StandinRoutesTest, AGuestIdFindsOrCreatesItsAccountFromTheTemplate)
     const auto user = Network::ReadRecordText<Network::UserInfo>(Login(again).dump());
     ASSERT_TRUE(user);
     EXPECT_EQ(user->user_id, a[0].second);
-    EXPECT_EQ(user->level, 1);
-    EXPECT_EQ(user->max_heart, Table_Manager::Instance().GetData<Table_Account_exp>(1)->energy_maximum);
+    EXPECT_EQ(user->level, 10);
+    EXPECT_EQ(user->max_heart, Table_Manager::Instance().GetData<Table_Account_exp>(10)->energy_maximum);
     EXPECT_EQ(user->gold, 900000);
     EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008});
     EXPECT_EQ(user->teams.size(), 4u);
     EXPECT_EQ(user->gift_count, 2);
     EXPECT_FALSE(user->developer);
     const json heroes = Must("GET", "/heroes", json::object(), again)["heroes"];
-    ASSERT_EQ(heroes.size(), 3u);
+    ASSERT_EQ(heroes.size(), 4u); // three owned, one with pieces only
     for (const json& hero : heroes)
     {
-        EXPECT_EQ(hero["level"], 1);
+        EXPECT_EQ(hero["level"], hero["hero_id"] == 1004 ? 0 : 1);
         EXPECT_EQ(hero["skill_levels"].size(), 3u);
         EXPECT_EQ(hero["equips"].size(), 2u);
     }
@@ -246,7 +251,7 @@ TEST_F(StandinRoutesTest, CompletionsCarryTheTokenOfTheLatestStart)
         const std::string replaced = start();
         const std::string token = start();
         EXPECT_NE(token, replaced);
-        for (const std::string& wrong : {std::string(), replaced, std::string("0") + token.substr(1)})
+        for (const std::string& wrong : {std::string(), replaced, std::string(1, token[0] == '0' ? '1' : '0') + token.substr(1)})
             EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", wrong}}, h).status, -2) << wrong;
         EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", token}}, h).status, 0);
         EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", token}}, h).status, -2);
@@ -295,10 +300,10 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     const json won = Must("POST", "/stage/v1/101/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
     EXPECT_EQ(won["stage"]["victory"], 1);
     EXPECT_EQ(won["stage_result"]["gold"], stage->gold);
-    const int32_t needed = tables.GetData<Table_Account_exp>(1)->account_exp_maximum;
+    const int32_t needed = tables.GetData<Table_Account_exp>(10)->account_exp_maximum;
     const bool levelUp = stage->basic_reward_user_exp >= needed;
     EXPECT_EQ(won["stage_result"]["is_level_up"], levelUp);
-    EXPECT_EQ(won["level"], levelUp ? 2 : 1);
+    EXPECT_EQ(won["level"], levelUp ? 11 : 10);
     EXPECT_EQ(won["exp"], levelUp ? stage->basic_reward_user_exp - needed : stage->basic_reward_user_exp);
 
     struct Refused
@@ -358,6 +363,54 @@ TEST_F(StandinRoutesTest, ServesTheSettingsAndTheNoticePages)
                           Case{"/notices/page.htm", 404}})
         EXPECT_EQ(server->Handle("GET", c.target, {}, {}).status, c.status) << c.target;
     EXPECT_NE(server->Handle("GET", "/notices/page.html", {}, {}).body.find("test page"), std::string::npos);
+}
+
+// The project's own server data (content/server), as offline play serves it, read by the
+// client's records.
+TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
+{
+    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    const auto setting = Network::ReadRecordText<Network::ServerSetting>(Call("GET", "/setting").record.dump());
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->latest_version, 61);
+    EXPECT_EQ(setting->client_custom_data, "0#1.23.0 kqm=0");
+    EXPECT_EQ(setting->service_maintenance, "");
+    EXPECT_NE(setting->android_asset_ver.find('#'), std::string::npos);
+
+    const Headers h = SignIn();
+    const auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->level, 1);
+    EXPECT_GT(user->gold.value_or(0), 0);
+    EXPECT_GT(user->cash.value_or(0), 0);
+    EXPECT_GT(user->heart.value_or(0), 0);
+    EXPECT_FALSE(user->items.empty());
+    EXPECT_EQ(user->teams.size(), 4u);
+    EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008}); // the first-play tutorial is done
+    EXPECT_EQ(user->gift_count, 1);
+    const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+    ASSERT_EQ(heroes.size(), 3u);
+    for (const json& hero : heroes)
+        EXPECT_TRUE(Table_Manager::Instance().GetData<Table_Character>(hero["hero_id"].get<int32_t>())) << hero;
+
+    Network::Packet_GameEvents events;
+    ASSERT_TRUE(events.SetResponseJsonText(Must("GET", "/game-events", json::object(), h).dump()));
+    EXPECT_FALSE(events.ResponseData()->game_events.empty());
+    Network::Packet_GameContens contents;
+    ASSERT_TRUE(contents.SetResponseJsonText(Must("GET", "/game-contents", json::object(), h).dump()));
+    EXPECT_FALSE(contents.ResponseData()->veltra_pass->contents.empty());
+    EXPECT_FALSE(contents.ResponseData()->rudolf_race->rewards1.empty());
+    EXPECT_GT(contents.ResponseData()->event_stage->limit_count, 0);
+    Network::Packet_Notices notices;
+    ASSERT_TRUE(notices.SetResponseJsonText(Must("GET", "/notices", json::object(), h).dump()));
+    std::set<std::string> categories;
+    for (const Network::NoticeInfo& notice : notices.ResponseData()->notices)
+    {
+        categories.insert(notice.category);
+        const std::string page = notice.content_url.substr(notice.content_url.find("/notices/"));
+        EXPECT_EQ(server->Handle("GET", page, {}, {}).status, 200u) << page;
+    }
+    EXPECT_EQ(categories, (std::set<std::string>{"notice", "event"}));
 }
 
 } // namespace
