@@ -117,7 +117,10 @@ void ScriptedSkillHost::RunScript(BattleCharacter* caster, BattleCharacter* skil
     // Units are held by handle between steps: a step's messages may destroy a unit.
     const engine::Ref<BattleCharacter> casterRef(caster);
     std::vector<engine::Ref<BattleCharacter>> damaged;
-    for (const Step& step : Script)
+    std::vector<Step> script = Script;
+    if (script.empty() && BlowWhenUnscripted && caster->Data())
+        script.push_back({Step::Kind::Blow, caster->Data()->GetCurrentStat(Type_Attribution::Attack), {}, nullptr});
+    for (const Step& step : script)
     {
         const engine::Ref<BattleCharacter> target = step.target ? step.target : engine::Ref<BattleCharacter>(skillTarget);
         const std::shared_ptr<Data_Character> casterData = casterRef ? casterRef->Data() : nullptr;

@@ -37,6 +37,9 @@ public:
     };
 
     std::vector<Step> Script;
+    /// With no script, one blow of the caster's attack stat at the skill's target (the battles
+    /// fought on stand-ins).
+    bool BlowWhenUnscripted = false;
     int32_t CheckDelayFrames = 0;
     int32_t CardLevel = 0;
 
