@@ -134,9 +134,11 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 void InstallBattleStandIns()
 {
+    // A skill of the stand-in host hits with ten times the caster's attack.
+    constexpr int32_t StandInSkillRate = 100000;
     BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
         if (!subModel)
-            root.AddComponent<ScriptedSkillHost>()->BlowWhenUnscripted = true;
+            root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
     });
     BattleScenes::SetInstaller("standins", [](BattleSceneParts& parts) {
         ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, CharacterGroupID::Monster);

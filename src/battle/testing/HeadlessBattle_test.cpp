@@ -109,7 +109,7 @@ TEST_F(HeadlessBattleTest, OneSeedGivesOneBattleAndAnotherSeedAnother)
 // opening scenario, fought to their results.
 TEST_F(HeadlessBattleTest, TheContentsBattlesEndInAResult)
 {
-    for (const char* battle : {"stage:106", "story:13"})
+    for (const char* battle : {"stage:106", "stage:20001", "stage:40001", "story:13", "story:14"})
     {
         const HeadlessBattle::Result result = Fight(battle, 7);
         EXPECT_EQ(result.exitCode, 0) << battle << ": " << result.line;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleCharacter.h"
+#include "battle/BattleRate.h"
 #include "battle/records/Msg_BattleCharacterCondition.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "engine/GameObject.h"
@@ -118,8 +119,12 @@ void ScriptedSkillHost::RunScript(BattleCharacter* caster, BattleCharacter* skil
     const engine::Ref<BattleCharacter> casterRef(caster);
     std::vector<engine::Ref<BattleCharacter>> damaged;
     std::vector<Step> script = Script;
-    if (script.empty() && BlowWhenUnscripted && caster->Data())
-        script.push_back({Step::Kind::Blow, caster->Data()->GetCurrentStat(Type_Attribution::Attack), {}, nullptr});
+    if (script.empty() && UnscriptedBlowRate > 0 && caster->Data())
+        script.push_back({Step::Kind::Blow,
+                          BattleRate::CeilOf(UnscriptedBlowRate,
+                                             static_cast<float>(caster->Data()->GetCurrentStat(Type_Attribution::Attack))),
+                          {},
+                          nullptr});
     for (const Step& step : script)
     {
         const engine::Ref<BattleCharacter> target = step.target ? step.target : engine::Ref<BattleCharacter>(skillTarget);
