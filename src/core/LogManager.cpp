@@ -178,11 +178,12 @@ bool IsNameChar(char c)
 char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Field names that carry secrets, compared in lower case with '_' and '-' removed, so that
-// "lobby_server_token", "accessToken", "X-Api-Key" and "Credential" all match.
+// "lobby_server_token", "accessToken", "X-Api-Key" and "Credential" all match. A guest
+// account's "account_id" is the device's long-lived sign-in secret.
 bool IsSecretName(std::string_view name)
 {
-    static constexpr std::string_view Words[] = {"token", "credential", "password", "passwd",
-                                                 "secret", "authorization", "apikey"};
+    static constexpr std::string_view Words[] = {"token",  "credential",    "password", "passwd",
+                                                 "secret", "authorization", "apikey",   "accountid"};
     std::string folded;
     folded.reserve(name.size());
     for (char c : name)

@@ -473,6 +473,7 @@ TEST_F(LogManagerTest, SecretsAreRedactedOnTheWayIn)
         {R"({"user_id":12,"lobby_server_token":"abc.def","name":"Aria"})",
          R"({"user_id":12,"lobby_server_token":"***","name":"Aria"})"},
         {R"({"credential": "x\"y", "n": 1})", R"({"credential": "***", "n": 1})"},
+        {R"({"account_id":"6f1c2a7e-93b4","user_id":"u1"})", R"({"account_id":"***","user_id":"u1"})"},
         {"GET /lobby/?EIO=3&transport=websocket&token=T0K3N&x=1",
          "GET /lobby/?EIO=3&transport=websocket&token=***&x=1"},
         {"Authorization: Bearer abc123 next", "Authorization: Bearer *** next"},

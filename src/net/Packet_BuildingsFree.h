@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/RewardInfo.h"
@@ -24,9 +25,7 @@ class Packet_BuildingsFree : public Packet_Base
 {
 public:
     /// No members: sent without a body.
-    struct Request_BuildingsFree : Packet_Base::Request
-    {
-    };
+    GC_PACKET_EMPTY_REQUEST(BuildingsFree);
 
     /// The video rewards taken so far, what was granted, and the reward members.
     struct Encrypted : UserInfoRewardRelated
@@ -38,14 +37,7 @@ public:
 
     int32_t SlotIndex;
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_BuildingsFree> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(BuildingsFree, Encrypted);
 };
 
 } // namespace Network

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/VeltraPassContentInfo.h"
@@ -24,9 +25,7 @@ class Packet_GameContens : public Packet_Base
 {
 public:
     /// No members: sent without a body.
-    struct Request_GameContens : Packet_Base::Request
-    {
-    };
+    GC_PACKET_EMPTY_REQUEST(GameContens);
 
     /// Each record starts as a new one; `Has` tells whether the reply held it.
     struct Encrypted
@@ -36,14 +35,7 @@ public:
 
     Packet_GameContens();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_GameContens> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(GameContens, Encrypted);
 };
 
 } // namespace Network

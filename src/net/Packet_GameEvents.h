@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 
@@ -28,9 +29,7 @@ class Packet_GameEvents : public Packet_Base
 {
 public:
     /// No members: sent without a body.
-    struct Request_GameEvents : Packet_Base::Request
-    {
-    };
+    GC_PACKET_EMPTY_REQUEST(GameEvents);
 
     /// The running game events.
     struct Encrypted
@@ -47,14 +46,7 @@ public:
 
     Packet_GameEvents();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_GameEvents> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(GameEvents, Encrypted);
 };
 
 } // namespace Network

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/RewardInfo.h"
@@ -42,14 +43,10 @@ public:
 
     explicit Packet_GuildRaidStagecomplete(int32_t stageLevel);
 
+    /// The raid stage's level, also in the path.
     int32_t StageLevel = 0;
 
-    std::shared_ptr<Request_GuildRaidStagecomplete> RequestData() const;
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(GuildRaidStagecomplete, Encrypted);
 };
 
 } // namespace Network

@@ -1,6 +1,6 @@
 #include "net/Packet_StageComplete.h"
 
-#include <string>
+#include <fmt/format.h>
 
 #include "net/RecordJson.h"
 
@@ -11,19 +11,11 @@ GC_DEFINE_REQUEST_JSON_TEXT(Packet_StageComplete::Request_StageComplete);
 
 Packet_StageComplete::Packet_StageComplete(int32_t stageId)
     : Packet_Base(PacketID::StageComplete, WebRequestMethod::Post,
-                  "/stage/v1/" + std::to_string(stageId) + "/complete", std::make_shared<Request_StageComplete>()),
+                  fmt::format("/stage/v1/{}/complete", stageId), std::make_shared<Request_StageComplete>()),
       StageId(stageId)
 {
 }
 
-std::shared_ptr<Packet_StageComplete::Request_StageComplete> Packet_StageComplete::RequestData() const
-{
-    return std::dynamic_pointer_cast<Request_StageComplete>(_request);
-}
-
-bool Packet_StageComplete::SetResponseJsonText(std::string_view text)
-{
-    return ReadReplyText(text, _response, "Packet_StageComplete reply");
-}
+GC_DEFINE_PACKET_ACCESSORS(StageComplete);
 
 } // namespace Network

@@ -1,12 +1,14 @@
 #pragma once
-// The report of a finished stage battle.
+// Reports a stage battle.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/ResearchHeroInfo.h"
@@ -45,24 +47,26 @@ namespace Network
     X(std::vector<ResearchHeroInfo>, research_heroes, {})
 // clang-format on
 
-/// Reports a finished stage battle (POST "/stage/v1/" + the stage id + "/complete"). The
-/// numbers are the client's claims; the server decides what the battle gives. The request
-/// queue fills `token` from the latest start reply.
+/// Reports the battle of stage `StageId` (POST "/stage/v1/" + stage + "/complete"). The
+/// sender leaves `token` empty: the request queue fills it as the request leaves.
 class Packet_StageComplete : public Packet_Base
 {
 public:
-    /// How often one skill was used.
+    /// How often one skill was used in the battle.
     struct Skills
     {
         GC_RECORD(Skills, GC_MEMBERS_Packet_StageComplete_Skills);
     };
 
+    /// 1 after a victory and 0 after a defeat, the battle's seconds, the play token, the skills
+    /// used, and after a victory the skill that ended the battle.
     struct Request_StageComplete : Packet_Base::Request
     {
         GC_REQUEST_RECORD(Request_StageComplete, GC_MEMBERS_Packet_StageComplete_Request_StageComplete);
     };
 
-    /// The stage and what it gave, the account values after the call and the reward members.
+    /// The stage and the battle's result, the player's new totals, formations and recruit
+    /// slots, and the reward members.
     struct Encrypted : UserInfoRewardRelated
     {
         GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_StageComplete_Encrypted);
@@ -70,14 +74,10 @@ public:
 
     explicit Packet_StageComplete(int32_t stageId);
 
-    int32_t StageId = 0;
+    /// The stage, also in the path.
+    int32_t StageId;
 
-    std::shared_ptr<Request_StageComplete> RequestData() const;
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(StageComplete, Encrypted);
 };
 
 } // namespace Network

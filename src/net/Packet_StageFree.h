@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/RewardInfo.h"
@@ -24,9 +25,7 @@ class Packet_StageFree : public Packet_Base
 {
 public:
     /// No members: sent without a body.
-    struct Request_StageFree : Packet_Base::Request
-    {
-    };
+    GC_PACKET_EMPTY_REQUEST(StageFree);
 
     /// What was granted, the video stamina after the call (plain integers: a reply without
     /// them sets 0) and the reward members.
@@ -37,14 +36,7 @@ public:
 
     Packet_StageFree();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_StageFree> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(StageFree, Encrypted);
 };
 
 } // namespace Network

@@ -1,10 +1,11 @@
 #pragma once
-// The start of a stage battle.
+// Starts a stage battle.
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/StageInfo.h"
@@ -23,17 +24,18 @@ namespace Network
     X(std::shared_ptr<StageInfo>, stage, New<StageInfo>())
 // clang-format on
 
-/// Starts a stage battle with one of the player's teams (POST "/stage/v1/" + the stage id).
-/// The reply's stage carries the play token of the battle's completion report.
+/// Starts the battle of stage `StageId` (POST "/stage/v1/" + stage). The request queue
+/// keeps the reply's `stage.token` for the next stage completion.
 class Packet_StageStart : public Packet_Base
 {
 public:
+    /// The team that fights.
     struct Request_StageStart : Packet_Base::Request
     {
         GC_REQUEST_RECORD(Request_StageStart, GC_MEMBERS_Packet_StageStart_Request_StageStart);
     };
 
-    /// The stamina after the call, the team as recorded and the started stage.
+    /// The stamina after the call, the team as recorded and the stage with its play token.
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_StageStart_Encrypted);
@@ -41,14 +43,10 @@ public:
 
     explicit Packet_StageStart(int32_t stageId);
 
-    int32_t StageId = 0;
+    /// The stage, also in the path.
+    int32_t StageId;
 
-    std::shared_ptr<Request_StageStart> RequestData() const;
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(StageStart, Encrypted);
 };
 
 } // namespace Network

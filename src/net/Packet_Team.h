@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/TeamInfo.h"
@@ -39,14 +40,7 @@ public:
 
     Packet_Team();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_Team> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(Team, Encrypted);
 };
 
 } // namespace Network

@@ -1,10 +1,12 @@
 #pragma once
-// The start of a tower battle.
+// Starts a tower battle.
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 
@@ -19,16 +21,18 @@ namespace Network
     X(std::string, token, "")
 // clang-format on
 
-/// Starts a tower floor's battle with one of the player's teams (POST "/tower/stages/" + the
-/// floor's stage id). The reply's token goes with the floor's completion report.
+/// Starts the battle of tower stage `TowerStageId` (POST "/tower/stages/" + stage). The
+/// request queue keeps the reply's token for the next tower completion.
 class Packet_TowerStage : public Packet_Base
 {
 public:
+    /// The team that fights.
     struct Request_TowerStage : Packet_Base::Request
     {
         GC_REQUEST_RECORD(Request_TowerStage, GC_MEMBERS_Packet_TowerStage_Request_TowerStage);
     };
 
+    /// The play token.
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_TowerStage_Encrypted);
@@ -36,14 +40,10 @@ public:
 
     explicit Packet_TowerStage(int32_t towerStageId);
 
-    int32_t TowerStageId = 0;
+    /// The tower stage, also in the path.
+    int32_t TowerStageId;
 
-    std::shared_ptr<Request_TowerStage> RequestData() const;
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(TowerStage, Encrypted);
 };
 
 } // namespace Network

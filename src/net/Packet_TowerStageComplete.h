@@ -1,12 +1,14 @@
 #pragma once
-// The report of a finished tower battle.
+// Reports a tower battle.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/ResearchHeroInfo.h"
@@ -40,21 +42,23 @@ namespace Network
     X(std::vector<ResearchHeroInfo>, research_heroes, {})
 // clang-format on
 
-/// Reports a finished tower floor (POST "/tower/stages/" + the floor's stage id +
-/// "/complete"). The request queue fills `token` from the latest tower start reply.
+/// Reports the battle of tower stage `TowerStageId` (POST "/tower/stages/" + stage +
+/// "/complete"). The sender leaves `token` empty: the request queue fills it.
 class Packet_TowerStageComplete : public Packet_Base
 {
 public:
+    /// 1 after a victory and 0 after a defeat, the battle's seconds and the play token.
     struct Request_TowerStageComplete : Packet_Base::Request
     {
-        GC_REQUEST_RECORD(Request_TowerStageComplete, GC_MEMBERS_Packet_TowerStageComplete_Request_TowerStageComplete);
+        GC_REQUEST_RECORD(Request_TowerStageComplete,
+                          GC_MEMBERS_Packet_TowerStageComplete_Request_TowerStageComplete);
     };
 
-    /// What the floor gave, the account values after the call, the towers' cleared levels and
-    /// the reward members.
+    /// What was granted, the battle's result, the player's new totals, formations, tower
+    /// levels and recruit slots, and the reward members.
     struct Encrypted : UserInfoRewardRelated
     {
-        /// One tower's cleared level.
+        /// The cleared level of one tower.
         struct Tower_levels
         {
             GC_RECORD(Tower_levels, GC_MEMBERS_Packet_TowerStageComplete_Encrypted_Tower_levels);
@@ -65,14 +69,10 @@ public:
 
     explicit Packet_TowerStageComplete(int32_t towerStageId);
 
-    int32_t TowerStageId = 0;
+    /// The tower stage, also in the path.
+    int32_t TowerStageId;
 
-    std::shared_ptr<Request_TowerStageComplete> RequestData() const;
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(TowerStageComplete, Encrypted);
 };
 
 } // namespace Network

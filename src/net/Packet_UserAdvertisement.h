@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/UserActivityInfo.h"
@@ -22,9 +23,7 @@ class Packet_UserAdvertisement : public Packet_Base
 {
 public:
     /// No members: sent without a body.
-    struct Request_UserAdvertisement : Packet_Base::Request
-    {
-    };
+    GC_PACKET_EMPTY_REQUEST(UserAdvertisement);
 
     /// The day's activity after the call.
     struct Encrypted
@@ -34,14 +33,7 @@ public:
 
     Packet_UserAdvertisement();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_UserAdvertisement> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(UserAdvertisement, Encrypted);
 };
 
 } // namespace Network

@@ -1,0 +1,45 @@
+#pragma once
+// Stores the completed tutorial steps.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "net/PacketClass.h"
+#include "net/Packet_Base.h"
+#include "net/Record.h"
+
+namespace Network
+{
+
+// clang-format off
+#define GC_MEMBERS_Packet_UserTutorials_Request_UserTutorials(X) \
+    X(std::vector<int32_t>, tutorials, {})
+
+#define GC_MEMBERS_Packet_UserTutorials_Encrypted(X) \
+    X(std::vector<int32_t>, tutorials, {})
+// clang-format on
+
+/// Stores the completed tutorial steps (PUT "/user/tutorials").
+class Packet_UserTutorials : public Packet_Base
+{
+public:
+    /// Every completed tutorial step id; empty after a tutorial reset.
+    struct Request_UserTutorials : Packet_Base::Request
+    {
+        GC_REQUEST_RECORD(Request_UserTutorials, GC_MEMBERS_Packet_UserTutorials_Request_UserTutorials);
+    };
+
+    /// The list as stored.
+    struct Encrypted
+    {
+        GC_RECORD(Encrypted, GC_MEMBERS_Packet_UserTutorials_Encrypted);
+    };
+
+    Packet_UserTutorials();
+
+    GC_PACKET_CLASS(UserTutorials, Encrypted);
+};
+
+} // namespace Network
