@@ -170,10 +170,11 @@ void BattleStatisticsController::OnHp(const engine::Payload& data)
 void BattleStatisticsController::OnDeath(const engine::Payload& data)
 {
     const auto death = data.As<Msg_BattleCharacterDeathInfo>();
-    if (!death || !death->Attacker)
-        return; // a death without an attacker is not counted
-    if (!death->Target)
+    if (!death)
+        return;
+    if (!death->Attacker || !death->Target)
     {
+        // A death without an attacker (a condition's tick, say) is not counted at all.
         engine::Log::Error("Staistics GetInfo");
         return;
     }

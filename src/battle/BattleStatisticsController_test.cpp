@@ -111,8 +111,9 @@ TEST_F(StatisticsTest, EveryFighterIsCountedPerSideAndKillsAreListedOnce)
     EXPECT_EQ(record->EnermyTeam.MemberList.back().Value, (std::vector<int32_t>{10, 0, 0}));
     EXPECT_EQ(record->EnermyTeam.Power, stage->MonsterPower());
     const auto lines = log.Lines();
+    // The missing caster and the missing attacker.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.message == "Staistics GetInfo"; }),
-              1);
+              2);
 
     // Requests do not reset the counters: two give equal records.
     EXPECT_EQ(Request()->ToJsonText(), record->ToJsonText());
