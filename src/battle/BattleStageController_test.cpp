@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleStageController.h"
+#include "model/Data_GuildRaid.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "core/Msg_DeliveryData.h"
 #include "tables/Table_Story_low.h"
@@ -219,6 +220,47 @@ TEST_F(StageDriverTest, AStoryBattleStartsAfterItsOpeningScenarioAndTheScreenFad
     Send(ID::Event_Story_ScenarioEnd); // the closing scenario
     RunFrames(1);
     EXPECT_EQ(recorder->Count(ID::Event_Battle_Click_Exit), 1u);
+}
+
+/// Answers the guild raid model queries with an empty model, counting them.
+class GuildRaidModel : public MessageListener
+{
+public:
+    int32_t Queries = 0;
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
+    {
+        MessageListener::OnMessage(msgID, sender, data);
+        ++Queries;
+        data.Invoke<std::shared_ptr<Data_GuildRaid>>(std::make_shared<Data_GuildRaid>());
+    }
+
+protected:
+    void AddMessageListener() override
+    {
+        MessageListener::AddMessageListener();
+        AddListener(MessageID::Get_GuildRiad_Data);
+    }
+};
+
+// The team's appearance asks for the raid's buffs on guild raid stages only; a raid without
+// buff levels applies none.
+TEST_F(StageDriverTest, OnlyAGuildRaidStageAsksForTheRaidsBuffs)
+{
+    auto* raid = engine::GameObject::Create("GuildRaid")->AddComponent<GuildRaidModel>();
+    Record({ID::Call_Battle_GuildRaid_ApplyBuff});
+    for (const auto& [type, queries] : {std::pair{Type_Stage::Story, 0}, std::pair{Type_Stage::GuildRaid, 1}})
+    {
+        raid->Queries = 0;
+        auto stage = Stage(200);
+        stage->StageType = type;
+        auto ready = std::make_shared<Msg_BattleStageReady>();
+        ready->StageData = stage;
+        phaseDriver->DirectMessage(ID::Call_Battle_Stage_Ready, nullptr, engine::Payload(ready));
+        Send(ID::Event_Battle_ValkyrieTeamAppearance);
+        RunFrames(1);
+        EXPECT_EQ(raid->Queries, queries) << EnumToString(type);
+    }
+    EXPECT_EQ(recorder->Count(ID::Call_Battle_GuildRaid_ApplyBuff), 0u);
 }
 
 } // namespace
