@@ -230,7 +230,8 @@ TEST_F(StageSceneTest, LeavingHandsTheBattleKindToTheLobby)
         const auto stage = Ready(c.type, c.id);
         Send(ID::Event_Battle_Click_Exit);
         RunFrames(1);
-        const auto stored = UIStateInfoManager::Instance().GetInfo(Key::Battle_Type).As<Type_Battle>();
+        const engine::Payload kind = UIStateInfoManager::Instance().GetInfo(Key::Battle_Type);
+        const auto stored = kind.As<Type_Battle>();
         ASSERT_TRUE(stored) << c.id;
         EXPECT_EQ(*stored, c.stored.value_or(Type_Battle::PvP)) << c.id;
         EXPECT_EQ(UIStateInfoManager::Instance().GetInfo(Key::Battle_StageInfo).As<Data_Stage>(), stage);

@@ -78,9 +78,9 @@ void BattleStatisticsController::OnMessage(MessageID msgID, MessageListener* sen
             std::shared_ptr<Data_Team_Enemy> enemies = ready->EnemyTeamData;
             if (ready->PvP3vs3)
             {
-                const auto round =
-                    UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).As<int32_t>();
-                const size_t index = round && *round >= 0 ? static_cast<size_t>(*round) : 0;
+                const int32_t round =
+                    UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).ValueOr<int32_t>(0);
+                const size_t index = round >= 0 ? static_cast<size_t>(round) : 0;
                 allies = index < ready->PvP3vs3AllyTeams.size() ? ready->PvP3vs3AllyTeams[index] : nullptr;
                 enemies = index < ready->PvP3vs3EnemyTeams.size() ? ready->PvP3vs3EnemyTeams[index] : nullptr;
             }
