@@ -26,6 +26,7 @@
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "battle/BattleScenes.h"
+#include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
@@ -291,6 +292,7 @@ int main(int argc, char** argv)
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
+        RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
         if (!options.battle.empty())
