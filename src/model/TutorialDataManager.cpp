@@ -42,3 +42,24 @@ void TutorialDataManager::Set(int32_t id)
         if (row->tutorial_id == id)
             _currentTutorials.push_back(row);
 }
+
+bool TutorialDataManager::InitFirstTutorial(int32_t checkId)
+{
+    int32_t highest = 0;
+    for (const int32_t id : _checkTutorials)
+        if (id > 1000)
+            highest = std::max(highest, id);
+    if (highest == 0)
+    {
+        FirstTutorialType = static_cast<int32_t>(ID_FirstTutorial::Stage1);
+        return true;
+    }
+    FirstTutorialType = std::max(highest - 1000, checkId);
+    return false;
+}
+
+bool TutorialDataManager::CheckFirstTutorial() const
+{
+    return FirstTutorialType >= static_cast<int32_t>(ID_FirstTutorial::Stage1) &&
+           FirstTutorialType < static_cast<int32_t>(ID_FirstTutorial::End);
+}
