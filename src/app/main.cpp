@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/ClientConfig.h"
+#include "app/AutoStart.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "boot/analytics/GameAnalyticsManager.h"
@@ -34,6 +35,7 @@
 #include "tables/Table_Manager.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplates.h"
+#include "user/UserController.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -275,6 +277,10 @@ int main(int argc, char** argv)
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
     ConfigureNetwork(*config);
     UILogo::SetDeveloperServerType(options.server);
+    UserController::SetStoreUrl(config->storeUrl);
+#ifdef GC_DEV_TOOLS
+    AutoStart::SetGuest(options.autoStartGuest);
+#endif
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -307,7 +313,9 @@ int main(int argc, char** argv)
 
         // A window runs on the wall clock, sleeping to the target frame rate. Headless runs
         // step a fixed frame time without sleeping, so a run of N frames is the same every
-        // time and covers N frames of game time.
+        // time and covers N frames of game time; only while a server reply is awaited does a
+        // headless frame last its frame time of real time too, so that the server's answers
+        // arrive after about as many frames as in a window, not after thousands.
         using Clock = std::chrono::steady_clock;
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
@@ -324,7 +332,8 @@ int main(int argc, char** argv)
             else
                 engine.Frame(1.0 / std::max(1.0f, engine::Application::TargetFrameRate()));
             ++frames;
-            if (backend.windowed)
+            const NetworkController* queue = engine.FindObjectOfType<NetworkController>();
+            if (backend.windowed || (queue != nullptr && queue->PendingCount() > 0))
             {
                 // Late frames do not bunch up to catch up: the schedule restarts from now.
                 nextFrame += period;
