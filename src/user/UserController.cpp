@@ -175,9 +175,7 @@ void UserController::OnPacket_ValkyrieManagement(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP3vs3(const Network::Packet_Base&) {}
 void UserController::OnPacket_Achievement(const Network::Packet_Base&) {}
-void UserController::OnPacket_Shop(const Network::Packet_Base&) {}
 void UserController::OnPacket_Gacha(const Network::Packet_Base&) {}
-void UserController::OnPacket_Event(const Network::Packet_Base&) {}
 void UserController::OnPacket_Dungeon(const Network::Packet_Base&) {}
 
 bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet)

@@ -44,6 +44,7 @@
 #include "net/Packet_UserLogout.h"
 #include "platform/Crypto.h"
 #include "platform/DeviceInfo.h"
+#include "user/PacketReply.h"
 #include "user/UserController.h"
 
 namespace
@@ -83,20 +84,10 @@ std::string AssetVersionOf(const std::string& androidAssetVer)
     return hash == std::string::npos ? androidAssetVer : androidAssetVer.substr(0, hash);
 }
 
-template <class P> std::shared_ptr<P> As(const std::shared_ptr<Network::Packet_Base>& packet)
-{
-    return std::dynamic_pointer_cast<P>(packet);
-}
-
-/// The reply record of a packet of class P, or null.
-template <class P> auto ReplyOf(const std::shared_ptr<Network::Packet_Base>& packet)
-{
-    auto typed = As<P>(packet);
-    return typed ? typed->ResponseData() : nullptr;
-}
+using user_detail::ReplyOf;
 
 /// The account record of whichever sign-in packet class `packet` is.
-template <class... P> std::shared_ptr<Network::AccountInfo> AccountReplyOf(const std::shared_ptr<Network::Packet_Base>& packet)
+template <class... P> std::shared_ptr<Network::AccountInfo> AccountReplyOf(const Network::Packet_Base& packet)
 {
     std::shared_ptr<Network::AccountInfo> reply;
     ((reply = reply ? reply : ReplyOf<P>(packet)), ...);
@@ -288,12 +279,12 @@ void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base
         if (auto reply = AccountReplyOf<Network::Packet_Guest, Network::Packet_AccountGoogle,
                                         Network::Packet_AccountGoogleBind, Network::Packet_AccountApple,
                                         Network::Packet_AccountAppleBind, Network::Packet_AccountFacebook,
-                                        Network::Packet_AccountFacebookBind>(packet))
+                                        Network::Packet_AccountFacebookBind>(*packet))
             SetAccount(*reply);
         return;
     case PacketID::Login:
     {
-        auto reply = ReplyOf<Network::Packet_Login>(packet);
+        auto reply = ReplyOf<Network::Packet_Login>(*packet);
         if (!reply)
             return;
         _loginProgress = true;
@@ -317,7 +308,7 @@ void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base
         return;
     }
     case PacketID::Heroes:
-        if (auto reply = ReplyOf<Network::Packet_Heroes>(packet))
+        if (auto reply = ReplyOf<Network::Packet_Heroes>(*packet))
         {
             user.SetValkyrieInfos(reply->heroes, false);
             SendLoginStep(std::make_shared<Network::Packet_StageInfo>());
@@ -325,7 +316,7 @@ void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base
         }
         return;
     case PacketID::StageInfo:
-        if (auto reply = ReplyOf<Network::Packet_StageInfo>(packet))
+        if (auto reply = ReplyOf<Network::Packet_StageInfo>(*packet))
         {
             for (const auto& stage : reply->stages)
                 user.SetStageState(stage.stage_id, stage.victory);
@@ -333,7 +324,7 @@ void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base
         }
         return;
     case PacketID::Achievements:
-        if (auto reply = ReplyOf<Network::Packet_Achievements>(packet))
+        if (auto reply = ReplyOf<Network::Packet_Achievements>(*packet))
         {
             user.SetAchievementInfos(reply->achievements);
             UpdateLocalAchievement(static_cast<int32_t>(Type_Achievement::AccountLevel), user.Level());
@@ -341,7 +332,7 @@ void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base
         }
         return;
     case PacketID::Notices:
-        if (auto reply = ReplyOf<Network::Packet_Notices>(packet))
+        if (auto reply = ReplyOf<Network::Packet_Notices>(*packet))
         {
             if (reply->Has(&Network::Packet_Notices::Encrypted::notices))
             {
@@ -353,14 +344,14 @@ void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base
         }
         return;
     case PacketID::UserAttendances:
-        if (auto reply = ReplyOf<Network::Packet_UserAttendances>(packet))
+        if (auto reply = ReplyOf<Network::Packet_UserAttendances>(*packet))
         {
             user.SetAttendanceInfo(reply);
             SendLoginStep(std::make_shared<Network::Packet_GameEvents>());
         }
         return;
     case PacketID::EventMissions:
-        if (auto reply = ReplyOf<Network::Packet_EventMissions>(packet))
+        if (auto reply = ReplyOf<Network::Packet_EventMissions>(*packet))
         {
             user.SetEventMissionInfos(reply->event_missions);
             SendLoginStep(std::make_shared<Network::Packet_GameContens>());
