@@ -32,6 +32,7 @@
 #include "platform/SecureStorage.h"
 #include "ui/testing/StandInServer.h"
 #include "user/UserController.h"
+#include "user/testing/FlagUserController.h"
 
 namespace
 {
@@ -39,20 +40,7 @@ namespace
 using Network::PacketID;
 using GA = GameAnalyticsManager;
 
-/// The controller with its flags readable and settable, as the sequence leaves them.
-class LoginController : public UserController
-{
-public:
-    bool Init() const { return _init; }
-    bool Login() const { return _login; }
-    bool LoginProgress() const { return _loginProgress; }
-    void SetFlags(bool init, bool loginProgress, bool login)
-    {
-        _init = init;
-        _loginProgress = loginProgress;
-        _login = login;
-    }
-};
+using LoginController = user_testing::FlagUserController;
 
 const std::vector<PacketID> ChainAfterGuest = {
     PacketID::Login,     PacketID::Heroes,       PacketID::StageInfo, PacketID::Achievements,
