@@ -33,6 +33,7 @@
 #include "platform/Analytics.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
+#include "ui/NavigationController.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
@@ -225,7 +226,8 @@ void InstallBattery()
 
 // The analytics service: the recording stand-in, which in development builds also appends
 // every event to "analytics.jsonl" in the data folder. The window stack reports through the
-// facade, which drops everything until game start enables it.
+// facade, and so does the navigation for the tutorials of its unlock requests; the facade
+// drops everything until game start enables it.
 void InstallAnalytics()
 {
     auto recording = std::make_unique<platform::RecordingAnalytics>();
@@ -236,6 +238,8 @@ void InstallAnalytics()
     platform::Analytics::SetCurrent(std::move(recording));
     UILoader::SetDesignEventUI([](const std::string& windowName)
                                { GameAnalyticsManager::Instance().DesignEvent_UI(windowName); });
+    NavigationController::SetDesignEventTutorial([](int32_t tutorialID)
+                                                 { GameAnalyticsManager::Instance().DesignEvent_Tutorial(tutorialID); });
 }
 
 // What game start calls of the services above the core: the tables, the texts and the

@@ -1,7 +1,11 @@
 #include "model/TutorialDataManager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/MessageManager.h"
+#include "core/SaveManager.h"
+#include "net/Packet_UserTutorials.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Tutorial.h"
 
@@ -22,11 +26,26 @@ bool TutorialDataManager::SetEnterTutorial(int32_t tutorial)
     return CheckTutorial(tutorial + Tutorial_Enter);
 }
 
+bool TutorialDataManager::IsCompleteContentOpenTutorial(int32_t tutorial)
+{
+    const std::string marker =
+        std::string(EnumToString(SaveManager::Key::CheckOpenContents)) + std::to_string(tutorial);
+    if (SaveManager::GetInt(marker, 0) == 1)
+        CheckTutorial(tutorial);
+    return std::find(_checkTutorials.begin(), _checkTutorials.end(), tutorial) != _checkTutorials.end();
+}
+
+bool TutorialDataManager::SetContentOpenTutorial(int32_t tutorial)
+{
+    return CheckTutorial(tutorial);
+}
+
 bool TutorialDataManager::CheckTutorial(int32_t tutorial)
 {
     if (std::find(_checkTutorials.begin(), _checkTutorials.end(), tutorial) != _checkTutorials.end())
         return true;
     _checkTutorials.push_back(tutorial);
+    SendTutorials();
     return false;
 }
 
@@ -38,9 +57,27 @@ void TutorialDataManager::Set(int32_t id)
     IsTutorialPlay = true;
     _currentTutorials.clear();
     CurrentTutorial = nullptr;
+    AppendSteps(id);
+}
+
+void TutorialDataManager::Add(int32_t id)
+{
+    if (id >= 1)
+        AppendSteps(id);
+}
+
+void TutorialDataManager::AppendSteps(int32_t id)
+{
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Tutorial>())
         if (row->tutorial_id == id)
             _currentTutorials.push_back(row);
+}
+
+void TutorialDataManager::SendTutorials()
+{
+    auto packet = std::make_shared<Network::Packet_UserTutorials>();
+    packet->RequestData()->tutorials = _checkTutorials;
+    MessageManager::SendMessage(MessageID::Request_Net_Packet, packet);
 }
 
 bool TutorialDataManager::InitFirstTutorial(int32_t checkId)

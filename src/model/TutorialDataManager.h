@@ -12,7 +12,8 @@ class Table_Tutorial;
 /// kept across game resets.
 ///
 /// The completed ids encode their kind by range: a content's first-entry guidance is stored
-/// as its id + `Tutorial_Enter`.
+/// as its id + `Tutorial_Enter`, the presentation of a content's opening as the id of its
+/// contents-open row itself. Every newly recorded id sends the whole list to the server.
 class TutorialDataManager
 {
 public:
@@ -42,9 +43,19 @@ public:
     /// Marks the first-entry guidance seen; true when it was seen already.
     bool SetEnterTutorial(int32_t tutorial);
 
+    /// Whether the opening of the content of that contents-open row has been presented: in
+    /// the player's progress, or by the per-user marker that older clients kept on the
+    /// device (which is then carried into the progress).
+    bool IsCompleteContentOpenTutorial(int32_t tutorial);
+    /// Records that opening as presented; true when it was recorded already.
+    bool SetContentOpenTutorial(int32_t tutorial);
+
     /// Makes group `id` the running sequence: its steps in table order, no step taken yet.
     /// Ids below 1 are ignored.
     void Set(int32_t id);
+    /// Appends the steps of group `id` to the running sequence, leaving the step, the index
+    /// and the flags as they are, so that two groups run as one. Ids below 1 are ignored.
+    void Add(int32_t id);
 
     /// Picks the first-play group to play next from the completed ids: the highest id above
     /// 1000, minus 1000, at least `checkId`; group 1 when there is none. True when it picked
@@ -65,8 +76,12 @@ public:
 private:
     TutorialDataManager() = default;
 
-    /// Records one completed id once; true when it was recorded already.
+    /// Records one completed id once and sends the list to the server; true when it was
+    /// recorded already (nothing is sent then).
     bool CheckTutorial(int32_t tutorial);
+    void AppendSteps(int32_t id);
+    /// Posts the whole completed list to the server.
+    void SendTutorials();
 
     std::vector<std::shared_ptr<const Table_Tutorial>> _currentTutorials;
     std::vector<int32_t> _checkTutorials;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/SaveManager.h"
+#include "engine/testing/EngineFixture.h"
 #include "model/testing/ModelTables.h"
 #include "tables/Table_Tutorial.h"
 
@@ -51,6 +53,54 @@ TEST_F(TutorialDataManagerTest, SetTakesTheGroupsStepsInTableOrder)
     EXPECT_FALSE(tutorials.IsTutorialPlay) << "ids below 1 are ignored";
     EXPECT_EQ(tutorials.CurrentTutorialID, 4);
     EXPECT_EQ(tutorials.CurrentTutorials().size(), 2u);
+}
+
+TEST_F(TutorialDataManagerTest, ContentOpeningsAreRecordedUnderTheRowIdItself)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    EXPECT_TRUE(tutorials.IsCompleteContentOpenTutorial(5));
+    EXPECT_FALSE(tutorials.IsCompleteContentOpenTutorial(12));
+    EXPECT_FALSE(tutorials.SetContentOpenTutorial(12)) << "newly recorded";
+    EXPECT_TRUE(tutorials.SetContentOpenTutorial(12)) << "recorded already";
+    EXPECT_TRUE(tutorials.IsCompleteContentOpenTutorial(12));
+    // The opening of content 12 is not the first-entry guidance of entry row 12.
+    EXPECT_FALSE(tutorials.IsCompleteEnterTutorial(12));
+    EXPECT_EQ(tutorials.CheckTutorials(), (std::vector<int32_t>{1003, 5, 12}));
+}
+
+TEST_F(TutorialDataManagerTest, AddAppendsTheNextGroupWithoutRestarting)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    tutorials.Set(5);
+    tutorials.CurrentTutorial = tutorials.CurrentTutorials()[0]; // the first step taken
+    tutorials.Add(4);
+    tutorials.Add(0); // ignored
+    tutorials.Add(9); // a group without steps adds none
+    std::vector<int32_t> steps;
+    for (const auto& row : tutorials.CurrentTutorials())
+        steps.push_back(row->DataID);
+    EXPECT_EQ(steps, (std::vector<int32_t>{2, 1, 3}));
+    EXPECT_EQ(tutorials.CurrentTutorialID, 5);
+    ASSERT_TRUE(tutorials.CurrentTutorial);
+    EXPECT_EQ(tutorials.CurrentTutorial->DataID, 2);
+    EXPECT_TRUE(tutorials.IsTutorialPlay);
+}
+
+class TutorialDeviceMarkerTest : public engine::testing::EngineTest
+{
+protected:
+    TutorialDeviceMarkerTest() { TutorialDataManager::Instance().SetTutorials({}); }
+    ~TutorialDeviceMarkerTest() override { TutorialDataManager::Instance().SetTutorials({}); }
+};
+
+TEST_F(TutorialDeviceMarkerTest, AnOpeningMarkedOnTheDeviceIsCarriedIntoTheProgress)
+{
+    SaveManager::SetString(SaveManager::Key::UserID, "7001");
+    SaveManager::SetInt("CheckOpenContents20", 1);
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    EXPECT_TRUE(tutorials.IsCompleteContentOpenTutorial(20));
+    EXPECT_FALSE(tutorials.IsCompleteContentOpenTutorial(2));
+    EXPECT_EQ(tutorials.CheckTutorials(), std::vector<int32_t>{20});
 }
 
 } // namespace

@@ -64,7 +64,18 @@ bool ReplaceIn(const std::shared_ptr<Msg_DeliveryData>& record, MessageID messag
 
 const std::string LobbySceneName{EnumToString(SceneName::LobbyScene)};
 
+NavigationController::DesignEventTutorial& DesignEventTutorialReport()
+{
+    static NavigationController::DesignEventTutorial report;
+    return report;
+}
+
 } // namespace
+
+void NavigationController::SetDesignEventTutorial(DesignEventTutorial report)
+{
+    DesignEventTutorialReport() = std::move(report);
+}
 
 void NavigationController::NavigationInfo::AddMessage(MessageID messageID, engine::Payload data)
 {
@@ -385,6 +396,8 @@ void NavigationController::Goto()
                                                                           record->Tooltip));
         if (record->TutorialID == 27)
             UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP3vs3_Set, 0);
+        if (DesignEventTutorialReport())
+            DesignEventTutorialReport()(record->TutorialID);
         Goto(record->Navigation, 0);
         break;
     }
@@ -396,7 +409,9 @@ void NavigationController::Goto()
         {
             if (record->TutorialID == 27)
                 UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP3vs3_Set, 0);
+            // The tutorial of the content and the one that follows it run as one sequence.
             TutorialDataManager::Instance().Set(record->TutorialID);
+            TutorialDataManager::Instance().Add(record->NextTutorialID);
             _messageInfos.emplace_back(MessageID::Call_InputEvent_Lock, engine::Payload());
             _messageInfos.emplace_back(MessageID::Call_UI_Push_Tutorial, engine::Payload());
             _messageInfos.emplace_back(MessageID::Call_Tutorial_TutorialStart, engine::Payload());
@@ -471,7 +486,7 @@ void NavigationController::Goto(Type_Navigation navigation, int32_t value)
         const int32_t content = static_cast<int32_t>(info.LockCheckContents);
         const auto row = Tables().GetData<Table_Contents_open_info>(
             info.LockCheckContents == Type_Contents::Root_DailyDungeon_Treasure_Fountain ? 2 : content);
-        if (row && !tutorials.IsCompleteEnterTutorial(row->id) && content != 99)
+        if (row && !tutorials.IsCompleteContentOpenTutorial(row->id) && content != 99)
         {
             if (row->result_navigation < 1)
                 SendMessage(MessageID::Call_UI_Push_Popup, "UIContentsUnlock");
@@ -483,14 +498,14 @@ void NavigationController::Goto(Type_Navigation navigation, int32_t value)
                 unlock->TutorialID = row->enter_tutorial_id;
                 SendMessage(MessageID::Call_Navigation_GotoUnlockContents, unlock);
             }
-            tutorials.SetEnterTutorial(row->id);
+            tutorials.SetContentOpenTutorial(row->id);
             blocked = true;
         }
     }
     if (target == 8)
     {
         const auto row = Tables().GetData<Table_Contents_open_info>(12);
-        if (row && !tutorials.IsCompleteEnterTutorial(row->id))
+        if (row && !tutorials.IsCompleteContentOpenTutorial(row->id))
         {
             Toast("popup_msg_shop_exchange_pvp");
             blocked = true;
@@ -499,7 +514,8 @@ void NavigationController::Goto(Type_Navigation navigation, int32_t value)
     else if (target == 10)
     {
         const auto row = Tables().GetData<Table_Contents_open_info>(11);
-        if (row && (!tutorials.IsCompleteEnterTutorial(row->id) || !_userData || _userData->GuildName().empty()))
+        if (row && (!tutorials.IsCompleteContentOpenTutorial(row->id) || !_userData ||
+                    _userData->GuildName().empty()))
         {
             Toast("popup_msg_shop_exchange_guild");
             Refuse(curtainUp);

@@ -1,6 +1,7 @@
 #pragma once
 // Moves the player to a content screen named by a navigation target.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,12 @@ public:
     const NavigationInfo* GetNavigationInfo(Type_Navigation navigation) const;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    /// Where the tutorial of every unlock request is reported for analytics
+    /// (GameAnalyticsManager's DesignEvent_Tutorial); nothing is reported until one is set.
+    /// Null removes it.
+    using DesignEventTutorial = std::function<void(int32_t tutorialID)>;
+    static void SetDesignEventTutorial(DesignEventTutorial report);
 
 protected:
     void AwakeImpl() override;

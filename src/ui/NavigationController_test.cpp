@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Navigation.h"
+#include "core/Msg_NavigationGotoTutorial.h"
 #include "core/Msg_NavigationGotoUnlockContents.h"
 #include "core/SceneName.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
@@ -21,8 +26,16 @@
 #include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Stage.h"
+#include "tables/Table_Tutorial.h"
 #include "tables/Table_World.h"
+#include "ui/InputEventController.h"
 #include "ui/NavigationController.h"
+#include "ui/UIBase.h"
+#include "ui/UIChangeAction.h"
+#include "ui/UILoader.h"
+#include "ui/UISceneChangeAction.h"
+#include "ui/testing/CurtainFixture.h"
+#include "ui/testing/StoredText.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -58,6 +71,10 @@ std::string Describe(const engine::Payload& p)
         return "\"" + *s + "\"";
     if (const auto record = p.As<Msg_DeliveryData>())
         return DescribeRecord(record);
+    if (const auto request = p.As<Msg_Navigation>())
+        return std::string(EnumToString(request->Navigation)) + ", " + std::to_string(request->Value);
+    if (p.As<Data_User>())
+        return "player";
     if (const auto heroine = p.As<Data_Character_Valkyrie>())
         return "heroine " + std::to_string(heroine->ID());
     if (const auto* tab = p.As<UICharacterInfoTap>())
@@ -81,22 +98,26 @@ protected:
                                     "5,1,4,10,1,1,1,1,1,0,0,hero_c\n");
         tables.Set<Table_Character_stat>("id,grade,attack,hp\n10,4,100,1000\n");
         tables.Set<Table_Skill_info>("id\n1\n");
-        // ExpPotion (8) opens at level 5; Guild (11) and PvP (12) at level 20.
-        tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string,result_navigation,tooltip_id,"
-                                             "enter_tutorial_id\n"
-                                             "4,1,1,lock_rebirth,0,0,0\n"
-                                             "7,1,1,lock_promote,0,0,0\n"
-                                             "8,1,5,lock_exp,0,0,0\n"
-                                             "11,1,20,lock_guild,0,0,0\n"
-                                             "12,1,20,lock_pvp,0,0,0\n");
+        // ExpPotion (8) opens at level 5; Guild (11) and PvP (12) at level 20. The opening of
+        // Promote (7) is presented on the heroine management window with help tab 5.
+        tables.Set<Table_Contents_open_info>(
+            "id,limit_type,limit_value,limit_string,result_navigation,tooltip_id,"
+            "enter_tutorial_id\n"
+            "4,1,1,lock_rebirth,0,0,0\n"
+            "7,1,1,lock_promote,12,5,0\n"
+            "8,1,5,lock_exp,0,0,0\n"
+            "11,1,20,lock_guild,0,0,0\n"
+            "12,1,20,lock_pvp,0,0,0\n");
         // World 2 follows world 1, which has no beginner stage; world 3 follows world 2's beginner 201.
         tables.Set<Table_World>("id,local_enter_level,limit_string\n1,1,world1\n2,1,world2\n3,1,world3\n");
         tables.Set<Table_Stage>("id,world_id,stage_type\n101,1,1\n201,2,2\n");
+        // Tutorial 40 of two steps, followed by tutorial 41 of one.
+        tables.Set<Table_Tutorial>("id,tutorial_id\n1,40\n2,41\n3,40\n");
         tables.Load();
         UseTexts({{"KO", "lock_exp\tExp locked\nworld3\tClear world 2\n"}});
         // Every content's first-open guidance already seen.
         for (int id : {4, 7, 8, 11, 12})
-            TutorialDataManager::Instance().SetEnterTutorial(id);
+            TutorialDataManager::Instance().SetContentOpenTutorial(id);
 
         user->User->SetLevel(30);
         navigation = controllers->AddComponent<NavigationController>();
@@ -424,6 +445,292 @@ TEST_F(NavigationControllerTest, UnlockRequestSendsItsFollowUpsAtTheEnd)
     Send(M::Event_Navigation_End); // once only
     RunFrames(1);
     EXPECT_TRUE(Take().empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(NavigationControllerTest, TheFirstMoveIntoAnOpenedContentPresentsItsOpeningOnce)
+{
+    GiveHeroines({1});
+    struct Case
+    {
+        N target;
+        int32_t row;
+        std::string presentation; // posted instead of the move
+    };
+    const Case cases[] = {
+        {N::TavrinManagement_Info_Level, 8, "Call_UI_Push_Popup(\"UIContentsUnlock\")"},
+        {N::TavrinManagement_Info_Awake, 7, "Call_Navigation_GotoUnlockContents(...)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(EnumToString(c.target)));
+        TutorialDataManager::Instance().SetTutorials({});
+        recorder->Listen(M::Call_Navigation_GotoUnlockContents);
+        recorder->Listen(M::Request_Net_Packet);
+        InScene(SceneName::LobbyScene, "UIShop_01");
+        Goto(c.target);
+        Send(M::Event_ChangeAction_Showed);
+        RunFrames(1);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_InputEvent_Unlock",
+                                                    "Call_ChangeAction_Show", c.presentation,
+                                                    "Request_Net_Packet(...)", "Call_ChangeAction_Hide"}));
+        EXPECT_EQ(TutorialDataManager::Instance().CheckTutorials(), std::vector<int32_t>{c.row});
+
+        // Presented once: the next request moves.
+        Goto(c.target);
+        Send(M::Event_ChangeAction_Showed);
+        RunFrames(1);
+        const auto sent = Take();
+        EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UICharacterManagement\")"), sent.end());
+        Send(M::Event_UI_Showed, std::string("UICharacterInfo_01"));
+    }
+}
+
+TEST_F(NavigationControllerTest, UnlockRequestsReportTheirTutorialForAnalytics)
+{
+    for (int32_t tutorialID : {27, 0})
+    {
+        InScene(SceneName::LobbyScene, "UILobby_01");
+        auto request = std::make_shared<Msg_NavigationGotoUnlockContents>();
+        request->Navigation = N::Bag;
+        request->TutorialID = tutorialID;
+        Send(M::Call_Navigation_GotoUnlockContents, request);
+        Send(M::Event_ChangeAction_Showed);
+        Send(M::Event_UI_Showed, std::string("UIBag"));
+    }
+    EXPECT_EQ(analytics.TutorialEvents, (std::vector<int32_t>{27, 0}));
+    EXPECT_EQ(
+        UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Set).ValueOr<int32_t>(-1), 0);
+}
+
+TEST_F(NavigationControllerTest, TutorialRequestsRunTheNextTutorialAfterTheirOwn)
+{
+    InScene(SceneName::LobbyScene, "UILobby_01");
+    auto request = std::make_shared<Msg_NavigationGotoTutorial>();
+    request->Navigation = N::Bag;
+    request->TutorialID = 40;
+    request->NextTutorialID = 41;
+    Send(M::Call_Navigation_GotoTutorial, request);
+    Send(M::Event_ChangeAction_Showed);
+    const TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    EXPECT_EQ(tutorials.CurrentTutorialID, 40);
+    std::vector<int32_t> steps;
+    for (const auto& row : tutorials.CurrentTutorials())
+        steps.push_back(row->DataID);
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 3, 2}));
+    EXPECT_TRUE(analytics.TutorialEvents.empty()) << "only unlock requests report";
+
+    recorder->Listen(M::Call_UI_Push_Tutorial);
+    recorder->Listen(M::Call_Tutorial_TutorialStart);
+    RunFrames(1);
+    Take();
+    Send(M::Event_Navigation_End);
+    RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Call_InputEvent_Lock", "Call_UI_Push_Tutorial",
+                                                "Call_Tutorial_TutorialStart"}));
+}
+
+} // namespace
+
+namespace
+{
+
+// The heroine info window as navigation finds it: it keeps the heroine and the tab it is given.
+class HeroineInfoProbe : public UIBase
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
+    {
+        UIBase::OnMessage(msgID, sender, data);
+        if (msgID == MessageID::Event_CharacterInfo_ValkyrieData)
+            Heroine = data.As<Data_Character_Valkyrie>();
+        else if (const auto* tab = data.As<UICharacterInfoTap>();
+                 tab && msgID == MessageID::Event_CharacterInfo_ChangedTap)
+            Tab = *tab;
+    }
+
+    std::shared_ptr<Data_Character_Valkyrie> Heroine;
+    UICharacterInfoTap Tab = UICharacterInfoTap::None;
+
+protected:
+    void AddMessageListener() override
+    {
+        UIBase::AddMessageListener();
+        AddListener(MessageID::Event_CharacterInfo_ValkyrieData);
+        AddListener(MessageID::Event_CharacterInfo_ChangedTap);
+    }
+};
+
+// The lobby scene as far as navigation meets it: when it has loaded it opens its own first
+// window, the lobby.
+class LobbySceneEntry : public MessageListener
+{
+protected:
+    void Start() override
+    {
+        MessageListener::Start();
+        SendMessage(MessageID::Call_UI_Set, std::string(UILoader::LobbyWindow));
+    }
+};
+
+/// Navigation with the window stack, both curtains, the input switch and the scene switcher,
+/// stepped in frames of 50 real milliseconds; every message of the bus is recorded.
+class NavigationWindowStackTest : public NavigationControllerTest
+{
+protected:
+    static constexpr double Frame = 0.05;
+
+    NavigationWindowStackTest()
+    {
+        for (const char* name : {"UILobby_01", "UIShop_01", "UICharacterManagement", "UIBattleResult_Success",
+                                 "UIContentsUnlock"})
+            RegisterWindow(name);
+        RegisterWindow("UICharacterInfo_01",
+                       [](engine::GameObject& root) { root.AddComponent<HeroineInfoProbe>(); });
+        engine->RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), [](engine::Scene&)
+                              { engine::GameObject::Create("LobbyScene")->AddComponent<LobbySceneEntry>(); });
+        engine->RegisterScene(std::string(EnumToString(SceneName::BattleStageScene)),
+                              [](engine::Scene&) { engine::GameObject::Create("BattleStageScene"); });
+
+        screenFx = ui_testing::MakeCurtainFigure(canvasObject, "ScreenFx");
+        sceneFx = ui_testing::MakeCurtainFigure(canvasObject, "SceneFx");
+        engine->BeginBuild();
+        controllers->AddComponent<InputEventController>();
+        engine::GameObject* windows = engine::GameObject::Create("Windows", canvasObject);
+        engine::ui::RectTransform::Of(*windows).StretchToParent();
+        loader = windows->AddComponent<UILoader>();
+        engine::GameObject::Create("UIChangeAction", canvasObject)
+            ->AddComponent<UIChangeAction>()
+            ->ScreenFx1 = screenFx;
+        engine::GameObject::Create("UISceneChangeAction", canvasObject)
+            ->AddComponent<UISceneChangeAction>()
+            ->ScreenFx = sceneFx;
+        std::vector<MessageID> every;
+        for (const auto& entry : EnumEntries<MessageID>())
+            every.push_back(entry.value);
+        bus = Record(std::move(every));
+        engine->EndBuild();
+        GiveHeroines({1, 2});
+    }
+
+    /// Loads `scene` as the scene switcher does and opens `window` in it.
+    void Enter(SceneName scene, const std::string& window)
+    {
+        MessageManager::SendMessage(MessageID::Call_Scene_Load, scene);
+        Steps(40);
+        MessageManager::SendMessage(MessageID::Call_UI_Set, window);
+        Steps(10);
+        ASSERT_EQ(scenes->CurrentScene, EnumToString(scene));
+        ASSERT_EQ(Stack(), std::vector<std::string>{window});
+        ASSERT_FALSE(engine->InputData().locked);
+        bus->Clear();
+    }
+
+    void Steps(int frames) { RunFrames(frames, Frame); }
+
+    std::vector<std::string> Stack() const
+    {
+        std::vector<std::string> out;
+        for (engine::GameObject* w : loader->WindowList())
+            out.push_back(UILoader::GetWindowName(w->Name()));
+        return out;
+    }
+
+    /// The recorded messages, one line each, numbered by frame from the first one recorded.
+    std::string Frames() const
+    {
+        std::ostringstream out;
+        const auto& messages = bus->Messages();
+        for (const auto& m : messages)
+        {
+            const std::string payload = Describe(m.data);
+            out << "frame " << (m.frame - messages.front().frame) << ": " << EnumToString(m.id)
+                << (payload.empty() ? "" : "(" + payload + ")") << '\n';
+        }
+        return out.str();
+    }
+
+    size_t Count(MessageID id) const { return bus->Count(id); }
+
+    engine::skeleton::SkeletonGraphic* screenFx = nullptr;
+    engine::skeleton::SkeletonGraphic* sceneFx = nullptr;
+    UILoader* loader = nullptr;
+    BusRecorder* bus = nullptr;
+};
+
+TEST_F(NavigationWindowStackTest, HeroineLevelFromTheShopFrameByFrame)
+{
+    Enter(SceneName::LobbyScene, "UIShop_01");
+
+    Goto(N::TavrinManagement_Info_Level);
+    Steps(60);
+
+    // The heroine info window over the management window, with heroine 1 on her level tab,
+    // and the curtain open again over it.
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"UICharacterManagement", "UICharacterInfo_01"}));
+    const auto* info = loader->CurrentWindow()->GetComponent<HeroineInfoProbe>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->Heroine);
+    EXPECT_EQ(info->Heroine->ID(), 1);
+    EXPECT_EQ(info->Tab, UICharacterInfoTap::Level);
+    EXPECT_FALSE(screenFx->GameObject().ActiveSelf());
+    EXPECT_FALSE(engine->InputData().locked);
+    EXPECT_EQ(Count(MessageID::Call_ChangeAction_Hide), 1u);
+
+    GC_EXPECT_STORED_TEXT(Frames(), std::filesystem::path(GC_SOURCE_DIR) /
+                                        "src/ui/testdata/navigation_heroine_level.txt");
+}
+
+TEST_F(NavigationWindowStackTest, AnOpeningPresentedAtAnotherTargetEndsWithItsPopupOverThatTarget)
+{
+    TutorialDataManager::Instance().SetTutorials({});
+    Enter(SceneName::LobbyScene, "UIShop_01");
+
+    Goto(N::TavrinManagement_Info_Awake); // its opening is presented on the management window
+    Steps(80);
+
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"UICharacterManagement", "UIContentsUnlock"}));
+    EXPECT_FALSE(screenFx->GameObject().ActiveSelf());
+    EXPECT_FALSE(engine->InputData().locked);
+}
+
+TEST_F(NavigationWindowStackTest, StageExitLandsOnTheLobbysOwnWindowFromABattle)
+{
+    Enter(SceneName::BattleStageScene, "UIBattleResult_Success");
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Battle_Type, 1);
+
+    Goto(N::StageExit);
+    Steps(60);
+
+    EXPECT_EQ(scenes->CurrentScene, EnumToString(SceneName::LobbyScene));
+    EXPECT_EQ(Stack(), std::vector<std::string>{"UILobby_01"}) << "the battle's window is gone";
+    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(UIStateInfoManager::Key::Battle_Type));
+    EXPECT_FALSE(engine->InputData().locked);
+    EXPECT_FALSE(sceneFx->GameObject().ActiveSelf());
+    EXPECT_EQ(Count(MessageID::Call_ChangeAction_Show), 0u) << "no screen curtain";
+    EXPECT_FALSE(screenFx->GameObject().ActiveSelf());
+    // The end of the move came with the lobby's window, the first one created after the load.
+    EXPECT_EQ(Count(MessageID::Event_Navigation_End), 1u);
+}
+
+TEST_F(NavigationWindowStackTest, StageExitInsideTheLobbyMovesNothing)
+{
+    Enter(SceneName::LobbyScene, "UIShop_01");
+
+    Goto(N::StageExit);
+    Steps(20);
+
+    EXPECT_EQ(scenes->CurrentScene, EnumToString(SceneName::LobbyScene));
+    EXPECT_EQ(Stack(), std::vector<std::string>{"UIShop_01"});
+    EXPECT_TRUE(loader->CurrentWindow()->ActiveSelf());
+    EXPECT_FALSE(engine->InputData().locked);
+    EXPECT_EQ(Count(MessageID::Call_Scene_Load), 0u);
+    EXPECT_EQ(Count(MessageID::Call_ChangeAction_Show), 0u);
+    EXPECT_EQ(Count(MessageID::Event_UI_Hide), 0u);
 }
 
 } // namespace

@@ -55,7 +55,8 @@ void UICommonContentsLock::Show(State state)
 
 bool UICommonContentsLock::IsPresented() const
 {
-    return _contentsOpenInfo && TutorialDataManager::Instance().IsCompleteEnterTutorial(_contentsOpenInfo->id);
+    return _contentsOpenInfo &&
+           TutorialDataManager::Instance().IsCompleteContentOpenTutorial(_contentsOpenInfo->id);
 }
 
 void UICommonContentsLock::AwakeImpl()
@@ -223,6 +224,6 @@ void UICommonContentsLock::OnClickImpl()
         SendMessage(MessageID::Call_UI_Push_Popup, "UIContentsUnlock");
     else
         unlock(row.enter_tutorial_id);
-    TutorialDataManager::Instance().SetEnterTutorial(row.id);
+    TutorialDataManager::Instance().SetContentOpenTutorial(row.id);
     UpdateLock();
 }

@@ -6,6 +6,7 @@
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
 #include "model/testing/ModelTables.h"
+#include "net/Packet_UserTutorials.h"
 #include "tables/Table_Contents_open_info.h"
 #include "ui/UICommonContentsLock.h"
 #include "ui/testing/UIFrameworkTest.h"
@@ -31,6 +32,17 @@ protected:
         UseTexts({{"KO", "lock_pvp\tPvP at 20\npopup_msg_shop_exchange_pvp\tFinish the arena guide\n"}});
         recorder = Record({MessageID::Call_Popup_ShowToast, MessageID::Call_UI_Push_Popup,
                            MessageID::Call_Navigation_GotoUnlockContents});
+        packets = Record({MessageID::Request_Net_Packet});
+    }
+
+    /// The completed lists sent to the server, one per request.
+    std::vector<std::vector<int32_t>> SentTutorials() const
+    {
+        std::vector<std::vector<int32_t>> out;
+        for (const auto& m : packets->Messages())
+            if (const auto packet = m.data.As<Network::Packet_UserTutorials>())
+                out.push_back(packet->RequestData()->tutorials);
+        return out;
     }
 
     UICommonContentsLock* MakeLock(Type_Contents content, bool autoOpen = false)
@@ -69,6 +81,7 @@ protected:
 
     model_testing::FixtureTables tables;
     BusRecorder* recorder = nullptr;
+    BusRecorder* packets = nullptr;
 };
 
 TEST_F(ContentsLockTest, AccountLevelLockOpensOnTheTapForGood)
@@ -87,7 +100,8 @@ TEST_F(ContentsLockTest, AccountLevelLockOpensOnTheTapForGood)
     EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), "UIContentsUnlock");
     EXPECT_EQ(lock->CurrentState(), State::Open);
     EXPECT_TRUE(lock->LockOffObjects[0]->ActiveSelf());
-    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteEnterTutorial(10));
+    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteContentOpenTutorial(10));
+    EXPECT_EQ(SentTutorials(), std::vector<std::vector<int32_t>>{{10}}) << "the opening reaches the server";
 
     // Open for good: later updates keep it open, and further taps go to the content.
     recorder->Clear();
@@ -95,6 +109,7 @@ TEST_F(ContentsLockTest, AccountLevelLockOpensOnTheTapForGood)
     EXPECT_EQ(lock->CurrentState(), State::Open);
     Tap(lock);
     EXPECT_TRUE(recorder->Ids().empty());
+    EXPECT_EQ(SentTutorials().size(), 1u);
 }
 
 TEST_F(ContentsLockTest, AutoPlayIsOpenAtOnce)
@@ -111,7 +126,8 @@ TEST_F(ContentsLockTest, ReadyTowerWithoutResultTargetOnlyRecordsTheOpening)
     ASSERT_EQ(lock->CurrentState(), State::Ready);
     Tap(lock);
     EXPECT_TRUE(recorder->Ids().empty());
-    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteEnterTutorial(20));
+    EXPECT_TRUE(TutorialDataManager::Instance().IsCompleteContentOpenTutorial(20));
+    EXPECT_EQ(SentTutorials(), std::vector<std::vector<int32_t>>{{20}});
     EXPECT_EQ(lock->CurrentState(), State::Open);
 }
 

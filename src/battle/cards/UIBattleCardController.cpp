@@ -7,6 +7,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/CharacterCondition_Base.h"
+#include "battle/cards/UIBattleCardSlot_Valkyrie.h"
 #include "battle/cards/UISkillCard.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
@@ -19,7 +20,9 @@
 #include "core/Type_Condition.h"
 #include "core/game/Audio.h"
 #include "core/game/GameDefine.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
@@ -37,6 +40,7 @@
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
 #include "tables/Table_Tutorial.h"
+#include "ui/ScreenManager.h"
 
 namespace
 {
@@ -89,6 +93,7 @@ void UIBattleCardController::AddMessageListener()
                          MessageID::Event_Battle_StagePhaseReady,
                          MessageID::Response_Battle_GetEmptyCardSlot,
                          MessageID::Requset_Battle_CardList,
+                         MessageID::Response_Battle_CardSlotList,
                          MessageID::Event_Battle_GameResult_Success,
                          MessageID::Event_Battle_GameResult_Failure})
         AddListener(id);
@@ -288,6 +293,10 @@ void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender,
         SendMessageImmediate(MessageID::Response_Battle_CardList, engine::Payload(list));
         break;
     }
+    case MessageID::Response_Battle_CardSlotList:
+        if (auto answer = data.As<Msg_BattleCardSlotList>(); _collectSlots && answer && answer->GroupID == _groupID)
+            _slotAnswer = answer;
+        break;
     case MessageID::Event_Battle_GameResult_Success:
     case MessageID::Event_Battle_GameResult_Failure:
         for (auto& entry : _activeCardList)
@@ -298,6 +307,42 @@ void UIBattleCardController::OnMessage(MessageID msgID, MessageListener* sender,
     default:
         break;
     }
+}
+
+void UIBattleCardController::IssueTutorialCards()
+{
+    float delay = 0.0f;
+    bool dealt = false;
+    for (int32_t index = GetCardBarEmptyIndex(); index >= 0 && !_tutorialCards.empty();
+         index = GetCardBarEmptyIndex())
+    {
+        CreateCard(index, _tutorialCards.front(), delay, _onlyCardBack, true, false);
+        _tutorialCards.pop_front();
+        delay += IssueDelay;
+        dealt = true;
+    }
+    FinishDealPass(dealt, delay, [this] { IssueTutorialCards(); }, nullptr);
+}
+
+void UIBattleCardController::AskNextTurnAfterDeal(int32_t group)
+{
+    if (group == _groupID && !_turnPlay && !_allDead)
+        SendMessage(MessageID::Call_Battle_NextTurnCheck, engine::Payload(_groupID));
+}
+
+void UIBattleCardController::DeactivateAIMacro()
+{
+    if (_aiMacro)
+        _aiMacro->GameObject().SetActive(false);
+}
+
+void UIBattleCardController::SetRowPositions(float first, float step, float cardSpace)
+{
+    std::array<float, MaxCardCount> xs{};
+    for (size_t i = 0; i < xs.size(); ++i)
+        xs[i] = first + step * static_cast<float>(i);
+    SetActivePositions(xs, cardSpace);
+    _activeCardList = {};
 }
 
 void UIBattleCardController::SetActivePositions(const std::array<float, MaxCardCount>& xs, float cardSpace)
@@ -816,9 +861,10 @@ void UIBattleCardController::SelectionCard(const std::shared_ptr<Data_Card>& car
 {
     if (!card || !card->Character || card->Character->GroupID != _groupID)
         return;
+    const bool taken = SlotBarTakes(card);
     for (auto& entry : _activeCardList)
     {
-        if (!entry)
+        if (!entry || !taken)
             break;
         if (entry->CardData() == card)
         {
@@ -828,6 +874,25 @@ void UIBattleCardController::SelectionCard(const std::shared_ptr<Data_Card>& car
         }
     }
     UpdateCardList(std::move(callBack));
+}
+
+bool UIBattleCardController::SlotBarTakes(const std::shared_ptr<Data_Card>& card)
+{
+    // The monster bar lists cards, not slots; its hand never chooses past its slot count.
+    if (_groupID == 8)
+        return true;
+    _slotAnswer = nullptr;
+    _collectSlots = true;
+    SendMessageImmediate(MessageID::Requset_Battle_CardSlotList, engine::Payload(_groupID));
+    _collectSlots = false;
+    const std::shared_ptr<const Msg_BattleCardSlotList> answer = std::move(_slotAnswer);
+    if (!answer)
+        return true;
+    // The bar may have taken the card already (it heard the choice first) or take it next.
+    for (const auto& slot : answer->ValyrieCardSlotList)
+        if (slot && (slot->CardData() == card || slot->Empty()))
+            return true;
+    return false;
 }
 
 void UIBattleCardController::SetEnableCardList(bool enable)
@@ -890,6 +955,42 @@ void UIBattleCardController::BeginDrag(UISkillCard* card)
     _saveActiveCardList = _activeCardList;
     _moveSelectionCard = card;
     _moveSelectionCardIndex = index;
+}
+
+void UIBattleCardController::Update()
+{
+    UpdateImpl();
+    if (!_moveSelectionCard)
+        return;
+    if (!engine::Input::PointerHeld())
+    {
+        if (TutorialStep("stage2_dragcard"))
+            EndDrag_Tutorial();
+        else
+            EndDrag_Normal();
+        return;
+    }
+    UpdateDrag();
+}
+
+void UIBattleCardController::UpdateDrag()
+{
+    UISkillCard* dragged = _moveSelectionCard.Get();
+    const float width = static_cast<float>(std::max(1, engine::Application::ScreenWidth()));
+    engine::Vector3 position = dragged->Transform().LocalPosition();
+    position.x = engine::Input::PointerPosition().x / width * static_cast<float>(ScreenManager::UIBaseWidth) -
+                 static_cast<float>(ScreenManager::UIBaseWidth_Half);
+    dragged->Transform().SetLocalPosition(position);
+    const int32_t draggedIndex = std::max(0, IndexOf(dragged));
+    for (int32_t i = 0; i < MaxCardCount; ++i)
+    {
+        UISkillCard* other = _activeCardList[static_cast<size_t>(i)].Get();
+        if (other == nullptr || other == dragged || !other->Collision(*dragged))
+            continue;
+        SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_move);
+        MoveCard(draggedIndex, i);
+        return;
+    }
 }
 
 void UIBattleCardController::EndDrag_Normal()

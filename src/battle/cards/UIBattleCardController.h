@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class BattleCharacterController;
 class CharacterCondition_Base;
 class BoltMacro_Func_AI;
 class Data_Card;
+class Msg_BattleCardSlotList;
 class Data_Maze;
 class Data_Skill;
 class Data_Stage;
@@ -141,6 +143,9 @@ public:
     bool TurnAction() const { return _turnAction; }
     bool AllDead() const { return _allDead; }
     void SetTeams(std::shared_ptr<Data_Team_Valkyrie> allyTeam, std::shared_ptr<Data_Team_Enemy> enemyTeam);
+    /// The teams the side's AI graph reads aggro from, taken from the mode's ready call.
+    const std::shared_ptr<Data_Team_Valkyrie>& AllyTeam() const { return _allyTeam; }
+    const std::shared_ptr<Data_Team_Enemy>& EnemyTeam() const { return _enemyTeam; }
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
@@ -150,6 +155,11 @@ public:
 protected:
     void AddMessageListener() override;
     void OnDestroyImpl() override;
+    /// The subclass's per-frame work, then the drag: the dragged card follows the pointer and
+    /// changes places with the card it passes over, until the pointer is released.
+    void Update() override;
+    virtual void UpdateImpl() {}
+    void UpdateDrag();
     virtual void UpdateCardCountImpl() {}
     virtual void SetEnableAutoPlayImpl(bool /*enable*/) {}
 
@@ -163,6 +173,19 @@ protected:
     bool IsOwnUnit(const BattleCharacter* character) const;
     void SetStage(std::shared_ptr<Data_Stage> stage, std::shared_ptr<Data_Team_Valkyrie> allyTeam);
     const char* SlotLogPrefix() const { return _groupID == 2 ? "아군 슬롯:" : "적군 슬롯:"; }
+
+    /// After the side's deal ended outside a team turn: asks the sequencer for the next turn.
+    void AskNextTurnAfterDeal(int32_t group);
+    /// The AI graph rests between the side's turns.
+    void DeactivateAIMacro();
+    /// Eight slot positions x = first + step·i, an empty hand and the slot spacing.
+    void SetRowPositions(float first, float step, float cardSpace);
+
+    /// The scripted deal cycle of the tutorial battle: each card from the front of
+    /// `_tutorialCards`, created enabled, a merge pass after each pass; a queue that runs dry
+    /// ends the deal where it stands.
+    void IssueTutorialCards();
+    std::deque<std::shared_ptr<Data_Card>> _tutorialCards;
 
     /// Whether the side has weights to draw from; logs one error line when not.
     bool CheckCardRates() const;
@@ -214,6 +237,11 @@ protected:
     std::shared_ptr<Data_Team_Enemy> _enemyTeam;
     std::shared_ptr<Data_Stage> _stageData;
     std::shared_ptr<Data_Maze> _mazeData;
+    /// Whether the side's slot bar holds the chosen card or still has a free slot for it (no
+    /// bar answering counts as yes): a choice the bar cannot take stays in the hand.
+    bool SlotBarTakes(const std::shared_ptr<Data_Card>& card);
+    bool _collectSlots = false;
+    std::shared_ptr<const Msg_BattleCardSlotList> _slotAnswer;
     /// Bumped by every fill request, so that a late answer to an earlier one is ignored.
     int32_t _fillRequest = 0;
 };

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/cards/CardTestSupport.h"
+#include "battle/records/Msg_BattleStageReady.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
+#include "model/Data_Team_Enemy.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/UIStateInfoManager.h"
 #include "model/Data_Skill.h"
 
 namespace
@@ -384,6 +389,98 @@ TEST_F(CardHandTest, DragEnds)
         EXPECT_EQ(recorder->Count(ID::Event_Battle_MoveSkillCardSum), c.to == 0 ? 1u : c.sums);
         engine::GameObject::Destroy(&hand->GameObject());
     }
+}
+
+// The dragged card follows the pointer (pointer x mapped onto the 1280-wide UI), changes
+// places with the card it passes over, and the release ends the drag with the layout pass.
+TEST_F(CardHandTest, TheDraggedCardFollowsThePointerUntilReleased)
+{
+    Record({ID::Event_Battle_MoveCard, ID::Event_Battle_EndCardMove, ID::Event_Battle_MoveSkillCardSum,
+            ID::Call_Audio_PlayFX});
+    BattleCharacter* a = Unit(3);
+    BattleCharacter* b = Unit(4);
+    UIBattleCardController* hand = Hand({a, b});
+    Put(hand, 0, a, 1);
+    UISkillCard* dragged = Put(hand, 1, b, 1);
+    Put(hand, 2, a, 1);
+    const float width = static_cast<float>(engine::Application::ScreenWidth());
+    auto screenX = [width](float uiX) { return (uiX + 640.0f) / 1280.0f * width; };
+
+    engine::Input::PushPointerDown({screenX(225.0f), 100.0f});
+    RunFrames(1);
+    Send(ID::Event_Battle_BeginCardMove, UISkillCard::ToPayload(dragged));
+    // Over nobody's box yet: only the dragged card moves.
+    engine::Input::PushPointerMove({screenX(180.0f), 100.0f});
+    RunFrames(1);
+    EXPECT_NEAR(dragged->Transform().LocalPosition().x, 180.0f, 0.01f);
+    EXPECT_EQ(Cards(hand), (std::vector<std::string>{"101:1", "201:1", "101:1"}));
+    // Over the third card: the two change places, the other card goes to its slot at once.
+    engine::Input::PushPointerMove({screenX(130.0f), 100.0f});
+    RunFrames(1);
+    EXPECT_EQ(Cards(hand), (std::vector<std::string>{"101:1", "101:1", "201:1"}));
+    EXPECT_NEAR(dragged->Transform().LocalPosition().x, 130.0f, 0.01f);
+    EXPECT_FLOAT_EQ(hand->ActiveCardList()[1]->Transform().LocalPosition().x, 225.0f);
+    RunFrames(1); // the move sound is posted for the next frame; no further change of places
+    EXPECT_EQ(recorder->Count(ID::Call_Audio_PlayFX), 1u);
+    EXPECT_EQ(hand->MoveSelectionCard(), dragged);
+
+    engine::Input::PushPointerUp({screenX(130.0f), 100.0f});
+    RunFrames(2);
+    EXPECT_EQ(hand->MoveSelectionCard(), nullptr);
+    EXPECT_EQ(Cards(hand), (std::vector<std::string>{"101:2", "201:1"}));
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_MoveCard), 1u);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_EndCardMove), 1u);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_MoveSkillCardSum), 1u);
+}
+
+// A 3v3 match's ready call gives the hand the two teams of the round being played; a round
+// the match does not hold gives none, and a 1v1 match its own two teams.
+TEST_F(CardHandTest, ThePvPReadyCallPicksTheTeamsOfTheRoundPlayed)
+{
+    auto ally = [](int32_t i) { return std::make_shared<Data_Team_Valkyrie>(i, "", 0, nullptr, std::vector<int32_t>{}); };
+    auto enemy = [](int32_t i)
+    { return std::make_shared<Data_Team_Enemy>(i, "", 0, nullptr, false, std::vector<int32_t>{}, 0); };
+    auto ready = std::make_shared<Msg_BattlePvPReady>();
+    ready->AllyTeamData = ally(9);
+    ready->EnemyTeamData = enemy(9);
+    for (int32_t i = 0; i < 3; ++i)
+    {
+        ready->PvP3vs3AllyTeams.push_back(ally(i));
+        ready->PvP3vs3EnemyTeams.push_back(enemy(i));
+    }
+    struct Case
+    {
+        bool threeVsThree;
+        engine::Payload round; // the stored round index, empty when none is stored
+        int32_t team;          // the index of both teams picked; -1 for none
+    };
+    for (const Case& c : {Case{true, engine::Payload(1), 1}, Case{true, engine::Payload(2), 2},
+                          Case{true, {}, 0}, Case{true, engine::Payload(3), -1}, Case{true, engine::Payload(-1), -1},
+                          Case{false, engine::Payload(1), 9}})
+    {
+        if (c.round.IsEmpty())
+            UIStateInfoManager::Instance().Remove(UIStateInfoManager::Key::PvP3vs3_Play);
+        else
+            UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP3vs3_Play, c.round);
+        ready->PvP3vs3 = c.threeVsThree;
+        UIBattleCardController* hand = Hand({Unit(3)});
+        Send(ID::Call_PvPBattle_Ready, engine::Payload(ready));
+        if (c.team < 0)
+        {
+            EXPECT_EQ(hand->AllyTeam(), nullptr);
+            EXPECT_EQ(hand->EnemyTeam(), nullptr);
+        }
+        else
+        {
+            ASSERT_NE(hand->AllyTeam(), nullptr);
+            ASSERT_NE(hand->EnemyTeam(), nullptr);
+            EXPECT_EQ(hand->AllyTeam()->Index, c.team);
+            EXPECT_EQ(hand->EnemyTeam()->Index, c.team);
+        }
+        engine::GameObject::Destroy(&hand->GameObject());
+        RunFrames(1);
+    }
+    UIStateInfoManager::Instance().Remove(UIStateInfoManager::Key::PvP3vs3_Play);
 }
 
 } // namespace

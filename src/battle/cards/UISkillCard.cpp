@@ -4,6 +4,8 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/records/Msg_BattleFX.h"
+#include "boot/resources/BundleAsset.h"
+#include "boot/resources/ResourceLoad.h"
 #include "core/game/Audio.h"
 #include "core/game/GameDefine.h"
 #include "engine/Application.h"
@@ -11,16 +13,26 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweening.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UITweens.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill.h"
 #include "model/TutorialDataManager.h"
 #include "tables/Table_Tutorial.h"
+#include "ui/UISprite.h"
 
 namespace
 {
 constexpr int32_t MaxCardRank = 3;
+constexpr float ArtFadeDuration = 0.05f;
+
+void Show(const engine::Ref<engine::GameObject>& part, bool shown)
+{
+    if (part)
+        part->SetActive(shown);
+}
 } // namespace
 
 engine::Payload UISkillCard::ToPayload(UISkillCard* card)
@@ -87,35 +99,107 @@ void UISkillCard::Set(std::shared_ptr<Data_Card> data, bool onlyCardBack)
 {
     _data = std::move(data);
     _onlyCardBack = onlyCardBack;
+    ShowArt(_data && _data->SkillData ? _data->SkillData->Image_Card().value_or(std::string()) : std::string());
+    Show(Front, !_onlyCardBack);
+    Show(Back, _onlyCardBack);
     if (_onlyCardBack)
         SetEnable(true);
     UpdateFrameImage();
     UpdateLockSkillAttribution();
 }
 
-void UISkillCard::UpdateFrameImage()
+void UISkillCard::Set(Type_Skill skillType, const std::string& cardImage, const std::string& cardIconImage,
+                      int32_t rank)
 {
-    UpdateLockSkillAttribution();
-    switch (SkillType())
+    _onlyCardBack = false;
+    ShowArt(cardImage);
+    Show(Front, true);
+    Show(Back, false);
+    SetFrame(skillType, rank, cardIconImage);
+}
+
+void UISkillCard::Set(const UISkillCard& card)
+{
+    Set(card.CardData(), card.OnlyCardBack());
+}
+
+void UISkillCard::ShowArt(const std::string& name)
+{
+    if (!CardImage)
+        return;
+    const bool found = ui_sprite::Apply(*CardImage, ResourceLoad::GetSkillImage(name));
+    CardImage->GameObject().SetActive(found);
+}
+
+void UISkillCard::SetFrame(Type_Skill skillType, int32_t rank, const std::string& skillTypeIcon)
+{
+    for (auto& frame : ActiveSkillFrameList)
+        Show(frame, false);
+    for (auto& frame : BackList)
+        Show(frame, false);
+    Show(AwakenSkillFrame, false);
+    const bool face = !_onlyCardBack;
+    switch (skillType)
     {
     case Type_Skill::Awaken:
         _frame = 4;
+        if (face)
+            Show(AwakenSkillFrame, true);
+        else if (!BackList.empty())
+            Show(BackList.back(), true);
+        if (CardMark)
+            CardMark->GameObject().SetActive(false);
         break;
     case Type_Skill::Active:
-        _frame = std::clamp(CardLevel(), 1, MaxCardRank);
-        break;
-    default:
-        _frame = 0;
+    {
+        _frame = std::clamp(rank, 1, MaxCardRank);
+        const auto index = static_cast<size_t>(_frame - 1);
+        if (face)
+            Show(ActiveSkillFrameList[index], true);
+        else if (index < BackList.size())
+            Show(BackList[index], true);
+        if (CardMark)
+        {
+            // A missing icon leaves the mark empty: nothing is drawn in its place.
+            CardMark->SetEnabled(ui_sprite::Apply(*CardMark, ResourceLoad::GetSkillImage(skillTypeIcon)));
+            CardMark->GameObject().SetActive(true);
+        }
         break;
     }
+    default:
+        _frame = 0;
+        if (CardMark)
+            CardMark->GameObject().SetActive(false);
+        break;
+    }
+}
+
+void UISkillCard::UpdateFrameImage()
+{
+    UpdateLockSkillAttribution();
+    std::string icon;
+    if (_data && _data->SkillData)
+        icon = _data->SkillData->GetSkillTypeIconName(CardLevel()).value_or(std::string());
+    SetFrame(SkillType(), CardLevel(), icon);
+}
+
+void UISkillCard::ShowOverlay(bool shown)
+{
+    _disableShown = shown;
+    Show(Disable, shown);
+}
+
+void UISkillCard::SetDisableOff()
+{
+    ShowOverlay(false);
 }
 
 void UISkillCard::ApplyOverlay()
 {
     if (_isLock)
-        _disableShown = true;
+        ShowOverlay(true);
     else if (!_onlyViewer)
-        _disableShown = !_enable;
+        ShowOverlay(!_enable);
 }
 
 bool UISkillCard::Collision(const UISkillCard& otherCard) const
@@ -331,6 +415,26 @@ bool UISkillCard::IsEquals(const UISkillCard& block) const
     return SkillID() == block.SkillID();
 }
 
+float UISkillCard::Move(engine::Vector3 movePos, float duration, float delay,
+                        std::function<void()> completeCallback, bool nonAnimation)
+{
+    if (nonAnimation)
+    {
+        Transform().SetLocalPosition(movePos);
+        if (completeCallback)
+            completeCallback();
+        return duration;
+    }
+    BattleCharacter* unit = Character();
+    if (unit != nullptr && unit->GroupID == 2 && Transform().LocalPosition().x != movePos.x)
+        engine::tween::DelayedCall(
+            delay, [] { MessageManager::SendMessage(MessageID::Call_Audio_PlayFX, Audio::ingame_card_move); });
+    auto tween = engine::tween::LocalMove(Transform(), movePos, duration).SetDelay(delay);
+    if (completeCallback)
+        tween.OnComplete(std::move(completeCallback));
+    return duration;
+}
+
 void UISkillCard::SetReady(engine::Vector3 beginPos)
 {
     Stop();
@@ -339,6 +443,16 @@ void UISkillCard::SetReady(engine::Vector3 beginPos)
 
 void UISkillCard::Issue(engine::Vector3 endPos, float duration, float delay, bool enable, bool nonAction)
 {
+    if (CardImage)
+    {
+        // The art fades in over the flight's start; a silent deal shows it at once.
+        engine::tween::KillTarget(CardImage.Get());
+        engine::Color colour = nonAction ? engine::Color::White() : CardImage->GetColor();
+        colour.a = nonAction ? 1.0f : 0.0f;
+        CardImage->SetColor(colour);
+        if (!nonAction)
+            engine::ui::Fade(*CardImage, 1.0f, ArtFadeDuration);
+    }
     Stop();
     if (nonAction)
     {

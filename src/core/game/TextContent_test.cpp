@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "core/Encrypt.h"
 #include "core/game/SlangChecker.h"
 #include "core/game/TextManager.h"
+#include "core/game/testing/ContentPackKeys.h"
 #include "engine/Resources.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Account_rank_reward.h"
@@ -135,10 +134,7 @@ protected:
 
     void SetUp() override
     {
-        std::ifstream file(std::filesystem::path(GC_SOURCE_DIR) / "config" / "client.json");
-        const auto settings = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(file), {}));
-        ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
-                                       settings.at("log_key").get<std::string>()));
+        ASSERT_TRUE(game_testing::UseContentPackKeys(GC_SOURCE_DIR));
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         Table_Manager::Instance().Init(true);
     }

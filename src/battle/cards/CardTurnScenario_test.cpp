@@ -1,0 +1,201 @@
+// A phase played headless by the real hands, slot bars and sequencer, on fixture tables and
+// on the content pack's stage 101: from the opening deal both sides deal, the monsters fill
+// their list, team turn 1 goes to the player's side, the automatic mode fills its slots on
+// the content's attack graph and the bar hands the cards over half a second after the last
+// choice, which the battle team starts to play.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "battle/cards/CardTemplates.h"
+#include "battle/cards/UIBattleCardController_Ally.h"
+#include "battle/cards/UIBattleCardController_Monster.h"
+#include "battle/cards/UIBattleCardSlotController_Monster.h"
+#include "battle/cards/UIBattleCardSlotController_Valkyrie.h"
+#include "battle/cards/UIBattleTeamTurnController.h"
+#include "battle/cards/graph/BoltMacro_Func_AI.h"
+#include "battle/cards/graph/CardGraphOperations.h"
+#include "battle/records/Msg_BattleSkill.h"
+#include "battle/testing/BattleSceneTestSupport.h"
+#include "boot/resources/testing/BundleFolder.h"
+#include "core/Encrypt.h"
+#include "core/SaveManager.h"
+#include "engine/Resources.h"
+#include "model/Data_Stage.h"
+#include "tables/Table_Manager.h"
+#include "engine/Templates.h"
+#include "engine/graph/FreeOperations.h"
+#include "engine/graph/OperationRegistry.h"
+#include "platform/SecureStorage.h"
+
+namespace
+{
+
+std::string ContentText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string ContentGraph(const std::string& name)
+{
+    return ContentText(std::string(GC_SOURCE_DIR) + "/content/graphs/8_CharacterAIMacro/" + name + ".json");
+}
+
+class CardTurnScenario : public battle_testing::BattleSceneTest
+{
+protected:
+    CardTurnScenario()
+    {
+        tables.Set<Table_Character>("id,image_key,else_sd_key,else_sd_key_2,name,skill_id,skill2_id\n"
+                                    "30,hero,,,hero_30,101,102\n31,hero,,,hero_31,101,103\n"
+                                    "32,hero,,,hero_32,103,102\n33,hero,,,hero_33,101,103\n");
+        tables.Set<Table_Enemy>("id,name,monster_type,size,sd_touch_area_size,hp,image_key,else_sd_key,skill_id\n"
+                                "3,mob_plain,0,10000,1#1,500,blob,,101\n"
+                                "4,mob_big,0,10000,1#1,800,blob,,103\n");
+        tables.Set<Table_Skill_info>("id,skill_type,condition_type,ai_condition_type,generate_value,end_coerce_use\n"
+                                     "101,1#1#1,1#1#1,1#1#1,1000,0#0#0\n102,4#4#4,4#4#4,6#6#6,1000,0#0#0\n"
+                                     "103,1#1#1,1#1#1,1#1#1,1000,1#1#1\n");
+        tables.Load();
+        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+        SaveManager::SetString(SaveManager::Key::UserID, "user1");
+        AssetBundleManager::Instance().Init({});
+        bundles.Write("macro", {{"8_CharacterAIMacro/ai_ally_attack.json", ContentGraph("ai_ally_attack")},
+                                {"8_CharacterAIMacro/ai_enemy_card_1.json", ContentGraph("ai_enemy_card_1")}});
+        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
+        RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+        RegisterCardTemplates();
+        engine::GameObject::Destroy(&hand->GameObject()); // the real hands play instead
+        hand = nullptr;
+    }
+
+    void PlayFirstTurn(std::shared_ptr<Data_Team_Valkyrie> team, std::shared_ptr<Data_Stage> stage,
+                       const char* monsterGraph);
+
+    boot_testing::BundleFolder bundles{"gc_cards_turn_scenario"};
+};
+
+/// Builds the two hands, the two bars and the sequencer, readies `team` on `stage`, brings
+/// phase 1 on, deals and runs until the first team action; then checks the cycle.
+void CardTurnScenario::PlayFirstTurn(std::shared_ptr<Data_Team_Valkyrie> team, std::shared_ptr<Data_Stage> stage,
+                                     const char* monsterGraph)
+{
+    Record({ID::Call_Battle_NextTurnCheck, ID::Event_Battle_BeginTeamTurn, ID::Event_Battle_BeginTeamTurnNumber,
+            ID::Event_Battle_SelectionCard, ID::Event_Battle_MoveCard, ID::Event_Battle_SelectionBlankSlot_On,
+            ID::Event_Battle_SeletAllSkillCards_Ready, ID::Event_Battle_SelectAllSkillCards,
+            ID::Event_Battle_BeginTeamAction, ID::Event_Battle_MonsterSelectionCard, ID::Event_Battle_EndedCardIssue});
+    engine::GameObject::Create("TeamTurn")->AddComponent<UIBattleTeamTurnController>();
+    auto* allyHand = engine::GameObject::Create("AllyHand")->AddComponent<UIBattleCardController_Ally>();
+    allyHand->BlockRoot = engine::GameObject::Create("AllyBlocks");
+    allyHand->SkillCardObject = SkillCardTemplate;
+    allyHand->CharacterController = registry;
+    auto* monsterHand = engine::GameObject::Create("MonsterHand")->AddComponent<UIBattleCardController_Monster>();
+    monsterHand->BlockRoot = engine::GameObject::Create("MonsterBlocks");
+    monsterHand->CharacterController = registry;
+    allyTeam->CardController = allyHand;
+    monsterTeam->CardController = monsterHand;
+    auto* allyBar =
+        engine::Templates::Instantiate(PlayerSlotBarTemplate)->GetComponent<UIBattleCardSlotController_Valkyrie>();
+    auto* monsterBar = engine::GameObject::Create("MonsterBar")->AddComponent<UIBattleCardSlotController_Monster>();
+
+    Ready(std::move(team), stage);
+    EnterPhase(stage, 1);
+    Send(ID::Event_Battle_Encounter);
+    ASSERT_NE(allyHand->AIMacro(), nullptr);
+    ASSERT_NE(monsterHand->AIMacro(), nullptr);
+    EXPECT_EQ(monsterHand->AIMacro()->GameObject().Name(), monsterGraph);
+    const size_t monsters = Units(CharacterGroupID::Monster).size();
+    ASSERT_GT(monsters, 0u);
+    ASSERT_EQ(Units(CharacterGroupID::Ally).size(), 4u);
+    Send(ID::Event_Battle_AutoPlay, engine::Payload(true));
+
+    Send(ID::Call_Battle_FirstCardIssue);
+    ASSERT_TRUE(RunUntil(600, [&] { return recorder->Count(ID::Event_Battle_BeginTeamAction) > 0; }));
+
+    // Both sides dealt and asked; the monsters had filled their two slots first.
+    EXPECT_EQ(recorder->Count(ID::Call_Battle_NextTurnCheck), 2u);
+    EXPECT_EQ(monsterBar->SelectionCardList().size(), monsters);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_BeginTeamTurn), 1u);
+    for (const auto& m : recorder->Messages())
+    {
+        if (m.id == ID::Event_Battle_BeginTeamTurn)
+            EXPECT_EQ(m.data.ValueOr<int32_t>(0), 2);
+        if (m.id == ID::Event_Battle_BeginTeamTurnNumber)
+            EXPECT_EQ(m.data.ValueOr<int32_t>(0), 1);
+    }
+    // Four slots for four heroines, filled by the player's side after its turn began.
+    EXPECT_EQ(allyBar->ActiveSlots().size(), 4u);
+    double turnBegin = -1.0;
+    double lastChoice = -1.0;
+    size_t choices = 0;
+    std::shared_ptr<const Msg_BattleSeletAllSkillCards> handedOver;
+    double handOver = -1.0;
+    for (const auto& m : recorder->Messages())
+    {
+        const double time = static_cast<double>(m.frame) / 60.0;
+        if (m.id == ID::Event_Battle_BeginTeamTurn)
+            turnBegin = time;
+        const bool allyChoice =
+            (m.id == ID::Event_Battle_SelectionCard && m.data.As<Data_Card>() &&
+             m.data.As<Data_Card>()->Character->GroupID == 2) ||
+            m.id == ID::Event_Battle_MoveCard || m.id == ID::Event_Battle_SelectionBlankSlot_On;
+        if (allyChoice && turnBegin >= 0.0 && handOver < 0.0)
+        {
+            ++choices;
+            lastChoice = time;
+        }
+        if (m.id == ID::Event_Battle_SelectAllSkillCards)
+        {
+            handedOver = m.data.As<Msg_BattleSeletAllSkillCards>();
+            handOver = time;
+        }
+    }
+    EXPECT_EQ(choices, 4u);
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(handedOver->GroupID, 2);
+    EXPECT_NEAR(handOver - lastChoice, 0.5, 0.06);
+    for (const auto& card : handedOver->SelectionCardList)
+        EXPECT_EQ(card->Character->GroupID, 2);
+    // The battle team took the list and began its action.
+    for (const auto& m : recorder->Messages())
+        if (m.id == ID::Event_Battle_BeginTeamAction)
+            EXPECT_EQ(m.data.ValueOr<int32_t>(0), 2);
+}
+
+TEST_F(CardTurnScenario, FromTheOpeningDealToTheFirstTeamAction)
+{
+    PlayFirstTurn(Team({1000, 1000, 1000, 1000}), Stage(100), "ai_enemy_card_1");
+}
+
+// The same on the content pack: its stage 101, whose first phase names "ai_phase_normal",
+// and its first four heroines.
+TEST_F(CardTurnScenario, TheContentsStage101WithFourHeroines)
+{
+    const auto settings = nlohmann::json::parse(ContentText(std::string(GC_SOURCE_DIR) + "/config/client.json"));
+    ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
+                                   settings.at("log_key").get<std::string>()));
+    engine::Resources::SetRoot(GC_RESOURCE_DIR);
+    Table_Manager::Instance().Init(true);
+    bundles.Write("macro", {{"8_CharacterAIMacro/ai_phase_normal.json", ContentGraph("ai_phase_normal")}});
+    auto list = std::make_shared<Data_Team_Heroine::ValkyrieList>();
+    for (int32_t id : {1001, 1002, 1003, 1004})
+    {
+        auto model = HeroineModel(id, 1000);
+        ASSERT_FALSE(model->GetSkillDataByType(Type_Skill::Active).empty()) << id;
+        model->SetInGameStat(Type_Attribution::HP, 1000);
+        model->SetInGameStat(Type_Attribution::Attack, 400);
+        model->UpdateAllCurrentStat();
+        model->CurrentHp = 1000;
+        list->push_back(model);
+    }
+    PlayFirstTurn(std::make_shared<Data_Team_Valkyrie>(0, 1001, 1, 1, list), std::make_shared<Data_Stage>(101, "", 0),
+                  "ai_phase_normal");
+}
+
+} // namespace
