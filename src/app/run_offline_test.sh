@@ -12,10 +12,19 @@ dev_tools="$3"
 work="$(mktemp -d "${TMPDIR:-/tmp}/run-offline-test.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-status=0
-GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" \
-  bash "$source_dir/scripts/run-offline" --headless --frames 600 >"$work/client.log" 2>"$work/stderr.log" ||
-  status=$?
+# A headless run steps its frames without waiting for the wall clock, while the settings
+# request takes real time: on a busy machine the 600 frames can all pass before the reply
+# arrives. Such a run is tried again, at most twice; a reply that never comes fails all three.
+for attempt in 1 2 3; do
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" \
+    bash "$source_dir/scripts/run-offline" --headless --frames 600 >"$work/client.log" 2>"$work/stderr.log" ||
+    status=$?
+  if [ "$status" -ne 0 ] || grep -qF "[RES][Setting] {" "$work/client.log"; then
+    break
+  fi
+  echo "attempt $attempt: the 600 frames passed before the settings reply arrived"
+done
 
 failed=0
 fail() {

@@ -320,10 +320,13 @@ TEST_F(StandinRoundTripTest, EveryCallIsAnsweredAndReadIntoItsRecord)
         Call<Packet_UserStories>(46, New<Packet_UserStories>(1)),
         Call<Packet_UserSubscriptions>(47, New<Packet_UserSubscriptions>(7)),
         Call<Packet_UserAdvertisement>(48, New<Packet_UserAdvertisement>()),
+#if defined(GC_DEV_TOOLS)
+        // The developer grant exists in development builds only.
         Call<Packet_UserEmergency>(50, New<Packet_UserEmergency>(), [](auto& p) {
             p.RequestData()->type = 2;
             p.RequestData()->amount = 100;
         }),
+#endif
 
         Call<Packet_WorldSearchStart>(51, New<Packet_WorldSearchStart>(1), [](auto& p) { p.RequestData()->hero_ids = {1003}; }),
         Call<Packet_WorldSearchComplete>(52, New<Packet_WorldSearchComplete>(1), [](auto& p) { p.RequestData()->use_cash = true; }),
@@ -404,6 +407,9 @@ TEST_F(StandinRoundTripTest, EveryCallIsAnsweredAndReadIntoItsRecord)
     for (int32_t id = 1; id <= 98; ++id)
         if (id != 49 && (id <= 69 || id >= 82))
             expected.insert(id);
+#if !defined(GC_DEV_TOOLS)
+    expected.erase(50);
+#endif
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(std::size(steps), expected.size());
     // The vault id went encoded as one path segment.

@@ -7,6 +7,7 @@
 #include "RouteSupport.h"
 #include "StandinContent.h"
 #include "StandinServer.h"
+#include "core/ID_Currency.h"
 #include "tables/Table_Advancement_cost.h"
 #include "tables/Table_Breaking_limits.h"
 #include "tables/Table_Character.h"
@@ -30,6 +31,8 @@ namespace
 
 // The reset of a heroine paid with a ticket takes this item of the content pack.
 constexpr int32_t RefundTicketItem = 30;
+// The reset returns the levels above the first as this experience potion.
+constexpr int32_t RefundPotionItem = 1001;
 // Skill training costs this much gold per level the skill reaches.
 constexpr int32_t SkillGoldPerLevel = 1000;
 // The fixed materials of an awakening step (`need_item1` to `need_item3`).
@@ -201,10 +204,8 @@ StandinReply Sell(AccountCall& call)
         call.account.Touch(IntOf(entry, "hero_id"));
         gold += price * count;
     }
-    json rewards = json::array({call.account.Grant(2, 0, gold)});
-    json reply = json::object();
-    call.account.PutRewardMembers(reply);
-    return Ok(json{{"rewards", rewards}, {"updated_items", json::array()}, {"updated_heroes", reply["updated_heroes"]}});
+    json rewards = json::array({call.account.Grant(ID_Currency::Gold, 0, gold)});
+    return Ok(json{{"rewards", rewards}, {"updated_items", json::array()}, {"updated_heroes", call.account.TouchedHeroes()}});
 }
 
 StandinReply Refund(AccountCall& call)
@@ -226,7 +227,7 @@ StandinReply Refund(AccountCall& call)
     call.account.Touch(call.ids[0]);
     json rewards = json::array();
     if (potions > 0)
-        rewards.push_back(call.account.Grant(6, 1001, potions));
+        rewards.push_back(call.account.Grant(ID_Currency::Item, RefundPotionItem, potions));
     return call.Rewarded(json{{"hero", *hero}, {"rewards", rewards}});
 }
 
@@ -275,7 +276,7 @@ void RegisterHeroRoutes(RouteTable& table)
         if (hero == nullptr || !hero->value("awake_reward", false))
             return Fail(ErrorCode::kWrongDataId);
         (*hero)["awake_reward"] = false;
-        json rewards = json::array({call.account.Grant(1, 0, call.Setting("hero_awake_reward_cash"))});
+        json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, call.Setting("hero_awake_reward_cash"))});
         return Ok(json{{"rewards", rewards}, {"cash", call.account.Int("cash")}, {"hero", *hero}});
     });
     AddAccountRoute(table, "POST", "/heroes/{}/awake", Awake);

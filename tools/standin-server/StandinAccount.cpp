@@ -212,6 +212,16 @@ void StandinAccount::Touch(int32_t heroId)
         _touched.push_back(heroId);
 }
 
+json StandinAccount::TouchedHeroes() const
+{
+    json updated = json::array();
+    for (const int32_t heroId : _touched)
+        for (const json& hero : _document->value("heroes", json::array()))
+            if (IntOf(hero, "hero_id") == heroId)
+                updated.push_back(hero);
+    return updated;
+}
+
 void StandinAccount::RefreshHeroCaps(json& hero)
 {
     const int32_t awake = IntOf(hero, "awake");
@@ -329,12 +339,7 @@ void StandinAccount::PutRewardMembers(json& record) const
     const json& user = _document->contains("user") ? (*_document)["user"] : json::object();
     for (const auto& [member, initial] : defaults.items())
         record[member] = user.contains(member) && !user[member].is_null() ? user[member] : initial;
-    json updated = json::array();
-    for (const int32_t heroId : _touched)
-        for (const json& hero : _document->value("heroes", json::array()))
-            if (IntOf(hero, "hero_id") == heroId)
-                updated.push_back(hero);
-    record["updated_heroes"] = std::move(updated);
+    record["updated_heroes"] = TouchedHeroes();
     record["updated_items"] = json::array();
 }
 

@@ -58,6 +58,8 @@ public:
     nlohmann::json& HeroOrNew(int32_t heroId);
     /// Marks a heroine as changed by this call: she goes into `updated_heroes`.
     void Touch(int32_t heroId);
+    /// The records of the heroines this call touched, in the order they were touched.
+    nlohmann::json TouchedHeroes() const;
     /// Her level and equipment caps for her awakening stage and her experience bar.
     static void RefreshHeroCaps(nlohmann::json& hero);
 
