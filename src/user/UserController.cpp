@@ -176,7 +176,6 @@ void UserController::OnPacket_PvP(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP3vs3(const Network::Packet_Base&) {}
 void UserController::OnPacket_Achievement(const Network::Packet_Base&) {}
 void UserController::OnPacket_Gacha(const Network::Packet_Base&) {}
-void UserController::OnPacket_Dungeon(const Network::Packet_Base&) {}
 
 bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet)
 {
@@ -203,6 +202,52 @@ bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>
     case PacketID::Achievements:
     case PacketID::EventMissions:
         ApplyLoginPacket(packet);
+        break;
+    case PacketID::Name:
+    case PacketID::ProfileHero:
+    case PacketID::ProfileMessage:
+    case PacketID::LevelReward:
+    case PacketID::UserLevelPremiumReward:
+    case PacketID::AstronReward:
+    case PacketID::UserWalcomBackReward:
+    case PacketID::UserStories:
+    case PacketID::UserAdvertisement:
+    case PacketID::UserEmergency:
+    case PacketID::StageMissions:
+    case PacketID::StageMission:
+    case PacketID::EventMissionAllReceive:
+    case PacketID::EventMission:
+    case PacketID::GiftList:
+    case PacketID::GiftReceive:
+    case PacketID::UserRankingReward:
+        ApplyAccountPacket(*packet);
+        break;
+    case PacketID::FormationExpUpgrade:
+    case PacketID::HeroRecruit:
+    case PacketID::HeroAwakeReward:
+    case PacketID::HeroesUpgrade:
+    case PacketID::HeroConsumable:
+    case PacketID::HeroesSkin:
+    case PacketID::HeroesRefund:
+    case PacketID::Team:
+    case PacketID::ResearchHeroFree:
+    case PacketID::ItemSell:
+    case PacketID::ItemUse:
+        ApplyValkyriePacket(*packet);
+        break;
+    case PacketID::WorldSearchStart:
+    case PacketID::WorldSearchComplete:
+    case PacketID::WorldReward:
+    case PacketID::StageFree:
+    case PacketID::StageStart:
+    case PacketID::StageComplete:
+    case PacketID::StageQuick:
+    case PacketID::TowerOpen:
+    case PacketID::TowerStage:
+    case PacketID::TowerStageComplete:
+    case PacketID::BuildingReward:
+    case PacketID::BuildingsFree:
+        ApplyStagePacket(*packet);
         break;
     default:
         // No case: the guild and area appliers alone apply the reply, or nothing does.

@@ -5,13 +5,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/MessageListener.h"
+#include "core/SceneName.h"
+#include "engine/Payload.h"
 #include "net/HeroInfo.h"
 #include "net/RewardInfo.h"
 #include "net/UserInfoRewardRelated.h"
 
+class Data_Stage;
+class Data_Team_Valkyrie;
 class Data_User;
 
 namespace Network
@@ -118,6 +123,23 @@ private:
     /// Posts the next request of the login chain while the chain runs.
     void SendLoginStep(std::shared_ptr<Network::Packet_Base> next);
     void ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base>& packet);
+
+    // The cases of the account, heroine and stage areas (UserController_Account.cpp,
+    // UserController_Valkyrie.cpp, UserController_Stage.cpp); each ignores ids it does not own.
+    void ApplyAccountPacket(const Network::Packet_Base& packet);
+    void ApplyValkyriePacket(const Network::Packet_Base& packet);
+    void ApplyStagePacket(const Network::Packet_Base& packet);
+    template <class Packet, class Reply> void ApplyStageResult(const Packet& packet, const std::shared_ptr<Reply>& reply);
+    /// Event_Battle_ResultPreInfo, at once: the levels of the account and of the listed heroines
+    /// the model holds, before a battle result changes them.
+    void SendPreBattleInfo(const std::vector<Network::HeroInfo>& updatedHeroes);
+    /// Hands a battle to its scene: the ready record goes out with Call_Battle_LoadingStart once
+    /// the scene has loaded, so both messages are deferred and the delivery is queued first.
+    void LoadBattle(engine::Payload ready, SceneName scene);
+    /// Prepares the team and loads the stage battle; without a team or a stage nothing is loaded,
+    /// the stage log is dropped and the error dialog shows. Returns whether the battle loads.
+    bool StartStageBattle(const std::shared_ptr<Data_Team_Valkyrie>& team, const std::shared_ptr<Data_Stage>& stage,
+                          std::string_view what);
 
     void OnUserDataUpdate(const std::shared_ptr<Network::Packet_Base>& packet);
     void OnPacketResponse(const engine::Payload& data);
