@@ -337,14 +337,13 @@ int main(int argc, char** argv)
             engine.LoadScene(FirstScene::Name, false);
         }
 
-        // A window runs on the wall clock, sleeping to the target frame rate. Headless runs
-        // step a fixed frame time without sleeping, so a run of N frames is the same every
-        // time and covers N frames of game time; only while a server reply is awaited does a
-        // headless frame last its frame time of real time too, so that the server's answers
-        // arrive after about as many frames as in a window, not after thousands.
+        // Both kinds of run keep to the target frame rate on the wall clock, so that server
+        // replies, downloads and other real-time work land in the frames they would land in
+        // on a device. A window steps the measured frame time; a headless run steps a fixed
+        // frame time, so its game time covers exactly N frames of a run of N frames.
         using Clock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
+        const double frameSeconds = 1.0 / std::max(1.0f, engine::Application::TargetFrameRate());
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
         Clock::time_point nextFrame = Clock::now();
         int64_t frames = 0;
         while (options.battle.empty() && !engine::Application::IsQuitRequested() && !g_signalled.load())
@@ -356,19 +355,15 @@ int main(int argc, char** argv)
             if (backend.windowed)
                 engine.Frame();
             else
-                engine.Frame(1.0 / std::max(1.0f, engine::Application::TargetFrameRate()));
+                engine.Frame(frameSeconds);
             ++frames;
-            const NetworkController* queue = engine.FindObjectOfType<NetworkController>();
-            if (backend.windowed || (queue != nullptr && queue->PendingCount() > 0))
-            {
-                // Late frames do not bunch up to catch up: the schedule restarts from now.
-                nextFrame += period;
-                const Clock::time_point now = Clock::now();
-                if (nextFrame < now)
-                    nextFrame = now;
-                else
-                    std::this_thread::sleep_until(nextFrame);
-            }
+            // Late frames do not bunch up to catch up: the schedule restarts from now.
+            nextFrame += period;
+            const Clock::time_point now = Clock::now();
+            if (nextFrame < now)
+                nextFrame = now;
+            else
+                std::this_thread::sleep_until(nextFrame);
         }
 
         if (!options.screenshot.empty())
