@@ -44,6 +44,7 @@
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
 #include "user/testing/FlagUserController.h"
+#include "user/testing/ScriptedCurtain.h"
 
 namespace
 {
@@ -56,27 +57,6 @@ std::string ReadFile(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-/// The scene curtain reduced to its hand-shake, each step in one frame.
-class HandoffCurtain : public MessageListener
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
-    {
-        MessageListener::OnMessage(msgID, sender, data);
-        SendMessage(msgID == MessageID::Event_SceneChange_End ? MessageID::Event_SceneChange_End_ActionEnd
-                                                              : MessageID::Event_SceneChange_Start_ActionEnd);
-    }
-
-protected:
-    void AddMessageListener() override
-    {
-        MessageListener::AddMessageListener();
-        AddListener(MessageID::Call_Scene_Load);
-        AddListener(MessageID::Event_SceneChange_Start_ActionBegin);
-        AddListener(MessageID::Event_SceneChange_End);
-    }
-};
 
 class HandoffStandinTest : public engine::testing::EngineTest
 {
@@ -127,7 +107,7 @@ protected:
         engine::GameObject* root = engine::GameObject::Create(SceneController::FirstSceneName());
         root->AddComponent<MessageController>();
         scenes = root->AddComponent<SceneController>();
-        root->AddComponent<HandoffCurtain>();
+        root->AddComponent<user_testing::ScriptedCurtain>();
         controller = root->AddComponent<user_testing::FlagUserController>();
         root->AddComponent<NetworkController>();
         recorder = root->AddComponent<BusRecorder>(std::vector<MessageID>{

@@ -71,6 +71,7 @@
 #include "tables/Table_World.h"
 #include "ui/testing/GameLogRecorder.h"
 #include "user/testing/FlagUserController.h"
+#include "user/testing/ScriptedCurtain.h"
 
 namespace
 {
@@ -78,28 +79,6 @@ namespace
 using Network::PacketID;
 using GA = GameAnalyticsManager;
 using A = Type_Achievement;
-
-/// The scene curtain reduced to its hand-shake, each step in one frame: closed for a load and
-/// on Event_SceneChange_Start_ActionBegin, opened on Event_SceneChange_End.
-class ScriptedCurtain : public MessageListener
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
-    {
-        MessageListener::OnMessage(msgID, sender, data);
-        SendMessage(msgID == MessageID::Event_SceneChange_End ? MessageID::Event_SceneChange_End_ActionEnd
-                                                              : MessageID::Event_SceneChange_Start_ActionEnd);
-    }
-
-protected:
-    void AddMessageListener() override
-    {
-        MessageListener::AddMessageListener();
-        AddListener(MessageID::Call_Scene_Load);
-        AddListener(MessageID::Event_SceneChange_Start_ActionBegin);
-        AddListener(MessageID::Event_SceneChange_End);
-    }
-};
 
 // A signed-in account: heroines 1001 and 1003, four teams, world 1 with stage 101, tower 1 with
 // floors 7101 and 7102, the maze at level 1, two buildings, three gifts.
@@ -181,7 +160,7 @@ public:
         engine::GameObject* root = engine::GameObject::Create(SceneController::FirstSceneName());
         root->AddComponent<MessageController>();
         scenes = root->AddComponent<SceneController>();
-        root->AddComponent<ScriptedCurtain>();
+        root->AddComponent<user_testing::ScriptedCurtain>();
         controller = root->AddComponent<user_testing::FlagUserController>();
         recorder = root->AddComponent<BusRecorder>(std::vector<MessageID>{
             MessageID::Call_Scene_MesssageAfterLoad, MessageID::Call_Scene_Load, MessageID::Call_Battle_LoadingStart,
@@ -648,4 +627,12 @@ TEST_F(RepliesTest, MazeRepliesBroadcastTheMazeWhereTheyShould)
         else
             EXPECT_EQ(User().MazeData()->ClearLevel, 0) << "only diamonds change";
     }
+}
+
+// The stamina a start spent is the model's stamina before the reply less the reply's.
+TEST_F(RepliesTest, AStageStartReportsTheStaminaItSpent)
+{
+    Reply(StageStart(101), StartReply(101, 0));
+    EXPECT_EQ(User().Heart()->Value(), 24);
+    EXPECT_TRUE(SentStartingWith("Resource Sink Stamina Play BasicStartGame =6")) << ::testing::PrintToString(Sent());
 }
