@@ -1,6 +1,6 @@
 // The battle hand-off end to end: the client signs in as a guest against the stand-in game
-// server through the request queue, then starts a stage, a tower floor and a maze run; each
-// start reply loads its battle scene, and the ready record arrives with
+// server through the request queue, then starts a world stage, an event stage, a tower floor
+// and a maze run; each start reply loads its battle scene, and the ready record arrives with
 // Call_Battle_LoadingStart once the scene's root is there.
 
 #include <gtest/gtest.h>
@@ -189,6 +189,15 @@ TEST_F(HandoffStandinTest, HandoffOfStageTowerAndMazeStartsAfterSignIn)
     ASSERT_TRUE(stage && stage->StageData && stage->AllyTeamData);
     EXPECT_EQ(stage->StageData, user.GetStageData(101));
     EXPECT_EQ(stage->AllyTeamData, user.GetTeamByIndex(0));
+
+    // An event stage has no world map model: the battle gets a stage of its own with the token.
+    auto eventStart = std::make_shared<Network::Packet_StageStart>(971);
+    eventStart->RequestData()->team_index = 0;
+    const auto event = BattleOf(eventStart, "BattleStageScene").As<Msg_BattleStageReady>();
+    ASSERT_TRUE(event && event->StageData);
+    EXPECT_FALSE(user.GetStageData(971));
+    EXPECT_EQ(event->StageData->StageID, 971);
+    EXPECT_FALSE(event->StageData->Token.empty());
 
     ASSERT_TRUE(Answered(std::make_shared<Network::Packet_TowerOpen>(1)));
     auto towerStart = std::make_shared<Network::Packet_TowerStage>(7101);
