@@ -89,6 +89,15 @@ std::string UtcNow(const char* format)
     return text;
 }
 
+json RewardsOf(std::initializer_list<std::array<int32_t, 3>> columns)
+{
+    json rewards = json::array();
+    for (const auto& [type, id, amount] : columns)
+        if (type != 0)
+            rewards.push_back({{"type", type}, {"id", id}, {"amount", amount}});
+    return rewards;
+}
+
 StandinReply Ok(json record)
 {
     return StandinReply{0, std::move(record)};
