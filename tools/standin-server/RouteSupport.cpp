@@ -97,6 +97,14 @@ json IntegerList(const json& list)
     return out;
 }
 
+json& ObjectOf(json& object, std::string_view member)
+{
+    json& record = object[std::string(member)];
+    if (!record.is_object())
+        record = json::object();
+    return record;
+}
+
 std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback)
 {
     for (const auto& [field, value] : request.headers)

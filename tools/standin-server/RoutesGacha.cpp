@@ -141,9 +141,7 @@ StandinReply Free(AccountCall& call, bool video)
     const auto row = Tables().GetData<Table_Gacha_basic>(call.ids[0]);
     if (!row || row->free_value <= 0)
         return Fail(ErrorCode::kWrongDataId);
-    json& activity = call.account.User()["activity"];
-    if (!activity.is_object())
-        activity = json::object();
+    json& activity = ObjectOf(call.account.User(), "activity");
     json& videoUsed = ListOf(call.account.Document(), "gacha_video_summons");
     if (video ? Contains(videoUsed, row->id) : activity.value("daily_play_free_gacha", false))
         return Fail(ErrorCode::kWrongDataId);

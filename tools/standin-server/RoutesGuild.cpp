@@ -29,16 +29,8 @@ using nlohmann::json;
 namespace
 {
 
-// The lobby token is a sign-in secret like the credential: the state keeps its digest.
+// The lobby token is a sign-in secret like the credential: the account keeps its digest.
 constexpr size_t LobbyTokenBytes = 24;
-
-json& Activity(AccountCall& call)
-{
-    json& activity = call.account.User()["activity"];
-    if (!activity.is_object())
-        activity = json::object();
-    return activity;
-}
 
 json& Raid(AccountCall& call)
 {
@@ -69,7 +61,7 @@ StandinReply PointReward(AccountCall& call, const char* takenList)
 
 StandinReply Attendance(AccountCall& call)
 {
-    json& activity = Activity(call);
+    json& activity = ObjectOf(call.account.User(), "activity");
     if (activity.value("guild_attendance_reward", false))
         return Fail(ErrorCode::kWrongDataId);
     // The reward grows with the days attended, up to the table's last row.
@@ -90,7 +82,7 @@ StandinReply Attendance(AccountCall& call)
 
 StandinReply MissionReward(AccountCall& call)
 {
-    json& activity = Activity(call);
+    json& activity = ObjectOf(call.account.User(), "activity");
     if (activity.value("guild_mission_reward", false))
         return Fail(ErrorCode::kWrongDataId);
     // The personal share of every shared mission the guild completed today.
@@ -161,12 +153,10 @@ StandinReply StageComplete(AccountCall& call)
 void RegisterGuildRoutes(RouteTable& table)
 {
     AddAccountRoute(table, "POST", "/guild/token", [](AccountCall& call) {
-        // A fresh token per call, which the stand-in's lobby endpoint accepts for this account.
+        // A fresh token per call, replacing the last one: the lobby endpoint accepts the
+        // account's latest token.
         const std::string token = RandomHex(LobbyTokenBytes);
-        json& tokens = call.state.Document()["lobby_tokens"];
-        if (!tokens.is_object())
-            tokens = json::object();
-        tokens[Sha256Hex(token)] = call.account.Document()["user_id"];
+        call.account.Document()["lobby_token_sha256"] = Sha256Hex(token);
         return Ok(json{{"lobby_server_token", token}});
     });
     AddAccountRoute(table, "POST", "/guild/attendance", Attendance);

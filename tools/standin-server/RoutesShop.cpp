@@ -36,14 +36,6 @@ constexpr int64_t RandomShopSeconds = 6 * 3600;
 // A purchase asks for 1 to MaxCount units.
 constexpr int32_t MaxCount = 999;
 
-json& Activity(AccountCall& call)
-{
-    json& activity = call.account.User()["activity"];
-    if (!activity.is_object())
-        activity = json::object();
-    return activity;
-}
-
 // The units a purchase asks for: `count`, 1 when absent; none when out of range.
 std::optional<int32_t> Count(AccountCall& call)
 {
@@ -82,12 +74,19 @@ std::optional<json> Trade(AccountCall& call, std::array<int32_t, 3> price, const
     return rewards;
 }
 
+// The same for an exchange row's price and goods columns.
+template <class Row> std::optional<json> TradeRow(AccountCall& call, const Row& row, int32_t count, ErrorCode& error)
+{
+    return Trade(call, {row.price_type, row.price_id, row.price_count},
+                 RewardsOf({{row.goods_type, row.goods_id, row.goods_count}}), count, error);
+}
+
 StandinReply General(AccountCall& call)
 {
     const auto row = Tables().GetData<Table_Shop>(call.ids[0]);
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
-    json& activity = Activity(call);
+    json& activity = ObjectOf(call.account.User(), "activity");
     if (!CountPurchase(ListOf(activity, "shop_purchases2"), row->id, 1, row->sell_count))
         return Fail(ErrorCode::kWrongDataId);
     // Rows of money_type 0 are store purchases: offline play has no store, so the stand-in
@@ -126,12 +125,11 @@ StandinReply Exchange(AccountCall& call)
 {
     const auto row = Tables().GetData<Table_Shop_exchange>(call.ids[0]);
     const std::optional<int32_t> count = Count(call);
-    json& activity = Activity(call);
+    json& activity = ObjectOf(call.account.User(), "activity");
     if (!row || !count || !CountPurchase(ListOf(activity, "exchange_shop_purchases2"), row->id, *count, row->sell_count))
         return Fail(ErrorCode::kWrongDataId);
     ErrorCode error = ErrorCode::kSuccess;
-    const std::optional<json> rewards = Trade(call, {row->price_type, row->price_id, row->price_count},
-                                              RewardsOf({{row->goods_type, row->goods_id, row->goods_count}}), *count, error);
+    const std::optional<json> rewards = TradeRow(call, *row, *count, error);
     if (!rewards)
         return Fail(error);
     return call.Rewarded(json{{"rewards", *rewards}, {"activity", activity}});
@@ -144,14 +142,13 @@ StandinReply EventShop(AccountCall& call)
     if (!row || !count)
         return Fail(ErrorCode::kWrongDataId);
     // Each unit bought is one entry of `event_shop_purchases` and fills the point gauge.
-    json& activity = Activity(call);
+    json& activity = ObjectOf(call.account.User(), "activity");
     json& purchases = ListOf(activity, "event_shop_purchases");
     const auto bought = static_cast<int32_t>(std::count(purchases.begin(), purchases.end(), json(row->id)));
     if (row->sell_count > 0 && bought + *count > row->sell_count)
         return Fail(ErrorCode::kWrongDataId);
     ErrorCode error = ErrorCode::kSuccess;
-    const std::optional<json> rewards = Trade(call, {row->price_type, row->price_id, row->price_count},
-                                              RewardsOf({{row->goods_type, row->goods_id, row->goods_count}}), *count, error);
+    const std::optional<json> rewards = TradeRow(call, *row, *count, error);
     if (!rewards)
         return Fail(error);
     for (int32_t i = 0; i < *count; ++i)
@@ -163,7 +160,7 @@ StandinReply EventShop(AccountCall& call)
 StandinReply EventPoint(AccountCall& call)
 {
     // Every gauge step above the last one taken and within the points reached.
-    json& activity = Activity(call);
+    json& activity = ObjectOf(call.account.User(), "activity");
     const int32_t points = IntOf(activity, "event_shop_point");
     const int32_t taken = IntOf(activity, "event_shop_point_reward");
     json rewards = json::array();
@@ -258,7 +255,7 @@ void RegisterShopRoutes(RouteTable& table)
                     [](AccountCall& call) { return FromPCash(call, ID_Currency::Gold, "gold", "gold_per_pcash"); });
     AddAccountRoute(table, "POST", "/shop/pcash/heart", [](AccountCall& call) {
         StandinReply reply = FromPCash(call, ID_Currency::Heart, "heart", "heart_per_pcash");
-        // Stamina above its cap does not regenerate; the stand-in keeps no regeneration clock.
+        // The stand-in keeps no stamina regeneration clock: no next point is pending.
         if (reply.record)
             (*reply.record)["heart_next_regen_seconds"] = 0;
         return reply;

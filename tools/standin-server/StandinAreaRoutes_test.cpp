@@ -235,7 +235,7 @@ TEST_F(StandinAreaRoutesTest, TheSameSeedDrawsTheSameSummonsAndOpponents)
     EXPECT_NE(runs[0], runs[2]);
 }
 
-TEST_F(StandinAreaRoutesTest, TheLobbyTokenIsFreshAndKeptOnlyAsItsDigest)
+TEST_F(StandinAreaRoutesTest, TheLobbyTokenIsFreshAndOnlyTheLatestDigestIsKept)
 {
     const Headers h = SignIn();
     const std::string first = Must("POST", "/guild/token", json::object(), h)["lobby_server_token"];
@@ -243,8 +243,11 @@ TEST_F(StandinAreaRoutesTest, TheLobbyTokenIsFreshAndKeptOnlyAsItsDigest)
     EXPECT_EQ(first.size(), 48u);
     EXPECT_NE(first, second);
     const std::string state = *ReadWholeFile(dir / "state.json");
+    // Only the latest token's digest is kept, no token text.
     EXPECT_EQ(state.find(first), std::string::npos);
-    EXPECT_NE(state.find(Sha256Hex(first)), std::string::npos);
+    EXPECT_EQ(state.find(second), std::string::npos);
+    EXPECT_EQ(state.find(Sha256Hex(first)), std::string::npos);
+    EXPECT_NE(state.find(Sha256Hex(second)), std::string::npos);
 }
 
 } // namespace
