@@ -17,6 +17,9 @@ enum class Option
     DataDir,
     Config,
     Resources,
+    Battle,
+    Seed,
+    DumpTree,
 };
 
 struct OptionInfo
@@ -26,7 +29,13 @@ struct OptionInfo
     bool takesValue;
 };
 
-constexpr std::array<OptionInfo, 8> Options = {{
+#ifdef GC_DEV_TOOLS
+constexpr size_t DevOptionCount = 3;
+#else
+constexpr size_t DevOptionCount = 0;
+#endif
+
+constexpr std::array<OptionInfo, 8 + DevOptionCount> Options = {{
     {"--help", Option::Help, false},
     {"-h", Option::Help, false},
     {"--headless", Option::Headless, false},
@@ -35,6 +44,11 @@ constexpr std::array<OptionInfo, 8> Options = {{
     {"--data-dir", Option::DataDir, true},
     {"--config", Option::Config, true},
     {"--resources", Option::Resources, true},
+#ifdef GC_DEV_TOOLS
+    {"--battle", Option::Battle, true},
+    {"--seed", Option::Seed, true},
+    {"--dump-tree", Option::DumpTree, true},
+#endif
 }};
 
 const OptionInfo* FindOption(std::string_view name)
@@ -107,6 +121,18 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::Resources:
             out.resources = std::filesystem::path(value);
             break;
+        case Option::Battle:
+            out.battle = std::string(value);
+            break;
+        case Option::Seed: {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out.seed);
+            if (error != std::errc() || end != value.data() + value.size())
+                return {std::nullopt, "--seed needs a whole number, not " + std::string(value)};
+            break;
+        }
+        case Option::DumpTree:
+            out.dumpTree = std::filesystem::path(value);
+            break;
         }
     }
     return {out, {}};
@@ -123,7 +149,14 @@ std::string ClientOptions::Usage()
            "  --config FILE       the settings file (keys and server addresses)\n"
            "                      default: config/client.json of the source tree, if found\n"
            "  --resources DIR     the built-in resource folder\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+#ifdef GC_DEV_TOOLS
+           "  --battle stage:<id>|story:<id>\n"
+           "                      fight one battle headless on stand-ins and print its result line\n"
+           "  --seed N            the battle's random seed (default 0)\n"
+           "  --dump-tree FILE    write the battle scene's object tree at the end\n"
+#endif
+           ;
 }
 
 std::filesystem::path ClientOptions::DefaultDataDir(const char* xdgDataHome, const char* home)
