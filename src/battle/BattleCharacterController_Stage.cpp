@@ -120,16 +120,8 @@ void BattleCharacterController_Stage::CreateAllies(const std::shared_ptr<Data_Te
     _allyTeamData = team;
     if (!team)
         return;
-    const auto valkyries = team->Valkyries();
-    const auto leader = team->Leader();
-    for (size_t a = 0; a < valkyries.size(); ++a)
-    {
-        if (!valkyries[a])
-            continue;
-        const auto place = team->Formation ? team->Formation->GetPlaceInfo(static_cast<int32_t>(a)) : nullptr;
-        CreateAlly(valkyries[a], static_cast<int32_t>(a), place ? place->X : 0, place ? place->Z : 0,
-                   leader && leader == valkyries[a]);
-    }
+    ForEachTeamSlot(*team, [this](std::shared_ptr<Data_Character> data, int32_t index, int32_t x, int32_t z,
+                                  bool leader) { CreateAlly(std::move(data), index, x, z, leader); });
 }
 
 void BattleCharacterController_Stage::ReadyStage(const std::shared_ptr<Data_Team_Valkyrie>& team,

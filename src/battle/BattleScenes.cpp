@@ -3,9 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleCharacterController_PvP.h"
 #include "battle/BattleCharacterController_Stage.h"
 #include "battle/BattleCharacterTargetController.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattlePvPController.h"
+#include "battle/BattlePvPDirectionController.h"
+#include "battle/BattlePvPScene.h"
 #include "battle/BattleStageController.h"
 #include "battle/BattleStageDirectionController.h"
 #include "battle/BattleStageScene.h"
@@ -17,18 +21,50 @@
 namespace
 {
 
+// Where each arena team stands, left and right of the middle, before the opening move.
+constexpr float PvPTeamStartX = 8.0f;
+
 std::vector<std::pair<std::string, BattleScenes::Installer>>& Installers()
 {
     static std::vector<std::pair<std::string, BattleScenes::Installer>> installers;
     return installers;
 }
 
-template <typename Team> Team* MakeTeam(const std::string& name)
+template <typename Team> Team* MakeTeam(const std::string& name, engine::GameObject* root)
 {
-    engine::GameObject* object = engine::GameObject::Create(name);
+    engine::GameObject* object = engine::GameObject::Create(name, root);
     auto* team = object->AddComponent<Team>();
     team->TeamRoot = engine::GameObject::Create(name + "Root", object);
     return team;
+}
+
+/// The scene root, named after the scene, with the camera target and its main camera.
+BattleSceneParts BeginScene(SceneName scene)
+{
+    BattleSceneParts parts;
+    parts.Scene = scene;
+    parts.Root = engine::GameObject::Create(std::string(EnumToString(scene)));
+    parts.CameraTarget = engine::GameObject::Create("CameraTarget", parts.Root);
+    auto* camera = engine::GameObject::Create("Main Camera", parts.CameraTarget)->AddComponent<engine::Camera>();
+    camera->SetMain(true);
+    return parts;
+}
+
+/// The pieces every battle scene shares after its own components: statistics, skill-use
+/// counts and target marks; then the installers.
+void EndScene(BattleSceneParts& parts,
+              const std::vector<std::pair<std::string, BattleScenes::Installer>>& installers)
+{
+    parts.Root->AddComponent<BattleStatisticsController>();
+    parts.Root->AddComponent<BattleStageSkillCheckController>();
+    auto* marks = parts.Root->AddComponent<BattleCharacterTargetController>();
+    engine::GameObject* mark = engine::GameObject::Create("TargetMark", parts.Root);
+    mark->SetActive(false);
+    marks->Target = mark;
+    parts.TargetMarks = marks;
+    for (const auto& [name, installer] : installers)
+        if (installer)
+            installer(parts);
 }
 
 } // namespace
@@ -36,6 +72,7 @@ template <typename Team> Team* MakeTeam(const std::string& name)
 void BattleScenes::Register(engine::Engine& engine)
 {
     engine.RegisterScene(std::string(EnumToString(SceneName::BattleStageScene)), &BattleScenes::BuildStageScene);
+    engine.RegisterScene(std::string(EnumToString(SceneName::BattlePvPScene)), &BattleScenes::BuildPvPScene);
 }
 
 void BattleScenes::SetInstaller(std::string_view subsystem, Installer installer)
@@ -56,26 +93,19 @@ void BattleScenes::ClearInstallers()
 
 void BattleScenes::BuildStageScene(engine::Scene& /*scene*/)
 {
-    BattleSceneParts parts;
-    parts.Scene = SceneName::BattleStageScene;
-    parts.Root = engine::GameObject::Create(std::string(EnumToString(SceneName::BattleStageScene)));
+    BattleSceneParts parts = BeginScene(SceneName::BattleStageScene);
 
     // The units and teams first: the scene's own components hear the ready call after them.
     auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)
                          ->AddComponent<BattleCharacterController_Stage>();
-    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam");
-    auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam");
-    ally->GameObject().SetParent(parts.Root);
-    monsters->GameObject().SetParent(parts.Root);
+    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root);
+    auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam", parts.Root);
     registry->Ally = ally;
     registry->Monster = monsters;
     parts.Registry = registry;
     parts.AllyTeam = ally;
     parts.MonsterTeam = monsters;
 
-    parts.CameraTarget = engine::GameObject::Create("CameraTarget", parts.Root);
-    auto* camera = engine::GameObject::Create("Main Camera", parts.CameraTarget)->AddComponent<engine::Camera>();
-    camera->SetMain(true);
     engine::GameObject* startText = engine::GameObject::Create("StartText", parts.Root);
     startText->SetActive(false);
 
@@ -87,15 +117,31 @@ void BattleScenes::BuildStageScene(engine::Scene& /*scene*/)
     direction->CameraTarget = parts.CameraTarget;
     direction->StartText = startText;
     parts.Direction = direction;
-    parts.Root->AddComponent<BattleStatisticsController>();
-    parts.Root->AddComponent<BattleStageSkillCheckController>();
-    auto* marks = parts.Root->AddComponent<BattleCharacterTargetController>();
-    engine::GameObject* mark = engine::GameObject::Create("TargetMark", parts.Root);
-    mark->SetActive(false);
-    marks->Target = mark;
-    parts.TargetMarks = marks;
+    EndScene(parts, Installers());
+}
 
-    for (const auto& [name, installer] : Installers())
-        if (installer)
-            installer(parts);
+void BattleScenes::BuildPvPScene(engine::Scene& /*scene*/)
+{
+    BattleSceneParts parts = BeginScene(SceneName::BattlePvPScene);
+
+    auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)
+                         ->AddComponent<BattleCharacterController_PvP>();
+    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root);
+    auto* enemy = MakeTeam<BattleCharacterTeam_Enemy>("EnemyTeam", parts.Root);
+    // Both teams start off the field and meet in the middle in the opening move.
+    ally->TeamRoot->Transform().SetLocalPosition({-PvPTeamStartX, 0.0f, 0.0f});
+    enemy->TeamRoot->Transform().SetLocalPosition({PvPTeamStartX, 0.0f, 0.0f});
+    registry->Ally = ally;
+    registry->Enemy = enemy;
+    parts.Registry = registry;
+    parts.AllyTeam = ally;
+    parts.EnemyTeam = enemy;
+
+    parts.PvPScene = parts.Root->AddComponent<BattlePvPScene>();
+    parts.PvPDriver = parts.Root->AddComponent<BattlePvPController>();
+    parts.PvPDriver->CharacterController = registry;
+    parts.PvPDirection = parts.Root->AddComponent<BattlePvPDirectionController>();
+    parts.PvPDirection->AllyTeam = ally->TeamRoot;
+    parts.PvPDirection->EnemyTeam = enemy->TeamRoot;
+    EndScene(parts, Installers());
 }

@@ -43,8 +43,7 @@ void AlternatingSequencer::OnMessage(MessageID msgID, MessageListener* sender, c
         BeginTeamTurn(CharacterGroupID::Ally);
         break;
     case ID::Event_Battle_BeginCardIssue:
-        BeginTeamTurn(data.ValueOr<int32_t>(0) == CharacterGroupID::Ally ? CharacterGroupID::Monster
-                                                                         : CharacterGroupID::Ally);
+        BeginTeamTurn(data.ValueOr<int32_t>(0) == CharacterGroupID::Ally ? OpponentGroup : CharacterGroupID::Ally);
         break;
     case ID::Event_Battle_GameResult_Success:
     case ID::Event_Battle_GameResult_Failure: _finished = true; break;
@@ -83,9 +82,14 @@ void StandInLoadingScreen::AddMessageListener()
 void StandInLoadingScreen::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
-    if (msgID != ID::Call_Battle_LoadingStart || !data.As<Msg_BattleStageReady>())
+    if (msgID != ID::Call_Battle_LoadingStart)
         return;
-    SendMessageImmediate(ID::Call_Battle_Stage_Ready, data);
+    if (data.As<Msg_BattleStageReady>())
+        SendMessageImmediate(ID::Call_Battle_Stage_Ready, data);
+    else if (data.As<Msg_BattlePvPReady>())
+        SendMessageImmediate(ID::Call_PvPBattle_Ready, data);
+    else
+        return;
     SendMessage(ID::Call_Battle_LoadingEnd);
     SendMessage(ID::Call_InputEvent_Unlock);
 }
@@ -94,7 +98,7 @@ void StandInDirections::AddMessageListener()
 {
     MessageListener::AddMessageListener();
     for (ID id : {ID::Event_Battle_MonsterTeamAppearance, ID::Call_Battle_ScreenIn, ID::Call_Battle_ScreenOut,
-                  ID::Call_UI_MessageAfterPush})
+                  ID::Call_UI_MessageAfterPush, ID::Call_PvPBattle_FirstUIDirection, ID::Call_PvPBattle_BuffDirection})
         AddListener(id);
 }
 
@@ -106,6 +110,16 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
     case ID::Event_Battle_MonsterTeamAppearance: SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd); break;
     case ID::Call_Battle_ScreenIn: SendMessage(ID::Event_Battle_ScreenIn_End); break;
     case ID::Call_Battle_ScreenOut: SendMessage(ID::Event_Battle_ScreenOut_End); break;
+    case ID::Call_PvPBattle_FirstUIDirection:
+        // The arena's first turn banner, ended at once.
+        SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
+        SendMessage(ID::Call_Battle_ActionLeaderSkill);
+        SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
+        SendMessage(ID::Event_PvPBattle_FirstUIDirection_End);
+        SendMessage(ID::Event_Battle_Encounter);
+        SendMessage(ID::Call_Battle_FirstCardIssue);
+        break;
+    case ID::Call_PvPBattle_BuffDirection: SendMessage(ID::Event_PvPBattle_EndBuffDirection); break;
     case ID::Call_UI_MessageAfterPush:
         if (const auto delivery = data.As<Msg_DeliveryData>(); delivery && delivery->SendMessageID == ID::Call_StoryViewer)
         {
@@ -141,13 +155,15 @@ void InstallBattleStandIns()
             root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
     });
     BattleScenes::SetInstaller("standins", [](BattleSceneParts& parts) {
-        ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, CharacterGroupID::Monster);
-        ScriptedCardHand* monsters =
-            MakeHand(parts, "MonsterCardHand", CharacterGroupID::Monster, CharacterGroupID::Ally);
+        // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
+        const int32_t opponent = parts.MonsterTeam != nullptr ? CharacterGroupID::Monster : CharacterGroupID::Enemy;
+        ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, opponent);
+        ScriptedCardHand* monsters = MakeHand(parts, "MonsterCardHand", opponent, CharacterGroupID::Ally);
         parts.AllyTeam->CardController = ally;
-        parts.MonsterTeam->CardController = monsters;
+        parts.OpposingTeam()->CardController = monsters;
         auto* sequencer = engine::GameObject::Create("TeamTurnSequencer", parts.Root)->AddComponent<AlternatingSequencer>();
         sequencer->Registry = parts.Registry;
+        sequencer->OpponentGroup = opponent;
         sequencer->AllyHand = ally;
         sequencer->MonsterHand = monsters;
         engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();

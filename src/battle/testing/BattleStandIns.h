@@ -22,7 +22,8 @@ class AlternatingSequencer : public MessageListener
 public:
     BattleCharacterController* Registry = nullptr; // lives as long as the battle scene
     ScriptedCardHand* AllyHand = nullptr;
-    ScriptedCardHand* MonsterHand = nullptr;
+    ScriptedCardHand* MonsterHand = nullptr; // the opposing side's hand
+    int32_t OpponentGroup = 8;                // monsters, or 4 for the opponent's heroines
 
     int32_t TeamTurns() const { return _teamTurns; }
 
@@ -39,8 +40,8 @@ private:
     bool _finished = false;
 };
 
-/// The stage loading screen: on Call_Battle_LoadingStart it sends the ready call at once, then
-/// posts the loading end and unlocks input.
+/// The battle loading screen: on Call_Battle_LoadingStart it sends the stage or arena ready
+/// call at once, then posts the loading end and unlocks input.
 class StandInLoadingScreen : public MessageListener
 {
 public:
@@ -50,10 +51,12 @@ protected:
     void AddMessageListener() override;
 };
 
-/// The monsters' entrance, the screen-in and -out and the story viewer, each ending at once
-/// (one frame later): Event_Battle_AllMonsterAearDirectionEnd after the monsters' appearance,
-/// Event_Battle_ScreenIn_End and …ScreenOut_End after their calls, Event_Story_ScenarioEnd after
-/// a scenario handed to the viewer (whose names it keeps).
+/// The monsters' entrance, the screen-in and -out, the story viewer and the arena's banners,
+/// each ending at once (one frame later): Event_Battle_AllMonsterAearDirectionEnd after the
+/// monsters' appearance, Event_Battle_ScreenIn_End and …ScreenOut_End after their calls,
+/// Event_Story_ScenarioEnd after a scenario handed to the viewer (whose names it keeps), the
+/// arena's first-turn calls up to Call_Battle_FirstCardIssue after its first banner, and
+/// Event_PvPBattle_EndBuffDirection after the damage-over-time notice.
 class StandInDirections : public MessageListener
 {
 public:
