@@ -16,7 +16,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     std::optional<HeadlessBattle::Options> battle = HeadlessBattle::ParseBattle(options.battle);
     if (!battle)
     {
-        std::fprintf(stderr, "game-client: --battle needs stage:<id> or story:<id>, not %s\n",
+        std::fprintf(stderr, "game-client: --battle needs stage:<id>, story:<id>, pvp or pvp3v3, not %s\n",
                      options.battle.c_str());
         return 2;
     }

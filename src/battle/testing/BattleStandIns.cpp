@@ -1,6 +1,7 @@
 #include "battle/testing/BattleStandIns.h"
 
 #include <memory>
+#include <utility>
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterController.h"
@@ -13,10 +14,13 @@
 #include "battle/testing/ScriptedCardHand.h"
 #include "battle/testing/ScriptedSkillHost.h"
 #include "core/Msg_DeliveryData.h"
+#include "core/SceneName.h"
+#include "core/TimeManager.h"
 #include "engine/GameObject.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"
+#include "model/Data_User.h"
 
 using ID = MessageID;
 
@@ -87,7 +91,11 @@ void StandInLoadingScreen::OnMessage(MessageID msgID, MessageListener* sender, c
     if (data.As<Msg_BattleStageReady>())
         SendMessageImmediate(ID::Call_Battle_Stage_Ready, data);
     else if (data.As<Msg_BattlePvPReady>())
+    {
+        // A 3v3 round's scene paused the game time at its result; the next round runs again.
+        TimeManager::SetNormal();
         SendMessageImmediate(ID::Call_PvPBattle_Ready, data);
+    }
     else
         return;
     SendMessage(ID::Call_Battle_LoadingEnd);
@@ -127,6 +135,57 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
                 Scenarios.push_back(*name);
             SendMessage(ID::Event_Story_ScenarioEnd);
         }
+        break;
+    default: break;
+    }
+}
+
+void StandInSceneCurtain::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(ID::Event_SceneChange_Start);
+    AddListener(ID::Event_SceneChange_End);
+}
+
+void StandInSceneCurtain::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID == ID::Event_SceneChange_Start)
+        SendMessage(ID::Event_SceneChange_Start_ActionEnd);
+    else if (msgID == ID::Event_SceneChange_End)
+        SendMessage(ID::Event_SceneChange_End_ActionEnd);
+}
+
+void StandInPvPLoadingPopup::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    for (ID id : {ID::Call_UI_Push, ID::Call_3vs3Info_Send, ID::Event_Scene_PopEnd})
+        AddListener(id);
+}
+
+void StandInPvPLoadingPopup::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Call_UI_Push:
+        if (const std::string* name = data.As<std::string>(); name && *name == "UIPVP3vs3_Loading")
+        {
+            ++Shown;
+            SendMessage(ID::Event_PvPBattle_LoadingReady);
+        }
+        break;
+    case ID::Call_3vs3Info_Send: _ready = data.As<Msg_BattlePvPReady>(); break;
+    case ID::Event_Scene_PopEnd:
+        if (!_ready)
+            break;
+        SendMessage(ID::Call_Scene_MesssageAfterLoad,
+                    engine::Payload(std::make_shared<Msg_DeliveryData>(ID::Event_Info_UserData,
+                                                                       engine::Payload(UserData))));
+        SendMessage(ID::Call_Scene_MesssageAfterLoad,
+                    engine::Payload(std::make_shared<Msg_DeliveryData>(ID::Call_Battle_LoadingStart,
+                                                                       engine::Payload(std::exchange(_ready, nullptr)))));
+        SendMessage(ID::Call_Scene_Load, engine::Payload(SceneName::BattlePvPScene));
         break;
     default: break;
     }

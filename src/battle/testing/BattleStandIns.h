@@ -5,12 +5,15 @@
 // client and the replay tests do.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MessageListener.h"
 
 class BattleCharacterController;
+class Data_User;
+class Msg_BattlePvPReady;
 class ScriptedCardHand;
 
 /// Alternates the team turns, heroines first: on Call_Battle_FirstCardIssue, and on each
@@ -66,6 +69,38 @@ public:
 
 protected:
     void AddMessageListener() override;
+};
+
+/// The scene curtain, for the scene switcher: it closes and opens at once (one frame later),
+/// posting Event_SceneChange_Start_ActionEnd after Event_SceneChange_Start and
+/// Event_SceneChange_End_ActionEnd after Event_SceneChange_End. It lives outside the battle
+/// scenes.
+class StandInSceneCurtain : public MessageListener
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+};
+
+/// The 3v3 loading popup "UIPVP3vs3_Loading" between rounds, outside the battle scenes: pushed,
+/// it answers Event_PvPBattle_LoadingReady at once; it keeps the record of Call_3vs3Info_Send,
+/// and when the scene switcher reports the pop it queues the player model and
+/// Call_Battle_LoadingStart with that record for after the load and loads the arena scene.
+class StandInPvPLoadingPopup : public MessageListener
+{
+public:
+    std::shared_ptr<Data_User> UserData;
+    int32_t Shown = 0;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    std::shared_ptr<Msg_BattlePvPReady> _ready;
 };
 
 /// Sets the stand-ins' installer of the battle scenes and the units' hook (the scripted skill
