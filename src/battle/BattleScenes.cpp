@@ -3,10 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleCharacterController_Maze.h"
 #include "battle/BattleCharacterController_PvP.h"
 #include "battle/BattleCharacterController_Stage.h"
 #include "battle/BattleCharacterTargetController.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattleMazeBuffController.h"
+#include "battle/BattleMazeController.h"
+#include "battle/BattleMazeScene.h"
 #include "battle/BattlePvPController.h"
 #include "battle/BattlePvPDirectionController.h"
 #include "battle/BattlePvPScene.h"
@@ -73,6 +77,7 @@ void BattleScenes::Register(engine::Engine& engine)
 {
     engine.RegisterScene(std::string(EnumToString(SceneName::BattleStageScene)), &BattleScenes::BuildStageScene);
     engine.RegisterScene(std::string(EnumToString(SceneName::BattlePvPScene)), &BattleScenes::BuildPvPScene);
+    engine.RegisterScene(std::string(EnumToString(SceneName::BattleMazeScene)), &BattleScenes::BuildMazeScene);
 }
 
 void BattleScenes::SetInstaller(std::string_view subsystem, Installer installer)
@@ -91,13 +96,18 @@ void BattleScenes::ClearInstallers()
     Installers().clear();
 }
 
-void BattleScenes::BuildStageScene(engine::Scene& /*scene*/)
+namespace
 {
-    BattleSceneParts parts = BeginScene(SceneName::BattleStageScene);
+
+/// A battle against monster waves: the spawner, the heroine and monster teams, the start text,
+/// the scene's root component, its phase driver and its staging wired to the teams.
+template <typename Registry, typename Root, typename Driver, typename Direction>
+BattleSceneParts BuildWaveScene(SceneName scene)
+{
+    BattleSceneParts parts = BeginScene(scene);
 
     // The units and teams first: the scene's own components hear the ready call after them.
-    auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)
-                         ->AddComponent<BattleCharacterController_Stage>();
+    auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)->AddComponent<Registry>();
     auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root);
     auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam", parts.Root);
     registry->Ally = ally;
@@ -109,14 +119,37 @@ void BattleScenes::BuildStageScene(engine::Scene& /*scene*/)
     engine::GameObject* startText = engine::GameObject::Create("StartText", parts.Root);
     startText->SetActive(false);
 
-    parts.StageScene = parts.Root->AddComponent<BattleStageScene>();
-    parts.PhaseDriver = parts.Root->AddComponent<BattleStageController>();
-    auto* direction = parts.Root->AddComponent<BattleStageDirectionController>();
+    parts.Root->AddComponent<Root>();
+    parts.Root->AddComponent<Driver>();
+    auto* direction = parts.Root->AddComponent<Direction>();
     direction->ValkyrieTeam = ally->TeamRoot;
     direction->MonsterTeam = monsters->TeamRoot;
     direction->CameraTarget = parts.CameraTarget;
     direction->StartText = startText;
     parts.Direction = direction;
+    return parts;
+}
+
+} // namespace
+
+void BattleScenes::BuildStageScene(engine::Scene& /*scene*/)
+{
+    BattleSceneParts parts =
+        BuildWaveScene<BattleCharacterController_Stage, BattleStageScene, BattleStageController,
+                       BattleStageDirectionController>(SceneName::BattleStageScene);
+    parts.StageScene = parts.Root->GetComponent<BattleStageScene>();
+    parts.PhaseDriver = parts.Root->GetComponent<BattleStageController>();
+    EndScene(parts, Installers());
+}
+
+void BattleScenes::BuildMazeScene(engine::Scene& /*scene*/)
+{
+    BattleSceneParts parts =
+        BuildWaveScene<BattleCharacterController_Maze, BattleMazeScene, BattleMazeController,
+                       BattleMazeDirectionController>(SceneName::BattleMazeScene);
+    parts.MazeScene = parts.Root->GetComponent<BattleMazeScene>();
+    parts.MazeDriver = parts.Root->GetComponent<BattleMazeController>();
+    parts.Root->AddComponent<BattleMazeBuffController>();
     EndScene(parts, Installers());
 }
 

@@ -18,6 +18,8 @@ class Scene;
 class BattleCharacterController;
 class BattleCharacterTargetController;
 class BattleCharacterTeam;
+class BattleMazeController;
+class BattleMazeScene;
 class BattlePvPController;
 class BattlePvPDirectionController;
 class BattlePvPScene;
@@ -34,7 +36,9 @@ struct BattleSceneParts
     engine::GameObject* Root = nullptr; // named after the scene
     BattleStageScene* StageScene = nullptr;
     BattleStageController* PhaseDriver = nullptr;
-    BattleStageDirectionController* Direction = nullptr;
+    BattleStageDirectionController* Direction = nullptr; // the stage's or the maze's staging
+    BattleMazeScene* MazeScene = nullptr;
+    BattleMazeController* MazeDriver = nullptr;
     BattlePvPScene* PvPScene = nullptr;
     BattlePvPController* PvPDriver = nullptr;
     BattlePvPDirectionController* PvPDirection = nullptr;
@@ -67,4 +71,6 @@ public:
     static void BuildStageScene(engine::Scene& scene);
     /// The arena battle scene's factory (1v1 and each 3v3 round).
     static void BuildPvPScene(engine::Scene& scene);
+    /// The maze battle scene's factory.
+    static void BuildMazeScene(engine::Scene& scene);
 };
