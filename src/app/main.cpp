@@ -25,6 +25,7 @@
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
+#include "battle/BattleScenes.h"
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
@@ -297,6 +298,8 @@ int main(int argc, char** argv)
         else
         {
             FirstScene::Register(engine);
+            // The battle's scene factories replace their placeholders.
+            BattleScenes::Register(engine);
             engine.LoadScene(FirstScene::Name, false);
         }
 

@@ -7,6 +7,7 @@
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
+#include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/TimeManager.h"
 #include "core/game/Audio.h"
@@ -230,7 +231,8 @@ TEST_F(StageSceneTest, LeavingHandsTheBattleKindToTheLobby)
         const auto stage = Ready(c.type, c.id);
         Send(ID::Event_Battle_Click_Exit);
         RunFrames(1);
-        const auto stored = UIStateInfoManager::Instance().GetInfo(Key::Battle_Type).As<Type_Battle>();
+        const engine::Payload kind = UIStateInfoManager::Instance().GetInfo(Key::Battle_Type);
+        const auto stored = kind.As<Type_Battle>();
         ASSERT_TRUE(stored) << c.id;
         EXPECT_EQ(*stored, c.stored.value_or(Type_Battle::PvP)) << c.id;
         EXPECT_EQ(UIStateInfoManager::Instance().GetInfo(Key::Battle_StageInfo).As<Data_Stage>(), stage);
@@ -342,6 +344,51 @@ TEST_F(StageSceneTest, ARetryPostsItsStartOnceAndARefusalWaitsForTheNextList)
     const auto tower = Payloads<Network::Packet_Base>(ID::Request_Net_Packet);
     ASSERT_EQ(tower.size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<Network::Packet_TowerStage>(tower[0]));
+}
+
+// A daily dungeon retry without a ticket: a toast without the ticket-charge item, else the
+// charge popup; with a ticket the stage starts.
+TEST_F(StageSceneTest, ADailyDungeonRetryNeedsATicket)
+{
+    tables.UseTexts("ui_astron_cantenter\tNo tickets\n");
+    Record({ID::Call_Popup_ShowToast});
+    struct Case
+    {
+        int32_t tickets;
+        int32_t chargeItems;
+        ID expected;
+    };
+    for (const Case& c : {Case{0, 0, ID::Call_Popup_ShowToast}, Case{0, 1, ID::Call_UI_Push_Popup},
+                          Case{1, 0, ID::Request_Net_Packet}})
+    {
+        Network::UserInfo login;
+        login.heart = 50;
+        login.max_heart = 100;
+        login.astron_pass = c.tickets;
+        if (c.chargeItems > 0)
+            login.items.push_back({ID_Item::Astron_TicketCharge, c.chargeItems});
+        auto account = std::make_shared<Data_User>();
+        account->SetLoginData(login);
+        Send(ID::Event_Info_UserData, engine::Payload(account));
+        Ready(Type_Stage::Astron, 20001);
+        recorder->Clear();
+        Send(ID::Call_Battle_Restart);
+        Send(ID::Response_GameEvent_List);
+        RunFrames(1);
+        const std::vector<ID> ids = [this] {
+            std::vector<ID> out;
+            for (const auto& m : recorder->Messages())
+                if (m.id != ID::Request_GameEvent_List)
+                    out.push_back(m.id);
+            return out;
+        }();
+        EXPECT_EQ(ids, std::vector<ID>{c.expected}) << c.tickets << " " << c.chargeItems;
+        if (c.expected == ID::Call_Popup_ShowToast)
+            EXPECT_EQ(Strings(ID::Call_Popup_ShowToast), std::vector<std::string>{"No tickets"});
+        if (c.expected == ID::Call_UI_Push_Popup)
+            EXPECT_EQ(Strings(ID::Call_UI_Push_Popup), std::vector<std::string>{"UIAstrone_Dungeon_PopUp"});
+        EXPECT_EQ(scene->Restarting(), c.expected != ID::Request_Net_Packet);
+    }
 }
 
 } // namespace
