@@ -194,7 +194,7 @@ void BattleMazeController::BeginPhase()
 
 void BattleMazeController::OnTurnMacroEnd()
 {
-    if (--_endTurnCheckCount > 0)
+    if (_endTurnCheckCount-- != 1)
         return;
     _endturn = true;
     if (!_deadValyrie)
@@ -209,7 +209,7 @@ void BattleMazeController::OnTurnMacroEnd()
 
 void BattleMazeController::OnTeamTurnMacroEnd()
 {
-    if (--_endTeamTurnCheckCount > 0)
+    if (_endTeamTurnCheckCount-- != 1)
         return;
     _endTeamturn = true;
     if (!_deadValyrie)
