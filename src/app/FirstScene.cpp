@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AutoStart.h"
 #include "app/PlaceholderScreen.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
@@ -13,6 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LogoScene.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
@@ -24,6 +27,9 @@ static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first
 void FirstScene::Register(engine::Engine& engine)
 {
     SceneFactories::Register(engine, &FirstScene::Build);
+    // The scenes that exist replace their placeholders.
+    LogoScene::Register(engine);
+    LobbyScene::Register(engine);
 }
 
 void FirstScene::Build(engine::Scene&)
@@ -47,6 +53,10 @@ void FirstScene::Build(engine::Scene&)
     // Moves to content screens span scene loads.
     root->AddComponent<NavigationController>();
     root->AddComponent<PlaceholderScreen>();
+#ifdef GC_DEV_TOOLS
+    if (AutoStart::Guest())
+        root->AddComponent<AutoStart>();
+#endif
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))
         engine::Templates::Instantiate(UIRootTemplate, root);

@@ -1,5 +1,5 @@
 #pragma once
-// The report of a finished guild raid fight.
+// Reports a finished guild raid fight.
 
 #include <cstdint>
 #include <memory>
@@ -24,27 +24,28 @@ namespace Network
     X(std::vector<RewardInfo>, rewards, {})
 // clang-format on
 
-/// Reports a finished guild raid fight (POST "/guild-raid/stages/" + the raid stage's level +
-/// "/complete"). A play time the sender did not set goes as null.
+/// Reports a finished guild raid fight (POST "/guild-raid/stages/" + StageLevel + "/complete").
 class Packet_GuildRaidStagecomplete : public Packet_Base
 {
 public:
+    /// The fight's length in seconds; null when the sender set none.
     struct Request_GuildRaidStagecomplete : Packet_Base::Request
     {
         GC_REQUEST_RECORD(Request_GuildRaidStagecomplete,
                           GC_MEMBERS_Packet_GuildRaidStagecomplete_Request_GuildRaidStagecomplete);
     };
 
-    /// What the fight gave and the reward members (the guild coins and the inventory among them).
+    /// The guild coins, the inventory, what was granted, and the other reward members.
     struct Encrypted : UserInfoRewardRelated
     {
-        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated, GC_MEMBERS_Packet_GuildRaidStagecomplete_Encrypted);
+        GC_RECORD_EXTENDS(Encrypted, UserInfoRewardRelated,
+                          GC_MEMBERS_Packet_GuildRaidStagecomplete_Encrypted);
     };
 
     explicit Packet_GuildRaidStagecomplete(int32_t stageLevel);
 
-    /// The raid stage's level, also in the path.
-    int32_t StageLevel = 0;
+    /// The raid stage's level, the path segment before "/complete".
+    int32_t StageLevel;
 
     GC_PACKET_CLASS(GuildRaidStagecomplete, Encrypted);
 };
