@@ -13,14 +13,21 @@
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/ScriptedCardHand.h"
 #include "battle/testing/ScriptedSkillHost.h"
+#include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
+#include "core/Msg_Popup.h"
 #include "core/SceneName.h"
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"
+#include "model/Data_Maze.h"
 #include "model/Data_User.h"
+#include "net/Packet_Base.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Maze_random_buff.h"
 
 using ID = MessageID;
 
@@ -90,6 +97,12 @@ void StandInLoadingScreen::OnMessage(MessageID msgID, MessageListener* sender, c
         return;
     if (data.As<Msg_BattleStageReady>())
         SendMessageImmediate(ID::Call_Battle_Stage_Ready, data);
+    else if (data.As<Msg_BattleMazeReady>())
+    {
+        // A reload after a revival comes with the game time as the reset left it.
+        TimeManager::SetNormal();
+        SendMessageImmediate(ID::Call_Battle_Maze_Ready, data);
+    }
     else if (data.As<Msg_BattlePvPReady>())
     {
         // A 3v3 round's scene paused the game time at its result; the next round runs again.
@@ -186,6 +199,49 @@ void StandInPvPLoadingPopup::OnMessage(MessageID msgID, MessageListener* sender,
                     engine::Payload(std::make_shared<Msg_DeliveryData>(ID::Call_Battle_LoadingStart,
                                                                        engine::Payload(std::exchange(_ready, nullptr)))));
         SendMessage(ID::Call_Scene_Load, engine::Payload(SceneName::BattlePvPScene));
+        break;
+    default: break;
+    }
+}
+
+void StandInMazeNeighbours::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    for (ID id : {ID::Call_Battle_Maze_ShowBuffSelection, ID::Call_Popup_ShowDialog_ImmediatelyComplete,
+                  ID::Request_Net_Packet})
+        AddListener(id);
+}
+
+void StandInMazeNeighbours::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Call_Battle_Maze_ShowBuffSelection:
+    {
+        const auto rows = Table_Manager::Instance().GetDataList<Table_Maze_random_buff>();
+        std::vector<std::shared_ptr<const Table_Maze_random_buff>> picks(rows.begin(), rows.end());
+        if (picks.empty())
+            break;
+        const auto pick = picks[static_cast<size_t>(
+            engine::Random::Current().Range(0, static_cast<int32_t>(picks.size())))];
+        SendMessage(ID::Event_Battle_Maze_SelectBuff, engine::Payload(pick));
+        break;
+    }
+    case ID::Call_Popup_ShowDialog_ImmediatelyComplete:
+        if (const auto popup = data.As<Msg_Popup>(); popup && popup->CallBack)
+            popup->CallBack(UsePotion && UserData && UserData->GetItemCount(ID_Item::MazeRevivalPotion) > 0, 0);
+        break;
+    case ID::Request_Net_Packet:
+        if (const auto packet = data.As<Network::Packet_Base>();
+            packet && packet->PacketID == Network::PacketID::DungeonReset && UserData)
+        {
+            UserData->SetItem(ID_Item::MazeRevivalPotion,
+                              UserData->GetItemCount(ID_Item::MazeRevivalPotion) - 1);
+            if (UserData->MazeData())
+                UserData->MazeData()->DeadValkyrieIDs.clear();
+            SendMessage(ID::Response_Net_Packet, data);
+        }
         break;
     default: break;
     }

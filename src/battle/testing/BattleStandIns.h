@@ -103,6 +103,22 @@ private:
     std::shared_ptr<Msg_BattlePvPReady> _ready;
 };
 
+/// The maze's neighbours outside the battle scene: the buff choice panel picks a buff row at
+/// random (the engine's random source) when asked; the revival dialog answers `UsePotion`
+/// (and "no" once the account holds no potion); the server answers the reset request, taking
+/// one potion and clearing the maze's dead.
+class StandInMazeNeighbours : public MessageListener
+{
+public:
+    std::shared_ptr<Data_User> UserData;
+    bool UsePotion = false;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+};
+
 /// Sets the stand-ins' installer of the battle scenes and the units' hook (the scripted skill
 /// host, blowing with the caster's attack).
 void InstallBattleStandIns();

@@ -28,6 +28,8 @@
 #include "engine/TreeDump.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "core/ID_Item.h"
+#include "model/Data_Maze.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_PvPEnemy.h"
 #include "model/Data_Team_Enemy.h"
@@ -36,6 +38,7 @@
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
+#include "net/DungeonInfo.h"
 #include "net/PVPEnemyInfo.h"
 #include "net/RecordJson.h"
 #include "net/UserInfo.h"
@@ -61,6 +64,7 @@ public:
     bool Match = false;
     std::string Result;
     std::string Rounds;
+    int32_t Revivals = 0;
     int32_t TeamTurns = 0;
     std::string LastBattleMessage = "none";
 
@@ -81,7 +85,9 @@ public:
             return;
         }
         LastBattleMessage = std::string(EnumToString(msgID));
-        if (msgID == MessageID::Event_Battle_BeginTeamTurn)
+        if (msgID == MessageID::Event_Battle_Maze_UseRevivalPotion)
+            ++Revivals;
+        else if (msgID == MessageID::Event_Battle_BeginTeamTurn)
             ++TeamTurns;
         else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Success)
             Result = "win";
@@ -160,6 +166,7 @@ std::string BattleName(const HeadlessBattle::Options& options)
     case HeadlessBattle::Mode::Story: return fmt::format("story:{}", options.id);
     case HeadlessBattle::Mode::PvP: return "pvp";
     case HeadlessBattle::Mode::PvP3vs3: return "pvp3v3";
+    case HeadlessBattle::Mode::Maze: return fmt::format("maze:{}", options.id);
     }
     return {};
 }
@@ -184,6 +191,31 @@ std::shared_ptr<Data_Team_Enemy> OpponentTeam(const Data_PvPEnemy& opponent, siz
     return std::make_shared<Data_Team_Enemy>(team.LeaderID, team.FormationID, team.FormationLevel,
                                              std::make_shared<const Data_Team_Heroine::ValkyrieList>(team.Valkyries),
                                              team.Power);
+}
+
+/// The maze ready record of floor `floor`: the account's maze team filled with its strongest
+/// heroines, the floor's six phases chosen; null with the error set for a floor without them.
+std::shared_ptr<Msg_BattleMazeReady> MazeReady(const std::shared_ptr<Data_User>& user, int32_t floor,
+                                               std::string& error)
+{
+    const std::shared_ptr<Data_Maze>& maze = user->MazeData();
+    maze->SetMazeValyrieData();
+    Network::DungeonInfo dungeon;
+    dungeon.level = floor - 1;
+    maze->SetDungeonInfo(dungeon);
+    maze->SetAutoTeam();
+    auto battle = maze->Copy();
+    battle->StageReady();
+    for (int32_t phase = 1; phase <= Data_Maze::PhaseCount; ++phase)
+        if (!battle->GetPhaseMonsterTeam(phase))
+        {
+            error = fmt::format("maze:{}: no such floor with six phases of monsters", floor);
+            return nullptr;
+        }
+    auto ready = std::make_shared<Msg_BattleMazeReady>();
+    ready->MazeData = std::move(battle);
+    ready->UserData = user;
+    return ready;
 }
 
 /// The arena ready record from the developer account and the sample opponent, its teams made
@@ -255,6 +287,8 @@ std::optional<HeadlessBattle::Options> HeadlessBattle::ParseBattle(std::string_v
         options.mode = Mode::Stage;
     else if (mode == "story")
         options.mode = Mode::Story;
+    else if (mode == "maze")
+        options.mode = Mode::Maze;
     else
         return std::nullopt;
     const std::string_view id = text.substr(colon + 1);
@@ -278,8 +312,15 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     const bool arena = options.mode == Mode::PvP || options.mode == Mode::PvP3vs3;
     std::shared_ptr<Msg_BattleStageReady> ready;
     std::shared_ptr<Msg_BattlePvPReady> arenaReady;
+    std::shared_ptr<Msg_BattleMazeReady> mazeReady;
     std::shared_ptr<const Table_Story_low> story;
-    if (arena)
+    if (options.mode == Mode::Maze)
+    {
+        mazeReady = MazeReady(user, options.id, error);
+        if (!mazeReady)
+            return {2, error};
+    }
+    else if (arena)
     {
         arenaReady = ArenaReady(user, options.mode == Mode::PvP3vs3, error);
         if (!arenaReady)
@@ -324,18 +365,23 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     BattleScenes::Register(engine);
     InstallBattleStandIns();
     BattleRunWatcher* watcher = nullptr;
-    if (arena)
+    if (arena || mazeReady)
     {
         // The bus, the watcher and the scene switcher live in a scene of their own, so that the
-        // arena scene can be loaded and popped under them.
+        // battle scene can be loaded, popped and reloaded under them.
         engine.RegisterScene(std::string(PersistentScene), [](engine::Scene&) {});
         engine.SetActiveScene(engine.LoadScene(PersistentScene, false));
         engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
         watcher = engine::GameObject::Create("BattleRunWatcher")->AddComponent<BattleRunWatcher>();
-        watcher->Match = arenaReady->PvP3vs3;
+        watcher->Match = arenaReady && arenaReady->PvP3vs3;
         engine::GameObject::Create("SceneController")->AddComponent<SceneController>();
         engine::GameObject::Create("SceneCurtain")->AddComponent<StandInSceneCurtain>();
         engine::GameObject::Create("PvP3vs3Loading")->AddComponent<StandInPvPLoadingPopup>()->UserData = user;
+        auto* maze = engine::GameObject::Create("MazeNeighbours")->AddComponent<StandInMazeNeighbours>();
+        maze->UserData = user;
+        maze->UsePotion = options.mazePotion;
+        if (mazeReady)
+            user->SetItem(ID_Item::MazeRevivalPotion, 1);
         // As the 3v3 start does: the first round.
         UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP3vs3_Play, engine::Payload(0));
         for (const auto key : {UIStateInfoManager::Key::PvP3vs3_Result_1, UIStateInfoManager::Key::PvP3vs3_Result_2,
@@ -347,8 +393,12 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
                                  engine::Payload(std::make_shared<Msg_DeliveryData>(id, std::move(data))));
         };
         afterLoad(MessageID::Event_Info_UserData, engine::Payload(user));
-        afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(arenaReady));
-        watcher->SendMessage(MessageID::Call_Scene_Load, engine::Payload(SceneName::BattlePvPScene));
+        if (mazeReady)
+            afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(mazeReady));
+        else
+            afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(arenaReady));
+        watcher->SendMessage(MessageID::Call_Scene_Load,
+                             engine::Payload(mazeReady ? SceneName::BattleMazeScene : SceneName::BattlePvPScene));
     }
     else
     {
@@ -394,7 +444,17 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
                     addUnit(*heroine);
     };
     std::string rounds;
-    if (arenaReady && arenaReady->PvP3vs3)
+    if (mazeReady)
+    {
+        rounds = fmt::format(" revivals {}", watcher->Revivals);
+        addTeam(mazeReady->MazeData->GetCurrentValkyrieTeam());
+        for (int32_t phase = 1; phase <= Data_Maze::PhaseCount; ++phase)
+            if (const auto team = mazeReady->MazeData->GetPhaseMonsterTeam(phase))
+                for (const auto& monster : team->Monsters())
+                    if (monster && monster->MonsterData)
+                        addUnit(*monster->MonsterData);
+    }
+    else if (arenaReady && arenaReady->PvP3vs3)
     {
         rounds = " rounds " + watcher->Rounds;
         for (size_t round = 0; round < arenaReady->PvP3vs3AllyTeams.size(); ++round)

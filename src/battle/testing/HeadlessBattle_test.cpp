@@ -107,11 +107,11 @@ TEST_F(HeadlessBattleTest, OneSeedGivesOneBattleAndAnotherSeedAnother)
     EXPECT_EQ(Checksum(first.line).size(), 64u);
 }
 
-// Arena battles against the content's sample opponent replay alike; a 3v3 match plays its three
-// rounds, each in a scene of its own, before its result.
+// Arena battles against the content's sample opponent and a maze floor replay alike; a 3v3
+// match plays its three rounds, each in a scene of its own, before its result.
 TEST_F(HeadlessBattleTest, ArenaBattlesReplayAndTheMatchPlaysThreeRounds)
 {
-    for (const char* battle : {"pvp", "pvp3v3"})
+    for (const char* battle : {"pvp", "pvp3v3", "maze:1"})
     {
         SCOPED_TRACE(battle);
         const HeadlessBattle::Result first = Fight(battle, 7);
@@ -151,9 +151,11 @@ TEST_F(HeadlessBattleTest, AFrameCapEndsAStalledBattleNamingTheLastBattleMessage
 
 TEST_F(HeadlessBattleTest, BattlesThatCannotBeBuiltAreRefused)
 {
-    for (const char* text : {"stage", "stage:", "stage:x", "stage:-4", "maze:3", "stage:12abc", "pvp:1", "pvp3v3:2"})
+    for (const char* text :
+         {"stage", "stage:", "stage:x", "stage:-4", "maze:0", "maze:x", "stage:12abc", "pvp:1", "pvp3v3:2"})
         EXPECT_FALSE(HeadlessBattle::ParseBattle(text)) << text;
     EXPECT_EQ(Fight("stage:999999", 7).exitCode, 2);
+    EXPECT_EQ(Fight("maze:99", 7).exitCode, 2); // a floor the content does not have
     EXPECT_EQ(Fight("story:11", 7).exitCode, 2); // an episode without a battle
 }
 
