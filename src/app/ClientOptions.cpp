@@ -24,6 +24,7 @@ enum class Option
     Battle,
     Seed,
     DumpTree,
+    MazePotion,
 };
 
 struct OptionInfo
@@ -40,6 +41,7 @@ constexpr std::array Options = {
     OptionInfo{"--battle", Option::Battle, true},
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
+    OptionInfo{"--maze-potion", Option::MazePotion, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -148,6 +150,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::DumpTree:
             out.dumpTree = std::filesystem::path(value);
             break;
+        case Option::MazePotion:
+            if (value != "yes" && value != "no")
+                return {std::nullopt, "--maze-potion is yes or no, not " + std::string(value)};
+            out.mazePotion = value == "yes";
+            break;
         }
     }
     return {out, {}};
@@ -168,10 +175,12 @@ std::string ClientOptions::Usage()
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
            "  --auto-start guest  sign in as a guest once the logo has played\n"
-           "  --battle stage:<id>|story:<id>\n"
+           "  --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>\n"
            "                      fight one battle headless on stand-ins and print its result line\n"
            "  --seed N            the battle's random seed (default 0)\n"
            "  --dump-tree FILE    write the battle scene's object tree at the end\n"
+           "  --maze-potion yes|no\n"
+           "                      whether a maze battle's fallen team drinks a revival potion (default no)\n"
 #endif
            "  --help              show this text\n";
 }

@@ -26,9 +26,10 @@ struct ClientOptions
     /// with the title touch posted when the logo direction ends.
     bool autoStartGuest = false;
     // Development builds only: one battle fought headless (see app/BattleEntry.h).
-    std::string battle;                    // --battle stage:<id>|story:<id>
+    std::string battle;                    // --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>
     uint64_t seed = 0;                     // --seed N: the battle's random seed
     std::filesystem::path dumpTree;        // --dump-tree FILE: the battle scene's tree at the end
+    bool mazePotion = false;               // --maze-potion yes|no: the answer of the revival dialog
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").
