@@ -250,6 +250,9 @@ TEST_F(NetworkControllerTest, SendsTheFiveHeadersInOrderAndTheBodyOnlyWhenTheRec
         {"PUT with members", Probe(Network::WebRequestMethod::Put), "PUT", "/probe/7", true},
         {"POST without members", bare, "POST", "/probe/7", false},
     };
+    // Scripted answers: the stand-in's own routes would refuse the made-up credential with 401,
+    // which makes the queue forget it before the next call.
+    server->Script(R"([{}, {}, {}, {}])");
     for (const Case& c : cases)
         Post(c.packet);
     ASSERT_TRUE(WaitForAnswers(std::size(cases)));
