@@ -1,5 +1,7 @@
 #include "app/ClientOptions.h"
 
+#include "net/NetworkController.h"
+
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -17,6 +19,7 @@ enum class Option
     DataDir,
     Config,
     Resources,
+    Server,
 };
 
 struct OptionInfo
@@ -26,16 +29,19 @@ struct OptionInfo
     bool takesValue;
 };
 
-constexpr std::array<OptionInfo, 8> Options = {{
-    {"--help", Option::Help, false},
-    {"-h", Option::Help, false},
-    {"--headless", Option::Headless, false},
-    {"--frames", Option::Frames, true},
-    {"--screenshot", Option::Screenshot, true},
-    {"--data-dir", Option::DataDir, true},
-    {"--config", Option::Config, true},
-    {"--resources", Option::Resources, true},
-}};
+constexpr std::array Options = {
+#ifdef GC_DEV_TOOLS
+    OptionInfo{"--server", Option::Server, true},
+#endif
+    OptionInfo{"--help", Option::Help, false},
+    OptionInfo{"-h", Option::Help, false},
+    OptionInfo{"--headless", Option::Headless, false},
+    OptionInfo{"--frames", Option::Frames, true},
+    OptionInfo{"--screenshot", Option::Screenshot, true},
+    OptionInfo{"--data-dir", Option::DataDir, true},
+    OptionInfo{"--config", Option::Config, true},
+    OptionInfo{"--resources", Option::Resources, true},
+};
 
 const OptionInfo* FindOption(std::string_view name)
 {
@@ -107,6 +113,16 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::Resources:
             out.resources = std::filesystem::path(value);
             break;
+        case Option::Server:
+            if (value == "live")
+                out.server = NetworkController::ServerType_Live;
+            else if (value == "beta")
+                out.server = NetworkController::ServerType_Beta;
+            else if (value == "alpha")
+                out.server = NetworkController::ServerType_Alpha;
+            else
+                return {std::nullopt, "--server is live, beta or alpha, not " + std::string(value)};
+            break;
         }
     }
     return {out, {}};
@@ -123,6 +139,10 @@ std::string ClientOptions::Usage()
            "  --config FILE       the settings file (keys and server addresses)\n"
            "                      default: config/client.json of the source tree, if found\n"
            "  --resources DIR     the built-in resource folder\n"
+#ifdef GC_DEV_TOOLS
+           "  --server ENV        live, beta or alpha: the environment a developer device\n"
+           "                      picks when the server settings offer the choice (default live)\n"
+#endif
            "  --help              show this text\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 
 namespace
 {
@@ -73,6 +74,40 @@ TEST(ClientOptionsTest, ParsesTheCommandLine)
         EXPECT_EQ(o.dataDir, c.expected.dataDir);
         EXPECT_EQ(o.config, c.expected.config);
         EXPECT_EQ(o.resources, c.expected.resources);
+    }
+}
+
+TEST(ClientOptionsTest, TheServerOptionNamesAnEnvironmentInDevelopmentBuildsOnly)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::optional<int32_t> server; // none: refused
+    };
+#ifdef GC_DEV_TOOLS
+    const Case cases[] = {
+        {{}, 0},
+        {{"--server", "live"}, 0},
+        {{"--server", "beta"}, 1},
+        {{"--server=alpha"}, 10},
+        {{"--server", "Beta"}, std::nullopt},
+        {{"--server", "1"}, std::nullopt},
+        {{"--server"}, std::nullopt},
+    };
+#else
+    // A release build has no server choice to answer.
+    const Case cases[] = {
+        {{}, 0},
+        {{"--server", "beta"}, std::nullopt},
+    };
+#endif
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.server.has_value()) << r.error;
+        if (r.options)
+            EXPECT_EQ(r.options->server, *c.server);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "core/game/TextManager.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/UILogo.h"
 #include "net/NetworkController.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv)
     if (!Encrypt::Configure(config->contentKey, config->logKey))
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
     ConfigureNetwork(*config);
+    UILogo::SetDeveloperServerType(options.server);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
