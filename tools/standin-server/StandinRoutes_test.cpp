@@ -25,6 +25,7 @@
 #include "net/Packet_Notices.h"
 #include "net/WireEnvelope.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Formation_exp.h"
 #include "tables/Table_Account_exp.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
@@ -293,6 +294,17 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     EXPECT_EQ(levelled["hero"]["exp"], exp);
     EXPECT_EQ(levelled["items"][0], (json{{"item_id", 1001}, {"quantity", 47}}));
 
+    // Formation experience costs the settings' diamonds and levels by the formation level table.
+    const int32_t cash = Login(h)["cash"];
+    const json formation = Must("POST", "/formations/1/exp", json::object(), h);
+    EXPECT_EQ(formation["cash"], cash - 70);
+    int32_t formationLevel = 1;
+    int32_t formationExp = 600; // formation_add_exp of the fixture settings
+    while (tables.GetData<Table_Formation_exp>(formationLevel + 1) &&
+           formationExp >= tables.GetData<Table_Formation_exp>(formationLevel)->formation_exp_maximum)
+        formationExp -= tables.GetData<Table_Formation_exp>(formationLevel++)->formation_exp_maximum;
+    EXPECT_EQ(formation["formation"], (json{{"formation_id", 1}, {"level", formationLevel}, {"exp", formationExp}}));
+
     // A stage costs its energy; a victory gives its gold and account experience (its drops
     // are drawn by chance).
     const json started = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h);
@@ -320,6 +332,7 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
         {"POST", "/stage/v1/101", {{"team_index", 3}}, -2}, // an empty team
         {"POST", "/gifts/%zz", {}, -2},
         {"POST", "/vaults/unknown", {}, -2},
+        {"POST", "/formations/9/exp", {}, -2}, // not owned: the diamonds stay
     };
     const json before = Login(h);
     for (const Refused& r : refused)
