@@ -20,6 +20,7 @@ enum class Option
     Config,
     Resources,
     Server,
+    AutoStart,
 };
 
 struct OptionInfo
@@ -32,6 +33,7 @@ struct OptionInfo
 constexpr std::array Options = {
 #ifdef GC_DEV_TOOLS
     OptionInfo{"--server", Option::Server, true},
+    OptionInfo{"--auto-start", Option::AutoStart, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -123,6 +125,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
             else
                 return {std::nullopt, "--server is live, beta or alpha, not " + std::string(value)};
             break;
+        case Option::AutoStart:
+            if (value != "guest")
+                return {std::nullopt, "--auto-start knows only guest, not " + std::string(value)};
+            out.autoStartGuest = true;
+            break;
         }
     }
     return {out, {}};
@@ -142,6 +149,7 @@ std::string ClientOptions::Usage()
 #ifdef GC_DEV_TOOLS
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
+           "  --auto-start guest  sign in as a guest once the logo has played\n"
 #endif
            "  --help              show this text\n";
 }

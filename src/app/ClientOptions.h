@@ -22,6 +22,9 @@ struct ClientOptions
     /// --server live|beta|alpha (development builds only): the environment the logo's developer
     /// server choice takes, as a GameDefine.ServerType value.
     int32_t server = 0;
+    /// --auto-start guest (development builds only): sign in as a guest as a new player would,
+    /// with the title touch posted when the logo direction ends.
+    bool autoStartGuest = false;
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").

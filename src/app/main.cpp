@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "app/ClientConfig.h"
+#include "app/AutoStart.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
+#include "boot/analytics/GameAnalyticsManager.h"
 #include "core/Encrypt.h"
 #include "core/GameInit.h"
 #include "core/LogManager.h"
@@ -28,9 +30,12 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/UILogo.h"
 #include "net/NetworkController.h"
+#include "platform/Analytics.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
+#include "ui/UILoader.h"
 #include "ui/UITemplates.h"
+#include "user/UserController.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -218,13 +223,29 @@ void InstallBattery()
 #endif
 }
 
-// What game start calls of the services above the core: the tables and the texts. The
-// console shows the game log as it is written.
+// The analytics service: the recording stand-in, which in development builds also appends
+// every event to "analytics.jsonl" in the data folder. The window stack reports through the
+// facade, which drops everything until game start enables it.
+void InstallAnalytics()
+{
+    auto recording = std::make_unique<platform::RecordingAnalytics>();
+#ifdef GC_DEV_TOOLS
+    if (!engine::Application::PersistentDataPath().empty())
+        recording->SetLogFile(engine::Application::PersistentDataPath() / "analytics.jsonl");
+#endif
+    platform::Analytics::SetCurrent(std::move(recording));
+    UILoader::SetDesignEventUI([](const std::string& windowName)
+                               { GameAnalyticsManager::Instance().DesignEvent_UI(windowName); });
+}
+
+// What game start calls of the services above the core: the tables, the texts and the
+// analytics. The console shows the game log as it is written.
 void InstallStartServices()
 {
     GameInit::Services services;
     services.LoadStaticTables = [] { Table_Manager::Instance().Init(false); };
     services.LoadTexts = [] { TextManager::Instance().Init(); };
+    services.StartAnalytics = [] { GameAnalyticsManager::Instance().SetEnable(true); };
     GameInit::SetServices(std::move(services));
     LogManager::SetTextSource([](std::string_view key) { return TextManager::Instance().GetText(key); });
     LogManager::SetEcho([](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
@@ -256,6 +277,10 @@ int main(int argc, char** argv)
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
     ConfigureNetwork(*config);
     UILogo::SetDeveloperServerType(options.server);
+    UserController::SetStoreUrl(config->storeUrl);
+#ifdef GC_DEV_TOOLS
+    AutoStart::SetGuest(options.autoStartGuest);
+#endif
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -278,6 +303,7 @@ int main(int argc, char** argv)
         ChooseAudio(backend);
         InstallBattery();
 
+        InstallAnalytics();
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
@@ -287,7 +313,9 @@ int main(int argc, char** argv)
 
         // A window runs on the wall clock, sleeping to the target frame rate. Headless runs
         // step a fixed frame time without sleeping, so a run of N frames is the same every
-        // time and covers N frames of game time.
+        // time and covers N frames of game time; only while a server reply is awaited does a
+        // headless frame last its frame time of real time too, so that the server's answers
+        // arrive after about as many frames as in a window, not after thousands.
         using Clock = std::chrono::steady_clock;
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
@@ -304,7 +332,8 @@ int main(int argc, char** argv)
             else
                 engine.Frame(1.0 / std::max(1.0f, engine::Application::TargetFrameRate()));
             ++frames;
-            if (backend.windowed)
+            const NetworkController* queue = engine.FindObjectOfType<NetworkController>();
+            if (backend.windowed || (queue != nullptr && queue->PendingCount() > 0))
             {
                 // Late frames do not bunch up to catch up: the schedule restarts from now.
                 nextFrame += period;
