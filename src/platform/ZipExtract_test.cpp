@@ -1,0 +1,136 @@
+#include "platform/ZipExtract.h"
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct Entry
+{
+    std::string name;
+    std::string bytes;
+    bool link = false;
+};
+
+// Writes a zip archive of `entries` with libzip; a link entry carries a Unix symbolic link mode.
+void WriteZip(const fs::path& path, const std::vector<Entry>& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const Entry& entry : entries)
+    {
+        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << entry.name;
+        if (entry.link)
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, 3, (0120777u) << 16);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ZipExtractTest : public ::testing::Test
+{
+protected:
+    ZipExtractTest()
+    {
+        _root = fs::temp_directory_path() /
+                ("gc-unzip-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_root);
+        fs::create_directories(_root / "data");
+    }
+    ~ZipExtractTest() override { fs::remove_all(_root); }
+
+    fs::path _root;
+};
+
+TEST_F(ZipExtractTest, UnpacksFilesAndFoldersReplacingOlderFilesWithoutLeavingTemporaries)
+{
+    {
+        std::ofstream old(_root / "data" / "fx", std::ios::binary);
+        old << "an older and longer file";
+    }
+    WriteZip(_root / "a.zip", {{"fx", "new fx"}, {"sub/", ""}, {"sub/deep/clip.mp4", "video"}});
+    const platform::ZipExtractResult result = platform::ExtractZip(_root / "a.zip", _root / "data");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadFile(_root / "data" / "fx"), "new fx");
+    EXPECT_EQ(ReadFile(_root / "data" / "sub" / "deep" / "clip.mp4"), "video");
+    EXPECT_EQ(result.written.size(), 2u);
+    for (const auto& item : fs::recursive_directory_iterator(_root / "data"))
+        EXPECT_NE(item.path().extension(), ".new") << item.path();
+}
+
+TEST_F(ZipExtractTest, AnEntryLeavingTheFolderOrALinkFailsTheUnpackBeforeAnythingIsWritten)
+{
+    const struct
+    {
+        const char* label;
+        Entry bad;
+    } cases[] = {
+        {"climbs out", {"../prefs.db", "x"}},
+        {"climbs out from a folder", {"sub/../../prefs.db", "x"}},
+        {"climbs out with backslashes", {"sub\\..\\..\\prefs.db", "x"}},
+        {"absolute", {"/tmp/prefs.db", "x"}},
+        {"drive letter", {"C:/prefs.db", "x"}},
+        {"symbolic link", {"fx", "/etc/passwd", true}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(_root / "data");
+        fs::create_directories(_root / "data");
+        WriteZip(_root / "bad.zip", {{"first", "written first"}, c.bad});
+        const platform::ZipExtractResult result = platform::ExtractZip(_root / "bad.zip", _root / "data");
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_TRUE(fs::is_empty(_root / "data"));
+        EXPECT_FALSE(fs::exists(_root / "prefs.db"));
+    }
+}
+
+TEST_F(ZipExtractTest, ACorruptOrMissingArchiveFails)
+{
+    {
+        std::ofstream junk(_root / "junk.zip", std::ios::binary);
+        junk << "PK\x03\x04 this is not a zip archive";
+    }
+    for (const char* name : {"junk.zip", "missing.zip"})
+    {
+        const platform::ZipExtractResult result = platform::ExtractZip(_root / name, _root / "data");
+        EXPECT_FALSE(result.ok) << name;
+        EXPECT_FALSE(result.error.empty()) << name;
+    }
+}
+
+TEST(ZipEntryName, ContainedNames)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"data", true},   {"sub/data", true}, {"a..b", true},     {"..", false},  {"../x", false},
+        {"a/../b", false}, {"/x", false},      {"\\x", false},     {"C:x", false}, {"", false},
+        {"x/..", false},
+    };
+    for (const auto& [name, contained] : cases)
+        EXPECT_EQ(platform::IsContainedEntryName(name), contained) << name;
+}
+
+} // namespace
