@@ -1,8 +1,7 @@
 #include "platform/ZipExtract.h"
+#include "platform/ZipTesting.h"
 
 #include <gtest/gtest.h>
-
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,28 +17,13 @@ namespace
 
 namespace fs = std::filesystem;
 
-struct Entry
-{
-    std::string name;
-    std::string bytes;
-    bool link = false;
-};
+using Entry = platform::testing::ZipEntry;
 
-// Writes a zip archive of `entries` with libzip; a link entry carries a Unix symbolic link mode.
 void WriteZip(const fs::path& path, const std::vector<Entry>& entries)
 {
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(archive, nullptr);
-    for (const Entry& entry : entries)
-    {
-        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0) << entry.name;
-        if (entry.link)
-            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, 3, (0120777u) << 16);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
+    const std::vector<uint8_t> bytes = platform::testing::ZipBytes(entries);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ReadFile(const fs::path& path)

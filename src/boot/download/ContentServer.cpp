@@ -23,6 +23,30 @@ ContentServer::Hooks& InstalledHooks()
     return hooks;
 }
 
+ContentServer::Fetcher& InstalledFetcher()
+{
+    static ContentServer::Fetcher fetcher;
+    return fetcher;
+}
+
+class HttpsContentRequest final : public ContentRequest
+{
+public:
+    HttpsContentRequest(const std::string& url, const platform::HttpDownload::Options& options)
+        : _download(url, options)
+    {
+    }
+    bool Poll() override { return _download.Poll(); }
+    bool Succeeded() const override { return _download.Succeeded(); }
+    std::string Error() const override { return _download.Error(); }
+    const std::vector<uint8_t>& Body() const override { return _download.Body(); }
+    float Progress() const override { return _download.Progress(); }
+    uint64_t DownloadedBytes() const override { return _download.DownloadedBytes(); }
+
+private:
+    platform::HttpDownload _download;
+};
+
 bool& StoryLoaded()
 {
     static bool loaded = false;
@@ -52,14 +76,18 @@ std::string ContentServer::PlatformBase() { return InstalledSettings().root + "/
 
 std::filesystem::path ContentServer::DataFolder() { return AssetBundleManager::Instance().DataFolder(); }
 
-std::unique_ptr<platform::HttpDownload> ContentServer::Get(const std::string& url)
+void ContentServer::SetFetcher(Fetcher fetcher) { InstalledFetcher() = std::move(fetcher); }
+
+std::unique_ptr<ContentRequest> ContentServer::Get(const std::string& url)
 {
+    if (InstalledFetcher())
+        return InstalledFetcher()(url);
     platform::HttpDownload::Options options;
     options.maxBytes = MaxDownloadBytes;
     options.timeoutSeconds = 120;
     options.caFile = InstalledSettings().caFile;
     options.httpsOnly = true;
-    return std::make_unique<platform::HttpDownload>(url, options);
+    return std::make_unique<HttpsContentRequest>(url, options);
 }
 
 bool ContentServer::CheckName(std::string_view name, std::string_view what)

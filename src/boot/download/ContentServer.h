@@ -7,10 +7,24 @@
 #include <string>
 #include <string_view>
 
-namespace platform
+#include <cstdint>
+#include <vector>
+
+/// One GET of the content server, advanced once a frame.
+class ContentRequest
 {
-class HttpDownload;
-}
+public:
+    virtual ~ContentRequest() = default;
+    /// Advances the transfer; true once it has ended.
+    virtual bool Poll() = 0;
+    virtual bool Succeeded() const = 0;
+    /// Why it failed; empty on success.
+    virtual std::string Error() const = 0;
+    virtual const std::vector<uint8_t>& Body() const = 0;
+    /// The share received, 0 to 1.
+    virtual float Progress() const = 0;
+    virtual uint64_t DownloadedBytes() const = 0;
+};
 
 /// The content server of the run (its root address and the trust anchors of its TLS), the
 /// data folder the downloads land in, and the reloads of the downloaded data. The client's
@@ -47,8 +61,12 @@ public:
     static std::string PlatformBase();
     /// The application's data folder (that of the bundle cache).
     static std::filesystem::path DataFolder();
-    /// Starts a GET of `url`, https only, trusting the configured anchors.
-    static std::unique_ptr<platform::HttpDownload> Get(const std::string& url);
+    /// Starts a GET of `url`: through the installed fetcher, or else over https only,
+    /// trusting the configured anchors.
+    static std::unique_ptr<ContentRequest> Get(const std::string& url);
+    /// Replaces the network for tests; null restores it.
+    using Fetcher = std::function<std::unique_ptr<ContentRequest>(const std::string& url)>;
+    static void SetFetcher(Fetcher fetcher);
 
     /// Whether a name from the server may name a file of the data folder and a part of a
     /// download address: one or more of A-Z, a-z, 0-9, "_", "." and "-", and not "." or "..".

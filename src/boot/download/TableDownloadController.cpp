@@ -16,7 +16,6 @@
 #include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
-#include "platform/HttpDownload.h"
 #include "platform/ZipExtract.h"
 
 namespace
@@ -33,6 +32,8 @@ std::optional<std::string> ArchiveName(std::string_view assetVersion)
 }
 
 } // namespace
+
+TableDownloadController::~TableDownloadController() = default;
 
 void TableDownloadController::AddMessageListener()
 {
@@ -83,7 +84,7 @@ engine::Routine TableDownloadController::Download(std::string archiveName)
     co_await engine::WaitSeconds(0.1f);
     _request = ContentServer::Get(ContentServer::PlatformBase() + archiveName);
     co_await engine::WaitUntil([this] { return _request->Poll(); });
-    const std::unique_ptr<platform::HttpDownload> request = std::move(_request);
+    const std::unique_ptr<ContentRequest> request = std::move(_request);
     if (!request->Succeeded())
     {
         LogManager::LogError("table archive " + archiveName + ": " + request->Error());

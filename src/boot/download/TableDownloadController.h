@@ -7,10 +7,7 @@
 #include "core/MessageListener.h"
 #include "engine/Routine.h"
 
-namespace platform
-{
-class HttpDownload;
-}
+class ContentRequest;
 
 /// Keeps the table bundle "data" in the data folder at the archive the server names: the
 /// part of the settings' `android_asset_ver` between the first and any second "#". On
@@ -42,6 +39,7 @@ public:
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
     bool IsDownloading() const { return _running; }
+    ~TableDownloadController() override;
 
 protected:
     void AddMessageListener() override;
@@ -54,5 +52,5 @@ private:
 
     bool _loading = false;
     bool _running = false;
-    std::unique_ptr<platform::HttpDownload> _request;
+    std::unique_ptr<ContentRequest> _request;
 };
