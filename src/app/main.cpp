@@ -18,6 +18,8 @@
 
 #include "app/ClientConfig.h"
 #include "app/AutoStart.h"
+#include "boot/download/ContentServer.h"
+#include "boot/download/UIContentsDownloadButtons.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "boot/analytics/GameAnalyticsManager.h"
@@ -206,6 +208,7 @@ void ConfigureNetwork(const ClientConfig& config)
     settings.connectTimeoutSeconds = config.connectTimeoutSeconds;
     settings.totalTimeoutSeconds = config.totalTimeoutSeconds;
     NetworkController::Configure(std::move(settings));
+    ContentServer::Configure({config.contentRoot, config.caFile});
 }
 
 // The battery level from SDL's power information; a machine without a battery, or one that
@@ -307,6 +310,7 @@ int main(int argc, char** argv)
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
+        RegisterContentDownloadTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         FirstScene::Register(engine);
         engine.LoadScene(FirstScene::Name, false);

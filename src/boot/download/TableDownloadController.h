@@ -7,7 +7,7 @@
 #include "core/MessageListener.h"
 #include "engine/Routine.h"
 
-class ContentRequest;
+#include "boot/download/ContentServer.h"
 
 /// Keeps the table bundle "data" in the data folder at the archive the server names: the
 /// part of the settings' `android_asset_ver` between the first and any second "#". On

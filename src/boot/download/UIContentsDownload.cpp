@@ -298,6 +298,7 @@ engine::Routine UIContentsDownload::PrepareDownload(bool ask)
                        texts.GetText("ui_contentsdownload_notice2"));
     popup->YesText = texts.GetText("ui_ok");
     popup->NoText = texts.GetText("ui_cancel");
+    popup->Value1 = std::string(DownloadQuestion);
     const engine::Ref<UIContentsDownload> self(this);
     popup->CallBack = [self](bool yes, int32_t)
     {

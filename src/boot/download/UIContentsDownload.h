@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boot/download/ContentList.h"
@@ -13,7 +14,7 @@
 #include "core/MessageListener.h"
 #include "engine/Routine.h"
 
-class ContentRequest;
+#include "boot/download/ContentServer.h"
 class UIProgressBarBase;
 
 namespace engine
@@ -53,6 +54,8 @@ public:
     static constexpr const char* QualityPopup = "UIContentsDownloadPopup01";
     static constexpr const char* NormalList = "assets.json";
     static constexpr const char* HighList = "assets_high.json";
+    /// The `Value1` of the download question's dialog, which tells it from other dialogs.
+    static constexpr std::string_view DownloadQuestion = "UIContentsDownload.Question";
 
     // Widgets, set by the window's template; any may be missing.
     engine::ui::Text* Version = nullptr;
