@@ -319,7 +319,8 @@ int main(int argc, char** argv)
         // step a fixed frame time without sleeping, so a run of N frames is the same every
         // time and covers N frames of game time; only while a server reply is awaited does a
         // headless frame last its frame time of real time too, so that the server's answers
-        // arrive after about as many frames as in a window, not after thousands.
+        // arrive after about as many frames as in a window, not after thousands. Downloads from
+        // the content server are paced the same way.
         using Clock = std::chrono::steady_clock;
         const auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
@@ -337,7 +338,8 @@ int main(int argc, char** argv)
                 engine.Frame(1.0 / std::max(1.0f, engine::Application::TargetFrameRate()));
             ++frames;
             const NetworkController* queue = engine.FindObjectOfType<NetworkController>();
-            if (backend.windowed || (queue != nullptr && queue->PendingCount() > 0))
+            if (backend.windowed || (queue != nullptr && queue->PendingCount() > 0) ||
+                ContentServer::RequestsInFlight() > 0)
             {
                 // Late frames do not bunch up to catch up: the schedule restarts from now.
                 nextFrame += period;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boot/SceneFactories.h"
+#include "core/LogManager.h"
 #include "core/SceneName.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -42,9 +43,15 @@ void LobbyScene::OnMessage(MessageID msgID, MessageListener* sender, const engin
     switch (msgID)
     {
     case MessageID::Event_Info_UserData:
+        // Only the model that greets the scene counts: every window pushed later asks for the
+        // model again, and the title must not cover the download window that it is waiting on.
+        if (_modelTaken)
+            break;
+        _modelTaken = true;
         if (!isSet(UIStateInfoManager::Key::ContentsDownload))
         {
             handOver.SetInfo(UIStateInfoManager::Key::ContentsDownload, true);
+            LogManager::Log(std::string("LobbyScene: ") + ContentsDownloadWindow);
             SendMessage(MessageID::Call_UI_Push, ContentsDownloadWindow);
         }
         else if (!isSet(UIStateInfoManager::Key::Intro))

@@ -13,7 +13,7 @@ class Scene;
 /// lobby screen. For now its root carries this component, a canvas and a labelled
 /// placeholder; the screens arrive with their issues.
 ///
-/// On the player model it opens the content download window the first time in a run (the
+/// On the first player model after the scene loads it opens the content download window the first time in a run (the
 /// hand-over key `ContentsDownload`), and the title the first time after that (`Intro`). Each
 /// time the lobby screen "UILobby_01" is shown it asks for the notices (and, on its first
 /// showing after a login, for the daily check) and has the new marks updated.
@@ -34,4 +34,5 @@ protected:
 
 private:
     bool _dailyCheckDue = false;
+    bool _modelTaken = false;
 };

@@ -32,7 +32,6 @@ protected:
         root->AddComponent<MessageController>();
         recorder = root->AddComponent<BusRecorder>(
             std::vector<MessageID>{M::Call_UI_Push, M::Request_Net_Packet, M::Call_ContentNotice_Update});
-        root->AddComponent<LobbyScene>();
     }
     ~LobbySceneTest() override
     {
@@ -67,16 +66,25 @@ protected:
     BusRecorder* recorder = nullptr;
 };
 
-TEST_F(LobbySceneTest, ThePlayerModelOpensTheDownloadFirstThenTheTitleThenNothing)
+TEST_F(LobbySceneTest, TheFirstPlayerModelOfEachSceneOpensTheDownloadThenTheTitleThenNothing)
 {
-    for (int i = 0; i < 3; ++i)
+    // Each window pushed asks for the model again: only the first one of a scene counts.
+    for (int scene = 0; scene < 3; ++scene)
+    {
+        engine::GameObject* lobby = engine::GameObject::Create("Lobby");
+        lobby->AddComponent<LobbyScene>();
         Post(M::Event_Info_UserData);
+        Post(M::Event_Info_UserData);
+        engine::GameObject::Destroy(lobby);
+        RunFrames(1);
+    }
     EXPECT_EQ(Pushed(), (std::vector<std::string>{"UIContentsDownload", "UIIntro"}));
 }
 
 TEST_F(LobbySceneTest, EachShowingOfTheLobbyAsksForNoticesAndTheFirstAfterALoginForTheDailyCheck)
 {
     using Network::PacketID;
+    engine::GameObject::Create("Lobby")->AddComponent<LobbyScene>();
     Post(M::Event_UI_Show, std::string("UIShop_01"));
     EXPECT_TRUE(recorder->Messages().empty());
     Post(M::Event_Login_SyncEnd);

@@ -132,6 +132,7 @@ engine::Routine TableDownloadController::Download(std::string archiveName)
             ContentServer::ReloadData();
         }
         SaveManager::SetString(SaveManager::Key::TableVersion, archiveName);
+        LogManager::Log("TableDownloadController: table archive " + archiveName + " unpacked");
     }
     catch (const std::exception& error)
     {

@@ -144,10 +144,12 @@ void UIContentsDownload::OnMessage(MessageID msgID, MessageListener* sender, con
     switch (msgID)
     {
     case MessageID::Response_Net_Packet:
-        if (!_contentsCheck)
+        // Only the first settings reply counts; replies of other calls that run meanwhile
+        // (a sign-in, say) pass by without ending the wait.
+        if (!_contentsCheck && data.As<Network::Packet_Setting>())
         {
             _contentsCheck = true;
-            OnSettings(data);
+            OnSettings();
         }
         break;
     case MessageID::Call_ContentDownload_NextProfile:
@@ -175,11 +177,8 @@ void UIContentsDownload::OnMessage(MessageID msgID, MessageListener* sender, con
     }
 }
 
-void UIContentsDownload::OnSettings(const engine::Payload& data)
+void UIContentsDownload::OnSettings()
 {
-    const std::shared_ptr<Network::Packet_Setting> packet = data.As<Network::Packet_Setting>();
-    if (!packet)
-        return;
     const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
     if (SaveManager::GetInt(Key::Developer, 0) == 0 && !setting.service_maintenance.empty())
         return;
@@ -272,6 +271,7 @@ engine::Routine UIContentsDownload::PrepareDownload(bool ask)
     _checkDownloadedFile = true;
     if (FileCheckWindow != nullptr)
         FileCheckWindow->SetActive(false);
+    LogManager::Log("UIContentsDownload: " + std::to_string(_downloadFiles.size()) + " files to download");
     if (_downloadFiles.empty())
     {
         SaveManager::SetString(Key::ContentInfo, _contentsInfoText);
@@ -389,6 +389,7 @@ engine::Routine UIContentsDownload::DownloadLoop()
             RaiseError(Error::FileFetch);
             co_return;
         }
+        LogManager::Log("UIContentsDownload: downloaded " + _currentDownloadAsset.BundleName);
         _downloadFiles.erase(_downloadFiles.begin());
         ++_downloadIndex;
         co_await engine::NextFrame();
@@ -421,6 +422,7 @@ void UIContentsDownload::Finish()
     bundles.LoadAllAssetBundle();
     ContentServer::ReloadData();
     SendMessage(MessageID::Call_Audio_Ready);
+    LogManager::Log("UIContentsDownload: UIIntro");
     SendMessage(MessageID::Call_UI_Set, "UIIntro");
     UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Intro, true);
 }

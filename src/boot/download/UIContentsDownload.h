@@ -91,7 +91,7 @@ protected:
 
 private:
     engine::Routine FirstFrame();
-    void OnSettings(const engine::Payload& data);
+    void OnSettings();
     engine::Routine FetchLists();
     engine::Routine PrepareDownload(bool ask);
     void StartDownload();

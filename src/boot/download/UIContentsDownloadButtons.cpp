@@ -122,4 +122,7 @@ void RegisterContentDownloadTemplates()
 {
     engine::Templates::Register("UI/UIContentsDownload", BuildWindow);
     engine::Templates::Register(std::string("UI/") + UIContentsDownload::QualityPopup, BuildQualityPopup);
+    // Until the title window exists, an empty layer stands where the download hands over.
+    if (!engine::Templates::Exists("UI/UIIntro"))
+        engine::Templates::Register("UI/UIIntro", [](GameObject& root) { engine::ui::RectTransform::Of(root).StretchToParent(); });
 }

@@ -69,5 +69,5 @@ protected:
 };
 
 /// Registers "UI/UIContentsDownload" and its quality popup "UI/UIContentsDownloadPopup01",
-/// with placeholder art.
+/// with placeholder art (and an empty "UI/UIIntro" while no title window is registered).
 void RegisterContentDownloadTemplates();

@@ -30,6 +30,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
 #include "net/Crc32.h"
+#include "net/Packet_Notices.h"
 #include "net/Packet_Setting.h"
 #include "platform/ZipTesting.h"
 
@@ -289,6 +290,21 @@ TEST_F(ContentsDownloadTest, ProgressAdvancesInTenthsOfEachFile)
     } cases[] = {{0, 0.0f, 0.0f}, {0, 0.15f, 0.05f}, {0, 0.99f, 0.45f}, {1, 0.0f, 0.5f}, {1, 1.0f, 1.0f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(UIContentsDownload::ProgressValue(c.index, c.progress, 20), c.value);
+}
+
+TEST_F(ContentsDownloadTest, RepliesOfOtherCallsDoNotEndTheWaitForTheSettings)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    Serve({{"a", "aaaa"}});
+    engine::GameObject* object = engine::GameObject::Create("UIContentsDownload");
+    window = object->AddComponent<UIContentsDownload>();
+    RunFrames(2);
+    MessageManager::SendMessage(M::Response_Net_Packet, std::make_shared<Network::Packet_Notices>());
+    RunFrames(2);
+    MessageManager::SendMessage(M::Response_Net_Packet, std::make_shared<Network::Packet_Setting>());
+    RunFrames(200);
+    EXPECT_EQ(Archives(), std::vector<std::string>{"a.bin"});
+    EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
 }
 
 TEST_F(ContentsDownloadTest, RetriesAreFiveInAllThenTheFinalDialog)
