@@ -21,6 +21,9 @@ enum class Option
     Resources,
     Server,
     AutoStart,
+    Battle,
+    Seed,
+    DumpTree,
 };
 
 struct OptionInfo
@@ -34,6 +37,9 @@ constexpr std::array Options = {
 #ifdef GC_DEV_TOOLS
     OptionInfo{"--server", Option::Server, true},
     OptionInfo{"--auto-start", Option::AutoStart, true},
+    OptionInfo{"--battle", Option::Battle, true},
+    OptionInfo{"--seed", Option::Seed, true},
+    OptionInfo{"--dump-tree", Option::DumpTree, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -130,6 +136,18 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--auto-start knows only guest, not " + std::string(value)};
             out.autoStartGuest = true;
             break;
+        case Option::Battle:
+            out.battle = std::string(value);
+            break;
+        case Option::Seed: {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out.seed);
+            if (error != std::errc() || end != value.data() + value.size())
+                return {std::nullopt, "--seed needs a whole number, not " + std::string(value)};
+            break;
+        }
+        case Option::DumpTree:
+            out.dumpTree = std::filesystem::path(value);
+            break;
         }
     }
     return {out, {}};
@@ -150,6 +168,10 @@ std::string ClientOptions::Usage()
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
            "  --auto-start guest  sign in as a guest once the logo has played\n"
+           "  --battle stage:<id>|story:<id>\n"
+           "                      fight one battle headless on stand-ins and print its result line\n"
+           "  --seed N            the battle's random seed (default 0)\n"
+           "  --dump-tree FILE    write the battle scene's object tree at the end\n"
 #endif
            "  --help              show this text\n";
 }

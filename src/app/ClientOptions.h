@@ -25,6 +25,10 @@ struct ClientOptions
     /// --auto-start guest (development builds only): sign in as a guest as a new player would,
     /// with the title touch posted when the logo direction ends.
     bool autoStartGuest = false;
+    // Development builds only: one battle fought headless (see app/BattleEntry.h).
+    std::string battle;                    // --battle stage:<id>|story:<id>
+    uint64_t seed = 0;                     // --seed N: the battle's random seed
+    std::filesystem::path dumpTree;        // --dump-tree FILE: the battle scene's tree at the end
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").

@@ -183,3 +183,22 @@ TEST(ClientOptionsTest, FindsTheSettingsFileInAFolderAbove)
 }
 
 } // namespace
+
+#ifdef GC_DEV_TOOLS
+TEST(ClientOptionsTest, ParsesTheDevelopmentBattleEntry)
+{
+    const ClientOptionsResult r = ClientOptions::Parse(
+        {"--headless", "--battle", "stage:106", "--seed", "7", "--frames", "900", "--dump-tree", "tree.txt"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->battle, "stage:106");
+    EXPECT_EQ(r.options->seed, 7u);
+    EXPECT_EQ(r.options->frames, 900);
+    EXPECT_EQ(r.options->dumpTree, "tree.txt");
+    for (const char* bad : {"-1", "7x", "seven"})
+    {
+        const ClientOptionsResult seed = ClientOptions::Parse({"--seed", bad});
+        EXPECT_FALSE(seed.options) << bad;
+        EXPECT_NE(seed.error.find("--seed needs a whole number"), std::string::npos) << seed.error;
+    }
+}
+#endif

@@ -16,18 +16,22 @@
 #include <thread>
 #include <vector>
 
+#include "app/BattleEntry.h"
 #include "app/ClientConfig.h"
 #include "app/AutoStart.h"
-#include "boot/download/ContentServer.h"
-#include "boot/download/UIContentsDownloadButtons.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "boot/analytics/GameAnalyticsManager.h"
+#include "boot/download/ContentServer.h"
+#include "boot/download/UIContentsDownloadButtons.h"
 #include "core/Encrypt.h"
 #include "core/GameInit.h"
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
+#include "battle/BattleScenes.h"
+#include "battle/cards/CardTemplates.h"
+#include "battle/cards/graph/CardGraphOperations.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/UILogo.h"
@@ -35,6 +39,7 @@
 #include "platform/Analytics.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
+#include "ui/NavigationController.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
@@ -228,7 +233,8 @@ void InstallBattery()
 
 // The analytics service: the recording stand-in, which in development builds also appends
 // every event to "analytics.jsonl" in the data folder. The window stack reports through the
-// facade, which drops everything until game start enables it.
+// facade, and so does the navigation for the tutorials of its unlock requests; the facade
+// drops everything until game start enables it.
 void InstallAnalytics()
 {
     auto recording = std::make_unique<platform::RecordingAnalytics>();
@@ -239,6 +245,8 @@ void InstallAnalytics()
     platform::Analytics::SetCurrent(std::move(recording));
     UILoader::SetDesignEventUI([](const std::string& windowName)
                                { GameAnalyticsManager::Instance().DesignEvent_UI(windowName); });
+    NavigationController::SetDesignEventTutorial([](int32_t tutorialID)
+                                                 { GameAnalyticsManager::Instance().DesignEvent_Tutorial(tutorialID); });
 }
 
 // What game start calls of the services above the core: the tables, the texts and the
@@ -295,7 +303,14 @@ int main(int argc, char** argv)
         // so the same headless run gives the same result.
         if (!options.headless)
             engine.RandomSource().Seed((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
-        OpenDataFolder(engine, options);
+        // A development battle keeps its preferences in memory.
+        if (options.battle.empty())
+            OpenDataFolder(engine, options);
+        else
+            engine::Application::SetPersistentDataPath(
+                options.dataDir.empty()
+                    ? ClientOptions::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                    : options.dataDir);
 
         const std::filesystem::path resources = options.resources.empty() ? GC_RESOURCE_DIR : options.resources;
         if (std::error_code error; !std::filesystem::is_directory(resources, error))
@@ -311,22 +326,31 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterContentDownloadTemplates();
+        RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
-        FirstScene::Register(engine);
-        engine.LoadScene(FirstScene::Name, false);
+        RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+        if (!options.battle.empty())
+        {
+            exitCode = RunBattleEntry(engine, options);
+        }
+        else
+        {
+            FirstScene::Register(engine);
+            // The battle's scene factories replace their placeholders.
+            BattleScenes::Register(engine);
+            engine.LoadScene(FirstScene::Name, false);
+        }
 
-        // A window runs on the wall clock, sleeping to the target frame rate. Headless runs
-        // step a fixed frame time without sleeping, so a run of N frames is the same every
-        // time and covers N frames of game time; only while a server reply is awaited does a
-        // headless frame last its frame time of real time too, so that the server's answers
-        // arrive after about as many frames as in a window, not after thousands. Downloads from
-        // the content server are paced the same way.
+        // Both kinds of run keep to the target frame rate on the wall clock, so that server
+        // replies, downloads and other real-time work land in the frames they would land in
+        // on a device. A window steps the measured frame time; a headless run steps a fixed
+        // frame time, so its game time covers exactly N frames of a run of N frames.
         using Clock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
+        const double frameSeconds = 1.0 / std::max(1.0f, engine::Application::TargetFrameRate());
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
         Clock::time_point nextFrame = Clock::now();
         int64_t frames = 0;
-        while (!engine::Application::IsQuitRequested() && !g_signalled.load())
+        while (options.battle.empty() && !engine::Application::IsQuitRequested() && !g_signalled.load())
         {
             if (options.frames && frames >= *options.frames)
                 break;
@@ -335,20 +359,15 @@ int main(int argc, char** argv)
             if (backend.windowed)
                 engine.Frame();
             else
-                engine.Frame(1.0 / std::max(1.0f, engine::Application::TargetFrameRate()));
+                engine.Frame(frameSeconds);
             ++frames;
-            const NetworkController* queue = engine.FindObjectOfType<NetworkController>();
-            if (backend.windowed || (queue != nullptr && queue->PendingCount() > 0) ||
-                ContentServer::RequestsInFlight() > 0)
-            {
-                // Late frames do not bunch up to catch up: the schedule restarts from now.
-                nextFrame += period;
-                const Clock::time_point now = Clock::now();
-                if (nextFrame < now)
-                    nextFrame = now;
-                else
-                    std::this_thread::sleep_until(nextFrame);
-            }
+            // Late frames do not bunch up to catch up: the schedule restarts from now.
+            nextFrame += period;
+            const Clock::time_point now = Clock::now();
+            if (nextFrame < now)
+                nextFrame = now;
+            else
+                std::this_thread::sleep_until(nextFrame);
         }
 
         if (!options.screenshot.empty())

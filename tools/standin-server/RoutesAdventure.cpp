@@ -319,7 +319,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         if (call.Arg<int32_t>("star", 0) > 0)
         {
             dungeon["level"] = IntOf(dungeon, "level") + 1;
-            dungeon["dead_hero_ids"] = call.Arg<json>("dead_hero_ids", json::array());
+            dungeon["dead_hero_ids"] = IntegerList(call.Arg<json>("dead_hero_ids", json::array()));
             json buffs = json::array();
             for (const json& buff : call.Arg<json>("buffs", json::array()))
                 buffs.push_back({{"buff_type", IntOf(buff, "buff_type")}, {"count", IntOf(buff, "count")}});

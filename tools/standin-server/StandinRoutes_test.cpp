@@ -355,6 +355,32 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     EXPECT_TRUE(Must("GET", "/vaults", json::object(), h)["vaults"].empty());
 }
 
+TEST_F(StandinRoutesTest, MembersOfTheWrongShapeAreNeitherStoredNorFatal)
+{
+    Headers h = SignIn();
+    // A team of the wrong shape is stored as far as it reads, so the login reply stays readable.
+    Must("POST", "/user/team", {{"index", 1}, {"team", {{"name", 5}, {"hero_ids", {"a", 1001, nullptr}}, {"formation_id", "x"}}}}, h);
+    auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->teams.at(1).hero_ids, std::vector<int32_t>{1001});
+    EXPECT_EQ(user->teams.at(1).name, "");
+
+    // A state member of the wrong shape fails the one call with 500 and changes nothing.
+    Must("GET", "/user/attendances", json::object(), h);
+    server.reset();
+    json state = json::parse(*ReadWholeFile(dir / "state.json"));
+    state["accounts"][h[0].second]["attendance"]["goal_reward_ids"] = "broken";
+    std::string error;
+    ASSERT_TRUE(WriteFileReplacing(dir / "state.json", state.dump(), false, error)) << error;
+    StandinServer::Options options{dir, 0, Key, Iv};
+    options.content = StandinContent::Load(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", error);
+    server = StandinServer::Start(std::move(options), error);
+    ASSERT_TRUE(server) << error;
+    const int32_t gold = Login(h)["gold"];
+    EXPECT_EQ(Call("POST", "/user/goal/1", json::object(), h).http, 500u);
+    EXPECT_EQ(Login(h)["gold"], gold);
+}
+
 TEST_F(StandinRoutesTest, ServesTheSettingsAndTheNoticePages)
 {
     const auto setting = Network::ReadRecordText<Network::ServerSetting>(Call("GET", "/setting").record.dump());

@@ -29,23 +29,13 @@ ContentServer::Fetcher& InstalledFetcher()
     return fetcher;
 }
 
-int& InFlight()
-{
-    static int count = 0;
-    return count;
-}
-
 class HttpsContentRequest final : public ContentRequest
 {
 public:
     HttpsContentRequest(const std::string& url, const platform::HttpDownload::Options& options)
         : _download(url, options)
     {
-        ++InFlight();
     }
-    ~HttpsContentRequest() override { --InFlight(); }
-    HttpsContentRequest(const HttpsContentRequest&) = delete;
-    HttpsContentRequest& operator=(const HttpsContentRequest&) = delete;
     bool Poll() override { return _download.Poll(); }
     bool Succeeded() const override { return _download.Succeeded(); }
     std::string Error() const override { return _download.Error(); }
@@ -85,8 +75,6 @@ void ContentServer::SetHooks(Hooks hooks) { InstalledHooks() = std::move(hooks);
 std::string ContentServer::PlatformBase() { return InstalledSettings().root + "/qvtx/android/"; }
 
 std::filesystem::path ContentServer::DataFolder() { return AssetBundleManager::Instance().DataFolder(); }
-
-int ContentServer::RequestsInFlight() { return InFlight(); }
 
 void ContentServer::SetFetcher(Fetcher fetcher) { InstalledFetcher() = std::move(fetcher); }
 

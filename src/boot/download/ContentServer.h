@@ -67,8 +67,6 @@ public:
     /// Replaces the network for tests; null restores it.
     using Fetcher = std::function<std::unique_ptr<ContentRequest>(const std::string& url)>;
     static void SetFetcher(Fetcher fetcher);
-    /// The content requests alive now (a headless run paces its frames while one is).
-    static int RequestsInFlight();
 
     /// Whether a name from the server may name a file of the data folder and a part of a
     /// download address: one or more of A-Z, a-z, 0-9, "_", "." and "-", and not "." or "..".
