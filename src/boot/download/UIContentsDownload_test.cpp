@@ -280,6 +280,18 @@ TEST_F(ContentsDownloadTest, ASmallDownloadAsksForOneMegabyte)
     EXPECT_EQ(UIContentsDownload::Megabytes(3 * 1048576 - 1), 2);
 }
 
+TEST_F(ContentsDownloadTest, NamesThatCouldSteerAPathAreNeitherFetchedNorWritten)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    Serve({{"../prefs.db", "x"}, {"/tmp/abs", "x"}, {"a/b", "x"}, {"..", "x"}, {"ok", "fine"}});
+    Run();
+    EXPECT_EQ(Archives(), std::vector<std::string>{"ok.bin"});
+    EXPECT_EQ(ReadFile(Data() / "ok"), "fine");
+    EXPECT_FALSE(fs::exists(_folder / "prefs.db"));
+    EXPECT_FALSE(fs::exists(Data() / "a"));
+    EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
+}
+
 TEST_F(ContentsDownloadTest, ProgressAdvancesInTenthsOfEachFile)
 {
     const struct
