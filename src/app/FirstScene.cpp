@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AutoStart.h"
+#include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
@@ -47,6 +48,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<UserController>();
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
+    // Keeps the table bundle at the archive the server names, at start-up and later.
+    root->AddComponent<TableDownloadController>();
     root->AddComponent<SceneController>();
     // The back key follows the windows and dialogs of every scene.
     root->AddComponent<BackKeyController>();

@@ -23,6 +23,8 @@
 namespace standin
 {
 
+class ContentService;
+
 /// What the routes keep between calls: one JSON document, "state.json" in the state folder,
 /// written whole by new-then-rename after every change.
 class StandinState
@@ -93,6 +95,8 @@ public:
         bool developer = false;
         /// The seed of the server's draws; a random one when none.
         std::optional<uint32_t> seed;
+        /// The content server's files (ContentRoutes.h); none: no content is served.
+        std::shared_ptr<ContentService> contentFiles;
     };
 
     /// Reads or makes the certificates and binds 127.0.0.1; none, with `error`, on failure.

@@ -1,7 +1,7 @@
 // game-server-standin: the stand-in game API server on loopback.
 //
 //     game-server-standin --state DIR [--port N] [--config FILE] [--content DIR]
-//                         [--resources DIR] [--developer] [--seed N]
+//                         [--resources DIR] [--content-root DIR] [--developer] [--seed N]
 //
 // Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
 // keeps the accounts in DIR/state.json. The first line of output is the server's address
@@ -12,6 +12,8 @@
 // (content/server), --resources the built resource folder holding Data/TableData;
 // --developer answers the developer grant; --seed N seeds the draws of summons, opponents
 // and races, so two runs with the same seed answer the same calls alike.
+// --content-root the content server's files it serves under "/content/" (built by
+// content-server-root).
 
 #include <csignal>
 #include <cstdio>
@@ -21,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ContentRoutes.h"
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "StateFile.h"
@@ -31,7 +34,7 @@ namespace
 constexpr int ExitBadInput = 2;
 
 constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
-                                  "[--resources DIR] [--developer] [--seed N]";
+                                  "[--resources DIR] [--content-root DIR] [--developer] [--seed N]";
 
 int Usage(const std::string& problem)
 {
@@ -66,6 +69,7 @@ int main(int argc, char** argv)
     std::string config = GC_DEFAULT_SETTINGS_FILE;
     std::string content = GC_DEFAULT_CONTENT_DIR;
     std::string resources = GC_DEFAULT_RESOURCE_DIR;
+    std::string contentRoot = GC_DEFAULT_CONTENT_ROOT;
     bool developer = false;
     for (int i = 1; i < argc; ++i)
     {
@@ -86,6 +90,7 @@ int main(int argc, char** argv)
                              : arg == "--content"   ? &content
                              : arg == "--resources" ? &resources
                              : arg == "--seed"      ? &seed
+                             : arg == "--content-root" ? &contentRoot
                                                     : nullptr;
         if (i + 1 >= argc || value == nullptr)
             return Usage("unknown or incomplete argument " + std::string(arg));
@@ -124,6 +129,7 @@ int main(int argc, char** argv)
             return Usage("--seed must be a number from 0 to 4294967295");
         options.seed = static_cast<uint32_t>(seedNumber);
     }
+    options.contentFiles = std::make_shared<standin::ContentService>(contentRoot);
     std::string error;
     options.content = standin::StandinContent::Load(content, error);
     if (!options.content)
