@@ -6,6 +6,21 @@
 
 // clang-format off
 
+#define GC_LIST_Type_SkillEditor_Target(X) \
+    X(Target_Me, 0) \
+    X(Target_Each, 1) \
+    X(Target_Enemy, 2)
+GC_ENUM(Type_SkillEditor_Target, GC_LIST_Type_SkillEditor_Target);
+
+/// Names of the unit's skeletal animations, played by the value's name.
+#define GC_LIST_Type_SkillEditor_SDAnimation(X) \
+    X(Idle, 0) X(Stand, 1) X(Run, 2) X(Condition, 3) X(Dash_1, 4) X(Dash_2, 5) X(Dash_Back_1, 6) \
+    X(Dash_Back_2, 7) X(Dashrun_Back, 8) X(Dashrun, 9) X(Damage, 10) X(Skill_1, 11) X(Skill_2, 12) \
+    X(Skill_3, 13) X(RSkill_Start, 14) X(RSkill_Play, 15) X(RSkill_End, 16) X(Dead, 17) X(Win, 18) \
+    X(Lose, 19) X(Appear, 20) X(Skill_1_2, 21) X(Skill_1_3, 22) X(Skill_2_2, 23) X(Skill_2_3, 24) \
+    X(Pattern, 25) X(Skill_3_1, 26) X(Skill_3_2, 27)
+GC_ENUM(Type_SkillEditor_SDAnimation, GC_LIST_Type_SkillEditor_SDAnimation);
+
 #define GC_LIST_Type_SkillEditor_SortType(X) \
     X(SortType_HP_Low, 0) \
     X(SortType_HP_Hight, 1) \
