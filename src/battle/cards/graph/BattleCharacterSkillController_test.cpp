@@ -39,23 +39,6 @@ constexpr std::string_view NotesRelays = R"({"format": 1, "events": {
 class SkillHostTest : public SkillGraphTest
 {
 protected:
-    SkillHostTest()
-    {
-        engine::graph::OperationRegistry::Current().Free(
-            "Note",
-            std::function<void(std::string, engine::graph::Value)>(
-                [this](std::string what, engine::graph::Value a)
-                {
-                    std::string arg = "-";
-                    if (auto list = engine::graph::FromValue<BoltMacro_Data_Target::Ptr>(a); list && *list)
-                        arg = std::to_string((*list)->Count());
-                    else if (const int32_t* i = a.IfInt())
-                        arg = std::to_string(*i);
-                    notes.push_back(what + "(" + arg + ")");
-                }),
-            {"what", "a"});
-    }
-
     /// Plays the unit's first skill of `type` at `target` with rank `rank`.
     static void Play(BattleCharacter* unit, BattleCharacter* target, Type_Skill type = Type_Skill::Active,
                      int32_t rank = 1)
@@ -74,8 +57,6 @@ protected:
                 ID::Event_BattleSound_SkillBegin, ID::Event_Battle_SkillAwakenActionEnd, ID::Event_BattleSound_SkillEnd,
                 ID::Event_Battle_SkillActionEnd, ID::Event_Battle_EndTurnReady, ID::Event_Battle_EndTurnCheckBegin});
     }
-
-    std::vector<std::string> notes;
 };
 
 // ---------------------------------------------------------------------------------------------

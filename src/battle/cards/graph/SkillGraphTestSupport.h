@@ -7,11 +7,15 @@
 
 #include "battle/cards/CardTestSupport.h"
 #include "battle/cards/graph/BattleCharacterSkillController.h"
+#include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
 #include "battle/testing/RecordingPresentation.h"
 #include "battle/testing/ScriptedConditions.h"
 #include "boot/resources/testing/BundleFolder.h"
 #include "engine/Templates.h"
+#include "engine/graph/GraphLoader.h"
+#include "engine/graph/GraphRunner.h"
+#include "engine/graph/ValueTraits.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Character.h"
 
@@ -53,6 +57,36 @@ protected:
         SetLeaderStep(0);
         tables.UseTexts("s101\tBite\ns109\tRoar\nmob_a\tSlime\n");
         AssetBundleManager::Instance().Init({});
+        // "Note": the graphs' trace, its argument as a list's count, an int, a string or "-".
+        engine::graph::OperationRegistry::Current().Free(
+            "Note",
+            std::function<void(std::string, engine::graph::Value)>(
+                [this](std::string what, engine::graph::Value a)
+                {
+                    std::string arg = "-";
+                    if (auto list = engine::graph::FromValue<BoltMacro_Data_Target::Ptr>(a); list && *list)
+                        arg = std::to_string((*list)->Count());
+                    else if (const int32_t* i = a.IfInt())
+                        arg = std::to_string(*i);
+                    else if (const std::string* text = a.IfString())
+                        arg = *text;
+                    notes.push_back(what + "(" + arg + ")");
+                }),
+            {"what", "a"});
+    }
+
+    /// A graph object of its own (not a unit's) running `json`, its operations bound to `unit`.
+    template <typename Func = BoltMacro_Func_Skill>
+    Func* GraphObject(std::string_view json, BattleCharacter* unit, BattleCharacterController* registry = nullptr)
+    {
+        auto parsed = engine::graph::GraphLoader::Parse("test", json, engine::graph::OperationRegistry::Current());
+        EXPECT_TRUE(parsed.asset) << parsed.error;
+        auto* object = engine::GameObject::Create("graph");
+        object->AddComponent<engine::graph::GraphRunner>()->SetGraph(parsed.asset);
+        object->AddComponent<BoltMacro_Event>();
+        auto* func = object->AddComponent<Func>();
+        func->Set(nullptr, registry, nullptr, unit);
+        return func;
     }
 
     void SetLeaderStep(int32_t step)
@@ -85,6 +119,8 @@ protected:
     {
         return object != nullptr ? object->GetComponent<BoltMacro_Func_Skill>() : nullptr;
     }
+
+    std::vector<std::string> notes;
 
 private:
     boot_testing::BundleFolder _bundles{"gc_skill_graphs"};
