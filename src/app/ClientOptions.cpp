@@ -1,5 +1,7 @@
 #include "app/ClientOptions.h"
 
+#include "net/NetworkController.h"
+
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -17,6 +19,10 @@ enum class Option
     DataDir,
     Config,
     Resources,
+    Server,
+    Battle,
+    Seed,
+    DumpTree,
 };
 
 struct OptionInfo
@@ -26,16 +32,22 @@ struct OptionInfo
     bool takesValue;
 };
 
-constexpr std::array<OptionInfo, 8> Options = {{
-    {"--help", Option::Help, false},
-    {"-h", Option::Help, false},
-    {"--headless", Option::Headless, false},
-    {"--frames", Option::Frames, true},
-    {"--screenshot", Option::Screenshot, true},
-    {"--data-dir", Option::DataDir, true},
-    {"--config", Option::Config, true},
-    {"--resources", Option::Resources, true},
-}};
+constexpr std::array Options = {
+#ifdef GC_DEV_TOOLS
+    OptionInfo{"--server", Option::Server, true},
+    OptionInfo{"--battle", Option::Battle, true},
+    OptionInfo{"--seed", Option::Seed, true},
+    OptionInfo{"--dump-tree", Option::DumpTree, true},
+#endif
+    OptionInfo{"--help", Option::Help, false},
+    OptionInfo{"-h", Option::Help, false},
+    OptionInfo{"--headless", Option::Headless, false},
+    OptionInfo{"--frames", Option::Frames, true},
+    OptionInfo{"--screenshot", Option::Screenshot, true},
+    OptionInfo{"--data-dir", Option::DataDir, true},
+    OptionInfo{"--config", Option::Config, true},
+    OptionInfo{"--resources", Option::Resources, true},
+};
 
 const OptionInfo* FindOption(std::string_view name)
 {
@@ -107,6 +119,28 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::Resources:
             out.resources = std::filesystem::path(value);
             break;
+        case Option::Server:
+            if (value == "live")
+                out.server = NetworkController::ServerType_Live;
+            else if (value == "beta")
+                out.server = NetworkController::ServerType_Beta;
+            else if (value == "alpha")
+                out.server = NetworkController::ServerType_Alpha;
+            else
+                return {std::nullopt, "--server is live, beta or alpha, not " + std::string(value)};
+            break;
+        case Option::Battle:
+            out.battle = std::string(value);
+            break;
+        case Option::Seed: {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out.seed);
+            if (error != std::errc() || end != value.data() + value.size())
+                return {std::nullopt, "--seed needs a whole number, not " + std::string(value)};
+            break;
+        }
+        case Option::DumpTree:
+            out.dumpTree = std::filesystem::path(value);
+            break;
         }
     }
     return {out, {}};
@@ -123,6 +157,14 @@ std::string ClientOptions::Usage()
            "  --config FILE       the settings file (keys and server addresses)\n"
            "                      default: config/client.json of the source tree, if found\n"
            "  --resources DIR     the built-in resource folder\n"
+#ifdef GC_DEV_TOOLS
+           "  --server ENV        live, beta or alpha: the environment a developer device\n"
+           "                      picks when the server settings offer the choice (default live)\n"
+           "  --battle stage:<id>|story:<id>\n"
+           "                      fight one battle headless on stand-ins and print its result line\n"
+           "  --seed N            the battle's random seed (default 0)\n"
+           "  --dump-tree FILE    write the battle scene's object tree at the end\n"
+#endif
            "  --help              show this text\n";
 }
 

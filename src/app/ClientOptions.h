@@ -19,6 +19,13 @@ struct ClientOptions
     std::filesystem::path dataDir;         // --data-dir DIR: the application data folder
     std::filesystem::path config;          // --config FILE: the settings file
     std::filesystem::path resources;       // --resources DIR: the built-in resource folder
+    /// --server live|beta|alpha (development builds only): the environment the logo's developer
+    /// server choice takes, as a GameDefine.ServerType value.
+    int32_t server = 0;
+    // Development builds only: one battle fought headless (see app/BattleEntry.h).
+    std::string battle;                    // --battle stage:<id>|story:<id>
+    uint64_t seed = 0;                     // --seed N: the battle's random seed
+    std::filesystem::path dumpTree;        // --dump-tree FILE: the battle scene's tree at the end
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").

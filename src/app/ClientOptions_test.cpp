@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 
 namespace
 {
@@ -76,6 +77,40 @@ TEST(ClientOptionsTest, ParsesTheCommandLine)
     }
 }
 
+TEST(ClientOptionsTest, TheServerOptionNamesAnEnvironmentInDevelopmentBuildsOnly)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::optional<int32_t> server; // none: refused
+    };
+#ifdef GC_DEV_TOOLS
+    const Case cases[] = {
+        {{}, 0},
+        {{"--server", "live"}, 0},
+        {{"--server", "beta"}, 1},
+        {{"--server=alpha"}, 10},
+        {{"--server", "Beta"}, std::nullopt},
+        {{"--server", "1"}, std::nullopt},
+        {{"--server"}, std::nullopt},
+    };
+#else
+    // A release build has no server choice to answer.
+    const Case cases[] = {
+        {{}, 0},
+        {{"--server", "beta"}, std::nullopt},
+    };
+#endif
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.server.has_value()) << r.error;
+        if (r.options)
+            EXPECT_EQ(r.options->server, *c.server);
+    }
+}
+
 TEST(ClientOptionsTest, DefaultDataDirFollowsTheXdgRules)
 {
     struct Case
@@ -117,3 +152,22 @@ TEST(ClientOptionsTest, FindsTheSettingsFileInAFolderAbove)
 }
 
 } // namespace
+
+#ifdef GC_DEV_TOOLS
+TEST(ClientOptionsTest, ParsesTheDevelopmentBattleEntry)
+{
+    const ClientOptionsResult r = ClientOptions::Parse(
+        {"--headless", "--battle", "stage:106", "--seed", "7", "--frames", "900", "--dump-tree", "tree.txt"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->battle, "stage:106");
+    EXPECT_EQ(r.options->seed, 7u);
+    EXPECT_EQ(r.options->frames, 900);
+    EXPECT_EQ(r.options->dumpTree, "tree.txt");
+    for (const char* bad : {"-1", "7x", "seven"})
+    {
+        const ClientOptionsResult seed = ClientOptions::Parse({"--seed", bad});
+        EXPECT_FALSE(seed.options) << bad;
+        EXPECT_NE(seed.error.find("--seed needs a whole number"), std::string::npos) << seed.error;
+    }
+}
+#endif

@@ -13,6 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LogoScene.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
@@ -24,6 +26,9 @@ static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first
 void FirstScene::Register(engine::Engine& engine)
 {
     SceneFactories::Register(engine, &FirstScene::Build);
+    // The scenes that exist replace their placeholders.
+    LogoScene::Register(engine);
+    LobbyScene::Register(engine);
 }
 
 void FirstScene::Build(engine::Scene&)

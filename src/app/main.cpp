@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/BattleEntry.h"
 #include "app/ClientConfig.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
@@ -24,8 +25,12 @@
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
+#include "battle/BattleScenes.h"
+#include "battle/cards/CardTemplates.h"
+#include "battle/cards/graph/CardGraphOperations.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/UILogo.h"
 #include "net/NetworkController.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
@@ -254,6 +259,7 @@ int main(int argc, char** argv)
     if (!Encrypt::Configure(config->contentKey, config->logKey))
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
     ConfigureNetwork(*config);
+    UILogo::SetDeveloperServerType(options.server);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -265,7 +271,14 @@ int main(int argc, char** argv)
         // so the same headless run gives the same result.
         if (!options.headless)
             engine.RandomSource().Seed((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
-        OpenDataFolder(engine, options);
+        // A development battle keeps its preferences in memory.
+        if (options.battle.empty())
+            OpenDataFolder(engine, options);
+        else
+            engine::Application::SetPersistentDataPath(
+                options.dataDir.empty()
+                    ? ClientOptions::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                    : options.dataDir);
 
         const std::filesystem::path resources = options.resources.empty() ? GC_RESOURCE_DIR : options.resources;
         if (std::error_code error; !std::filesystem::is_directory(resources, error))
@@ -279,9 +292,20 @@ int main(int argc, char** argv)
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
+        RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
-        FirstScene::Register(engine);
-        engine.LoadScene(FirstScene::Name, false);
+        RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+        if (!options.battle.empty())
+        {
+            exitCode = RunBattleEntry(engine, options);
+        }
+        else
+        {
+            FirstScene::Register(engine);
+            // The battle's scene factories replace their placeholders.
+            BattleScenes::Register(engine);
+            engine.LoadScene(FirstScene::Name, false);
+        }
 
         // A window runs on the wall clock, sleeping to the target frame rate. Headless runs
         // step a fixed frame time without sleeping, so a run of N frames is the same every
@@ -291,7 +315,7 @@ int main(int argc, char** argv)
             std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
         Clock::time_point nextFrame = Clock::now();
         int64_t frames = 0;
-        while (!engine::Application::IsQuitRequested() && !g_signalled.load())
+        while (options.battle.empty() && !engine::Application::IsQuitRequested() && !g_signalled.load())
         {
             if (options.frames && frames >= *options.frames)
                 break;

@@ -198,8 +198,10 @@ void BattleCharacterTeam::OnReady(MessageID msgID, const engine::Payload& data)
                 _enemyTeamData = ready->EnemyTeamData;
                 break;
             }
-            const auto round = UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).As<int32_t>();
-            const size_t index = round && *round >= 0 ? static_cast<size_t>(*round) : 0;
+            // ValueOr copies the round out: As would point into the temporary payload.
+            const int32_t round =
+                UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).ValueOr<int32_t>(0);
+            const size_t index = round >= 0 ? static_cast<size_t>(round) : 0;
             _allyTeamData = index < ready->PvP3vs3AllyTeams.size() ? ready->PvP3vs3AllyTeams[index] : nullptr;
             _enemyTeamData = index < ready->PvP3vs3EnemyTeams.size() ? ready->PvP3vs3EnemyTeams[index] : nullptr;
         }

@@ -24,7 +24,7 @@ void SceneFactories::Register(engine::Engine& engine, Factory firstScene)
                              [scene](engine::Scene& into) { BuildPlaceholder(scene, into); });
 }
 
-void SceneFactories::BuildPlaceholder(SceneName scene, engine::Scene&)
+engine::GameObject* SceneFactories::BuildPlaceholder(SceneName scene, engine::Scene&)
 {
     engine::GameObject* root = engine::GameObject::Create(std::string(EnumToString(scene)));
     root->AddComponent<engine::ui::Canvas>();
@@ -38,6 +38,7 @@ void SceneFactories::BuildPlaceholder(SceneName scene, engine::Scene&)
     text->SetRaycastTarget(false);
     // The label's object name is its text key.
     label->AddComponent<UIString>();
+    return root;
 }
 
 std::string SceneFactories::LabelKey(SceneName scene)

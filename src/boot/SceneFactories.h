@@ -9,6 +9,7 @@
 namespace engine
 {
 class Engine;
+class GameObject;
 class Scene;
 } // namespace engine
 
@@ -28,8 +29,9 @@ public:
     static void Register(engine::Engine& engine, Factory firstScene);
 
     /// A placeholder: the root named after the scene, with a canvas and a label whose text key
-    /// is LabelKey(scene).
-    static void BuildPlaceholder(SceneName scene, engine::Scene& into);
+    /// is LabelKey(scene). Returns the root, so a scene that is not yet more than its name can
+    /// add its components to it.
+    static engine::GameObject* BuildPlaceholder(SceneName scene, engine::Scene& into);
     /// "scene_placeholder_" followed by the scene's name.
     static std::string LabelKey(SceneName scene);
 };

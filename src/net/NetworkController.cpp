@@ -1,5 +1,7 @@
 #include "net/NetworkController.h"
 
+#include <charconv>
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,11 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "net/Packet_Setting.h"
+#include "net/Packet_StageComplete.h"
+#include "net/Packet_StageStart.h"
+#include "net/Packet_TowerStage.h"
+#include "net/Packet_TowerStageComplete.h"
 #include "platform/Crypto.h"
 #include "platform/HttpRequest.h"
 
@@ -137,6 +144,8 @@ void NetworkController::AddMessageListener()
     AddListener(MessageID::Event_Net_UpdateServerURL);
     AddListener(MessageID::Call_Net_Error_PopupEnable);
     AddListener(MessageID::Event_Exception_NullReferenceException);
+    AddListener(MessageID::Call_Net_ServerSetting);
+    AddListener(MessageID::Response_Net_Packet);
 }
 
 void NetworkController::OnDestroyImpl()
@@ -182,8 +191,118 @@ void NetworkController::OnMessage(MessageID msgID, MessageListener* sender, cons
     case MessageID::Event_Exception_NullReferenceException:
         _enable = false;
         break;
+    case MessageID::Call_Net_ServerSetting:
+        // A start-up talks to the live environment until its settings reply says otherwise.
+        _init = false;
+        _sereverAPIURL = Server_Live().empty() ? std::string() : Server_Live() + "/api";
+        SendMessageImmediate(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_Setting>());
+        break;
+    case MessageID::Response_Net_Packet:
+        if (!_init)
+            if (std::shared_ptr<Network::Packet_Setting> setting = data.As<Network::Packet_Setting>())
+                SelectEnvironment(*setting);
+        break;
     default:
         break;
+    }
+}
+
+NetworkController::ClientCustomData NetworkController::ReadClientCustomData(std::string_view text)
+{
+    ClientCustomData out;
+    size_t start = 0;
+    bool first = true;
+    while (start <= text.size())
+    {
+        size_t end = text.find('#', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view element = text.substr(start, end - start);
+        start = end + 1;
+        if (first)
+        {
+            first = false;
+            if (element == "1")
+                out.serverSelection = true;
+            else if (element != "0")
+                LogManager::LogError("client_custom_data: the flag '" + std::string(element) +
+                                     "' is neither 0 nor 1 and reads as 0");
+            continue;
+        }
+        const size_t eq = element.find('=');
+        int32_t value = 0;
+        const std::string_view key = eq == std::string_view::npos ? std::string_view() : element.substr(0, eq);
+        const std::string_view number = eq == std::string_view::npos ? std::string_view() : element.substr(eq + 1);
+        const auto [at, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (key.empty() || number.empty() || error != std::errc() || at != number.data() + number.size())
+        {
+            LogManager::LogError("client_custom_data: the element '" + std::string(element) +
+                                 "' is not a key, '=' and an integer; skipped");
+            continue;
+        }
+        if (!out.values.emplace(std::string(key), value).second)
+            LogManager::LogError("client_custom_data: the key '" + std::string(key) + "' repeats; skipped");
+    }
+    return out;
+}
+
+void NetworkController::SelectEnvironment(const Network::Packet_Setting& packet)
+{
+    _init = true;
+    const std::shared_ptr<Network::ServerSetting> reply = packet.ResponseData();
+    const std::string text = reply ? reply->client_custom_data : std::string();
+    int32_t serverType = ServerType_Live;
+    if (!text.empty())
+    {
+        const ClientCustomData data = ReadClientCustomData(text);
+#ifdef GC_DEV_TOOLS
+        // The developer flag is stored on the device, where anyone can set it, so the choice
+        // of environment is open in development builds only; a release build reads the flag as 0.
+        if (data.serverSelection && SaveManager::GetInt(SaveManager::Key::Developer, 0) == 1)
+        {
+            SendMessage(MessageID::Call_Logo_ShowServerSelection);
+            return;
+        }
+#endif
+        if (const auto it = data.values.find(GameDefine::Version); it != data.values.end())
+            serverType = it->second;
+    }
+    GameDefine::Instance().ServerType = serverType;
+    SendMessage(MessageID::Event_Net_UpdateServerURL);
+}
+
+void NetworkController::PutPlayToken(Packet_Base& packet)
+{
+    // The sender leaves the token empty; it goes once, in the first completion after the start.
+    if (packet.PacketID == Network::PacketID::StageComplete)
+    {
+        if (auto* complete = dynamic_cast<Network::Packet_StageComplete*>(&packet); complete && complete->RequestData())
+            complete->RequestData()->token = _currentPlayStageToken;
+        _currentPlayStageToken.clear();
+    }
+    else if (packet.PacketID == Network::PacketID::TowerStageComplete)
+    {
+        if (auto* complete = dynamic_cast<Network::Packet_TowerStageComplete*>(&packet);
+            complete && complete->RequestData())
+            complete->RequestData()->token = _currentPlayTowerStageToken;
+        _currentPlayTowerStageToken.clear();
+    }
+}
+
+void NetworkController::KeepPlayToken(const Packet_Base& packet)
+{
+    // A start replaces a token that was never used; a reply without one leaves none.
+    if (packet.PacketID == Network::PacketID::StageStart)
+    {
+        const auto* start = dynamic_cast<const Network::Packet_StageStart*>(&packet);
+        const auto reply = start ? start->ResponseData() : nullptr;
+        _currentPlayStageToken = reply && reply->stage ? reply->stage->token : std::string();
+    }
+    else if (packet.PacketID == Network::PacketID::TowerStage)
+    {
+        const auto* start = dynamic_cast<const Network::Packet_TowerStage*>(&packet);
+        const auto reply = start ? start->ResponseData() : nullptr;
+        _currentPlayTowerStageToken = reply ? reply->token : std::string();
     }
 }
 
@@ -218,6 +337,7 @@ void NetworkController::SendStep()
     {
         _currentPacket = std::move(_packetQueue.front());
         _packetQueue.pop_front();
+        PutPlayToken(*_currentPacket);
         if (!NetworkMode)
         {
             // The local road answers one frame later.
@@ -400,6 +520,7 @@ void NetworkController::Dispatch(int32_t code, const std::optional<std::string>&
     switch (code)
     {
     case 0:
+        KeepPlayToken(*packet);
         SendMessage(MessageID::Response_Net_UserDataUpdate, packet);
         SendMessage(MessageID::Response_Net_Packet, packet);
         return;

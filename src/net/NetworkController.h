@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@
 namespace platform
 {
 class HttpRequest;
+}
+
+namespace Network
+{
+class Packet_Setting;
 }
 
 /// Lives on the first scene's persistent root for the whole run. Screens post a packet with
@@ -32,6 +38,14 @@ class HttpRequest;
 /// packet and let the next one go. Only the final states stop the queue: the network-failure
 /// dialog after the retries (whose answer quits), the maintenance reply and the
 /// null-reference stop.
+///
+/// Start-up: Call_Net_ServerSetting points the queue at the live environment and asks for the
+/// server settings; the first settings reply of the run picks the environment from its
+/// `client_custom_data` (or, for a developer in a development build, opens the server choice
+/// of the logo screen). Later settings replies change nothing.
+///
+/// Play tokens: a stage or tower start reply leaves a token that the queue writes into the
+/// next completion request of the same kind as it leaves; each token is used once.
 ///
 /// The keys, the IV, the addresses, the trust anchors and the time-outs are settings
 /// (Configure), read at start-up from the settings file.
@@ -72,6 +86,18 @@ public:
     using LocalReplySource = std::function<std::optional<std::string>(const Network::Packet_Base&)>;
     static void SetLocalReplySource(LocalReplySource source);
 
+    /// `client_custom_data` of the server settings: a flag ("0" or "1"), then "#"-separated
+    /// elements, each a key, "=" and an integer.
+    struct ClientCustomData
+    {
+        /// "1" asks for the developer server choice; any other reading is "0".
+        bool serverSelection = false;
+        std::map<std::string, int32_t, std::less<>> values;
+    };
+    /// Reads the text; a flag other than "0" or "1" reads as "0", and an element that is not
+    /// a key, "=" and an integer, or repeats a key, is skipped; each with one error line.
+    static ClientCustomData ReadClientCustomData(std::string_view text);
+
     /// Reply and request envelopes (see WireEnvelope).
     using ResponseBody_ = WireEnvelope::ResponseBody_;
 
@@ -88,6 +114,8 @@ public:
 
     /// The API base in use (empty until an environment is chosen).
     const std::string& ApiBase() const { return _sereverAPIURL; }
+    /// Whether the settings reply of the current start-up has been seen.
+    bool SettingsSeen() const { return _init; }
     /// Packets posted and not yet answered, the one in flight included.
     size_t PendingCount() const { return _packetQueue.size() + (_currentPacket ? 1 : 0); }
 
@@ -98,6 +126,12 @@ protected:
     void Update() override;
 
 private:
+    /// Picks the environment from the first settings reply of a start-up.
+    void SelectEnvironment(const Network::Packet_Setting& packet);
+    /// Fills the token of a completion request from the start reply before it, once.
+    void PutPlayToken(Network::Packet_Base& packet);
+    /// Keeps the token of a successful start reply for the completion that follows.
+    void KeepPlayToken(const Network::Packet_Base& packet);
     void SendStep();
     /// Starts the request of the current packet, or answers it at once when it cannot go.
     void Send();
@@ -125,4 +159,7 @@ private:
     bool _serverMaintenance = false;
     bool _enable = true;
     std::string _encryptionIV;
+    bool _init = false;
+    std::string _currentPlayStageToken;
+    std::string _currentPlayTowerStageToken;
 };

@@ -27,6 +27,11 @@
 #include "engine/testing/EngineFixture.h"
 #include "net/CryptoUtility.h"
 #include "net/Packet_GameEvents.h"
+#include "net/Packet_Setting.h"
+#include "net/Packet_StageComplete.h"
+#include "net/Packet_StageStart.h"
+#include "net/Packet_TowerStage.h"
+#include "net/Packet_TowerStageComplete.h"
 #include "net/RecordJson.h"
 #include "net/testing/StandinServerProcess.h"
 #include "platform/Crypto.h"
@@ -250,6 +255,9 @@ TEST_F(NetworkControllerTest, SendsTheFiveHeadersInOrderAndTheBodyOnlyWhenTheRec
         {"PUT with members", Probe(Network::WebRequestMethod::Put), "PUT", "/probe/7", true},
         {"POST without members", bare, "POST", "/probe/7", false},
     };
+    // Scripted answers: the stand-in's own routes would refuse the made-up credential with 401,
+    // which makes the queue forget it before the next call.
+    server->Script(R"([{}, {}, {}, {}])");
     for (const Case& c : cases)
         Post(c.packet);
     ASSERT_TRUE(WaitForAnswers(std::size(cases)));
@@ -710,6 +718,211 @@ TEST_F(NetworkControllerTest, TheEnvironmentChoosesTheBase)
         EXPECT_EQ(controller->ApiBase(), c.base) << c.serverType;
     }
     GameDefine::Instance().ServerType = 0;
+}
+
+// --- The environment of the run -------------------------------------------------------------
+
+TEST_F(NetworkControllerTest, TheFirstSettingsReplyChoosesTheEnvironment)
+{
+    const bool devBuild = engine::Application::IsDevelopmentBuild();
+    const std::string live = server->Base() + "/api";
+    const std::string beta = "https://beta.invalid/api";
+    const std::string alpha = "https://alpha.invalid/api";
+    struct Case
+    {
+        const char* data;      // client_custom_data; null: the reply leaves it out
+        int32_t developer;     // the device's stored developer value
+        bool choice;           // the server choice opens instead of an environment
+        int32_t serverType;    // GameDefine.ServerType afterwards (when no choice opens)
+        const std::string* base;
+        size_t errorLines;     // "client_custom_data" error lines
+    };
+    const Case cases[] = {
+        {"0#1.23.0 kqm=1", 0, false, 1, &beta, 0},
+        {"0#1.23.0 kqm=10", 0, false, 10, &alpha, 0},
+        {"0#1.23.0 kqm=0", 0, false, 0, &live, 0},
+        {"0#other=10#1.23.0 kqm=1", 0, false, 1, &beta, 0},
+        {"0#1.22.0 kqm=1", 0, false, 0, &live, 0},     // no pair for this version
+        {"0", 0, false, 0, &live, 0},
+        {"", 0, false, 0, &live, 0},
+        {nullptr, 0, false, 0, &live, 0},
+        {"0#1.23.0 kqm=7", 0, false, 7, &live, 0},      // a number of no environment
+        {"1#1.23.0 kqm=1", 0, false, 1, &beta, 0},      // the flag without a developer device
+        {"0#1.23.0 kqm=1", 1, false, 1, &beta, 0},      // a developer device without the flag
+        // The developer flag is the device's own: only a development build opens the choice.
+        {"1#1.23.0 kqm=0", 1, devBuild, 0, &live, 0},
+        {"1#1.23.0 kqm=1", 1, devBuild, 1, devBuild ? &live : &beta, 0},
+        // Malformed texts: the bad element is skipped with one error line.
+        {"abc", 0, false, 0, &live, 1},
+        {"2#1.23.0 kqm=1", 1, false, 1, &beta, 1},
+        {"0#x", 0, false, 0, &live, 1},
+        {"0#1.23.0 kqm=z", 0, false, 0, &live, 1},
+        {"0#1.23.0 kqm=", 0, false, 0, &live, 1},
+        {"0#=1", 0, false, 0, &live, 1},
+        {"0#1.23.0 kqm=1x", 0, false, 0, &live, 1},
+        {"0#1.23.0 kqm= 1", 0, false, 0, &live, 1},
+        {"0#1.23.0 kqm=99999999999", 0, false, 0, &live, 1},
+        {"0#x#1.23.0 kqm=1", 0, false, 1, &beta, 1},
+        {"0#1.23.0 kqm=1#", 0, false, 1, &beta, 1},
+        {"0#1.23.0 kqm=1#1.23.0 kqm=10", 0, false, 1, &beta, 1}, // a repeated key keeps the first
+    };
+    auto* watch = root->AddComponent<BusRecorder>(
+        std::vector<MessageID>{M::Event_Net_UpdateServerURL, M::Call_Logo_ShowServerSelection});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.data ? std::string("'") + c.data + "' developer " + std::to_string(c.developer) : "absent");
+        SaveManager::SetInt(SaveManager::Key::Developer, c.developer);
+        GameDefine::Instance().ServerType = NetworkController::ServerType_Live;
+        server->Script(c.data ? json::array({{{"reply", {{"client_custom_data", c.data}}}}}).dump()
+                              : R"([{"reply": {"latest_version": 61}}])");
+        recorder->Clear();
+        watch->Clear();
+        gameLog.clear();
+        MessageManager::SendMessageImmediate(M::Call_Net_ServerSetting);
+        // The settings request goes to the live environment whatever came before.
+        EXPECT_EQ(controller->ApiBase(), live);
+        ASSERT_TRUE(WaitForAnswers(1));
+        EXPECT_EQ(recorder->Ids(), Success);
+        EXPECT_TRUE(controller->SettingsSeen());
+        EXPECT_EQ(watch->Ids(), std::vector<MessageID>{c.choice ? M::Call_Logo_ShowServerSelection
+                                                                : M::Event_Net_UpdateServerURL});
+        EXPECT_EQ(GameDefine::Instance().ServerType, c.choice ? 0 : c.serverType);
+        EXPECT_EQ(controller->ApiBase(), *c.base);
+        EXPECT_EQ(GameLogLines("ERROR", "client_custom_data"), c.errorLines);
+        EXPECT_EQ(GameLogLines("ERROR"), c.errorLines);
+    }
+    const json received = server->Received();
+    ASSERT_EQ(received.size(), std::size(cases));
+    for (const json& call : received)
+    {
+        EXPECT_EQ(call["method"], "GET");
+        EXPECT_EQ(call["path"], "/setting");
+        EXPECT_EQ(call["body"], "");
+    }
+    SaveManager::DeleteKey(SaveManager::Key::Developer);
+}
+
+TEST_F(NetworkControllerTest, ALaterSettingsReplyChangesNothing)
+{
+    auto* watch = root->AddComponent<BusRecorder>(
+        std::vector<MessageID>{M::Event_Net_UpdateServerURL, M::Call_Logo_ShowServerSelection});
+    server->Script(R"([{"reply": {"client_custom_data": "0#1.23.0 kqm=0"}},
+                       {"reply": {"client_custom_data": "0#1.23.0 kqm=1"}},
+                       {"reply": {"client_custom_data": "abc"}}])");
+    MessageManager::SendMessageImmediate(M::Call_Net_ServerSetting);
+    ASSERT_TRUE(WaitForAnswers(1));
+    ASSERT_EQ(watch->Ids(), std::vector<MessageID>{M::Event_Net_UpdateServerURL});
+    // The re-sync's settings requests, after the environment was chosen.
+    watch->Clear();
+    recorder->Clear();
+    gameLog.clear();
+    auto again = std::make_shared<Network::Packet_Setting>();
+    Post(again);
+    Post(std::make_shared<Network::Packet_Setting>());
+    ASSERT_TRUE(WaitForAnswers(2));
+    EXPECT_EQ(recorder->Ids(), Join({Success, Success}));
+    ASSERT_TRUE(again->ResponseData());
+    EXPECT_EQ(again->ResponseData()->client_custom_data, "0#1.23.0 kqm=1");
+    EXPECT_TRUE(watch->Ids().empty());
+    EXPECT_EQ(GameDefine::Instance().ServerType, NetworkController::ServerType_Live);
+    EXPECT_EQ(controller->ApiBase(), server->Base() + "/api");
+    EXPECT_EQ(GameLogLines("ERROR"), 0u) << "a later reply is not even read";
+}
+
+// --- Play tokens ----------------------------------------------------------------------------
+
+TEST_F(NetworkControllerTest, AStartTokenGoesOnceIntoTheNextCompletionOfItsKind)
+{
+    // One step of a run: a call, and for a start the token its reply carries.
+    enum class Call
+    {
+        StageStart,
+        StageComplete,
+        TowerStart,
+        TowerComplete,
+        StageStartFails, // the start is refused (-22, no dialog): no token from it
+    };
+    struct Step
+    {
+        Call call;
+        const char* token; // a start's reply token (null: the reply has none); a completion's expected token
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a completion before any start", {{Call::StageComplete, ""}, {Call::TowerComplete, ""}}},
+        {"two completions after one start",
+         {{Call::StageStart, "st-1"}, {Call::StageComplete, "st-1"}, {Call::StageComplete, ""}}},
+        {"two tower completions after one start",
+         {{Call::TowerStart, "tw-1"}, {Call::TowerComplete, "tw-1"}, {Call::TowerComplete, ""}}},
+        {"a later start replaces an unused token",
+         {{Call::StageStart, "st-1"}, {Call::StageStart, "st-2"}, {Call::StageComplete, "st-2"}}},
+        {"a start without a token replaces one too",
+         {{Call::TowerStart, "tw-1"}, {Call::TowerStart, nullptr}, {Call::TowerComplete, ""}}},
+        {"a refused start keeps the token",
+         {{Call::StageStart, "st-1"}, {Call::StageStartFails, nullptr}, {Call::StageComplete, "st-1"}}},
+        {"each kind keeps its own",
+         {{Call::StageStart, "st-1"}, {Call::TowerStart, "tw-1"}, {Call::TowerComplete, "tw-1"},
+          {Call::StageComplete, "st-1"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // A fresh queue: tokens live as long as the controller.
+        engine::GameObject::Destroy(&controller->GameObject());
+        RunFrames(2);
+        server->Reset();
+        StartController();
+        recorder->Clear();
+
+        json script = json::array();
+        std::vector<std::shared_ptr<Network::Packet_Base>> packets;
+        std::vector<std::string> expected; // the tokens of the completions, in order
+        for (const Step& step : c.steps)
+        {
+            switch (step.call)
+            {
+            case Call::StageStart:
+                packets.push_back(std::make_shared<Network::Packet_StageStart>(1022));
+                script.push_back(step.token ? json{{"reply", {{"stage", {{"stage_id", 1022}, {"token", step.token}}}}}}
+                                            : json{{"reply", {{"stage", nullptr}}}});
+                break;
+            case Call::StageStartFails:
+                packets.push_back(std::make_shared<Network::Packet_StageStart>(1022));
+                script.push_back({{"status", -22}, {"reply", {{"stage", {{"token", "refused"}}}}}});
+                break;
+            case Call::TowerStart:
+                packets.push_back(std::make_shared<Network::Packet_TowerStage>(7));
+                script.push_back(step.token ? json{{"reply", {{"token", step.token}}}} : json{{"reply", json::object()}});
+                break;
+            case Call::StageComplete:
+                packets.push_back(std::make_shared<Network::Packet_StageComplete>(1022));
+                script.push_back({{"reply", json::object()}});
+                expected.push_back(step.token);
+                break;
+            case Call::TowerComplete:
+                packets.push_back(std::make_shared<Network::Packet_TowerStageComplete>(7));
+                script.push_back({{"reply", json::object()}});
+                expected.push_back(step.token);
+                break;
+            }
+        }
+        server->Script(script.dump());
+        for (const auto& packet : packets)
+            Post(packet);
+        ASSERT_TRUE(WaitForAnswers(packets.size()));
+
+        std::vector<std::string> sent;
+        const json received = server->Received();
+        ASSERT_EQ(received.size(), packets.size());
+        for (const json& call : received)
+            if (call["path"].get<std::string>().ends_with("/complete"))
+                sent.push_back(json::parse(call["plain"].get<std::string>()).at("token"));
+        EXPECT_EQ(sent, expected);
+    }
 }
 
 // --- Unsafe forms ---------------------------------------------------------------------------

@@ -1,9 +1,11 @@
 #pragma once
 // Buys one 1v1 arena ticket for diamonds.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 
@@ -22,9 +24,7 @@ class Packet_ArenaTicket : public Packet_Base
 {
 public:
     /// No members: sent without a body.
-    struct Request_ArenaTicket : Packet_Base::Request
-    {
-    };
+    GC_PACKET_EMPTY_REQUEST(ArenaTicket);
 
     /// The arena tickets and the diamonds after the purchase, and the purchases made today.
     struct Encrypted
@@ -34,14 +34,7 @@ public:
 
     Packet_ArenaTicket();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_ArenaTicket> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(ArenaTicket, Encrypted);
 };
 
 } // namespace Network

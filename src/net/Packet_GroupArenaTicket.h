@@ -1,12 +1,15 @@
 #pragma once
 // Buys one 3v3 arena ticket for diamonds.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "net/GroupArenaUserInfo.h"
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
+
 namespace Network
 {
 
@@ -22,9 +25,7 @@ class Packet_GroupArenaTicket : public Packet_Base
 {
 public:
     /// No members: sent without a body.
-    struct Request_GroupArenaTicket : Packet_Base::Request
-    {
-    };
+    GC_PACKET_EMPTY_REQUEST(GroupArenaTicket);
 
     /// The 3v3 tickets and the diamonds after the purchase, and the whole 3v3 state.
     struct Encrypted
@@ -34,14 +35,7 @@ public:
 
     Packet_GroupArenaTicket();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_GroupArenaTicket> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(GroupArenaTicket, Encrypted);
 };
 
 } // namespace Network

@@ -1,9 +1,12 @@
 #pragma once
 // The free reset of a heroine production slot, paid for by a rewarded video.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "net/PacketClass.h"
 #include "net/Packet_Base.h"
 #include "net/Record.h"
 #include "net/ResearchHeroInfo.h"
@@ -20,14 +23,15 @@ namespace Network
     X(std::vector<int32_t>, ads_reward_ids, {})
 // clang-format on
 
-/// Resets production slot `index` for free after a paid-out video (POST "/research/hero/free").
+/// The free reset of a heroine production slot, paid for by a rewarded video (POST "/research/hero/free").
 class Packet_ResearchHeroFree : public Packet_Base
 {
 public:
     /// The production slot's position in the player's slot list.
     struct Request_ResearchHeroFree : Packet_Base::Request
     {
-        GC_REQUEST_RECORD(Request_ResearchHeroFree, GC_MEMBERS_Packet_ResearchHeroFree_Request_ResearchHeroFree);
+        GC_REQUEST_RECORD(Request_ResearchHeroFree,
+                          GC_MEMBERS_Packet_ResearchHeroFree_Request_ResearchHeroFree);
     };
 
     /// Every production slot after the call, and the video rewards taken so far.
@@ -38,14 +42,7 @@ public:
 
     Packet_ResearchHeroFree();
 
-    /// The request record, or none when a record of another class was set.
-    std::shared_ptr<Request_ResearchHeroFree> RequestData() const;
-    /// The reply record; none until a reply has been read.
-    std::shared_ptr<Encrypted> ResponseData() const { return _response; }
-    bool SetResponseJsonText(std::string_view text) override;
-
-private:
-    std::shared_ptr<Encrypted> _response;
+    GC_PACKET_CLASS(ResearchHeroFree, Encrypted);
 };
 
 } // namespace Network

@@ -11,6 +11,9 @@
 #include "core/Msg_Navigation.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_Popup_Charge.h"
+#include "core/Msg_Popup_DetailView.h"
+#include "core/Msg_Popup_Reward.h"
+#include "core/game/Audio.h"
 #include "core/game/GameDefine.h"
 #include "core/game/ObjectSpawnPool.h"
 #include "core/game/TextManager.h"
@@ -21,8 +24,11 @@
 #include "net/Packet_GroupArenaTicket.h"
 #include "ui/PopupDialogBase.h"
 #include "ui/PopupDialog_Error.h"
+#include "ui/PopupDialog_GrindResult.h"
 #include "ui/PopupDialog_Normal.h"
+#include "ui/PayloadText.h"
 #include "ui/PopupToast.h"
+#include "ui/UIWorkshopValkyriePieceSlot.h"
 
 namespace
 {
@@ -35,24 +41,7 @@ constexpr int32_t TradePopupActive = 1;
 // The currency type of diamonds.
 constexpr int32_t CurrencyDiamond = 1;
 
-// The text of a payload as the dialogs show it: a text as it is, numbers and switches
-// written out, anything else (nothing included) as the empty text.
-std::string PayloadText(const engine::Payload& data)
-{
-    if (const auto* text = data.As<std::string>())
-        return *text;
-    if (const auto* i = data.As<int32_t>())
-        return std::to_string(*i);
-    if (const auto* l = data.As<int64_t>())
-        return std::to_string(*l);
-    if (const auto* b = data.As<bool>())
-        return *b ? "True" : "False";
-    if (const auto* f = data.As<float>())
-        return fmt::format("{}", *f);
-    if (const auto* d = data.As<double>())
-        return fmt::format("{}", *d);
-    return {};
-}
+using ui_payload::PayloadText;
 
 std::string Text(std::string_view key)
 {
@@ -101,7 +90,9 @@ void PopupController::AddMessageListener()
                          MessageID::Call_Popup_ShowDialog_LackPvPTicket,
                          MessageID::Call_Popup_ShowDialog_LackPvP3vs3Ticket, MessageID::Call_Popup_ShowDialog_Charge,
                          MessageID::Call_Popup_ShowDialog_ImmediatelyComplete, MessageID::Call_Popup_ShowDialog_Unlock,
-                         MessageID::Event_Info_UserData})
+                         MessageID::Call_Popup_ShowDialog_Reward, MessageID::Call_Popup_ShowDialog_GreetingChange,
+                         MessageID::Call_Popup_ShowDialog_GrindResult, MessageID::Call_Popup_ShowDialog_SkillDetailView,
+                         MessageID::Call_Popup_ShowDialog_ValkyrieProductionComplete, MessageID::Event_Info_UserData})
         AddListener(id);
 }
 
@@ -195,6 +186,29 @@ void PopupController::OnMessage(MessageID msgID, MessageListener* sender, const 
             shown->NoText = Text(PopupDialogBase::String_Cancel);
             ShowFeature(PopupObjectName_Dialog_ImmediatelyComplete, engine::Payload(shown));
         }
+        break;
+    case MessageID::Call_Popup_ShowDialog_Reward:
+        if (data.Is<Msg_Popup_Reward>())
+        {
+            SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_get);
+            ShowFeature(PopupObjectName_Dialog_Reward, data);
+        }
+        break;
+    case MessageID::Call_Popup_ShowDialog_GreetingChange:
+        if (data.Is<Msg_Popup>())
+            ShowFeature(PopupObjectName_Dialog_GreetingChange, data);
+        break;
+    case MessageID::Call_Popup_ShowDialog_GrindResult:
+        if (data.Is<PopupDialog_GrindResult::ResultInfos>())
+            ShowFeature(PopupObjectName_Dialog_GrindResult, data);
+        break;
+    case MessageID::Call_Popup_ShowDialog_SkillDetailView:
+        if (auto detail = data.As<Msg_Popup_DetailView>(); detail && detail->SkillData)
+            ShowFeature(PopupObjectName_Dialog_SkillDetailView, data);
+        break;
+    case MessageID::Call_Popup_ShowDialog_ValkyrieProductionComplete:
+        if (data.Is<UIWorkshopValkyriePieceSlot::SlotInfoList>())
+            ShowFeature(PopupObjectName_Dialog_ValkyrieProductionComplete, data);
         break;
     case MessageID::Event_Info_UserData:
         _userData = data.As<Data_User>();

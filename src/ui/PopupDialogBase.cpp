@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "core/LogManager.h"
 #include "core/game/Audio.h"
 #include "core/game/ObjectSpawnPool.h"
 #include "core/game/TextManager.h"
@@ -137,4 +140,17 @@ void PopupDialogBase::SetShown(const engine::Ref<engine::GameObject>& object, bo
 {
     if (object)
         object->SetActive(shown);
+}
+
+std::string PopupDialogBase::FormatValue(const std::string& text, int32_t value)
+{
+    try
+    {
+        return fmt::format(fmt::runtime(text), value);
+    }
+    catch (const fmt::format_error& e)
+    {
+        LogManager::LogError("PopupDialogBase:FormatValue " + std::string(e.what()));
+        return text;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the dialogs of the dialog service.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ protected:
     /// `text`, or the text of `key` when it is empty.
     static std::string TextOr(const std::string& text, std::string_view key);
     static void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::string& text);
+    /// `text` with {0} filled by `value`; a text whose places cannot be filled stays as it
+    /// is, with one error line.
+    static std::string FormatValue(const std::string& text, int32_t value);
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
 
     PopupController::PopupResult _callBack;

@@ -10,11 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/FeatureDialogTemplates.h"
 #include "ui/PopupController.h"
 #include "ui/PopupDialog_Error.h"
 #include "ui/PopupDialog_Normal.h"
 #include "ui/PopupToast.h"
 #include "ui/UIAnimation_ShowHide.h"
+#include "ui/PopupTemplateParts.h"
 #include "ui/UITemplateParts.h"
 
 namespace
@@ -24,77 +26,16 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using ui_template::ButtonParts;
+using ui_template::CloseButton;
+using ui_template::DialogFrame;
 using ui_template::Label;
+using ui_template::NoColor;
+using ui_template::Panel;
+using ui_template::PushButton;
+using ui_template::YesColor;
 using ui_template::Placed;
 using ui_template::Stretched;
-
-constexpr float ClipLength = 0.2f;
-constexpr engine::Color FrameColor = engine::Color::FromBytes(38, 44, 62);
-constexpr engine::Color TitleColor = engine::Color::FromBytes(58, 66, 92);
-constexpr engine::Color YesColor = engine::Color::FromBytes(70, 130, 210);
-constexpr engine::Color NoColor = engine::Color::FromBytes(110, 110, 120);
-
-engine::ui::Image* Panel(GameObject* o, engine::Color color)
-{
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-struct ButtonParts
-{
-    engine::ui::Button* button;
-    engine::ui::Text* label;
-};
-
-ButtonParts PushButton(const char* name, GameObject* parent, Vector2 position, engine::Color color)
-{
-    GameObject* o = Placed(name, parent, {0.5f, 0.0f}, position, {200, 56});
-    Panel(o, color);
-    auto* button = o->AddComponent<engine::ui::Button>();
-    return {button, Label(o, "Text", 24, TextAnchor::MiddleCenter)};
-}
-
-// The show and hide clips: timing only, played in real time so that dialogs open and close
-// while the game is paused.
-void ShowHideClips(GameObject& root, GameObject* frame)
-{
-    const auto clip = [frame](const char* state)
-    {
-        auto* animator = frame->AddComponent<engine::skeleton::Animator>();
-        animator->AddState(state, engine::skeleton::AnimationClip{state, ClipLength, false, {}});
-        animator->SetUnscaledTime(true);
-        animator->SetEnabled(false);
-        return animator;
-    };
-    auto* animation = root.AddComponent<UIAnimation_ShowHide>();
-    animation->ShowAnimator = clip("Show");
-    animation->HideAnimator = clip("Hide");
-}
-
-// The frame of a dialog, its title bar and its text.
-GameObject* DialogFrame(GameObject& root, GameObject** titleWindow, engine::ui::Text** title,
-                        engine::ui::Text** text)
-{
-    RectTransform::Of(root).StretchToParent();
-    GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, {640, 360});
-    Panel(frame, FrameColor);
-    *titleWindow = Placed("TitleWindow", frame, {0.5f, 1.0f}, {0, 0}, {640, 64});
-    Panel(*titleWindow, TitleColor);
-    *title = Label(*titleWindow, "Title", 30, TextAnchor::MiddleCenter);
-    GameObject* body = Placed("Body", frame, {0.5f, 0.5f}, {0, 20}, {560, 170});
-    *text = Label(body, "Text", 26, TextAnchor::MiddleCenter);
-    ShowHideClips(root, frame);
-    return frame;
-}
-
-engine::ui::Button* CloseButton(GameObject* frame)
-{
-    GameObject* o = Placed("CloseButton", frame, {1.0f, 1.0f}, {-8, -8}, {48, 48});
-    Panel(o, NoColor);
-    Label(o, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
-    return o->AddComponent<engine::ui::Button>();
-}
 
 void BuildDialog(GameObject& root)
 {
@@ -168,6 +109,7 @@ void RegisterPopupTemplates()
     Register(PopupController::PopupObjectName_Dialog, BuildDialog);
     Register(PopupController::PopupObjectName_Dialog_Error, BuildErrorDialog);
     Register(PopupController::PopupObjectName_Toast, BuildToast);
+    RegisterFeatureDialogTemplates();
 }
 
 void BuildPopupController(GameObject& holder)

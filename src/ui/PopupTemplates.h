@@ -9,8 +9,8 @@ class GameObject;
 }
 
 /// Registers the dialogs and the toast of the dialog service under "UI/SubUI/":
-/// "UIPopDialog", "UIPopDialog_Error" (each with show and hide clips of 0.2 real seconds)
-/// and "UIPopToast".
+/// "UIPopDialog", "UIPopDialog_Error" (each with show and hide clips of 0.2 real seconds),
+/// "UIPopToast" and the reward and feature dialogs (RegisterFeatureDialogTemplates).
 void RegisterPopupTemplates();
 
 /// Fills `holder` of the UI root with the dialog service: the pool, the controller and its

@@ -14,7 +14,10 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/InputEventController.h"
+#include "ui/GachaProductionTemplates.h"
+#include "ui/ItemInfoTemplates.h"
 #include "ui/PopupTemplates.h"
+#include "ui/SmallPopupTemplates.h"
 #include "ui/ScreenManager.h"
 #include "ui/UICanvas.h"
 #include "ui/UICommonTemplates.h"
@@ -157,6 +160,9 @@ void RegisterUITemplates()
     engine::Templates::Register(std::string(UIRootTemplate), BuildRoot);
     RegisterPopupTemplates();
     RegisterCommonWidgetTemplates();
+    RegisterSmallPopupTemplates();
+    RegisterItemInfoTemplates();
+    RegisterGachaProductionTemplates();
     // Until the tutorial's own overlay exists: an empty layer over the whole screen.
     engine::Templates::Register("UI/UITutorial",
                                 [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });

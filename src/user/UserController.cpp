@@ -81,7 +81,9 @@ void UserController::OnDestroyImpl()
 {
     MessageListener::OnDestroyImpl();
     // The end of the run: the request queue, destroyed after this controller, still hears it.
-    SendMessageImmediate(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_UserLogout>());
+    // A run that ended before the logo had no server chosen yet and has no one to log out of.
+    if (_init)
+        SendMessageImmediate(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_UserLogout>());
 }
 
 void UserController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

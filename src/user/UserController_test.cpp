@@ -197,24 +197,43 @@ INSTANTIATE_TEST_SUITE_P(Replies, UserControllerContentsTest,
 
 TEST_F(UserControllerTest, WakingDeletesTheCredentialAndDestroyLogsOutWhileTheQueueListens)
 {
-    SaveManager::SetString(SaveManager::Key::Credential, "cred");
-    engine::GameObject* other = engine::GameObject::Create("Root2");
-    other->AddComponent<UserController>();
-    // The queue's place: after the controller on the same object, so it is destroyed later.
-    auto* queue = other->AddComponent<BusRecorder>(std::vector<MessageID>{MessageID::Request_Net_Packet});
-    RunFrames(1);
-    EXPECT_FALSE(SaveManager::HasKey(SaveManager::Key::Credential));
-
-    std::vector<PacketID> heard;
-    queue->SetReaction(
-        [&](BusRecorder&, const BusRecorder::Received& m)
+    struct Case
+    {
+        const char* name;
+        bool logoEnded; // the start-up got past the logo, so a server was chosen
+        std::vector<PacketID> logout;
+    };
+    const Case cases[] = {
+        {"after the logo", true, {PacketID::UserLogout}},
+        {"before the logo ended", false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SaveManager::SetString(SaveManager::Key::Credential, "cred");
+        engine::GameObject* other = engine::GameObject::Create("Root2");
+        other->AddComponent<UserController>();
+        // The queue's place: after the controller on the same object, so it is destroyed later.
+        auto* queue = other->AddComponent<BusRecorder>(std::vector<MessageID>{MessageID::Request_Net_Packet});
+        RunFrames(1);
+        EXPECT_FALSE(SaveManager::HasKey(SaveManager::Key::Credential));
+        if (c.logoEnded)
         {
-            if (auto packet = m.data.As<Network::Packet_UserLogout>())
-                heard.push_back(packet->PacketID);
-        });
-    engine::GameObject::Destroy(other);
-    RunFrames(1);
-    EXPECT_EQ(heard, std::vector<PacketID>{PacketID::UserLogout});
+            MessageManager::SendMessageImmediate(MessageID::Event_Logo_DirectionEnd);
+            RunFrames(1);
+        }
+
+        std::vector<PacketID> heard;
+        queue->SetReaction(
+            [&](BusRecorder&, const BusRecorder::Received& m)
+            {
+                if (auto packet = m.data.As<Network::Packet_UserLogout>())
+                    heard.push_back(packet->PacketID);
+            });
+        engine::GameObject::Destroy(other);
+        RunFrames(1);
+        EXPECT_EQ(heard, c.logout);
+    }
 }
 
 // Rewards ----------------------------------------------------------------------------------------

@@ -34,26 +34,37 @@ const RouteHandler* RouteTable::Find(std::string_view method, std::string_view p
                                      std::vector<std::string>& params) const
 {
     const std::vector<std::string> segments = Segments(path);
+    const Route* best = nullptr;
+    size_t bestLiterals = 0;
     for (const Route& route : _routes)
     {
         if (route.method != method || route.segments.size() != segments.size())
             continue;
-        std::vector<std::string> matched;
+        size_t literals = 0;
         bool same = true;
         for (size_t i = 0; i < segments.size() && same; ++i)
         {
-            if (route.segments[i] == "{}")
-                matched.push_back(segments[i]);
-            else
+            if (route.segments[i] != "{}")
+            {
                 same = route.segments[i] == segments[i];
+                ++literals;
+            }
         }
-        if (same)
+        // More fixed segments win ("/stage/v1/free" over "/stage/v1/{}"); among equals the
+        // route added last.
+        if (same && (best == nullptr || literals >= bestLiterals))
         {
-            params = std::move(matched);
-            return &route.handler;
+            best = &route;
+            bestLiterals = literals;
         }
     }
-    return nullptr;
+    if (best == nullptr)
+        return nullptr;
+    params.clear();
+    for (size_t i = 0; i < segments.size(); ++i)
+        if (best->segments[i] == "{}")
+            params.push_back(segments[i]);
+    return &best->handler;
 }
 
 } // namespace standin

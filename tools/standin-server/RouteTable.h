@@ -26,17 +26,21 @@ struct StandinRequest
     nlohmann::json record;                                    // the request record; {} without a body
 };
 
-/// A reply: the envelope's status and, unless none, the reply record to encipher.
+/// A reply: the envelope's status and, unless none, the reply record to encipher, sent with
+/// the HTTP status `httpStatus`.
 struct StandinReply
 {
     int32_t status = 0;
     std::optional<nlohmann::json> record;
+    unsigned httpStatus = 200;
 };
 
 using RouteHandler = std::function<StandinReply(const StandinRequest&, StandinState&)>;
 
 /// Routes by method and path. A pattern is a path whose "{}" segments match any one segment
-/// and are handed to the handler in order: "/stage/v1/{}" matches "/stage/v1/1011".
+/// and are handed to the handler in order: "/stage/v1/{}" matches "/stage/v1/1011". Where
+/// several routes match, the one with the most fixed segments answers ("/stage/v1/free" before
+/// "/stage/v1/{}"), and among those the one added last, so a test can stand in for a call.
 /// Handlers run one at a time (the server holds its state lock around them).
 class RouteTable
 {

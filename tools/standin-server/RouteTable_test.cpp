@@ -17,6 +17,9 @@ TEST(RouteTable, FindsByMethodAndPathWithSegments)
     table.Add("GET", "/setting", [](const StandinRequest&, StandinState&) { return StandinReply{1, {}}; });
     table.Add("POST", "/stage/v1/{}", [](const StandinRequest&, StandinState&) { return StandinReply{2, {}}; });
     table.Add("PUT", "/heroes/{}/skin/{}", [](const StandinRequest&, StandinState&) { return StandinReply{3, {}}; });
+    table.Add("POST", "/stage/v1/free", [](const StandinRequest&, StandinState&) { return StandinReply{4, {}}; });
+    // Added later with the same fixed segments: it stands in for the first.
+    table.Add("GET", "/setting", [](const StandinRequest&, StandinState&) { return StandinReply{5, {}}; });
 
     struct Case
     {
@@ -26,9 +29,10 @@ TEST(RouteTable, FindsByMethodAndPathWithSegments)
         std::vector<std::string> params; // handed to it
     };
     const Case cases[] = {
-        {"GET", "/setting", 1, {}},
+        {"GET", "/setting", 5, {}},
         {"POST", "/setting", 0, {}},            // another method
         {"POST", "/stage/v1/1011", 2, {"1011"}},
+        {"POST", "/stage/v1/free", 4, {}},          // the fixed segment wins, whatever the order
         {"POST", "/stage/v1", 0, {}},            // a segment short
         {"POST", "/stage/v1/1011/x", 0, {}},     // a segment too many
         {"PUT", "/heroes/7/skin/3", 3, {"7", "3"}},

@@ -1,12 +1,16 @@
+#include "RouteAreas.h"
 #include "RouteTable.h"
 
 namespace standin
 {
 
-void RegisterRoutes(RouteTable&)
+void RegisterRoutes(RouteTable& table)
 {
-    // Each area of calls registers its routes here as the client learns them; until then
-    // every call is answered from the replies a test scripts through the control prefix.
+    RegisterAccountRoutes(table);
+    RegisterHeroRoutes(table);
+    RegisterProgressRoutes(table);
+    RegisterAdventureRoutes(table);
+    RegisterMissionRoutes(table);
 }
 
 } // namespace standin

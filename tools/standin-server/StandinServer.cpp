@@ -30,6 +30,7 @@ namespace
 
 constexpr std::string_view ControlPrefix = "/_standin/";
 constexpr std::string_view ApiPrefix = "/api";
+constexpr std::string_view NoticePrefix = "/notices/";
 constexpr size_t MaxRequestBody = size_t{16} << 20;
 
 bool ConfigureContext(ssl::context& context, const PemPair& pem, std::string& error)
@@ -135,6 +136,7 @@ StandinServer::StandinServer(Options options, DevCertificates certificates)
     : _options(std::move(options)), _certificates(std::move(certificates)), _impl(std::make_unique<Impl>()),
       _state(_options.stateDir / "state.json")
 {
+    _state.SetContent(_options.content ? &*_options.content : nullptr, _options.developer);
     RegisterRoutes(_routes);
 }
 
@@ -224,6 +226,13 @@ StandinServer::HttpReply StandinServer::Handle(const std::string& method, const 
         return Control(method, path.substr(ControlPrefix.size()), body);
     if (path == ApiPrefix || path.starts_with(std::string(ApiPrefix) + "/"))
         return Api(method, path.substr(ApiPrefix.size()), std::move(headers), body);
+    if (method == "GET" && path.starts_with(NoticePrefix) && _options.content)
+        if (std::optional<std::string> page = _options.content->NoticePage(path.substr(NoticePrefix.size())))
+        {
+            HttpReply reply{200, std::move(*page)};
+            reply.contentType = "text/html; charset=utf-8";
+            return reply;
+        }
     return Plain(404, "not found");
 }
 
@@ -331,6 +340,7 @@ StandinServer::HttpReply StandinServer::Api(const std::string& method, const std
                                                 _options.packetKey, _options.packetIv);
             if (!envelope)
                 return Plain(500, "the packet key or IV has the wrong length");
+            reply.status = answer.httpStatus;
             reply.body = std::move(*envelope);
         }
         else

@@ -17,6 +17,7 @@
 
 #include "DevCertificates.h"
 #include "RouteTable.h"
+#include "StandinContent.h"
 
 namespace standin
 {
@@ -29,12 +30,23 @@ public:
     explicit StandinState(std::filesystem::path file);
 
     nlohmann::json& Document() { return _document; }
+    /// The server data the routes answer from; null when the server runs without it.
+    const StandinContent* Content() const { return _content; }
+    /// Whether the server runs with --developer (the developer grant is answered).
+    bool Developer() const { return _developer; }
+    void SetContent(const StandinContent* content, bool developer)
+    {
+        _content = content;
+        _developer = developer;
+    }
     /// Writes the document; false (with a line on stderr) when it could not be written.
     bool Save();
 
 private:
     std::filesystem::path _file;
     nlohmann::json _document = nlohmann::json::object();
+    const StandinContent* _content = nullptr;
+    bool _developer = false;
 };
 
 /// The server. Every call below "/api" is deciphered with the packet key and IV, recorded,
@@ -57,6 +69,8 @@ private:
 ///                               and "error" when it could not be read), and "concurrent":
 ///                               how many calls were being answered when it arrived.
 ///   POST /_standin/reset        forgets the scripts and the received calls.
+///
+/// GET /notices/<name>.html serves the notice pages of the server data, plain.
 class StandinServer
 {
 public:
@@ -66,6 +80,11 @@ public:
         uint16_t port = 8443;
         std::string packetKey;
         std::string packetIv;
+        /// The server data (content/server, read by StandinContent::Load); without it only
+        /// scripted replies and routes a test adds answer.
+        std::optional<StandinContent> content;
+        /// Answer the developer grant ("/user/emergency").
+        bool developer = false;
     };
 
     /// Reads or makes the certificates and binds 127.0.0.1; none, with `error`, on failure.

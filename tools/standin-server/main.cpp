@@ -1,11 +1,16 @@
 // game-server-standin: the stand-in game API server on loopback.
 //
-//     game-server-standin --state DIR [--port N] [--config FILE]
+//     game-server-standin --state DIR [--port N] [--config FILE] [--content DIR]
+//                         [--resources DIR] [--developer]
 //
-// Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start). The
-// first line of output is the server's address (with the port chosen when N is 0), the
-// second the CA file a client adds to its trust anchors ("ca_file" of the settings). The
-// packet key and IV come from the settings file (packet_key, packet_iv).
+// Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
+// keeps the accounts in DIR/state.json. The first line of output is the server's address
+// (with the port chosen when N is 0), the second the CA file a client adds to its trust
+// anchors ("ca_file" of the settings). The packet key and IV come from the settings file
+// (packet_key, packet_iv); the content and log keys that open the built table files too, or
+// from the project's settings file when that one has none. --content names the server data
+// (content/server), --resources the built resource folder holding Data/TableData;
+// --developer answers the developer grant.
 
 #include <csignal>
 #include <cstdio>
@@ -15,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "StandinContent.h"
 #include "StandinServer.h"
 #include "StateFile.h"
 
@@ -23,11 +29,30 @@ namespace
 
 constexpr int ExitBadInput = 2;
 
+constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
+                                  "[--resources DIR] [--developer]";
+
 int Usage(const std::string& problem)
 {
-    std::fprintf(stderr, "game-server-standin: %s\nusage: game-server-standin --state DIR [--port N] [--config FILE]\n",
-                 problem.c_str());
+    std::fprintf(stderr, "game-server-standin: %s\n%s\n", problem.c_str(), UsageText);
     return ExitBadInput;
+}
+
+std::optional<nlohmann::json> ReadSettings(const std::string& file)
+{
+    const std::optional<std::string> text = standin::ReadWholeFile(file);
+    if (!text)
+        return std::nullopt;
+    nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
+    if (!settings.is_object())
+        return std::nullopt;
+    return settings;
+}
+
+std::string Text(const nlohmann::json& settings, const char* member)
+{
+    const auto it = settings.find(member);
+    return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 } // namespace
@@ -37,17 +62,31 @@ int main(int argc, char** argv)
     std::string state;
     std::string port = "8443";
     std::string config = GC_DEFAULT_SETTINGS_FILE;
+    std::string content = GC_DEFAULT_CONTENT_DIR;
+    std::string resources = GC_DEFAULT_RESOURCE_DIR;
+    bool developer = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
         if (arg == "--help")
         {
-            std::puts("usage: game-server-standin --state DIR [--port N] [--config FILE]");
+            std::puts(UsageText);
             return 0;
         }
-        if (i + 1 >= argc || (arg != "--state" && arg != "--port" && arg != "--config"))
+        if (arg == "--developer")
+        {
+            developer = true;
+            continue;
+        }
+        std::string* value = arg == "--state"       ? &state
+                             : arg == "--port"      ? &port
+                             : arg == "--config"    ? &config
+                             : arg == "--content"   ? &content
+                             : arg == "--resources" ? &resources
+                                                    : nullptr;
+        if (i + 1 >= argc || value == nullptr)
             return Usage("unknown or incomplete argument " + std::string(arg));
-        (arg == "--state" ? state : arg == "--port" ? port : config) = argv[++i];
+        *value = argv[++i];
     }
     if (state.empty())
         return Usage("--state DIR is required");
@@ -56,13 +95,15 @@ int main(int argc, char** argv)
     if (end == port.c_str() || *end != '\0' || portNumber < 0 || portNumber > 65535)
         return Usage("--port must be a number from 0 to 65535");
 
-    const std::optional<std::string> text = standin::ReadWholeFile(config);
-    if (!text)
+    const std::optional<nlohmann::json> settings = ReadSettings(config);
+    if (!settings)
         return Usage("cannot read the settings file " + config);
-    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
-    if (!settings.is_object() || !settings.value("packet_key", nlohmann::json()).is_string() ||
-        !settings.value("packet_iv", nlohmann::json()).is_string())
+    if (!settings->value("packet_key", nlohmann::json()).is_string() ||
+        !settings->value("packet_iv", nlohmann::json()).is_string())
         return Usage("the settings file " + config + " has no packet_key and packet_iv texts");
+    nlohmann::json tableKeys = *settings;
+    if (Text(tableKeys, "content_key").empty())
+        tableKeys = ReadSettings(GC_DEFAULT_SETTINGS_FILE).value_or(nlohmann::json::object());
 
     // A client that hangs up mid-answer must not end the server.
     std::signal(SIGPIPE, SIG_IGN);
@@ -70,9 +111,16 @@ int main(int argc, char** argv)
     standin::StandinServer::Options options;
     options.stateDir = state;
     options.port = static_cast<uint16_t>(portNumber);
-    options.packetKey = settings["packet_key"].get<std::string>();
-    options.packetIv = settings["packet_iv"].get<std::string>();
+    options.packetKey = Text(*settings, "packet_key");
+    options.packetIv = Text(*settings, "packet_iv");
+    options.developer = developer;
     std::string error;
+    options.content = standin::StandinContent::Load(content, error);
+    if (!options.content)
+        return Usage(error);
+    if (!standin::StandinContent::LoadTables(resources, Text(tableKeys, "content_key"), Text(tableKeys, "log_key"),
+                                             error))
+        return Usage(error);
     std::unique_ptr<standin::StandinServer> server = standin::StandinServer::Start(options, error);
     if (!server)
     {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleCharacter.h"
+#include "battle/BattleRate.h"
 #include "battle/records/Msg_BattleCharacterCondition.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "engine/GameObject.h"
@@ -117,7 +118,14 @@ void ScriptedSkillHost::RunScript(BattleCharacter* caster, BattleCharacter* skil
     // Units are held by handle between steps: a step's messages may destroy a unit.
     const engine::Ref<BattleCharacter> casterRef(caster);
     std::vector<engine::Ref<BattleCharacter>> damaged;
-    for (const Step& step : Script)
+    std::vector<Step> script = Script;
+    if (script.empty() && UnscriptedBlowRate > 0 && caster->Data())
+        script.push_back({Step::Kind::Blow,
+                          BattleRate::CeilOf(UnscriptedBlowRate,
+                                             static_cast<float>(caster->Data()->GetCurrentStat(Type_Attribution::Attack))),
+                          {},
+                          nullptr});
+    for (const Step& step : script)
     {
         const engine::Ref<BattleCharacter> target = step.target ? step.target : engine::Ref<BattleCharacter>(skillTarget);
         const std::shared_ptr<Data_Character> casterData = casterRef ? casterRef->Data() : nullptr;

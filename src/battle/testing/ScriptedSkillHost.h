@@ -37,6 +37,10 @@ public:
     };
 
     std::vector<Step> Script;
+    /// With no script, one blow at the skill's target whose attacking value is the caster's
+    /// attack stat at this rate, in ten-thousandths (the battles fought on stand-ins, whose
+    /// skills have no values of their own); 0 for no blow.
+    int32_t UnscriptedBlowRate = 0;
     int32_t CheckDelayFrames = 0;
     int32_t CardLevel = 0;
 

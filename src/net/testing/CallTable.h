@@ -117,3 +117,17 @@ inline void ExpectCalls(std::span<const CallCase> cases, std::pair<int32_t, int3
 }
 
 } // namespace net_testing
+
+namespace net_testing
+{
+
+/// The request text of a packet of type P made with `args`, its request record filled by `fill`
+/// as a sender would.
+template <typename P, typename Fill, typename... A> std::string RequestText(Fill fill, A&&... args)
+{
+    P packet(std::forward<A>(args)...);
+    fill(*packet.RequestData());
+    return packet.RequestJsonText();
+}
+
+} // namespace net_testing

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +33,10 @@ class StandinServerProcess
 {
 public:
     /// Starts the server with a fresh state folder and a settings file holding `packetKey`
-    /// and `packetIv`; throws when it does not come up within ten seconds.
-    StandinServerProcess(const std::string& executable, const std::string& packetKey, const std::string& packetIv)
+    /// and `packetIv`, and `arguments` after its own ("--content", DIR, "--developer"); throws
+    /// when it does not come up within ten seconds.
+    StandinServerProcess(const std::string& executable, const std::string& packetKey, const std::string& packetIv,
+                         const std::vector<std::string>& arguments = {})
     {
         _dir = std::filesystem::temp_directory_path() /
                ("gc_standin_" + std::to_string(::getpid()) + "_" + std::to_string(Counter()++));
@@ -49,6 +52,11 @@ public:
         // Everything the child needs is made before the fork: it only execs.
         const std::string state = (_dir / "state").string();
         const std::string config = settings.string();
+        std::vector<const char*> argv = {executable.c_str(), "--state", state.c_str(), "--port", "0", "--config",
+                                         config.c_str()};
+        for (const std::string& argument : arguments)
+            argv.push_back(argument.c_str());
+        argv.push_back(nullptr);
         _pid = ::fork();
         if (_pid == 0)
         {
@@ -57,8 +65,7 @@ public:
             if (::getppid() != parent)
                 ::_exit(1);
             ::dup2(out[1], STDOUT_FILENO);
-            ::execl(executable.c_str(), executable.c_str(), "--state", state.c_str(), "--port", "0", "--config",
-                    config.c_str(), static_cast<char*>(nullptr));
+            ::execv(executable.c_str(), const_cast<char* const*>(argv.data()));
             ::_exit(127);
         }
         ::close(out[1]);

@@ -1,0 +1,120 @@
+// links: gc_battle_testing gc_battle gc_core gc_tables gc_engine nlohmann_json::nlohmann_json
+// The content's stage 102 fought headless on the battle stand-ins, beside as many frames of an
+// empty stage battle scene (the same scene built, no ready record: no units, no turns) in the
+// same run:
+//   - BM_StageBattle102: one whole battle per iteration, seed 7; "frames" is its length and
+//     "frames_per_second" the battle frames stepped per second of the run;
+//   - BM_EmptyBattleSceneFrames: the same number of frames of the empty scene.
+// The ratio of the two times is what a battle's units, turns, conditions and log add to a frame.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleScenes.h"
+#include "battle/testing/HeadlessBattle.h"
+#include "core/Encrypt.h"
+#include "core/LogManager.h"
+#include "core/SceneName.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "tables/Table_Manager.h"
+
+namespace
+{
+
+int64_t g_battleFrames = 0;
+
+bool LoadContent()
+{
+    std::ifstream in(std::filesystem::path(GC_SOURCE_DIR) / "config" / "client.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto settings = nlohmann::json::parse(text.str(), nullptr, false);
+    if (settings.is_discarded() ||
+        !Encrypt::Configure(settings.value("content_key", std::string()), settings.value("log_key", std::string())))
+        return false;
+    engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "gc_battle_bench");
+    std::filesystem::create_directories(engine::Application::PersistentDataPath());
+    return true;
+}
+
+void Prepare(engine::Engine&)
+{
+    engine::Resources::SetRoot(GC_RESOURCE_DIR);
+    LogManager::ResetInstance();
+    LogManager::Instance().Init();
+    Table_Manager::Instance().Init(true);
+}
+
+void BM_StageBattle102(benchmark::State& state)
+{
+    if (!LoadContent())
+    {
+        state.SkipWithError("config/client.json holds no usable keys");
+        return;
+    }
+    HeadlessBattle::Options options;
+    options.id = 102;
+    options.seed = 7;
+    int64_t frames = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        Prepare(*engine);
+        state.ResumeTiming();
+        const HeadlessBattle::Result result = HeadlessBattle::Run(*engine, options);
+        state.PauseTiming();
+        if (result.exitCode != 0)
+        {
+            state.SkipWithError(result.line.c_str());
+            break;
+        }
+        const size_t at = result.line.find(" frames ");
+        frames = std::stoll(result.line.substr(at + 8));
+        BattleScenes::ClearInstallers();
+        engine::Templates::Clear();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    g_battleFrames = frames;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StageBattle102)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyBattleSceneFrames(benchmark::State& state)
+{
+    const int64_t frames = g_battleFrames > 0 ? g_battleFrames : 50000;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        Prepare(*engine);
+        BattleScenes::Register(*engine);
+        engine->LoadScene(EnumToString(SceneName::BattleStageScene), false);
+        state.ResumeTiming();
+        for (int64_t i = 0; i < frames; ++i)
+            engine->Frame(HeadlessBattle::FrameDelta);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EmptyBattleSceneFrames)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

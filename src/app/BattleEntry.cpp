@@ -1,0 +1,46 @@
+#include "app/BattleEntry.h"
+
+#ifdef GC_DEV_TOOLS
+
+#include <cstdio>
+#include <string>
+
+#include "app/ClientOptions.h"
+#include "battle/testing/HeadlessBattle.h"
+#include "core/LogManager.h"
+#include "core/game/TextManager.h"
+#include "tables/Table_Manager.h"
+
+int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
+{
+    std::optional<HeadlessBattle::Options> battle = HeadlessBattle::ParseBattle(options.battle);
+    if (!battle)
+    {
+        std::fprintf(stderr, "game-client: --battle needs stage:<id> or story:<id>, not %s\n",
+                     options.battle.c_str());
+        return 2;
+    }
+    battle->seed = options.seed;
+    if (options.frames)
+        battle->maxFrames = *options.frames;
+    battle->dumpTree = options.dumpTree;
+
+    // Only the result line goes to stdout.
+    LogManager::SetEcho(nullptr);
+    LogManager::Instance().Init();
+    Table_Manager::Instance().Init(false);
+    TextManager::Instance().Init();
+    const HeadlessBattle::Result result = HeadlessBattle::Run(engine, *battle);
+    LogManager::Instance().Save();
+    std::fputs((result.line + "\n").c_str(), result.exitCode == 0 ? stdout : stderr);
+    return result.exitCode;
+}
+
+#else
+
+int RunBattleEntry(engine::Engine&, const ClientOptions&)
+{
+    return 2;
+}
+
+#endif

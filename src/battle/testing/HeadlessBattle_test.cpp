@@ -1,0 +1,136 @@
+// Replay tests of the development battle entry: they load the project's built content pack and
+// fight its stages on the stand-ins, so they prove both that a battle is a function of its seed
+// and that the content's stages can be fought to a result.
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleScenes.h"
+#include "battle/testing/HeadlessBattle.h"
+#include "core/Encrypt.h"
+#include "core/LogManager.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Stage.h"
+
+namespace
+{
+
+const std::filesystem::path SourceDir = GC_SOURCE_DIR;
+
+class HeadlessBattleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::ifstream in(SourceDir / "config" / "client.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto settings = nlohmann::json::parse(text.str());
+        ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
+                                       settings.at("log_key").get<std::string>()));
+        _savedDataPath = engine::Application::PersistentDataPath();
+        _dataDir = std::filesystem::temp_directory_path() / ("gc_headless_battle_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_dataDir);
+    }
+    void TearDown() override
+    {
+        engine::Application::SetPersistentDataPath(_savedDataPath);
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
+
+    /// One battle in a fresh engine, as the client's entry runs it.
+    HeadlessBattle::Result Fight(const std::string& battle, uint64_t seed, int64_t maxFrames = HeadlessBattle::DefaultMaxFrames)
+    {
+        HeadlessBattle::Result result;
+        {
+            engine::Engine engine;
+            engine::Application::SetPersistentDataPath(_dataDir);
+            engine::Resources::SetRoot(GC_RESOURCE_DIR);
+            LogManager::ResetInstance();
+            LogManager::Instance().Init();
+            Table_Manager::Instance().Init(true);
+            EXPECT_FALSE(Table_Manager::Instance().GetDataList<Table_Stage>().empty())
+                << "the content pack is not built in " << GC_RESOURCE_DIR;
+            std::optional<HeadlessBattle::Options> options = HeadlessBattle::ParseBattle(battle);
+            EXPECT_TRUE(options) << battle;
+            if (!options)
+                return {};
+            options->seed = seed;
+            options->maxFrames = maxFrames;
+            result = HeadlessBattle::Run(engine, *options);
+            BattleScenes::ClearInstallers();
+            engine::Templates::Clear();
+        }
+        LogManager::ResetInstance();
+        engine::Resources::SetRoot({});
+        Table_Manager::Instance().Init(true);
+        engine::Time::ResetWallClocks();
+        return result;
+    }
+
+    std::filesystem::path _savedDataPath;
+    std::filesystem::path _dataDir;
+};
+
+std::string Checksum(const std::string& line)
+{
+    const size_t at = line.find("sha256 ");
+    return at == std::string::npos ? std::string() : line.substr(at + 7, 64);
+}
+
+TEST_F(HeadlessBattleTest, OneSeedGivesOneBattleAndAnotherSeedAnother)
+{
+    const HeadlessBattle::Result first = Fight("stage:102", 7);
+    const HeadlessBattle::Result second = Fight("stage:102", 7);
+    const HeadlessBattle::Result other = Fight("stage:102", 8);
+    ASSERT_EQ(first.exitCode, 0) << first.line;
+    EXPECT_EQ(first.line, second.line);
+    EXPECT_TRUE(first.line.starts_with("stage:102 seed 7 result win turns ")) << first.line;
+    ASSERT_EQ(other.exitCode, 0) << other.line;
+    EXPECT_NE(Checksum(first.line), Checksum(other.line));
+    EXPECT_EQ(Checksum(first.line).size(), 64u);
+}
+
+// The project's milestone stage, three phases with a main boss, and a story battle after its
+// opening scenario, fought to their results.
+TEST_F(HeadlessBattleTest, TheContentsBattlesEndInAResult)
+{
+    for (const char* battle : {"stage:106", "stage:20001", "stage:40001", "story:13", "story:14"})
+    {
+        const HeadlessBattle::Result result = Fight(battle, 7);
+        EXPECT_EQ(result.exitCode, 0) << battle << ": " << result.line;
+        EXPECT_NE(result.line.find(" result "), std::string::npos) << result.line;
+    }
+}
+
+TEST_F(HeadlessBattleTest, AFrameCapEndsAStalledBattleNamingTheLastBattleMessage)
+{
+    const HeadlessBattle::Result capped = Fight("stage:102", 7, 120);
+    EXPECT_EQ(capped.exitCode, 1);
+    EXPECT_TRUE(capped.line.starts_with("stage:102 seed 7: no result after 120 frames; the last battle message was "))
+        << capped.line;
+}
+
+TEST_F(HeadlessBattleTest, BattlesThatCannotBeBuiltAreRefused)
+{
+    for (const char* text : {"stage", "stage:", "stage:x", "stage:-4", "maze:3", "stage:12abc"})
+        EXPECT_FALSE(HeadlessBattle::ParseBattle(text)) << text;
+    EXPECT_EQ(Fight("stage:999999", 7).exitCode, 2);
+    EXPECT_EQ(Fight("story:11", 7).exitCode, 2); // an episode without a battle
+}
+
+} // namespace

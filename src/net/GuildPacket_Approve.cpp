@@ -1,0 +1,8 @@
+#include "net/GuildPacket_Approve.h"
+
+namespace Network
+{
+
+GC_DEFINE_GUILD_PACKET(Approve, "guild/approve", 0);
+
+} // namespace Network

@@ -1,0 +1,10 @@
+#include "net/Packet_Gachas.h"
+
+#include "net/RecordJson.h"
+
+namespace Network
+{
+
+GC_DEFINE_PACKET(Gachas, Get, "/gacha");
+
+} // namespace Network

@@ -1,0 +1,14 @@
+#pragma once
+// The animation events of the UI's clips and the components that take them.
+
+namespace engine::skeleton
+{
+class Animator;
+}
+
+/// Binds, by a fixed table, the events a UI clip may raise to the component that takes
+/// each, looked up on the animator's object and then its parents when the event fires:
+/// "EndedShowAnimation" (UISpecialReward), "GachaProductionEvent" with the AnimationEvent
+/// in its int parameter (UICommonGachaAnimationEvent) and "CheckGrade"
+/// (UIWorkshop_Trans_Animation_Checker). An event without its component does nothing.
+void BindUIAnimationEvents(engine::skeleton::Animator& animator);

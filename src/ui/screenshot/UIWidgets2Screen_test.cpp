@@ -1,0 +1,135 @@
+// The reward dialog of 27 rewards at its last batch, and the item information popup of an
+// enchant scroll, drawn with the SDL2 backend and compared with the stored PNGs
+// src/ui/testdata/reward_dialog_screen.png and item_info_screen.png; when one is missing the
+// test writes it and says so.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/ID_Currency.h"
+#include "core/MessageManager.h"
+#include "core/Msg_ItemInfo.h"
+#include "core/Msg_Popup_Reward.h"
+#include "core/game/testing/GameTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/render/ScreenshotCompare.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "model/Data_User.h"
+#include "ui/ItemInfoTemplates.h"
+#include "ui/PopupTemplates.h"
+#include "ui/UICommonTemplates.h"
+#include "ui/testing/UIFrameworkTest.h"
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 360;
+constexpr int ChannelTolerance = 24;
+constexpr double AllowedDifferentFraction = 0.005;
+
+// The cells' background: a plain square with a lighter rim.
+void WritePanel(const fs::path& file)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+        {
+            uint8_t* p = px + y * s->pitch + x * 4;
+            const bool rim = x < 3 || y < 3 || x >= s->w - 3 || y >= s->h - 3;
+            p[0] = rim ? 120 : 52;
+            p[1] = rim ? 120 : 56;
+            p[2] = rim ? 160 : 84;
+            p[3] = 255;
+        }
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+class UIWidgets2Screen : public ui_testing::UIFrameworkTest
+{
+protected:
+    void SetUp() override
+    {
+        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto backend = engine::SdlBackend::Create({"widgets", ScreenWidth, ScreenHeight, true});
+        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
+        sdl = backend.get();
+        engine->SetRenderBackend(std::move(backend));
+        RegisterCommonWidgetTemplates();
+        RegisterPopupTemplates();
+        RegisterItemInfoTemplates();
+        UseTexts({{"KO", "ui_reward\t보상\nui_attack\t공격력\nui_defence\t방어력\n"
+                         "enchant_info\t균형의 인챈트\nenchant_expl\t공격력이 오르고 방어력이 조금 내려갑니다.\n"
+                         "nav_12\t영웅 관리\nnav_13\t영웅 정보\n"}});
+        WritePanel(resources.Root() / "Sprites/panel.png");
+        screen = GameObject::Create("Screen");
+        screen->AddComponent<engine::ui::Canvas>();
+        screen->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+        screen->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(24, 28, 44));
+    }
+
+    void Compare(const std::string& name)
+    {
+        const fs::path actual = fs::temp_directory_path() / ("gc_" + name + "_actual.png");
+        ASSERT_TRUE(sdl->SaveScreenshot(actual));
+        const fs::path expected = fs::path(GC_SOURCE_DIR) / ("src/ui/testdata/" + name + ".png");
+        GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    }
+
+    game_testing::TempResources resources{"widgets2_screen"};
+    game_testing::FixtureTables tables{
+        resources,
+        {
+            {"Item", "7,1,item_name,item_expl,icon_item_7,0,0,0,,,1,1,10\n"},
+            {"Enchant", "77,enchant_name,1,1,1,30,2,-5,0,0,0,0,100,0,0,icon_enchant,13,12,enchant_info,enchant_expl,\n"},
+            {"Content_resources", "12,navigation,7,nav_12,icon_nav_12,e,,\n13,navigation,7,nav_13,icon_nav_13,e,,\n"},
+        }};
+    GameObject* screen = nullptr;
+    engine::SdlBackend* sdl = nullptr;
+};
+
+TEST_F(UIWidgets2Screen, TwentySevenRewardsAtTheLastBatch)
+{
+    GameObject* holder = GameObject::Create("PopupController", screen);
+    engine->BeginBuild();
+    BuildPopupController(*holder);
+    engine->EndBuild();
+    auto request = std::make_shared<Msg_Popup_Reward>();
+    for (int i = 0; i < 27; ++i)
+        request->Rewards.push_back({i % 3 == 0 ? ID_Currency::Item : ID_Currency::Gold, 7, 100 * (i + 1)});
+    MessageManager::Instance().SendImmediate(MessageID::Call_Popup_ShowDialog_Reward, nullptr, request);
+    RunFrames(80, 0.05); // the show clip, then 1.5 + 0.5 + 0.5 + 0.2 s of batches and the last appear
+    Compare("reward_dialog_screen");
+}
+
+TEST_F(UIWidgets2Screen, ItemInformationOfAnEnchantScroll)
+{
+    engine::Templates::Instantiate("UI/UIItemInfo", screen);
+    RunFrames(1);
+    MessageManager::Instance().SendImmediate(MessageID::Event_Info_UserData, nullptr, std::make_shared<Data_User>());
+    MessageManager::Instance().SendImmediate(MessageID::Call_ItemInfo_Info, nullptr,
+                                             std::make_shared<Msg_ItemInfo>(Msg_ItemInfo{ID_Currency::Enchant, 77}));
+    RunFrames(6, 0.05);
+    Compare("item_info_screen");
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The areas of calls the stand-in answers, one Routes<Area>.cpp each; RegisterRoutes adds
+// them all.
+
+namespace standin
+{
+
+class RouteTable;
+
+/// Settings, events, contents, notices, sign-in, login, logout and the daily check.
+void RegisterAccountRoutes(RouteTable& table);
+/// Heroines, formations and the player's profile.
+void RegisterHeroRoutes(RouteTable& table);
+/// Attendance, goals, level rewards, the season pass, tutorials, teams, stories,
+/// subscriptions, rewarded videos and the developer grant.
+void RegisterProgressRoutes(RouteTable& table);
+/// World searches, the maze, stages, towers and buildings.
+void RegisterAdventureRoutes(RouteTable& table);
+/// Achievements, missions, the mailbox and the vault.
+void RegisterMissionRoutes(RouteTable& table);
+
+} // namespace standin

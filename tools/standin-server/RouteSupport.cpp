@@ -1,0 +1,243 @@
+#include "RouteSupport.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <strings.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+
+#include "StandinContent.h"
+#include "StandinServer.h"
+#include "tables/Table_Manager.h"
+
+namespace standin
+{
+
+using Network::ErrorCode;
+using nlohmann::json;
+
+namespace
+{
+
+std::string Hex(const unsigned char* bytes, size_t size)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (size_t i = 0; i < size; ++i)
+    {
+        out.push_back(Digits[bytes[i] >> 4]);
+        out.push_back(Digits[bytes[i] & 0x0f]);
+    }
+    return out;
+}
+
+StandinReply ServerFailure()
+{
+    StandinReply reply = Fail(ErrorCode::kInternalServerError);
+    reply.httpStatus = 500;
+    return reply;
+}
+
+// A handler that meets a state or request member of an unexpected shape answers 500 rather
+// than ending the server.
+template <typename F> StandinReply Guarded(F&& run)
+{
+    try
+    {
+        return run();
+    }
+    catch (const nlohmann::json::exception& error)
+    {
+        std::fprintf(stderr, "game-server-standin: a call failed: %s\n", error.what());
+        return ServerFailure();
+    }
+}
+
+} // namespace
+
+const Table_Manager& Tables()
+{
+    return Table_Manager::Instance();
+}
+
+int32_t IntOf(const json& object, std::string_view member)
+{
+    if (!object.is_object())
+        return 0;
+    const auto it = object.find(member);
+    return it != object.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
+}
+
+bool Contains(const json& list, int32_t value)
+{
+    return list.is_array() && std::find(list.begin(), list.end(), json(value)) != list.end();
+}
+
+json& ListOf(json& object, std::string_view member)
+{
+    json& list = object[std::string(member)];
+    if (!list.is_array())
+        list = json::array();
+    return list;
+}
+
+json IntegerList(const json& list)
+{
+    json out = json::array();
+    if (list.is_array())
+        for (const json& entry : list)
+            if (entry.is_number_integer())
+                out.push_back(entry);
+    return out;
+}
+
+std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback)
+{
+    for (const auto& [field, value] : request.headers)
+        if (field.size() == name.size() && ::strncasecmp(field.data(), name.data(), name.size()) == 0)
+            return value;
+    return std::string(fallback);
+}
+
+std::string UtcNow(const char* format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[64];
+    std::strftime(text, sizeof(text), format, &utc);
+    return text;
+}
+
+StandinReply Ok(json record)
+{
+    return StandinReply{0, std::move(record)};
+}
+
+StandinReply Fail(ErrorCode code)
+{
+    return StandinReply{static_cast<int32_t>(code), std::nullopt};
+}
+
+std::string RandomHex(size_t bytes)
+{
+    std::vector<unsigned char> buffer(bytes);
+    if (RAND_bytes(buffer.data(), static_cast<int>(buffer.size())) != 1)
+        throw std::runtime_error("no random bytes");
+    return Hex(buffer.data(), buffer.size());
+}
+
+std::string Sha256Hex(std::string_view text)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 failed");
+    return Hex(digest, size);
+}
+
+std::optional<int32_t> ParseId(std::string_view text)
+{
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> PercentDecode(std::string_view segment)
+{
+    std::string out;
+    out.reserve(segment.size());
+    for (size_t i = 0; i < segment.size(); ++i)
+    {
+        if (segment[i] != '%')
+        {
+            out.push_back(segment[i]);
+            continue;
+        }
+        unsigned value = 0;
+        const char* first = segment.data() + i + 1;
+        if (i + 2 >= segment.size() || std::from_chars(first, first + 2, value, 16).ptr != first + 2)
+            return std::nullopt;
+        out.push_back(static_cast<char>(value));
+        i += 2;
+    }
+    return out;
+}
+
+int32_t AccountCall::Setting(const char* member) const
+{
+    const json& settings = content.Settings();
+    const auto it = settings.find(member);
+    return it != settings.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
+}
+
+StandinReply AccountCall::Rewarded(json record)
+{
+    account.PutRewardMembers(record);
+    return Ok(std::move(record));
+}
+
+void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,
+                     PathArgs args)
+{
+    table.Add(std::move(method), std::move(pattern),
+              [handler = std::move(handler), args](const StandinRequest& request, StandinState& state) {
+                  if (state.Content() == nullptr)
+                      return ServerFailure();
+                  StandinAccountBook book(state.Document());
+                  json* account = book.Authenticate(request);
+                  if (account == nullptr)
+                  {
+                      StandinReply reply = Fail(ErrorCode::kUnauthorized);
+                      reply.httpStatus = 401;
+                      return reply;
+                  }
+                  AccountCall call{request, state, *state.Content(), book, StandinAccount(*account), {}};
+                  for (const std::string& segment : request.params)
+                  {
+                      if (args == PathArgs::Integers)
+                      {
+                          const std::optional<int32_t> id = ParseId(segment);
+                          if (!id)
+                              return Fail(ErrorCode::kWrongDataId);
+                          call.ids.push_back(*id);
+                      }
+                      else if (std::optional<std::string> text = PercentDecode(segment))
+                          call.texts.push_back(std::move(*text));
+                      else
+                          return Fail(ErrorCode::kWrongDataId);
+                  }
+                  // A refused call changes nothing, whatever the handler did before it refused.
+                  const json before = *account;
+                  StandinReply reply = Guarded([&] { return handler(call); });
+                  if (reply.status == 0)
+                      state.Save();
+                  else
+                      *account = before;
+                  return reply;
+              });
+}
+
+void AddContentRoute(RouteTable& table, std::string method, std::string pattern,
+                     std::function<StandinReply(const StandinRequest&, StandinState&, const StandinContent&)> handler)
+{
+    table.Add(std::move(method), std::move(pattern),
+              [handler = std::move(handler)](const StandinRequest& request, StandinState& state) {
+                  if (state.Content() == nullptr)
+                      return ServerFailure();
+                  StandinReply reply = Guarded([&] { return handler(request, state, *state.Content()); });
+                  if (reply.status == 0)
+                      state.Save();
+                  return reply;
+              });
+}
+
+} // namespace standin

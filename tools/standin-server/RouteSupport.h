@@ -1,0 +1,110 @@
+#pragma once
+// What the route files of the stand-in share: replies, digests and the routes of a
+// signed-in account.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "RouteTable.h"
+#include "StandinAccount.h"
+#include "StandinAccountBook.h"
+#include "net/ErrorCode.h"
+
+class Table_Manager;
+
+namespace standin
+{
+
+class StandinContent;
+
+/// The game tables of the content pack (loaded once at start, read-only afterwards).
+const Table_Manager& Tables();
+/// An integer member of a JSON object; 0 when it is missing or not an integer.
+int32_t IntOf(const nlohmann::json& object, std::string_view member);
+/// Whether a JSON list holds the integer `value`.
+bool Contains(const nlohmann::json& list, int32_t value);
+/// The list member `member` of `object`, made an empty list when it is missing or not a list.
+nlohmann::json& ListOf(nlohmann::json& object, std::string_view member);
+/// The integers of a JSON list (other entries dropped); empty when it is no list.
+nlohmann::json IntegerList(const nlohmann::json& list);
+/// The value of the request header `name` (case-insensitive); `fallback` without one.
+std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback = {});
+/// The current UTC time in a strftime format.
+std::string UtcNow(const char* format);
+
+/// A reply with status 0 and `record`.
+StandinReply Ok(nlohmann::json record = nlohmann::json::object());
+/// A reply with an error status and no record.
+StandinReply Fail(Network::ErrorCode code);
+
+/// `bytes` random bytes as lower-case hexadecimal text.
+std::string RandomHex(size_t bytes);
+/// The SHA-256 digest of `text` as lower-case hexadecimal text.
+std::string Sha256Hex(std::string_view text);
+
+/// The integer of a decimal path segment; none when it is not one.
+std::optional<int32_t> ParseId(std::string_view text);
+/// A percent-encoded path segment decoded (RFC 3986); none when a "%" is not followed by two
+/// hexadecimal digits.
+std::optional<std::string> PercentDecode(std::string_view segment);
+
+/// One call of a signed-in account.
+struct AccountCall
+{
+    const StandinRequest& request;
+    StandinState& state;
+    const StandinContent& content;
+    StandinAccountBook book;
+    StandinAccount account;
+    /// The route's "{}" segments as integers (routes whose segments are integers).
+    std::vector<int32_t> ids;
+    /// The route's "{}" segments percent-decoded (routes whose segments are text).
+    std::vector<std::string> texts;
+
+    /// A member of the request record; `fallback` when it is missing or null.
+    template <typename T> T Arg(const char* member, T fallback) const
+    {
+        const auto it = request.record.find(member);
+        if (it == request.record.end() || it->is_null())
+            return fallback;
+        try
+        {
+            return it->get<T>();
+        }
+        catch (const nlohmann::json::exception&)
+        {
+            return fallback;
+        }
+    }
+    /// A server setting of settings.json; 0 when missing.
+    int32_t Setting(const char* member) const;
+    /// `record` with the 18 reward members of the account after the call.
+    StandinReply Rewarded(nlohmann::json record);
+};
+
+using AccountHandler = std::function<StandinReply(AccountCall&)>;
+
+/// How the "{}" segments of an account route are read.
+enum class PathArgs
+{
+    Integers, // decimal ids: a segment that is not one is answered with kWrongDataId
+    Text      // percent-decoded text (gift and vault ids); a bad escape is kWrongDataId
+};
+
+/// Adds a call of a signed-in account: the request must carry the "X-QV-id" and
+/// "X-QV-credential" of a sign-in, else HTTP 401; the state is saved after every success.
+void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,
+                     PathArgs args = PathArgs::Integers);
+
+/// Adds a call that needs no sign-in but the server data (settings, sign-in itself).
+void AddContentRoute(RouteTable& table, std::string method, std::string pattern,
+                     std::function<StandinReply(const StandinRequest&, StandinState&, const StandinContent&)> handler);
+
+} // namespace standin

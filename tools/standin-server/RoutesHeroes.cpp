@@ -1,0 +1,336 @@
+// Heroines, formations and the player's profile, priced from the content pack's tables.
+
+#include <algorithm>
+#include <string>
+
+#include "RouteAreas.h"
+#include "RouteSupport.h"
+#include "StandinContent.h"
+#include "StandinServer.h"
+#include "core/ID_Currency.h"
+#include "tables/Table_Advancement_cost.h"
+#include "tables/Table_Breaking_limits.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Character_skin.h"
+#include "tables/Table_Decomposition.h"
+#include "tables/Table_Enchant.h"
+#include "tables/Table_Enhancement.h"
+#include "tables/Table_Item.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Transcendence.h"
+
+namespace standin
+{
+
+using Network::ErrorCode;
+using nlohmann::json;
+
+namespace
+{
+
+// The reset of a heroine paid with a ticket takes this item of the content pack.
+constexpr int32_t RefundTicketItem = 30;
+// The reset returns the levels above the first as this experience potion.
+constexpr int32_t RefundPotionItem = 1001;
+// Skill training costs this much gold per level the skill reaches.
+constexpr int32_t SkillGoldPerLevel = 1000;
+// The fixed materials of an awakening step (`need_item1` to `need_item3`).
+constexpr int32_t AwakeItems[] = {20, 21, 22};
+
+int32_t Grade(int32_t heroId)
+{
+    const auto row = Tables().GetData<Table_Character>(heroId);
+    return row ? row->grade : 0;
+}
+
+// The route's owned heroine; null when the account does not own her.
+json* OwnedHero(AccountCall& call)
+{
+    json* hero = call.account.Hero(call.ids.at(0));
+    return hero != nullptr && IntOf(*hero, "level") > 0 ? hero : nullptr;
+}
+
+// The heroine's record and the currencies a growth call replies with.
+StandinReply HeroGrowth(AccountCall& call, const json& hero, json reply = json::object())
+{
+    reply["hero"] = hero;
+    reply["gold"] = call.account.Int("gold");
+    reply["items"] = call.account.User()["items"];
+    return Ok(std::move(reply));
+}
+
+// The gold of an equipment attempt and the materials the request lists.
+ErrorCode PayWithMaterials(AccountCall& call, int32_t gold)
+{
+    if (const ErrorCode paid = call.account.Pay("gold", gold); paid != ErrorCode::kSuccess)
+        return paid;
+    return call.account.PayItems(call.Arg<json>("items", json::array()));
+}
+
+StandinReply Enhance(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    const int32_t index = call.Arg<int32_t>("index", -1);
+    if (hero == nullptr || index < 0 || index > 1 || !(*hero)["equips"].is_array() ||
+        (*hero)["equips"].size() < 2)
+        return Fail(ErrorCode::kWrongDataId);
+    json& slot = (*hero)["equips"][static_cast<size_t>(index)];
+    const int32_t next = IntOf(slot, "level") + 1;
+    std::shared_ptr<const Table_Enhancement> row;
+    for (const auto& candidate : Tables().GetDataList<Table_Enhancement>())
+        if (candidate->enhancement_level == next)
+            row = candidate;
+    if (!row || next > IntOf(*hero, "max_equip_level"))
+        return Fail(ErrorCode::kWrongDataId);
+    if (const ErrorCode paid = PayWithMaterials(call, row->gold); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    slot["level"] = next;
+    return HeroGrowth(call, *hero, json{{"is_success", true}});
+}
+
+StandinReply Enchant(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    const auto row = Tables().GetData<Table_Enchant>(call.Arg<int32_t>("enchant_id", 0));
+    const int32_t part = call.Arg<int32_t>("part", -1);
+    if (hero == nullptr || !row || row->enchant_parts != part || !(*hero)["equips"].is_array() ||
+        (*hero)["equips"].size() < 2)
+        return Fail(ErrorCode::kWrongDataId);
+    if (const ErrorCode paid = PayWithMaterials(call, row->enchant_price); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    // The first enchantment kind goes into the prefix, the others into the suffix.
+    json& slot = (*hero)["equips"][part <= 1 ? 0 : 1];
+    slot[row->enchant_type <= 1 ? "prefix" : "suffix"] = row->id;
+    return HeroGrowth(call, *hero, json{{"is_success", true}});
+}
+
+StandinReply Awake(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    if (hero == nullptr)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t grade = Grade(call.ids[0]);
+    const int32_t next = IntOf(*hero, "awake") + 1;
+    std::shared_ptr<const Table_Advancement_cost> row;
+    for (const auto& candidate : Tables().GetDataList<Table_Advancement_cost>())
+        if (candidate->grade_id == grade && candidate->advancement_id == next)
+            row = candidate;
+    if (!row)
+        return Fail(ErrorCode::kWrongDataId);
+    // The main material is the first of the step's choices the player holds enough of.
+    int32_t mainItem = 0;
+    size_t start = 0;
+    while (start <= row->need_main_item_id.size() && mainItem == 0)
+    {
+        const size_t end = std::min(row->need_main_item_id.find('#', start), row->need_main_item_id.size());
+        const std::optional<int32_t> id = ParseId(std::string_view(row->need_main_item_id).substr(start, end - start));
+        if (id && call.account.ItemCount(*id) >= row->need_main_item_count)
+            mainItem = *id;
+        start = end + 1;
+    }
+    if (mainItem == 0 && row->need_main_item_count > 0)
+        return Fail(ErrorCode::kNotEnoughItem);
+    json cost = json::array({{{"item_id", mainItem}, {"quantity", row->need_main_item_count}},
+                             {{"item_id", AwakeItems[0]}, {"quantity", row->need_item1}},
+                             {{"item_id", AwakeItems[1]}, {"quantity", row->need_item2}},
+                             {{"item_id", AwakeItems[2]}, {"quantity", row->need_item3}}});
+    if (const ErrorCode paid = call.account.Pay("gold", row->gold); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    if (const ErrorCode paid = call.account.PayItems(cost); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    (*hero)["awake"] = next;
+    (*hero)["awake_reward"] = true;
+    StandinAccount::RefreshHeroCaps(*hero);
+    return HeroGrowth(call, *hero);
+}
+
+StandinReply Transcend(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    if (hero == nullptr)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t grade = Grade(call.ids[0]) + IntOf(*hero, "upgrade");
+    std::shared_ptr<const Table_Transcendence> row;
+    for (const auto& candidate : Tables().GetDataList<Table_Transcendence>())
+        if (candidate->grade_base == grade && !row)
+            row = candidate;
+    if (!row)
+        return Fail(ErrorCode::kWrongDataId);
+    if (IntOf(*hero, "avatar") < row->needs_token)
+        return Fail(ErrorCode::kNotEnoughItem);
+    if (const ErrorCode paid = call.account.Pay("gold", row->needs_gold); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    (*hero)["avatar"] = IntOf(*hero, "avatar") - row->needs_token;
+    (*hero)["upgrade"] = IntOf(*hero, "upgrade") + 1;
+    return HeroGrowth(call, *hero);
+}
+
+StandinReply Consume(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    const json items = call.Arg<json>("items", json::array());
+    if (hero == nullptr || !items.is_array())
+        return Fail(ErrorCode::kWrongDataId);
+    int32_t exp = 0;
+    for (const json& stack : items)
+    {
+        const auto row = Tables().GetData<Table_Item>(IntOf(stack, "item_id"));
+        if (!row || row->value1 <= 0)
+            return Fail(ErrorCode::kWrongDataId);
+        exp += row->value1 * IntOf(stack, "quantity");
+    }
+    if (const ErrorCode paid = call.account.PayItems(items); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    StandinAccount::AddHeroExp(*hero, exp);
+    return Ok(json{{"items", call.account.User()["items"]}, {"hero", *hero}, {"attack_power", 0}});
+}
+
+StandinReply Sell(AccountCall& call)
+{
+    const json sold = call.Arg<json>("heroes", json::array());
+    if (!sold.is_array())
+        return Fail(ErrorCode::kWrongDataId);
+    int32_t gold = 0;
+    for (const json& entry : sold)
+    {
+        json* hero = call.account.Hero(IntOf(entry, "hero_id"));
+        const int32_t count = IntOf(entry, "avatar");
+        if (hero == nullptr || count < 0 || IntOf(*hero, "avatar") < count)
+            return Fail(ErrorCode::kNotEnoughItem);
+        int32_t price = 0;
+        for (const auto& row : Tables().GetDataList<Table_Decomposition>())
+            if (row->character_grade == Grade(IntOf(entry, "hero_id")))
+                price = row->exchange_result;
+        (*hero)["avatar"] = IntOf(*hero, "avatar") - count;
+        call.account.Touch(IntOf(entry, "hero_id"));
+        gold += price * count;
+    }
+    json rewards = json::array({call.account.Grant(ID_Currency::Gold, 0, gold)});
+    return Ok(json{{"rewards", rewards}, {"updated_items", json::array()}, {"updated_heroes", call.account.TouchedHeroes()}});
+}
+
+StandinReply Refund(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    if (hero == nullptr)
+        return Fail(ErrorCode::kWrongDataId);
+    const ErrorCode paid = call.Arg<bool>("use_ticket", false)
+                               ? call.account.PayItems(json::array({{{"item_id", RefundTicketItem}, {"quantity", 1}}}))
+                               : call.account.Pay("pcash", call.Setting("hero_refund_pcash"));
+    if (paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    // The levels above the first come back as the smallest experience potion, by the refund share.
+    const int32_t levels = IntOf(*hero, "level") - 1;
+    const int32_t potions = (levels * call.Setting("hero_refund_pct") + 99) / 100;
+    (*hero)["level"] = 1;
+    (*hero)["exp"] = 0;
+    StandinAccount::RefreshHeroCaps(*hero);
+    call.account.Touch(call.ids[0]);
+    json rewards = json::array();
+    if (potions > 0)
+        rewards.push_back(call.account.Grant(ID_Currency::Item, RefundPotionItem, potions));
+    return call.Rewarded(json{{"hero", *hero}, {"rewards", rewards}});
+}
+
+} // namespace
+
+void RegisterHeroRoutes(RouteTable& table)
+{
+    AddAccountRoute(table, "POST", "/formations/{}/exp", [](AccountCall& call) {
+        if (const ErrorCode paid = call.account.Pay("cash", call.Setting("formation_exp_cash"));
+            paid != ErrorCode::kSuccess)
+            return Fail(paid);
+        const json* formation = call.account.AddFormationExp(call.ids[0], call.Setting("formation_add_exp"));
+        if (formation == nullptr)
+            return Fail(ErrorCode::kWrongDataId);
+        return Ok(json{{"cash", call.account.Int("cash")}, {"formation", *formation}});
+    });
+    AddAccountRoute(table, "GET", "/heroes", [](AccountCall& call) { return Ok(json{{"heroes", call.account.List("heroes")}}); });
+    AddAccountRoute(table, "POST", "/heroes/{}", [](AccountCall& call) {
+        json& hero = call.account.HeroOrNew(call.ids[0]);
+        const int32_t need = call.Setting("hero_hatching_soul");
+        if (!Tables().GetData<Table_Character>(call.ids[0]) || IntOf(hero, "level") > 0)
+            return Fail(ErrorCode::kWrongDataId);
+        if (IntOf(hero, "soul") < need)
+            return Fail(ErrorCode::kNotEnoughItem);
+        hero["soul"] = IntOf(hero, "soul") - need;
+        hero["level"] = 1;
+        StandinAccount::RefreshHeroCaps(hero);
+        return Ok(json{{"hero", hero}});
+    });
+    AddAccountRoute(table, "POST", "/heroes/{}/awake-reward", [](AccountCall& call) {
+        json* hero = OwnedHero(call);
+        if (hero == nullptr || !hero->value("awake_reward", false))
+            return Fail(ErrorCode::kWrongDataId);
+        (*hero)["awake_reward"] = false;
+        json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, call.Setting("hero_awake_reward_cash"))});
+        return Ok(json{{"rewards", rewards}, {"cash", call.account.Int("cash")}, {"hero", *hero}});
+    });
+    AddAccountRoute(table, "POST", "/heroes/{}/awake", Awake);
+    AddAccountRoute(table, "POST", "/heroes/{}/rebirth/v1", [](AccountCall& call) {
+        json* hero = OwnedHero(call);
+        if (hero == nullptr)
+            return Fail(ErrorCode::kWrongDataId);
+        const int32_t next = IntOf(*hero, "star") + 1;
+        const int32_t grade = Grade(call.ids[0]);
+        const auto rows = Tables().GetDataList<Table_Breaking_limits>();
+        if (std::none_of(rows.begin(), rows.end(),
+                         [&](const auto& row) { return row->char_grade == grade && row->rebirth_grade == next; }))
+            return Fail(ErrorCode::kWrongDataId);
+        (*hero)["star"] = next;
+        return Ok(json{{"hero", *hero}});
+    });
+    AddAccountRoute(table, "POST", "/heroes/{}/equipment", Enhance);
+    AddAccountRoute(table, "POST", "/heroes/{}/skill", [](AccountCall& call) {
+        json* hero = OwnedHero(call);
+        const int32_t index = call.Arg<int32_t>("skill_index", -1);
+        if (hero == nullptr || index < 0 || !(*hero)["skill_levels"].is_array() ||
+            static_cast<size_t>(index) >= (*hero)["skill_levels"].size())
+            return Fail(ErrorCode::kWrongDataId);
+        json& level = (*hero)["skill_levels"][static_cast<size_t>(index)];
+        const int32_t next = (level.is_number_integer() ? level.get<int32_t>() : 0) + 1;
+        if (const ErrorCode paid = call.account.Pay("gold", SkillGoldPerLevel * next); paid != ErrorCode::kSuccess)
+            return Fail(paid);
+        level = next;
+        return Ok(json{{"gold", call.account.Int("gold")}, {"hero", *hero}, {"items", call.account.User()["items"]}});
+    });
+    AddAccountRoute(table, "POST", "/heroes/{}/equipment/enchant", Enchant);
+    AddAccountRoute(table, "POST", "/heroes/{}/upgrade", Transcend);
+    AddAccountRoute(table, "POST", "/heroes/{}/consumable", Consume);
+    AddAccountRoute(table, "POST", "/heroes/sell", Sell);
+    AddAccountRoute(table, "POST", "/heroes/{}/skins/{}", [](AccountCall& call) {
+        json* hero = OwnedHero(call);
+        const int32_t skin = call.ids[1];
+        const json& owned = call.account.User()["hero_skin_ids"];
+        const auto row = Tables().GetData<Table_Character_skin>(skin);
+        const bool wearable = skin == 0 || (row && row->charactor_id == call.ids[0] && owned.is_array() &&
+                                            std::find(owned.begin(), owned.end(), json(skin)) != owned.end());
+        if (hero == nullptr || !wearable)
+            return Fail(ErrorCode::kWrongDataId);
+        (*hero)["skin"] = skin;
+        return Ok(json{{"hero", *hero}});
+    });
+    AddAccountRoute(table, "POST", "/heroes/{}/refund", Refund);
+
+    AddAccountRoute(table, "POST", "/user/name", [](AccountCall& call) {
+        const std::string name = call.Arg<std::string>("name", "");
+        if (name.empty())
+            return Fail(ErrorCode::kWrongDataId);
+        if (call.book.FindByName(name, call.account.Document()) != nullptr)
+            return Fail(ErrorCode::kNameAlreadyTaken);
+        call.account.User()["name"] = name;
+        return Ok(json{{"name", name}});
+    });
+    AddAccountRoute(table, "POST", "/user/profile/hero", [](AccountCall& call) {
+        call.account.SetInt("profile_hero_id", call.Arg<int32_t>("profile_hero_id", 0));
+        call.account.SetInt("profile_hero_skin_id", call.Arg<int32_t>("profile_hero_skin_id", 0));
+        return Ok(json{{"profile_hero_id", call.account.Int("profile_hero_id")},
+                       {"profile_hero_skin_id", call.account.Int("profile_hero_skin_id")}});
+    });
+    AddAccountRoute(table, "POST", "/user/profile/message", [](AccountCall& call) {
+        call.account.User()["profile_message"] = call.Arg<std::string>("profile_message", "");
+        return Ok(json{{"profile_message", call.account.User()["profile_message"]}});
+    });
+}
+
+} // namespace standin

@@ -1,0 +1,270 @@
+// Attendance, goals, account-level rewards, the astron gauge, the season pass, tutorials,
+// teams, the welcome-back reward, stories, subscriptions, rewarded videos and the developer
+// grant.
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+#include "RouteAreas.h"
+#include "RouteSupport.h"
+#include "StandinContent.h"
+#include "StandinServer.h"
+#include "core/ID_Currency.h"
+#include "net/RecordJson.h"
+#include "net/UserAttendanceInfo.h"
+#include "tables/Table_Account_reward.h"
+#include "tables/Table_Attendance.h"
+#include "tables/Table_Goal_event.h"
+#include "tables/Table_Goal_event_reward.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Newbie_attandance.h"
+#include "tables/Table_Package_account_reward.h"
+#include "tables/Table_Rest_reward.h"
+#include "tables/Table_Story.h"
+
+namespace standin
+{
+
+using Network::ErrorCode;
+using nlohmann::json;
+
+namespace
+{
+
+// What a story chapter, a subscription day and a full astron gauge give: the content pack has
+// no table for them.
+constexpr int32_t StoryRewardCash = 50;
+constexpr int32_t SubscriptionRewardCash = 100;
+constexpr int32_t AstronGaugeFull = 100;
+constexpr int32_t AstronRewardCash = 100;
+
+// The account's attendance record, made on first use: the newcomer rewards from their table,
+// then the "attendance" members of the new-account template. A kind's reward waits once per day.
+json& Attendance(AccountCall& call)
+{
+    json& doc = call.account.Document()["attendance"];
+    if (!doc.is_object())
+    {
+        doc = json::parse(Network::WriteRecordJson(Network::UserAttendanceInfo()).dump());
+        json rewards = json::array();
+        for (const auto& row : Tables().GetDataList<Table_Newbie_attandance>())
+            rewards.push_back({{"type", row->odd_reward_type}, {"id", row->odd_reward_id}, {"amount", row->odd_reward_count}});
+        doc["newbie_attendance_info"] = {{"rewards", rewards}};
+        doc["goal_day"] = 1;
+        // The template may start the attendance members (a period event, goal points).
+        const json start = call.content.NewAccount().value("attendance", json::object());
+        for (const auto& [member, value] : start.items())
+            doc[member] = value;
+    }
+    const json& claimed = call.account.Document().value("attendance_claimed", json::object());
+    for (const char* kind : {"attendance", "newbie_attendance", "period_attendance"})
+        doc[std::string(kind) + "_has_reward"] = claimed.value(kind, "") != UtcNow("%Y-%m-%d");
+    doc["server_date"] = UtcNow("%Y-%m-%d");
+    return doc;
+}
+
+// Takes today's reward of one attendance kind: `reward` is the reward of the day reached, or
+// none when the kind has no such day.
+StandinReply Attend(AccountCall& call, const std::string& kind, const std::optional<json>& reward)
+{
+    json& attendance = Attendance(call);
+    if (!attendance.value(kind + "_has_reward", false) || !reward)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t day = IntOf(attendance, (kind + "_day").c_str()) + 1;
+    attendance[kind + "_day"] = day;
+    attendance[kind + "_has_reward"] = false;
+    call.account.Document()["attendance_claimed"][kind] = UtcNow("%Y-%m-%d");
+    json rewards = json::array({call.account.Grant(IntOf(*reward, "type"), IntOf(*reward, "id"), IntOf(*reward, "amount"))});
+    return call.Rewarded(json{{kind + "_day", day}, {kind + "_has_reward", false}, {"rewards", rewards}});
+}
+
+std::optional<json> DayReward(const json& list, int32_t day)
+{
+    if (!list.is_array() || day < 1 || static_cast<size_t>(day) > list.size())
+        return std::nullopt;
+    return list[static_cast<size_t>(day - 1)];
+}
+
+// Takes the free or premium reward of a season pass step.
+StandinReply PassStep(AccountCall& call, const char* takenMember, const char* rewardMember)
+{
+    const int32_t step = call.ids[0];
+    json& taken = call.account.User()[takenMember];
+    const json& contents = call.content.GameContents().value("veltra_pass", json::object()).value("contents", json::array());
+    const auto content = std::find_if(contents.begin(), contents.end(),
+                                      [&](const json& entry) { return IntOf(entry, "id") == step; });
+    if (content == contents.end() || Contains(taken, step) || call.account.Int("v_pass_point") < step)
+        return Fail(ErrorCode::kWrongDataId);
+    taken.push_back(step);
+    const json reward = content->value(rewardMember, json::object());
+    json rewards = json::array({call.account.Grant(IntOf(reward, "type"), IntOf(reward, "id"), IntOf(reward, "amount"))});
+    return call.Rewarded(json{{takenMember, taken}, {"rewards", rewards}});
+}
+
+// Grants rows of a level reward table (`account_level`, `reward_type`, `reward_id`, `reward_count`).
+template <class Row> json GrantLevelRows(AccountCall& call, int32_t level)
+{
+    json rewards = json::array();
+    for (const auto& row : Tables().GetDataList<Row>())
+        if (row->account_level == level)
+            rewards.push_back(call.account.Grant(row->reward_type, row->reward_id, row->reward_count));
+    return rewards;
+}
+
+} // namespace
+
+void RegisterProgressRoutes(RouteTable& table)
+{
+    AddAccountRoute(table, "GET", "/user/attendances", [](AccountCall& call) { return Ok(Attendance(call)); });
+    AddAccountRoute(table, "POST", "/user/attendances/default", [](AccountCall& call) {
+        const auto row = Tables().GetData<Table_Attendance>(IntOf(Attendance(call), "attendance_day") + 1);
+        return Attend(call, "attendance",
+                      row ? std::optional<json>(json{{"type", row->odd_reward_type}, {"id", row->odd_reward_id},
+                                                     {"amount", row->odd_reward_count}})
+                          : std::nullopt);
+    });
+    AddAccountRoute(table, "POST", "/user/attendances/newbie", [](AccountCall& call) {
+        json& attendance = Attendance(call);
+        return Attend(call, "newbie_attendance",
+                      DayReward(attendance["newbie_attendance_info"].value("rewards", json::array()),
+                                IntOf(attendance, "newbie_attendance_day") + 1));
+    });
+    AddAccountRoute(table, "POST", "/user/attendances/period", [](AccountCall& call) {
+        json& attendance = Attendance(call);
+        const json& period = attendance["period_attendance_info"];
+        return Attend(call, "period_attendance",
+                      period.is_object() ? DayReward(period.value("rewards", json::array()),
+                                                     IntOf(attendance, "period_attendance_day") + 1)
+                                         : std::nullopt);
+    });
+    AddAccountRoute(table, "POST", "/user/goal/{}", [](AccountCall& call) {
+        json& attendance = Attendance(call);
+        const auto row = Tables().GetData<Table_Goal_event>(call.ids[0]);
+        if (!row || Contains(attendance["goal_reward_ids"], row->id))
+            return Fail(ErrorCode::kWrongDataId);
+        attendance["goal_reward_ids"].push_back(row->id);
+        attendance["goal_point"] = IntOf(attendance, "goal_point") + row->point;
+        json rewards = json::array({call.account.Grant(row->reward_type, row->reward_id, row->reward_count)});
+        return call.Rewarded(
+            json{{"goal_point", attendance["goal_point"]}, {"goal_reward_ids", attendance["goal_reward_ids"]}, {"rewards", rewards}});
+    });
+    AddAccountRoute(table, "POST", "/user/goal-point/{}", [](AccountCall& call) {
+        json& attendance = Attendance(call);
+        const int32_t point = call.ids[0];
+        if (IntOf(attendance, "goal_point") < point || Contains(attendance["goal_point_ids"], point))
+            return Fail(ErrorCode::kWrongDataId);
+        json rewards = json::array();
+        for (const auto& row : Tables().GetDataList<Table_Goal_event_reward>())
+            if (row->point == point)
+                rewards.push_back(call.account.Grant(row->reward_type, row->reward_id, row->reward_count));
+        if (rewards.empty())
+            return Fail(ErrorCode::kWrongDataId);
+        attendance["goal_point_ids"].push_back(point);
+        return call.Rewarded(json{{"goal_point_ids", attendance["goal_point_ids"]}, {"rewards", rewards}});
+    });
+    AddAccountRoute(table, "POST", "/user/level-reward", [](AccountCall& call) {
+        // The next level above the last one rewarded that the table rewards and the player reached.
+        const int32_t taken = call.account.Int("level_reward");
+        int32_t next = 0;
+        for (const auto& row : Tables().GetDataList<Table_Account_reward>())
+            if (row->account_level > taken && row->account_level <= call.account.Int("level") &&
+                (next == 0 || row->account_level < next))
+                next = row->account_level;
+        if (next == 0)
+            return Fail(ErrorCode::kWrongDataId);
+        call.account.SetInt("level_reward", next);
+        return call.Rewarded(json{{"level_reward", next}, {"rewards", GrantLevelRows<Table_Account_reward>(call, next)}});
+    });
+    AddAccountRoute(table, "POST", "/user/level-premium-reward/{}", [](AccountCall& call) {
+        const int32_t level = call.ids[0];
+        json& taken = call.account.User()["level_preward_ids"];
+        if (level > call.account.Int("level") || Contains(taken, level))
+            return Fail(ErrorCode::kWrongDataId);
+        json rewards = GrantLevelRows<Table_Package_account_reward>(call, level);
+        if (rewards.empty())
+            return Fail(ErrorCode::kWrongDataId);
+        taken.push_back(level);
+        return call.Rewarded(json{{"level_preward_ids", taken}, {"rewards", rewards}});
+    });
+    AddAccountRoute(table, "POST", "/user/astron-reward", [](AccountCall& call) {
+        if (call.account.Int("astron_progress") < AstronGaugeFull)
+            return Fail(ErrorCode::kWrongDataId);
+        call.account.SetInt("astron_progress", call.account.Int("astron_progress") - AstronGaugeFull);
+        call.account.SetInt("cash", call.account.Int("cash") + AstronRewardCash);
+        return Ok(json{{"astron_progress", call.account.Int("astron_progress")}, {"cash", call.account.Int("cash")}});
+    });
+    AddAccountRoute(table, "POST", "/user/veltra-pass/{}",
+                    [](AccountCall& call) { return PassStep(call, "v_pass_reward_ids", "reward"); });
+    AddAccountRoute(table, "POST", "/user/veltra-pass-premium/{}",
+                    [](AccountCall& call) { return PassStep(call, "v_pass_premium_reward_ids", "preward"); });
+    AddAccountRoute(table, "PUT", "/user/tutorials", [](AccountCall& call) {
+        const json tutorials = IntegerList(call.Arg<json>("tutorials", json::array()));
+        call.account.User()["tutorials"] = tutorials;
+        return Ok(json{{"tutorials", tutorials}});
+    });
+    AddAccountRoute(table, "POST", "/user/team", [](AccountCall& call) {
+        json& teams = call.account.User()["teams"];
+        const int32_t index = call.Arg<int32_t>("index", -1);
+        const json team = call.Arg<json>("team", json());
+        if (!teams.is_array() || index < 0 || static_cast<size_t>(index) >= teams.size() || !team.is_object())
+            return Fail(ErrorCode::kWrongDataId);
+        json& stored = teams[static_cast<size_t>(index)];
+        stored["name"] = team.value("name", json()).is_string() ? team["name"] : json("");
+        stored["formation_id"] = IntOf(team, "formation_id");
+        stored["hero_ids"] = IntegerList(team.value("hero_ids", json::array()));
+        stored["leader_hero_id"] = IntOf(team, "leader_hero_id");
+        stored["attack_power"] = 0;
+        return Ok(json{{"teams", teams}});
+    });
+    AddAccountRoute(table, "POST", "/user/welcome-back-reward", [](AccountCall& call) {
+        const int32_t select = call.Arg<int32_t>("select", 0);
+        std::shared_ptr<const Table_Rest_reward> row;
+        for (const auto& candidate : Tables().GetDataList<Table_Rest_reward>())
+            if (candidate->index == select)
+                row = candidate;
+        if (call.account.Int("welcome_back_reward") <= 0 || !row)
+            return Fail(ErrorCode::kWrongDataId);
+        call.account.SetInt("welcome_back_reward", 0);
+        json rewards = json::array({call.account.Grant(ID_Currency::Heart, 0, row->stamina_count),
+                                    call.account.Grant(ID_Currency::Gold, 0, row->gold_count),
+                                    call.account.Grant(ID_Currency::PvPTicket, 0, row->pvpticket_count)});
+        return call.Rewarded(json{{"rewards", rewards}, {"welcome_back_reward", 0}});
+    });
+    AddAccountRoute(table, "POST", "/user/stories/{}", [](AccountCall& call) {
+        json& taken = call.account.User()["story_reward_ids"];
+        if (!Tables().GetData<Table_Story>(call.ids[0]) || Contains(taken, call.ids[0]))
+            return Fail(ErrorCode::kWrongDataId);
+        taken.push_back(call.ids[0]);
+        json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, StoryRewardCash)});
+        return call.Rewarded(json{{"rewards", rewards}, {"story_reward_ids", taken}});
+    });
+    AddAccountRoute(table, "POST", "/user/subscriptions/{}", [](AccountCall& call) {
+        for (json& subscription : call.account.User()["subscriptions"])
+            if (IntOf(subscription, "subscription_id") == call.ids[0] && subscription.value("has_reward", false) &&
+                IntOf(subscription, "expires") > 0)
+            {
+                subscription["has_reward"] = false;
+                json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, SubscriptionRewardCash)});
+                return call.Rewarded(json{{"rewards", rewards}});
+            }
+        return Fail(ErrorCode::kWrongDataId);
+    });
+    AddAccountRoute(table, "POST", "/user/advertisement", [](AccountCall& call) {
+        json& activity = call.account.User()["activity"];
+        activity["daily_advertisement"] = IntOf(activity, "daily_advertisement") + 1;
+        return Ok(json{{"activity", activity}});
+    });
+    AddAccountRoute(table, "POST", "/user/emergency", [](AccountCall& call) {
+        if (!call.state.Developer())
+        {
+            StandinReply reply = Fail(static_cast<ErrorCode>(404));
+            reply.httpStatus = 404;
+            return reply;
+        }
+        call.account.Grant(call.Arg<int32_t>("type", 0), call.Arg<int32_t>("id", 0), call.Arg<int32_t>("amount", 0));
+        return call.Rewarded(json::object());
+    });
+}
+
+} // namespace standin

@@ -1,0 +1,82 @@
+#include "StandinContent.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "StateFile.h"
+#include "core/Encrypt.h"
+#include "engine/Resources.h"
+#include "tables/Table_Manager.h"
+
+namespace standin
+{
+
+using nlohmann::json;
+
+namespace
+{
+
+bool ReadObject(const std::filesystem::path& file, json& out, std::string& error)
+{
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text)
+    {
+        error = "cannot read " + file.string();
+        return false;
+    }
+    out = json::parse(*text, nullptr, false);
+    if (!out.is_object())
+    {
+        error = file.string() + " is not a JSON object";
+        return false;
+    }
+    return true;
+}
+
+bool IsPageName(std::string_view name)
+{
+    constexpr std::string_view suffix = ".html";
+    if (name.size() <= suffix.size() || !name.ends_with(suffix))
+        return false;
+    const std::string_view stem = name.substr(0, name.size() - suffix.size());
+    return std::all_of(stem.begin(), stem.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_';
+    });
+}
+
+} // namespace
+
+std::optional<StandinContent> StandinContent::Load(const std::filesystem::path& folder, std::string& error)
+{
+    StandinContent content;
+    content._folder = folder;
+    if (!ReadObject(folder / "settings.json", content._settings, error) ||
+        !ReadObject(folder / "new_account.json", content._newAccount, error) ||
+        !ReadObject(folder / "game_events.json", content._gameEvents, error) ||
+        !ReadObject(folder / "game_contents.json", content._gameContents, error) ||
+        !ReadObject(folder / "notices.json", content._notices, error))
+        return std::nullopt;
+    return content;
+}
+
+bool StandinContent::LoadTables(const std::filesystem::path& resourceFolder, const std::string& contentKey,
+                                const std::string& logKey, std::string& error)
+{
+    if (!Encrypt::Configure(contentKey, logKey))
+    {
+        error = "the content_key or log_key of the settings has the wrong length";
+        return false;
+    }
+    engine::Resources::SetRoot(resourceFolder);
+    Table_Manager::Instance().Init(true);
+    return true;
+}
+
+std::optional<std::string> StandinContent::NoticePage(std::string_view name) const
+{
+    if (!IsPageName(name))
+        return std::nullopt;
+    return ReadWholeFile(_folder / "notices" / std::string(name));
+}
+
+} // namespace standin

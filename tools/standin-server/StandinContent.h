@@ -1,0 +1,49 @@
+#pragma once
+// The stand-in's server data: the JSON files of content/server and the game tables of the
+// content pack, read through the client's table library from the built table files.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace standin
+{
+
+/// The server files the routes answer from. All of them are read once at start.
+class StandinContent
+{
+public:
+    /// Reads settings.json, new_account.json, game_events.json, game_contents.json and
+    /// notices.json from `folder`; none, with `error`, when one is missing or not an object.
+    static std::optional<StandinContent> Load(const std::filesystem::path& folder, std::string& error);
+
+    /// Loads the built table files below `resourceFolder` ("Data/TableData/<name>") with the
+    /// content and log keys of the settings; false, with `error`, when the keys are refused.
+    /// Tables that cannot be read are loaded empty with one log line each, as in the client.
+    static bool LoadTables(const std::filesystem::path& resourceFolder, const std::string& contentKey,
+                           const std::string& logKey, std::string& error);
+
+    const nlohmann::json& Settings() const { return _settings; }
+    const nlohmann::json& NewAccount() const { return _newAccount; }
+    const nlohmann::json& GameEvents() const { return _gameEvents; }
+    const nlohmann::json& GameContents() const { return _gameContents; }
+    const nlohmann::json& Notices() const { return _notices; }
+
+    /// The notice page `name` ("notice-welcome.html") of the notices folder; none when the
+    /// name is not a plain file name of letters, digits, "-" and "_" ending in ".html", or no
+    /// such page exists. The name comes from the request path, so nothing else is opened.
+    std::optional<std::string> NoticePage(std::string_view name) const;
+
+private:
+    std::filesystem::path _folder;
+    nlohmann::json _settings;
+    nlohmann::json _newAccount;
+    nlohmann::json _gameEvents;
+    nlohmann::json _gameContents;
+    nlohmann::json _notices;
+};
+
+} // namespace standin

@@ -1,0 +1,456 @@
+// The stand-in's answers: sign-in and credentials, play tokens, the developer gate, and calls
+// that change the account, checked against the rows of the content pack. The server data is a
+// fixture of these tests (testdata/server); expected amounts are read from the built tables.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RouteSupport.h"
+#include "StandinServer.h"
+#include "StateFile.h"
+#include "core/Encrypt.h"
+#include "net/AccountInfo.h"
+#include "net/RecordJson.h"
+#include "net/ServerSetting.h"
+#include "net/UserInfo.h"
+#include "net/Packet_GameContens.h"
+#include "net/Packet_GameEvents.h"
+#include "net/Packet_Notices.h"
+#include "net/WireEnvelope.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Formation_exp.h"
+#include "tables/Table_Account_exp.h"
+#include "tables/Table_Item.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Stage.h"
+#include "tables/Table_Tavrin_lv_exp.h"
+
+namespace standin
+{
+namespace
+{
+
+using nlohmann::json;
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char Key[] = "testpacketkey-0123456789abcdefgh";
+constexpr char Iv[] = "testiv0123456789";
+
+struct Answer
+{
+    unsigned http = 0;
+    int32_t status = 0;
+    json record; // null without one
+};
+
+class StandinRoutesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const json settings = json::parse(*ReadWholeFile(std::filesystem::path(GC_SOURCE_DIR) / "config/client.json"));
+        std::string error;
+        ASSERT_TRUE(StandinContent::LoadTables(GC_RESOURCE_DIR, settings.at("content_key"), settings.at("log_key"), error))
+            << error;
+    }
+
+    void SetUp() override { Start(false); }
+    void TearDown() override
+    {
+        server.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    void Start(bool developer, const std::filesystem::path& content = std::filesystem::path(GC_STANDIN_TESTDATA) / "server")
+    {
+        server.reset();
+        dir = std::filesystem::temp_directory_path() / ("gc_standin_routes_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::string error;
+        StandinServer::Options options{dir, 0, Key, Iv};
+        options.content = StandinContent::Load(content, error);
+        ASSERT_TRUE(options.content) << error;
+        options.developer = developer;
+        server = StandinServer::Start(std::move(options), error);
+        ASSERT_TRUE(server) << error;
+    }
+
+    Answer Call(const std::string& method, const std::string& path, const json& record = json::object(),
+                const Headers& headers = {})
+    {
+        const std::string body =
+            record.empty() ? std::string() : *WireEnvelope::WriteRequestBody(record.dump(), Key, Iv);
+        const StandinServer::HttpReply reply = server->Handle(method, "/api" + path, headers, body);
+        Answer answer{reply.status, 0, nullptr};
+        WireEnvelope::ReadError error;
+        const auto envelope = WireEnvelope::ReadResponseBody(reply.body, Key, Iv, error);
+        if (!envelope)
+        {
+            ADD_FAILURE() << method << " " << path << ": " << error.message << " in " << reply.body;
+            return answer;
+        }
+        answer.status = envelope->status.value_or(-1);
+        if (!envelope->text.empty())
+            answer.record = json::parse(envelope->text);
+        return answer;
+    }
+
+    // Signs in as the guest `guestId`; the headers of the later calls.
+    Headers SignIn(const std::string& guestId = "guest-0001")
+    {
+        const Answer answer = Call("POST", "/accounts/guest", {{"account_id", guestId}});
+        EXPECT_EQ(answer.status, 0);
+        const auto info = Network::ReadRecordText<Network::AccountInfo>(answer.record.dump());
+        EXPECT_TRUE(info);
+        return {{"X-QV-id", info->user_id}, {"X-QV-credential", info->credential}, {"X-QV-channel", "google"}};
+    }
+
+    // A call of a signed-in account that must succeed; its reply record.
+    json Must(const std::string& method, const std::string& path, const json& record, const Headers& headers)
+    {
+        const Answer answer = Call(method, path, record, headers);
+        EXPECT_EQ(answer.http, 200u) << method << " " << path;
+        EXPECT_EQ(answer.status, 0) << method << " " << path;
+        return answer.record;
+    }
+
+    json Login(const Headers& headers) { return Must("POST", "/user/login", json::object(), headers); }
+
+    std::filesystem::path dir;
+    std::unique_ptr<StandinServer> server;
+};
+
+TEST_F(StandinRoutesTest, CallsOfAnAccountNeedTheCredentialOfItsLatestSignIn)
+{
+    const Headers first = SignIn();
+    const Headers second = SignIn(); // the same guest again: a fresh credential
+    ASSERT_EQ(first[0].second, second[0].second);
+    ASSERT_NE(first[1].second, second[1].second);
+    const Headers wrongUser = {{"X-QV-id", "10009999"}, second[1]};
+    const Headers noCredential = {second[0], {"X-QV-credential", ""}};
+
+    struct Case
+    {
+        const char* method;
+        const char* path;
+    };
+    const Case calls[] = {
+        {"GET", "/game-events"},        {"GET", "/notices"},          {"POST", "/user/login"},
+        {"POST", "/user/check-daily"},  {"GET", "/heroes"},           {"POST", "/heroes/1001/skill"},
+        {"PUT", "/user/tutorials"},     {"POST", "/accounts/google/bind"},
+        {"POST", "/stage/v1/101"},      {"GET", "/missions/achievements"}, {"POST", "/gifts/x"},
+        {"POST", "/user/emergency"},
+    };
+    const Headers none;
+    for (const Case& c : calls)
+    {
+        SCOPED_TRACE(std::string(c.method) + " " + c.path);
+        for (const Headers* headers : {&none, &first, &wrongUser, &noCredential})
+        {
+            const Answer answer = Call(c.method, c.path, json::object(), *headers);
+            EXPECT_EQ(answer.http, 401u);
+            EXPECT_EQ(answer.status, 401);
+        }
+        EXPECT_NE(Call(c.method, c.path, json::object(), second).http, 401u);
+    }
+    // The settings and the sign-in calls need no credential.
+    EXPECT_EQ(Call("GET", "/setting").status, 0);
+    EXPECT_EQ(Call("POST", "/accounts/apple", {{"token", "t"}}).status, 0);
+}
+
+TEST_F(StandinRoutesTest, AGuestIdFindsOrCreatesItsAccountFromTheTemplate)
+{
+    const Headers a = SignIn("guest-a");
+    const Headers again = SignIn("guest-a");
+    const Headers b = SignIn("guest-b");
+    EXPECT_EQ(a[0].second, again[0].second);
+    EXPECT_NE(a[0].second, b[0].second);
+    EXPECT_EQ(Call("POST", "/accounts/guest", {{"account_id", ""}}).status, -2);
+    EXPECT_EQ(Call("POST", "/accounts/guest").status, -2);
+
+    // The login reply is the whole account, read as the client reads it.
+    const auto user = Network::ReadRecordText<Network::UserInfo>(Login(again).dump());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->user_id, a[0].second);
+    EXPECT_EQ(user->level, 10);
+    EXPECT_EQ(user->max_heart, Table_Manager::Instance().GetData<Table_Account_exp>(10)->energy_maximum);
+    EXPECT_EQ(user->gold, 900000);
+    EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008});
+    EXPECT_EQ(user->teams.size(), 4u);
+    EXPECT_EQ(user->gift_count, 2);
+    EXPECT_FALSE(user->developer);
+    const json heroes = Must("GET", "/heroes", json::object(), again)["heroes"];
+    ASSERT_EQ(heroes.size(), 4u); // three owned, one with pieces only
+    for (const json& hero : heroes)
+    {
+        EXPECT_EQ(hero["level"], hero["hero_id"] == 1004 ? 0 : 1);
+        EXPECT_EQ(hero["skill_levels"].size(), 3u);
+        EXPECT_EQ(hero["equips"].size(), 2u);
+    }
+
+    // The state keeps digests of the guest id and the credential, never the texts.
+    const std::string state = *ReadWholeFile(dir / "state.json");
+    EXPECT_EQ(state.find("guest-a"), std::string::npos);
+    EXPECT_EQ(state.find(again[1].second), std::string::npos);
+    EXPECT_NE(state.find(Sha256Hex("guest-a")), std::string::npos);
+}
+
+TEST_F(StandinRoutesTest, PlatformTokensMapToAccountsAndBindAttachesThem)
+{
+    struct Case
+    {
+        const char* kind;
+    };
+    for (const Case& c : {Case{"google"}, Case{"apple"}, Case{"facebook"}})
+    {
+        SCOPED_TRACE(c.kind);
+        const std::string path = std::string("/accounts/") + c.kind;
+        const Answer first = Call("POST", path, {{"token", "token-1"}});
+        const Answer same = Call("POST", path, {{"token", "token-1"}});
+        const Answer other = Call("POST", path, {{"token", "token-2"}});
+        ASSERT_EQ(first.status, 0);
+        EXPECT_EQ(first.record["user_id"], same.record["user_id"]);
+        EXPECT_NE(first.record["credential"], same.record["credential"]);
+        EXPECT_NE(first.record["user_id"], other.record["user_id"]);
+        EXPECT_EQ(first.record["account_type"], c.kind);
+        EXPECT_EQ(Call("POST", path, {{"token", ""}}).status, -2);
+
+        const Headers guest = SignIn(std::string("guest-") + c.kind);
+        const json bound = Must("POST", path + "/bind", {{"token", "bound-token"}}, guest);
+        EXPECT_EQ(bound["user_id"], guest[0].second);
+        EXPECT_EQ(Call("POST", path, {{"token", "bound-token"}}).record["user_id"], guest[0].second);
+    }
+}
+
+TEST_F(StandinRoutesTest, CompletionsCarryTheTokenOfTheLatestStart)
+{
+    const Headers h = SignIn();
+    Must("POST", "/tower/towers/1", json::object(), h);
+    struct Case
+    {
+        const char* start;
+        const char* complete;
+        bool stage; // the token is the stage record's, else the reply's
+    };
+    for (const Case& c : {Case{"/stage/v1/101", "/stage/v1/101/complete", true},
+                          Case{"/tower/stages/7101", "/tower/stages/7101/complete", false}})
+    {
+        SCOPED_TRACE(c.start);
+        auto start = [&] {
+            const json reply = Must("POST", c.start, {{"team_index", 0}}, h);
+            const std::string token = c.stage ? reply["stage"]["token"] : reply["token"];
+            EXPECT_EQ(token.size(), 32u);
+            return token;
+        };
+        const std::string replaced = start();
+        const std::string token = start();
+        EXPECT_NE(token, replaced);
+        for (const std::string& wrong : {std::string(), replaced, std::string(1, token[0] == '0' ? '1' : '0') + token.substr(1)})
+            EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", wrong}}, h).status, -2) << wrong;
+        EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", token}}, h).status, 0);
+        EXPECT_EQ(Call("POST", c.complete, {{"star", 1}, {"playtime", 30}, {"token", token}}, h).status, -2);
+    }
+    // A token of another stage does not complete this one.
+    const std::string token = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h)["stage"]["token"];
+    EXPECT_EQ(Call("POST", "/stage/v1/102/complete", {{"star", 1}, {"token", token}}, h).status, -2);
+}
+
+TEST_F(StandinRoutesTest, TheDeveloperGrantIsAnsweredOnlyByADeveloperServer)
+{
+    const json grant = {{"type", 2}, {"id", 0}, {"amount", 5}};
+    EXPECT_EQ(Call("POST", "/user/emergency", grant, SignIn()).http, 404u);
+
+    Start(true);
+    const Headers h = SignIn();
+    EXPECT_TRUE(Login(h)["developer"]);
+    const json reply = Must("POST", "/user/emergency", grant, h);
+    const auto members = Network::ReadRecordText<Network::UserInfoRewardRelated>(reply.dump());
+    ASSERT_TRUE(members);
+    EXPECT_EQ(members->gold, 900005);
+}
+
+TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
+{
+    const Headers h = SignIn();
+    const Table_Manager& tables = Table_Manager::Instance();
+    const auto stage = tables.GetData<Table_Stage>(101);
+    ASSERT_TRUE(stage);
+
+    // Experience potions raise a heroine by the heroine level table.
+    const int32_t perPotion = tables.GetData<Table_Item>(1001)->value1;
+    const json levelled = Must("POST", "/heroes/1002/consumable", {{"items", {{{"item_id", 1001}, {"quantity", 3}}}}}, h);
+    int32_t level = 1;
+    int32_t exp = 3 * perPotion;
+    while (exp >= tables.GetData<Table_Tavrin_lv_exp>(level)->account_exp_maximum)
+        exp -= tables.GetData<Table_Tavrin_lv_exp>(level++)->account_exp_maximum;
+    EXPECT_EQ(levelled["hero"]["level"], level);
+    EXPECT_EQ(levelled["hero"]["exp"], exp);
+    EXPECT_EQ(levelled["items"][0], (json{{"item_id", 1001}, {"quantity", 47}}));
+
+    // Formation experience costs the settings' diamonds and levels by the formation level table.
+    const int32_t cash = Login(h)["cash"];
+    const json formation = Must("POST", "/formations/1/exp", json::object(), h);
+    EXPECT_EQ(formation["cash"], cash - 70);
+    int32_t formationLevel = 1;
+    int32_t formationExp = 600; // formation_add_exp of the fixture settings
+    while (tables.GetData<Table_Formation_exp>(formationLevel + 1) &&
+           formationExp >= tables.GetData<Table_Formation_exp>(formationLevel)->formation_exp_maximum)
+        formationExp -= tables.GetData<Table_Formation_exp>(formationLevel++)->formation_exp_maximum;
+    EXPECT_EQ(formation["formation"], (json{{"formation_id", 1}, {"level", formationLevel}, {"exp", formationExp}}));
+
+    // A stage costs its energy; a victory gives its gold and account experience (its drops
+    // are drawn by chance).
+    const json started = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h);
+    EXPECT_EQ(started["heart"], 200 - stage->need_energy);
+    const json won = Must("POST", "/stage/v1/101/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
+    EXPECT_EQ(won["stage"]["victory"], 1);
+    EXPECT_EQ(won["stage_result"]["gold"], stage->gold);
+    const int32_t needed = tables.GetData<Table_Account_exp>(10)->account_exp_maximum;
+    const bool levelUp = stage->basic_reward_user_exp >= needed;
+    EXPECT_EQ(won["stage_result"]["is_level_up"], levelUp);
+    EXPECT_EQ(won["level"], levelUp ? 11 : 10);
+    EXPECT_EQ(won["exp"], levelUp ? stage->basic_reward_user_exp - needed : stage->basic_reward_user_exp);
+
+    struct Refused
+    {
+        const char* method;
+        std::string path;
+        json record;
+        int32_t status;
+    };
+    const Refused refused[] = {
+        {"POST", "/heroes/1002/consumable", {{"items", {{{"item_id", 1001}, {"quantity", 9999}}}}}, -107}, // more than held
+        {"POST", "/heroes/1009/consumable", {{"items", {{{"item_id", 1001}, {"quantity", 1}}}}}, -2},   // not owned
+        {"POST", "/stage/v1/abc", {{"team_index", 0}}, -2},
+        {"POST", "/stage/v1/101", {{"team_index", 3}}, -2}, // an empty team
+        {"POST", "/gifts/%zz", {}, -2},
+        {"POST", "/vaults/unknown", {}, -2},
+        {"POST", "/formations/9/exp", {}, -2}, // not owned: the diamonds stay
+    };
+    const json before = Login(h);
+    for (const Refused& r : refused)
+        EXPECT_EQ(Call(r.method, r.path, r.record, h).status, r.status) << r.path;
+    // A refused call took nothing.
+    EXPECT_EQ(Login(h), before);
+
+    // A name another player holds is refused with -22.
+    Must("POST", "/user/name", {{"name", "Skadi"}}, h);
+    EXPECT_EQ(Call("POST", "/user/name", {{"name", "Skadi"}}, SignIn("guest-other")).status, -22);
+
+    // Mail and vault entries are taken by their id, percent-decoded from the path.
+    const json gifts = Must("GET", "/gifts", json::object(), h)["gifts"];
+    ASSERT_EQ(gifts.size(), 2u);
+    const int32_t gold = Login(h)["gold"];
+    const json taken = Must("POST", "/gifts/" + gifts[0]["_id"].get<std::string>(), json::object(), h);
+    EXPECT_EQ(taken["deleted_gift_id"], gifts[0]["_id"]);
+    EXPECT_EQ(taken["gold"], gold + 1234);
+    EXPECT_EQ(Must("POST", "/vaults/vault%2F1%3Fx%3D%25", json::object(), h)["pcash"], 560);
+    EXPECT_TRUE(Must("GET", "/vaults", json::object(), h)["vaults"].empty());
+}
+
+TEST_F(StandinRoutesTest, MembersOfTheWrongShapeAreNeitherStoredNorFatal)
+{
+    Headers h = SignIn();
+    // A team of the wrong shape is stored as far as it reads, so the login reply stays readable.
+    Must("POST", "/user/team", {{"index", 1}, {"team", {{"name", 5}, {"hero_ids", {"a", 1001, nullptr}}, {"formation_id", "x"}}}}, h);
+    auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->teams.at(1).hero_ids, std::vector<int32_t>{1001});
+    EXPECT_EQ(user->teams.at(1).name, "");
+
+    // A state member of the wrong shape fails the one call with 500 and changes nothing.
+    Must("GET", "/user/attendances", json::object(), h);
+    server.reset();
+    json state = json::parse(*ReadWholeFile(dir / "state.json"));
+    state["accounts"][h[0].second]["attendance"]["goal_reward_ids"] = "broken";
+    std::string error;
+    ASSERT_TRUE(WriteFileReplacing(dir / "state.json", state.dump(), false, error)) << error;
+    StandinServer::Options options{dir, 0, Key, Iv};
+    options.content = StandinContent::Load(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", error);
+    server = StandinServer::Start(std::move(options), error);
+    ASSERT_TRUE(server) << error;
+    const int32_t gold = Login(h)["gold"];
+    EXPECT_EQ(Call("POST", "/user/goal/1", json::object(), h).http, 500u);
+    EXPECT_EQ(Login(h)["gold"], gold);
+}
+
+TEST_F(StandinRoutesTest, ServesTheSettingsAndTheNoticePages)
+{
+    const auto setting = Network::ReadRecordText<Network::ServerSetting>(Call("GET", "/setting").record.dump());
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->latest_version, 61);
+    EXPECT_FALSE(setting->server_date.empty());
+
+    const json notices = Must("GET", "/notices", json::object(), {{"Host", "127.0.0.1:9"}, SignIn()[0], SignIn()[1]});
+    EXPECT_EQ(notices["notices"][0]["content_url"], "https://127.0.0.1:9/notices/page.html");
+    EXPECT_EQ(notices["notices"][1]["content_url"], "https://elsewhere.example/e1.html");
+
+    struct Case
+    {
+        const char* target;
+        unsigned status;
+    };
+    for (const Case& c : {Case{"/notices/page.html", 200}, Case{"/notices/missing.html", 404},
+                          Case{"/notices/../settings.json", 404}, Case{"/notices/..%2Fsettings.json", 404},
+                          Case{"/notices/page.htm", 404}})
+        EXPECT_EQ(server->Handle("GET", c.target, {}, {}).status, c.status) << c.target;
+    EXPECT_NE(server->Handle("GET", "/notices/page.html", {}, {}).body.find("test page"), std::string::npos);
+}
+
+// The project's own server data (content/server), as offline play serves it, read by the
+// client's records.
+TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
+{
+    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    const auto setting = Network::ReadRecordText<Network::ServerSetting>(Call("GET", "/setting").record.dump());
+    ASSERT_TRUE(setting);
+    EXPECT_EQ(setting->latest_version, 61);
+    EXPECT_EQ(setting->client_custom_data, "0#1.23.0 kqm=0");
+    EXPECT_EQ(setting->service_maintenance, "");
+    EXPECT_NE(setting->android_asset_ver.find('#'), std::string::npos);
+
+    const Headers h = SignIn();
+    const auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->level, 1);
+    EXPECT_GT(user->gold.value_or(0), 0);
+    EXPECT_GT(user->cash.value_or(0), 0);
+    EXPECT_GT(user->heart.value_or(0), 0);
+    EXPECT_FALSE(user->items.empty());
+    EXPECT_EQ(user->teams.size(), 4u);
+    EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008}); // the first-play tutorial is done
+    EXPECT_EQ(user->gift_count, 1);
+    const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+    ASSERT_EQ(heroes.size(), 3u);
+    for (const json& hero : heroes)
+        EXPECT_TRUE(Table_Manager::Instance().GetData<Table_Character>(hero["hero_id"].get<int32_t>())) << hero;
+
+    Network::Packet_GameEvents events;
+    ASSERT_TRUE(events.SetResponseJsonText(Must("GET", "/game-events", json::object(), h).dump()));
+    EXPECT_FALSE(events.ResponseData()->game_events.empty());
+    Network::Packet_GameContens contents;
+    ASSERT_TRUE(contents.SetResponseJsonText(Must("GET", "/game-contents", json::object(), h).dump()));
+    EXPECT_FALSE(contents.ResponseData()->veltra_pass->contents.empty());
+    EXPECT_FALSE(contents.ResponseData()->rudolf_race->rewards1.empty());
+    EXPECT_GT(contents.ResponseData()->event_stage->limit_count, 0);
+    Network::Packet_Notices notices;
+    ASSERT_TRUE(notices.SetResponseJsonText(Must("GET", "/notices", json::object(), h).dump()));
+    std::set<std::string> categories;
+    for (const Network::NoticeInfo& notice : notices.ResponseData()->notices)
+    {
+        categories.insert(notice.category);
+        const std::string page = notice.content_url.substr(notice.content_url.find("/notices/"));
+        EXPECT_EQ(server->Handle("GET", page, {}, {}).status, 200u) << page;
+    }
+    EXPECT_EQ(categories, (std::set<std::string>{"notice", "event"}));
+}
+
+} // namespace
+} // namespace standin
