@@ -85,7 +85,8 @@ protected:
         object->AddComponent<engine::graph::GraphRunner>()->SetGraph(parsed.asset);
         object->AddComponent<BoltMacro_Event>();
         auto* func = object->AddComponent<Func>();
-        func->Set(nullptr, registry, nullptr, unit);
+        func->Set(nullptr, registry, unit != nullptr ? unit->GetComponent<BattleCharacterSkillController>() : nullptr,
+                  unit);
         return func;
     }
 

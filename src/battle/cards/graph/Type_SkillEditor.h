@@ -21,6 +21,30 @@ GC_ENUM(Type_SkillEditor_Target, GC_LIST_Type_SkillEditor_Target);
     X(Pattern, 25) X(Skill_3_1, 26) X(Skill_3_2, 27)
 GC_ENUM(Type_SkillEditor_SDAnimation, GC_LIST_Type_SkillEditor_SDAnimation);
 
+/// Keeps the numbers of `Type_Attack`.
+#define GC_LIST_Type_SkillEditor_AttackType(X) \
+    X(AttackType_None, 0) \
+    X(AttackType_Phsical, 1) \
+    X(AttackType_Magic, 2)
+GC_ENUM(Type_SkillEditor_AttackType, GC_LIST_Type_SkillEditor_AttackType);
+
+#define GC_LIST_Type_SkillEditor_Attackattribution(X) \
+    X(Attackattribution_Base, 0) \
+    X(Attackattribution_Active, 1) \
+    X(Attackattribution_Awaken, 2)
+GC_ENUM(Type_SkillEditor_Attackattribution, GC_LIST_Type_SkillEditor_Attackattribution);
+
+#define GC_LIST_Type_SkillEditor_SkillInfo(X) \
+    X(SkillInfo_Level, 0) \
+    X(SkillInfo_ChainCount, 1)
+GC_ENUM(Type_SkillEditor_SkillInfo, GC_LIST_Type_SkillEditor_SkillInfo);
+
+/// Bones of a unit's skeleton, looked up by the value's name.
+#define GC_LIST_Type_CharacterBone(X) \
+    X(None, 0) X(UI_Head_top, 1) X(UI_Head_front, 2) X(UI_Body, 3) X(Fix_Body, 4) X(root, 5) \
+    X(Projectile_Pos_1, 6) X(Projectile_Pos_2, 7) X(Projectile_Pos_3, 8)
+GC_ENUM(Type_CharacterBone, GC_LIST_Type_CharacterBone);
+
 #define GC_LIST_Type_SkillEditor_SortType(X) \
     X(SortType_HP_Low, 0) \
     X(SortType_HP_Hight, 1) \
