@@ -6,13 +6,21 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterSpine.h"
 #include "battle/cards/graph/BattleCharacterSkillController.h"
+#include "battle/BattleCharacterController.h"
+#include "battle/records/Msg_BattleCharacterCondition.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "core/game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/graph/GraphRuntime.h"
 #include "engine/graph/OperationRegistry.h"
+#include "engine/graph/ValueTraits.h"
 #include "model/Data_Character.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Skill.h"
+#include "model/Data_Skill_Valkyrie.h"
+#include "model/GameUtil_Rules.h"
 #include "model/Data_Projectile_Base.h"
 
 namespace
@@ -317,6 +325,294 @@ int32_t BoltMacro_Func_Skill::GetTeamCharacterDeadCount(Target target)
     return unit != nullptr ? unit->PlayData.TeamDeadCharacterCount : 0;
 }
 
+// ---- Conditions ----
+
+namespace
+{
+/// The condition of the editor value's name; `none` when there is none of that name.
+template <typename E> Type_Condition ConditionOf(E editorValue)
+{
+    return EnumFromString<Type_Condition>(EnumToString(editorValue)).value_or(Type_Condition::none);
+}
+
+template <typename E> Type_Condition ConditionAndGroup(E editorValue, Type_ConditionGroup& group)
+{
+    const Type_Condition type = ConditionOf(editorValue);
+    group = GameUtil_Rules::ToConditionGroup(type);
+    return type;
+}
+
+std::optional<std::string> StartKey(const std::string& key)
+{
+    return key.empty() ? std::nullopt : std::optional<std::string>(key);
+}
+} // namespace
+
+template <typename Make> Target BoltMacro_Func_Skill::SendConditions(const Target& target, Make&& make)
+{
+    if (!target)
+        return target;
+    const auto units = target->CharacterList(); // a request may change rosters, not this copy
+    for (const auto& unit : units)
+        SendMessageImmediate(MessageID::Call_Battle_SetCharacterContition,
+                             engine::Payload(std::shared_ptr<Msg_BattleCharacterCondition>(make(unit.Get()))));
+    return target;
+}
+
+Target BoltMacro_Func_Skill::Condition_Contorl(Target target, Str conditionName,
+                                               Type_SkillEditor_Condition_Control conditionType, bool switchType,
+                                               int32_t turn, Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Control>(conditionName, type, unit, Character(), switchType,
+                                                                      turn, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Stat(Target target, Str conditionName, bool switchType,
+                                            Type_SkillEditor_Condition_Stat conditionType, int32_t value, int32_t turn,
+                                            Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Stat>(conditionName, type, unit, Character(), value,
+                                                                   switchType, turn, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Shield(Target target, Str conditionName,
+                                              Type_SkillEditor_Condition_Shield conditionType, int32_t shieldHp,
+                                              int32_t turn, Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Shield>(conditionName, type, unit, Character(), shieldHp,
+                                                                     turn, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Immun(Target target, Str conditionName, bool switchType,
+                                             Type_SkillEditor_Condition_Immun conditionType,
+                                             Type_Condition targetCondition, int32_t turn, Str startStringKey,
+                                             Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Immun>(conditionName, type, unit, Character(), switchType,
+                                                                    turn, targetCondition, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Clear(Target target, Str conditionName,
+                                             Type_SkillEditor_Condition_Clear conditionType,
+                                             Type_Condition targetCondition, Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Clear>(conditionName, type, unit, Character(),
+                                                                    targetCondition, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Change(Target target, Str conditionName,
+                                              Type_SkillEditor_Condition_Change conditionType, int32_t value,
+                                              Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    if (!target)
+        return target;
+    BattleCharacter* own = Character();
+    const auto change = [&](BattleCharacter* unit, Type_Condition kind, int32_t amount)
+    {
+        return std::make_shared<Msg_BattleCharacterCondition_Change>(conditionName, kind, unit, own, amount,
+                                                                     StartKey(startStringKey));
+    };
+    if (type != Type_Condition::sacrifice)
+        return SendConditions(target, [&](BattleCharacter* unit) { return change(unit, type, value); });
+    if (own == nullptr)
+        return target;
+    // The own unit's HP is a pool that every wounded ally draws its missing share of, in
+    // list order, rounded up: the cost compounds.
+    BoltMacro_Data_Target candidates(*target);
+    candidates.Remove(own);
+    int32_t pool = own->CurrentHp();
+    std::vector<BattleCharacter*> wounded;
+    for (const auto& unit : candidates.CharacterList())
+    {
+        if (!unit || unit->CurrentHpRate() >= 1.0f)
+            continue;
+        pool -= static_cast<int32_t>(std::ceil((1.0f - unit->CurrentHpRate()) * static_cast<float>(pool)));
+        wounded.push_back(unit.Get());
+    }
+    if (wounded.empty())
+        return target;
+    const auto send = [this](std::shared_ptr<Msg_BattleCharacterCondition> record)
+    { SendMessageImmediate(MessageID::Call_Battle_SetCharacterContition, engine::Payload(std::move(record))); };
+    for (BattleCharacter* unit : wounded)
+        send(change(unit, Type_Condition::recovery, unit->MaxHp() - unit->CurrentHp()));
+    send(change(own, Type_Condition::sacrifice, own->CurrentHp() - pool));
+    return target;
+}
+
+Target BoltMacro_Func_Skill::Condition_Additive(Target target, Str conditionName, bool switchType,
+                                                Type_SkillEditor_Condition_Addition conditionType, int32_t value,
+                                                int32_t turn, Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Additive>(conditionName, type, unit, Character(), value,
+                                                                       switchType, turn, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Posture(Target target, Str conditionName,
+                                               Type_SkillEditor_Condition_Posture conditionType, int32_t value,
+                                               int32_t turn, Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Posture>(conditionName, type, unit, Character(), value,
+                                                                      turn, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Dot(Target target, Str conditionName, bool overlap,
+                                           Type_SkillEditor_Condition_Dot conditionType, int32_t value,
+                                           bool switchType, int32_t turn, Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Dot>(conditionName, type, unit, Character(), value,
+                                                                  overlap, switchType, turn, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Attack(Target target, Str conditionName,
+                                              Type_SkillEditor_Condition_Attack conditionType, int32_t value,
+                                              Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Attack>(conditionName, type, unit, Character(), value,
+                                                                     StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Rule(Target target, Str conditionName, bool switchType,
+                                            Type_SkillEditor_Condition_Rule conditionType, int32_t value,
+                                            Str startStringKey, Group& group)
+{
+    const Type_Condition type = ConditionAndGroup(conditionType, group);
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        return std::make_shared<Msg_BattleCharacterCondition_Rule>(conditionName, type, unit, Character(), switchType,
+                                                                   value, StartKey(startStringKey));
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Mix(Target target, Str conditionName,
+                                           Type_SkillEditor_Condition_Mix conditionType,
+                                           std::vector<engine::graph::Value> conditionData, int32_t turn,
+                                           Str overlapName, Str overlapInfo, Str overlapIcon, Str startStringKey,
+                                           Group& group)
+{
+    const Type_Condition type = ConditionOf(conditionType);
+    group = Type_ConditionGroup::Mix;
+    // Entries that are not a [name, number] pair are left out.
+    std::vector<std::pair<Type_Condition, int32_t>> entries;
+    for (const engine::graph::Value& entry : conditionData)
+    {
+        const auto pair = engine::graph::FromValue<std::vector<engine::graph::Value>>(entry);
+        if (!pair || pair->size() != 2)
+            continue;
+        const auto name = engine::graph::FromValue<std::string>((*pair)[0]);
+        const auto amount = engine::graph::FromValue<int32_t>((*pair)[1]);
+        if (!name || !amount)
+            continue;
+        entries.emplace_back(EnumFromString<Type_Condition>(*name).value_or(Type_Condition::none), *amount);
+    }
+    return SendConditions(target, [&](BattleCharacter* unit) {
+        auto record = std::make_shared<Msg_BattleCharacterCondition_Mix>(
+            conditionName, type, unit, Character(), turn, overlapName, overlapInfo, overlapIcon, StartKey(startStringKey));
+        for (const auto& [condition, amount] : entries)
+            record->Add(condition, amount);
+        return record;
+    });
+}
+
+Target BoltMacro_Func_Skill::Condition_Off(Target target, Str conditionName)
+{
+    if (!target)
+        return target;
+    const auto units = target->CharacterList();
+    for (const auto& unit : units)
+        SendMessageImmediate(MessageID::Call_Battle_SetCharacterContition_Off,
+                             engine::Payload(std::make_shared<Msg_BattleCharacterCondition_Off>(conditionName, unit.Get(),
+                                                                                                Character())));
+    return target;
+}
+
+Target BoltMacro_Func_Skill::Condition_SetCharacterFx(Target target, Str conditionName, Str conditionFxName)
+{
+    BattleCharacter* unit = target ? target->Character() : nullptr;
+    if (unit == nullptr)
+        return target;
+    auto fx = std::make_shared<Msg_BattleCharacterConditionFx>();
+    fx->Target = unit;
+    fx->ConditionName = std::move(conditionName);
+    fx->CharacterFxName = std::move(conditionFxName);
+    SendMessageImmediate(MessageID::Call_Battle_SetCharacterContitionFx, engine::Payload(fx));
+    return target;
+}
+
+bool BoltMacro_Func_Skill::HasCondition(Target target, Type_Condition conditionType)
+{
+    BattleCharacter* unit = target ? target->Character() : nullptr;
+    return unit != nullptr && unit->HasCondition(conditionType);
+}
+
+bool BoltMacro_Func_Skill::CheckLastTurnUsedCondition(Target target, Type_Condition condition)
+{
+    BattleCharacter* unit = target ? target->Character() : nullptr;
+    if (unit == nullptr)
+        return false;
+    const auto& used = unit->PlayData.UsedSkillConditions;
+    return std::find(used.begin(), used.end(), condition) != used.end();
+}
+
+bool BoltMacro_Func_Skill::HasValkyrieTeamCharacter(Target target, int32_t characterTableId) const
+{
+    BattleCharacter* unit = target ? target->Character() : nullptr;
+    if (unit == nullptr || CharacterControllerOf() == nullptr)
+        return false;
+    for (BattleCharacter* other : CharacterControllerOf()->GetAllCharacterList())
+        if (other != nullptr && other->GroupID == unit->GroupID && other->Data() &&
+            other->Data()->ID() == characterTableId)
+            return true;
+    return false;
+}
+
+bool BoltMacro_Func_Skill::EnablePassiveSkill(Target target)
+{
+    BattleCharacter* unit = target ? target->Character() : nullptr;
+    const auto heroine = unit != nullptr ? std::dynamic_pointer_cast<Data_Character_Valkyrie>(unit->Data()) : nullptr;
+    if (!heroine)
+        return true;
+    return heroine->PassiveSkill && unit->IsEnableSkill(heroine->PassiveSkill->ID());
+}
+
+void BoltMacro_Func_Skill::SetPassiveSkillObject(Target target, Str eventName, engine::GameObject* targetObject,
+                                                 engine::graph::Value value1, engine::graph::Value value2)
+{
+    BattleCharacter* unit = target ? target->Character() : nullptr;
+    if (unit == nullptr || unit->IsDead)
+        return;
+    // Only an event: the name reaches the graphs' handlers, never an operation.
+    for (engine::GameObject* object : unit->GetSkillObjects())
+        engine::graph::GraphRuntime::Raise(object, eventName,
+                                           {engine::graph::ToValue(targetObject), value1, value2});
+}
+
 void BoltMacro_Func_Skill::RegisterOperations(engine::graph::OperationRegistry& registry)
 {
     using S = BoltMacro_Func_Skill;
@@ -339,4 +635,42 @@ void BoltMacro_Func_Skill::RegisterOperations(engine::graph::OperationRegistry& 
     registry.Free("GetCharacterDamageType", &S::GetCharacterDamageType, {"target"});
     registry.Free("CheckLastTurnDamage", &S::CheckLastTurnDamage, {"target"});
     registry.Free("GetTeamCharacterDeadCount", &S::GetTeamCharacterDeadCount, {"target"});
+    registry.Method("Condition_Contorl", &S::Condition_Contorl,
+                    {"target", "conditionName", "conditionType", "switchType", "turn", "startStringKey", "group"});
+    registry.Method("Condition_Stat", &S::Condition_Stat,
+                    {"target", "conditionName", "switchType", "conditionType", "value", "turn", "startStringKey",
+                     "group"});
+    registry.Method("Condition_Shield", &S::Condition_Shield,
+                    {"target", "conditionName", "conditionType", "shieldHp", "turn", "startStringKey", "group"});
+    registry.Method("Condition_Immun", &S::Condition_Immun,
+                    {"target", "conditionName", "switchType", "conditionType", "targetCondition", "turn",
+                     "startStringKey", "group"});
+    registry.Method("Condition_Clear", &S::Condition_Clear,
+                    {"target", "conditionName", "conditionType", "targetCondition", "startStringKey", "group"});
+    registry.Method("Condition_Change", &S::Condition_Change,
+                    {"target", "conditionName", "conditionType", "value", "startStringKey", "group"});
+    registry.Method("Condition_Additive", &S::Condition_Additive,
+                    {"target", "conditionName", "switchType", "conditionType", "value", "turn", "startStringKey",
+                     "group"});
+    registry.Method("Condition_Posture", &S::Condition_Posture,
+                    {"target", "conditionName", "conditionType", "value", "turn", "startStringKey", "group"});
+    registry.Method("Condition_Dot", &S::Condition_Dot,
+                    {"target", "conditionName", "overlap", "conditionType", "value", "switchType", "turn",
+                     "startStringKey", "group"});
+    registry.Method("Condition_Attack", &S::Condition_Attack,
+                    {"target", "conditionName", "conditionType", "value", "startStringKey", "group"});
+    registry.Method("Condition_Rule", &S::Condition_Rule,
+                    {"target", "conditionName", "switchType", "conditionType", "value", "startStringKey", "group"});
+    registry.Method("Condition_Mix", &S::Condition_Mix,
+                    {"target", "conditionName", "conditionType", "conditionData", "turn", "overlapName", "overlapInfo",
+                     "overlapIcon", "startStringKey", "group"});
+    registry.Method("Condition_Off", &S::Condition_Off, {"target", "conditionName"});
+    registry.Method("Condition_SetCharacterFx", &S::Condition_SetCharacterFx,
+                    {"target", "conditionName", "conditionFxName"});
+    registry.Free("HasCondition", &S::HasCondition, {"target", "conditionType"});
+    registry.Free("CheckLastTurnUsedCondition", &S::CheckLastTurnUsedCondition, {"target", "condition"});
+    registry.Method("HasValkyrieTeamCharacter", &S::HasValkyrieTeamCharacter, {"target", "characterTableId"});
+    registry.Free("EnablePassiveSkill", &S::EnablePassiveSkill, {"target"});
+    registry.Free("SetPassiveSkillObject", &S::SetPassiveSkillObject,
+                  {"target", "eventName", "targetObject", "value1", "value2"});
 }

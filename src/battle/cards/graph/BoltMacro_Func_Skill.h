@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/cards/graph/BoltMacro_Func.h"
+#include "core/Type_Condition.h"
 #include "core/Type_Skill.h"
 
 /// The operations component the skill host puts on every graph object it builds. It knows
@@ -52,6 +53,65 @@ public:
     static bool CheckLastTurnDamage(BoltMacro_Data_Target::Ptr target);
     static int32_t GetTeamCharacterDeadCount(BoltMacro_Data_Target::Ptr target);
 
+    // Conditions ----------------------------------------------------------------------------
+    // Each sends one request per unit of the list (the dead included), at once, with the own
+    // unit as caster; `group` is set first, also without a list. An empty start key shows no
+    // text.
+    using Group = Type_ConditionGroup;
+    using Str = std::string;
+    BoltMacro_Data_Target::Ptr Condition_Contorl(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                                 Type_SkillEditor_Condition_Control conditionType, bool switchType,
+                                                 int32_t turn, Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Stat(BoltMacro_Data_Target::Ptr target, Str conditionName, bool switchType,
+                                              Type_SkillEditor_Condition_Stat conditionType, int32_t value,
+                                              int32_t turn, Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Shield(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                                Type_SkillEditor_Condition_Shield conditionType, int32_t shieldHp,
+                                                int32_t turn, Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Immun(BoltMacro_Data_Target::Ptr target, Str conditionName, bool switchType,
+                                               Type_SkillEditor_Condition_Immun conditionType,
+                                               Type_Condition targetCondition, int32_t turn, Str startStringKey,
+                                               Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Clear(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                               Type_SkillEditor_Condition_Clear conditionType,
+                                               Type_Condition targetCondition, Str startStringKey, Group& group);
+    /// `sacrifice`: the own unit gives up HP to heal the wounded others of the list.
+    BoltMacro_Data_Target::Ptr Condition_Change(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                                Type_SkillEditor_Condition_Change conditionType, int32_t value,
+                                                Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Additive(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                                  bool switchType, Type_SkillEditor_Condition_Addition conditionType,
+                                                  int32_t value, int32_t turn, Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Posture(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                                 Type_SkillEditor_Condition_Posture conditionType, int32_t value,
+                                                 int32_t turn, Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Dot(BoltMacro_Data_Target::Ptr target, Str conditionName, bool overlap,
+                                             Type_SkillEditor_Condition_Dot conditionType, int32_t value,
+                                             bool switchType, int32_t turn, Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Attack(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                                Type_SkillEditor_Condition_Attack conditionType, int32_t value,
+                                                Str startStringKey, Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Rule(BoltMacro_Data_Target::Ptr target, Str conditionName, bool switchType,
+                                              Type_SkillEditor_Condition_Rule conditionType, int32_t value,
+                                              Str startStringKey, Group& group);
+    /// `conditionData`: the ordered pairs as a list of [condition name, value] lists.
+    BoltMacro_Data_Target::Ptr Condition_Mix(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                             Type_SkillEditor_Condition_Mix conditionType,
+                                             std::vector<engine::graph::Value> conditionData, int32_t turn,
+                                             Str overlapName, Str overlapInfo, Str overlapIcon, Str startStringKey,
+                                             Group& group);
+    BoltMacro_Data_Target::Ptr Condition_Off(BoltMacro_Data_Target::Ptr target, Str conditionName);
+    BoltMacro_Data_Target::Ptr Condition_SetCharacterFx(BoltMacro_Data_Target::Ptr target, Str conditionName,
+                                                        Str conditionFxName);
+    static bool HasCondition(BoltMacro_Data_Target::Ptr target, Type_Condition conditionType);
+    static bool CheckLastTurnUsedCondition(BoltMacro_Data_Target::Ptr target, Type_Condition condition);
+    /// `characterTableId`: a heroine's character id.
+    bool HasValkyrieTeamCharacter(BoltMacro_Data_Target::Ptr target, int32_t characterTableId) const;
+    static bool EnablePassiveSkill(BoltMacro_Data_Target::Ptr target);
+    /// Raises `eventName` on every skill graph of the unit: it reaches handlers only.
+    static void SetPassiveSkillObject(BoltMacro_Data_Target::Ptr target, Str eventName, engine::GameObject* targetObject,
+                                      engine::graph::Value value1, engine::graph::Value value2);
+
     /// The tie-break of GetTarget among two or more candidates (living units only).
     static BattleCharacter* TieBreak(const std::vector<BattleCharacter*>& candidates);
 
@@ -72,6 +132,9 @@ private:
                 engine::Vector3 end, float pxPerSecond, float destoryDelay, int32_t arcHeight,
                 const std::string& projectileName);
     engine::Vector3 StartPosition(Type_CharacterBone boneName) const;
+    /// Sends the record `make(unit)` builds for every unit of the list.
+    template <typename Make>
+    BoltMacro_Data_Target::Ptr SendConditions(const BoltMacro_Data_Target::Ptr& target, Make&& make);
 
     Type_Skill _skillType = Type_Skill::Active;
     int32_t _skillLevel = 0;
