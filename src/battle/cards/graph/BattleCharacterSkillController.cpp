@@ -5,6 +5,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
+#include "battle/cards/graph/BoltMacro_SkillEditor.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "boot/resources/ResourceLoad.h"
 #include "core/LogManager.h"
@@ -120,6 +121,8 @@ engine::GameObject* BattleCharacterSkillController::CreateSkill_Macro(const std:
     object->AddComponent<engine::graph::GraphRunner>()->SetGraph(std::move(graph));
     object->AddComponent<BoltMacro_Event>();
     object->AddComponent<BoltMacro_Func_Skill>()->Set(this, _characterController, this, _character.Get());
+    if (withSkillValues)
+        object->AddComponent<BoltMacro_SkillEditor>(); // fills the graph variables as it is added
     object->SetActive(false);
     return object;
 }

@@ -12,6 +12,7 @@
 #include "battle/testing/RecordingPresentation.h"
 #include "battle/testing/ScriptedConditions.h"
 #include "boot/resources/testing/BundleFolder.h"
+#include "core/Encrypt.h"
 #include "engine/Templates.h"
 #include "engine/graph/GraphLoader.h"
 #include "engine/graph/GraphRunner.h"
@@ -110,6 +111,14 @@ protected:
     void TurnCheckGraph(std::string_view name, std::string_view json) const
     {
         _bundles.Write("macro", {{"9_PatternDirectionMacro/" + std::string(name) + ".json", std::string(json)}});
+    }
+
+    /// Writes the enciphered skill value table (or, with `enciphered` false, the text as is).
+    void SkillValues(std::string_view text, bool enciphered = true) const
+    {
+        const std::string stored =
+            enciphered ? Encrypt::AESEncrypt256(text, Encrypt::Key::Get()).value_or("") : std::string(text);
+        _bundles.Write("data", {{"Skill_values.txt", stored}});
     }
 
     static BattleCharacterSkillController& SkillHost(BattleCharacter* unit)

@@ -157,6 +157,22 @@ GC_ENUM(Type_SkillEditor_Condition_Rule, GC_LIST_Type_SkillEditor_Condition_Rule
     X(passive_debuff, 11)
 GC_ENUM(Type_SkillEditor_Condition_Mix, GC_LIST_Type_SkillEditor_Condition_Mix);
 
+#define GC_LIST_Type_SkillEditor_PlayType(X) \
+    X(PlayType_SDAnimation, 0) \
+    X(PlayType_CelAnimation, 1)
+GC_ENUM(Type_SkillEditor_PlayType, GC_LIST_Type_SkillEditor_PlayType);
+
+#define GC_LIST_Type_SkillEditor_RangeType(X) \
+    X(RangeType_Front, 0) \
+    X(RangeType_Area, 1) \
+    X(RangeType_Back, 2)
+GC_ENUM(Type_SkillEditor_RangeType, GC_LIST_Type_SkillEditor_RangeType);
+
+#define GC_LIST_Type_SkillEditor_Stat(X) \
+    X(Stat_Attack, 0) X(Stat_Defense, 1) X(Stat_Magic_Defence, 2) X(Stat_HP, 3) X(Stat_Critical, 4) \
+    X(Stat_Critical_Value, 5) X(Stat_Critical_Defence, 6) X(Stat_Dodge, 7) X(Stat_Hit, 8) X(Stat_Blance, 9)
+GC_ENUM(Type_SkillEditor_Stat, GC_LIST_Type_SkillEditor_Stat);
+
 #define GC_LIST_Type_SkillEditor_SortType(X) \
     X(SortType_HP_Low, 0) \
     X(SortType_HP_Hight, 1) \
