@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -36,11 +37,26 @@ std::string Hex(const unsigned char* bytes, size_t size)
     return out;
 }
 
-StandinReply NoContent()
+StandinReply ServerFailure()
 {
     StandinReply reply = Fail(ErrorCode::kInternalServerError);
     reply.httpStatus = 500;
     return reply;
+}
+
+// A handler that meets a state or request member of an unexpected shape answers 500 rather
+// than ending the server.
+template <typename F> StandinReply Guarded(F&& run)
+{
+    try
+    {
+        return run();
+    }
+    catch (const nlohmann::json::exception& error)
+    {
+        std::fprintf(stderr, "game-server-standin: a call failed: %s\n", error.what());
+        return ServerFailure();
+    }
 }
 
 } // namespace
@@ -69,6 +85,16 @@ json& ListOf(json& object, std::string_view member)
     if (!list.is_array())
         list = json::array();
     return list;
+}
+
+json IntegerList(const json& list)
+{
+    json out = json::array();
+    if (list.is_array())
+        for (const json& entry : list)
+            if (entry.is_number_integer())
+                out.push_back(entry);
+    return out;
 }
 
 std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback)
@@ -165,7 +191,7 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
     table.Add(std::move(method), std::move(pattern),
               [handler = std::move(handler), args](const StandinRequest& request, StandinState& state) {
                   if (state.Content() == nullptr)
-                      return NoContent();
+                      return ServerFailure();
                   StandinAccountBook book(state.Document());
                   json* account = book.Authenticate(request);
                   if (account == nullptr)
@@ -191,7 +217,7 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                   }
                   // A refused call changes nothing, whatever the handler did before it refused.
                   const json before = *account;
-                  StandinReply reply = handler(call);
+                  StandinReply reply = Guarded([&] { return handler(call); });
                   if (reply.status == 0)
                       state.Save();
                   else
@@ -206,8 +232,8 @@ void AddContentRoute(RouteTable& table, std::string method, std::string pattern,
     table.Add(std::move(method), std::move(pattern),
               [handler = std::move(handler)](const StandinRequest& request, StandinState& state) {
                   if (state.Content() == nullptr)
-                      return NoContent();
-                  StandinReply reply = handler(request, state, *state.Content());
+                      return ServerFailure();
+                  StandinReply reply = Guarded([&] { return handler(request, state, *state.Content()); });
                   if (reply.status == 0)
                       state.Save();
                   return reply;

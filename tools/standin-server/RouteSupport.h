@@ -32,6 +32,8 @@ int32_t IntOf(const nlohmann::json& object, std::string_view member);
 bool Contains(const nlohmann::json& list, int32_t value);
 /// The list member `member` of `object`, made an empty list when it is missing or not a list.
 nlohmann::json& ListOf(nlohmann::json& object, std::string_view member);
+/// The integers of a JSON list (other entries dropped); empty when it is no list.
+nlohmann::json IntegerList(const nlohmann::json& list);
 /// The value of the request header `name` (case-insensitive); `fallback` without one.
 std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback = {});
 /// The current UTC time in a strftime format.

@@ -11,7 +11,6 @@
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Building_exp.h"
-#include "tables/Table_Formation_exp.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_Stage.h"
@@ -101,25 +100,6 @@ std::vector<int32_t> TeamHeroes(AccountCall& call, int32_t index)
     return heroes;
 }
 
-void AddFormationExp(AccountCall& call, int32_t formationId, int32_t exp)
-{
-    for (json& formation : call.account.User()["formations"])
-        if (IntOf(formation, "formation_id") == formationId)
-        {
-            int32_t level = IntOf(formation, "level");
-            int32_t total = IntOf(formation, "exp") + exp;
-            for (auto row = Tables().GetData<Table_Formation_exp>(level);
-                 row && Tables().GetData<Table_Formation_exp>(level + 1) && total >= row->formation_exp_maximum;
-                 row = Tables().GetData<Table_Formation_exp>(level))
-            {
-                total -= row->formation_exp_maximum;
-                ++level;
-            }
-            formation["level"] = level;
-            formation["exp"] = total;
-        }
-}
-
 // The experience of a won battle for the account, the team's heroines and its formation.
 struct BattleGain
 {
@@ -139,7 +119,7 @@ bool ApplyGain(AccountCall& call, int32_t teamIndex, const BattleGain& gain)
         }
     const json& teams = call.account.User()["teams"];
     if (teams.is_array() && teamIndex >= 0 && static_cast<size_t>(teamIndex) < teams.size())
-        AddFormationExp(call, IntOf(teams[static_cast<size_t>(teamIndex)], "formation_id"), gain.formationExp);
+        call.account.AddFormationExp(IntOf(teams[static_cast<size_t>(teamIndex)], "formation_id"), gain.formationExp);
     return levelUp;
 }
 
@@ -339,7 +319,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         if (call.Arg<int32_t>("star", 0) > 0)
         {
             dungeon["level"] = IntOf(dungeon, "level") + 1;
-            dungeon["dead_hero_ids"] = call.Arg<json>("dead_hero_ids", json::array());
+            dungeon["dead_hero_ids"] = IntegerList(call.Arg<json>("dead_hero_ids", json::array()));
             json buffs = json::array();
             for (const json& buff : call.Arg<json>("buffs", json::array()))
                 buffs.push_back({{"buff_type", IntOf(buff, "buff_type")}, {"count", IntOf(buff, "count")}});

@@ -15,7 +15,6 @@
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_Enchant.h"
 #include "tables/Table_Enhancement.h"
-#include "tables/Table_Formation_exp.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Transcendence.h"
@@ -60,6 +59,14 @@ StandinReply HeroGrowth(AccountCall& call, const json& hero, json reply = json::
     return Ok(std::move(reply));
 }
 
+// The gold of an equipment attempt and the materials the request lists.
+ErrorCode PayWithMaterials(AccountCall& call, int32_t gold)
+{
+    if (const ErrorCode paid = call.account.Pay("gold", gold); paid != ErrorCode::kSuccess)
+        return paid;
+    return call.account.PayItems(call.Arg<json>("items", json::array()));
+}
+
 StandinReply Enhance(AccountCall& call)
 {
     json* hero = OwnedHero(call);
@@ -75,10 +82,7 @@ StandinReply Enhance(AccountCall& call)
             row = candidate;
     if (!row || next > IntOf(*hero, "max_equip_level"))
         return Fail(ErrorCode::kWrongDataId);
-    if (const ErrorCode paid = call.account.Pay("gold", row->gold); paid != ErrorCode::kSuccess)
-        return Fail(paid);
-    if (const ErrorCode paid = call.account.PayItems(call.Arg<json>("items", json::array()));
-        paid != ErrorCode::kSuccess)
+    if (const ErrorCode paid = PayWithMaterials(call, row->gold); paid != ErrorCode::kSuccess)
         return Fail(paid);
     slot["level"] = next;
     return HeroGrowth(call, *hero, json{{"is_success", true}});
@@ -92,10 +96,7 @@ StandinReply Enchant(AccountCall& call)
     if (hero == nullptr || !row || row->enchant_parts != part || !(*hero)["equips"].is_array() ||
         (*hero)["equips"].size() < 2)
         return Fail(ErrorCode::kWrongDataId);
-    if (const ErrorCode paid = call.account.Pay("gold", row->enchant_price); paid != ErrorCode::kSuccess)
-        return Fail(paid);
-    if (const ErrorCode paid = call.account.PayItems(call.Arg<json>("items", json::array()));
-        paid != ErrorCode::kSuccess)
+    if (const ErrorCode paid = PayWithMaterials(call, row->enchant_price); paid != ErrorCode::kSuccess)
         return Fail(paid);
     // The first enchantment kind goes into the prefix, the others into the suffix.
     json& slot = (*hero)["equips"][part <= 1 ? 0 : 1];
@@ -236,26 +237,12 @@ StandinReply Refund(AccountCall& call)
 void RegisterHeroRoutes(RouteTable& table)
 {
     AddAccountRoute(table, "POST", "/formations/{}/exp", [](AccountCall& call) {
-        json* formation = nullptr;
-        for (json& entry : call.account.User()["formations"])
-            if (IntOf(entry, "formation_id") == call.ids[0])
-                formation = &entry;
-        if (formation == nullptr)
-            return Fail(ErrorCode::kWrongDataId);
         if (const ErrorCode paid = call.account.Pay("cash", call.Setting("formation_exp_cash"));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
-        int32_t level = IntOf(*formation, "level");
-        int32_t exp = IntOf(*formation, "exp") + call.Setting("formation_add_exp");
-        for (auto row = Tables().GetData<Table_Formation_exp>(level);
-             row && Tables().GetData<Table_Formation_exp>(level + 1) && exp >= row->formation_exp_maximum;
-             row = Tables().GetData<Table_Formation_exp>(level))
-        {
-            exp -= row->formation_exp_maximum;
-            ++level;
-        }
-        (*formation)["level"] = level;
-        (*formation)["exp"] = exp;
+        const json* formation = call.account.AddFormationExp(call.ids[0], call.Setting("formation_add_exp"));
+        if (formation == nullptr)
+            return Fail(ErrorCode::kWrongDataId);
         return Ok(json{{"cash", call.account.Int("cash")}, {"formation", *formation}});
     });
     AddAccountRoute(table, "GET", "/heroes", [](AccountCall& call) { return Ok(json{{"heroes", call.account.List("heroes")}}); });

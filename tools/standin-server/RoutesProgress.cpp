@@ -199,10 +199,7 @@ void RegisterProgressRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/user/veltra-pass-premium/{}",
                     [](AccountCall& call) { return PassStep(call, "v_pass_premium_reward_ids", "preward"); });
     AddAccountRoute(table, "PUT", "/user/tutorials", [](AccountCall& call) {
-        json tutorials = json::array();
-        for (const json& id : call.Arg<json>("tutorials", json::array()))
-            if (id.is_number_integer())
-                tutorials.push_back(id);
+        const json tutorials = IntegerList(call.Arg<json>("tutorials", json::array()));
         call.account.User()["tutorials"] = tutorials;
         return Ok(json{{"tutorials", tutorials}});
     });
@@ -213,9 +210,10 @@ void RegisterProgressRoutes(RouteTable& table)
         if (!teams.is_array() || index < 0 || static_cast<size_t>(index) >= teams.size() || !team.is_object())
             return Fail(ErrorCode::kWrongDataId);
         json& stored = teams[static_cast<size_t>(index)];
-        for (const char* member : {"name", "formation_id", "hero_ids", "leader_hero_id"})
-            if (team.contains(member))
-                stored[member] = team[member];
+        stored["name"] = team.value("name", json()).is_string() ? team["name"] : json("");
+        stored["formation_id"] = IntOf(team, "formation_id");
+        stored["hero_ids"] = IntegerList(team.value("hero_ids", json::array()));
+        stored["leader_hero_id"] = IntOf(team, "leader_hero_id");
         stored["attack_power"] = 0;
         return Ok(json{{"teams", teams}});
     });

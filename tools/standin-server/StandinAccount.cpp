@@ -10,6 +10,7 @@
 #include "net/UserInfo.h"
 #include "tables/Table_Account_exp.h"
 #include "tables/Table_Advancement.h"
+#include "tables/Table_Formation_exp.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Tavrin_lv_exp.h"
 
@@ -311,6 +312,27 @@ bool StandinAccount::AddUserExp(int32_t exp)
     SetInt("level", level);
     SetInt("exp", total);
     return levelUp;
+}
+
+json* StandinAccount::AddFormationExp(int32_t formationId, int32_t exp)
+{
+    for (json& formation : ListOf(User(), "formations"))
+        if (IntOf(formation, "formation_id") == formationId)
+        {
+            int32_t level = IntOf(formation, "level");
+            int32_t total = IntOf(formation, "exp") + std::max(exp, 0);
+            for (auto row = Tables().GetData<Table_Formation_exp>(level);
+                 row && Tables().GetData<Table_Formation_exp>(level + 1) && total >= row->formation_exp_maximum;
+                 row = Tables().GetData<Table_Formation_exp>(level))
+            {
+                total -= row->formation_exp_maximum;
+                ++level;
+            }
+            formation["level"] = level;
+            formation["exp"] = total;
+            return &formation;
+        }
+    return nullptr;
 }
 
 void StandinAccount::AddHeroExp(json& hero, int32_t exp)

@@ -72,6 +72,9 @@ public:
     /// Account experience; the level rises by the account level table (each level sets the
     /// stamina cap and grants its diamonds). True when the level rose.
     bool AddUserExp(int32_t exp);
+    /// Formation experience by the formation level table; the formation's record, or null
+    /// when the account has no such formation.
+    nlohmann::json* AddFormationExp(int32_t formationId, int32_t exp);
     /// Heroine experience by the heroine level table, up to her level cap.
     static void AddHeroExp(nlohmann::json& hero, int32_t exp);
 

@@ -25,6 +25,7 @@
 #include "net/Packet_Notices.h"
 #include "net/WireEnvelope.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Formation_exp.h"
 #include "tables/Table_Account_exp.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
@@ -293,6 +294,17 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     EXPECT_EQ(levelled["hero"]["exp"], exp);
     EXPECT_EQ(levelled["items"][0], (json{{"item_id", 1001}, {"quantity", 47}}));
 
+    // Formation experience costs the settings' diamonds and levels by the formation level table.
+    const int32_t cash = Login(h)["cash"];
+    const json formation = Must("POST", "/formations/1/exp", json::object(), h);
+    EXPECT_EQ(formation["cash"], cash - 70);
+    int32_t formationLevel = 1;
+    int32_t formationExp = 600; // formation_add_exp of the fixture settings
+    while (tables.GetData<Table_Formation_exp>(formationLevel + 1) &&
+           formationExp >= tables.GetData<Table_Formation_exp>(formationLevel)->formation_exp_maximum)
+        formationExp -= tables.GetData<Table_Formation_exp>(formationLevel++)->formation_exp_maximum;
+    EXPECT_EQ(formation["formation"], (json{{"formation_id", 1}, {"level", formationLevel}, {"exp", formationExp}}));
+
     // A stage costs its energy; a victory gives its gold and account experience (its drops
     // are drawn by chance).
     const json started = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h);
@@ -320,6 +332,7 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
         {"POST", "/stage/v1/101", {{"team_index", 3}}, -2}, // an empty team
         {"POST", "/gifts/%zz", {}, -2},
         {"POST", "/vaults/unknown", {}, -2},
+        {"POST", "/formations/9/exp", {}, -2}, // not owned: the diamonds stay
     };
     const json before = Login(h);
     for (const Refused& r : refused)
@@ -340,6 +353,32 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     EXPECT_EQ(taken["gold"], gold + 1234);
     EXPECT_EQ(Must("POST", "/vaults/vault%2F1%3Fx%3D%25", json::object(), h)["pcash"], 560);
     EXPECT_TRUE(Must("GET", "/vaults", json::object(), h)["vaults"].empty());
+}
+
+TEST_F(StandinRoutesTest, MembersOfTheWrongShapeAreNeitherStoredNorFatal)
+{
+    Headers h = SignIn();
+    // A team of the wrong shape is stored as far as it reads, so the login reply stays readable.
+    Must("POST", "/user/team", {{"index", 1}, {"team", {{"name", 5}, {"hero_ids", {"a", 1001, nullptr}}, {"formation_id", "x"}}}}, h);
+    auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->teams.at(1).hero_ids, std::vector<int32_t>{1001});
+    EXPECT_EQ(user->teams.at(1).name, "");
+
+    // A state member of the wrong shape fails the one call with 500 and changes nothing.
+    Must("GET", "/user/attendances", json::object(), h);
+    server.reset();
+    json state = json::parse(*ReadWholeFile(dir / "state.json"));
+    state["accounts"][h[0].second]["attendance"]["goal_reward_ids"] = "broken";
+    std::string error;
+    ASSERT_TRUE(WriteFileReplacing(dir / "state.json", state.dump(), false, error)) << error;
+    StandinServer::Options options{dir, 0, Key, Iv};
+    options.content = StandinContent::Load(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", error);
+    server = StandinServer::Start(std::move(options), error);
+    ASSERT_TRUE(server) << error;
+    const int32_t gold = Login(h)["gold"];
+    EXPECT_EQ(Call("POST", "/user/goal/1", json::object(), h).http, 500u);
+    EXPECT_EQ(Login(h)["gold"], gold);
 }
 
 TEST_F(StandinRoutesTest, ServesTheSettingsAndTheNoticePages)
