@@ -6,7 +6,10 @@
 #include <string>
 
 #include "app/ClientOptions.h"
+#include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
 #include "battle/testing/HeadlessBattle.h"
+#include "battle/view/BattleViewInstaller.h"
+#include "engine/GameObject.h"
 #include "core/LogManager.h"
 #include "core/game/TextManager.h"
 #include "tables/Table_Manager.h"
@@ -24,6 +27,11 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     if (options.frames)
         battle->maxFrames = *options.frames;
     battle->dumpTree = options.dumpTree;
+    // The real presentation and the monsters' entrance staging; the cards still stand in.
+    battle->installPresentation = BattleViewInstaller::Install;
+    battle->monsterComponents = [](engine::GameObject& root, bool) {
+        root.AddComponent<BattleCharacterAppearDirectionController>();
+    };
 
     // Only the result line goes to stdout.
     LogManager::SetEcho(nullptr);

@@ -103,9 +103,18 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
     MessageListener::OnMessage(msgID, sender, data);
     switch (msgID)
     {
-    case ID::Event_Battle_MonsterTeamAppearance: SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd); break;
-    case ID::Call_Battle_ScreenIn: SendMessage(ID::Event_Battle_ScreenIn_End); break;
-    case ID::Call_Battle_ScreenOut: SendMessage(ID::Event_Battle_ScreenOut_End); break;
+    case ID::Event_Battle_MonsterTeamAppearance:
+        if (Presentation)
+            SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
+        break;
+    case ID::Call_Battle_ScreenIn:
+        if (Presentation)
+            SendMessage(ID::Event_Battle_ScreenIn_End);
+        break;
+    case ID::Call_Battle_ScreenOut:
+        if (Presentation)
+            SendMessage(ID::Event_Battle_ScreenOut_End);
+        break;
     case ID::Call_UI_MessageAfterPush:
         if (const auto delivery = data.As<Msg_DeliveryData>(); delivery && delivery->SendMessageID == ID::Call_StoryViewer)
         {
@@ -132,15 +141,15 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallBattleStandIns()
+void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook monsterComponents)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
     BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
         if (!subModel)
             root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
-    });
-    BattleScenes::SetInstaller("standins", [](BattleSceneParts& parts) {
+    }, std::move(monsterComponents));
+    BattleScenes::SetInstaller("standins", [presentation](BattleSceneParts& parts) {
         ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, CharacterGroupID::Monster);
         ScriptedCardHand* monsters =
             MakeHand(parts, "MonsterCardHand", CharacterGroupID::Monster, CharacterGroupID::Ally);
@@ -150,7 +159,9 @@ void InstallBattleStandIns()
         sequencer->Registry = parts.Registry;
         sequencer->AllyHand = ally;
         sequencer->MonsterHand = monsters;
-        engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
-        engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
+        if (presentation)
+            engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
+        engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>()->Presentation =
+            presentation;
     });
 }

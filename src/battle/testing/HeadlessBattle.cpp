@@ -196,7 +196,9 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     LogManager::SetEcho([&digest](std::string_view line) { digest.AddLogLine(line); });
 
     BattleScenes::Register(engine);
-    InstallBattleStandIns();
+    InstallBattleStandIns(!options.installPresentation, options.monsterComponents);
+    if (options.installPresentation)
+        options.installPresentation();
     engine.LoadScene(EnumToString(SceneName::BattleStageScene), false);
     engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
     auto* watcher = engine::GameObject::Create("BattleRunWatcher")->AddComponent<BattleRunWatcher>();

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "battle/BattleUnitTemplates.h"
 
 namespace engine
 {
@@ -40,6 +43,11 @@ public:
         uint64_t seed = 0;
         int64_t maxFrames = DefaultMaxFrames;
         std::filesystem::path dumpTree; // the scene's object tree at the end, when set
+        /// The presentation's set-up (its scene installer, registered at start-up), in place
+        /// of the stand-ins' loading screen, entrances and screen fades; none keeps those.
+        std::function<void()> installPresentation;
+        /// Components of every monster unit (the entrance staging), with the presentation.
+        BattleUnitTemplates::ComponentHook monsterComponents;
     };
 
     struct Result

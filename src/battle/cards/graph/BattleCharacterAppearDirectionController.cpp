@@ -96,10 +96,10 @@ void BattleCharacterAppearDirectionController::OnMessage(MessageID msgID, Messag
     if (msgID != ID::Event_Battle_Encounter)
         return;
     SendMessageImmediate(ID::Event_Battle_MonsterAearDirectionBegin);
-    // Only a begun graph that has not played yet stages the entrance; once it has ended the
-    // unit answers as one without a graph, so every begin message gets its end.
+    // Only a begun graph that has not played yet stages the entrance; while it plays and once
+    // it has ended the unit answers as one without a graph, so every begin message gets its end.
     engine::GameObject* object = _appearDirectionMacro.Get();
-    if (object == nullptr || BoltObject() != object)
+    if (object == nullptr || BoltObject() != object || _playing)
     {
         SendMessage(ID::Event_Battle_MonsterAearDirectionEnd);
         return;

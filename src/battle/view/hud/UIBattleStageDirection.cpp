@@ -163,8 +163,11 @@ void UIBattleStageDirection::PlayOn(engine::skeleton::SkeletonGraphic* figure, c
     }
     figure->GameObject().SetActive(true);
     engine::skeleton::AnimationState* state = figure->GetAnimationState();
-    if (state == nullptr)
+    if (state == nullptr || !state->Data().FindAnimation(animation))
+    {
+        EndAnimation(animation);
         return;
+    }
     DetachHandler(figure);
     int& listener = figure == ScreenFx.Get() ? _screenListener : _turnListener;
     listener = state->AddCompleteListener(
