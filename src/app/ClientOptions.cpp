@@ -20,6 +20,7 @@ enum class Option
     Config,
     Resources,
     Server,
+    AutoStart,
     Battle,
     Seed,
     DumpTree,
@@ -35,6 +36,7 @@ struct OptionInfo
 constexpr std::array Options = {
 #ifdef GC_DEV_TOOLS
     OptionInfo{"--server", Option::Server, true},
+    OptionInfo{"--auto-start", Option::AutoStart, true},
     OptionInfo{"--battle", Option::Battle, true},
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
@@ -129,6 +131,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
             else
                 return {std::nullopt, "--server is live, beta or alpha, not " + std::string(value)};
             break;
+        case Option::AutoStart:
+            if (value != "guest")
+                return {std::nullopt, "--auto-start knows only guest, not " + std::string(value)};
+            out.autoStartGuest = true;
+            break;
         case Option::Battle:
             out.battle = std::string(value);
             break;
@@ -160,6 +167,7 @@ std::string ClientOptions::Usage()
 #ifdef GC_DEV_TOOLS
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
+           "  --auto-start guest  sign in as a guest once the logo has played\n"
            "  --battle stage:<id>|story:<id>\n"
            "                      fight one battle headless on stand-ins and print its result line\n"
            "  --seed N            the battle's random seed (default 0)\n"

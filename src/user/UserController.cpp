@@ -13,6 +13,7 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Base.h"
 #include "net/Packet_GameContens.h"
+#include "net/Packet_Setting.h"
 #include "net/Packet_UserLogout.h"
 
 namespace
@@ -127,8 +128,14 @@ void UserController::OnMessage(MessageID msgID, MessageListener* sender, const e
     case MessageID::Event_Logo_DirectionEnd:
         _init = true;
         break;
+    case MessageID::Event_Intro_OnClick_TouchToStart:
+        OnTouchToStart();
+        break;
+    case MessageID::Call_Game_Reset:
+        OnGameReset();
+        break;
     default:
-        // The sign-in, reset and daily re-sync messages belong to the login sequence.
+        // The daily re-sync messages belong to the daily re-sync.
         break;
     }
 }
@@ -168,15 +175,35 @@ void UserController::OnPacket_ValkyrieManagement(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP3vs3(const Network::Packet_Base&) {}
 void UserController::OnPacket_Achievement(const Network::Packet_Base&) {}
-void UserController::OnPacket_Shop(const Network::Packet_Base&) {}
 void UserController::OnPacket_Gacha(const Network::Packet_Base&) {}
-void UserController::OnPacket_Event(const Network::Packet_Base&) {}
 void UserController::OnPacket_Dungeon(const Network::Packet_Base&) {}
 
 bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet)
 {
+    using Network::PacketID;
     switch (packet->PacketID)
     {
+    case PacketID::Setting:
+        if (auto setting = std::dynamic_pointer_cast<Network::Packet_Setting>(packet); setting && setting->ResponseData())
+            return OnServerSetting(*setting->ResponseData());
+        break;
+    case PacketID::GameContens:
+    case PacketID::Notices:
+    case PacketID::Guest:
+    case PacketID::AccountGoogle:
+    case PacketID::AccountGoogleBind:
+    case PacketID::AccountApple:
+    case PacketID::AccountAppleBind:
+    case PacketID::AccountFacebook:
+    case PacketID::AccountFacebookBind:
+    case PacketID::Login:
+    case PacketID::Heroes:
+    case PacketID::StageInfo:
+    case PacketID::UserAttendances:
+    case PacketID::Achievements:
+    case PacketID::EventMissions:
+        ApplyLoginPacket(packet);
+        break;
     default:
         // No case: the guild and area appliers alone apply the reply, or nothing does.
         break;
