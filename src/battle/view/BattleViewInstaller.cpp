@@ -11,6 +11,7 @@
 #include "battle/view/hud/UIBattlePvPLoading.h"
 #include "battle/view/hud/UIBattleStageDirection.h"
 #include "battle/view/hud/UIBattleStageLoading.h"
+#include "battle/view/hud/UIBattleTutorialLoading.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
@@ -183,6 +184,10 @@ void BattleViewInstaller::Install()
                 loader.Window = window;
             });
             PvPDirection(root, hud);
+            break;
+        case SceneName::BattleTutorialScene:
+            // The tutorial's own direction comes with the tutorial battle's presentation.
+            StageLoading<UIBattleTutorialLoading>(root);
             break;
         case SceneName::BattleMazeScene:
             StageLoading<UIBattleMazeLoading>(root);

@@ -1,6 +1,7 @@
 // The battle loading screens: the music of each stage kind, the ready call, the pause held over
 // the loading, the input lock against early unlocks, and the story battle's ready record.
 
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -9,10 +10,14 @@
 #include "battle/testing/BattleTestSupport.h"
 #include "battle/view/hud/UIBattlePvPLoading.h"
 #include "battle/view/hud/UIBattleStageLoading.h"
+#include "battle/view/hud/UIBattleTutorialLoading.h"
 #include "core/LogManager.h"
 #include "core/TimeManager.h"
 #include "engine/ui/Image.h"
 #include "model/Data_Stage.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Tutorial.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Stage_enemy_placement.h"
 #include "tables/Table_Stage_story.h"
@@ -256,6 +261,78 @@ TEST_F(StoryLoadingTest, AnEpisodeWithoutItsBattleRowStartsNoBattle)
     LogManager::ResetInstance();
     ASSERT_EQ(gameLog.size(), 1u);
     EXPECT_NE(gameLog[0].find("ERROR\tstage_story_id:99"), std::string::npos) << gameLog[0];
+}
+
+} // namespace
+
+namespace
+{
+
+class TutorialLoadingTest : public LoadingTest
+{
+protected:
+    TutorialLoadingTest()
+    {
+        tables.Set<Table_Character>("id,image_key,name\n1,a,h1\n2,b,h2\n3,c,h3\n13,d,h13\n27,e,h27\n30,f,h30\n34,g,h34\n");
+        tables.Set<Table_Formation_Info>("id,apply_type,effect,defalut_value,character_formation_info\n"
+                                         "1,0,0,0,1.1#1.2#1.3#1.4\n8,0,0,0,1.1#1.2#1.3#1.4\n");
+        tables.Set<Table_Tutorial>("id,tutorial_id,start_event_key\n1,1,stage1_attack\n2,2,stage2_loading\n"
+                                   "3,5,stage5\n");
+        tables.Load();
+        Record({ID::Call_Battle_Tutorial_Ready, ID::Call_Tutorial_Next, ID::Call_UI_Push_Tutorial,
+                ID::Call_Tutorial_ShowIngameUI});
+    }
+};
+
+TEST_F(TutorialLoadingTest, EachGroupReadiesItsBattle)
+{
+    struct Case
+    {
+        int32_t step;
+        size_t heroines;   // of the readied team; 0 for a group 5 team handed on as is
+        int32_t leader;
+        bool music;
+        ID extra;          // the group's own message
+        bool inputLocked;  // at the end
+    };
+    const Case cases[] = {
+        {1, 4, 13, false, ID::Call_Tutorial_Next, false},
+        {2, 3, 1, true, ID::Call_Tutorial_ShowIngameUI, false},
+        {3, 0, 0, true, ID::Call_UI_Push_Tutorial, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.step);
+        recorder->Clear();
+        auto* loader = MakeLoader<UIBattleTutorialLoading>();
+        Send(ID::Event_Tutorial_CurrentInfo, engine::Payload(Table_Manager::Instance().GetData<Table_Tutorial>(c.step)));
+        Send(ID::Call_Battle_LoadingStart, engine::Payload(StageReady(Type_Stage::Beginner, 1)));
+        ASSERT_TRUE(RunUntil(200, [&] { return !TimeManager::IsPause() && loader->Loaded(); }));
+        RunFrames(30);
+        EXPECT_TRUE(loader->Loaded());
+        EXPECT_FALSE(TimeManager::IsPause());
+        const auto& messages = recorder->Messages();
+        const auto ready = std::find_if(messages.begin(), messages.end(),
+                                        [](const auto& m) { return m.id == ID::Call_Battle_Tutorial_Ready; });
+        ASSERT_NE(ready, messages.end());
+        const auto record = ready->data.As<Msg_BattleTutorialReady>();
+        ASSERT_NE(record, nullptr);
+        if (c.heroines > 0)
+        {
+            ASSERT_NE(record->AllyTeamData, nullptr);
+            const auto heroines = record->AllyTeamData->Valkyries();
+            EXPECT_EQ(static_cast<size_t>(std::count_if(heroines.begin(), heroines.end(),
+                                                        [](const auto& h) { return h != nullptr; })),
+                      c.heroines);
+            EXPECT_EQ(record->AllyTeamData->LeaderID(), c.leader);
+        }
+        EXPECT_EQ(recorder->Count(ID::Call_Audio_PlayBGM), c.music ? 1u : 0u);
+        EXPECT_EQ(recorder->Count(c.extra), 1u);
+        EXPECT_EQ(messages.back().id, c.inputLocked ? ID::Call_InputEvent_Lock : ID::Call_InputEvent_Unlock);
+        EXPECT_FALSE(loader->Window->ActiveSelf());
+        loader->GameObject().Destroy();
+        RunFrames(1);
+    }
 }
 
 } // namespace

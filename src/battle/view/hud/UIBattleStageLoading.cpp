@@ -53,7 +53,10 @@ std::optional<Audio> WorldMusic(int32_t worldID)
     }
 }
 
-void FadeTo(const engine::Ref<engine::ui::Graphic>& graphic, float alpha, std::function<void()> done = {})
+} // namespace
+
+void UIBattleStageLoading::FadeTo(const engine::Ref<engine::ui::Graphic>& graphic, float alpha,
+                                  std::function<void()> done)
 {
     if (engine::ui::Graphic* g = graphic.Get())
     {
@@ -68,7 +71,15 @@ void FadeTo(const engine::Ref<engine::ui::Graphic>& graphic, float alpha, std::f
     }
 }
 
-} // namespace
+void UIBattleStageLoading::SetLoadingPicture(engine::ui::Graphic* picture)
+{
+    if (picture == nullptr)
+        return;
+    picture->SetAlpha(0.0f);
+    const int32_t n = engine::Random::Current().Range(1, LoadingImageCount);
+    if (auto* image = dynamic_cast<engine::ui::Image*>(picture))
+        ui_sprite::Apply(*image, ResourceLoad::GetUIResourceImage(fmt::format("{}{}_En", LoadingImageName, n)));
+}
 
 std::optional<Audio> UIBattleStageLoading::StageMusic(const Data_Stage& stage)
 {
@@ -96,13 +107,7 @@ std::optional<Audio> UIBattleStageLoading::StageMusic(const Data_Stage& stage)
 void UIBattleStageLoading::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    if (engine::ui::Graphic* image = LoadingImage.Get())
-    {
-        image->SetAlpha(0.0f);
-        const int32_t n = engine::Random::Current().Range(1, LoadingImageCount);
-        if (auto* picture = dynamic_cast<engine::ui::Image*>(image))
-            ui_sprite::Apply(*picture, ResourceLoad::GetUIResourceImage(fmt::format("{}{}_En", LoadingImageName, n)));
-    }
+    SetLoadingPicture(LoadingImage.Get());
 }
 
 void UIBattleStageLoading::AddMessageListener()

@@ -1,6 +1,7 @@
 #pragma once
 // The loading screens of the stage and maze battle scenes.
 
+#include <functional>
 #include <optional>
 
 #include "core/MessageListener.h"
@@ -41,6 +42,10 @@ public:
 
     /// The battle music of a stage; none for astron stages up to 20000.
     static std::optional<Audio> StageMusic(const Data_Stage& stage);
+    /// Hides the picture and gives it one of the five loading pictures, drawn at random.
+    static void SetLoadingPicture(engine::ui::Graphic* picture);
+    /// Fades a graphic over FadeDuration of real time, then calls `done` (at once without one).
+    static void FadeTo(const engine::Ref<engine::ui::Graphic>& graphic, float alpha, std::function<void()> done = {});
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
