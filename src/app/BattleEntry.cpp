@@ -8,6 +8,8 @@
 #include "app/ClientOptions.h"
 #include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
 #include "battle/testing/HeadlessBattle.h"
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "engine/GameObject.h"
 #include "core/LogManager.h"
@@ -32,6 +34,11 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     battle->monsterComponents = [](engine::GameObject& root, bool) {
         root.AddComponent<BattleCharacterAppearDirectionController>();
     };
+
+    // The content's built bundles stand for the downloaded ones: the entrance graphs come
+    // from the graph bundle.
+    ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
+    AssetBundleManager::Instance().Init({});
 
     // Only the result line goes to stdout.
     LogManager::SetEcho(nullptr);
