@@ -1,10 +1,13 @@
-// links: gc_battle_testing gc_battle gc_core gc_tables gc_engine nlohmann_json::nlohmann_json
+// links: gc_battle_testing gc_battle_view gc_battle_cards gc_battle gc_core gc_tables gc_engine nlohmann_json::nlohmann_json
 // The content's stage 102 fought headless on the battle stand-ins, beside as many frames of an
 // empty stage battle scene (the same scene built, no ready record: no units, no turns) in the
 // same run:
 //   - BM_StageBattle102: one whole battle per iteration, seed 7; "frames" is its length and
 //     "frames_per_second" the battle frames stepped per second of the run;
-//   - BM_EmptyBattleSceneFrames: the same number of frames of the empty scene.
+//   - BM_EmptyBattleSceneFrames: the same number of frames of the empty scene;
+//   - BM_StageBattle106Presented: stage 106 (three phases, a main boss) with the presentation
+//     (loading screen, direction, turn HUD, entrance stagings) in place of its stand-ins, and
+//     BM_EmptyEngineFrames beside it: as many frames of an engine with no scene at all.
 // The ratio of the two times is what a battle's units, turns, conditions and log add to a frame.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleScenes.h"
+#include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
+#include "battle/view/BattleViewInstaller.h"
+#include "engine/GameObject.h"
 #include "battle/testing/HeadlessBattle.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
@@ -54,16 +60,14 @@ void Prepare(engine::Engine&)
     Table_Manager::Instance().Init(true);
 }
 
-void BM_StageBattle102(benchmark::State& state)
+/// Whole battles, one per iteration; returns the battle's length in frames.
+int64_t RunBattles(benchmark::State& state, const HeadlessBattle::Options& options)
 {
     if (!LoadContent())
     {
         state.SkipWithError("config/client.json holds no usable keys");
-        return;
+        return 0;
     }
-    HeadlessBattle::Options options;
-    options.id = 102;
-    options.seed = 7;
     int64_t frames = 0;
     for (auto _ : state)
     {
@@ -85,10 +89,18 @@ void BM_StageBattle102(benchmark::State& state)
         engine.reset();
         state.ResumeTiming();
     }
-    g_battleFrames = frames;
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    return frames;
+}
+
+void BM_StageBattle102(benchmark::State& state)
+{
+    HeadlessBattle::Options options;
+    options.id = 102;
+    options.seed = 7;
+    g_battleFrames = RunBattles(state, options);
 }
 BENCHMARK(BM_StageBattle102)->Unit(benchmark::kMillisecond);
 
@@ -114,6 +126,41 @@ void BM_EmptyBattleSceneFrames(benchmark::State& state)
         benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EmptyBattleSceneFrames)->Unit(benchmark::kMillisecond);
+
+int64_t g_presentedFrames = 0;
+
+void BM_StageBattle106Presented(benchmark::State& state)
+{
+    HeadlessBattle::Options options;
+    options.id = 106;
+    options.seed = 7;
+    options.installPresentation = BattleViewInstaller::Install;
+    options.monsterComponents = [](engine::GameObject& root, bool) {
+        root.AddComponent<BattleCharacterAppearDirectionController>();
+    };
+    g_presentedFrames = RunBattles(state, options);
+}
+BENCHMARK(BM_StageBattle106Presented)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyEngineFrames(benchmark::State& state)
+{
+    const int64_t frames = g_presentedFrames > 0 ? g_presentedFrames : 50000;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        state.ResumeTiming();
+        for (int64_t i = 0; i < frames; ++i)
+            engine->Frame(HeadlessBattle::FrameDelta);
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EmptyEngineFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

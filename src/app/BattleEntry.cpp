@@ -6,7 +6,12 @@
 #include <string>
 
 #include "app/ClientOptions.h"
+#include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
 #include "battle/testing/HeadlessBattle.h"
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/ResourceLoad.h"
+#include "battle/view/BattleViewInstaller.h"
+#include "engine/GameObject.h"
 #include "core/LogManager.h"
 #include "core/game/TextManager.h"
 #include "tables/Table_Manager.h"
@@ -25,6 +30,16 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         battle->maxFrames = *options.frames;
     battle->dumpTree = options.dumpTree;
     battle->mazePotion = options.mazePotion;
+    // The real presentation and the monsters' entrance staging; the cards still stand in.
+    battle->installPresentation = BattleViewInstaller::Install;
+    battle->monsterComponents = [](engine::GameObject& root, bool) {
+        root.AddComponent<BattleCharacterAppearDirectionController>();
+    };
+
+    // The content's built bundles stand for the downloaded ones: the entrance graphs come
+    // from the graph bundle.
+    ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
+    AssetBundleManager::Instance().Init({});
 
     // Only the result line goes to stdout.
     LogManager::SetEcho(nullptr);

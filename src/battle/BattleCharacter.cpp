@@ -80,7 +80,7 @@ void BattleCharacter::Set(int32_t group, int32_t enemyGroup, std::shared_ptr<Dat
         conditions->Set(this, characterController);
     if (BattleSkillHost* host = GetComponent<BattleSkillHost>())
     {
-        _skillController = host;
+        _skillController = dynamic_cast<MessageListener*>(host);
         host->Set(characterController, this);
     }
     if (BattleUnitSound* sound = GetComponent<BattleUnitSound>())
@@ -119,7 +119,7 @@ void BattleCharacter::SetParent(engine::GameObject* parent)
 
 BattleSkillHost* BattleCharacter::SkillController() const
 {
-    return static_cast<BattleSkillHost*>(_skillController.Get());
+    return dynamic_cast<BattleSkillHost*>(_skillController.Get());
 }
 
 int32_t BattleCharacter::CharacterID() const

@@ -1,5 +1,7 @@
 #include "battle/BattleCharacterMonster.h"
 
+#include "battle/BattleAppearDirectionHost.h"
+
 #include "battle/BattleSkillHost.h"
 #include "battle/BattleUnitResources.h"
 #include "engine/BoxCollider2D.h"
@@ -36,9 +38,10 @@ void BattleCharacterMonster::SetReadyMonster()
 
 void BattleCharacterMonster::SetAppearDirectionReady()
 {
-    // FIXME: the entrance staging graph (the model's AppearDirectionMacroName) is started by
-    // the cards subsystem's staging controller, which the battle cannot reach yet; until it
-    // can, a monster enters without its staging.
+    if (!_monsterData || _monsterData->AppearDirectionMacroName.empty())
+        return;
+    if (BattleAppearDirectionHost* staging = GetComponent<BattleAppearDirectionHost>())
+        staging->Set(_monsterData->AppearDirectionMacroName, this, CharacterController());
 }
 
 void BattleCharacterMonster::AddMessageListener()

@@ -18,16 +18,20 @@ namespace engine
 class GameObject;
 }
 
-/// A unit's skill host, as the battle sees it: a bus participant on the unit's object that
-/// creates and runs the unit's skill graphs. The cards subsystem implements it (the graph
+/// A unit's skill host, as the battle sees it: an interface of a bus participant (a
+/// MessageListener component) on the unit's object that creates and runs the unit's skill
+/// graphs. It is an interface, not a component base, so that the graph host can keep its own
+/// listener base. The cards subsystem implements it (the graph
 /// host `BattleCharacterSkillController`); tests use the scripted host of battle/testing. The
 /// battle calls nothing else of the cards subsystem's skill side.
 ///
 /// A skill host that ends a skill posts Event_Battle_EndTurnReady with its unit and then
 /// Event_Battle_EndTurnCheckBegin (its EndBoltImpl).
-class BattleSkillHost : public MessageListener
+class BattleSkillHost
 {
 public:
+    virtual ~BattleSkillHost() = default;
+
     /// The check graphs of a monster's turn ends; both set or both none.
     struct TurnEndMacros
     {

@@ -30,7 +30,7 @@ void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::C
 
 } // namespace
 
-void BattleUnitTemplates::Register(ComponentHook addComponents)
+void BattleUnitTemplates::Register(ComponentHook addComponents, ComponentHook addMonsterComponents)
 {
     engine::Templates::Register(Valkyrie_Base, [addComponents](engine::GameObject& root) {
         Build<BattleCharacterValkyrie>(root, false, addComponents);
@@ -38,7 +38,9 @@ void BattleUnitTemplates::Register(ComponentHook addComponents)
     engine::Templates::Register(ValkyrieSub_Base, [addComponents](engine::GameObject& root) {
         Build<BattleCharacterValkyrieSub>(root, true, addComponents);
     });
-    engine::Templates::Register(Monster_Base, [addComponents](engine::GameObject& root) {
+    engine::Templates::Register(Monster_Base, [addComponents, addMonsterComponents](engine::GameObject& root) {
+        if (addMonsterComponents)
+            addMonsterComponents(root, false);
         Build<BattleCharacterMonster>(root, false, addComponents);
         // The touch area of the target marks; set-up scales it by the monster's row.
         root.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};

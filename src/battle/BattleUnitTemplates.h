@@ -23,5 +23,7 @@ public:
 
     using ComponentHook = std::function<void(engine::GameObject& root, bool subModel)>;
 
-    static void Register(ComponentHook addComponents = {});
+    /// `addMonsterComponents` runs on a monster's root before `addComponents` (the entrance
+    /// staging is a monster's only).
+    static void Register(ComponentHook addComponents = {}, ComponentHook addMonsterComponents = {});
 };

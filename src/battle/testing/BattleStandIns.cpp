@@ -128,10 +128,21 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
     MessageListener::OnMessage(msgID, sender, data);
     switch (msgID)
     {
-    case ID::Event_Battle_MonsterTeamAppearance: SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd); break;
-    case ID::Call_Battle_ScreenIn: SendMessage(ID::Event_Battle_ScreenIn_End); break;
-    case ID::Call_Battle_ScreenOut: SendMessage(ID::Event_Battle_ScreenOut_End); break;
+    case ID::Event_Battle_MonsterTeamAppearance:
+        if (Presentation)
+            SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
+        break;
+    case ID::Call_Battle_ScreenIn:
+        if (Presentation)
+            SendMessage(ID::Event_Battle_ScreenIn_End);
+        break;
+    case ID::Call_Battle_ScreenOut:
+        if (Presentation)
+            SendMessage(ID::Event_Battle_ScreenOut_End);
+        break;
     case ID::Call_PvPBattle_FirstUIDirection:
+        if (!Presentation)
+            break;
         // The arena's first turn banner, ended at once.
         SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
         SendMessage(ID::Call_Battle_ActionLeaderSkill);
@@ -140,7 +151,10 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
         SendMessage(ID::Event_Battle_Encounter);
         SendMessage(ID::Call_Battle_FirstCardIssue);
         break;
-    case ID::Call_PvPBattle_BuffDirection: SendMessage(ID::Event_PvPBattle_EndBuffDirection); break;
+    case ID::Call_PvPBattle_BuffDirection:
+        if (Presentation)
+            SendMessage(ID::Event_PvPBattle_EndBuffDirection);
+        break;
     case ID::Call_UI_MessageAfterPush:
         if (const auto delivery = data.As<Msg_DeliveryData>(); delivery && delivery->SendMessageID == ID::Call_StoryViewer)
         {
@@ -261,15 +275,15 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallBattleStandIns()
+void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook monsterComponents)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
     BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
         if (!subModel)
             root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
-    });
-    BattleScenes::SetInstaller("standins", [](BattleSceneParts& parts) {
+    }, std::move(monsterComponents));
+    BattleScenes::SetInstaller("standins", [presentation](BattleSceneParts& parts) {
         // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
         const int32_t opponent = parts.MonsterTeam != nullptr ? CharacterGroupID::Monster : CharacterGroupID::Enemy;
         ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, opponent);
@@ -281,7 +295,9 @@ void InstallBattleStandIns()
         sequencer->OpponentGroup = opponent;
         sequencer->AllyHand = ally;
         sequencer->MonsterHand = monsters;
-        engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
-        engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
+        if (presentation)
+            engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
+        engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>()->Presentation =
+            presentation;
     });
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleUnitTemplates.h"
 #include "core/MessageListener.h"
 
 class BattleCharacterController;
@@ -64,6 +65,7 @@ class StandInDirections : public MessageListener
 {
 public:
     std::vector<std::string> Scenarios;
+    bool Presentation = true; // false: only the story viewer stands in
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
@@ -120,5 +122,7 @@ protected:
 };
 
 /// Sets the stand-ins' installer of the battle scenes and the units' hook (the scripted skill
-/// host, blowing with the caster's attack).
-void InstallBattleStandIns();
+/// host, blowing with the caster's attack). Without `presentation` the loading screen, the
+/// monsters' entrance and the screen fades are left to the presentation's own installer; the
+/// story viewer's stand-in stays. `monsterComponents` adds components to every monster unit.
+void InstallBattleStandIns(bool presentation = true, BattleUnitTemplates::ComponentHook monsterComponents = {});

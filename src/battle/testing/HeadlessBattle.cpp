@@ -67,6 +67,7 @@ public:
     int32_t Revivals = 0;
     int32_t TeamTurns = 0;
     std::string LastBattleMessage = "none";
+    std::shared_ptr<Msg_BattleStageReady> Ready; // the record the battle was readied with
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
     {
@@ -87,6 +88,8 @@ public:
         LastBattleMessage = std::string(EnumToString(msgID));
         if (msgID == MessageID::Event_Battle_Maze_UseRevivalPotion)
             ++Revivals;
+        else if (msgID == MessageID::Call_Battle_Stage_Ready && !Ready)
+            Ready = data.As<Msg_BattleStageReady>();
         else if (msgID == MessageID::Event_Battle_BeginTeamTurn)
             ++TeamTurns;
         else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Success)
@@ -363,7 +366,9 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     LogManager::SetEcho([&digest](std::string_view line) { digest.AddLogLine(line); });
 
     BattleScenes::Register(engine);
-    InstallBattleStandIns();
+    InstallBattleStandIns(!options.installPresentation, options.monsterComponents);
+    if (options.installPresentation)
+        options.installPresentation();
     BattleRunWatcher* watcher = nullptr;
     if (arena || mazeReady)
     {
@@ -407,9 +412,12 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
         watcher = engine::GameObject::Create("BattleRunWatcher")->AddComponent<BattleRunWatcher>();
         // As the scene switcher delivers them after a load: the player model, then the loading call.
         watcher->SendMessage(MessageID::Event_Info_UserData, engine::Payload(user));
+        // The presentation's loading screen builds a story battle's record itself; the stand-in
+        // loader is handed the one built here.
         if (story)
             watcher->SendMessage(MessageID::Call_StoryBattle_LoadingStart, engine::Payload(story));
-        watcher->SendMessage(MessageID::Call_Battle_LoadingStart, engine::Payload(ready));
+        if (!story || !options.installPresentation)
+            watcher->SendMessage(MessageID::Call_Battle_LoadingStart, engine::Payload(ready));
     }
 
     int64_t frames = 0;
@@ -433,6 +441,8 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
 
     // The units in the order the spawner made them: the team's heroines by slot, then every
     // phase's monsters, or the opponent's heroines of each round.
+    if (watcher->Ready && watcher->Ready->AllyTeamData && watcher->Ready->StageData)
+        ready = watcher->Ready;
     std::string units;
     const auto addUnit = [&units](const Data_Character& model) {
         units += fmt::format(" {}:{}", model.ID(), std::max(0, model.CurrentHp));

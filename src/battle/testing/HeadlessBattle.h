@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "battle/BattleUnitTemplates.h"
 
 namespace engine
 {
@@ -54,6 +57,11 @@ public:
         int64_t maxFrames = DefaultMaxFrames;
         std::filesystem::path dumpTree; // the scene's object tree at the end, when set
         bool mazePotion = false;        // the revival dialog's answer while a potion is held
+        /// The presentation's set-up (its scene installer, registered at start-up), in place
+        /// of the stand-ins' loading screen, entrances and screen fades; none keeps those.
+        std::function<void()> installPresentation;
+        /// Components of every monster unit (the entrance staging), with the presentation.
+        BattleUnitTemplates::ComponentHook monsterComponents;
     };
 
     struct Result

@@ -12,7 +12,7 @@
 
 void ScriptedSkillHost::AddMessageListener()
 {
-    BattleSkillHost::AddMessageListener();
+    MessageListener::AddMessageListener();
     AddListener(MessageID::Event_Battle_ActionSkill);
 }
 
@@ -101,7 +101,7 @@ void ScriptedSkillHost::AddSubCharacterAnimationEvent(BattleCharacter* subCharac
 
 void ScriptedSkillHost::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    BattleSkillHost::OnMessage(msgID, sender, data);
+    MessageListener::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Event_Battle_ActionSkill)
         return;
     const auto skill = data.As<Msg_BattleSkill>();

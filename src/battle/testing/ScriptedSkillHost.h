@@ -18,7 +18,7 @@ class Msg_BattleCharacterCondition;
 /// requests, healing; then the death check of every unit it damaged, and the skill's end
 /// (Event_Battle_EndTurnReady and Event_Battle_EndTurnCheckBegin, posted). Check graphs of
 /// turn ends are plain objects; a check ends at once, or `CheckDelayFrames` frames later.
-class ScriptedSkillHost : public BattleSkillHost
+class ScriptedSkillHost : public MessageListener, public BattleSkillHost
 {
 public:
     struct Step

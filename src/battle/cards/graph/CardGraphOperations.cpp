@@ -7,6 +7,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/cards/graph/BoltMacro_Data.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
+#include "battle/cards/graph/BoltMacro_Func_Skill.h"
 #include "engine/graph/OperationRegistry.h"
 
 namespace
@@ -111,4 +112,6 @@ void RegisterCardGraphOperations(OperationRegistry& registry)
 {
     RegisterTargetList(registry);
     RegisterAI(registry);
+    BoltMacro_Func::RegisterOperations(registry);
+    BoltMacro_Func_Skill::RegisterOperations(registry);
 }

@@ -1,0 +1,154 @@
+#pragma once
+// The operations every graph object of a unit offers its graphs: target lists, unit facts,
+// animation, motion, waits and the ends of skill and turn-end graphs.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/cards/graph/BoltMacro_Data.h"
+#include "battle/cards/graph/Type_SkillEditor.h"
+#include "core/MessageListener.h"
+#include "core/Type_Affiliation.h"
+#include "core/Type_Attack.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/graph/Value.h"
+#include "engine/tween/Ease.h"
+
+class BattleCharacter;
+class BattleCharacterController;
+class BattleCharacterSkillController;
+class BoltMacro_Listener;
+class Data_Card;
+class UIBattleCardSlot_Valkyrie;
+class UISkillCard;
+
+namespace engine::graph
+{
+class OperationRegistry;
+}
+
+/// Sits on every graph object a unit runs (skills, passives, turn-end checks, entrances).
+/// Operations never report errors: a missing list or unit yields none, false, 0 or an empty
+/// list and sends nothing. A motion that ends later hands back the name of the event this
+/// component raises on its own object at the end, so the graph can wait for it.
+///
+/// Pauses of the game time a graph takes with `Pause_InGame` are counted; the ones still
+/// open when the object goes inactive (its graph ended or was cut off) are closed then, with
+/// one warning, so a graph cannot stop the battle clock for good.
+class BoltMacro_Func : public MessageListener
+{
+public:
+    static constexpr float SkillEnd_CamreaRestoreDuration = 0.2f;
+    static constexpr float PixelToWorldValue = 0.01f;
+
+    void Set(BoltMacro_Listener* boltMacroListener, BattleCharacterController* characterController,
+             BattleCharacterSkillController* characterSkillController, BattleCharacter* character);
+
+    // Target lists -------------------------------------------------------------------------
+    BoltMacro_Data_Target::Ptr Get_TargetData(Type_SkillEditor_Target target) const;
+    BoltMacro_Data_Target::Ptr Get_TargetData_Me() const;
+    BoltMacro_Data_Target::Ptr Get_TargetData_MeSub() const;
+    BoltMacro_Data_Target::Ptr Get_TargetData_MeSub2() const;
+    BoltMacro_Data_Target::Ptr Get_TargetData_AllySlot(int32_t index) const;
+    BoltMacro_Data_Target::Ptr Get_AllyTargetDataFromAffiliation(Type_Affiliation type) const;
+    static BoltMacro_Data_Target::Ptr Sum_Target(BoltMacro_Data_Target::Ptr target1,
+                                                 BoltMacro_Data_Target::Ptr target2);
+    static BoltMacro_Data_Target::Ptr SetTargetSort(Type_SkillEditor_SortType sortType,
+                                                    BoltMacro_Data_Target::Ptr target);
+    /// A negative count keeps nothing.
+    static BoltMacro_Data_Target::Ptr SetTargetLimitCount(BoltMacro_Data_Target::Ptr target, int32_t count);
+    /// None for a negative index, as for one past the end.
+    static BoltMacro_Data_Target::Ptr GetTargetData(BoltMacro_Data_Target::Ptr target, int32_t index);
+    static BoltMacro_Data_Target::Ptr GetTargetCount(BoltMacro_Data_Target::Ptr target, int32_t& count);
+
+    // Unit facts ---------------------------------------------------------------------------
+    static Type_Affiliation Get_TargetAffiliation(BoltMacro_Data_Target::Ptr target);
+    int32_t GetTargetInfo(BoltMacro_Data_Target::Ptr target, Type_SkillEditor_CharacterInfo infoType) const;
+    static BoltMacro_Data_Target::Ptr GetCurrentAnimationName(BoltMacro_Data_Target::Ptr target,
+                                                              std::string& animationName);
+    static BoltMacro_Data_Target::Ptr DebugLog_Target(BoltMacro_Data_Target::Ptr target, std::string tag,
+                                                      std::string text);
+
+    // Animation of the own unit ------------------------------------------------------------
+    void Play_SDAnimation(Type_SkillEditor_SDAnimation animationName);
+    void Pause_CurrentSDAnimation();
+    void Resume_CurrentSDAnimation();
+
+    // Motion -------------------------------------------------------------------------------
+    std::string MoveToTarget(BoltMacro_Data_Target::Ptr target, BoltMacro_Data_Target::Ptr toTarget,
+                             Type_MoveAnimationType animationType, float distanceFromTarget, float pxPerSecond,
+                             engine::tween::Ease moveEase);
+    std::string MoveToCenter(BoltMacro_Data_Target::Ptr target, Type_MoveAnimationType animationType,
+                             float pxPerSecond, engine::tween::Ease moveEase);
+    std::string MoveToOriginalSpot(BoltMacro_Data_Target::Ptr target, Type_MoveAnimationType animationType,
+                                   float pxPerSecond, engine::tween::Ease moveEase);
+    std::string MoveToSlot(BoltMacro_Data_Target::Ptr target, Type_MoveAnimationType animationType, int32_t slotX,
+                           int32_t slotY, float pxPerSecond, engine::tween::Ease moveEase);
+    void MoveToTarget_Tween(BoltMacro_Data_Target::Ptr target, BoltMacro_Data_Target::Ptr toTarget,
+                            float distanceFromTarget, float duration, float distanceRate, engine::tween::Ease moveEase);
+    void MoveToSlot_Tween(BoltMacro_Data_Target::Ptr target, int32_t slotX, int32_t slotY, float duration,
+                          float distanceRate, engine::tween::Ease moveEase);
+    void MoveToOriginalSpot_Tween(BoltMacro_Data_Target::Ptr target, float duration, engine::tween::Ease moveEase);
+    static BoltMacro_Data_Target::Ptr MoveToPixel(BoltMacro_Data_Target::Ptr target, int32_t pxX, int32_t pxZ);
+    /// A speed of 0 or less arrives at once (in the next frame, with the same end event).
+    std::string MoveToOriginalSpot_Move(BoltMacro_Data_Target::Ptr target, float pxPerSecond,
+                                        engine::tween::Ease moveEase);
+
+    // Waits and ends -----------------------------------------------------------------------
+    void SetDelay(int32_t index, float delayTime);
+    void Pause_InGame();
+    void Resume_InGame();
+    void EndBolt();
+    void EndTurn();
+    void EndTeamTurn();
+
+    BattleCharacter* Character() const { return _character.Get(); }
+    BattleCharacterSkillController* CharacterSkillController() const { return _characterSkillController.Get(); }
+    BattleCharacterController* CharacterControllerOf() const { return _characterController; }
+    int32_t OpenPauses() const { return _openPauses; }
+    /// End events this component will still raise on its own: delays, run-backs and the own
+    /// unit's dashes not yet arrived.
+    int32_t PendingRaises() const { return static_cast<int32_t>(_pendingDelays + _pendingMoveKeys.size()); }
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    /// Registers the operations of this class with the graph runtime.
+    static void RegisterOperations(engine::graph::OperationRegistry& registry);
+
+protected:
+    void AddMessageListener() override;
+    void OnDisable() override;
+
+    /// The world position of formation slot (`slotX`, `slotY`), numbered from 1, on the own
+    /// side or the opposing one, mirrored to the way that side faces.
+    engine::Vector3 GetSlotPos(bool myTeamBase, int32_t slotX, int32_t slotY) const;
+    /// The battle's roster of a side, or an empty list.
+    std::vector<BattleCharacter*> Roster(int32_t group) const;
+    /// Raises a custom event on this component's own object.
+    void RaiseOwn(const std::string& eventName, std::vector<engine::graph::Value> args = {});
+
+    engine::Ref<BoltMacro_Listener> _boltMacroListener;
+    BattleCharacterController* _characterController = nullptr; // lives as long as the battle scene
+    engine::Ref<BattleCharacterSkillController> _characterSkillController;
+    engine::Ref<BattleCharacter> _character;
+    int32_t _moveIndex = 0;
+    std::vector<engine::Ref<BattleCharacter>> _orderModifyList;
+    std::map<int32_t, std::vector<engine::Ref<UISkillCard>>> _skillCards;
+    std::map<int32_t, std::vector<engine::Ref<UIBattleCardSlot_Valkyrie>>> _valyrieCardSlots;
+    std::map<int32_t, std::vector<std::shared_ptr<Data_Card>>> _monsterCardSlots;
+    std::string _beginCelAniName;
+
+private:
+    std::string MoveRequest(MessageID msgID, BoltMacro_Data_Target::Ptr target, Type_MoveAnimationType animationType,
+                            float pxPerSecond, engine::tween::Ease moveEase, BattleCharacter* toTarget,
+                            float distanceFromTarget, engine::Vector3 slotPos);
+    std::string NextMoveKey(const char* prefix);
+    void ClosePauses();
+
+    int32_t _openPauses = 0;
+    int32_t _pendingDelays = 0;
+    std::vector<std::string> _pendingMoveKeys;
+};

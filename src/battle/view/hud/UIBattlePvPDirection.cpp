@@ -1,0 +1,268 @@
+#include "battle/view/hud/UIBattlePvPDirection.h"
+
+#include "boot/resources/ResourceLoad.h"
+#include "engine/GameObject.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "ui/UISprite.h"
+
+using ID = MessageID;
+
+namespace
+{
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
+{
+    if (engine::GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+void PlayBanner(const engine::Ref<engine::skeleton::SkeletonGraphic>& banner, const char* animation)
+{
+    engine::skeleton::SkeletonGraphic* figure = banner.Get();
+    if (figure == nullptr)
+        return;
+    figure->GameObject().SetActive(true);
+    if (engine::skeleton::AnimationState* state = figure->GetAnimationState())
+        state->SetAnimation(0, animation, false);
+}
+
+void HideBanner(const engine::Ref<engine::skeleton::SkeletonGraphic>& banner)
+{
+    if (engine::skeleton::SkeletonGraphic* figure = banner.Get())
+        figure->GameObject().SetActive(false);
+}
+
+} // namespace
+
+// PvP direction -----------------------------------------------------------------------------
+
+void UIBattlePvPDirection::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    if (engine::ui::Image* picture = BuffNoticeCharacter.Get())
+        ui_sprite::Apply(*picture, ResourceLoad::GetCharacterIllustImage(NoticeIllustImageKey, 0));
+}
+
+void UIBattlePvPDirection::Start()
+{
+    SetEnableDirectionUI(false, false);
+}
+
+void UIBattlePvPDirection::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    for (ID id : {ID::Event_Battle_StagePhaseEnd, ID::Event_Battle_EndedCardIssue, ID::Event_Battle_Encounter,
+                  ID::Event_Battle_SkillAwakenActionBegin, ID::Event_Battle_SkillAwakenActionEnd,
+                  ID::Event_Battle_GameResult_Success, ID::Event_Battle_GameResult_Failure,
+                  ID::Call_PvPBattle_BuffDirection})
+        AddListener(id);
+}
+
+void UIBattlePvPDirection::SetEnableDirectionUI(bool enable, bool ani)
+{
+    if (ani && !enable)
+    {
+        engine::tween::DelayedCall(0.2f, [pieces = DirectionUIList] {
+            for (const auto& piece : pieces)
+                SetActive(piece, false);
+        });
+        return;
+    }
+    // Shown at once with the animation; without it every piece takes the state. Empty
+    // entries of the list are skipped.
+    for (const auto& piece : DirectionUIList)
+        SetActive(piece, enable);
+}
+
+void UIBattlePvPDirection::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Event_Battle_StagePhaseEnd: SetEnableDirectionUI(false, true); break;
+    case ID::Event_Battle_EndedCardIssue:
+        if (_waveStart)
+            break;
+        if (++_checkEndedCardIssue == 2)
+        {
+            SendMessage(ID::Event_Battle_BeginePhaseNotice);
+            SendMessage(ID::Event_Battle_EndedPhaseNotice);
+            _waveStart = true;
+        }
+        break;
+    case ID::Event_Battle_Encounter:
+        SetEnableDirectionUI(true, true);
+        _waveStart = false;
+        _checkEndedCardIssue = 0;
+        break;
+    case ID::Event_Battle_SkillAwakenActionBegin: SetActive(InGameUI, false); break;
+    case ID::Event_Battle_SkillAwakenActionEnd: SetActive(InGameUI, true); break;
+    case ID::Event_Battle_GameResult_Success:
+    case ID::Event_Battle_GameResult_Failure:
+        if (engine::GameObject* hud = InGameUI.Get())
+            hud->Destroy();
+        break;
+    case ID::Call_PvPBattle_BuffDirection:
+        SendMessage(ID::Event_PvPBattle_BeginBuffDirection);
+        if (_buffDirection)
+        {
+            ShowBuffNotice(1);
+            break;
+        }
+        _buffDirection = true;
+        if (engine::GameObject* announcement = PvPBuffDirection.Get())
+        {
+            announcement->SetActive(true);
+            engine::tween::DelayedCall(AnimationLength(*announcement),
+                                       [self = engine::Ref<UIBattlePvPDirection>(this)] {
+                                           if (!self)
+                                               return;
+                                           SetActive(self->PvPBuffDirection, false);
+                                           self->ShowBuffNotice(0);
+                                       });
+        }
+        else
+        {
+            ShowBuffNotice(0);
+        }
+        break;
+    default: break;
+    }
+}
+
+void UIBattlePvPDirection::ShowBuffNotice(int index)
+{
+    SetActive(PvPBuffNotice, true);
+    for (size_t i = 0; i < PvPBuffNoticeText.size(); ++i)
+        SetActive(PvPBuffNoticeText[i], static_cast<int>(i) == index);
+    engine::GameObject* notice = PvPBuffNotice.Get();
+    engine::tween::DelayedCall(notice ? AnimationLength(*notice) : 0.0f,
+                               [self = engine::Ref<UIBattlePvPDirection>(this)] {
+                                   if (!self)
+                                       return;
+                                   SetActive(self->PvPBuffNotice, false);
+                                   self->SendMessage(ID::Event_PvPBattle_EndBuffDirection);
+                               });
+}
+
+void UIBattlePvPDirection::AutoHideAnimator(engine::GameObject& element)
+{
+    engine::tween::DelayedCall(AnimationLength(element), [ref = engine::Ref<engine::GameObject>(&element)] {
+        SetActive(ref, false);
+    });
+}
+
+float UIBattlePvPDirection::AnimationLength(engine::GameObject& element)
+{
+    const auto* animator = element.GetComponent<engine::skeleton::Animator>();
+    return animator ? animator->GetCurrentAnimatorStateInfo().length : 0.0f;
+}
+
+// Opening banner ----------------------------------------------------------------------------
+
+void UIBattleStageStartAction::Start()
+{
+    for (const auto& element : ActionObjectList)
+    {
+        engine::GameObject* object = element.Get();
+        if (object == nullptr)
+            continue;
+        for (engine::ui::Graphic* graphic : object->GetComponentsInChildren<engine::ui::Graphic>(true))
+        {
+            if (auto* text = dynamic_cast<engine::ui::Text*>(graphic))
+            {
+                text->SetAlpha(0.0f);
+                _textList.emplace_back(text);
+            }
+            else if (graphic->Alpha() >= 0.01f)
+            {
+                _saveAlpha[graphic] = graphic->Alpha();
+                graphic->SetAlpha(0.0f);
+                _imageList.emplace_back(graphic);
+            }
+        }
+    }
+    StartRoutine(ShowBanner());
+}
+
+engine::Routine UIBattleStageStartAction::ShowBanner()
+{
+    co_await engine::WaitSeconds(StartDelay);
+    for (const auto& image : _imageList)
+        if (engine::ui::Graphic* graphic = image.Get())
+            engine::ui::Fade(*graphic, _saveAlpha[graphic], FadeDuration);
+    for (const auto& label : _textList)
+        if (engine::ui::Text* text = label.Get())
+            engine::ui::Fade(*text, 1.0f, FadeDuration);
+    co_await engine::WaitSeconds(FadeDuration);
+    SetActive(Block, false);
+}
+
+// Stage notice ------------------------------------------------------------------------------
+
+void UIStageNotice::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    if (engine::ui::Graphic* image = NoticeImage.Get())
+        image->SetAlpha(0.0f);
+}
+
+void UIStageNotice::Start()
+{
+    StartRoutine(ShowNotice());
+}
+
+engine::Routine UIStageNotice::ShowNotice()
+{
+    co_await engine::NextFrame();
+    co_await engine::WaitSeconds(0.3f);
+    // Fade in over 0.5 s, hold for 1 s, fade out over 0.5 s; then the battle begins.
+    if (engine::ui::Graphic* image = NoticeImage.Get())
+        engine::ui::Fade(*image, 1.0f, 0.5f);
+    co_await engine::WaitSeconds(0.5f);
+    co_await engine::WaitSeconds(1.0f);
+    if (engine::ui::Graphic* image = NoticeImage.Get())
+        engine::ui::Fade(*image, 0.0f, 0.5f);
+    co_await engine::WaitSeconds(0.5f);
+    SendMessage(ID::Event_Battle_Start);
+}
+
+// Finish banner -----------------------------------------------------------------------------
+
+void UIBattleFinishAction::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    HideBanner(FinishAnimation_Win);
+    HideBanner(FinishAnimation_Lose);
+}
+
+void UIBattleFinishAction::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(ID::Event_Battle_BeginFinishAction);
+    AddListener(ID::Call_Battle_FinishActionOff);
+}
+
+void UIBattleFinishAction::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID == ID::Event_Battle_BeginFinishAction)
+    {
+        if (data.ValueOr<bool>(false))
+            PlayBanner(FinishAnimation_Win, Animation_Win);
+        else
+            PlayBanner(FinishAnimation_Lose, Animation_Lose);
+    }
+    else if (msgID == ID::Call_Battle_FinishActionOff)
+    {
+        HideBanner(FinishAnimation_Win);
+        HideBanner(FinishAnimation_Lose);
+    }
+}
