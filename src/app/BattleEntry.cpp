@@ -30,11 +30,16 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         battle->maxFrames = *options.frames;
     battle->dumpTree = options.dumpTree;
     battle->mazePotion = options.mazePotion;
-    // The real presentation and the monsters' entrance staging; the cards still stand in.
-    battle->installPresentation = BattleViewInstaller::Install;
-    battle->monsterComponents = [](engine::GameObject& root, bool) {
-        root.AddComponent<BattleCharacterAppearDirectionController>();
-    };
+    // Stage and story battles run on the real presentation and the monsters' entrance
+    // staging; arena and maze battles keep the stand-ins' until the arena's versus screen
+    // exists. The cards still stand in.
+    if (battle->mode == HeadlessBattle::Mode::Stage || battle->mode == HeadlessBattle::Mode::Story)
+    {
+        battle->installPresentation = BattleViewInstaller::Install;
+        battle->monsterComponents = [](engine::GameObject& root, bool) {
+            root.AddComponent<BattleCharacterAppearDirectionController>();
+        };
+    }
 
     // The content's built bundles stand for the downloaded ones: the entrance graphs come
     // from the graph bundle.
