@@ -113,6 +113,10 @@ protected:
         _bundles.Write("macro", {{"9_PatternDirectionMacro/" + std::string(name) + ".json", std::string(json)}});
     }
 
+    void ExplanationGraph(std::string_view name, std::string_view json) const
+    {
+        _bundles.Write("macro", {{"3_Direction Data/" + std::string(name) + ".json", std::string(json)}});
+    }
     /// Writes the enciphered skill value table (or, with `enciphered` false, the text as is).
     void SkillValues(std::string_view text, bool enciphered = true) const
     {
