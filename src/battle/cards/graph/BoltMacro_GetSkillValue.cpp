@@ -57,10 +57,19 @@ void BoltMacro_GetSkillValue::NextValue()
     engine::graph::GraphRuntime::Raise(&GameObject(), "GetSkillValue", std::move(args));
 }
 
-void BoltMacro_GetSkillValue::CallbackValue(std::string value)
+void BoltMacro_GetSkillValue::CallbackValue(engine::graph::Value valueObject)
 {
     if (!_callback || !_currentTextInfo)
         return;
+    std::string value;
+    if (const std::string* text = valueObject.IfString())
+        value = *text;
+    else if (const int32_t* number = valueObject.IfInt())
+        value = std::to_string(*number);
+    else if (const bool* flag = valueObject.IfBool())
+        value = *flag ? "True" : "False";
+    else
+        value = valueObject.DebugText();
     const std::string& key = _currentTextInfo->StringValue.ReplaceKey;
     std::string& text = _currentExplicationInfo.Text;
     if (!key.empty())

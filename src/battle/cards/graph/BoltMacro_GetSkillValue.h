@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/cards/graph/CharacterSkillValueInfo.h"
+#include "engine/graph/Value.h"
 #include "engine/Component.h"
 #include "model/Data_Skill.h"
 
@@ -34,8 +35,9 @@ public:
                        CallbackDelegate callBack);
     void GetSkillValue(Data_Skill::SkillExplicationInfo explicationInfo, int32_t level, int32_t rank,
                        CallbackDelegate callBack);
-    /// Called by the explanation graph with the text of the value it was asked for.
-    void CallbackValue(std::string value);
+    /// Called by the explanation graph with the value it was asked for: a text, or a number
+    /// (written in decimal), as the skill's values are typed.
+    void CallbackValue(engine::graph::Value value);
 
     const CharacterSkillValueInfo& ValueInfo() const { return _valueInfo; }
 
