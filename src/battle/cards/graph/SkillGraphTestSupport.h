@@ -9,8 +9,6 @@
 #include "battle/cards/graph/BattleCharacterSkillController.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
-#include "battle/testing/RecordingPresentation.h"
-#include "battle/testing/ScriptedConditions.h"
 #include "boot/resources/testing/BundleFolder.h"
 #include "core/Encrypt.h"
 #include "engine/Templates.h"
@@ -33,18 +31,7 @@ class SkillGraphTest : public CardTest
 protected:
     SkillGraphTest()
     {
-        engine::Templates::Clear();
-        BattleUnitTemplates::Register(
-            [](engine::GameObject& root, bool subModel)
-            {
-                root.AddComponent<RecordingAnimationFx>();
-                root.AddComponent<RecordingBlackScreen>();
-                if (subModel)
-                    return;
-                root.AddComponent<RecordingUnitSound>();
-                root.AddComponent<BattleCharacterSkillController>();
-                root.AddComponent<ScriptedConditions>();
-            });
+        RegisterUnitTemplates<BattleCharacterSkillController>();
         tables.Set<Table_Character>("id,image_key,else_sd_key,else_sd_key_2,name,skill_id,passive_id,leader_skill_id\n"
                                     "30,hero,,,hero_30,701,702,703\n");
         tables.Set<Table_Skill_info>(
