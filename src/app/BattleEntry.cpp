@@ -16,7 +16,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     std::optional<HeadlessBattle::Options> battle = HeadlessBattle::ParseBattle(options.battle);
     if (!battle)
     {
-        std::fprintf(stderr, "game-client: --battle needs stage:<id> or story:<id>, not %s\n",
+        std::fprintf(stderr, "game-client: --battle needs stage:<id>, story:<id>, pvp, pvp3v3 or maze:<floor>, not %s\n",
                      options.battle.c_str());
         return 2;
     }
@@ -24,6 +24,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     if (options.frames)
         battle->maxFrames = *options.frames;
     battle->dumpTree = options.dumpTree;
+    battle->mazePotion = options.mazePotion;
 
     // Only the result line goes to stdout.
     LogManager::SetEcho(nullptr);

@@ -72,6 +72,10 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
         ReadString(root, "packet_iv", "", config.packetIv);
         ReadString(root, "content_root", "", config.contentRoot);
         ReadString(root, "ca_file", "", config.caFile);
+        ReadString(root, "store_url", "", config.storeUrl);
+        // The update dialog opens this page in the browser: nothing but a secure web page.
+        if (!config.storeUrl.empty() && !config.storeUrl.starts_with("https://"))
+            throw WrongType{"\"store_url\" must be an https address"};
         ReadSeconds(root, "connect_timeout_seconds", config.connectTimeoutSeconds);
         ReadSeconds(root, "total_timeout_seconds", config.totalTimeoutSeconds);
         if (const auto servers = root.find("servers"); servers != root.end() && !servers->is_null())

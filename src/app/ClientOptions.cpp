@@ -20,9 +20,11 @@ enum class Option
     Config,
     Resources,
     Server,
+    AutoStart,
     Battle,
     Seed,
     DumpTree,
+    MazePotion,
 };
 
 struct OptionInfo
@@ -35,9 +37,11 @@ struct OptionInfo
 constexpr std::array Options = {
 #ifdef GC_DEV_TOOLS
     OptionInfo{"--server", Option::Server, true},
+    OptionInfo{"--auto-start", Option::AutoStart, true},
     OptionInfo{"--battle", Option::Battle, true},
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
+    OptionInfo{"--maze-potion", Option::MazePotion, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -129,6 +133,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
             else
                 return {std::nullopt, "--server is live, beta or alpha, not " + std::string(value)};
             break;
+        case Option::AutoStart:
+            if (value != "guest")
+                return {std::nullopt, "--auto-start knows only guest, not " + std::string(value)};
+            out.autoStartGuest = true;
+            break;
         case Option::Battle:
             out.battle = std::string(value);
             break;
@@ -140,6 +149,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         }
         case Option::DumpTree:
             out.dumpTree = std::filesystem::path(value);
+            break;
+        case Option::MazePotion:
+            if (value != "yes" && value != "no")
+                return {std::nullopt, "--maze-potion is yes or no, not " + std::string(value)};
+            out.mazePotion = value == "yes";
             break;
         }
     }
@@ -160,10 +174,13 @@ std::string ClientOptions::Usage()
 #ifdef GC_DEV_TOOLS
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
-           "  --battle stage:<id>|story:<id>\n"
+           "  --auto-start guest  sign in as a guest once the logo has played\n"
+           "  --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>\n"
            "                      fight one battle headless on stand-ins and print its result line\n"
            "  --seed N            the battle's random seed (default 0)\n"
            "  --dump-tree FILE    write the battle scene's object tree at the end\n"
+           "  --maze-potion yes|no\n"
+           "                      whether a maze battle's fallen team drinks a revival potion (default no)\n"
 #endif
            "  --help              show this text\n";
 }

@@ -22,10 +22,14 @@ struct ClientOptions
     /// --server live|beta|alpha (development builds only): the environment the logo's developer
     /// server choice takes, as a GameDefine.ServerType value.
     int32_t server = 0;
+    /// --auto-start guest (development builds only): sign in as a guest as a new player would,
+    /// with the title touch posted when the logo direction ends.
+    bool autoStartGuest = false;
     // Development builds only: one battle fought headless (see app/BattleEntry.h).
-    std::string battle;                    // --battle stage:<id>|story:<id>
+    std::string battle;                    // --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>
     uint64_t seed = 0;                     // --seed N: the battle's random seed
     std::filesystem::path dumpTree;        // --dump-tree FILE: the battle scene's tree at the end
+    bool mazePotion = false;               // --maze-potion yes|no: the answer of the revival dialog
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").

@@ -111,6 +111,37 @@ TEST(ClientOptionsTest, TheServerOptionNamesAnEnvironmentInDevelopmentBuildsOnly
     }
 }
 
+TEST(ClientOptionsTest, AutoStartSignsInAsAGuestInDevelopmentBuildsOnly)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::optional<bool> autoStart; // none: refused
+    };
+#ifdef GC_DEV_TOOLS
+    const Case cases[] = {
+        {{}, false},
+        {{"--auto-start", "guest"}, true},
+        {{"--auto-start=guest"}, true},
+        {{"--auto-start", "google"}, std::nullopt},
+        {{"--auto-start"}, std::nullopt},
+    };
+#else
+    const Case cases[] = {
+        {{}, false},
+        {{"--auto-start", "guest"}, std::nullopt},
+    };
+#endif
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.autoStart.has_value()) << r.error;
+        if (r.options)
+            EXPECT_EQ(r.options->autoStartGuest, *c.autoStart);
+    }
+}
+
 TEST(ClientOptionsTest, DefaultDataDirFollowsTheXdgRules)
 {
     struct Case

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AutoStart.h"
 #include "app/PlaceholderScreen.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
@@ -52,6 +53,10 @@ void FirstScene::Build(engine::Scene&)
     // Moves to content screens span scene loads.
     root->AddComponent<NavigationController>();
     root->AddComponent<PlaceholderScreen>();
+#ifdef GC_DEV_TOOLS
+    if (AutoStart::Guest())
+        root->AddComponent<AutoStart>();
+#endif
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))
         engine::Templates::Instantiate(UIRootTemplate, root);

@@ -18,8 +18,10 @@
 
 #include "app/BattleEntry.h"
 #include "app/ClientConfig.h"
+#include "app/AutoStart.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
+#include "boot/analytics/GameAnalyticsManager.h"
 #include "core/Encrypt.h"
 #include "core/GameInit.h"
 #include "core/LogManager.h"
@@ -32,9 +34,13 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/UILogo.h"
 #include "net/NetworkController.h"
+#include "platform/Analytics.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
+#include "ui/NavigationController.h"
+#include "ui/UILoader.h"
 #include "ui/UITemplates.h"
+#include "user/UserController.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -222,13 +228,32 @@ void InstallBattery()
 #endif
 }
 
-// What game start calls of the services above the core: the tables and the texts. The
-// console shows the game log as it is written.
+// The analytics service: the recording stand-in, which in development builds also appends
+// every event to "analytics.jsonl" in the data folder. The window stack reports through the
+// facade, and so does the navigation for the tutorials of its unlock requests; the facade
+// drops everything until game start enables it.
+void InstallAnalytics()
+{
+    auto recording = std::make_unique<platform::RecordingAnalytics>();
+#ifdef GC_DEV_TOOLS
+    if (!engine::Application::PersistentDataPath().empty())
+        recording->SetLogFile(engine::Application::PersistentDataPath() / "analytics.jsonl");
+#endif
+    platform::Analytics::SetCurrent(std::move(recording));
+    UILoader::SetDesignEventUI([](const std::string& windowName)
+                               { GameAnalyticsManager::Instance().DesignEvent_UI(windowName); });
+    NavigationController::SetDesignEventTutorial([](int32_t tutorialID)
+                                                 { GameAnalyticsManager::Instance().DesignEvent_Tutorial(tutorialID); });
+}
+
+// What game start calls of the services above the core: the tables, the texts and the
+// analytics. The console shows the game log as it is written.
 void InstallStartServices()
 {
     GameInit::Services services;
     services.LoadStaticTables = [] { Table_Manager::Instance().Init(false); };
     services.LoadTexts = [] { TextManager::Instance().Init(); };
+    services.StartAnalytics = [] { GameAnalyticsManager::Instance().SetEnable(true); };
     GameInit::SetServices(std::move(services));
     LogManager::SetTextSource([](std::string_view key) { return TextManager::Instance().GetText(key); });
     LogManager::SetEcho([](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
@@ -260,6 +285,10 @@ int main(int argc, char** argv)
         engine::Log::Warning("the settings hold no usable content_key and log_key; tables and the game log cannot be read");
     ConfigureNetwork(*config);
     UILogo::SetDeveloperServerType(options.server);
+    UserController::SetStoreUrl(config->storeUrl);
+#ifdef GC_DEV_TOOLS
+    AutoStart::SetGuest(options.autoStartGuest);
+#endif
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -289,6 +318,7 @@ int main(int argc, char** argv)
         ChooseAudio(backend);
         InstallBattery();
 
+        InstallAnalytics();
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
@@ -307,12 +337,13 @@ int main(int argc, char** argv)
             engine.LoadScene(FirstScene::Name, false);
         }
 
-        // A window runs on the wall clock, sleeping to the target frame rate. Headless runs
-        // step a fixed frame time without sleeping, so a run of N frames is the same every
-        // time and covers N frames of game time.
+        // Both kinds of run keep to the target frame rate on the wall clock, so that server
+        // replies, downloads and other real-time work land in the frames they would land in
+        // on a device. A window steps the measured frame time; a headless run steps a fixed
+        // frame time, so its game time covers exactly N frames of a run of N frames.
         using Clock = std::chrono::steady_clock;
-        const auto period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / std::max(1.0f, engine::Application::TargetFrameRate())));
+        const double frameSeconds = 1.0 / std::max(1.0f, engine::Application::TargetFrameRate());
+        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
         Clock::time_point nextFrame = Clock::now();
         int64_t frames = 0;
         while (options.battle.empty() && !engine::Application::IsQuitRequested() && !g_signalled.load())
@@ -324,18 +355,15 @@ int main(int argc, char** argv)
             if (backend.windowed)
                 engine.Frame();
             else
-                engine.Frame(1.0 / std::max(1.0f, engine::Application::TargetFrameRate()));
+                engine.Frame(frameSeconds);
             ++frames;
-            if (backend.windowed)
-            {
-                // Late frames do not bunch up to catch up: the schedule restarts from now.
-                nextFrame += period;
-                const Clock::time_point now = Clock::now();
-                if (nextFrame < now)
-                    nextFrame = now;
-                else
-                    std::this_thread::sleep_until(nextFrame);
-            }
+            // Late frames do not bunch up to catch up: the schedule restarts from now.
+            nextFrame += period;
+            const Clock::time_point now = Clock::now();
+            if (nextFrame < now)
+                nextFrame = now;
+            else
+                std::this_thread::sleep_until(nextFrame);
         }
 
         if (!options.screenshot.empty())

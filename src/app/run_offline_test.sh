@@ -12,9 +12,9 @@ dev_tools="$3"
 work="$(mktemp -d "${TMPDIR:-/tmp}/run-offline-test.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-# A headless run steps its frames without waiting for the wall clock, while the settings
-# request takes real time: on a busy machine the 600 frames can all pass before the reply
-# arrives. Such a run is tried again, at most twice; a reply that never comes fails all three.
+# The 600 frames take ten seconds on the wall clock; should a very busy machine still let them
+# pass before the settings reply arrives, the run is tried again, at most twice; a reply that
+# never comes fails all three.
 for attempt in 1 2 3; do
   status=0
   GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" \

@@ -20,6 +20,8 @@
 #include "model/Data_Character.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Formation.h"
+#include "model/Data_Team_Heroine.h"
 
 namespace
 {
@@ -235,6 +237,20 @@ engine::GameObject* BattleCharacterController::CreateUnitObject(const char* temp
     if (object != nullptr)
         object->SetName(name);
     return object;
+}
+
+void BattleCharacterController::ForEachTeamSlot(const Data_Team_Heroine& team, const SlotCreate& create)
+{
+    const auto valkyries = team.Valkyries();
+    const auto leader = team.Leader();
+    for (size_t a = 0; a < valkyries.size(); ++a)
+    {
+        if (!valkyries[a])
+            continue;
+        const auto place = team.Formation ? team.Formation->GetPlaceInfo(static_cast<int32_t>(a)) : nullptr;
+        create(valkyries[a], static_cast<int32_t>(a), place ? place->X : 0, place ? place->Z : 0,
+               leader && leader == valkyries[a]);
+    }
 }
 
 BattleCharacter* BattleCharacterController::RebirthAlly(std::shared_ptr<Data_Character> characterData,

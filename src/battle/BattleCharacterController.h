@@ -18,6 +18,7 @@ class BattleCharacter;
 class BattleCharacterMonster;
 class BattleCharacterTeam;
 class Data_Character;
+class Data_Team_Heroine;
 class Msg_BattleCharacterCondition;
 
 /// Knows every unit on the field by side: one list per side group (2 allies, 4 PvP enemies,
@@ -118,6 +119,12 @@ protected:
 
     /// Creates a unit object from a unit template, named.
     static engine::GameObject* CreateUnitObject(const char* templateName, const std::string& name);
+
+    /// Calls `create` for each slot of the team holding a heroine, in slot order, with the
+    /// heroine, the slot index, the formation's place of that slot (0, 0 without one) and
+    /// whether she leads the team.
+    using SlotCreate = std::function<void(std::shared_ptr<Data_Character>, int32_t, int32_t, int32_t, bool)>;
+    static void ForEachTeamSlot(const Data_Team_Heroine& team, const SlotCreate& create);
 
 private:
     using UnitList = std::vector<engine::Ref<BattleCharacter>>;

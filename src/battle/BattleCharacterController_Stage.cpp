@@ -120,16 +120,8 @@ void BattleCharacterController_Stage::CreateAllies(const std::shared_ptr<Data_Te
     _allyTeamData = team;
     if (!team)
         return;
-    const auto valkyries = team->Valkyries();
-    const auto leader = team->Leader();
-    for (size_t a = 0; a < valkyries.size(); ++a)
-    {
-        if (!valkyries[a])
-            continue;
-        const auto place = team->Formation ? team->Formation->GetPlaceInfo(static_cast<int32_t>(a)) : nullptr;
-        CreateAlly(valkyries[a], static_cast<int32_t>(a), place ? place->X : 0, place ? place->Z : 0,
-                   leader && leader == valkyries[a]);
-    }
+    ForEachTeamSlot(*team, [this](std::shared_ptr<Data_Character> data, int32_t index, int32_t x, int32_t z,
+                                  bool leader) { CreateAlly(std::move(data), index, x, z, leader); });
 }
 
 void BattleCharacterController_Stage::ReadyStage(const std::shared_ptr<Data_Team_Valkyrie>& team,
@@ -170,69 +162,6 @@ void BattleCharacterController_Stage::ApplyFormationDebuff()
 {
     if (_allyTeamData && _monsterTeamData && _allyTeamData->FormationApplyEffect())
         _monsterTeamData->SetEnemyFormationDebuff(_allyTeamData->Formation);
-}
-
-BattleCharacter* BattleCharacterController_Stage::CreateAlly(std::shared_ptr<Data_Character> characterData,
-                                                             int32_t index, int32_t positionX, int32_t positionZ,
-                                                             bool leader)
-{
-    engine::GameObject* object = CreateUnitObject(BattleUnitTemplates::Valkyrie_Base, "Ally" + std::to_string(index));
-    auto* unit = object != nullptr ? object->GetComponent<BattleCharacterValkyrie>() : nullptr;
-    if (unit == nullptr)
-        return nullptr;
-    unit->Set(CharacterGroupID::Ally, CharacterGroupID::Monster, std::move(characterData), this, leader, 1.0f);
-    unit->SetSlotInfo(index, positionX, positionZ);
-    AddCharacter(CharacterGroupID::Ally, unit);
-    unit->ChangeState(BattleCharacter::State::Stand);
-    SendMessage(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(unit));
-    return unit;
-}
-
-void BattleCharacterController_Stage::ReadyMonster(const std::shared_ptr<Data_Character_Monster>& monsterData,
-                                                   int32_t index, const Data_Team_Monster::MonsterInfo& info)
-{
-    if (!monsterData)
-        return;
-    const std::string name = std::to_string(_index) + " Monster[" + std::to_string(index) + "]_" +
-                             std::to_string(info.X) + "_" + std::to_string(info.Z);
-    ++_index;
-    engine::GameObject* object = CreateUnitObject(BattleUnitTemplates::Monster_Base, name);
-    auto* unit = object != nullptr ? object->GetComponent<BattleCharacterMonster>() : nullptr;
-    if (unit == nullptr)
-        return;
-    unit->SetSlotInfo(index, info.X, info.Z);
-    unit->Set(CharacterGroupID::Monster, CharacterGroupID::Ally, monsterData, this, false,
-              monsterData->ConditionScale());
-    unit->SetMonsterInfo(info.RewardGold, info.RewardBoxGrade, info.BossType, info.TurnEndMacro, info.TeamTurnEndMacro);
-    const float scale = monsterData->Scale();
-    object->Transform().SetLocalScale({scale, scale, scale});
-    if (info.BossType == Type_Boss::None)
-        monsterData->SetNameTag("_" + std::to_string(info.X + 1) + "/" + std::to_string(info.Z + 1) + "_" +
-                                std::to_string(_index));
-    object->Transform().SetPosition({ParkingPosition, ParkingPosition, ParkingPosition});
-    object->SetActive(false);
-    _monsterObjs[monsterData] = unit;
-    SendMessage(ID::Call_Battle_CreateMonsterInfoMacro, BattleCharacter::ToPayload(unit));
-}
-
-BattleCharacterMonster* BattleCharacterController_Stage::PreparedMonster(
-    const std::shared_ptr<Data_Character_Monster>& monsterData) const
-{
-    const auto it = _monsterObjs.find(monsterData);
-    return it == _monsterObjs.end() ? nullptr : it->second.Get();
-}
-
-void BattleCharacterController_Stage::CreateMonster(const std::shared_ptr<Data_Character_Monster>& monsterData,
-                                                    int32_t /*index*/, const Data_Team_Monster::MonsterInfo& /*info*/)
-{
-    BattleCharacterMonster* unit = PreparedMonster(monsterData);
-    if (unit == nullptr)
-        return;
-    unit->GameObject().SetActive(true);
-    unit->SetReadyMonster();
-    AddCharacter(CharacterGroupID::Monster, unit);
-    unit->ChangeState(BattleCharacter::State::Idle);
-    SendMessage(ID::Event_Battle_CreatedMonster, BattleCharacter::ToPayload(unit));
 }
 
 void BattleCharacterController_Stage::RebirthValkyrieImpl(BattleCharacter* rebirthCharacter)

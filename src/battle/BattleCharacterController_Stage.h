@@ -2,10 +2,9 @@
 // The unit spawner of stage and tutorial battles.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
-#include "battle/BattleCharacterController.h"
+#include "battle/BattleCharacterController_Waves.h"
 #include "model/Data_Team_Monster.h"
 
 class Data_Character_Monster;
@@ -18,20 +17,9 @@ class Data_Team_Valkyrie;
 /// into death records and the all-dead events: `Event_Battle_AllMonsterDead` once per phase,
 /// `Event_Battle_AllValkyrieDead` on every heroine death that leaves none alive (its
 /// listeners act on the first).
-class BattleCharacterController_Stage : public BattleCharacterController
+class BattleCharacterController_Stage : public BattleCharacterController_Waves
 {
 public:
-    static constexpr float ParkingPosition = 10000.0f;
-
-    BattleCharacter* CreateAlly(std::shared_ptr<Data_Character> characterData, int32_t index, int32_t positionX,
-                                int32_t positionZ, bool leader);
-    void ReadyMonster(const std::shared_ptr<Data_Character_Monster>& monsterData, int32_t index,
-                      const Data_Team_Monster::MonsterInfo& monsterInfo);
-    void CreateMonster(const std::shared_ptr<Data_Character_Monster>& monsterData, int32_t index,
-                       const Data_Team_Monster::MonsterInfo& monsterInfo);
-    /// The prepared unit of a monster model, or null.
-    BattleCharacterMonster* PreparedMonster(const std::shared_ptr<Data_Character_Monster>& monsterData) const;
-
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
 protected:
@@ -48,8 +36,5 @@ private:
 
     std::shared_ptr<Data_Team_Valkyrie> _allyTeamData;
     std::shared_ptr<Data_Team_Monster> _monsterTeamData;
-    int32_t _index = 0;
     bool _allMonsterDead = false;
-    // Keyed by model; the map is looked up, never walked, so its order does not matter.
-    std::map<std::shared_ptr<Data_Character_Monster>, engine::Ref<BattleCharacterMonster>> _monsterObjs;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/BattleCardHand.h"
+#include "battle/BattlePvPRound.h"
 #include "battle/CharacterGroupID.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleResultInfo.h"
@@ -192,18 +193,9 @@ void BattleCharacterTeam::OnReady(MessageID msgID, const engine::Payload& data)
     case ID::Call_PvPBattle_Ready:
         if (const auto ready = data.As<Msg_BattlePvPReady>())
         {
-            if (!ready->PvP3vs3)
-            {
-                _allyTeamData = ready->AllyTeamData;
-                _enemyTeamData = ready->EnemyTeamData;
-                break;
-            }
-            // ValueOr copies the round out: As would point into the temporary payload.
-            const int32_t round =
-                UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).ValueOr<int32_t>(0);
-            const size_t index = round >= 0 ? static_cast<size_t>(round) : 0;
-            _allyTeamData = index < ready->PvP3vs3AllyTeams.size() ? ready->PvP3vs3AllyTeams[index] : nullptr;
-            _enemyTeamData = index < ready->PvP3vs3EnemyTeams.size() ? ready->PvP3vs3EnemyTeams[index] : nullptr;
+            BattlePvPRoundTeams teams = PvPRoundTeams(*ready);
+            _allyTeamData = std::move(teams.Ally);
+            _enemyTeamData = std::move(teams.Enemy);
         }
         break;
     case ID::Call_Battle_Maze_Ready:

@@ -3,9 +3,17 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleCharacterController_Maze.h"
+#include "battle/BattleCharacterController_PvP.h"
 #include "battle/BattleCharacterController_Stage.h"
 #include "battle/BattleCharacterTargetController.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattleMazeBuffController.h"
+#include "battle/BattleMazeController.h"
+#include "battle/BattleMazeScene.h"
+#include "battle/BattlePvPController.h"
+#include "battle/BattlePvPDirectionController.h"
+#include "battle/BattlePvPScene.h"
 #include "battle/BattleStageController.h"
 #include "battle/BattleStageDirectionController.h"
 #include "battle/BattleStageScene.h"
@@ -17,18 +25,50 @@
 namespace
 {
 
+// Where each arena team stands, left and right of the middle, before the opening move.
+constexpr float PvPTeamStartX = 8.0f;
+
 std::vector<std::pair<std::string, BattleScenes::Installer>>& Installers()
 {
     static std::vector<std::pair<std::string, BattleScenes::Installer>> installers;
     return installers;
 }
 
-template <typename Team> Team* MakeTeam(const std::string& name)
+template <typename Team> Team* MakeTeam(const std::string& name, engine::GameObject* root)
 {
-    engine::GameObject* object = engine::GameObject::Create(name);
+    engine::GameObject* object = engine::GameObject::Create(name, root);
     auto* team = object->AddComponent<Team>();
     team->TeamRoot = engine::GameObject::Create(name + "Root", object);
     return team;
+}
+
+/// The scene root, named after the scene, with the camera target and its main camera.
+BattleSceneParts BeginScene(SceneName scene)
+{
+    BattleSceneParts parts;
+    parts.Scene = scene;
+    parts.Root = engine::GameObject::Create(std::string(EnumToString(scene)));
+    parts.CameraTarget = engine::GameObject::Create("CameraTarget", parts.Root);
+    auto* camera = engine::GameObject::Create("Main Camera", parts.CameraTarget)->AddComponent<engine::Camera>();
+    camera->SetMain(true);
+    return parts;
+}
+
+/// The pieces every battle scene shares after its own components: statistics, skill-use
+/// counts and target marks; then the installers.
+void EndScene(BattleSceneParts& parts,
+              const std::vector<std::pair<std::string, BattleScenes::Installer>>& installers)
+{
+    parts.Root->AddComponent<BattleStatisticsController>();
+    parts.Root->AddComponent<BattleStageSkillCheckController>();
+    auto* marks = parts.Root->AddComponent<BattleCharacterTargetController>();
+    engine::GameObject* mark = engine::GameObject::Create("TargetMark", parts.Root);
+    mark->SetActive(false);
+    marks->Target = mark;
+    parts.TargetMarks = marks;
+    for (const auto& [name, installer] : installers)
+        if (installer)
+            installer(parts);
 }
 
 } // namespace
@@ -36,6 +76,8 @@ template <typename Team> Team* MakeTeam(const std::string& name)
 void BattleScenes::Register(engine::Engine& engine)
 {
     engine.RegisterScene(std::string(EnumToString(SceneName::BattleStageScene)), &BattleScenes::BuildStageScene);
+    engine.RegisterScene(std::string(EnumToString(SceneName::BattlePvPScene)), &BattleScenes::BuildPvPScene);
+    engine.RegisterScene(std::string(EnumToString(SceneName::BattleMazeScene)), &BattleScenes::BuildMazeScene);
 }
 
 void BattleScenes::SetInstaller(std::string_view subsystem, Installer installer)
@@ -54,48 +96,85 @@ void BattleScenes::ClearInstallers()
     Installers().clear();
 }
 
-void BattleScenes::BuildStageScene(engine::Scene& /*scene*/)
+namespace
 {
-    BattleSceneParts parts;
-    parts.Scene = SceneName::BattleStageScene;
-    parts.Root = engine::GameObject::Create(std::string(EnumToString(SceneName::BattleStageScene)));
+
+/// A battle against monster waves: the spawner, the heroine and monster teams, the start text,
+/// the scene's root component, its phase driver and its staging wired to the teams.
+template <typename Registry, typename Root, typename Driver, typename Direction>
+BattleSceneParts BuildWaveScene(SceneName scene)
+{
+    BattleSceneParts parts = BeginScene(scene);
 
     // The units and teams first: the scene's own components hear the ready call after them.
-    auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)
-                         ->AddComponent<BattleCharacterController_Stage>();
-    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam");
-    auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam");
-    ally->GameObject().SetParent(parts.Root);
-    monsters->GameObject().SetParent(parts.Root);
+    auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)->AddComponent<Registry>();
+    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root);
+    auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam", parts.Root);
     registry->Ally = ally;
     registry->Monster = monsters;
     parts.Registry = registry;
     parts.AllyTeam = ally;
     parts.MonsterTeam = monsters;
 
-    parts.CameraTarget = engine::GameObject::Create("CameraTarget", parts.Root);
-    auto* camera = engine::GameObject::Create("Main Camera", parts.CameraTarget)->AddComponent<engine::Camera>();
-    camera->SetMain(true);
     engine::GameObject* startText = engine::GameObject::Create("StartText", parts.Root);
     startText->SetActive(false);
 
-    parts.StageScene = parts.Root->AddComponent<BattleStageScene>();
-    parts.PhaseDriver = parts.Root->AddComponent<BattleStageController>();
-    auto* direction = parts.Root->AddComponent<BattleStageDirectionController>();
+    parts.Root->AddComponent<Root>();
+    parts.Root->AddComponent<Driver>();
+    auto* direction = parts.Root->AddComponent<Direction>();
     direction->ValkyrieTeam = ally->TeamRoot;
     direction->MonsterTeam = monsters->TeamRoot;
     direction->CameraTarget = parts.CameraTarget;
     direction->StartText = startText;
     parts.Direction = direction;
-    parts.Root->AddComponent<BattleStatisticsController>();
-    parts.Root->AddComponent<BattleStageSkillCheckController>();
-    auto* marks = parts.Root->AddComponent<BattleCharacterTargetController>();
-    engine::GameObject* mark = engine::GameObject::Create("TargetMark", parts.Root);
-    mark->SetActive(false);
-    marks->Target = mark;
-    parts.TargetMarks = marks;
+    return parts;
+}
 
-    for (const auto& [name, installer] : Installers())
-        if (installer)
-            installer(parts);
+} // namespace
+
+void BattleScenes::BuildStageScene(engine::Scene& /*scene*/)
+{
+    BattleSceneParts parts =
+        BuildWaveScene<BattleCharacterController_Stage, BattleStageScene, BattleStageController,
+                       BattleStageDirectionController>(SceneName::BattleStageScene);
+    parts.StageScene = parts.Root->GetComponent<BattleStageScene>();
+    parts.PhaseDriver = parts.Root->GetComponent<BattleStageController>();
+    EndScene(parts, Installers());
+}
+
+void BattleScenes::BuildMazeScene(engine::Scene& /*scene*/)
+{
+    BattleSceneParts parts =
+        BuildWaveScene<BattleCharacterController_Maze, BattleMazeScene, BattleMazeController,
+                       BattleMazeDirectionController>(SceneName::BattleMazeScene);
+    parts.MazeScene = parts.Root->GetComponent<BattleMazeScene>();
+    parts.MazeDriver = parts.Root->GetComponent<BattleMazeController>();
+    parts.Root->AddComponent<BattleMazeBuffController>();
+    EndScene(parts, Installers());
+}
+
+void BattleScenes::BuildPvPScene(engine::Scene& /*scene*/)
+{
+    BattleSceneParts parts = BeginScene(SceneName::BattlePvPScene);
+
+    auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)
+                         ->AddComponent<BattleCharacterController_PvP>();
+    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root);
+    auto* enemy = MakeTeam<BattleCharacterTeam_Enemy>("EnemyTeam", parts.Root);
+    // Both teams start off the field and meet in the middle in the opening move.
+    ally->TeamRoot->Transform().SetLocalPosition({-PvPTeamStartX, 0.0f, 0.0f});
+    enemy->TeamRoot->Transform().SetLocalPosition({PvPTeamStartX, 0.0f, 0.0f});
+    registry->Ally = ally;
+    registry->Enemy = enemy;
+    parts.Registry = registry;
+    parts.AllyTeam = ally;
+    parts.EnemyTeam = enemy;
+
+    parts.PvPScene = parts.Root->AddComponent<BattlePvPScene>();
+    parts.PvPDriver = parts.Root->AddComponent<BattlePvPController>();
+    parts.PvPDriver->CharacterController = registry;
+    parts.PvPDirection = parts.Root->AddComponent<BattlePvPDirectionController>();
+    parts.PvPDirection->AllyTeam = ally->TeamRoot;
+    parts.PvPDirection->EnemyTeam = enemy->TeamRoot;
+    EndScene(parts, Installers());
 }

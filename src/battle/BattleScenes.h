@@ -15,30 +15,45 @@ class GameObject;
 class Scene;
 } // namespace engine
 
-class BattleCharacterController_Stage;
+class BattleCharacterController;
 class BattleCharacterTargetController;
 class BattleCharacterTeam;
+class BattleMazeController;
+class BattleMazeScene;
+class BattlePvPController;
+class BattlePvPDirectionController;
+class BattlePvPScene;
 class BattleStageController;
 class BattleStageDirectionController;
 class BattleStageScene;
 
 /// What a built battle scene holds, for the installers to attach to. Every pointer lives as
-/// long as the scene.
+/// long as the scene; the pieces of another kind of battle are null (a stage battle has no
+/// enemy team, an arena battle no monster team and no stage components).
 struct BattleSceneParts
 {
     SceneName Scene = SceneName::None;
     engine::GameObject* Root = nullptr; // named after the scene
     BattleStageScene* StageScene = nullptr;
     BattleStageController* PhaseDriver = nullptr;
-    BattleStageDirectionController* Direction = nullptr;
+    BattleStageDirectionController* Direction = nullptr; // the stage's or the maze's staging
+    BattleMazeScene* MazeScene = nullptr;
+    BattleMazeController* MazeDriver = nullptr;
+    BattlePvPScene* PvPScene = nullptr;
+    BattlePvPController* PvPDriver = nullptr;
+    BattlePvPDirectionController* PvPDirection = nullptr;
     BattleCharacterTargetController* TargetMarks = nullptr;
-    BattleCharacterController_Stage* Registry = nullptr;
+    BattleCharacterController* Registry = nullptr; // the scene's spawner
     BattleCharacterTeam* AllyTeam = nullptr;
     BattleCharacterTeam* MonsterTeam = nullptr;
+    BattleCharacterTeam* EnemyTeam = nullptr;
     engine::GameObject* CameraTarget = nullptr;
+
+    /// The team the heroines fight: the monsters, or the opponent's heroines.
+    BattleCharacterTeam* OpposingTeam() const { return MonsterTeam != nullptr ? MonsterTeam : EnemyTeam; }
 };
 
-/// Registers the stage battle scene's factory with the engine. The battle builds its own
+/// Registers the battle scenes' factories with the engine. The battle builds its own
 /// pieces (scene root, phase driver, staging, statistics, skill-use counts, target marks, unit
 /// registry and teams); the card hand, the presentation and any stand-ins add theirs through
 /// installers, one per subsystem, set once at start-up and run in the order they were first
@@ -54,4 +69,8 @@ public:
 
     /// The stage battle scene's factory.
     static void BuildStageScene(engine::Scene& scene);
+    /// The arena battle scene's factory (1v1 and each 3v3 round).
+    static void BuildPvPScene(engine::Scene& scene);
+    /// The maze battle scene's factory.
+    static void BuildMazeScene(engine::Scene& scene);
 };

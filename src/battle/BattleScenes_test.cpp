@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleCharacterController_PvP.h"
 #include "battle/BattleCharacterController_Stage.h"
+#include "battle/BattlePvPController.h"
+#include "battle/BattlePvPDirectionController.h"
 #include "battle/BattleCharacterTeam.h"
 #include "battle/BattleScenes.h"
 #include "battle/BattleStageDirectionController.h"
@@ -49,6 +52,34 @@ TEST_F(BattleScenesTest, InstallersAddToTheBuiltSceneInTheirOrder)
     EXPECT_NE(seen.PhaseDriver, nullptr);
     EXPECT_NE(seen.TargetMarks, nullptr);
     EXPECT_EQ(scene->RootCount(), 1u);
+}
+
+// The arena scene holds both heroine teams, no monster team, and its own scene, driver and
+// staging wired to the spawner and the teams' roots.
+TEST_F(BattleScenesTest, ArenaSceneHoldsBothHeroineTeams)
+{
+    BattleSceneParts seen;
+    BattleScenes::SetInstaller("view", [&](BattleSceneParts& parts) { seen = parts; });
+    BattleScenes::Register(*engine);
+    ASSERT_NE(engine->LoadScene("BattlePvPScene", false), nullptr);
+
+    EXPECT_EQ(seen.Scene, SceneName::BattlePvPScene);
+    ASSERT_NE(seen.Root, nullptr);
+    EXPECT_EQ(seen.Root->Name(), "BattlePvPScene");
+    ASSERT_NE(dynamic_cast<BattleCharacterController_PvP*>(seen.Registry), nullptr);
+    EXPECT_EQ(seen.MonsterTeam, nullptr);
+    EXPECT_EQ(seen.OpposingTeam(), seen.EnemyTeam);
+    EXPECT_EQ(seen.Registry->Enemy.Get(), seen.EnemyTeam);
+    ASSERT_NE(seen.PvPDriver, nullptr);
+    EXPECT_EQ(seen.PvPDriver->CharacterController, seen.Registry);
+    ASSERT_NE(seen.PvPDirection, nullptr);
+    EXPECT_EQ(seen.PvPDirection->AllyTeam.Get(), seen.AllyTeam->TeamRoot.Get());
+    EXPECT_EQ(seen.PvPDirection->EnemyTeam.Get(), seen.EnemyTeam->TeamRoot.Get());
+    EXPECT_LT(seen.AllyTeam->TeamRoot->Transform().LocalPosition().x, 0.0f);
+    EXPECT_GT(seen.EnemyTeam->TeamRoot->Transform().LocalPosition().x, 0.0f);
+    EXPECT_NE(seen.PvPScene, nullptr);
+    EXPECT_EQ(seen.StageScene, nullptr);
+    EXPECT_NE(seen.TargetMarks, nullptr);
 }
 
 } // namespace

@@ -164,6 +164,6 @@ void BattleStageDirectionController::CheckResult()
     else if (_playState == PlayState::Failure)
     {
         _playState = PlayState::End;
-        SendMessageDelay(ID::Event_Battle_GameResult_Failure, {}, ResultDelay);
+        SendMessageDelay(FailureResult, {}, ResultDelay);
     }
 }

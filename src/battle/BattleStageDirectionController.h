@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> StartText;
 
     Type_Stage StageType = Type_Stage::Story;
+    /// What a lost battle sends; the maze asks for its revival potion first.
+    MessageID FailureResult = MessageID::Event_Battle_GameResult_Failure;
 
     PlayState State() const { return _playState; }
     engine::Vector3 MovePos() const { return _movePos; }
@@ -71,4 +73,12 @@ private:
     bool _finishActionEnd = false;
     bool _move = false;
     engine::tween::Tween _scroll;
+};
+
+/// The maze's staging: the stage staging whose defeat sends Event_Battle_Maze_GameResult_Failure,
+/// so that the maze scene can offer its revival potion.
+class BattleMazeDirectionController : public BattleStageDirectionController
+{
+public:
+    BattleMazeDirectionController() { FailureResult = MessageID::Event_Battle_Maze_GameResult_Failure; }
 };

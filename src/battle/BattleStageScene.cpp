@@ -95,6 +95,11 @@ void BattleStageScene::AwakeImpl()
     SendMessageImmediate(ID::Call_InputEvent_Lock);
     SendMessage(ID::Call_Audio_StopBGM);
     _playSecond = 0.0f;
+    HandOverSceneStart();
+}
+
+void BattleStageScene::HandOverSceneStart()
+{
     Store().SetInfo(Key::ForceDay, engine::Payload(true));
     if (const auto requests = Store().GetInfo(Key::StageRequests).As<std::vector<std::shared_ptr<Data_Stage>>>();
         requests && !requests->empty())

@@ -33,6 +33,10 @@ public:
     /// 20000 or below (the stored kind is kept).
     static std::optional<Type_Battle> BattleTypeOf(const Data_Stage& stage);
 
+    /// What a battle scene hands over when it is created: day lighting forced, and the automatic
+    /// next play when stage requests are queued. The maze scene does the same.
+    static void HandOverSceneStart();
+
     int32_t PlayTime() const { return _playTime; }
     bool Restarting() const { return _restart; }
 

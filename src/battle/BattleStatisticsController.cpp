@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/BattleCharacter.h"
+#include "battle/BattlePvPRound.h"
 #include "battle/CharacterGroupID.h"
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "battle/records/Msg_BattleSkill.h"
@@ -74,16 +75,9 @@ void BattleStatisticsController::OnMessage(MessageID msgID, MessageListener* sen
     case ID::Call_PvPBattle_Ready:
         if (const auto ready = data.As<Msg_BattlePvPReady>())
         {
-            std::shared_ptr<Data_Team_Valkyrie> allies = ready->AllyTeamData;
-            std::shared_ptr<Data_Team_Enemy> enemies = ready->EnemyTeamData;
-            if (ready->PvP3vs3)
-            {
-                const int32_t round =
-                    UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).ValueOr<int32_t>(0);
-                const size_t index = round >= 0 ? static_cast<size_t>(round) : 0;
-                allies = index < ready->PvP3vs3AllyTeams.size() ? ready->PvP3vs3AllyTeams[index] : nullptr;
-                enemies = index < ready->PvP3vs3EnemyTeams.size() ? ready->PvP3vs3EnemyTeams[index] : nullptr;
-            }
+            const BattlePvPRoundTeams teams = PvPRoundTeams(*ready);
+            const std::shared_ptr<Data_Team_Valkyrie>& allies = teams.Ally;
+            const std::shared_ptr<Data_Team_Enemy>& enemies = teams.Enemy;
             _allyPower = allies ? allies->Power() : 0;
             _enemyPower = enemies ? enemies->Power() : 0;
             AddTeam(allies.get(), true);
@@ -187,20 +181,23 @@ void BattleStatisticsController::OnDeath(const engine::Payload& data)
     Info(death->Target).Dead = true;
 }
 
+Msg_BattleStaistics::IDInfo BattleStatisticsController::IDInfoOf(const std::shared_ptr<Data_Character>& fighter)
+{
+    Msg_BattleStaistics::IDInfo id;
+    if (!fighter)
+        return id;
+    id.ID = fighter->ID();
+    if (const auto* heroine = dynamic_cast<const Data_Character_Valkyrie*>(fighter.get()))
+    {
+        id.Grade = static_cast<int32_t>(heroine->Grade());
+        id.Skin = heroine->Skin;
+    }
+    return id;
+}
+
 std::shared_ptr<Msg_BattleStaistics> BattleStatisticsController::BuildRecord() const
 {
-    const auto idInfo = [](const std::shared_ptr<Data_Character>& fighter) {
-        Msg_BattleStaistics::IDInfo id;
-        if (!fighter)
-            return id;
-        id.ID = fighter->ID();
-        if (const auto* heroine = dynamic_cast<const Data_Character_Valkyrie*>(fighter.get()))
-        {
-            id.Grade = static_cast<int32_t>(heroine->Grade());
-            id.Skin = heroine->Skin;
-        }
-        return id;
-    };
+    const auto idInfo = &BattleStatisticsController::IDInfoOf;
     auto record = std::make_shared<Msg_BattleStaistics>();
     record->Time = _battleTime;
     record->IsWin = _isWin;

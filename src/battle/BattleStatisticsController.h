@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "battle/records/Msg_BattleStaistics.h"
 #include "core/MessageListener.h"
 
 class Data_Character;
 class Data_Team_Heroine;
 class Data_User;
-class Msg_BattleStaistics;
 class Msg_BattleStageSkillUseInfo;
 
 /// Counts, for every fighter of both sides, the damage it dealt and took, the healing it gave,
@@ -37,6 +37,8 @@ public:
 
     /// The record of the counts as they are now.
     std::shared_ptr<Msg_BattleStaistics> BuildRecord() const;
+    /// How the record names a fighter: id, and grade and skin of a heroine; zeros for none.
+    static Msg_BattleStaistics::IDInfo IDInfoOf(const std::shared_ptr<Data_Character>& fighter);
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 

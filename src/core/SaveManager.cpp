@@ -38,7 +38,21 @@ engine::Preferences* Prefs()
     return e ? &e->Prefs() : nullptr;
 }
 
-bool IsProtectedKey(Key key) { return key == Key::Credential; }
+// The sign-in secrets: the credential, and the guest id that signs the device's guest account
+// in (the credential is deleted at every start, so the guest id is the long-lived secret).
+bool IsProtectedKey(Key key) { return key == Key::Credential || key == Key::DID; }
+
+// Older clients kept the guest id in the plain preferences: the first read moves it into the
+// protected storage, so existing guest accounts keep working. The plain copy goes only once the
+// protected copy is durable.
+void MovePlainValueToProtected(const std::string& storedKey)
+{
+    engine::Preferences* prefs = Prefs();
+    if (prefs == nullptr || Protected()->Has(storedKey) || !prefs->HasKey(storedKey))
+        return;
+    if (Protected()->Set(storedKey, prefs->GetString(storedKey)))
+        prefs->DeleteKey(storedKey);
+}
 
 std::string DeviceKey(std::string_view name)
 {
@@ -123,7 +137,10 @@ std::string SaveManager::GetString(Key key)
 {
     const Slot slot = SlotOf(key);
     if (IsProtectedKey(key))
+    {
+        MovePlainValueToProtected(slot.key);
         return Protected()->Get(slot.key).value_or(std::string());
+    }
     engine::Preferences* prefs = Prefs();
     return prefs ? prefs->GetString(slot.key) : std::string();
 }
@@ -147,6 +164,7 @@ int32_t SaveManager::GetInt(Key key, int32_t defalutValue)
     const Slot slot = SlotOf(key);
     if (IsProtectedKey(key))
     {
+        MovePlainValueToProtected(slot.key);
         auto text = Protected()->Get(slot.key);
         return text ? ParseInt(*text).value_or(defalutValue) : defalutValue;
     }
@@ -158,7 +176,10 @@ bool SaveManager::HasKey(Key key)
 {
     const Slot slot = SlotOf(key);
     if (IsProtectedKey(key))
+    {
+        MovePlainValueToProtected(slot.key);
         return Protected()->Has(slot.key);
+    }
     engine::Preferences* prefs = Prefs();
     return prefs && prefs->HasKey(slot.key);
 }
@@ -169,6 +190,9 @@ void SaveManager::DeleteKey(Key key)
     if (IsProtectedKey(key))
     {
         Protected()->Delete(slot.key);
+        // A plain copy left by an older client would come back on the next read.
+        if (engine::Preferences* prefs = Prefs())
+            prefs->DeleteKey(slot.key);
         return;
     }
     if (engine::Preferences* prefs = Prefs())

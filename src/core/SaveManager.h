@@ -112,8 +112,9 @@ class SecureStorage;
 /// per-user writes are dropped and per-user reads give their defaults. Lists are one text
 /// whose items are joined with "#".
 ///
-/// `Credential` is a secret: it lives in the protected storage (platform::SecureStorage)
-/// under the same stored key, never in the plain preference store.
+/// `Credential` and `DID` (the guest id) are secrets: they live in the protected storage
+/// (platform::SecureStorage) under the same stored key, never in the plain preference store.
+/// A value an older client left in the plain store is moved to the protected one on first use.
 ///
 /// Main thread only. Without a running engine, reads give their defaults and writes are
 /// dropped.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Preferences.h"
 #include "engine/testing/EngineFixture.h"
@@ -61,7 +64,7 @@ TEST_F(SaveManagerTest, DeviceAndUserScopesStayApartAcrossAUserSwitch)
         EXPECT_EQ(SaveManager::IsDeviceKey(entry.value), device);
         EXPECT_EQ(SaveManager::GetInt(entry.value, -1), device ? 100 + static_cast<int>(entry.value) : -1);
         EXPECT_EQ(SaveManager::HasKey(entry.value), device);
-        if (entry.value != Key::Credential)
+        if (entry.value != Key::Credential && entry.value != Key::DID)
             EXPECT_EQ(prefs().HasKey((device ? "kqml_v6" : "1") + std::string(entry.name)), true);
     }
 
@@ -159,6 +162,37 @@ TEST_F(SaveManagerTest, CredentialLivesInTheProtectedStorageOnly)
     SaveManager::DeleteKey(Key::Credential);
     EXPECT_FALSE(SaveManager::HasKey(Key::Credential));
     EXPECT_EQ(SaveManager::GetString(Key::Credential), "");
+}
+
+TEST_F(SaveManagerTest, GuestIdIsProtectedAndAnOlderPlainCopyMovesOnce)
+{
+    SaveManager::SetString(Key::DID, "guest-1");
+    EXPECT_FALSE(prefs().HasKey("kqml_v6DID"));
+    EXPECT_EQ(SaveManager::ProtectedStorage().Get("kqml_v6DID"), "guest-1");
+
+    // An older client's plain value, and a protected store that has none: the first read
+    // moves it, whichever operation reads.
+    using Read = std::function<void()>;
+    const std::vector<std::pair<const char*, Read>> reads = {
+        {"GetString", [] { EXPECT_EQ(SaveManager::GetString(Key::DID), "guest-old"); }},
+        {"HasKey", [] { EXPECT_TRUE(SaveManager::HasKey(Key::DID)); }},
+        {"GetInt", [] { EXPECT_EQ(SaveManager::GetInt(Key::DID, 5), 5); }},
+    };
+    for (const auto& [name, read] : reads)
+    {
+        SCOPED_TRACE(name);
+        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+        prefs().SetString("kqml_v6DID", "guest-old");
+        read();
+        EXPECT_FALSE(prefs().HasKey("kqml_v6DID"));
+        EXPECT_EQ(SaveManager::ProtectedStorage().Get("kqml_v6DID"), "guest-old");
+    }
+    // A protected value wins over a plain one, which is left alone.
+    prefs().SetString("kqml_v6DID", "guest-stale");
+    EXPECT_EQ(SaveManager::GetString(Key::DID), "guest-old");
+    SaveManager::DeleteKey(Key::DID);
+    EXPECT_FALSE(SaveManager::HasKey(Key::DID));
+    EXPECT_FALSE(prefs().HasKey("kqml_v6DID"));
 }
 
 TEST_F(SaveManagerTest, ValueOfAnotherKindReadsAsTheDefault)

@@ -96,8 +96,8 @@ Data_User::~Data_User() = default;
 void Data_User::SetLoginData(const Network::UserInfo& loginData)
 {
     SetPvP3vs3Info(loginData.group_pvp_user);
-    if (loginData.developer)
-        SaveManager::SetInt(SaveManager::Key::Developer, 1);
+    // Written both ways: an account that lost its developer mark must lose the maintenance pass.
+    SaveManager::SetInt(SaveManager::Key::Developer, loginData.developer ? 1 : 0);
     SaveManager::SetInt(SaveManager::Key::Lobby_Character, loginData.profile_hero_id);
     SaveManager::SetInt(SaveManager::Key::Lobby_Character_Skin, loginData.profile_hero_skin_id);
 

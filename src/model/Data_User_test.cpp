@@ -351,17 +351,22 @@ TEST_F(DataUserTest, LoginWithoutOptionalMembersKeepsTheInitialValues)
     EXPECT_EQ(Sounds(), 0u);
 }
 
-TEST_F(DataUserTest, LoginWithoutDeveloperFlagLeavesTheSetting)
+TEST_F(DataUserTest, LoginWritesTheDeveloperMarkBothWays)
 {
-    SaveManager::SetInt(Key::Developer, 1);
-    auto reply = LoginReply();
-    reply.developer = false;
-    Data_User user;
-    user.SetLoginData(reply);
-    EXPECT_EQ(SaveManager::GetInt(Key::Developer, 0), 1) << "never cleared";
-    SaveManager::DeleteKey(Key::Developer);
-    user.SetLoginData(reply);
-    EXPECT_FALSE(SaveManager::HasKey(Key::Developer));
+    // An account that lost its developer mark loses the maintenance pass at its next login.
+    struct Case
+    {
+        bool developer;
+        int32_t stored;
+    };
+    for (const Case c : {Case{true, 1}, Case{false, 0}, Case{true, 1}})
+    {
+        auto reply = LoginReply();
+        reply.developer = c.developer;
+        Data_User user;
+        user.SetLoginData(reply);
+        EXPECT_EQ(SaveManager::GetInt(Key::Developer, -1), c.stored) << c.developer;
+    }
 }
 
 TEST_F(DataUserTest, LoginRecordsOfUnknownFormationsAreSkipped)

@@ -79,3 +79,24 @@ void TutorialDataManager::SendTutorials()
     packet->RequestData()->tutorials = _checkTutorials;
     MessageManager::SendMessage(MessageID::Request_Net_Packet, packet);
 }
+
+bool TutorialDataManager::InitFirstTutorial(int32_t checkId)
+{
+    int32_t highest = 0;
+    for (const int32_t id : _checkTutorials)
+        if (id > 1000)
+            highest = std::max(highest, id);
+    if (highest == 0)
+    {
+        FirstTutorialType = static_cast<int32_t>(ID_FirstTutorial::Stage1);
+        return true;
+    }
+    FirstTutorialType = std::max(highest - 1000, checkId);
+    return false;
+}
+
+bool TutorialDataManager::CheckFirstTutorial() const
+{
+    return FirstTutorialType >= static_cast<int32_t>(ID_FirstTutorial::Stage1) &&
+           FirstTutorialType < static_cast<int32_t>(ID_FirstTutorial::End);
+}

@@ -57,6 +57,14 @@ public:
     /// and the flags as they are, so that two groups run as one. Ids below 1 are ignored.
     void Add(int32_t id);
 
+    /// Picks the first-play group to play next from the completed ids: the highest id above
+    /// 1000, minus 1000, at least `checkId`; group 1 when there is none. True when it picked
+    /// group 1 that way, so the first-play tutorial starts from its beginning (the caller
+    /// reports that start).
+    bool InitFirstTutorial(int32_t checkId);
+    /// Whether a first-play group (1 to 7) is still to play.
+    bool CheckFirstTutorial() const;
+
     bool IsTutorialPlay = false;
     /// The first-play group to play next (an `ID_FirstTutorial`); 0 before login.
     int32_t FirstTutorialType = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/SaveManager.h"
 #include "engine/testing/EngineFixture.h"
 #include "model/testing/ModelTables.h"
@@ -104,3 +107,35 @@ TEST_F(TutorialDeviceMarkerTest, AnOpeningMarkedOnTheDeviceIsCarriedIntoTheProgr
 }
 
 } // namespace
+
+TEST(TutorialDataManagerFirstTutorial, TheHighestFirstPlayMarkPicksTheNextGroup)
+{
+    struct Case
+    {
+        std::vector<int32_t> completed;
+        int32_t checkId;
+        int32_t group;      // FirstTutorialType
+        bool fromStart;     // the first-play tutorial starts from its beginning
+        bool due;           // CheckFirstTutorial
+    };
+    const Case cases[] = {
+        {{}, 0, 1, true, true},                  // a new player
+        {{5, 105, 1000}, 0, 1, true, true},      // no mark above 1000
+        {{1003, 1001}, 0, 3, false, true},       // the highest mark wins
+        {{1002}, 4, 4, false, true},             // at least the id asked for
+        {{1007}, 0, 7, false, true},             // the last group still to play
+        {{1008, 1003}, 0, 8, false, false},      // the first play is over
+    };
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.group);
+        tutorials.SetTutorials(c.completed);
+        EXPECT_EQ(tutorials.InitFirstTutorial(c.checkId), c.fromStart);
+        EXPECT_EQ(tutorials.FirstTutorialType, c.group);
+        EXPECT_EQ(tutorials.CheckFirstTutorial(), c.due);
+    }
+    tutorials.SetTutorials({});
+    tutorials.FirstTutorialType = 0;
+    EXPECT_FALSE(tutorials.CheckFirstTutorial()) << "nothing is due before login";
+}

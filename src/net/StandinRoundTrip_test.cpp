@@ -1,5 +1,5 @@
-// Every call of the settings, sign-in, heroine, progress, adventure, mission, gift and vault
-// areas posted through the request queue to the stand-in game server, in an order in which
+// Every call of the settings, sign-in, heroine, progress, adventure, mission, gift, vault,
+// workshop, guild, arena, shop, summon, bingo, ranking and race areas posted through the request queue to the stand-in game server, in an order in which
 // each is allowed, and its reply read into its record without an error line.
 
 #include "net/NetworkController.h"
@@ -22,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/AccountInfo.h"
+#include "net/BingoInfo.h"
 #include "net/Packet_AccountApple.h"
 #include "net/Packet_AccountAppleBind.h"
 #include "net/Packet_AccountFacebook.h"
@@ -29,7 +30,22 @@
 #include "net/Packet_AccountGoogle.h"
 #include "net/Packet_AccountGoogleBind.h"
 #include "net/Packet_Achievements.h"
+#include "net/Packet_ArenaBattle.h"
+#include "net/Packet_ArenaBattleComplete.h"
+#include "net/Packet_ArenaBattleQuick.h"
+#include "net/Packet_ArenaBattleRevenge.h"
+#include "net/Packet_ArenaEnemies.h"
+#include "net/Packet_ArenaHistories.h"
+#include "net/Packet_ArenaSeasonReward.h"
+#include "net/Packet_ArenaTeams.h"
+#include "net/Packet_ArenaTicket.h"
+#include "net/Packet_ArenaUser.h"
 #include "net/Packet_AstronReward.h"
+#include "net/Packet_Bingo.h"
+#include "net/Packet_BingoComplete.h"
+#include "net/Packet_BingoReset.h"
+#include "net/Packet_BingoSelectCom.h"
+#include "net/Packet_BingoSelectUser.h"
 #include "net/Packet_BuildingReward.h"
 #include "net/Packet_BuildingsFree.h"
 #include "net/Packet_DungeonBuffReset.h"
@@ -43,14 +59,41 @@
 #include "net/Packet_EventMissionAllReceive.h"
 #include "net/Packet_EventMissions.h"
 #include "net/Packet_FormationExpUpgrade.h"
+#include "net/Packet_Gacha.h"
+#include "net/Packet_GachaCustomGroup.h"
+#include "net/Packet_GachaCustomReset.h"
+#include "net/Packet_GachaFree.h"
+#include "net/Packet_GachaFree2.h"
+#include "net/Packet_GachaPoint.h"
+#include "net/Packet_Gachas.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_GameEvents.h"
 #include "net/Packet_GetVaults.h"
 #include "net/Packet_GiftList.h"
 #include "net/Packet_GiftReceive.h"
 #include "net/Packet_GoalPoint.h"
+#include "net/Packet_GroupArenaBattleComplete.h"
+#include "net/Packet_GroupArenaBattleStart.h"
+#include "net/Packet_GroupArenaDailyReward.h"
+#include "net/Packet_GroupArenaEnemies.h"
+#include "net/Packet_GroupArenaGradeReward.h"
+#include "net/Packet_GroupArenaHistories.h"
+#include "net/Packet_GroupArenaRevenge.h"
+#include "net/Packet_GroupArenaTeams.h"
+#include "net/Packet_GroupArenaTicket.h"
+#include "net/Packet_GroupArenaUser.h"
+#include "net/Packet_GroupArenaWeeklyReward.h"
 #include "net/Packet_Guest.h"
+#include "net/Packet_GuildAttendance.h"
 #include "net/Packet_GuildDailyMission.h"
+#include "net/Packet_GuildDonation.h"
+#include "net/Packet_GuildMissionReward.h"
+#include "net/Packet_GuildRaidBuffs.h"
+#include "net/Packet_GuildRaidDonation.h"
+#include "net/Packet_GuildRaidGuildPointRewards.h"
+#include "net/Packet_GuildRaidPointRewards.h"
+#include "net/Packet_GuildRaidStagecomplete.h"
+#include "net/Packet_GuildToken.h"
 #include "net/Packet_HeroAwake.h"
 #include "net/Packet_HeroAwakeReward.h"
 #include "net/Packet_HeroConsumable.h"
@@ -63,14 +106,41 @@
 #include "net/Packet_HeroesSell.h"
 #include "net/Packet_HeroesSkin.h"
 #include "net/Packet_HeroesUpgrade.h"
+#include "net/Packet_HouseReward.h"
+#include "net/Packet_HouseRunes.h"
+#include "net/Packet_ItemSell.h"
+#include "net/Packet_ItemUse.h"
 #include "net/Packet_LevelReward.h"
 #include "net/Packet_Login.h"
 #include "net/Packet_Name.h"
 #include "net/Packet_Notices.h"
 #include "net/Packet_ProfileHero.h"
 #include "net/Packet_ProfileMessage.h"
+#include "net/Packet_RankingArena.h"
+#include "net/Packet_RankingAttackPower.h"
+#include "net/Packet_RankingsGroupArena.h"
+#include "net/Packet_ResearchBreakHero.h"
+#include "net/Packet_ResearchBreakHeroReward.h"
+#include "net/Packet_ResearchHero.h"
+#include "net/Packet_ResearchHeroComplete.h"
+#include "net/Packet_ResearchHeroCompleteAll.h"
+#include "net/Packet_ResearchHeroFree.h"
+#include "net/Packet_ResearchHeroGet.h"
+#include "net/Packet_ResearchHeroSlotUnlock.h"
 #include "net/Packet_ResearchSkill.h"
+#include "net/Packet_RudolfRace.h"
+#include "net/Packet_RudolfRaceReward.h"
 #include "net/Packet_Setting.h"
+#include "net/Packet_ShopEvent.h"
+#include "net/Packet_ShopEventPoint.h"
+#include "net/Packet_ShopExchange.h"
+#include "net/Packet_ShopExchangeItem.h"
+#include "net/Packet_ShopGeneral.h"
+#include "net/Packet_ShopPCashToCash.h"
+#include "net/Packet_ShopPCashToGold.h"
+#include "net/Packet_ShopPCashToHeart.h"
+#include "net/Packet_ShopRandom.h"
+#include "net/Packet_ShopRandomInfo.h"
 #include "net/Packet_StageComplete.h"
 #include "net/Packet_StageFree.h"
 #include "net/Packet_StageInfo.h"
@@ -95,6 +165,7 @@
 #include "net/Packet_UserEmergency.h"
 #include "net/Packet_UserLevelPremiumReward.h"
 #include "net/Packet_UserLogout.h"
+#include "net/Packet_UserRankingReward.h"
 #include "net/Packet_UserStories.h"
 #include "net/Packet_UserSubscriptions.h"
 #include "net/Packet_UserTutorials.h"
@@ -107,6 +178,7 @@
 #include "net/Packet_WorldReward.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/Packet_WorldSearchStart.h"
+#include "net/TeamInfo.h"
 #include "net/testing/StandinServerProcess.h"
 #include "platform/SecureStorage.h"
 
@@ -127,7 +199,22 @@ struct Trip
     std::string towerToken;
     std::string giftId;
     std::string vaultId;
+    std::string arenaEnemy;
+    std::string arenaToken;
+    std::string groupEnemy;
+    std::string groupToken;
+    int32_t randomShopEntry = 0;
+    int32_t closedBingoSlot = -1;
 };
+
+// The first closed box of a bingo board; -1 when every box is open.
+int32_t ClosedSlot(const BingoInfo& board)
+{
+    for (size_t i = 0; i < board.slots.size(); ++i)
+        if (board.slots[i].state == 0)
+            return static_cast<int32_t>(i);
+    return -1;
+}
 
 // One call: the packet as its sender fills it, whether its reply record was read, and what
 // the sender keeps of the reply.
@@ -188,7 +275,7 @@ protected:
         // The server data of the stand-in's own tests: an account that can afford every call.
         server = std::make_unique<net_testing::StandinServerProcess>(
             GC_STANDIN_SERVER, Key, Iv,
-            std::vector<std::string>{"--content", GC_STANDIN_TESTDATA "/server", "--developer"});
+            std::vector<std::string>{"--content", GC_STANDIN_TESTDATA "/server", "--developer", "--seed", "7"});
         NetworkController::Settings settings;
         settings.serverLive = server->Base();
         settings.serverBeta = "https://beta.invalid";
@@ -244,7 +331,7 @@ protected:
     BusRecorder* recorder = nullptr;
 };
 
-TEST_F(StandinRoundTripTest, EveryCallIsAnsweredAndReadIntoItsRecord)
+TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
 {
     Trip trip;
     const std::vector<int32_t> team = {1001, 1002, 1003, 0};
@@ -384,6 +471,130 @@ TEST_F(StandinRoundTripTest, EveryCallIsAnsweredAndReadIntoItsRecord)
                                [&trip](auto& p) { trip.vaultId = p.ResponseData()->vaults.at(0)._id; }),
         // The fixture's vault id holds "/", "?" and "%": the path carries it encoded.
         Call<Packet_Vaults>(98, [&trip] { return std::make_shared<Packet_Vaults>(trip.vaultId); }),
+        Call<Packet_ResearchHeroGet>(70, New<Packet_ResearchHeroGet>()),
+        Call<Packet_ResearchHeroSlotUnlock>(75, New<Packet_ResearchHeroSlotUnlock>(), [](auto& p) { p.RequestData()->index = 2; }),
+        Call<Packet_ResearchHero>(71, New<Packet_ResearchHero>(), [](auto& p) {
+            p.RequestData()->index = 0;
+            p.RequestData()->reagent_counts = {10, 0, 0};
+        }),
+        Call<Packet_ResearchHeroFree>(72, New<Packet_ResearchHeroFree>(), [](auto& p) { p.RequestData()->index = 0; }),
+        Call<Packet_ResearchHeroComplete>(73, New<Packet_ResearchHeroComplete>(), [](auto& p) { p.RequestData()->index = 0; }),
+        Call<Packet_ResearchHeroCompleteAll>(74, New<Packet_ResearchHeroCompleteAll>()),
+        Call<Packet_ResearchBreakHero>(76, New<Packet_ResearchBreakHero>(), [](auto& p) {
+            p.RequestData()->hero_id = 1002;
+            p.RequestData()->amount = 2;
+        }),
+        Call<Packet_ResearchBreakHeroReward>(77, New<Packet_ResearchBreakHeroReward>()),
+        Call<Packet_HouseRunes>(78, New<Packet_HouseRunes>(111)),
+        Call<Packet_HouseReward>(79, New<Packet_HouseReward>(), [](auto& p) {
+            p.RequestData()->faction = 1;
+            p.RequestData()->page = 1;
+        }),
+        Call<Packet_ItemSell>(80, New<Packet_ItemSell>(), [](auto& p) { p.RequestData()->items = {Item(1, 1)}; }),
+        Call<Packet_ItemUse>(81, New<Packet_ItemUse>(2000), [](auto& p) { p.RequestData()->quantity = 1; }),
+
+        Call<Packet_GuildToken>(99, New<Packet_GuildToken>()),
+        Call<Packet_GuildAttendance>(100, New<Packet_GuildAttendance>()),
+        Call<Packet_GuildMissionReward>(101, New<Packet_GuildMissionReward>()),
+        Call<Packet_GuildDonation>(102, New<Packet_GuildDonation>(2)),
+        Call<Packet_GuildRaidBuffs>(103, New<Packet_GuildRaidBuffs>(1)),
+        // 70 raid tickets and the third stage reach both point rewards below.
+        Call<Packet_GuildRaidDonation>(104, New<Packet_GuildRaidDonation>(), [](auto& p) { p.RequestData()->items = {Item(10005, 70)}; }),
+        Call<Packet_GuildRaidStagecomplete>(105, New<Packet_GuildRaidStagecomplete>(3), [](auto& p) { p.RequestData()->playtime = 95; }),
+        Call<Packet_GuildRaidPointRewards>(106, New<Packet_GuildRaidPointRewards>(1000)),
+        Call<Packet_GuildRaidGuildPointRewards>(107, New<Packet_GuildRaidGuildPointRewards>(10000)),
+
+        Call<Packet_ArenaUser>(108, New<Packet_ArenaUser>()),
+        Call<Packet_ArenaEnemies>(110, New<Packet_ArenaEnemies>(), {},
+                                  [&trip](auto& p) { trip.arenaEnemy = p.ResponseData()->pvp_user->enemies.at(0).user_id; }),
+        Call<Packet_ArenaTeams>(111, New<Packet_ArenaTeams>("defense"), [team](auto& p) { p.RequestData()->team->hero_ids = team; }),
+        Call<Packet_ArenaBattle>(112, New<Packet_ArenaBattle>(), [&trip](auto& p) { p.RequestData()->enemy_id = trip.arenaEnemy; },
+                                 [&trip](auto& p) { trip.arenaToken = p.ResponseData()->pvp_user->token; }),
+        // A lost fight, which the revenge answers.
+        Call<Packet_ArenaBattleComplete>(114, New<Packet_ArenaBattleComplete>(), [&trip](auto& p) {
+            p.RequestData()->star = 0;
+            p.RequestData()->playtime = 61;
+            p.RequestData()->token = trip.arenaToken;
+            p.RequestData()->custom = R"({"turns":7})";
+        }),
+        Call<Packet_ArenaHistories>(109, New<Packet_ArenaHistories>()),
+        Call<Packet_ArenaBattleRevenge>(113, New<Packet_ArenaBattleRevenge>(), [&trip](auto& p) { p.RequestData()->enemy_id = trip.arenaEnemy; }),
+        Call<Packet_ArenaTicket>(116, New<Packet_ArenaTicket>()),
+        Call<Packet_ArenaBattleQuick>(115, New<Packet_ArenaBattleQuick>(), [&trip](auto& p) { p.RequestData()->enemy_id = trip.arenaEnemy; }),
+        Call<Packet_ArenaSeasonReward>(117, New<Packet_ArenaSeasonReward>()),
+
+        Call<Packet_GroupArenaUser>(118, New<Packet_GroupArenaUser>()),
+        Call<Packet_GroupArenaEnemies>(120, New<Packet_GroupArenaEnemies>(), {}, [&trip](auto& p) {
+            trip.groupEnemy = p.ResponseData()->group_pvp_user->enemies.at(0).user_id;
+        }),
+        Call<Packet_GroupArenaTeams>(121, New<Packet_GroupArenaTeams>("attack"), [team](auto& p) {
+            TeamInfo slot;
+            slot.hero_ids = team;
+            p.RequestData()->teams = {slot, slot, slot};
+        }),
+        Call<Packet_GroupArenaBattleStart>(122, New<Packet_GroupArenaBattleStart>(),
+                                           [&trip](auto& p) { p.RequestData()->enemy_id = trip.groupEnemy; },
+                                           [&trip](auto& p) { trip.groupToken = p.ResponseData()->group_pvp_user->token; }),
+        // One round of three won: a lost fight.
+        Call<Packet_GroupArenaBattleComplete>(124, New<Packet_GroupArenaBattleComplete>(), [&trip](auto& p) {
+            p.RequestData()->star = 1;
+            p.RequestData()->playtime = 140;
+            p.RequestData()->token = trip.groupToken;
+            p.RequestData()->custom = R"([{"round":1},{"round":2},{"round":3}])";
+        }),
+        Call<Packet_GroupArenaHistories>(119, New<Packet_GroupArenaHistories>()),
+        Call<Packet_GroupArenaRevenge>(123, New<Packet_GroupArenaRevenge>(), [&trip](auto& p) { p.RequestData()->enemy_id = trip.groupEnemy; }),
+        Call<Packet_GroupArenaTicket>(125, New<Packet_GroupArenaTicket>()),
+        Call<Packet_GroupArenaDailyReward>(126, New<Packet_GroupArenaDailyReward>()),
+        Call<Packet_GroupArenaWeeklyReward>(127, New<Packet_GroupArenaWeeklyReward>()),
+        Call<Packet_GroupArenaGradeReward>(128, New<Packet_GroupArenaGradeReward>()),
+
+        Call<Packet_ShopGeneral>(129, New<Packet_ShopGeneral>(11)),
+        Call<Packet_ShopExchangeItem>(131, New<Packet_ShopExchangeItem>(1), [](auto& p) { p.RequestData()->count = 2; }),
+        Call<Packet_ShopExchange>(132, New<Packet_ShopExchange>(1), [](auto& p) { p.RequestData()->count = 1; }),
+        // Three of the event shop's third goods fill its gauge past the first step.
+        Call<Packet_ShopEvent>(133, New<Packet_ShopEvent>(3), [](auto& p) { p.RequestData()->count = 3; }),
+        Call<Packet_ShopEventPoint>(134, New<Packet_ShopEventPoint>()),
+        Call<Packet_ShopRandomInfo>(135, New<Packet_ShopRandomInfo>(), {},
+                                    [&trip](auto& p) { trip.randomShopEntry = p.ResponseData()->random_shop->items.at(0).data_id; }),
+        Call<Packet_ShopRandom>(136, [&trip] { return std::make_shared<Packet_ShopRandom>(trip.randomShopEntry); },
+                                [](auto& p) { p.RequestData()->count = 1; }),
+        Call<Packet_ShopPCashToCash>(137, New<Packet_ShopPCashToCash>(), [](auto& p) { p.RequestData()->amount = 2; }),
+        Call<Packet_ShopPCashToGold>(138, New<Packet_ShopPCashToGold>(), [](auto& p) { p.RequestData()->amount = 2; }),
+        Call<Packet_ShopPCashToHeart>(139, New<Packet_ShopPCashToHeart>(), [](auto& p) { p.RequestData()->amount = 2; }),
+
+        Call<Packet_Gachas>(140, New<Packet_Gachas>()),
+        Call<Packet_GachaCustomGroup>(141, New<Packet_GachaCustomGroup>(2), [](auto& p) { p.RequestData()->custom_group = 1; }),
+        Call<Packet_GachaCustomReset>(142, New<Packet_GachaCustomReset>(2)),
+        Call<Packet_Gacha>(143, New<Packet_Gacha>(1), [](auto& p) { p.RequestData()->count = 10; }),
+        Call<Packet_GachaFree>(144, New<Packet_GachaFree>(1)),
+        Call<Packet_GachaFree2>(145, New<Packet_GachaFree2>(1)),
+        Call<Packet_GachaPoint>(146, New<Packet_GachaPoint>(), [](auto& p) { p.RequestData()->count = 1; }),
+
+        Call<Packet_Bingo>(147, New<Packet_Bingo>()),
+        Call<Packet_BingoSelectCom>(148, New<Packet_BingoSelectCom>(), {},
+                                    [&trip](auto& p) { trip.closedBingoSlot = ClosedSlot(*p.ResponseData()->bingo); }),
+        // The player opens a box the server left closed, then the rest of the board.
+        Call<Packet_BingoSelectUser>(149, New<Packet_BingoSelectUser>(),
+                                     [&trip](auto& p) { p.RequestData()->slot_index = trip.closedBingoSlot; },
+                                     [this](auto& p) {
+                                         for (int32_t slot = ClosedSlot(*p.ResponseData()->bingo); slot >= 0;)
+                                         {
+                                             auto next = std::make_shared<Packet_BingoSelectUser>();
+                                             next->RequestData()->slot_index = slot;
+                                             ASSERT_TRUE(Answered(next));
+                                             ASSERT_EQ(next->ResponseCode, 0);
+                                             slot = ClosedSlot(*next->ResponseData()->bingo);
+                                         }
+                                     }),
+        Call<Packet_BingoComplete>(151, New<Packet_BingoComplete>()),
+        Call<Packet_BingoReset>(150, New<Packet_BingoReset>()),
+        Call<Packet_RankingAttackPower>(152, New<Packet_RankingAttackPower>()),
+        Call<Packet_UserRankingReward>(153, New<Packet_UserRankingReward>()),
+        Call<Packet_RankingArena>(154, New<Packet_RankingArena>()),
+        Call<Packet_RankingsGroupArena>(155, New<Packet_RankingsGroupArena>()),
+        Call<Packet_RudolfRace>(156, New<Packet_RudolfRace>()),
+        Call<Packet_RudolfRaceReward>(157, New<Packet_RudolfRaceReward>(2)),
         Call<Packet_UserLogout>(13, New<Packet_UserLogout>()),
     };
 
@@ -402,10 +613,10 @@ TEST_F(StandinRoundTripTest, EveryCallIsAnsweredAndReadIntoItsRecord)
         step.after(*packet);
     }
     EXPECT_EQ(recorder->Count(M::Response_Net_Error), 0u);
-    // Every call of ids 1 to 69 (49 is unused) and 82 to 98, once.
+    // Every call of ids 1 to 157 (49 and 130 are unused), once.
     std::set<int32_t> expected;
-    for (int32_t id = 1; id <= 98; ++id)
-        if (id != 49 && (id <= 69 || id >= 82))
+    for (int32_t id = 1; id <= 157; ++id)
+        if (id != 49 && id != 130)
             expected.insert(id);
 #if !defined(GC_DEV_TOOLS)
     expected.erase(50);

@@ -1,6 +1,7 @@
 #include "platform/Crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <cstring>
@@ -146,6 +147,26 @@ std::optional<std::string> Crypto::Base64Decode(std::string_view text)
     }
     out.resize(written - padding);
     return out;
+}
+
+std::optional<std::string> Crypto::RandomUuid()
+{
+    unsigned char bytes[16];
+    if (RAND_bytes(bytes, sizeof bytes) != 1)
+        return std::nullopt;
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40); // version 4
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (size_t i = 0; i < sizeof bytes; ++i)
+    {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            text += '-';
+        text += Hex[bytes[i] >> 4];
+        text += Hex[bytes[i] & 0x0F];
+    }
+    return text;
 }
 
 } // namespace platform

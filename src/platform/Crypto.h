@@ -34,6 +34,10 @@ public:
     /// ignored (a downloaded text may end in a line feed); anything else that is not
     /// Base64, including padding in the middle, gives nullopt.
     static std::optional<std::string> Base64Decode(std::string_view text);
+
+    /// A random version-4 UUID from the cryptographic random source, in its 36-character
+    /// lower-case hyphenated form; nullopt when the source fails.
+    static std::optional<std::string> RandomUuid();
 };
 
 } // namespace platform

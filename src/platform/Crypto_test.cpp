@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 
 namespace
@@ -106,3 +108,26 @@ TEST(Crypto, AesRefusesBadSizesAndBadPadding)
 }
 
 } // namespace
+
+TEST(Crypto, RandomUuidIsAVersion4UuidInLowerCase)
+{
+    std::set<std::string> seen;
+    for (int i = 0; i < 64; ++i)
+    {
+        const std::optional<std::string> uuid = platform::Crypto::RandomUuid();
+        ASSERT_TRUE(uuid);
+        ASSERT_EQ(uuid->size(), 36u);
+        for (size_t c = 0; c < uuid->size(); ++c)
+        {
+            const char ch = (*uuid)[c];
+            if (c == 8 || c == 13 || c == 18 || c == 23)
+                EXPECT_EQ(ch, '-') << *uuid;
+            else
+                EXPECT_TRUE((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f')) << *uuid;
+        }
+        EXPECT_EQ((*uuid)[14], '4') << *uuid;
+        EXPECT_NE(std::string("89ab").find((*uuid)[19]), std::string::npos) << *uuid;
+        seen.insert(*uuid);
+    }
+    EXPECT_EQ(seen.size(), 64u);
+}

@@ -13,6 +13,7 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Base.h"
 #include "net/Packet_GameContens.h"
+#include "net/Packet_Setting.h"
 #include "net/Packet_UserLogout.h"
 
 namespace
@@ -127,8 +128,14 @@ void UserController::OnMessage(MessageID msgID, MessageListener* sender, const e
     case MessageID::Event_Logo_DirectionEnd:
         _init = true;
         break;
+    case MessageID::Event_Intro_OnClick_TouchToStart:
+        OnTouchToStart();
+        break;
+    case MessageID::Call_Game_Reset:
+        OnGameReset();
+        break;
     default:
-        // The sign-in, reset and daily re-sync messages belong to the login sequence.
+        // The daily re-sync messages belong to the daily re-sync.
         break;
     }
 }
@@ -168,15 +175,80 @@ void UserController::OnPacket_ValkyrieManagement(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP3vs3(const Network::Packet_Base&) {}
 void UserController::OnPacket_Achievement(const Network::Packet_Base&) {}
-void UserController::OnPacket_Shop(const Network::Packet_Base&) {}
 void UserController::OnPacket_Gacha(const Network::Packet_Base&) {}
-void UserController::OnPacket_Event(const Network::Packet_Base&) {}
-void UserController::OnPacket_Dungeon(const Network::Packet_Base&) {}
 
 bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet)
 {
+    using Network::PacketID;
     switch (packet->PacketID)
     {
+    case PacketID::Setting:
+        if (auto setting = std::dynamic_pointer_cast<Network::Packet_Setting>(packet); setting && setting->ResponseData())
+            return OnServerSetting(*setting->ResponseData());
+        break;
+    case PacketID::GameContens:
+    case PacketID::Notices:
+    case PacketID::Guest:
+    case PacketID::AccountGoogle:
+    case PacketID::AccountGoogleBind:
+    case PacketID::AccountApple:
+    case PacketID::AccountAppleBind:
+    case PacketID::AccountFacebook:
+    case PacketID::AccountFacebookBind:
+    case PacketID::Login:
+    case PacketID::Heroes:
+    case PacketID::StageInfo:
+    case PacketID::UserAttendances:
+    case PacketID::Achievements:
+    case PacketID::EventMissions:
+        ApplyLoginPacket(packet);
+        break;
+    case PacketID::Name:
+    case PacketID::ProfileHero:
+    case PacketID::ProfileMessage:
+    case PacketID::LevelReward:
+    case PacketID::UserLevelPremiumReward:
+    case PacketID::AstronReward:
+    case PacketID::UserWalcomBackReward:
+    case PacketID::UserStories:
+    case PacketID::UserAdvertisement:
+    case PacketID::UserEmergency:
+    case PacketID::StageMissions:
+    case PacketID::StageMission:
+    case PacketID::EventMissionAllReceive:
+    case PacketID::EventMission:
+    case PacketID::GiftList:
+    case PacketID::GiftReceive:
+    case PacketID::UserRankingReward:
+        ApplyAccountPacket(*packet);
+        break;
+    case PacketID::FormationExpUpgrade:
+    case PacketID::HeroRecruit:
+    case PacketID::HeroAwakeReward:
+    case PacketID::HeroesUpgrade:
+    case PacketID::HeroConsumable:
+    case PacketID::HeroesSkin:
+    case PacketID::HeroesRefund:
+    case PacketID::Team:
+    case PacketID::ResearchHeroFree:
+    case PacketID::ItemSell:
+    case PacketID::ItemUse:
+        ApplyValkyriePacket(*packet);
+        break;
+    case PacketID::WorldSearchStart:
+    case PacketID::WorldSearchComplete:
+    case PacketID::WorldReward:
+    case PacketID::StageFree:
+    case PacketID::StageStart:
+    case PacketID::StageComplete:
+    case PacketID::StageQuick:
+    case PacketID::TowerOpen:
+    case PacketID::TowerStage:
+    case PacketID::TowerStageComplete:
+    case PacketID::BuildingReward:
+    case PacketID::BuildingsFree:
+        ApplyStagePacket(*packet);
+        break;
     default:
         // No case: the guild and area appliers alone apply the reply, or nothing does.
         break;

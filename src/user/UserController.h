@@ -4,19 +4,27 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/MessageListener.h"
+#include "core/SceneName.h"
+#include "engine/Payload.h"
 #include "net/HeroInfo.h"
 #include "net/RewardInfo.h"
 #include "net/UserInfoRewardRelated.h"
 
+class Data_Stage;
+class Data_Team_Valkyrie;
 class Data_User;
 
 namespace Network
 {
 class Packet_Base;
-}
+struct AccountInfo;
+struct ServerSetting;
+} // namespace Network
 
 /// Sits on the first scene's persistent root for the whole run. It owns the player model and
 /// is the only listener of Response_Net_UserDataUpdate, which the request queue posts for every
@@ -61,6 +69,16 @@ public:
                    std::optional<int32_t> arena_coin, std::optional<int32_t> arena_coin2,
                    const std::vector<int32_t>* wallpaper_ids, const std::vector<int32_t>* hero_skin_ids,
                    std::optional<int32_t> pendant);
+    /// The guest sign-in: the device's guest id (made on first use) goes out with the guest
+    /// account call, and the device's account kind becomes Guest.
+    void GuestLogin();
+    /// The sign-in with the stored credential, naming the platform, system and device.
+    void NetLogin();
+
+    /// The application's store page, opened by the update dialog before the client quits;
+    /// only an https address is kept (the settings file's store_url).
+    static void SetStoreUrl(std::string url);
+
     /// Advances the model's copy of an achievement counter (a Type_Achievement value) between
     /// server syncs, so mission screens show progress at once.
     void UpdateLocalAchievement(int32_t achievementType, int32_t value);
@@ -85,11 +103,44 @@ protected:
     /// broadcast.
     virtual bool ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet);
 
+    /// The per-day markers of the login-day counter once a date is stored.
+    virtual void CheckDays();
+
     bool _loginProgress = false;
     bool _login = false;
     bool _init = false;
 
 private:
+    // The login sequence and the server settings.
+    void OnTouchToStart();
+    void OnGameReset();
+    /// The account replies: the sign-in ids stored, then the login request.
+    void SetAccount(const Network::AccountInfo& account);
+    /// Returns false when the settings reply ends the frame before the broadcast.
+    bool OnServerSetting(const Network::ServerSetting& setting);
+    void ShowMaintenance(const std::string& text);
+    void ShowServerVersionPopup();
+    /// Posts the next request of the login chain while the chain runs.
+    void SendLoginStep(std::shared_ptr<Network::Packet_Base> next);
+    void ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base>& packet);
+
+    // The cases of the account, heroine and stage areas (UserController_Account.cpp,
+    // UserController_Valkyrie.cpp, UserController_Stage.cpp); each ignores ids it does not own.
+    void ApplyAccountPacket(const Network::Packet_Base& packet);
+    void ApplyValkyriePacket(const Network::Packet_Base& packet);
+    void ApplyStagePacket(const Network::Packet_Base& packet);
+    template <class Packet, class Reply> void ApplyStageResult(const Packet& packet, const std::shared_ptr<Reply>& reply);
+    /// Event_Battle_ResultPreInfo, at once: the levels of the account and of the listed heroines
+    /// the model holds, before a battle result changes them.
+    void SendPreBattleInfo(const std::vector<Network::HeroInfo>& updatedHeroes);
+    /// Hands a battle to its scene: the ready record goes out with Call_Battle_LoadingStart once
+    /// the scene has loaded, so both messages are deferred and the delivery is queued first.
+    void LoadBattle(engine::Payload ready, SceneName scene);
+    /// Prepares the team and loads the stage battle; without a team or a stage nothing is loaded,
+    /// the stage log is dropped and the error dialog shows. Returns whether the battle loads.
+    bool StartStageBattle(const std::shared_ptr<Data_Team_Valkyrie>& team, const std::shared_ptr<Data_Stage>& stage,
+                          std::string_view what);
+
     void OnUserDataUpdate(const std::shared_ptr<Network::Packet_Base>& packet);
     void OnPacketResponse(const engine::Payload& data);
 

@@ -18,5 +18,17 @@ void RegisterProgressRoutes(RouteTable& table);
 void RegisterAdventureRoutes(RouteTable& table);
 /// Achievements, missions, the mailbox and the vault.
 void RegisterMissionRoutes(RouteTable& table);
+/// Heroine production, the token grinder, rune research and items.
+void RegisterResearchRoutes(RouteTable& table);
+/// The lobby token, attendance, donations and the guild raid.
+void RegisterGuildRoutes(RouteTable& table);
+/// Both arenas: state, opponents, teams, fights, tickets and rewards.
+void RegisterArenaRoutes(RouteTable& table);
+/// The shops and the diamond exchanges.
+void RegisterShopRoutes(RouteTable& table);
+/// The summon banners and the point summon.
+void RegisterGachaRoutes(RouteTable& table);
+/// The bingo board, the rankings and the race.
+void RegisterEventRoutes(RouteTable& table);
 
 } // namespace standin

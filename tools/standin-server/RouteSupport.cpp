@@ -97,6 +97,14 @@ json IntegerList(const json& list)
     return out;
 }
 
+json& ObjectOf(json& object, std::string_view member)
+{
+    json& record = object[std::string(member)];
+    if (!record.is_object())
+        record = json::object();
+    return record;
+}
+
 std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback)
 {
     for (const auto& [field, value] : request.headers)
@@ -113,6 +121,15 @@ std::string UtcNow(const char* format)
     char text[64];
     std::strftime(text, sizeof(text), format, &utc);
     return text;
+}
+
+json RewardsOf(std::initializer_list<std::array<int32_t, 3>> columns)
+{
+    json rewards = json::array();
+    for (const auto& [type, id, amount] : columns)
+        if (type != 0)
+            rewards.push_back({{"type", type}, {"id", id}, {"amount", amount}});
+    return rewards;
 }
 
 StandinReply Ok(json record)

@@ -2,9 +2,11 @@
 // What the route files of the stand-in share: replies, digests and the routes of a
 // signed-in account.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +18,7 @@
 #include "StandinAccount.h"
 #include "StandinAccountBook.h"
 #include "net/ErrorCode.h"
-
-class Table_Manager;
+#include "tables/Table_Manager.h"
 
 namespace standin
 {
@@ -26,18 +27,33 @@ class StandinContent;
 
 /// The game tables of the content pack (loaded once at start, read-only afterwards).
 const Table_Manager& Tables();
+/// The first row of table T that `matches`; null when none. Tables without a key column
+/// (every row has DataID 0) are searched this way.
+template <class T, class Pred> std::shared_ptr<const T> FirstRow(Pred matches)
+{
+    for (const auto& row : Tables().GetDataList<T>())
+        if (matches(*row))
+            return row;
+    return nullptr;
+}
 /// An integer member of a JSON object; 0 when it is missing or not an integer.
 int32_t IntOf(const nlohmann::json& object, std::string_view member);
 /// Whether a JSON list holds the integer `value`.
 bool Contains(const nlohmann::json& list, int32_t value);
 /// The list member `member` of `object`, made an empty list when it is missing or not a list.
 nlohmann::json& ListOf(nlohmann::json& object, std::string_view member);
+/// The record member `member` of `object`, made an empty record when it is missing or not one.
+nlohmann::json& ObjectOf(nlohmann::json& object, std::string_view member);
 /// The integers of a JSON list (other entries dropped); empty when it is no list.
 nlohmann::json IntegerList(const nlohmann::json& list);
 /// The value of the request header `name` (case-insensitive); `fallback` without one.
 std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback = {});
 /// The current UTC time in a strftime format.
 std::string UtcNow(const char* format);
+
+/// The rewards of a table row's (kind, id, amount) columns as `RewardInfo` records; columns
+/// of kind 0 are empty and left out.
+nlohmann::json RewardsOf(std::initializer_list<std::array<int32_t, 3>> columns);
 
 /// A reply with status 0 and `record`.
 StandinReply Ok(nlohmann::json record = nlohmann::json::object());

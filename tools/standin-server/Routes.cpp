@@ -11,6 +11,12 @@ void RegisterRoutes(RouteTable& table)
     RegisterProgressRoutes(table);
     RegisterAdventureRoutes(table);
     RegisterMissionRoutes(table);
+    RegisterResearchRoutes(table);
+    RegisterGuildRoutes(table);
+    RegisterArenaRoutes(table);
+    RegisterShopRoutes(table);
+    RegisterGachaRoutes(table);
+    RegisterEventRoutes(table);
 }
 
 } // namespace standin

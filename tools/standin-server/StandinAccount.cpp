@@ -139,6 +139,15 @@ ErrorCode StandinAccount::Pay(std::string_view member, int32_t amount)
     return ErrorCode::kSuccess;
 }
 
+ErrorCode StandinAccount::PayKind(int32_t type, int32_t id, int32_t amount)
+{
+    if (const std::string_view member = CurrencyMember(type); !member.empty())
+        return Pay(member, amount);
+    if (type == ID_Currency::Item)
+        return PayItems(json::array({{{"item_id", id}, {"quantity", amount}}}));
+    return ErrorCode::kWrongDataId;
+}
+
 int32_t StandinAccount::ItemCount(int32_t itemId) const
 {
     const auto user = _document->find("user");

@@ -45,6 +45,10 @@ public:
     /// or the shortage code of that currency with nothing taken.
     Network::ErrorCode Pay(std::string_view member, int32_t amount);
 
+    /// Takes `amount` of a reward kind: a currency kind from its member, `Item` from the stacks
+    /// of `id`; kWrongDataId for a kind that cannot be paid with.
+    Network::ErrorCode PayKind(int32_t type, int32_t id, int32_t amount);
+
     int32_t ItemCount(int32_t itemId) const;
     /// Adds (or with a negative count takes) items; a stack that reaches 0 is removed.
     void AddItem(int32_t itemId, int32_t count);

@@ -54,7 +54,9 @@ std::optional<StandinContent> StandinContent::Load(const std::filesystem::path& 
         !ReadObject(folder / "new_account.json", content._newAccount, error) ||
         !ReadObject(folder / "game_events.json", content._gameEvents, error) ||
         !ReadObject(folder / "game_contents.json", content._gameContents, error) ||
-        !ReadObject(folder / "notices.json", content._notices, error))
+        !ReadObject(folder / "notices.json", content._notices, error) ||
+        !ReadObject(folder / "arena_opponents.json", content._arenaOpponents, error) ||
+        !ReadObject(folder / "rankings.json", content._rankings, error))
         return std::nullopt;
     return content;
 }

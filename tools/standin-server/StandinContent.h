@@ -16,8 +16,8 @@ namespace standin
 class StandinContent
 {
 public:
-    /// Reads settings.json, new_account.json, game_events.json, game_contents.json and
-    /// notices.json from `folder`; none, with `error`, when one is missing or not an object.
+    /// Reads settings.json, new_account.json, game_events.json, game_contents.json,
+    /// notices.json, arena_opponents.json and rankings.json from `folder`; none, with `error`, when one is missing or not an object.
     static std::optional<StandinContent> Load(const std::filesystem::path& folder, std::string& error);
 
     /// Loads the built table files below `resourceFolder` ("Data/TableData/<name>") with the
@@ -31,6 +31,10 @@ public:
     const nlohmann::json& GameEvents() const { return _gameEvents; }
     const nlohmann::json& GameContents() const { return _gameContents; }
     const nlohmann::json& Notices() const { return _notices; }
+    /// The computer players of both arenas ("players": enemy records with three battle teams).
+    const nlohmann::json& ArenaOpponents() const { return _arenaOpponents; }
+    /// The ranking lists the stand-in answers beside the account, and the rank grades.
+    const nlohmann::json& Rankings() const { return _rankings; }
 
     /// The notice page `name` ("notice-welcome.html") of the notices folder; none when the
     /// name is not a plain file name of letters, digits, "-" and "_" ending in ".html", or no
@@ -44,6 +48,8 @@ private:
     nlohmann::json _gameEvents;
     nlohmann::json _gameContents;
     nlohmann::json _notices;
+    nlohmann::json _arenaOpponents;
+    nlohmann::json _rankings;
 };
 
 } // namespace standin

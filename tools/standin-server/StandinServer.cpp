@@ -137,6 +137,7 @@ StandinServer::StandinServer(Options options, DevCertificates certificates)
       _state(_options.stateDir / "state.json")
 {
     _state.SetContent(_options.content ? &*_options.content : nullptr, _options.developer);
+    _state.Seed(_options.seed.value_or(std::random_device{}()));
     RegisterRoutes(_routes);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,12 +42,17 @@ public:
     }
     /// Writes the document; false (with a line on stderr) when it could not be written.
     bool Save();
+    /// The draws of summons, matchmaking and races: seeded by --seed, so two servers started
+    /// with the same seed and sent the same calls draw the same.
+    std::mt19937& Random() { return _random; }
+    void Seed(uint32_t seed) { _random.seed(seed); }
 
 private:
     std::filesystem::path _file;
     nlohmann::json _document = nlohmann::json::object();
     const StandinContent* _content = nullptr;
     bool _developer = false;
+    std::mt19937 _random;
 };
 
 /// The server. Every call below "/api" is deciphered with the packet key and IV, recorded,
@@ -85,6 +91,8 @@ public:
         std::optional<StandinContent> content;
         /// Answer the developer grant ("/user/emergency").
         bool developer = false;
+        /// The seed of the server's draws; a random one when none.
+        std::optional<uint32_t> seed;
     };
 
     /// Reads or makes the certificates and binds 127.0.0.1; none, with `error`, on failure.

@@ -1,7 +1,7 @@
 // game-server-standin: the stand-in game API server on loopback.
 //
 //     game-server-standin --state DIR [--port N] [--config FILE] [--content DIR]
-//                         [--resources DIR] [--developer]
+//                         [--resources DIR] [--developer] [--seed N]
 //
 // Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
 // keeps the accounts in DIR/state.json. The first line of output is the server's address
@@ -10,7 +10,8 @@
 // (packet_key, packet_iv); the content and log keys that open the built table files too, or
 // from the project's settings file when that one has none. --content names the server data
 // (content/server), --resources the built resource folder holding Data/TableData;
-// --developer answers the developer grant.
+// --developer answers the developer grant; --seed N seeds the draws of summons, opponents
+// and races, so two runs with the same seed answer the same calls alike.
 
 #include <csignal>
 #include <cstdio>
@@ -30,7 +31,7 @@ namespace
 constexpr int ExitBadInput = 2;
 
 constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
-                                  "[--resources DIR] [--developer]";
+                                  "[--resources DIR] [--developer] [--seed N]";
 
 int Usage(const std::string& problem)
 {
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
 {
     std::string state;
     std::string port = "8443";
+    std::string seed;
     std::string config = GC_DEFAULT_SETTINGS_FILE;
     std::string content = GC_DEFAULT_CONTENT_DIR;
     std::string resources = GC_DEFAULT_RESOURCE_DIR;
@@ -83,6 +85,7 @@ int main(int argc, char** argv)
                              : arg == "--config"    ? &config
                              : arg == "--content"   ? &content
                              : arg == "--resources" ? &resources
+                             : arg == "--seed"      ? &seed
                                                     : nullptr;
         if (i + 1 >= argc || value == nullptr)
             return Usage("unknown or incomplete argument " + std::string(arg));
@@ -114,6 +117,13 @@ int main(int argc, char** argv)
     options.packetKey = Text(*settings, "packet_key");
     options.packetIv = Text(*settings, "packet_iv");
     options.developer = developer;
+    if (!seed.empty())
+    {
+        const unsigned long seedNumber = std::strtoul(seed.c_str(), &end, 10);
+        if (*end != '\0' || seedNumber > 0xffffffffUL)
+            return Usage("--seed must be a number from 0 to 4294967295");
+        options.seed = static_cast<uint32_t>(seedNumber);
+    }
     std::string error;
     options.content = standin::StandinContent::Load(content, error);
     if (!options.content)

@@ -5,12 +5,15 @@
 // client and the replay tests do.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MessageListener.h"
 
 class BattleCharacterController;
+class Data_User;
+class Msg_BattlePvPReady;
 class ScriptedCardHand;
 
 /// Alternates the team turns, heroines first: on Call_Battle_FirstCardIssue, and on each
@@ -22,7 +25,8 @@ class AlternatingSequencer : public MessageListener
 public:
     BattleCharacterController* Registry = nullptr; // lives as long as the battle scene
     ScriptedCardHand* AllyHand = nullptr;
-    ScriptedCardHand* MonsterHand = nullptr;
+    ScriptedCardHand* MonsterHand = nullptr; // the opposing side's hand
+    int32_t OpponentGroup = 8;                // monsters, or 4 for the opponent's heroines
 
     int32_t TeamTurns() const { return _teamTurns; }
 
@@ -39,8 +43,8 @@ private:
     bool _finished = false;
 };
 
-/// The stage loading screen: on Call_Battle_LoadingStart it sends the ready call at once, then
-/// posts the loading end and unlocks input.
+/// The battle loading screen: on Call_Battle_LoadingStart it sends the stage or arena ready
+/// call at once, then posts the loading end and unlocks input.
 class StandInLoadingScreen : public MessageListener
 {
 public:
@@ -50,14 +54,64 @@ protected:
     void AddMessageListener() override;
 };
 
-/// The monsters' entrance, the screen-in and -out and the story viewer, each ending at once
-/// (one frame later): Event_Battle_AllMonsterAearDirectionEnd after the monsters' appearance,
-/// Event_Battle_ScreenIn_End and …ScreenOut_End after their calls, Event_Story_ScenarioEnd after
-/// a scenario handed to the viewer (whose names it keeps).
+/// The monsters' entrance, the screen-in and -out, the story viewer and the arena's banners,
+/// each ending at once (one frame later): Event_Battle_AllMonsterAearDirectionEnd after the
+/// monsters' appearance, Event_Battle_ScreenIn_End and …ScreenOut_End after their calls,
+/// Event_Story_ScenarioEnd after a scenario handed to the viewer (whose names it keeps), the
+/// arena's first-turn calls up to Call_Battle_FirstCardIssue after its first banner, and
+/// Event_PvPBattle_EndBuffDirection after the damage-over-time notice.
 class StandInDirections : public MessageListener
 {
 public:
     std::vector<std::string> Scenarios;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+};
+
+/// The scene curtain, for the scene switcher: it closes and opens at once (one frame later),
+/// posting Event_SceneChange_Start_ActionEnd after Event_SceneChange_Start and
+/// Event_SceneChange_End_ActionEnd after Event_SceneChange_End. It lives outside the battle
+/// scenes.
+class StandInSceneCurtain : public MessageListener
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+};
+
+/// The 3v3 loading popup "UIPVP3vs3_Loading" between rounds, outside the battle scenes: pushed,
+/// it answers Event_PvPBattle_LoadingReady at once; it keeps the record of Call_3vs3Info_Send,
+/// and when the scene switcher reports the pop it queues the player model and
+/// Call_Battle_LoadingStart with that record for after the load and loads the arena scene.
+class StandInPvPLoadingPopup : public MessageListener
+{
+public:
+    std::shared_ptr<Data_User> UserData;
+    int32_t Shown = 0;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    std::shared_ptr<Msg_BattlePvPReady> _ready;
+};
+
+/// The maze's neighbours outside the battle scene: the buff choice panel picks a buff row at
+/// random (the engine's random source) when asked; the revival dialog answers `UsePotion`
+/// (and "no" once the account holds no potion); the server answers the reset request, taking
+/// one potion and clearing the maze's dead.
+class StandInMazeNeighbours : public MessageListener
+{
+public:
+    std::shared_ptr<Data_User> UserData;
+    bool UsePotion = false;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 

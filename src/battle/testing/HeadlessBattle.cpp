@@ -11,6 +11,9 @@
 #include <openssl/evp.h>
 
 #include "battle/BattleScenes.h"
+#include "boot/SceneController.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Msg_PvPBattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleStandIns.h"
 #include "core/LogManager.h"
@@ -25,10 +28,18 @@
 #include "engine/TreeDump.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "core/ID_Item.h"
+#include "model/Data_Maze.h"
+#include "model/Data_PvP3vs3.h"
+#include "model/Data_PvPEnemy.h"
+#include "model/Data_Team_Enemy.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Team_Monster.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
+#include "model/UIStateInfoManager.h"
+#include "net/DungeonInfo.h"
+#include "net/PVPEnemyInfo.h"
 #include "net/RecordJson.h"
 #include "net/UserInfo.h"
 #include "tables/Table_Manager.h"
@@ -39,26 +50,48 @@ namespace
 {
 
 constexpr std::string_view DeveloperAccount = "Developer/developer_account.json";
+constexpr size_t BattlePvPRounds = 3;
+constexpr std::string_view PersistentScene = "HeadlessBattle";
 // 2026-01-01 00:00:00 UTC: the device clocks of every run.
 constexpr std::chrono::seconds FixedInstant{1767225600};
 
 /// Watches the battle's bus: the first result, the team turns and the last battle message.
+/// A 3v3 match ends at its final result window, not at a round's result; its rounds are read
+/// from the round ends ("w" won, "l" lost).
 class BattleRunWatcher : public MessageListener
 {
 public:
+    bool Match = false;
     std::string Result;
+    std::string Rounds;
+    int32_t Revivals = 0;
     int32_t TeamTurns = 0;
     std::string LastBattleMessage = "none";
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
     {
         MessageListener::OnMessage(msgID, sender, data);
+        if (msgID == MessageID::Call_UI_Push)
+        {
+            const std::string* window = data.As<std::string>();
+            if (Match && Result.empty() && window != nullptr && window->starts_with("UIPvP3vs3BattleResult_"))
+                Result = window->ends_with("_Success") ? "win" : "loss";
+            return;
+        }
+        if (msgID == MessageID::Event_PvPBattle_EndInfo)
+        {
+            if (const auto info = data.As<Msg_PvPBattleResultInfo>())
+                Rounds += info->Win ? "w" : "l";
+            return;
+        }
         LastBattleMessage = std::string(EnumToString(msgID));
-        if (msgID == MessageID::Event_Battle_BeginTeamTurn)
+        if (msgID == MessageID::Event_Battle_Maze_UseRevivalPotion)
+            ++Revivals;
+        else if (msgID == MessageID::Event_Battle_BeginTeamTurn)
             ++TeamTurns;
-        else if (Result.empty() && msgID == MessageID::Event_Battle_GameResult_Success)
+        else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Success)
             Result = "win";
-        else if (Result.empty() && msgID == MessageID::Event_Battle_GameResult_Failure)
+        else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Failure)
             Result = "loss";
     }
 
@@ -69,6 +102,8 @@ protected:
         for (const auto& entry : EnumEntries<MessageID>())
             if (entry.name.starts_with("Event_Battle_") || entry.name.starts_with("Call_Battle_"))
                 AddListener(entry.value);
+        AddListener(MessageID::Call_UI_Push);
+        AddListener(MessageID::Event_PvPBattle_EndInfo);
     }
 };
 
@@ -123,15 +158,126 @@ std::shared_ptr<Data_User> DeveloperUser(std::string& error)
     return user;
 }
 
-std::string ModeName(HeadlessBattle::Mode mode)
+std::string BattleName(const HeadlessBattle::Options& options)
 {
-    return mode == HeadlessBattle::Mode::Stage ? "stage" : "story";
+    switch (options.mode)
+    {
+    case HeadlessBattle::Mode::Stage: return fmt::format("stage:{}", options.id);
+    case HeadlessBattle::Mode::Story: return fmt::format("story:{}", options.id);
+    case HeadlessBattle::Mode::PvP: return "pvp";
+    case HeadlessBattle::Mode::PvP3vs3: return "pvp3v3";
+    case HeadlessBattle::Mode::Maze: return fmt::format("maze:{}", options.id);
+    }
+    return {};
+}
+
+std::shared_ptr<Data_PvPEnemy> SampleOpponent(std::string_view path, std::string& error)
+{
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    const auto info = text ? Network::ReadRecordText<Network::PVPEnemyInfo>(*text, "arena opponent") : nullptr;
+    if (!info)
+    {
+        error = fmt::format("the sample arena opponent {} is missing or cannot be read", path);
+        return nullptr;
+    }
+    return std::make_shared<Data_PvPEnemy>(*info);
+}
+
+std::shared_ptr<Data_Team_Enemy> OpponentTeam(const Data_PvPEnemy& opponent, size_t index)
+{
+    if (index >= opponent.Teams().size() || !opponent.Teams()[index])
+        return nullptr;
+    const Data_PvPEnemy::BattleTeamInfo& team = *opponent.Teams()[index];
+    return std::make_shared<Data_Team_Enemy>(team.LeaderID, team.FormationID, team.FormationLevel,
+                                             std::make_shared<const Data_Team_Heroine::ValkyrieList>(team.Valkyries),
+                                             team.Power);
+}
+
+/// The maze ready record of floor `floor`: the account's maze team filled with its strongest
+/// heroines, the floor's six phases chosen; null with the error set for a floor without them.
+std::shared_ptr<Msg_BattleMazeReady> MazeReady(const std::shared_ptr<Data_User>& user, int32_t floor,
+                                               std::string& error)
+{
+    const std::shared_ptr<Data_Maze>& maze = user->MazeData();
+    maze->SetMazeValyrieData();
+    Network::DungeonInfo dungeon;
+    dungeon.level = floor - 1;
+    maze->SetDungeonInfo(dungeon);
+    maze->SetAutoTeam();
+    auto battle = maze->Copy();
+    battle->StageReady();
+    for (int32_t phase = 1; phase <= Data_Maze::PhaseCount; ++phase)
+        if (!battle->GetPhaseMonsterTeam(phase))
+        {
+            error = fmt::format("maze:{}: no such floor with six phases of monsters", floor);
+            return nullptr;
+        }
+    auto ready = std::make_shared<Msg_BattleMazeReady>();
+    ready->MazeData = std::move(battle);
+    ready->UserData = user;
+    return ready;
+}
+
+/// The arena ready record from the developer account and the sample opponent, its teams made
+/// ready as the arena start makes them; null with the error set when the content lacks them.
+std::shared_ptr<Msg_BattlePvPReady> ArenaReady(const std::shared_ptr<Data_User>& user, bool match,
+                                               std::string& error)
+{
+    const auto opponent =
+        SampleOpponent(match ? "Developer/arena_opponent_3vs3.json" : "Developer/arena_opponent.json", error);
+    if (!opponent)
+        return nullptr;
+    auto ready = std::make_shared<Msg_BattlePvPReady>();
+    ready->UserData = user;
+    ready->EnemyUserID = opponent->UserID;
+    ready->AllyUserName = user->UserName();
+    ready->EnemyUserName = opponent->Name;
+    if (!match)
+    {
+        ready->PvPData = user->PvPData();
+        ready->AllyTeamData = user->GetTeamByIndex(0);
+        ready->EnemyTeamData = OpponentTeam(*opponent, 0);
+        if (!ready->AllyTeamData || !ready->EnemyTeamData)
+        {
+            error = "the developer account or the sample opponent has no arena team";
+            return nullptr;
+        }
+        ready->AllyTeamData->PlayPvPReady();
+        ready->EnemyTeamData->PlayPvPReady();
+        return ready;
+    }
+    ready->PvP3vs3 = true;
+    ready->PvP3vs3Data = user->PvP3vs3Data();
+    ready->PvP3vs3EnemyData = opponent;
+    ready->PvP3vs3Data->AttackTeams.clear();
+    for (size_t round = 0; round < BattlePvPRounds; ++round)
+    {
+        auto ally = user->GetTeamByIndex(static_cast<int32_t>(round));
+        auto enemy = OpponentTeam(*opponent, round);
+        if (!ally || !enemy)
+        {
+            error = "the developer account or the sample opponent has fewer than three arena teams";
+            return nullptr;
+        }
+        ally->PlayPvP3vs3Ready();
+        enemy->PlayPvP3vs3Ready();
+        ready->PvP3vs3Data->AttackTeams.push_back(ally);
+        ready->PvP3vs3AllyTeams.push_back(std::move(ally));
+        ready->PvP3vs3EnemyTeams.push_back(std::move(enemy));
+    }
+    return ready;
 }
 
 } // namespace
 
 std::optional<HeadlessBattle::Options> HeadlessBattle::ParseBattle(std::string_view text)
 {
+    if (text == "pvp" || text == "pvp3v3")
+    {
+        Options options;
+        options.mode = text == "pvp" ? Mode::PvP : Mode::PvP3vs3;
+        return options;
+    }
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
@@ -141,6 +287,8 @@ std::optional<HeadlessBattle::Options> HeadlessBattle::ParseBattle(std::string_v
         options.mode = Mode::Stage;
     else if (mode == "story")
         options.mode = Mode::Story;
+    else if (mode == "maze")
+        options.mode = Mode::Maze;
     else
         return std::nullopt;
     const std::string_view id = text.substr(colon + 1);
@@ -152,7 +300,7 @@ std::optional<HeadlessBattle::Options> HeadlessBattle::ParseBattle(std::string_v
 
 HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options& options)
 {
-    const std::string name = fmt::format("{}:{}", ModeName(options.mode), options.id);
+    const std::string name = BattleName(options);
     engine.RandomSource().Seed(options.seed);
     engine::Time::SetUtcClock([] { return std::chrono::system_clock::time_point(FixedInstant); });
     engine::Time::SetLocalOffset(std::chrono::seconds(0));
@@ -161,35 +309,54 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     const std::shared_ptr<Data_User> user = DeveloperUser(error);
     if (!user)
         return {2, error};
-    auto ready = std::make_shared<Msg_BattleStageReady>();
-    ready->UserData = user;
-    ready->AllyTeamData = user->GetTeamByIndex(0);
-    if (!ready->AllyTeamData || ready->AllyTeamData->Valkyries().empty())
-        return {2, "the developer account has no first team"};
-    // As the start reply's ready record: the heroines at full HP with their formation's stats.
-    ready->AllyTeamData->PlayReady();
-
-    const Table_Manager& tables = Table_Manager::Instance();
+    const bool arena = options.mode == Mode::PvP || options.mode == Mode::PvP3vs3;
+    std::shared_ptr<Msg_BattleStageReady> ready;
+    std::shared_ptr<Msg_BattlePvPReady> arenaReady;
+    std::shared_ptr<Msg_BattleMazeReady> mazeReady;
     std::shared_ptr<const Table_Story_low> story;
-    if (options.mode == Mode::Stage)
+    if (options.mode == Mode::Maze)
     {
-        auto stage = std::make_shared<Data_Stage>(options.id, "", 0);
-        if (stage->StageID != options.id || stage->PhaseCount() == 0)
-            return {2, fmt::format("{}: no such stage with monsters", name)};
-        ready->StageData = std::move(stage);
+        mazeReady = MazeReady(user, options.id, error);
+        if (!mazeReady)
+            return {2, error};
+    }
+    else if (arena)
+    {
+        arenaReady = ArenaReady(user, options.mode == Mode::PvP3vs3, error);
+        if (!arenaReady)
+            return {2, error};
     }
     else
     {
-        story = tables.GetData<Table_Story_low>(options.id);
-        const auto battle = story ? tables.GetData<Table_Stage_story>(story->stage_story_id) : nullptr;
-        if (!battle)
-            return {2, fmt::format("{}: no such story episode with a battle", name)};
-        auto stage = std::make_shared<Data_Stage>(battle->stage_enemy_placement_id, battle->stage_set_map, 0,
-                                                  battle->stage_set_lv, battle->stage_set_skill_lv, 0,
-                                                  Type_Stage::StoryStage);
-        if (stage->PhaseCount() == 0)
-            return {2, fmt::format("{}: the story battle has no monsters", name)};
-        ready->StageData = std::move(stage);
+        ready = std::make_shared<Msg_BattleStageReady>();
+        ready->UserData = user;
+        ready->AllyTeamData = user->GetTeamByIndex(0);
+        if (!ready->AllyTeamData || ready->AllyTeamData->Valkyries().empty())
+            return {2, "the developer account has no first team"};
+        // As the start reply's ready record: the heroines at full HP with their formation's stats.
+        ready->AllyTeamData->PlayReady();
+
+        const Table_Manager& tables = Table_Manager::Instance();
+        if (options.mode == Mode::Stage)
+        {
+            auto stage = std::make_shared<Data_Stage>(options.id, "", 0);
+            if (stage->StageID != options.id || stage->PhaseCount() == 0)
+                return {2, fmt::format("{}: no such stage with monsters", name)};
+            ready->StageData = std::move(stage);
+        }
+        else
+        {
+            story = tables.GetData<Table_Story_low>(options.id);
+            const auto battle = story ? tables.GetData<Table_Stage_story>(story->stage_story_id) : nullptr;
+            if (!battle)
+                return {2, fmt::format("{}: no such story episode with a battle", name)};
+            auto stage = std::make_shared<Data_Stage>(battle->stage_enemy_placement_id, battle->stage_set_map, 0,
+                                                      battle->stage_set_lv, battle->stage_set_skill_lv, 0,
+                                                      Type_Stage::StoryStage);
+            if (stage->PhaseCount() == 0)
+                return {2, fmt::format("{}: the story battle has no monsters", name)};
+            ready->StageData = std::move(stage);
+        }
     }
 
     LineDigest digest;
@@ -197,14 +364,53 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
 
     BattleScenes::Register(engine);
     InstallBattleStandIns();
-    engine.LoadScene(EnumToString(SceneName::BattleStageScene), false);
-    engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
-    auto* watcher = engine::GameObject::Create("BattleRunWatcher")->AddComponent<BattleRunWatcher>();
-    // As the scene switcher delivers them after a load: the player model, then the loading call.
-    watcher->SendMessage(MessageID::Event_Info_UserData, engine::Payload(user));
-    if (story)
-        watcher->SendMessage(MessageID::Call_StoryBattle_LoadingStart, engine::Payload(story));
-    watcher->SendMessage(MessageID::Call_Battle_LoadingStart, engine::Payload(ready));
+    BattleRunWatcher* watcher = nullptr;
+    if (arena || mazeReady)
+    {
+        // The bus, the watcher and the scene switcher live in a scene of their own, so that the
+        // battle scene can be loaded, popped and reloaded under them.
+        engine.RegisterScene(std::string(PersistentScene), [](engine::Scene&) {});
+        engine.SetActiveScene(engine.LoadScene(PersistentScene, false));
+        engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
+        watcher = engine::GameObject::Create("BattleRunWatcher")->AddComponent<BattleRunWatcher>();
+        watcher->Match = arenaReady && arenaReady->PvP3vs3;
+        engine::GameObject::Create("SceneController")->AddComponent<SceneController>();
+        engine::GameObject::Create("SceneCurtain")->AddComponent<StandInSceneCurtain>();
+        engine::GameObject::Create("PvP3vs3Loading")->AddComponent<StandInPvPLoadingPopup>()->UserData = user;
+        auto* maze = engine::GameObject::Create("MazeNeighbours")->AddComponent<StandInMazeNeighbours>();
+        maze->UserData = user;
+        maze->UsePotion = options.mazePotion;
+        if (mazeReady)
+            user->SetItem(ID_Item::MazeRevivalPotion, 1);
+        // As the 3v3 start does: the first round.
+        UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP3vs3_Play, engine::Payload(0));
+        for (const auto key : {UIStateInfoManager::Key::PvP3vs3_Result_1, UIStateInfoManager::Key::PvP3vs3_Result_2,
+                               UIStateInfoManager::Key::PvP3vs3_Result_3, UIStateInfoManager::Key::PvP3vs3_PlayTime,
+                               UIStateInfoManager::Key::PvP3vs3_Staistics})
+            UIStateInfoManager::Instance().Remove(key);
+        const auto afterLoad = [watcher](MessageID id, engine::Payload data) {
+            watcher->SendMessage(MessageID::Call_Scene_MesssageAfterLoad,
+                                 engine::Payload(std::make_shared<Msg_DeliveryData>(id, std::move(data))));
+        };
+        afterLoad(MessageID::Event_Info_UserData, engine::Payload(user));
+        if (mazeReady)
+            afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(mazeReady));
+        else
+            afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(arenaReady));
+        watcher->SendMessage(MessageID::Call_Scene_Load,
+                             engine::Payload(mazeReady ? SceneName::BattleMazeScene : SceneName::BattlePvPScene));
+    }
+    else
+    {
+        engine.LoadScene(EnumToString(SceneName::BattleStageScene), false);
+        engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
+        watcher = engine::GameObject::Create("BattleRunWatcher")->AddComponent<BattleRunWatcher>();
+        // As the scene switcher delivers them after a load: the player model, then the loading call.
+        watcher->SendMessage(MessageID::Event_Info_UserData, engine::Payload(user));
+        if (story)
+            watcher->SendMessage(MessageID::Call_StoryBattle_LoadingStart, engine::Payload(story));
+        watcher->SendMessage(MessageID::Call_Battle_LoadingStart, engine::Payload(ready));
+    }
 
     int64_t frames = 0;
     while (watcher->Result.empty() && frames < options.maxFrames)
@@ -226,19 +432,51 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
                                options.seed, frames, watcher->LastBattleMessage)};
 
     // The units in the order the spawner made them: the team's heroines by slot, then every
-    // phase's monsters.
+    // phase's monsters, or the opponent's heroines of each round.
     std::string units;
     const auto addUnit = [&units](const Data_Character& model) {
         units += fmt::format(" {}:{}", model.ID(), std::max(0, model.CurrentHp));
     };
-    for (const auto& heroine : ready->AllyTeamData->Valkyries())
-        if (heroine)
-            addUnit(*heroine);
-    for (const auto& [phase, team] : ready->StageData->MonsterTeams())
+    const auto addTeam = [&addUnit](const std::shared_ptr<Data_Team_Heroine>& team) {
         if (team)
-            for (const auto& monster : team->Monsters())
-                if (monster && monster->MonsterData)
-                    addUnit(*monster->MonsterData);
-    return {0, fmt::format("{} seed {} result {} turns {} frames {} sha256 {} units{}", name, options.seed,
-                           watcher->Result, watcher->TeamTurns, frames, digest.Hex(), units)};
+            for (const auto& heroine : team->Valkyries())
+                if (heroine)
+                    addUnit(*heroine);
+    };
+    std::string rounds;
+    if (mazeReady)
+    {
+        rounds = fmt::format(" revivals {}", watcher->Revivals);
+        addTeam(mazeReady->MazeData->GetCurrentValkyrieTeam());
+        for (int32_t phase = 1; phase <= Data_Maze::PhaseCount; ++phase)
+            if (const auto team = mazeReady->MazeData->GetPhaseMonsterTeam(phase))
+                for (const auto& monster : team->Monsters())
+                    if (monster && monster->MonsterData)
+                        addUnit(*monster->MonsterData);
+    }
+    else if (arenaReady && arenaReady->PvP3vs3)
+    {
+        rounds = " rounds " + watcher->Rounds;
+        for (size_t round = 0; round < arenaReady->PvP3vs3AllyTeams.size(); ++round)
+        {
+            addTeam(arenaReady->PvP3vs3AllyTeams[round]);
+            addTeam(arenaReady->PvP3vs3EnemyTeams[round]);
+        }
+    }
+    else if (arenaReady)
+    {
+        addTeam(arenaReady->AllyTeamData);
+        addTeam(arenaReady->EnemyTeamData);
+    }
+    else
+    {
+        addTeam(ready->AllyTeamData);
+        for (const auto& [phase, team] : ready->StageData->MonsterTeams())
+            if (team)
+                for (const auto& monster : team->Monsters())
+                    if (monster && monster->MonsterData)
+                        addUnit(*monster->MonsterData);
+    }
+    return {0, fmt::format("{} seed {} result {}{} turns {} frames {} sha256 {} units{}", name, options.seed,
+                           watcher->Result, rounds, watcher->TeamTurns, frames, digest.Hex(), units)};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The client's development battle entry: one stage or story battle fought headless on the
-// stand-ins, from the content's developer account, to its first result.
+// The client's development battle entry: one stage, story or arena battle fought headless on
+// the stand-ins, from the content's developer account, to its result.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +21,16 @@ class Engine;
 /// seed, the result, the team turns, the frames and a SHA-256 over the game log lines the
 /// battle wrote (without their time stamps), then every unit's model id and final HP in
 /// creation order. The same seed gives the same line.
+///
+/// Arena battles fight the developer account's first team (1v1) or its first three teams (3v3)
+/// against the content's sample opponent ("Developer/arena_opponent.json",
+/// "Developer/arena_opponent_3vs3.json", arena opponent records). They load the arena scene
+/// through the scene switcher, whose persistent scene holds the bus and the watcher; a 3v3
+/// match goes through one scene load per round, on the stand-ins of the loading popup and the
+/// curtain, and ends at the match's result window. A maze floor is fought by the account's
+/// maze team (filled with the strongest heroines) through the scene switcher too; the revival
+/// dialog answers --maze-potion while the account holds a potion (one is given) and "no" after,
+/// the reset reply comes from a stand-in, and the line adds the revivals used.
 class HeadlessBattle
 {
 public:
@@ -31,6 +41,9 @@ public:
     {
         Stage,
         Story,
+        PvP,      // 1v1 against the content's sample arena opponent
+        PvP3vs3,  // three rounds against its 3v3 teams, each round a scene load
+        Maze,     // one maze floor with the account's maze team
     };
 
     struct Options
@@ -40,6 +53,7 @@ public:
         uint64_t seed = 0;
         int64_t maxFrames = DefaultMaxFrames;
         std::filesystem::path dumpTree; // the scene's object tree at the end, when set
+        bool mazePotion = false;        // the revival dialog's answer while a potion is held
     };
 
     struct Result
@@ -48,7 +62,8 @@ public:
         std::string line;   // the result line, or the one error line
     };
 
-    /// "stage:<id>" or "story:<id>" with a positive id; none for anything else.
+    /// "stage:<id>", "story:<id>" or "maze:<floor>" with a positive number, "pvp" or "pvp3v3";
+    /// none for anything else.
     static std::optional<Options> ParseBattle(std::string_view text);
 
     static Result Run(engine::Engine& engine, const Options& options);

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -105,6 +107,28 @@ TEST_F(HeadlessBattleTest, OneSeedGivesOneBattleAndAnotherSeedAnother)
     EXPECT_EQ(Checksum(first.line).size(), 64u);
 }
 
+// Arena battles against the content's sample opponent and a maze floor replay alike; a 3v3
+// match plays its three rounds, each in a scene of its own, before its result.
+TEST_F(HeadlessBattleTest, ArenaBattlesReplayAndTheMatchPlaysThreeRounds)
+{
+    for (const char* battle : {"pvp", "pvp3v3", "maze:1"})
+    {
+        SCOPED_TRACE(battle);
+        const HeadlessBattle::Result first = Fight(battle, 7);
+        const HeadlessBattle::Result second = Fight(battle, 7);
+        ASSERT_EQ(first.exitCode, 0) << first.line;
+        EXPECT_EQ(first.line, second.line);
+        EXPECT_TRUE(first.line.starts_with(std::string(battle) + " seed 7 result ")) << first.line;
+    }
+    const HeadlessBattle::Result match = Fight("pvp3v3", 7);
+    const size_t rounds = match.line.find(" rounds ");
+    ASSERT_NE(rounds, std::string::npos) << match.line;
+    const std::string played = match.line.substr(rounds + 8, match.line.find(' ', rounds + 8) - rounds - 8);
+    EXPECT_EQ(played.size(), 3u) << match.line;
+    const auto wins = std::count(played.begin(), played.end(), 'w');
+    EXPECT_NE(match.line.find(wins >= 2 ? " result win " : " result loss "), std::string::npos) << match.line;
+}
+
 // The project's milestone stage, three phases with a main boss, and a story battle after its
 // opening scenario, fought to their results.
 TEST_F(HeadlessBattleTest, TheContentsBattlesEndInAResult)
@@ -127,9 +151,11 @@ TEST_F(HeadlessBattleTest, AFrameCapEndsAStalledBattleNamingTheLastBattleMessage
 
 TEST_F(HeadlessBattleTest, BattlesThatCannotBeBuiltAreRefused)
 {
-    for (const char* text : {"stage", "stage:", "stage:x", "stage:-4", "maze:3", "stage:12abc"})
+    for (const char* text :
+         {"stage", "stage:", "stage:x", "stage:-4", "maze:0", "maze:x", "stage:12abc", "pvp:1", "pvp3v3:2"})
         EXPECT_FALSE(HeadlessBattle::ParseBattle(text)) << text;
     EXPECT_EQ(Fight("stage:999999", 7).exitCode, 2);
+    EXPECT_EQ(Fight("maze:99", 7).exitCode, 2); // a floor the content does not have
     EXPECT_EQ(Fight("story:11", 7).exitCode, 2); // an episode without a battle
 }
 

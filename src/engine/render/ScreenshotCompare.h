@@ -23,6 +23,38 @@ struct PictureDifference
     double fraction = 0.0;
 };
 
+/// The colour of one pixel of a test picture.
+struct Rgba
+{
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+/// Writes a `w` x `h` PNG (making its folder) whose pixel (x, y) is `colour(x, y)`, so that a
+/// screenshot test draws its own art; false when it cannot be written.
+template <class Colour>
+inline bool WriteTestPicture(const std::filesystem::path& file, int w, int h, Colour colour)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr)
+        return false;
+    auto* pixels = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const Rgba c = colour(x, y);
+            uint8_t* p = pixels + y * s->pitch + x * 4;
+            p[0] = c.r;
+            p[1] = c.g;
+            p[2] = c.b;
+            p[3] = c.a;
+        }
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const bool written = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return written;
+}
+
 inline SDL_Surface* LoadRgba(const std::filesystem::path& file)
 {
     SDL_Surface* loaded = IMG_Load(file.c_str());

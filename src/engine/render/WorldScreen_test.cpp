@@ -44,21 +44,10 @@ constexpr const char* FigureJson = R"({
 /// mirrored copy shows.
 void WritePicture(const fs::path& file, int w, int h, SDL_Color left, SDL_Color right)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            const SDL_Color c = x < w / 2 ? left : right;
-            auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    fs::create_directories(file.parent_path());
-    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(engine::testing::WriteTestPicture(file, w, h, [&](int x, int) {
+        const SDL_Color c = x < w / 2 ? left : right;
+        return engine::testing::Rgba{c.r, c.g, c.b, c.a};
+    }));
 }
 
 class WorldScreen : public testing::EngineTest

@@ -52,22 +52,11 @@ constexpr double AllowedDifferentFraction = 0.005;
 // A square sprite: a coloured rim around a dark or clear middle.
 void WriteFrame(const fs::path& file, uint8_t r, uint8_t g, uint8_t b, bool filled)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-        {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            const bool rim = x < 4 || y < 4 || x >= s->w - 4 || y >= s->h - 4;
-            p[0] = rim ? r : 20;
-            p[1] = rim ? g : 24;
-            p[2] = rim ? b : 40;
-            p[3] = rim || filled ? 255 : 0;
-        }
-    fs::create_directories(file.parent_path());
-    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(engine::testing::WriteTestPicture(file, 48, 48, [&](int x, int y) {
+        const bool rim = x < 4 || y < 4 || x >= 48 - 4 || y >= 48 - 4;
+        return engine::testing::Rgba{rim ? r : uint8_t(20), rim ? g : uint8_t(24), rim ? b : uint8_t(40),
+                                     rim || filled ? uint8_t(255) : uint8_t(0)};
+    }));
 }
 
 // A list item that shows its data, a count of gold, in the reward cell it carries.

@@ -52,22 +52,10 @@ void WriteText(const fs::path& file, const std::string& text)
 // The wait bar's sprite, drawn here so that the test needs none of the content's art.
 void WriteBarSprite(const fs::path& file)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 48, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-        {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            const bool rim = x < 3 || y < 3 || x >= s->w - 3 || y >= s->h - 3;
-            p[0] = rim ? 150 : 26;
-            p[1] = rim ? 180 : 32;
-            p[2] = rim ? 230 : 52;
-            p[3] = 255;
-        }
-    fs::create_directories(file.parent_path());
-    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(engine::testing::WriteTestPicture(file, 320, 48, [](int x, int y) {
+        const bool rim = x < 3 || y < 3 || x >= 320 - 3 || y >= 48 - 3;
+        return rim ? engine::testing::Rgba{150, 180, 230, 255} : engine::testing::Rgba{26, 32, 52, 255};
+    }));
 }
 
 void Panel(engine::GameObject& root, engine::Color color, const char* title, engine::Vector2 size)

@@ -45,22 +45,10 @@ constexpr double AllowedDifferentFraction = 0.005;
 // The cells' background: a plain square with a lighter rim.
 void WritePanel(const fs::path& file)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-        {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            const bool rim = x < 3 || y < 3 || x >= s->w - 3 || y >= s->h - 3;
-            p[0] = rim ? 120 : 52;
-            p[1] = rim ? 120 : 56;
-            p[2] = rim ? 160 : 84;
-            p[3] = 255;
-        }
-    fs::create_directories(file.parent_path());
-    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(engine::testing::WriteTestPicture(file, 48, 48, [](int x, int y) {
+        const bool rim = x < 3 || y < 3 || x >= 48 - 3 || y >= 48 - 3;
+        return rim ? engine::testing::Rgba{120, 120, 160, 255} : engine::testing::Rgba{52, 56, 84, 255};
+    }));
 }
 
 class UIWidgets2Screen : public ui_testing::UIFrameworkTest

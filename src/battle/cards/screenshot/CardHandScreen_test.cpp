@@ -42,23 +42,14 @@ constexpr double AllowedDifferentFraction = 0.005;
 // A card-sized sprite: a coloured rim around a clear middle, or filled throughout.
 void WriteSprite(const fs::path& file, uint8_t r, uint8_t g, uint8_t b, bool filled)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 90, 120, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-        {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            const bool rim = x < 5 || y < 5 || x >= s->w - 5 || y >= s->h - 5;
-            const bool stripe = filled && ((x + y) / 8) % 2 == 0;
-            p[0] = rim ? r : stripe ? r / 2 : 30;
-            p[1] = rim ? g : stripe ? g / 2 : 30;
-            p[2] = rim ? b : stripe ? b / 2 : 50;
-            p[3] = rim || filled ? 255 : 0;
-        }
-    fs::create_directories(file.parent_path());
-    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(engine::testing::WriteTestPicture(file, 90, 120, [&](int x, int y) {
+        const bool rim = x < 5 || y < 5 || x >= 90 - 5 || y >= 120 - 5;
+        const bool stripe = filled && ((x + y) / 8) % 2 == 0;
+        const auto part = [&](uint8_t rimValue, uint8_t middle) {
+            return rim ? rimValue : stripe ? uint8_t(rimValue / 2) : middle;
+        };
+        return engine::testing::Rgba{part(r, 30), part(g, 30), part(b, 50), rim || filled ? uint8_t(255) : uint8_t(0)};
+    }));
 }
 
 class CardHandScreen : public cards_testing::CardTest

@@ -48,23 +48,13 @@ constexpr double AllowedDifferentFraction = 0.005;
 // needs no art.
 void WriteEmblem(const fs::path& file)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    auto* px = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-        {
-            uint8_t* p = px + y * s->pitch + x * 4;
-            const bool border = x < 4 || y < 4 || x >= 60 || y >= 60;
-            const bool band = ((x + y) / 8) % 2 == 0;
-            p[0] = border ? 250 : band ? 230 : 40;
-            p[1] = border ? 210 : band ? 90 : 120;
-            p[2] = border ? 60 : band ? 60 : 220;
-            p[3] = 255;
-        }
-    fs::create_directories(file.parent_path());
-    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
+    ASSERT_TRUE(engine::testing::WriteTestPicture(file, 64, 64, [](int x, int y) {
+        const bool border = x < 4 || y < 4 || x >= 60 || y >= 60;
+        const bool band = ((x + y) / 8) % 2 == 0;
+        if (border)
+            return engine::testing::Rgba{250, 210, 60, 255};
+        return band ? engine::testing::Rgba{230, 90, 60, 255} : engine::testing::Rgba{40, 120, 220, 255};
+    }));
 }
 
 GameObject* Node(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)

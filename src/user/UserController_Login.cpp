@@ -1,0 +1,373 @@
+// The login sequence and the server settings of the user-state controller.
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <string_view>
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "boot/resources/AssetBundleManager.h"
+#include "core/LogManager.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Msg_Popup.h"
+#include "core/SaveManager.h"
+#include "core/Type_Account.h"
+#include "core/Type_Achievement.h"
+#include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "model/Data_User.h"
+#include "model/TutorialDataManager.h"
+#include "net/Packet_AccountApple.h"
+#include "net/Packet_AccountAppleBind.h"
+#include "net/Packet_AccountFacebook.h"
+#include "net/Packet_AccountFacebookBind.h"
+#include "net/Packet_AccountGoogle.h"
+#include "net/Packet_AccountGoogleBind.h"
+#include "net/Packet_Achievements.h"
+#include "net/Packet_EventMissions.h"
+#include "net/Packet_GameContens.h"
+#include "net/Packet_GameEvents.h"
+#include "net/Packet_Guest.h"
+#include "net/Packet_Heroes.h"
+#include "net/Packet_Login.h"
+#include "net/Packet_Notices.h"
+#include "net/Packet_Setting.h"
+#include "net/Packet_StageInfo.h"
+#include "net/Packet_UserAttendances.h"
+#include "net/Packet_UserLogout.h"
+#include "platform/Crypto.h"
+#include "platform/DeviceInfo.h"
+#include "user/PacketReply.h"
+#include "user/UserController.h"
+
+namespace
+{
+
+using GA = GameAnalyticsManager;
+
+std::string& StoreUrl()
+{
+    static std::string url;
+    return url;
+}
+
+int32_t ClientVersion()
+{
+    int32_t version = 0;
+    const std::string_view text = GameDefine::Server_Version;
+    std::from_chars(text.data(), text.data() + text.size(), version);
+    return version;
+}
+
+/// A developer account passes maintenance; release builds know no developers.
+bool PassesMaintenance()
+{
+#ifdef GC_DEV_TOOLS
+    return SaveManager::GetInt(SaveManager::Key::Developer, 0) != 0;
+#else
+    return false;
+#endif
+}
+
+/// The asset version of the settings: the part before the first "#" (the table archive's name
+/// follows it).
+std::string AssetVersionOf(const std::string& androidAssetVer)
+{
+    const size_t hash = androidAssetVer.find('#');
+    return hash == std::string::npos ? androidAssetVer : androidAssetVer.substr(0, hash);
+}
+
+using user_detail::ReplyOf;
+
+/// The account record of whichever sign-in packet class `packet` is.
+template <class... P> std::shared_ptr<Network::AccountInfo> AccountReplyOf(const Network::Packet_Base& packet)
+{
+    std::shared_ptr<Network::AccountInfo> reply;
+    ((reply = reply ? reply : ReplyOf<P>(packet)), ...);
+    return reply;
+}
+
+} // namespace
+
+void UserController::SetStoreUrl(std::string url)
+{
+    if (!url.empty() && !url.starts_with("https://"))
+    {
+        LogManager::LogError("store_url is not an https address; the update dialog opens no store page");
+        url.clear();
+    }
+    StoreUrl() = std::move(url);
+}
+
+void UserController::GuestLogin()
+{
+    GA::Instance().ProgressionEvent_Login(GA::ProgressionStatus::Start);
+    std::string did = SaveManager::GetString(SaveManager::Key::DID);
+    if (did.empty())
+    {
+        const std::optional<std::string> created = platform::Crypto::RandomUuid();
+        if (!created)
+        {
+            LogManager::LogError("GuestLogin: no random source for the guest id; not signing in");
+            return;
+        }
+        did = *created;
+        SaveManager::SetString(SaveManager::Key::DID, did);
+    }
+    auto packet = std::make_shared<Network::Packet_Guest>();
+    packet->RequestData()->account_id = did;
+    SendMessage(MessageID::Request_Net_Packet, packet);
+    SaveManager::SetInt(SaveManager::Key::ZRLoginType, static_cast<int32_t>(Type_Account::Guest));
+}
+
+void UserController::NetLogin()
+{
+    auto packet = std::make_shared<Network::Packet_Login>();
+    auto request = packet->RequestData();
+    request->platform = platform::DeviceInfo::PlatformName();
+    request->os = engine::Application::OperatingSystem();
+    request->device = platform::DeviceInfo::DeviceModel();
+    SendMessage(MessageID::Request_Net_Packet, packet);
+}
+
+void UserController::CheckDays() {}
+
+void UserController::OnTouchToStart()
+{
+    if (_login)
+        return;
+    _init = true;
+    switch (static_cast<Type_Account>(SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0)))
+    {
+    case Type_Account::Facebook:
+        SendMessage(MessageID::Call_GameService_FacebookLogin);
+        break;
+    case Type_Account::Apple:
+        SendMessage(MessageID::Call_GameService_AppleLogin);
+        break;
+    case Type_Account::Google:
+        SendMessage(MessageID::Call_GameService_GoogleLogin);
+        break;
+    default:
+        GuestLogin();
+        break;
+    }
+}
+
+void UserController::OnGameReset()
+{
+    _init = false;
+    engine::Time::SetTimeScale(1.0f);
+    _loginProgress = false;
+    _login = false;
+    _userData = std::make_shared<Data_User>();
+    AssetBundleManager::Instance().UnloadAllAssetBunles();
+    SendMessageImmediate(MessageID::Call_UI_Pop_Tutorial);
+    SendMessageImmediate(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_UserLogout>());
+}
+
+void UserController::SetAccount(const Network::AccountInfo& account)
+{
+    SaveManager::SetString(SaveManager::Key::UserID, account.user_id);
+    SaveManager::SetString(SaveManager::Key::Credential, account.credential);
+    SaveManager::SetString(SaveManager::Key::AccountID, account.account_id);
+    SaveManager::SetString(SaveManager::Key::AccountType, account.account_type);
+    NetLogin();
+}
+
+void UserController::SendLoginStep(std::shared_ptr<Network::Packet_Base> next)
+{
+    if (_loginProgress)
+        SendMessage(MessageID::Request_Net_Packet, std::move(next));
+}
+
+void UserController::ShowMaintenance(const std::string& text)
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_popup_warning);
+    SendMessageImmediate(MessageID::Call_InputEvent_BackKey_Lock);
+    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string("UIInspection"));
+    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                         std::make_shared<Msg_DeliveryData>(MessageID::Event_Inspection_SetInfo, text));
+    SendMessageImmediate(MessageID::Event_Net_ServiceMaintenance);
+}
+
+void UserController::ShowServerVersionPopup()
+{
+    SendMessageImmediate(MessageID::Call_InputEvent_BackKey_Lock);
+    auto popup = std::make_shared<Msg_Popup>();
+    popup->Text = TextManager::Instance().GetText("ui_different_server_version");
+    popup->YesText = TextManager::Instance().GetText("ui_ok");
+    // Whatever the answer: the store page, then quit.
+    popup->CallBack = [](bool, int32_t)
+    {
+        if (!StoreUrl().empty())
+            engine::Application::OpenURL(StoreUrl());
+        GameUtil::ApplicationQuit();
+    };
+    SendMessageImmediate(MessageID::Call_Popup_ShowDialog_OK, popup);
+}
+
+bool UserController::OnServerSetting(const Network::ServerSetting& setting)
+{
+    // Replies before the logo direction ended (or a title touch) belong to the start-up screens.
+    if (!_init)
+        return true;
+    const bool maintenance = !setting.service_maintenance.empty() && !PassesMaintenance();
+    const bool newerClient = setting.latest_version > ClientVersion();
+    if (!_login)
+    {
+        GameDefine::Instance().ServerSetting = setting;
+        GameUtil::UpdateServerTime();
+        if (maintenance)
+            ShowMaintenance(setting.service_maintenance);
+        else if (newerClient)
+            ShowServerVersionPopup();
+        return true;
+    }
+    if (maintenance)
+    {
+        ShowMaintenance(setting.service_maintenance);
+        return false;
+    }
+    if (newerClient)
+    {
+        ShowServerVersionPopup();
+        return false;
+    }
+    const std::string assetVersion = AssetVersionOf(setting.android_asset_ver);
+    const std::string& running = GameDefine::Instance().AssetVer;
+    if (!running.empty() && running != assetVersion)
+    {
+        SendMessageImmediate(MessageID::Call_InputEvent_BackKey_Lock);
+        auto popup = std::make_shared<Msg_Popup>();
+        popup->Text = TextManager::Instance().GetText("ui_different_asset_version");
+        popup->YesText = TextManager::Instance().GetText("ui_ok");
+        popup->CallBack = [](bool, int32_t) { GameUtil::ApplicationQuit(); };
+        SendMessageImmediate(MessageID::Call_Popup_ShowDialog_OK, popup);
+        return true;
+    }
+    GameDefine::Instance().ServerSetting = setting;
+    GameUtil::UpdateServerTime();
+    SendMessage(MessageID::Call_TableDownload_CheckVersion, false);
+    return true;
+}
+
+void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base>& packet)
+{
+    Data_User& user = *_userData;
+    using Network::PacketID;
+    switch (packet->PacketID)
+    {
+    case PacketID::AccountGoogle:
+    case PacketID::AccountGoogleBind:
+    case PacketID::AccountApple:
+    case PacketID::AccountAppleBind:
+    case PacketID::AccountFacebook:
+    case PacketID::AccountFacebookBind:
+        // Binding an account while signed in does not sign in again.
+        if (_login)
+            return;
+        [[fallthrough]];
+    case PacketID::Guest:
+        if (auto reply = AccountReplyOf<Network::Packet_Guest, Network::Packet_AccountGoogle,
+                                        Network::Packet_AccountGoogleBind, Network::Packet_AccountApple,
+                                        Network::Packet_AccountAppleBind, Network::Packet_AccountFacebook,
+                                        Network::Packet_AccountFacebookBind>(*packet))
+            SetAccount(*reply);
+        return;
+    case PacketID::Login:
+    {
+        auto reply = ReplyOf<Network::Packet_Login>(*packet);
+        if (!reply)
+            return;
+        _loginProgress = true;
+        user.SetLoginData(*reply);
+        TutorialDataManager& tutorials = TutorialDataManager::Instance();
+        tutorials.SetTutorials(reply->tutorials);
+        if (tutorials.InitFirstTutorial(0))
+            GA::Instance().ProgressionEvent_Tutorial(GA::ProgressionStatus::Start, 1);
+        GA::Instance().SetUserID(Data_User::UserId());
+        if (SaveManager::GetString(SaveManager::Key::Date).empty())
+        {
+            SaveManager::SetInt(SaveManager::Key::Count, 1);
+            SaveManager::SetString(SaveManager::Key::Date,
+                                   fmt::format("{:%Y-%m-%dT%H:%M:%S}",
+                                               std::chrono::floor<std::chrono::seconds>(engine::Time::LocalNow())));
+        }
+        else
+            CheckDays();
+        SendLoginStep(std::make_shared<Network::Packet_Heroes>());
+        UpdateLocalAchievement(static_cast<int32_t>(Type_Achievement::AccountLevel), user.Level());
+        return;
+    }
+    case PacketID::Heroes:
+        if (auto reply = ReplyOf<Network::Packet_Heroes>(*packet))
+        {
+            user.SetValkyrieInfos(reply->heroes, false);
+            SendLoginStep(std::make_shared<Network::Packet_StageInfo>());
+            UpdateLocalAchievement(static_cast<int32_t>(Type_Achievement::Valkyries), user.ValkyrieCount());
+        }
+        return;
+    case PacketID::StageInfo:
+        if (auto reply = ReplyOf<Network::Packet_StageInfo>(*packet))
+        {
+            for (const auto& stage : reply->stages)
+                user.SetStageState(stage.stage_id, stage.victory);
+            SendLoginStep(std::make_shared<Network::Packet_Achievements>());
+        }
+        return;
+    case PacketID::Achievements:
+        if (auto reply = ReplyOf<Network::Packet_Achievements>(*packet))
+        {
+            user.SetAchievementInfos(reply->achievements);
+            UpdateLocalAchievement(static_cast<int32_t>(Type_Achievement::AccountLevel), user.Level());
+            SendLoginStep(std::make_shared<Network::Packet_Notices>());
+        }
+        return;
+    case PacketID::Notices:
+        if (auto reply = ReplyOf<Network::Packet_Notices>(*packet))
+        {
+            if (reply->Has(&Network::Packet_Notices::Encrypted::notices))
+            {
+                SaveManager::DeleteKey(SaveManager::Key::NewNotice);
+                for (const auto& notice : reply->notices)
+                    SaveManager::AddStringListItem(SaveManager::Key::NewNotice, notice._id);
+            }
+            SendLoginStep(std::make_shared<Network::Packet_UserAttendances>());
+        }
+        return;
+    case PacketID::UserAttendances:
+        if (auto reply = ReplyOf<Network::Packet_UserAttendances>(*packet))
+        {
+            user.SetAttendanceInfo(reply);
+            SendLoginStep(std::make_shared<Network::Packet_GameEvents>());
+        }
+        return;
+    case PacketID::EventMissions:
+        if (auto reply = ReplyOf<Network::Packet_EventMissions>(*packet))
+        {
+            user.SetEventMissionInfos(reply->event_missions);
+            SendLoginStep(std::make_shared<Network::Packet_GameContens>());
+        }
+        return;
+    case PacketID::GameContens:
+        if (!_loginProgress)
+            return;
+        user.SetMazeValyrieData();
+        _loginProgress = false;
+        _login = true;
+        SendMessage(MessageID::Event_Login_SyncEnd);
+        SendMessage(MessageID::Call_Net_Connect_Lobby);
+        GA::Instance().ProgressionEvent_Login(GA::ProgressionStatus::Complete);
+        return;
+    default:
+        return;
+    }
+}

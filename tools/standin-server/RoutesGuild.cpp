@@ -1,0 +1,185 @@
+// The guild calls that go over HTTP: the lobby token, attendance, the shared mission's
+// reward, donations and the guild raid. Guild membership itself travels over the lobby
+// socket; here every account counts as a member of a guild of its own, whose experience and
+// raid points are the account's.
+
+#include <algorithm>
+#include <string>
+
+#include "RouteAreas.h"
+#include "RouteSupport.h"
+#include "StandinContent.h"
+#include "StandinServer.h"
+#include "core/ID_Currency.h"
+#include "tables/Table_Guild_attendance.h"
+#include "tables/Table_Guild_buff_info.h"
+#include "tables/Table_Guild_donation.h"
+#include "tables/Table_Guild_mission.h"
+#include "tables/Table_Guild_raid_guild_reward.h"
+#include "tables/Table_Guild_raid_info.h"
+#include "tables/Table_Guild_raid_reward.h"
+#include "tables/Table_Manager.h"
+
+namespace standin
+{
+
+using Network::ErrorCode;
+using nlohmann::json;
+
+namespace
+{
+
+// The lobby token is a sign-in secret like the credential: the account keeps its digest.
+constexpr size_t LobbyTokenBytes = 24;
+
+json& Raid(AccountCall& call)
+{
+    json& raid = call.account.Document()["guild_raid"];
+    if (!raid.is_object())
+        raid = {{"point", 0}, {"point_rewards", json::array()}, {"guild_point_rewards", json::array()}};
+    return raid;
+}
+
+// The point reward of `rows` at the path's threshold, once, when `points` reach it.
+template <class Row>
+StandinReply PointReward(AccountCall& call, const char* takenList)
+{
+    const int32_t threshold = call.ids[0];
+    const auto row = FirstRow<Row>([threshold](const auto& r) { return r.target_pt == threshold; });
+    json& raid = Raid(call);
+    json& taken = ListOf(raid, takenList);
+    if (!row || IntOf(raid, "point") < threshold || Contains(taken, threshold))
+        return Fail(ErrorCode::kWrongDataId);
+    taken.push_back(threshold);
+    const json rewards = call.account.GrantAll(RewardsOf({{row->reward1_type, row->reward1_id, row->reward1_count},
+                                                          {row->reward2_type, row->reward2_id, row->reward2_count},
+                                                          {row->reward3_type, row->reward3_id, row->reward3_count},
+                                                          {row->reward4_type, row->reward4_id, row->reward4_count},
+                                                          {row->reward5_type, row->reward5_id, row->reward5_count}}));
+    return call.Rewarded(json{{"rewards", rewards}});
+}
+
+StandinReply Attendance(AccountCall& call)
+{
+    json& activity = ObjectOf(call.account.User(), "activity");
+    if (activity.value("guild_attendance_reward", false))
+        return Fail(ErrorCode::kWrongDataId);
+    // The reward grows with the days attended, up to the table's last row.
+    const auto rows = Tables().GetDataList<Table_Guild_attendance>();
+    std::shared_ptr<const Table_Guild_attendance> row;
+    for (const auto& candidate : rows)
+        if (candidate->count <= call.account.Int("guild_attendance") + 1)
+            row = candidate;
+    if (!row)
+        return Fail(ErrorCode::kWrongDataId);
+    activity["guild_attendance_reward"] = true;
+    call.account.SetInt("guild_attendance", call.account.Int("guild_attendance") + 1);
+    const json rewards = call.account.GrantAll(RewardsOf({{ID_Currency::Gold, 0, row->gold},
+                                                          {ID_Currency::GuildCoin, 0, row->guild_coin_count},
+                                                          {row->dia > 0 ? ID_Currency::Diamond : 0, 0, row->dia}}));
+    return call.Rewarded(json{{"activity", activity}, {"rewards", rewards}});
+}
+
+StandinReply MissionReward(AccountCall& call)
+{
+    json& activity = ObjectOf(call.account.User(), "activity");
+    if (activity.value("guild_mission_reward", false))
+        return Fail(ErrorCode::kWrongDataId);
+    // The personal share of every shared mission the guild completed today.
+    json rewards = json::array();
+    const json completed = ListOf(activity, "daily_guild_complete_missions");
+    for (const auto& row : Tables().GetDataList<Table_Guild_mission>())
+        if (Contains(completed, row->id))
+            rewards.push_back(call.account.Grant(row->reward_type, row->reward_id, row->reward_count));
+    activity["guild_mission_reward"] = true;
+    return call.Rewarded(json{{"activity", activity}, {"rewards", rewards}});
+}
+
+StandinReply Donation(AccountCall& call)
+{
+    const auto row = FirstRow<Table_Guild_donation>([&](const auto& r) { return r.donation_id == call.ids[0]; });
+    if (!row)
+        return Fail(ErrorCode::kWrongDataId);
+    json& donations = call.account.Document()["guild_donations"];
+    const int32_t limit = call.Setting("guild_daily_donation_limit");
+    if (limit > 0 && donations.is_number_integer() && donations.get<int32_t>() >= limit)
+        return Fail(ErrorCode::kWrongDataId);
+    if (const ErrorCode paid = call.account.PayKind(row->donation_item, row->donation_item_id, row->donation_item_count);
+        paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    donations = (donations.is_number_integer() ? donations.get<int32_t>() : 0) + 1;
+    call.account.SetInt("guild_exp", call.account.Int("guild_exp") + row->reward_guildexp);
+    call.account.SetInt("guild_total_exp", call.account.Int("guild_total_exp") + row->reward_guildexp);
+    const json rewards = json::array({call.account.Grant(ID_Currency::GuildCoin, 0, row->reward_guildcoin)});
+    return Ok(json{{"rewards", rewards},
+                   {"cash", call.account.Int("cash")},
+                   {"gold", call.account.Int("gold")},
+                   {"guild_exp", call.account.Int("guild_exp")},
+                   {"guild_coin", call.account.Int("guild_coin")},
+                   {"updated_achievements", json::array()}});
+}
+
+StandinReply Buff(AccountCall& call)
+{
+    // The buff's next level, priced in guild coins by the table (`buff_meteor`).
+    json& levels = call.account.Document()["guild_raid_buffs"];
+    if (!levels.is_object())
+        levels = json::object();
+    const std::string key = std::to_string(call.ids[0]);
+    const int32_t next = IntOf(levels, key) + 1;
+    const auto row = FirstRow<Table_Guild_buff_info>(
+        [&](const auto& r) { return r.buff_id == call.ids[0] && r.buff_lv == next; });
+    if (!row)
+        return Fail(ErrorCode::kWrongDataId);
+    if (const ErrorCode paid = call.account.Pay("guild_coin", row->buff_meteor); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    levels[key] = next;
+    return Ok(json{{"guild_coin", call.account.Int("guild_coin")}});
+}
+
+StandinReply StageComplete(AccountCall& call)
+{
+    const auto row = FirstRow<Table_Guild_raid_info>([&](const auto& r) { return r.stage_id == call.ids[0]; });
+    if (!row)
+        return Fail(ErrorCode::kWrongDataId);
+    json& raid = Raid(call);
+    raid["point"] = IntOf(raid, "point") + row->clear_pt;
+    const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
+    return call.Rewarded(json{{"rewards", rewards}});
+}
+
+} // namespace
+
+void RegisterGuildRoutes(RouteTable& table)
+{
+    AddAccountRoute(table, "POST", "/guild/token", [](AccountCall& call) {
+        // A fresh token per call, replacing the last one: the lobby endpoint accepts the
+        // account's latest token.
+        const std::string token = RandomHex(LobbyTokenBytes);
+        call.account.Document()["lobby_token_sha256"] = Sha256Hex(token);
+        return Ok(json{{"lobby_server_token", token}});
+    });
+    AddAccountRoute(table, "POST", "/guild/attendance", Attendance);
+    AddAccountRoute(table, "POST", "/guild/mission-reward", MissionReward);
+    AddAccountRoute(table, "POST", "/guild/donations/{}", Donation);
+    AddAccountRoute(table, "POST", "/guild-raid/buffs/{}", Buff);
+    AddAccountRoute(table, "POST", "/guild-raid/donation", [](AccountCall& call) {
+        // Each donated raid ticket adds the raid points of one try.
+        const json items = call.Arg<json>("items", json::array());
+        if (const ErrorCode paid = call.account.PayItems(items); paid != ErrorCode::kSuccess)
+            return Fail(paid);
+        int32_t tickets = 0;
+        for (const json& stack : items)
+            tickets += IntOf(stack, "quantity");
+        json& raid = Raid(call);
+        raid["point"] = IntOf(raid, "point") + tickets * 100;
+        return Ok(json{{"items", call.account.User()["items"]}});
+    });
+    AddAccountRoute(table, "POST", "/guild-raid/stages/{}/complete", StageComplete);
+    AddAccountRoute(table, "POST", "/guild-raid/point-rewards/{}",
+                    [](AccountCall& call) { return PointReward<Table_Guild_raid_reward>(call, "point_rewards"); });
+    AddAccountRoute(table, "POST", "/guild-raid/guild-point-rewards/{}",
+                    [](AccountCall& call) { return PointReward<Table_Guild_raid_guild_reward>(call, "guild_point_rewards"); });
+}
+
+} // namespace standin

@@ -1,0 +1,265 @@
+// The shops: the general shop, the item and currency exchanges, the event shop with its point
+// gauge, the random shop, and the exchange of paid diamonds. Prices and goods come from the
+// shop rows of the content pack; purchase limits (`sell_count`) are counted in the account's
+// activity record.
+
+#include <algorithm>
+#include <ctime>
+#include <random>
+#include <string>
+
+#include "RouteAreas.h"
+#include "RouteSupport.h"
+#include "StandinContent.h"
+#include "StandinServer.h"
+#include "core/ID_Currency.h"
+#include "tables/Table_Item_exchange.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Random_store.h"
+#include "tables/Table_Shop.h"
+#include "tables/Table_Shop_exchange.h"
+#include "tables/Table_Shop_select.h"
+#include "tables/Table_Shop_select_mileage.h"
+
+namespace standin
+{
+
+using Network::ErrorCode;
+using nlohmann::json;
+
+namespace
+{
+
+// The random shop shows this many entries and draws new ones after RandomShopSeconds.
+constexpr size_t RandomShopEntries = 4;
+constexpr int64_t RandomShopSeconds = 6 * 3600;
+// A purchase asks for 1 to MaxCount units.
+constexpr int32_t MaxCount = 999;
+
+// The units a purchase asks for: `count`, 1 when absent; none when out of range.
+std::optional<int32_t> Count(AccountCall& call)
+{
+    const int32_t count = call.Arg<int32_t>("count", 1);
+    return count >= 1 && count <= MaxCount ? std::optional<int32_t>(count) : std::nullopt;
+}
+
+// Counts `count` purchases of `id` in a list of `PurchaseCountInfo`, refused when that would
+// pass `limit` (0: no limit).
+bool CountPurchase(json& purchases, int32_t id, int32_t count, int32_t limit)
+{
+    json* entry = nullptr;
+    for (json& candidate : purchases)
+        if (IntOf(candidate, "data_id") == id)
+            entry = &candidate;
+    const int32_t before = entry != nullptr ? IntOf(*entry, "count") : 0;
+    if (limit > 0 && before + count > limit)
+        return false;
+    if (entry == nullptr)
+        purchases.push_back({{"data_id", id}, {"count", count}});
+    else
+        (*entry)["count"] = before + count;
+    return true;
+}
+
+// Pays `count` times one price and grants `count` times the goods; the rewards.
+std::optional<json> Trade(AccountCall& call, std::array<int32_t, 3> price, const json& goods, int32_t count,
+                          ErrorCode& error)
+{
+    error = call.account.PayKind(price[0], price[1], price[2] * count);
+    if (error != ErrorCode::kSuccess)
+        return std::nullopt;
+    json rewards = json::array();
+    for (const json& reward : goods)
+        rewards.push_back(call.account.Grant(IntOf(reward, "type"), IntOf(reward, "id"), IntOf(reward, "amount") * count));
+    return rewards;
+}
+
+// The same for an exchange row's price and goods columns.
+template <class Row> std::optional<json> TradeRow(AccountCall& call, const Row& row, int32_t count, ErrorCode& error)
+{
+    return Trade(call, {row.price_type, row.price_id, row.price_count},
+                 RewardsOf({{row.goods_type, row.goods_id, row.goods_count}}), count, error);
+}
+
+StandinReply General(AccountCall& call)
+{
+    const auto row = Tables().GetData<Table_Shop>(call.ids[0]);
+    if (!row)
+        return Fail(ErrorCode::kWrongDataId);
+    json& activity = ObjectOf(call.account.User(), "activity");
+    if (!CountPurchase(ListOf(activity, "shop_purchases2"), row->id, 1, row->sell_count))
+        return Fail(ErrorCode::kWrongDataId);
+    // Rows of money_type 0 are store purchases: offline play has no store, so the stand-in
+    // grants them as bought.
+    ErrorCode error = ErrorCode::kSuccess;
+    const json goods = RewardsOf({{row->goods1_type, row->goods1_id, row->goods1_count},
+                                  {row->goods2_type, row->goods2_id, row->goods2_count},
+                                  {row->goods3_type, row->goods3_id, row->goods3_count},
+                                  {row->goods4_type, row->goods4_id, row->goods4_count},
+                                  {row->goods5_type, row->goods5_id, row->goods5_count},
+                                  {row->goods6_type, row->goods6_id, row->goods6_count},
+                                  {row->goods7_type, row->goods7_id, row->goods7_count},
+                                  {row->goods8_type, row->goods8_id, row->goods8_count}});
+    const std::optional<json> rewards = row->money_type == 0 ? std::optional<json>(call.account.GrantAll(goods))
+                                                             : Trade(call, {row->money_type, 0, row->price}, goods, 1, error);
+    if (!rewards)
+        return Fail(error);
+    return call.Rewarded(json{{"rewards", *rewards}, {"activity", activity}});
+}
+
+StandinReply ExchangeItem(AccountCall& call)
+{
+    const auto row = FirstRow<Table_Item_exchange>([&](const auto& r) { return r.index == call.ids[0]; });
+    const std::optional<int32_t> count = Count(call);
+    if (!row || !count)
+        return Fail(ErrorCode::kWrongDataId);
+    ErrorCode error = ErrorCode::kSuccess;
+    const std::optional<json> rewards = Trade(call, {ID_Currency::Item, row->price_id, row->price_count},
+                                              RewardsOf({{ID_Currency::Item, row->goods_id, row->goods_count}}), *count, error);
+    if (!rewards)
+        return Fail(error);
+    return Ok(json{{"rewards", *rewards}, {"items", call.account.User()["items"]}});
+}
+
+StandinReply Exchange(AccountCall& call)
+{
+    const auto row = Tables().GetData<Table_Shop_exchange>(call.ids[0]);
+    const std::optional<int32_t> count = Count(call);
+    json& activity = ObjectOf(call.account.User(), "activity");
+    if (!row || !count || !CountPurchase(ListOf(activity, "exchange_shop_purchases2"), row->id, *count, row->sell_count))
+        return Fail(ErrorCode::kWrongDataId);
+    ErrorCode error = ErrorCode::kSuccess;
+    const std::optional<json> rewards = TradeRow(call, *row, *count, error);
+    if (!rewards)
+        return Fail(error);
+    return call.Rewarded(json{{"rewards", *rewards}, {"activity", activity}});
+}
+
+StandinReply EventShop(AccountCall& call)
+{
+    const auto row = Tables().GetData<Table_Shop_select>(call.ids[0]);
+    const std::optional<int32_t> count = Count(call);
+    if (!row || !count)
+        return Fail(ErrorCode::kWrongDataId);
+    // Each unit bought is one entry of `event_shop_purchases` and fills the point gauge.
+    json& activity = ObjectOf(call.account.User(), "activity");
+    json& purchases = ListOf(activity, "event_shop_purchases");
+    const auto bought = static_cast<int32_t>(std::count(purchases.begin(), purchases.end(), json(row->id)));
+    if (row->sell_count > 0 && bought + *count > row->sell_count)
+        return Fail(ErrorCode::kWrongDataId);
+    ErrorCode error = ErrorCode::kSuccess;
+    const std::optional<json> rewards = TradeRow(call, *row, *count, error);
+    if (!rewards)
+        return Fail(error);
+    for (int32_t i = 0; i < *count; ++i)
+        purchases.push_back(row->id);
+    activity["event_shop_point"] = IntOf(activity, "event_shop_point") + row->goods_point * *count;
+    return call.Rewarded(json{{"rewards", *rewards}, {"activity", activity}});
+}
+
+StandinReply EventPoint(AccountCall& call)
+{
+    // Every gauge step above the last one taken and within the points reached.
+    json& activity = ObjectOf(call.account.User(), "activity");
+    const int32_t points = IntOf(activity, "event_shop_point");
+    const int32_t taken = IntOf(activity, "event_shop_point_reward");
+    json rewards = json::array();
+    int32_t reached = taken;
+    for (const auto& row : Tables().GetDataList<Table_Shop_select_mileage>())
+        if (row->point > taken && row->point <= points)
+        {
+            rewards.push_back(call.account.Grant(row->reward_type, row->reward_id, row->reward_count));
+            reached = std::max(reached, row->point);
+        }
+    if (rewards.empty())
+        return Fail(ErrorCode::kWrongDataId);
+    activity["event_shop_point_reward"] = reached;
+    return call.Rewarded(json{{"rewards", rewards}, {"activity", activity}});
+}
+
+// The random shop, drawn anew (weighted by `reward_percent`, with the seeded random) when its
+// time ran out; `duration` is the seconds left.
+json RandomShop(AccountCall& call)
+{
+    json& shop = call.account.Document()["random_shop"];
+    const int64_t now = std::time(nullptr);
+    if (!shop.is_object() || shop.value("refresh_at", int64_t{0}) <= now)
+    {
+        auto rows = Tables().GetDataList<Table_Random_store>();
+        std::vector<std::shared_ptr<const Table_Random_store>> pool(rows.begin(), rows.end());
+        json items = json::array();
+        while (!pool.empty() && items.size() < RandomShopEntries)
+        {
+            std::vector<int32_t> weights;
+            for (const auto& row : pool)
+                weights.push_back(std::max(row->reward_percent, 1));
+            const size_t pick = std::discrete_distribution<size_t>(weights.begin(), weights.end())(call.state.Random());
+            const auto& row = pool[pick];
+            items.push_back({{"data_id", row->id},
+                             {"stock", row->sell_count},
+                             {"gold", row->goods_price},
+                             {"reward", {{"type", row->goods_type}, {"id", row->goods_id}, {"amount", row->goods_count}}},
+                             {"purchase", 0}});
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+        }
+        shop = {{"refresh_at", now + RandomShopSeconds}, {"items", items}};
+    }
+    return {{"duration", static_cast<int32_t>(shop.value("refresh_at", now) - now)}, {"items", shop["items"]}};
+}
+
+StandinReply RandomBuy(AccountCall& call)
+{
+    RandomShop(call);
+    const std::optional<int32_t> count = Count(call);
+    json* entry = nullptr;
+    for (json& candidate : call.account.Document()["random_shop"]["items"])
+        if (IntOf(candidate, "data_id") == call.ids[0])
+            entry = &candidate;
+    if (entry == nullptr || !count || IntOf(*entry, "purchase") + *count > IntOf(*entry, "stock"))
+        return Fail(ErrorCode::kWrongDataId);
+    ErrorCode error = ErrorCode::kSuccess;
+    const std::optional<json> rewards =
+        Trade(call, {ID_Currency::Gold, 0, IntOf(*entry, "gold")}, json::array({(*entry)["reward"]}), *count, error);
+    if (!rewards)
+        return Fail(error);
+    (*entry)["purchase"] = IntOf(*entry, "purchase") + *count;
+    return call.Rewarded(json{{"rewards", *rewards}, {"random_shop", RandomShop(call)}});
+}
+
+// Paid diamonds into `member` at the server setting's rate; the reply's own members.
+StandinReply FromPCash(AccountCall& call, int32_t kind, const char* member, const char* rate)
+{
+    const int32_t amount = call.Arg<int32_t>("amount", 0);
+    if (amount <= 0)
+        return Fail(ErrorCode::kWrongDataId);
+    if (const ErrorCode paid = call.account.Pay("pcash", amount); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    const json rewards = json::array({call.account.Grant(kind, 0, amount * call.Setting(rate))});
+    return Ok(json{{"rewards", rewards}, {"pcash", call.account.Int("pcash")}, {member, call.account.Int(member)}});
+}
+
+} // namespace
+
+void RegisterShopRoutes(RouteTable& table)
+{
+    AddAccountRoute(table, "POST", "/shop/general/{}", General);
+    AddAccountRoute(table, "POST", "/shop/exchange-item/{}", ExchangeItem);
+    AddAccountRoute(table, "POST", "/shop/exchange/{}", Exchange);
+    AddAccountRoute(table, "POST", "/shop/event/{}", EventShop);
+    AddAccountRoute(table, "POST", "/shop/event-shop-point", EventPoint);
+    AddAccountRoute(table, "GET", "/shop/random", [](AccountCall& call) { return Ok(json{{"random_shop", RandomShop(call)}}); });
+    AddAccountRoute(table, "POST", "/shop/random/{}", RandomBuy);
+    AddAccountRoute(table, "POST", "/shop/pcash/cash",
+                    [](AccountCall& call) { return FromPCash(call, ID_Currency::Diamond, "cash", "cash_per_pcash"); });
+    AddAccountRoute(table, "POST", "/shop/pcash/gold",
+                    [](AccountCall& call) { return FromPCash(call, ID_Currency::Gold, "gold", "gold_per_pcash"); });
+    AddAccountRoute(table, "POST", "/shop/pcash/heart", [](AccountCall& call) {
+        StandinReply reply = FromPCash(call, ID_Currency::Heart, "heart", "heart_per_pcash");
+        // The stand-in keeps no stamina regeneration clock: no next point is pending.
+        if (reply.record)
+            (*reply.record)["heart_next_regen_seconds"] = 0;
+        return reply;
+    });
+}
+
+} // namespace standin
