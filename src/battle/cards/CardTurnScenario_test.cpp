@@ -18,7 +18,11 @@
 #include "battle/cards/UIBattleCardSlotController_Valkyrie.h"
 #include "battle/cards/UIBattleTeamTurnController.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
+#include "battle/cards/graph/BattleCharacterSkillController.h"
 #include "battle/cards/graph/CardGraphOperations.h"
+#include "core/LogManager.h"
+#include "engine/Application.h"
+#include "tables/Table_Skill_info.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "boot/resources/testing/BundleFolder.h"
@@ -75,6 +79,8 @@ protected:
         hand = nullptr;
     }
 
+    /// The content pack's tables and four of its heroines (1001 to 1004), with their stats.
+    static std::shared_ptr<Data_Team_Valkyrie> ContentTeam(int32_t attack = 400, int32_t focus = 0, int32_t luck = 0);
     void PlayFirstTurn(std::shared_ptr<Data_Team_Valkyrie> team, std::shared_ptr<Data_Stage> stage,
                        const char* monsterGraph);
 
@@ -173,29 +179,101 @@ TEST_F(CardTurnScenario, FromTheOpeningDealToTheFirstTeamAction)
     PlayFirstTurn(Team({1000, 1000, 1000, 1000}), Stage(100), "ai_enemy_card_1");
 }
 
-// The same on the content pack: its stage 101, whose first phase names "ai_phase_normal",
-// and its first four heroines.
-TEST_F(CardTurnScenario, TheContentsStage101WithFourHeroines)
+std::shared_ptr<Data_Team_Valkyrie> CardTurnScenario::ContentTeam(int32_t attack, int32_t focus, int32_t luck)
 {
     const auto settings = nlohmann::json::parse(ContentText(std::string(GC_SOURCE_DIR) + "/config/client.json"));
-    ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
+    EXPECT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
                                    settings.at("log_key").get<std::string>()));
     engine::Resources::SetRoot(GC_RESOURCE_DIR);
     Table_Manager::Instance().Init(true);
-    bundles.Write("macro", {{"8_CharacterAIMacro/ai_phase_normal.json", ContentGraph("ai_phase_normal")}});
     auto list = std::make_shared<Data_Team_Heroine::ValkyrieList>();
     for (int32_t id : {1001, 1002, 1003, 1004})
     {
         auto model = HeroineModel(id, 1000);
-        ASSERT_FALSE(model->GetSkillDataByType(Type_Skill::Active).empty()) << id;
+        EXPECT_FALSE(model->GetSkillDataByType(Type_Skill::Active).empty()) << id;
         model->SetInGameStat(Type_Attribution::HP, 1000);
-        model->SetInGameStat(Type_Attribution::Attack, 400);
+        model->SetInGameStat(Type_Attribution::Attack, attack);
+        model->SetInGameStat(Type_Attribution::Focus, focus);
+        model->SetInGameStat(Type_Attribution::Luck, luck);
         model->UpdateAllCurrentStat();
         model->CurrentHp = 1000;
         list->push_back(model);
     }
-    PlayFirstTurn(std::make_shared<Data_Team_Valkyrie>(0, 1001, 1, 1, list), std::make_shared<Data_Stage>(101, "", 0),
-                  "ai_phase_normal");
+    return std::make_shared<Data_Team_Valkyrie>(0, 1001, 1, 1, list);
+}
+
+// The content team's first turn against stage 101's monsters, its skills run by their
+// content graphs through the graph skill host; the fourth heroine's graphs are left out of
+// the bundle, so her play ends as skipped and the turn still goes on.
+TEST_F(CardTurnScenario, TheContentTeamsSkillGraphsRunItsFirstTurn)
+{
+    const std::filesystem::path logRoot =
+        std::filesystem::temp_directory_path() / ("gc_cards_skill_demo_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(logRoot);
+    const std::filesystem::path savedPath = engine::Application::PersistentDataPath();
+    engine::Application::SetPersistentDataPath(logRoot);
+    LogManager::ResetInstance();
+    LogManager::Instance().Init();
+    std::vector<std::string> lines;
+    LogManager::SetEcho([&lines](std::string_view line) { lines.emplace_back(line); });
+    RegisterUnitTemplates<BattleCharacterSkillController>();
+
+    const auto team = ContentTeam(1000, 100000, 10000); // every blow lands and none kills
+    std::map<std::string, std::string> macros = {
+        {"8_CharacterAIMacro/ai_phase_normal.json", ContentGraph("ai_phase_normal")}};
+    const std::filesystem::path skills = std::filesystem::path(GC_SOURCE_DIR) / "content/graphs/5_SkillMacro";
+    for (const auto& entry : std::filesystem::directory_iterator(skills))
+        if (entry.is_regular_file() && !entry.path().stem().string().starts_with("delphine_"))
+            macros["5_SkillMacro/" + entry.path().filename().string()] = ContentText(entry.path().string());
+    bundles.Write("macro", macros);
+    bundles.Write("data", {{"Skill_values.txt", Encrypt::AESEncrypt256(ContentText(std::string(GC_SOURCE_DIR) +
+                                                                                   "/content/tables/Skill_values.csv"),
+                                                                       Encrypt::Key::Get())
+                                                        .value_or("")}});
+    Record({ID::Event_Battle_SkillActionEnd});
+    PlayFirstTurn(team, std::make_shared<Data_Stage>(101, "", 0), "ai_phase_normal");
+    int32_t monsterHp = 0;
+    for (BattleCharacter* monster : Units(CharacterGroupID::Monster))
+        monsterHp += monster->CurrentHp();
+    // Every card handed over is played: by its graph, or skipped without one.
+    size_t cards = 0;
+    for (const auto& m : recorder->Messages())
+        if (const auto all = m.data.As<Msg_BattleSeletAllSkillCards>(); all && m.id == ID::Event_Battle_SelectAllSkillCards)
+            cards = all->SelectionCardList.size();
+    ASSERT_GE(cards, 2u);
+    ASSERT_TRUE(RunUntil(1800, [&] { return recorder->Count(ID::Event_Battle_SkillActionEnd) >= cards; }));
+
+    int32_t after = 0;
+    for (BattleCharacter* monster : Units(CharacterGroupID::Monster))
+        after += monster->IsDead ? 0 : monster->CurrentHp();
+    EXPECT_LT(after, monsterHp);
+    size_t ranks = 0;
+    size_t ends = 0;
+    size_t skipped = 0;
+    for (const std::string& line : lines)
+    {
+        ranks += line.find("\tSKILL\t") != std::string::npos && line.find("] 랭크:") != std::string::npos ? 1 : 0;
+        ends += line.find(" 스킬 종료") != std::string::npos ? 1 : 0;
+        skipped += line.find("EnableSkill:1004/") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(ranks + skipped, cards); // a graph ran for every card but the fourth heroine's
+    EXPECT_EQ(ends, cards);
+    EXPECT_GE(ranks, 1u);
+
+    LogManager::SetEcho(nullptr);
+    LogManager::ResetInstance();
+    engine::Application::SetPersistentDataPath(savedPath);
+    std::error_code ignored;
+    std::filesystem::remove_all(logRoot, ignored);
+}
+
+// The same on the content pack: its stage 101, whose first phase names "ai_phase_normal",
+// and its first four heroines.
+TEST_F(CardTurnScenario, TheContentsStage101WithFourHeroines)
+{
+    const auto team = ContentTeam();
+    bundles.Write("macro", {{"8_CharacterAIMacro/ai_phase_normal.json", ContentGraph("ai_phase_normal")}});
+    PlayFirstTurn(team, std::make_shared<Data_Stage>(101, "", 0), "ai_phase_normal");
 }
 
 } // namespace

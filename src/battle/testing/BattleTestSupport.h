@@ -104,15 +104,7 @@ protected:
         tables.WriteText("Characters/blob/sd_enemy_blob_SkeletonData.json", BlobFigure);
         tables.WriteText("Characters/blob/sd_enemy_blob_arm_SkeletonData.json", ArmFigure);
         tables.WriteText("HaxCharacter/sd_special_cd_hax_SkeletonData.json", HaxFigure);
-        BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
-            root.AddComponent<RecordingAnimationFx>();
-            root.AddComponent<RecordingBlackScreen>();
-            if (subModel)
-                return;
-            root.AddComponent<RecordingUnitSound>();
-            root.AddComponent<ScriptedSkillHost>();
-            root.AddComponent<ScriptedConditions>();
-        });
+        RegisterUnitTemplates<ScriptedSkillHost>();
         engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
         recorder = engine::GameObject::Create("Recorder")->AddComponent<BusRecorder>();
         ResetTutorial();
@@ -121,6 +113,20 @@ protected:
     {
         ResetTutorial();
         engine::Templates::Clear();
+    }
+
+    /// The unit templates with the recording stand-ins, scripted conditions and `SkillHost`.
+    template <typename SkillHost> static void RegisterUnitTemplates()
+    {
+        BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
+            root.AddComponent<RecordingAnimationFx>();
+            root.AddComponent<RecordingBlackScreen>();
+            if (subModel)
+                return;
+            root.AddComponent<RecordingUnitSound>();
+            root.AddComponent<SkillHost>();
+            root.AddComponent<ScriptedConditions>();
+        });
     }
 
     static void ResetTutorial()

@@ -8,6 +8,7 @@
 #include "battle/cards/graph/BoltMacro_Data.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
+#include "battle/cards/graph/BoltMacro_GetSkillValue.h"
 #include "engine/graph/OperationRegistry.h"
 
 namespace
@@ -114,4 +115,5 @@ void RegisterCardGraphOperations(OperationRegistry& registry)
     RegisterAI(registry);
     BoltMacro_Func::RegisterOperations(registry);
     BoltMacro_Func_Skill::RegisterOperations(registry);
+    registry.Method("CallbackValue", &BoltMacro_GetSkillValue::CallbackValue, {"value"});
 }

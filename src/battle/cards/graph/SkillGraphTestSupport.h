@@ -9,8 +9,6 @@
 #include "battle/cards/graph/BattleCharacterSkillController.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
-#include "battle/testing/RecordingPresentation.h"
-#include "battle/testing/ScriptedConditions.h"
 #include "boot/resources/testing/BundleFolder.h"
 #include "core/Encrypt.h"
 #include "engine/Templates.h"
@@ -33,18 +31,7 @@ class SkillGraphTest : public CardTest
 protected:
     SkillGraphTest()
     {
-        engine::Templates::Clear();
-        BattleUnitTemplates::Register(
-            [](engine::GameObject& root, bool subModel)
-            {
-                root.AddComponent<RecordingAnimationFx>();
-                root.AddComponent<RecordingBlackScreen>();
-                if (subModel)
-                    return;
-                root.AddComponent<RecordingUnitSound>();
-                root.AddComponent<BattleCharacterSkillController>();
-                root.AddComponent<ScriptedConditions>();
-            });
+        RegisterUnitTemplates<BattleCharacterSkillController>();
         tables.Set<Table_Character>("id,image_key,else_sd_key,else_sd_key_2,name,skill_id,passive_id,leader_skill_id\n"
                                     "30,hero,,,hero_30,701,702,703\n");
         tables.Set<Table_Skill_info>(
@@ -117,6 +104,10 @@ protected:
         _bundles.Write("macro", {{"7_AppearDirectionMacro/" + std::string(name) + ".json", std::string(json)}});
     }
 
+    void ExplanationGraph(std::string_view name, std::string_view json) const
+    {
+        _bundles.Write("macro", {{"3_Direction Data/" + std::string(name) + ".json", std::string(json)}});
+    }
     /// Writes the enciphered skill value table (or, with `enciphered` false, the text as is).
     void SkillValues(std::string_view text, bool enciphered = true) const
     {
