@@ -1,6 +1,7 @@
 #include "app/ClientOptions.h"
 
 #include "net/NetworkController.h"
+#include "platform/SignIn.h"
 
 #include <array>
 #include <charconv>
@@ -21,6 +22,7 @@ enum class Option
     Resources,
     Server,
     AutoStart,
+    SignInScript,
     Battle,
     Seed,
     DumpTree,
@@ -37,6 +39,7 @@ constexpr std::array Options = {
 #ifdef GC_DEV_TOOLS
     OptionInfo{"--server", Option::Server, true},
     OptionInfo{"--auto-start", Option::AutoStart, true},
+    OptionInfo{"--sign-in-script", Option::SignInScript, true},
     OptionInfo{"--battle", Option::Battle, true},
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
@@ -136,6 +139,12 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--auto-start knows only guest, not " + std::string(value)};
             out.autoStartGuest = true;
             break;
+        case Option::SignInScript:
+            if (!platform::SignInScript::Parse(value))
+                return {std::nullopt, "--sign-in-script is service=answer,... (google, apple, facebook; ok, fail, "
+                                      "cancel), not " + std::string(value)};
+            out.signInScript = std::string(value);
+            break;
         case Option::Battle:
             out.battle = std::string(value);
             break;
@@ -168,6 +177,8 @@ std::string ClientOptions::Usage()
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
            "  --auto-start guest  sign in as a guest once the logo has played\n"
+           "  --sign-in-script google=ok,facebook=fail\n"
+           "                      how the stand-in platform sign-ins answer (ok, fail, cancel)\n"
            "  --battle stage:<id>|story:<id>\n"
            "                      fight one battle headless on stand-ins and print its result line\n"
            "  --seed N            the battle's random seed (default 0)\n"

@@ -25,6 +25,9 @@ struct ClientOptions
     /// --auto-start guest (development builds only): sign in as a guest as a new player would,
     /// with the title touch posted when the logo direction ends.
     bool autoStartGuest = false;
+    /// --sign-in-script (development builds only): how the stand-in platform sign-ins answer,
+    /// "google=ok,facebook=fail" (see platform::SignInScript).
+    std::string signInScript;
     // Development builds only: one battle fought headless (see app/BattleEntry.h).
     std::string battle;                    // --battle stage:<id>|story:<id>
     uint64_t seed = 0;                     // --seed N: the battle's random seed

@@ -4,6 +4,7 @@
 
 #include "app/AutoStart.h"
 #include "app/PlaceholderScreen.h"
+#include "boot/GameServiceController.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
 #include "core/GameInit.h"
@@ -47,6 +48,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<UserController>();
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
+    // The only talker to the platform sign-in services.
+    root->AddComponent<GameServiceController>();
     root->AddComponent<SceneController>();
     // The back key follows the windows and dialogs of every scene.
     root->AddComponent<BackKeyController>();

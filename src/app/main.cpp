@@ -35,6 +35,7 @@
 #include "lobby/UILogo.h"
 #include "net/NetworkController.h"
 #include "platform/Analytics.h"
+#include "platform/SignIn.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
@@ -288,6 +289,8 @@ int main(int argc, char** argv)
     UserController::SetStoreUrl(config->storeUrl);
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
+    if (const auto script = platform::SignInScript::Parse(options.signInScript))
+        script->Apply();
 #endif
 
     std::signal(SIGINT, OnSignal);
