@@ -33,8 +33,10 @@
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/UILogo.h"
+#include "lobby/UITermsOfService.h"
 #include "net/NetworkController.h"
 #include "platform/Analytics.h"
+#include "platform/DesktopOpener.h"
 #include "platform/SignIn.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
@@ -157,6 +159,11 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
         if (auto window = engine::SdlBackend::Create({}))
         {
             engine.SetRenderBackend(std::move(window));
+            // Pages open in the desktop's browser; a headless run only records them.
+            engine::Application::SetUrlOpener([](const std::string& url) {
+                if (!platform::OpenWithDesktop(url))
+                    engine::Log::Warning("the desktop opener could not be started for a page");
+            });
             return {true, true};
         }
         engine::Log::Warning("no window could be opened; running headless");
@@ -287,6 +294,7 @@ int main(int argc, char** argv)
     ConfigureNetwork(*config);
     UILogo::SetDeveloperServerType(options.server);
     UserController::SetStoreUrl(config->storeUrl);
+    UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     if (const auto script = platform::SignInScript::Parse(options.signInScript))
