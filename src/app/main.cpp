@@ -32,6 +32,7 @@
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
 #include "net/NetworkController.h"
@@ -333,6 +334,7 @@ int main(int argc, char** argv)
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
+        RegisterIntroTemplates();
         RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
