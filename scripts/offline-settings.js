@@ -2,7 +2,7 @@
 //
 //   node offline-settings.js settings ADDRESS CA_FILE BASE_SETTINGS OUT
 //       writes OUT: the settings of BASE_SETTINGS with every environment's base address at
-//       ADDRESS and CA_FILE as the trust anchor
+//       ADDRESS, the content root under ADDRESS + "/content" and CA_FILE as the trust anchor
 //   node offline-settings.js record ADDRESS CA_FILE OUT
 //       writes OUT: the stand-in's record of the calls it received, over the same verified TLS
 'use strict';
@@ -18,6 +18,7 @@ if (command === 'settings') {
   for (const name of ['live', 'beta', 'alpha'])
     settings.servers[name] = { base: address };
   settings.ca_file = caFile;
+  settings.content_root = address + '/content';
   fs.writeFileSync(out, JSON.stringify(settings, null, 2) + '\n', { mode: 0o600 });
 } else if (command === 'record') {
   const [out] = rest;

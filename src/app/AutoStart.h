@@ -9,7 +9,8 @@
 /// person reaches the signed-in lobby: when the logo direction ends it posts
 /// Event_Intro_OnClick_TouchToStart (deferred), which signs a device that never signed in
 /// in as a guest. Until the title screen exists, the end of the logo is the moment the title
-/// would be touched.
+/// would be touched. In the content download it picks low quality in the quality popup and
+/// answers yes to the download question.
 class AutoStart : public MessageListener
 {
 public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AutoStart.h"
+#include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
 #include "boot/GameServiceController.h"
 #include "boot/SceneController.h"
@@ -50,6 +51,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<NetworkController>();
     // The only talker to the platform sign-in services.
     root->AddComponent<GameServiceController>();
+    // Keeps the table bundle at the archive the server names, at start-up and later.
+    root->AddComponent<TableDownloadController>();
     root->AddComponent<SceneController>();
     // The back key follows the windows and dialogs of every scene.
     root->AddComponent<BackKeyController>();

@@ -22,6 +22,8 @@
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "boot/analytics/GameAnalyticsManager.h"
+#include "boot/download/ContentServer.h"
+#include "boot/download/UIContentsDownloadButtons.h"
 #include "core/Encrypt.h"
 #include "core/GameInit.h"
 #include "core/LogManager.h"
@@ -220,6 +222,7 @@ void ConfigureNetwork(const ClientConfig& config)
     settings.connectTimeoutSeconds = config.connectTimeoutSeconds;
     settings.totalTimeoutSeconds = config.totalTimeoutSeconds;
     NetworkController::Configure(std::move(settings));
+    ContentServer::Configure({config.contentRoot, config.caFile});
 }
 
 // The battery level from SDL's power information; a machine without a battery, or one that
@@ -335,6 +338,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterIntroTemplates();
+        RegisterContentDownloadTemplates();
         RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());

@@ -22,7 +22,8 @@ fail() {
 }
 [ "$status" -eq 0 ] || fail "run-offline exited with $status"
 
-# The server traffic in order: every request of the chain, each answered before the next.
+# The server traffic in order: every request of the chain, each answered before the next. The
+# content download window's own settings request, sent when the lobby opens, is left out.
 expected="REQ Setting
 RES Setting
 REQ Guest
@@ -48,7 +49,8 @@ RES EventMissions
 REQ GameContens
 RES GameContens"
 actual="$(grep -oP '\[(REQ)\] \[[A-Za-z]+\]\[\K[A-Za-z]+|\[RES\]\[\K[A-Za-z]+' "$work/client.log" |
-  paste -d' ' <(grep -oP '\[(REQ|RES)\]' "$work/client.log" | tr -d '[]') - | head -24)"
+  paste -d' ' <(grep -oP '\[(REQ|RES)\]' "$work/client.log" | tr -d '[]') - |
+  awk '/ Setting$/ { if (++settings > 2) next } { print }' | head -24)"
 [ "$actual" = "$expected" ] || fail "the server traffic was:
 $actual"
 if grep -qP '\tERROR\t' "$work/client.log"; then fail "the client logged an error"; fi

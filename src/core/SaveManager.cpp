@@ -21,7 +21,7 @@ using Key = SaveManager::Key;
 constexpr Key DeviceKeys[] = {
     Key::Developer,   Key::DID,          Key::UserID,         Key::Credential,
     Key::ContentInfo, Key::ContentInfo_normal, Key::ContentInfo_high, Key::AssetQuality,
-    Key::AssetQualityChange, Key::ZRAgree, Key::ZRLoginType, Key::LogIndex,
+    Key::AssetQualityChange, Key::ZRAgree, Key::ZRLoginType, Key::LogIndex, Key::TableVersion,
 };
 
 constexpr char ListSeparator = '#';

@@ -43,6 +43,8 @@ TEST_F(SaveManagerTest, DeviceAndUserScopesStayApartAcrossAUserSwitch)
     const std::set<std::string_view> deviceKeys = {
         "Developer",   "DID",          "UserID",       "Credential",         "ContentInfo", "ContentInfo_normal",
         "ContentInfo_high", "AssetQuality", "AssetQualityChange", "ZRAgree", "ZRLoginType", "LogIndex",
+        // The table archive's version describes the device's file "data", not a user's.
+        "TableVersion",
     };
     ASSERT_EQ(EnumEntries<Key>().size(), 85u);
 

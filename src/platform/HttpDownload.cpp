@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/CurlTrust.h"
+
 namespace platform
 {
 
@@ -15,9 +17,22 @@ void GlobalInit()
 }
 } // namespace
 
-HttpDownload::HttpDownload(std::string url, size_t maxBytes, long timeoutSeconds)
-    : _url(std::move(url)), _maxBytes(maxBytes)
+HttpDownload::HttpDownload(std::string url, size_t maxBytes, long timeoutSeconds) : _url(std::move(url))
 {
+    Options options;
+    options.maxBytes = maxBytes;
+    options.timeoutSeconds = timeoutSeconds;
+    Start(options);
+}
+
+HttpDownload::HttpDownload(std::string url, const Options& options) : _url(std::move(url))
+{
+    Start(options);
+}
+
+void HttpDownload::Start(const Options& options)
+{
+    _maxBytes = options.maxBytes;
     GlobalInit();
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
@@ -29,16 +44,29 @@ HttpDownload::HttpDownload(std::string url, size_t maxBytes, long timeoutSeconds
         _error = "could not start the download";
         return;
     }
+    const char* protocols = options.httpsOnly ? "https" : "http,https";
     curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, options.timeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    _caFile = options.caFile;
+    detail::SetTrust(easy, _caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpDownload::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_multi_add_handle(multi, easy);
+}
+
+float HttpDownload::Progress() const
+{
+    if (Succeeded())
+        return 1.0f;
+    if (_expectedBytes <= 0)
+        return 0.0f;
+    const double share = static_cast<double>(_body.size()) / static_cast<double>(_expectedBytes);
+    return static_cast<float>(share > 1.0 ? 1.0 : share);
 }
 
 HttpDownload::~HttpDownload()
@@ -75,6 +103,9 @@ bool HttpDownload::Poll()
         Finish(CURLE_FAILED_INIT);
         return true;
     }
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(static_cast<CURL*>(_easy), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        _expectedBytes = length;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued))
         if (message->msg == CURLMSG_DONE)

@@ -1,5 +1,7 @@
 #include "platform/HttpRequest.h"
 
+#include "platform/CurlTrust.h"
+
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 
@@ -36,15 +38,6 @@ bool IsFinalFailure(CURLcode code)
     default:
         return false;
     }
-}
-
-// Adds the configured anchors to the store libcurl has already filled from the system.
-CURLcode AddTrustAnchors(CURL*, void* sslContext, void* caFile)
-{
-    auto* ctx = static_cast<SSL_CTX*>(sslContext);
-    if (SSL_CTX_load_verify_locations(ctx, static_cast<const char*>(caFile), nullptr) != 1)
-        return CURLE_SSL_CACERT_BADFILE;
-    return CURLE_OK;
 }
 
 } // namespace
@@ -152,13 +145,7 @@ void HttpRequest::Start()
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!_options.caFile.empty())
-    {
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddTrustAnchors);
-        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, _options.caFile.c_str());
-    }
+    detail::SetTrust(easy, _options.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, _options.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, _options.totalTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

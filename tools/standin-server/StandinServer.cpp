@@ -1,5 +1,7 @@
 #include "StandinServer.h"
 
+#include "ContentRoutes.h"
+
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -59,6 +61,25 @@ std::optional<std::string> FromHex(std::string_view hex)
         out.push_back(static_cast<char>(value));
     }
     return out;
+}
+
+// The content server's files and faults, when the stand-in serves them.
+std::optional<StandinServer::HttpReply> ServeContent(ContentService* content, const std::string& method,
+                                                     const std::string& path, const std::string& body,
+                                                     std::string_view controlPrefix)
+{
+    if (content == nullptr)
+        return std::nullopt;
+    std::optional<ContentService::Reply> reply =
+        path.starts_with(controlPrefix) ? content->Control(method, path.substr(controlPrefix.size()), body)
+                                        : content->Serve(method, path);
+    if (!reply)
+        return std::nullopt;
+    StandinServer::HttpReply http;
+    http.status = reply->status;
+    http.body = std::move(reply->body);
+    http.contentType = reply->contentType;
+    return http;
 }
 
 StandinServer::HttpReply Plain(unsigned status, std::string text)
@@ -222,6 +243,8 @@ StandinServer::HttpReply StandinServer::Handle(const std::string& method, const 
                                                const std::string& body)
 {
     const std::string path = target.substr(0, target.find('?'));
+    if (auto reply = ServeContent(_options.contentFiles.get(), method, path, body, ControlPrefix))
+        return *reply;
     if (path.starts_with(ControlPrefix))
         return Control(method, path.substr(ControlPrefix.size()), body);
     if (path == ApiPrefix || path.starts_with(std::string(ApiPrefix) + "/"))

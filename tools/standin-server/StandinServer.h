@@ -22,6 +22,8 @@
 namespace standin
 {
 
+class ContentService;
+
 /// What the routes keep between calls: one JSON document, "state.json" in the state folder,
 /// written whole by new-then-rename after every change.
 class StandinState
@@ -85,6 +87,8 @@ public:
         std::optional<StandinContent> content;
         /// Answer the developer grant ("/user/emergency").
         bool developer = false;
+        /// The content server's files (ContentRoutes.h); none: no content is served.
+        std::shared_ptr<ContentService> contentFiles;
     };
 
     /// Reads or makes the certificates and binds 127.0.0.1; none, with `error`, on failure.

@@ -1,7 +1,7 @@
 // game-server-standin: the stand-in game API server on loopback.
 //
 //     game-server-standin --state DIR [--port N] [--config FILE] [--content DIR]
-//                         [--resources DIR] [--developer]
+//                         [--resources DIR] [--content-root DIR] [--developer]
 //
 // Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
 // keeps the accounts in DIR/state.json. The first line of output is the server's address
@@ -10,7 +10,8 @@
 // (packet_key, packet_iv); the content and log keys that open the built table files too, or
 // from the project's settings file when that one has none. --content names the server data
 // (content/server), --resources the built resource folder holding Data/TableData;
-// --developer answers the developer grant.
+// --content-root the content server's files it serves under "/content/" (built by
+// content-server-root); --developer answers the developer grant.
 
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ContentRoutes.h"
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "StateFile.h"
@@ -30,7 +32,7 @@ namespace
 constexpr int ExitBadInput = 2;
 
 constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
-                                  "[--resources DIR] [--developer]";
+                                  "[--resources DIR] [--content-root DIR] [--developer]";
 
 int Usage(const std::string& problem)
 {
@@ -64,6 +66,7 @@ int main(int argc, char** argv)
     std::string config = GC_DEFAULT_SETTINGS_FILE;
     std::string content = GC_DEFAULT_CONTENT_DIR;
     std::string resources = GC_DEFAULT_RESOURCE_DIR;
+    std::string contentRoot = GC_DEFAULT_CONTENT_ROOT;
     bool developer = false;
     for (int i = 1; i < argc; ++i)
     {
@@ -83,6 +86,7 @@ int main(int argc, char** argv)
                              : arg == "--config"    ? &config
                              : arg == "--content"   ? &content
                              : arg == "--resources" ? &resources
+                             : arg == "--content-root" ? &contentRoot
                                                     : nullptr;
         if (i + 1 >= argc || value == nullptr)
             return Usage("unknown or incomplete argument " + std::string(arg));
@@ -114,6 +118,7 @@ int main(int argc, char** argv)
     options.packetKey = Text(*settings, "packet_key");
     options.packetIv = Text(*settings, "packet_iv");
     options.developer = developer;
+    options.contentFiles = std::make_shared<standin::ContentService>(contentRoot);
     std::string error;
     options.content = standin::StandinContent::Load(content, error);
     if (!options.content)

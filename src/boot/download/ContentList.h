@@ -1,0 +1,53 @@
+#pragma once
+// The content lists of the content server and the change check over them.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Data_Asset.h"
+
+/// One content list ("assets.json" or "assets_high.json"): its own version text, which the
+/// client does not use, and the downloadable files in order.
+struct DownloadContentsInfo
+{
+    std::string Version;
+    std::vector<Data_Asset> Infos;
+};
+
+namespace content_list
+{
+
+/// Reads a list from its JSON text: members by name, an absent "Infos" as empty, "AssetType"
+/// as a number or as the value's name. None when the text is not such a list.
+std::optional<DownloadContentsInfo> Parse(std::string_view json);
+/// Deciphers a list as it travels and is stored (the Base64 text of its encryption with the
+/// content key) and reads it; none when either step fails.
+std::optional<DownloadContentsInfo> Decipher(std::string_view stored);
+
+/// The name of an entry's file in the data folder: its `BundleName` with "_high_" removed,
+/// followed by ".mp4" for a video.
+std::string StoredName(const Data_Asset& asset);
+/// The name of the file the archive unpacks: `BundleName` (+ ".mp4" for a video).
+std::string UnpackedName(const Data_Asset& asset);
+
+/// The change check: the entries of `list`, in order, whose file must be downloaded. An entry
+/// is up to date when its file exists, `previous` has an entry of the same name with the same
+/// `CRC32` text, and the file's length is `OriginSize`; a file that exists with a previous
+/// entry but is not up to date is deleted. Entries whose name cannot name a file are left out
+/// (each with one error line). Reads file lengths only.
+std::vector<Data_Asset> FindDownloads(const std::filesystem::path& folder, const DownloadContentsInfo& list,
+                                      const DownloadContentsInfo& previous);
+
+/// Whether an unpacked file matches its entry: its length is `OriginSize` and its CRC-32 is
+/// the entry's `CRC32`, read as hexadecimal with case ignored. A `CRC32` text that is not
+/// hexadecimal skips the checksum (with one warning line).
+bool CheckFile(const std::filesystem::path& file, const Data_Asset& asset);
+
+/// The sum of the entries' `Size`.
+int64_t TotalSize(const std::vector<Data_Asset>& assets);
+
+} // namespace content_list

@@ -1,0 +1,477 @@
+#include "boot/download/UIContentsDownload.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "boot/download/ContentServer.h"
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/ResourceLoad.h"
+#include "core/LogManager.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Msg_Popup.h"
+#include "core/Name_AssetBundle.h"
+#include "core/SaveManager.h"
+#include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/UIStateInfoManager.h"
+#include "net/Packet_Setting.h"
+#include "platform/ZipExtract.h"
+#include "ui/UIProgressBarBase.h"
+
+namespace
+{
+
+using Key = SaveManager::Key;
+constexpr double BytesPerMegabyte = 1048576.0;
+
+std::string TwoDecimals(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::optional<DownloadContentsInfo> StoredList(Key key)
+{
+    if (!SaveManager::HasKey(key))
+        return std::nullopt;
+    const std::string text = SaveManager::GetString(key);
+    return text.empty() ? std::nullopt : content_list::Decipher(text);
+}
+
+// `text` with its places {0}, {1}... filled; a text whose places cannot be filled stays as it
+// stands, with one error line.
+template <typename... Args> std::string Fill(const std::string& text, const Args&... args)
+{
+    try
+    {
+        return fmt::format(fmt::runtime(text), args...);
+    }
+    catch (const fmt::format_error& error)
+    {
+        LogManager::LogError("UIContentsDownload: " + text + " " + error.what());
+        return text;
+    }
+}
+
+// Deletes a file, ignoring a missing one.
+void RemoveFile(const std::filesystem::path& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+} // namespace
+
+UIContentsDownload::~UIContentsDownload() = default;
+
+float UIContentsDownload::ProgressValue(int index, float progress, int totalCount)
+{
+    if (totalCount <= 0)
+        return 0.0f;
+    const int tenths = static_cast<int>(std::floor(progress * 10.0f));
+    return static_cast<float>(tenths + index * 10) / static_cast<float>(totalCount);
+}
+
+std::string UIContentsDownload::AmountText(uint64_t bytes, float totalMB)
+{
+    if (bytes == 0)
+        return "0/" + TwoDecimals(totalMB) + "MB";
+    double done = static_cast<double>(bytes) / BytesPerMegabyte;
+    if (done > totalMB)
+        done = totalMB;
+    return TwoDecimals(done) + "/" + TwoDecimals(totalMB) + "MB";
+}
+
+int64_t UIContentsDownload::Megabytes(int64_t bytes) { return bytes / 1048576; }
+
+void UIContentsDownload::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    if (Version != nullptr)
+        Version->SetText(GameDefine::VersionLabel(GameDefine::Instance().ServerType));
+    if (ProgressWindow != nullptr)
+        ProgressWindow->SetActive(false);
+    if (FileCheckWindow != nullptr)
+        FileCheckWindow->SetActive(true);
+    SendMessage(MessageID::Call_InputEvent_BackKey_Lock);
+    SendMessage(MessageID::Call_Audio_PlayBGM_Local, Audio::bgm_download);
+    for (const char* name : {"Profile_01_En", "Profile_02_En", "Profile_03_En", "Profile_04_En", "Profile_05_En",
+                             "Profile_06_En", "Profile_07_En", "Profile_08_En"})
+        _profileFileNames.emplace_back(name);
+    _assetQuality = static_cast<Data_Asset::Type_Quality>(SaveManager::GetInt(Key::AssetQuality, 0));
+}
+
+void UIContentsDownload::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Response_Net_Packet);
+    AddListener(MessageID::Call_ContentDownload_NextProfile);
+    AddListener(MessageID::Call_ContentDownload_PrevProfile);
+    AddListener(MessageID::Call_ContentDownload_NextTip);
+    AddListener(MessageID::Event_ContentDownload_OnClick_DownloadAssetQuality);
+    AddListener(MessageID::Event_TableDownload_Done);
+}
+
+void UIContentsDownload::Start() { StartRoutine(FirstFrame()); }
+
+engine::Routine UIContentsDownload::FirstFrame()
+{
+    co_await engine::NextFrame();
+    std::random_device seed;
+    _currentProfileIndex =
+        std::uniform_int_distribution<int>(0, static_cast<int>(_profileFileNames.size()) - 1)(seed);
+    ShowProfile();
+    SendMessage(MessageID::Call_TouchFx_Enable);
+    SendMessage(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_Setting>());
+}
+
+void UIContentsDownload::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Response_Net_Packet:
+        // Only the first settings reply counts; replies of other calls that run meanwhile
+        // (a sign-in, say) pass by without ending the wait.
+        if (!_contentsCheck && data.As<Network::Packet_Setting>())
+        {
+            _contentsCheck = true;
+            OnSettings();
+        }
+        break;
+    case MessageID::Call_ContentDownload_NextProfile:
+        _currentProfileIndex = (_currentProfileIndex + 1) % static_cast<int>(_profileFileNames.size());
+        ShowProfile();
+        break;
+    case MessageID::Call_ContentDownload_PrevProfile:
+        _currentProfileIndex = _currentProfileIndex == 0 ? static_cast<int>(_profileFileNames.size()) - 1
+                                                         : _currentProfileIndex - 1;
+        ShowProfile();
+        break;
+    case MessageID::Event_ContentDownload_OnClick_DownloadAssetQuality:
+        if (const auto* quality = data.As<Data_Asset::Type_Quality>())
+        {
+            _assetQuality = *quality;
+            SaveManager::SetInt(Key::AssetQuality, static_cast<int32_t>(*quality));
+            StartRoutine(PrepareDownload(false));
+        }
+        break;
+    case MessageID::Event_TableDownload_Done:
+        Finish();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIContentsDownload::OnSettings()
+{
+    const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
+    if (SaveManager::GetInt(Key::Developer, 0) == 0 && !setting.service_maintenance.empty())
+        return;
+    if (std::stoi(std::string(GameDefine::Server_Version)) < setting.latest_version)
+        return;
+    SendMessage(MessageID::Call_InputEvent_BackKey_Lock);
+    _assetVersion = setting.android_asset_ver.substr(0, setting.android_asset_ver.find('#'));
+    GameDefine::Instance().AssetVer = _assetVersion;
+    if (!ContentServer::CheckName(_assetVersion, "asset version"))
+    {
+        RaiseError(Error::ListFetch);
+        return;
+    }
+    StartRoutine(FetchLists());
+}
+
+std::string UIContentsDownload::Base() const { return ContentServer::PlatformBase() + _assetVersion + "/"; }
+
+std::filesystem::path UIContentsDownload::Folder() const { return ContentServer::DataFolder(); }
+
+engine::Routine UIContentsDownload::FetchLists()
+{
+    co_await engine::WaitSeconds(0.1f);
+    _request = ContentServer::Get(Base() + NormalList);
+    co_await engine::WaitUntil([this] { return _request->Poll(); });
+    std::unique_ptr<ContentRequest> request = std::move(_request);
+    const std::string normalText(request->Body().begin(), request->Body().end());
+    _lowContentsInfo = request->Succeeded() ? content_list::Decipher(normalText) : std::nullopt;
+    if (!_lowContentsInfo)
+    {
+        LogManager::LogError(std::string(NormalList) + ": " +
+                             (request->Succeeded() ? std::string("the list cannot be read") : request->Error()));
+        RaiseError(Error::ListFetch);
+        co_return;
+    }
+    SaveManager::SetString(Key::ContentInfo_normal, normalText);
+
+    _request = ContentServer::Get(Base() + HighList);
+    co_await engine::WaitUntil([this] { return _request->Poll(); });
+    request = std::move(_request);
+    const std::string highText(request->Body().begin(), request->Body().end());
+    _highContentsInfo = request->Succeeded() ? content_list::Decipher(highText) : std::nullopt;
+    if (_highContentsInfo)
+        SaveManager::SetString(Key::ContentInfo_high, highText);
+
+    if (SaveManager::HasKey(Key::AssetQuality) || SaveManager::HasKey(Key::ContentInfo))
+    {
+        const bool changed = SaveManager::HasKey(Key::AssetQualityChange);
+        if (changed)
+            SaveManager::DeleteKey(Key::AssetQualityChange);
+        StartRoutine(PrepareDownload(!changed));
+    }
+    else if (_highContentsInfo)
+    {
+        SendMessage(MessageID::Call_UI_Push_Popup, QualityPopup);
+        auto deliver = [this](MessageID id, engine::Payload payload)
+        { SendMessage(MessageID::Call_UI_MessageAfterPush, std::make_shared<Msg_DeliveryData>(id, std::move(payload))); };
+        deliver(MessageID::Event_ContentDownload_AssetInfo_Low, std::make_shared<DownloadContentsInfo>(*_lowContentsInfo));
+        deliver(MessageID::Event_ContentDownload_AssetInfo_High,
+                std::make_shared<DownloadContentsInfo>(*_highContentsInfo));
+        deliver(MessageID::Call_InputEvent_BackKey_Lock, {});
+    }
+    else
+    {
+        StartRoutine(PrepareDownload(true));
+    }
+}
+
+engine::Routine UIContentsDownload::PrepareDownload(bool ask)
+{
+    _downloadedSize = 0;
+    co_await engine::WaitSeconds(0.1f);
+    _oldContentsInfo = StoredList(Key::ContentInfo);
+    const Key listKey = _assetQuality == Data_Asset::Type_Quality::High && _highContentsInfo ? Key::ContentInfo_high
+                                                                                               : Key::ContentInfo_normal;
+    _contentsInfoText = SaveManager::GetString(listKey);
+    _contentsInfo = StoredList(listKey);
+    if (!_oldContentsInfo)
+        _oldContentsInfo = _contentsInfo;
+    co_await engine::NextFrame();
+    if (!_contentsInfo)
+    {
+        LogManager::LogError("the stored content list cannot be read");
+        RaiseError(Error::NoList);
+        co_return;
+    }
+    // The change check: one frame, then all of it in one step.
+    co_await engine::NextFrame();
+    _downloadFiles = content_list::FindDownloads(Folder(), *_contentsInfo, *_oldContentsInfo);
+    _checkDownloadedFile = true;
+    if (FileCheckWindow != nullptr)
+        FileCheckWindow->SetActive(false);
+    LogManager::Log("UIContentsDownload: " + std::to_string(_downloadFiles.size()) + " files to download");
+    if (_downloadFiles.empty())
+    {
+        SaveManager::SetString(Key::ContentInfo, _contentsInfoText);
+        CheckTable();
+        co_return;
+    }
+    const int64_t total = content_list::TotalSize(_downloadFiles);
+    _downloadSize = static_cast<int>(Megabytes(total));
+    _downloadSizeF = static_cast<float>(static_cast<double>(total) / BytesPerMegabyte);
+    if (_downloadSize <= 0)
+    {
+        _downloadSize = 1;
+        _downloadSizeF = 1.0f;
+    }
+    if (!ask)
+    {
+        StartDownload();
+        co_return;
+    }
+    TextManager& texts = TextManager::Instance();
+    auto popup = std::make_shared<Msg_Popup>();
+    const std::string notice1 = Fill(texts.GetText("ui_contentsdownload_notice1"), std::to_string(_downloadSize) + "MB");
+    popup->Text = Fill("{0}\n\n<color=#800000ff><size=16>{1}</size></color>", notice1,
+                       texts.GetText("ui_contentsdownload_notice2"));
+    popup->YesText = texts.GetText("ui_ok");
+    popup->NoText = texts.GetText("ui_cancel");
+    popup->Value1 = std::string(DownloadQuestion);
+    const engine::Ref<UIContentsDownload> self(this);
+    popup->CallBack = [self](bool yes, int32_t)
+    {
+        if (!yes)
+            GameUtil::ApplicationQuit();
+        else if (UIContentsDownload* window = self.Get())
+            window->StartDownload();
+    };
+    SendMessage(MessageID::Call_Popup_ShowDialog_YesNo, popup);
+}
+
+void UIContentsDownload::StartDownload()
+{
+    _downloadStart = true;
+    GameAnalyticsManager::Instance().ProgressionEvent_Download(GameAnalyticsManager::ProgressionStatus::Start);
+    if (ProgressWindow != nullptr)
+        ProgressWindow->SetActive(true);
+    ShowProgress(0, 0.0f);
+    _totalCount = 10 * static_cast<int>(_downloadFiles.size());
+    _downloadIndex = 0;
+    StartRoutine(DownloadLoop());
+}
+
+engine::Routine UIContentsDownload::DownloadLoop()
+{
+    co_await engine::NextFrame();
+    const std::filesystem::path folder = Folder();
+    const std::filesystem::path temporary = folder / TempFileName;
+    while (!_downloadFiles.empty())
+    {
+        ShowProgress(_downloadIndex, 0.0f);
+        _currentDownloadAsset = _downloadFiles.front();
+        _request = ContentServer::Get(Base() + _currentDownloadAsset.BundleName + ".bin");
+        while (!_request->Poll())
+        {
+            ShowProgress(_downloadIndex, _request->Progress());
+            ShowAmount(_request->DownloadedBytes());
+            co_await engine::NextFrame();
+        }
+        const std::unique_ptr<ContentRequest> request = std::move(_request);
+        if (!request->Succeeded())
+        {
+            LogManager::LogError(_currentDownloadAsset.BundleName + ".bin: " + request->Error());
+            RaiseError(Error::FileFetch);
+            co_return;
+        }
+        _downloadedSize += request->DownloadedBytes();
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(request->Body().data()),
+                      static_cast<std::streamsize>(request->Body().size()));
+            out.close();
+            if (!out)
+            {
+                RaiseError(Error::WriteTemp, "cannot write " + temporary.string());
+                co_return;
+            }
+        }
+        platform::ZipExtractResult unzip;
+        try
+        {
+            unzip = platform::ExtractZip(temporary, folder);
+        }
+        catch (const std::exception& error)
+        {
+            unzip.error = error.what();
+        }
+        if (!unzip.ok)
+        {
+            RaiseError(Error::Unzip, unzip.error);
+            co_return;
+        }
+        const std::filesystem::path unpacked = folder / content_list::UnpackedName(_currentDownloadAsset);
+        const std::filesystem::path stored = folder / content_list::StoredName(_currentDownloadAsset);
+        if (unpacked != stored)
+        {
+            std::error_code error;
+            if (std::filesystem::exists(unpacked, error))
+            {
+                std::filesystem::remove(stored, error);
+                std::filesystem::rename(unpacked, stored, error);
+            }
+        }
+        if (!content_list::CheckFile(stored, _currentDownloadAsset))
+        {
+            LogManager::LogError(_currentDownloadAsset.BundleName + ": the file does not match its list entry");
+            RemoveFile(stored);
+            RaiseError(Error::FileFetch);
+            co_return;
+        }
+        LogManager::Log("UIContentsDownload: downloaded " + _currentDownloadAsset.BundleName);
+        _downloadFiles.erase(_downloadFiles.begin());
+        ++_downloadIndex;
+        co_await engine::NextFrame();
+    }
+    RemoveFile(temporary);
+    // Every file of the run is in place: the list may now stand for what the folder holds.
+    SaveManager::SetString(Key::ContentInfo, _contentsInfoText);
+    if (ProgressBar != nullptr)
+        ProgressBar->SetValue(1.0f);
+    if (ProgressRate != nullptr)
+        ProgressRate->SetText("100%");
+    co_await engine::NextFrame();
+    CheckTable();
+}
+
+void UIContentsDownload::CheckTable() { SendMessage(MessageID::Call_TableDownload_CheckVersion, true); }
+
+void UIContentsDownload::Finish()
+{
+    if (_downloadStart)
+    {
+        _downloadStart = false;
+        GameAnalyticsManager::Instance().ProgressionEvent_Download(GameAnalyticsManager::ProgressionStatus::Complete);
+    }
+    _checkDownloadedFile = false;
+    AssetBundleManager& bundles = AssetBundleManager::Instance();
+    bundles.Init(_contentsInfo ? _contentsInfo->Infos : std::vector<Data_Asset>{});
+    bundles.PreloadAssetBundle(Name_AssetBundle::fx);
+    bundles.PreloadAssetBundle(Name_AssetBundle::data);
+    bundles.LoadAllAssetBundle();
+    ContentServer::ReloadData();
+    SendMessage(MessageID::Call_Audio_Ready);
+    LogManager::Log("UIContentsDownload: UIIntro");
+    SendMessage(MessageID::Call_UI_Set, "UIIntro");
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Intro, true);
+}
+
+void UIContentsDownload::RaiseError(Error error, const std::string& detail)
+{
+    const bool retried = error == Error::ListFetch || error == Error::NoList || error == Error::FileFetch;
+    if (retried && _downloadFailedCount < CheckDownloadFailedCount)
+    {
+        ++_downloadFailedCount;
+        if (error == Error::FileFetch)
+            StartRoutine(DownloadLoop());
+        else
+            StartRoutine(FetchLists());
+        return;
+    }
+    TextManager& texts = TextManager::Instance();
+    auto popup = std::make_shared<Msg_Popup>();
+    if (retried)
+        popup->Text = texts.GetText("ui_check_network");
+    else
+        popup->Text = texts.GetText("ui_game_error") + " [" + std::to_string(static_cast<int>(error)) + "]\n(" +
+                      detail + ")";
+    popup->YesText = texts.GetText("ui_ok");
+    popup->NoText = texts.GetText("ui_cancel");
+    popup->CallBack = [](bool, int32_t) { GameUtil::ApplicationQuit(); };
+    SendMessage(MessageID::Call_Popup_ShowDialog_OK, popup);
+}
+
+void UIContentsDownload::ShowProgress(int index, float progress)
+{
+    const float value = ProgressValue(index, progress, _totalCount);
+    if (ProgressBar != nullptr)
+        ProgressBar->SetValue(value);
+    if (ProgressRate != nullptr)
+        ProgressRate->SetText(TwoDecimals(static_cast<double>(value) * 100.0) + "%");
+}
+
+void UIContentsDownload::ShowAmount(uint64_t bytes)
+{
+    if (DownloadSpeed != nullptr)
+        DownloadSpeed->SetText(AmountText(_downloadedSize + bytes, _downloadSizeF));
+}
+
+void UIContentsDownload::ShowProfile()
+{
+    if (ProfileImage == nullptr || _profileFileNames.empty())
+        return;
+    if (const ResourceLoad::SpritePtr sprite =
+            ResourceLoad::GetUIResourceImage(_profileFileNames[static_cast<size_t>(_currentProfileIndex)]))
+        ProfileImage->SetSprite(_profileFileNames[static_cast<size_t>(_currentProfileIndex)]);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The window that brings the downloadable content up to date before the title.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boot/download/ContentList.h"
+#include "core/Data_Asset.h"
+#include "core/MessageListener.h"
+#include "engine/Routine.h"
+
+#include "boot/download/ContentServer.h"
+class UIProgressBarBase;
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+
+/// Asks for the server settings, fetches the two content lists of the asset version from the
+/// content server, lets a first install choose low or high quality, downloads and unpacks the
+/// missing or changed files one by one with a progress display, has the table archive checked,
+/// reloads the downloaded data and replaces itself with the title "UIIntro".
+///
+/// The list chosen for a run is kept under `ContentInfo` only once every file of the run is
+/// done, so a run that ends early compares against the older list next time and fetches the
+/// changed files it had not reached. Each unpacked file is checked against its entry's length
+/// and CRC-32; a mismatch deletes it and retries like a failed fetch. Failures are retried five
+/// times in all over the window's life and otherwise end in a dialog whose answer quits.
+class UIContentsDownload : public MessageListener
+{
+public:
+    enum class Error : int
+    {
+        ListFetch = 2,   ///< "assets.json" could not be fetched or read
+        NoList = 3,      ///< no list for this run (none stored, or the stored one unreadable)
+        FileFetch = 4,   ///< an archive could not be fetched, or its file did not check out
+        WriteTemp = 7,   ///< "temp.bin" could not be written
+        Unzip = 8,       ///< the archive could not be unpacked
+    };
+
+    static constexpr int CheckDownloadFailedCount = 5;
+    static constexpr const char* TempFileName = "temp.bin";
+    static constexpr const char* QualityPopup = "UIContentsDownloadPopup01";
+    static constexpr const char* NormalList = "assets.json";
+    static constexpr const char* HighList = "assets_high.json";
+    /// The `Value1` of the download question's dialog, which tells it from other dialogs.
+    static constexpr std::string_view DownloadQuestion = "UIContentsDownload.Question";
+
+    // Widgets, set by the window's template; any may be missing.
+    engine::ui::Text* Version = nullptr;
+    engine::GameObject* FileCheckWindow = nullptr;
+    engine::GameObject* ProgressWindow = nullptr;
+    UIProgressBarBase* ProgressBar = nullptr;
+    engine::ui::Text* ProgressRate = nullptr;
+    engine::ui::Text* DownloadSpeed = nullptr;
+    engine::ui::Image* ProfileImage = nullptr;
+
+    ~UIContentsDownload() override;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    /// The progress value for file `index` at request progress `progress` (0 to 1): tenths of
+    /// each file's share.
+    static float ProgressValue(int index, float progress, int totalCount);
+    /// The amount text, "done/total MB", for `bytes` downloaded of `totalMB`.
+    static std::string AmountText(uint64_t bytes, float totalMB);
+    /// The whole megabytes of `bytes`, rounded toward zero.
+    static int64_t Megabytes(int64_t bytes);
+
+    // Inspection, for tests.
+    const std::vector<Data_Asset>& DownloadFiles() const { return _downloadFiles; }
+    int DownloadFailedCount() const { return _downloadFailedCount; }
+    int DownloadSize() const { return _downloadSize; }
+    float DownloadSizeF() const { return _downloadSizeF; }
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+    void Start() override;
+
+private:
+    engine::Routine FirstFrame();
+    void OnSettings();
+    engine::Routine FetchLists();
+    engine::Routine PrepareDownload(bool ask);
+    void StartDownload();
+    engine::Routine DownloadLoop();
+    void CheckTable();
+    void Finish();
+    void RaiseError(Error error, const std::string& detail = {});
+    void ShowProgress(int index, float progress);
+    void ShowAmount(uint64_t bytes);
+    void ShowProfile();
+    std::string Base() const;
+    std::filesystem::path Folder() const;
+
+    std::string _assetVersion;
+    std::optional<DownloadContentsInfo> _lowContentsInfo;
+    std::optional<DownloadContentsInfo> _highContentsInfo;
+    std::optional<DownloadContentsInfo> _contentsInfo;
+    std::optional<DownloadContentsInfo> _oldContentsInfo;
+    /// The stored text of this run's list, kept under `ContentInfo` once the files are done.
+    std::string _contentsInfoText;
+    std::vector<Data_Asset> _downloadFiles;
+    int _downloadIndex = 0;
+    int _totalCount = 0;
+    int _downloadSize = 0;
+    float _downloadSizeF = 0.0f;
+    uint64_t _downloadedSize = 0;
+    int _downloadFailedCount = 0;
+    bool _checkDownloadedFile = false;
+    bool _contentsCheck = false;
+    bool _downloadStart = false;
+    Data_Asset::Type_Quality _assetQuality = Data_Asset::Type_Quality::Low;
+    Data_Asset _currentDownloadAsset;
+    std::vector<std::string> _profileFileNames;
+    int _currentProfileIndex = 0;
+    std::unique_ptr<ContentRequest> _request;
+};

@@ -1,0 +1,128 @@
+#include "boot/download/UIContentsDownloadButtons.h"
+
+#include <memory>
+#include <string>
+
+#include "boot/download/ContentList.h"
+#include "boot/download/UIContentsDownload.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "ui/PopupTemplateParts.h"
+#include "ui/UIProgressBarBase.h"
+#include "ui/UITemplateParts.h"
+#include "ui/UIWindowBase.h"
+
+void UIContentsDownload_Button_ProfileNext::OnClickImpl()
+{
+    SendMessage(MessageID::Call_ContentDownload_NextProfile);
+}
+
+void UIContentsDownload_Button_ProfilePrev::OnClickImpl()
+{
+    SendMessage(MessageID::Call_ContentDownload_PrevProfile);
+}
+
+void UIContentsDownload_Button_NextTip::OnClickImpl() { SendMessage(MessageID::Call_ContentDownload_NextTip); }
+
+void UIContentsDownload_Popup01_Button_Quality::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    AddListener(_quality == Data_Asset::Type_Quality::Low ? MessageID::Event_ContentDownload_AssetInfo_Low
+                                                          : MessageID::Event_ContentDownload_AssetInfo_High);
+}
+
+void UIContentsDownload_Popup01_Button_Quality::OnMessage(MessageID msgID, MessageListener* sender,
+                                                          const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Event_ContentDownload_AssetInfo_Low && msgID != MessageID::Event_ContentDownload_AssetInfo_High)
+        return;
+    const std::shared_ptr<DownloadContentsInfo> list = data.As<DownloadContentsInfo>();
+    if (!list || Label == nullptr)
+        return;
+    const char* key = _quality == Data_Asset::Type_Quality::Low ? "ui_contentsdownload_low" : "ui_contentsdownload_high";
+    Label->SetText(TextManager::Instance().GetText(key) + "(" +
+                   std::to_string(UIContentsDownload::Megabytes(content_list::TotalSize(list->Infos))) + "MB)");
+}
+
+void UIContentsDownload_Popup01_Button_Quality::OnClickImpl()
+{
+    SendMessage(MessageID::Event_ContentDownload_OnClick_DownloadAssetQuality, _quality);
+    SendMessage(MessageID::Call_UI_Pop);
+}
+
+void UIContentsDownload_Popup01_Button_Close::OnClickImpl() { GameUtil::ApplicationQuit(); }
+
+namespace
+{
+
+using engine::GameObject;
+using engine::ui::TextAnchor;
+using namespace ui_template;
+
+template <class B> B* Button(GameObject* parent, const char* name, engine::Vector2 position, engine::Vector2 size,
+                             const char* caption)
+{
+    GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, size);
+    Panel(o, TitleColor);
+    o->AddComponent<engine::ui::Button>();
+    Label(o, "Text", 24, TextAnchor::MiddleCenter)->SetText(caption);
+    return o->AddComponent<B>();
+}
+
+void BuildWindow(GameObject& root)
+{
+    engine::ui::RectTransform::Of(root).StretchToParent();
+    Panel(&root, FrameColor);
+    auto* window = root.AddComponent<UIContentsDownload>();
+    window->Version = Label(Placed("Version", &root, {1, 0}, {-16, 16}, {320, 32}), "Text", 20, TextAnchor::LowerRight);
+    window->ProfileImage = Placed("ProfileImage", &root, {0.5f, 0.5f}, {0, 80}, {320, 320})->AddComponent<engine::ui::Image>();
+    Button<UIContentsDownload_Button_ProfilePrev>(&root, "ProfilePrev", {-220, 80}, {64, 64}, "<");
+    Button<UIContentsDownload_Button_ProfileNext>(&root, "ProfileNext", {220, 80}, {64, 64}, ">");
+    Button<UIContentsDownload_Button_NextTip>(&root, "NextTip", {560, -300}, {96, 48}, "Tip");
+
+    window->FileCheckWindow = Placed("FileCheckWindow", &root, {0.5f, 0}, {0, 120}, {800, 48});
+    Label(window->FileCheckWindow, "Text", 24, TextAnchor::MiddleCenter)->SetText("...");
+
+    GameObject* progress = Placed("ProgressWindow", &root, {0.5f, 0}, {0, 120}, {800, 96});
+    window->ProgressWindow = progress;
+    GameObject* gauge = Placed("ProgressBar", progress, {0.5f, 1}, {0, 0}, {800, 24});
+    Panel(gauge, TitleColor);
+    gauge->AddComponent<engine::ui::Scrollbar>();
+    window->ProgressBar = gauge->AddComponent<UIProgressBarBase>();
+    window->ProgressRate =
+        Label(Placed("ProgressRate", progress, {0, 0}, {0, 0}, {300, 40}), "Text", 22, TextAnchor::MiddleLeft);
+    window->DownloadSpeed =
+        Label(Placed("DownloadSpeed", progress, {1, 0}, {0, 0}, {300, 40}), "Text", 22, TextAnchor::MiddleRight);
+}
+
+void BuildQualityPopup(GameObject& root)
+{
+    engine::ui::RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, {640, 320});
+    Panel(frame, FrameColor);
+    auto* low = Button<UIContentsDownload_Popup01_Button_Low>(frame, "Low", {-150, -40}, {260, 96}, "Low");
+    low->Label = low->GameObject().GetComponentInChildren<engine::ui::Text>();
+    auto* high = Button<UIContentsDownload_Popup01_Button_High>(frame, "High", {150, -40}, {260, 96}, "High");
+    high->Label = high->GameObject().GetComponentInChildren<engine::ui::Text>();
+    Button<UIContentsDownload_Popup01_Button_Close>(frame, "Close", {290, 130}, {48, 48}, "X");
+}
+
+} // namespace
+
+void RegisterContentDownloadTemplates()
+{
+    engine::Templates::Register("UI/UIContentsDownload", BuildWindow);
+    engine::Templates::Register(std::string("UI/") + UIContentsDownload::QualityPopup, BuildQualityPopup);
+    // Until the title window exists, an empty layer stands where the download hands over.
+    if (!engine::Templates::Exists("UI/UIIntro"))
+        engine::Templates::Register("UI/UIIntro", [](GameObject& root) { engine::ui::RectTransform::Of(root).StretchToParent(); });
+}

@@ -1,0 +1,120 @@
+#include "platform/ZipExtract.h"
+#include "platform/ZipTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+using Entry = platform::testing::ZipEntry;
+
+void WriteZip(const fs::path& path, const std::vector<Entry>& entries)
+{
+    const std::vector<uint8_t> bytes = platform::testing::ZipBytes(entries);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ZipExtractTest : public ::testing::Test
+{
+protected:
+    ZipExtractTest()
+    {
+        _root = fs::temp_directory_path() /
+                ("gc-unzip-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_root);
+        fs::create_directories(_root / "data");
+    }
+    ~ZipExtractTest() override { fs::remove_all(_root); }
+
+    fs::path _root;
+};
+
+TEST_F(ZipExtractTest, UnpacksFilesAndFoldersReplacingOlderFilesWithoutLeavingTemporaries)
+{
+    {
+        std::ofstream old(_root / "data" / "fx", std::ios::binary);
+        old << "an older and longer file";
+    }
+    WriteZip(_root / "a.zip", {{"fx", "new fx"}, {"sub/", ""}, {"sub/deep/clip.mp4", "video"}});
+    const platform::ZipExtractResult result = platform::ExtractZip(_root / "a.zip", _root / "data");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadFile(_root / "data" / "fx"), "new fx");
+    EXPECT_EQ(ReadFile(_root / "data" / "sub" / "deep" / "clip.mp4"), "video");
+    EXPECT_EQ(result.written.size(), 2u);
+    for (const auto& item : fs::recursive_directory_iterator(_root / "data"))
+        EXPECT_NE(item.path().extension(), ".new") << item.path();
+}
+
+TEST_F(ZipExtractTest, AnEntryLeavingTheFolderOrALinkFailsTheUnpackBeforeAnythingIsWritten)
+{
+    const struct
+    {
+        const char* label;
+        Entry bad;
+    } cases[] = {
+        {"climbs out", {"../prefs.db", "x"}},
+        {"climbs out from a folder", {"sub/../../prefs.db", "x"}},
+        {"climbs out with backslashes", {"sub\\..\\..\\prefs.db", "x"}},
+        {"absolute", {"/tmp/prefs.db", "x"}},
+        {"drive letter", {"C:/prefs.db", "x"}},
+        {"symbolic link", {"fx", "/etc/passwd", true}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(_root / "data");
+        fs::create_directories(_root / "data");
+        WriteZip(_root / "bad.zip", {{"first", "written first"}, c.bad});
+        const platform::ZipExtractResult result = platform::ExtractZip(_root / "bad.zip", _root / "data");
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_TRUE(fs::is_empty(_root / "data"));
+        EXPECT_FALSE(fs::exists(_root / "prefs.db"));
+    }
+}
+
+TEST_F(ZipExtractTest, ACorruptOrMissingArchiveFails)
+{
+    {
+        std::ofstream junk(_root / "junk.zip", std::ios::binary);
+        junk << "PK\x03\x04 this is not a zip archive";
+    }
+    for (const char* name : {"junk.zip", "missing.zip"})
+    {
+        const platform::ZipExtractResult result = platform::ExtractZip(_root / name, _root / "data");
+        EXPECT_FALSE(result.ok) << name;
+        EXPECT_FALSE(result.error.empty()) << name;
+    }
+}
+
+TEST(ZipEntryName, ContainedNames)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"data", true},   {"sub/data", true}, {"a..b", true},     {"..", false},  {"../x", false},
+        {"a/../b", false}, {"/x", false},      {"\\x", false},     {"C:x", false}, {"", false},
+        {"x/..", false},
+    };
+    for (const auto& [name, contained] : cases)
+        EXPECT_EQ(platform::IsContainedEntryName(name), contained) << name;
+}
+
+} // namespace
