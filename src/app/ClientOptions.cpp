@@ -23,6 +23,7 @@ enum class Option
     Server,
     AutoStart,
     SignInScript,
+    ExitAfterLobby,
     Battle,
     Seed,
     DumpTree,
@@ -40,6 +41,7 @@ constexpr std::array Options = {
     OptionInfo{"--server", Option::Server, true},
     OptionInfo{"--auto-start", Option::AutoStart, true},
     OptionInfo{"--sign-in-script", Option::SignInScript, true},
+    OptionInfo{"--exit-after-lobby", Option::ExitAfterLobby, false},
     OptionInfo{"--battle", Option::Battle, true},
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
@@ -139,6 +141,9 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--auto-start knows only guest, not " + std::string(value)};
             out.autoStartGuest = true;
             break;
+        case Option::ExitAfterLobby:
+            out.exitAfterLobby = true;
+            break;
         case Option::SignInScript:
             if (!platform::SignInScript::Parse(value))
                 return {std::nullopt, "--sign-in-script is service=answer,... (google, apple, facebook; ok, fail, "
@@ -177,6 +182,7 @@ std::string ClientOptions::Usage()
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
            "  --auto-start guest  sign in as a guest once the logo has played\n"
+           "  --exit-after-lobby  exit 0 once the lobby screen is set, non-zero if the frames run out first\n"
            "  --sign-in-script google=ok,facebook=fail\n"
            "                      how the stand-in platform sign-ins answer (ok, fail, cancel)\n"
            "  --battle stage:<id>|story:<id>\n"

@@ -28,6 +28,9 @@ struct ClientOptions
     /// --sign-in-script (development builds only): how the stand-in platform sign-ins answer,
     /// "google=ok,facebook=fail" (see platform::SignInScript).
     std::string signInScript;
+    /// --exit-after-lobby (development builds only): exit 0 once the lobby screen is set; a
+    /// run whose --frames run out first exits non-zero.
+    bool exitAfterLobby = false;
     // Development builds only: one battle fought headless (see app/BattleEntry.h).
     std::string battle;                    // --battle stage:<id>|story:<id>
     uint64_t seed = 0;                     // --seed N: the battle's random seed

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AutoStart.h"
+#include "app/ExitAfterLobby.h"
 #include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
 #include "boot/GameServiceController.h"
@@ -62,6 +63,8 @@ void FirstScene::Build(engine::Scene&)
 #ifdef GC_DEV_TOOLS
     if (AutoStart::Guest())
         root->AddComponent<AutoStart>();
+    if (ExitAfterLobby::Enabled())
+        root->AddComponent<ExitAfterLobby>();
 #endif
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))

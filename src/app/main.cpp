@@ -19,11 +19,14 @@
 #include "app/BattleEntry.h"
 #include "app/ClientConfig.h"
 #include "app/AutoStart.h"
+#include "app/ExitAfterLobby.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
+#include "core/game/AudioController.h"
+#include "boot/resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "core/GameInit.h"
 #include "core/LogManager.h"
@@ -71,6 +74,7 @@ namespace
 // command line or settings file.
 constexpr int ExitScreenshotFailed = 1;
 constexpr int ExitBadInput = 2;
+constexpr int ExitLobbyNotReached = 3;
 
 std::atomic<bool> g_signalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
@@ -269,6 +273,11 @@ void InstallStartServices()
     GameInit::SetServices(std::move(services));
     LogManager::SetTextSource([](std::string_view key) { return TextManager::Instance().GetText(key); });
     LogManager::SetEcho([](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
+    // Sounds that are not built in come from the downloaded "audio" bundle.
+    AudioController::SetClipLoader([](AudioController::Type_Audio type, const std::string& name) {
+        AudioController::Clip clip = AudioController::DefaultClipLoader(type, name);
+        return clip ? clip : ResourceLoad::GetFxAudio(name);
+    });
 }
 
 } // namespace
@@ -301,6 +310,7 @@ int main(int argc, char** argv)
     UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
+    ExitAfterLobby::SetEnabled(options.exitAfterLobby);
     if (const auto script = platform::SignInScript::Parse(options.signInScript))
         script->Apply();
 #endif
@@ -383,6 +393,13 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_until(nextFrame);
         }
 
+#ifdef GC_DEV_TOOLS
+        if (options.exitAfterLobby && !ExitAfterLobby::Reached())
+        {
+            engine::Log::Error("the run ended before the lobby screen was set");
+            exitCode = ExitLobbyNotReached;
+        }
+#endif
         if (!options.screenshot.empty())
         {
             // Without a backend that can take one, ChooseBackend already said why.

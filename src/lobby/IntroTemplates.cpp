@@ -149,10 +149,21 @@ void BuildInspection(GameObject& root)
     });
 }
 
+/// Where the title leads until the lobby screen has a window of its own.
+void BuildLobbyPlaceholder(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
+    Label(&root, "Text", 32, TextAnchor::MiddleCenter)->SetText(UIDirection_Intro::LobbyWindow);
+}
+
 } // namespace
 
 void RegisterIntroTemplates()
 {
+    const std::string lobby = "UI/" + std::string(UIDirection_Intro::LobbyWindow);
+    if (!engine::Templates::Exists(lobby))
+        engine::Templates::Register(lobby, BuildLobbyPlaceholder);
     engine::Templates::Register("UI/" + std::string(UIIntro::WindowName), BuildIntro);
     engine::Templates::Register("UI/" + std::string(UITermsOfService::PopupName), BuildTerms);
     engine::Templates::Register("UI/" + std::string(UISingIn::PopupName), BuildSignIn);

@@ -36,6 +36,7 @@ void UIIntro::AddMessageListener()
 
 engine::Routine UIIntro::FirstStep()
 {
+    LogManager::Log("UIIntro: title shown");
     SendMessage(MessageID::Call_Intro_Show);
     co_await engine::WaitSeconds(PopupDelaySeconds);
     if (SaveManager::GetInt(SaveManager::Key::ZRAgree, 0) == 0)

@@ -1,5 +1,6 @@
 #include "lobby/UISingIn.h"
 
+#include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "net/Packet_Base.h"
 
@@ -46,6 +47,7 @@ UISingIn_Button_Facebook::UISingIn_Button_Facebook()
 
 void UISingIn_Button_Guest::OnClickImpl()
 {
+    LogManager::Log("UISingIn: guest sign-in");
     SendMessage(MessageID::Call_UI_Pop);
     MessageManager::SendMessage(MessageID::Event_Intro_OnClick_TouchToStart);
 }

@@ -55,6 +55,7 @@ const std::string& UITermsOfService::PrivacyUrl()
 void UITermsOfService_Button_Agree::OnClickImpl()
 {
     SaveManager::SetInt(SaveManager::Key::ZRAgree, 1);
+    LogManager::Log("UITermsOfService: terms agreed");
     SendMessage(MessageID::Call_UI_Pop);
     if (SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0) != 0)
         SendMessage(MessageID::Call_Intro_ShowTouchToStart);
