@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "boot/GameServiceController.h"
+#include "boot/UIOptionAccount.h"
+#include "core/Msg_Popup.h"
 #include "core/MessageController.h"
 #include "core/SaveManager.h"
 #include "core/testing/BusRecorder.h"
@@ -264,6 +266,88 @@ TEST_F(GameServiceTest, LogoutAndRestartSignOutAndReset)
     EXPECT_EQ(Stored(), Type_Account::None);
     EXPECT_EQ(google->Calls(), (std::vector<std::string>{"SignOut", "SignOut"}));
     EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Call_Scene_ResetReady, MessageID::Call_Scene_ResetReady}));
+}
+
+TEST_F(GameServiceTest, AccountTabShowsTheBindRowsAndTheStoredPlatform)
+{
+    struct Case
+    {
+        Type_Account stored;
+        bool googleCheck, appleCheck, facebookCheck;
+    };
+    const Case cases[] = {
+        {Type_Account::None, false, false, false},    {Type_Account::Guest, false, false, false},
+        {Type_Account::Google, true, false, false},   {Type_Account::Apple, false, true, false},
+        {Type_Account::Facebook, false, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.stored));
+        Store(c.stored);
+        engine::GameObject* tab = engine::GameObject::Create("UIOptionAccount");
+        auto* account = tab->AddComponent<UIOptionAccount>();
+        engine::GameObject* rows[6];
+        const char* names[6] = {"Google", "Apple", "Facebook", "GoogleCheck", "AppleCheck", "FacebookCheck"};
+        for (int i = 0; i < 6; ++i)
+            rows[i] = engine::GameObject::Create(names[i], tab);
+        account->GoogleObjBend = rows[0];
+        account->AppleObjBend = rows[1];
+        account->FacebookObjBend = rows[2];
+        account->GoogleObjBendCheck = rows[3];
+        account->AppleObjBendCheck = rows[4];
+        account->FacebookObjBendCheck = rows[5];
+        RunFrames(1);
+        const bool shown[6] = {true, false, true, c.googleCheck, c.appleCheck, c.facebookCheck};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(rows[i]->ActiveSelf(), shown[i]) << names[i];
+        engine::GameObject::Destroy(tab);
+        RunFrames(1);
+    }
+}
+
+// The whole bind from the tab: the question only for a guest, the bind, the confirmation and
+// the restart that keeps the new platform for the next title touch.
+TEST_F(GameServiceTest, BindFromTheAccountTabRestartsOnThePlatform)
+{
+    auto* dialogs = engine::GameObject::Create("Dialogs")->AddComponent<BusRecorder>(
+        std::vector<MessageID>{MessageID::Call_Popup_ShowDialog_YesNo, MessageID::Call_Popup_ShowDialog_OK});
+    engine::GameObject* tab = engine::GameObject::Create("UIOptionAccount");
+    tab->AddComponent<UIOptionAccount>();
+    auto* bind = engine::GameObject::Create("GoogleBind", tab)->AddComponent<UIOptionAccount_Button_GoogleBind>();
+    auto* test = engine::GameObject::Create("TestFail", tab)->AddComponent<UIOptionAccount_Button_TestFailBtn>();
+    RunFrames(1);
+    EXPECT_FALSE(test->GameObject().ActiveSelf());
+
+    for (Type_Account stored : {Type_Account::None, Type_Account::Facebook})
+    {
+        Store(stored);
+        bind->OnClick();
+        RunFrames(30);
+    }
+    EXPECT_TRUE(dialogs->Ids().empty());
+
+    Store(Type_Account::Guest);
+    bind->OnClick();
+    ASSERT_EQ(dialogs->Ids(), (std::vector<MessageID>{MessageID::Call_Popup_ShowDialog_YesNo}));
+    auto question = dialogs->Messages()[0].data.As<Msg_Popup>();
+    question->CallBack(true, 0);
+    RunFrames(6);
+    EXPECT_EQ(Stored(), Type_Account::Google);
+    ASSERT_EQ(dialogs->Ids().size(), 2u);
+    auto done = dialogs->Messages()[1].data.As<Msg_Popup>();
+    done->CallBack(true, 0);
+    RunFrames(3);
+    EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Response_GameService_Bind,
+                                                      MessageID::Call_Scene_ResetReady}));
+    EXPECT_EQ(Stored(), Type_Account::Google);
+
+    // A test button asks without the guest test; its value binds nothing.
+    test->GameObject().SetActive(true);
+    test->OnClick();
+    ASSERT_EQ(dialogs->Ids().size(), 3u);
+    dialogs->Messages()[2].data.As<Msg_Popup>()->CallBack(true, 0);
+    RunFrames(5);
+    EXPECT_EQ(Requested(), (std::vector<PacketID>{PacketID::AccountGoogleBind}));
 }
 
 TEST(SignInScript, Parse)
