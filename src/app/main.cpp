@@ -74,7 +74,9 @@ namespace
 // command line or settings file.
 constexpr int ExitScreenshotFailed = 1;
 constexpr int ExitBadInput = 2;
+#ifdef GC_DEV_TOOLS
 constexpr int ExitLobbyNotReached = 3;
+#endif
 
 std::atomic<bool> g_signalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
