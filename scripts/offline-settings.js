@@ -19,6 +19,8 @@ if (command === 'settings') {
     settings.servers[name] = { base: address };
   settings.ca_file = caFile;
   settings.content_root = address + '/content';
+  settings.terms_url = address + '/notices/terms.html';
+  settings.privacy_url = address + '/notices/privacy.html';
   fs.writeFileSync(out, JSON.stringify(settings, null, 2) + '\n', { mode: 0o600 });
 } else if (command === 'record') {
   const [out] = rest;

@@ -5,12 +5,10 @@
 
 #include "core/MessageListener.h"
 
-/// Plays the title touch of a new player as soon as start-up allows one, so a run without a
-/// person reaches the signed-in lobby: when the logo direction ends it posts
-/// Event_Intro_OnClick_TouchToStart (deferred), which signs a device that never signed in
-/// in as a guest. Until the title screen exists, the end of the logo is the moment the title
-/// would be touched. In the content download it picks low quality in the quality popup and
-/// answers yes to the download question.
+/// Plays a new player's part at start-up, so a run without a person reaches the signed-in
+/// lobby: in the content download it picks low quality in the quality popup and answers yes
+/// to the download question; on the title it presses the real buttons, the terms popup's
+/// agree, the sign-in popup's guest and, once the prompt shows, the title touch.
 class AutoStart : public MessageListener
 {
 public:
@@ -22,6 +20,17 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Update() override;
+
+private:
+    enum class Pending
+    {
+        None,
+        Agree,
+        Guest,
+        Touch,
+    };
+    Pending _press = Pending::None;
 };
 
 #endif

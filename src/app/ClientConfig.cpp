@@ -28,6 +28,13 @@ void ReadString(const json& object, const char* member, const std::string& where
     out = it->get<std::string>();
 }
 
+void ReadHttpsUrl(const json& object, const char* member, std::string& out)
+{
+    ReadString(object, member, "", out);
+    if (!out.empty() && !out.starts_with("https://"))
+        throw WrongType{"\"" + std::string(member) + "\" must be an https address"};
+}
+
 void ReadSeconds(const json& object, const char* member, long& out)
 {
     const auto it = object.find(member);
@@ -72,10 +79,10 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
         ReadString(root, "packet_iv", "", config.packetIv);
         ReadString(root, "content_root", "", config.contentRoot);
         ReadString(root, "ca_file", "", config.caFile);
-        ReadString(root, "store_url", "", config.storeUrl);
-        // The update dialog opens this page in the browser: nothing but a secure web page.
-        if (!config.storeUrl.empty() && !config.storeUrl.starts_with("https://"))
-            throw WrongType{"\"store_url\" must be an https address"};
+        // Pages the client opens in the browser: nothing but secure web pages.
+        ReadHttpsUrl(root, "store_url", config.storeUrl);
+        ReadHttpsUrl(root, "terms_url", config.termsUrl);
+        ReadHttpsUrl(root, "privacy_url", config.privacyUrl);
         ReadSeconds(root, "connect_timeout_seconds", config.connectTimeoutSeconds);
         ReadSeconds(root, "total_timeout_seconds", config.totalTimeoutSeconds);
         if (const auto servers = root.find("servers"); servers != root.end() && !servers->is_null())

@@ -1,6 +1,7 @@
 #include "app/ClientOptions.h"
 
 #include "net/NetworkController.h"
+#include "platform/SignIn.h"
 
 #include <array>
 #include <charconv>
@@ -21,6 +22,8 @@ enum class Option
     Resources,
     Server,
     AutoStart,
+    SignInScript,
+    ExitAfterLobby,
     Battle,
     Seed,
     DumpTree,
@@ -38,6 +41,8 @@ constexpr std::array Options = {
 #ifdef GC_DEV_TOOLS
     OptionInfo{"--server", Option::Server, true},
     OptionInfo{"--auto-start", Option::AutoStart, true},
+    OptionInfo{"--sign-in-script", Option::SignInScript, true},
+    OptionInfo{"--exit-after-lobby", Option::ExitAfterLobby, false},
     OptionInfo{"--battle", Option::Battle, true},
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
@@ -138,6 +143,15 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--auto-start knows only guest, not " + std::string(value)};
             out.autoStartGuest = true;
             break;
+        case Option::ExitAfterLobby:
+            out.exitAfterLobby = true;
+            break;
+        case Option::SignInScript:
+            if (!platform::SignInScript::Parse(value))
+                return {std::nullopt, "--sign-in-script is service=answer,... (google, apple, facebook; ok, fail, "
+                                      "cancel), not " + std::string(value)};
+            out.signInScript = std::string(value);
+            break;
         case Option::Battle:
             out.battle = std::string(value);
             break;
@@ -175,6 +189,9 @@ std::string ClientOptions::Usage()
            "  --server ENV        live, beta or alpha: the environment a developer device\n"
            "                      picks when the server settings offer the choice (default live)\n"
            "  --auto-start guest  sign in as a guest once the logo has played\n"
+           "  --exit-after-lobby  exit 0 once the lobby screen is set, non-zero if the frames run out first\n"
+           "  --sign-in-script google=ok,facebook=fail\n"
+           "                      how the stand-in platform sign-ins answer (ok, fail, cancel)\n"
            "  --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>\n"
            "                      fight one battle headless on stand-ins and print its result line\n"
            "  --seed N            the battle's random seed (default 0)\n"

@@ -25,6 +25,12 @@ struct ClientOptions
     /// --auto-start guest (development builds only): sign in as a guest as a new player would,
     /// with the title touch posted when the logo direction ends.
     bool autoStartGuest = false;
+    /// --sign-in-script (development builds only): how the stand-in platform sign-ins answer,
+    /// "google=ok,facebook=fail" (see platform::SignInScript).
+    std::string signInScript;
+    /// --exit-after-lobby (development builds only): exit 0 once the lobby screen is set; a
+    /// run whose --frames run out first exits non-zero.
+    bool exitAfterLobby = false;
     // Development builds only: one battle fought headless (see app/BattleEntry.h).
     std::string battle;                    // --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>
     uint64_t seed = 0;                     // --seed N: the battle's random seed

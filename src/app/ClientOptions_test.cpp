@@ -142,6 +142,37 @@ TEST(ClientOptionsTest, AutoStartSignsInAsAGuestInDevelopmentBuildsOnly)
     }
 }
 
+TEST(ClientOptionsTest, SignInScriptIsCheckedInDevelopmentBuildsOnly)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::optional<std::string> script; // none: refused
+    };
+#ifdef GC_DEV_TOOLS
+    const Case cases[] = {
+        {{}, ""},
+        {{"--sign-in-script", "google=ok,facebook=fail"}, "google=ok,facebook=fail"},
+        {{"--sign-in-script=apple=cancel"}, "apple=cancel"},
+        {{"--sign-in-script", "google=yes"}, std::nullopt},
+        {{"--sign-in-script", "twitter=ok"}, std::nullopt},
+    };
+#else
+    const Case cases[] = {
+        {{}, ""},
+        {{"--sign-in-script", "google=ok"}, std::nullopt},
+    };
+#endif
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.script.has_value()) << r.error;
+        if (r.options)
+            EXPECT_EQ(r.options->signInScript, *c.script);
+    }
+}
+
 TEST(ClientOptionsTest, DefaultDataDirFollowsTheXdgRules)
 {
     struct Case

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/AutoStart.h"
+#include "app/ExitAfterLobby.h"
 #include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
+#include "boot/GameServiceController.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
 #include "core/GameInit.h"
@@ -48,6 +50,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<UserController>();
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
+    // The only talker to the platform sign-in services.
+    root->AddComponent<GameServiceController>();
     // Keeps the table bundle at the archive the server names, at start-up and later.
     root->AddComponent<TableDownloadController>();
     root->AddComponent<SceneController>();
@@ -59,6 +63,8 @@ void FirstScene::Build(engine::Scene&)
 #ifdef GC_DEV_TOOLS
     if (AutoStart::Guest())
         root->AddComponent<AutoStart>();
+    if (ExitAfterLobby::Enabled())
+        root->AddComponent<ExitAfterLobby>();
 #endif
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))

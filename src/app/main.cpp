@@ -19,11 +19,14 @@
 #include "app/BattleEntry.h"
 #include "app/ClientConfig.h"
 #include "app/AutoStart.h"
+#include "app/ExitAfterLobby.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
+#include "core/game/AudioController.h"
+#include "boot/resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "core/GameInit.h"
 #include "core/LogManager.h"
@@ -34,9 +37,13 @@
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
+#include "lobby/UITermsOfService.h"
 #include "net/NetworkController.h"
 #include "platform/Analytics.h"
+#include "platform/DesktopOpener.h"
+#include "platform/SignIn.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
@@ -67,6 +74,9 @@ namespace
 // command line or settings file.
 constexpr int ExitScreenshotFailed = 1;
 constexpr int ExitBadInput = 2;
+#ifdef GC_DEV_TOOLS
+constexpr int ExitLobbyNotReached = 3;
+#endif
 
 std::atomic<bool> g_signalled{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
@@ -158,6 +168,11 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
         if (auto window = engine::SdlBackend::Create({}))
         {
             engine.SetRenderBackend(std::move(window));
+            // Pages open in the desktop's browser; a headless run only records them.
+            engine::Application::SetUrlOpener([](const std::string& url) {
+                if (!platform::OpenWithDesktop(url))
+                    engine::Log::Warning("the desktop opener could not be started for a page");
+            });
             return {true, true};
         }
         engine::Log::Warning("no window could be opened; running headless");
@@ -260,6 +275,11 @@ void InstallStartServices()
     GameInit::SetServices(std::move(services));
     LogManager::SetTextSource([](std::string_view key) { return TextManager::Instance().GetText(key); });
     LogManager::SetEcho([](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
+    // Sounds that are not built in come from the downloaded "audio" bundle.
+    AudioController::SetClipLoader([](AudioController::Type_Audio type, const std::string& name) {
+        AudioController::Clip clip = AudioController::DefaultClipLoader(type, name);
+        return clip ? clip : ResourceLoad::GetFxAudio(name);
+    });
 }
 
 } // namespace
@@ -289,8 +309,12 @@ int main(int argc, char** argv)
     ConfigureNetwork(*config);
     UILogo::SetDeveloperServerType(options.server);
     UserController::SetStoreUrl(config->storeUrl);
+    UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
+    ExitAfterLobby::SetEnabled(options.exitAfterLobby);
+    if (const auto script = platform::SignInScript::Parse(options.signInScript))
+        script->Apply();
 #endif
 
     std::signal(SIGINT, OnSignal);
@@ -325,6 +349,7 @@ int main(int argc, char** argv)
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
+        RegisterIntroTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
@@ -370,6 +395,13 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_until(nextFrame);
         }
 
+#ifdef GC_DEV_TOOLS
+        if (options.exitAfterLobby && !ExitAfterLobby::Reached())
+        {
+            engine::Log::Error("the run ended before the lobby screen was set");
+            exitCode = ExitLobbyNotReached;
+        }
+#endif
         if (!options.screenshot.empty())
         {
             // Without a backend that can take one, ChooseBackend already said why.

@@ -71,6 +71,7 @@ protected:
     virtual void OnDestroy() {}
     /// The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
     /// Draws this component; called in tree order for active, enabled components.
     virtual void OnRender(RenderBackend& /*backend*/) {}

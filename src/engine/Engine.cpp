@@ -576,6 +576,11 @@ void Engine::SetApplicationPaused(bool paused)
     ForEachLiveComponent([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
+void Engine::SetApplicationFocus(bool hasFocus)
+{
+    ForEachLiveComponent([hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
+
 void Engine::NotifyQuit()
 {
     _quitting = true;

@@ -137,6 +137,9 @@ public:
     // Application ------------------------------------------------------------------------
     /// Tells components the application paused or resumed (OnApplicationPause).
     void SetApplicationPaused(bool paused);
+    /// Tells components the application's window gained or lost the focus (OnApplicationFocus);
+    /// the window backend raises it, and tests call it directly.
+    void SetApplicationFocus(bool hasFocus);
     /// Runs OnApplicationQuit of every live component and marks the engine as quitting.
     void NotifyQuit();
     bool IsQuitting() const { return _quitting; }

@@ -102,6 +102,25 @@ TEST_F(EngineFrameTest, HooksRunInTheEngineOrder)
         << "a destroyed object is skipped by the frame's passes and goes at its end";
 }
 
+TEST_F(EngineFrameTest, FocusChangesReachEveryLiveComponent)
+{
+    struct FocusWatch : Component
+    {
+        std::vector<bool> seen;
+        void OnApplicationFocus(bool hasFocus) override { seen.push_back(hasFocus); }
+    };
+    auto* first = GameObject::Create("first")->AddComponent<FocusWatch>();
+    GameObject* gone = GameObject::Create("gone");
+    gone->AddComponent<FocusWatch>();
+    GameObject::Destroy(gone);
+    RunFrames(1);
+    auto* second = GameObject::Create("second")->AddComponent<FocusWatch>();
+    engine->SetApplicationFocus(false);
+    engine->SetApplicationFocus(true);
+    EXPECT_EQ(first->seen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(second->seen, (std::vector<bool>{false, true}));
+}
+
 TEST_F(EngineFrameTest, DestroyDuringUpdateTakesEffectAtTheEndOfTheFrame)
 {
     GameObject* victim = GameObject::Create("victim");

@@ -72,6 +72,9 @@ public:
     /// The guest sign-in: the device's guest id (made on first use) goes out with the guest
     /// account call, and the device's account kind becomes Guest.
     void GuestLogin();
+    /// The device's guest id, made from a random source and kept as a secret on first use;
+    /// none when the device has no random source.
+    static std::optional<std::string> GuestId();
     /// The sign-in with the stored credential, naming the platform, system and device.
     void NetLogin();
 

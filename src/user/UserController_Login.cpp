@@ -106,9 +106,8 @@ void UserController::SetStoreUrl(std::string url)
     StoreUrl() = std::move(url);
 }
 
-void UserController::GuestLogin()
+std::optional<std::string> UserController::GuestId()
 {
-    GA::Instance().ProgressionEvent_Login(GA::ProgressionStatus::Start);
     std::string did = SaveManager::GetString(SaveManager::Key::DID);
     if (did.empty())
     {
@@ -116,13 +115,22 @@ void UserController::GuestLogin()
         if (!created)
         {
             LogManager::LogError("GuestLogin: no random source for the guest id; not signing in");
-            return;
+            return std::nullopt;
         }
         did = *created;
         SaveManager::SetString(SaveManager::Key::DID, did);
     }
+    return did;
+}
+
+void UserController::GuestLogin()
+{
+    GA::Instance().ProgressionEvent_Login(GA::ProgressionStatus::Start);
+    const std::optional<std::string> did = GuestId();
+    if (!did)
+        return;
     auto packet = std::make_shared<Network::Packet_Guest>();
-    packet->RequestData()->account_id = did;
+    packet->RequestData()->account_id = *did;
     SendMessage(MessageID::Request_Net_Packet, packet);
     SaveManager::SetInt(SaveManager::Key::ZRLoginType, static_cast<int32_t>(Type_Account::Guest));
 }

@@ -398,8 +398,9 @@ int main(int argc, char** argv)
     for (const auto& formation : tables.GetDataList<Table_Formation_Info>())
         AddIcon(bundles, formation->image_file);
 
-    // The shared sounds: a stand-in hit, until the content has its own.
+    // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());
+    bundles[std::string(Name_AssetBundle::audio)].emplace("ui_button.wav", SilentWav());
 
     // The data bundle: what the client reloads after a download.
     Bundle& data = bundles[std::string(Name_AssetBundle::data)];

@@ -281,7 +281,7 @@ Vector2 SdlBackend::ToScreen(float sdlX, float sdlY) const
     return {sdlX + 0.5f, static_cast<float>(_height) - (sdlY + 0.5f)};
 }
 
-bool SdlBackend::PollEvents(Engine&)
+bool SdlBackend::PollEvents(Engine& engine)
 {
     bool open = true;
     SDL_Event event;
@@ -295,6 +295,10 @@ bool SdlBackend::PollEvents(Engine&)
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 open = false;
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                engine.SetApplicationFocus(true);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                engine.SetApplicationFocus(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -9,8 +9,10 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -381,6 +383,22 @@ TEST_F(SdlBackendTest, PollEventsFeedsTheEngineInputQueue)
         if (c.kind == Kind::Text)
             EXPECT_EQ(got.text, "가");
     }
+
+    struct FocusWatch : engine::Component
+    {
+        std::vector<bool> seen;
+        void OnApplicationFocus(bool hasFocus) override { seen.push_back(hasFocus); }
+    };
+    auto* watch = engine::GameObject::Create("FocusWatch")->AddComponent<FocusWatch>();
+    for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED})
+    {
+        SDL_Event focus{};
+        focus.type = SDL_WINDOWEVENT;
+        focus.window.event = change;
+        ASSERT_EQ(SDL_PushEvent(&focus), 1);
+    }
+    EXPECT_TRUE(backend->PollEvents(*engine));
+    EXPECT_EQ(watch->seen, (std::vector<bool>{false, true}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -1,0 +1,171 @@
+#include "lobby/IntroTemplates.h"
+
+#include <string>
+
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "lobby/Intro_Title.h"
+#include "lobby/UIInspection.h"
+#include "lobby/UIIntro.h"
+#include "lobby/UISingIn.h"
+#include "lobby/UITermsOfService.h"
+#include "ui/PopupTemplateParts.h"
+#include "ui/UITemplateParts.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using ui_template::ButtonParts;
+using ui_template::Label;
+using ui_template::Panel;
+using ui_template::Placed;
+using ui_template::PushButton;
+using ui_template::Stretched;
+
+constexpr engine::Color TitleBackdrop = engine::Color::FromBytes(18, 22, 40);
+constexpr engine::Color LogoColor = engine::Color::FromBytes(214, 168, 74);
+constexpr float TitleClipSeconds = 1.2f;
+
+std::string Text(const char* key)
+{
+    return TextManager::Instance().GetText(key);
+}
+
+/// A button whose label shows the text of `key`, with the button component `T` on it.
+template <class T>
+T* KeyButton(const char* name, GameObject* parent, engine::Vector2 position, engine::Color color, const char* key)
+{
+    const ButtonParts parts = PushButton(name, parent, position, color);
+    parts.label->SetText(Text(key));
+    auto* button = parts.button->GameObject().AddComponent<T>();
+    button->Button = parts.button;
+    return button;
+}
+
+/// One state of the logo's animator: the placeholder logo panel and its name.
+engine::skeleton::Animator* TitleClip(GameObject* parent, const char* state)
+{
+    GameObject* o = Stretched(state, parent);
+    Panel(o, LogoColor)->SetRaycastTarget(false);
+    Label(o, "Text", 64, TextAnchor::MiddleCenter)->SetText("GAME CLIENT");
+    auto* animator = o->AddComponent<engine::skeleton::Animator>();
+    animator->AddState(state, engine::skeleton::AnimationClip{state, TitleClipSeconds, false, {}});
+    return animator;
+}
+
+void BuildIntro(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
+
+    GameObject* logo = Placed("Intro_Title", &root, {0.5f, 0.5f}, {0, 120}, {640, 200});
+    engine::skeleton::Animator* start = TitleClip(logo, "TitleStart");
+    engine::skeleton::Animator* end = TitleClip(logo, "TitleEnd");
+    auto* title = logo->AddComponent<Intro_Title>();
+    title->TitleStart = start;
+    title->TitleEnd = end;
+
+    // The whole screen is the touch button; its prompt blinks above the bottom edge.
+    GameObject* touch = Stretched("TouchToStart", &root);
+    Panel(touch, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    auto* touchButton = touch->AddComponent<engine::ui::Button>();
+    touch->AddComponent<UIIntroTouchToStartButton>()->Button = touchButton;
+    GameObject* prompt = Placed("Prompt", touch, {0.5f, 0.0f}, {0, 120}, {600, 48});
+    engine::ui::Text* promptLabel = Label(prompt, "Text", 32, TextAnchor::MiddleCenter);
+    promptLabel->SetText(Text("ui_title_touch_to_start"));
+
+    GameObject* loading = Placed("Loading", &root, {0.5f, 0.0f}, {0, 120}, {600, 48});
+    Label(loading, "Text", 28, TextAnchor::MiddleCenter)->SetText(Text("ui_title_loading"));
+
+    auto* intro = root.AddComponent<UIIntro>();
+    intro->TouchToStart = touch;
+    intro->Loading = loading;
+    auto* direction = root.AddComponent<UIDirection_Intro>();
+    direction->Button = prompt;
+    direction->TouchToStartLabel = promptLabel;
+}
+
+void BuildTerms(GameObject& root)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {720, 420});
+    title->SetText(Text("ui_terms_title"));
+    text->SetText(Text("ui_terms_info"));
+    auto* terms = root.AddComponent<UITermsOfService>();
+    terms->TermsToggle = &KeyButton<UITermsOfService_Button_Terms1>("Terms1", frame, {-230, 110},
+                                                                    ui_template::NoColor, "ui_terms_use")
+                             ->GameObject();
+    terms->ServiceToggle = &KeyButton<UITermsOfService_Button_Terms2>("Terms2", frame, {230, 110},
+                                                                      ui_template::NoColor, "ui_terms_privacy")
+                               ->GameObject();
+    KeyButton<UITermsOfService_Button_Agree>("Agree", frame, {0, 30}, ui_template::YesColor, "ui_terms_agree");
+    ui_template::CloseButton(frame)->GameObject().AddComponent<UITermsOfService_Button_Close>();
+}
+
+void BuildSignIn(GameObject& root)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {720, 420});
+    title->SetText(Text("ui_sign_in_title"));
+    KeyButton<UISingIn_Button_Google>("Google", frame, {-230, 110}, ui_template::YesColor, "ui_sign_in_google");
+    KeyButton<UISingIn_Button_Apple>("Apple", frame, {0, 110}, ui_template::YesColor, "ui_sign_in_apple");
+    KeyButton<UISingIn_Button_Facebook>("Facebook", frame, {230, 110}, ui_template::YesColor,
+                                        "ui_sign_in_facebook");
+    KeyButton<UISingIn_Button_Guest>("Guest", frame, {0, 30}, ui_template::NoColor, "ui_sign_in_guest");
+    ui_template::CloseButton(frame)->GameObject().AddComponent<UISingIn_Button_Close>();
+}
+
+void BuildInspection(GameObject& root)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {720, 420});
+    title->SetText(Text("ui_inspection_title"));
+    GameObject* subtitle = Placed("Subtitle", frame, {0.5f, 1.0f}, {0, -90}, {640, 32});
+    auto* inspection = root.AddComponent<UIInspection>();
+    inspection->Text_Subtitle = Label(subtitle, "Text", 22, TextAnchor::MiddleCenter);
+    inspection->Text_Subtitle->SetText(Text("ui_inspection_subtitle"));
+    inspection->Text_Contents = text;
+    const ButtonParts home = PushButton("Button_HomePage", frame, {0, 30}, ui_template::YesColor);
+    home.label->SetText(Text("ui_inspection_homepage"));
+    engine::Ref<UIInspection> screen = inspection;
+    home.button->OnClick().AddListener([screen] {
+        if (screen)
+            screen->OnClickHomePage();
+    });
+}
+
+/// Where the title leads until the lobby screen has a window of its own.
+void BuildLobbyPlaceholder(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
+    Label(&root, "Text", 32, TextAnchor::MiddleCenter)->SetText(UIDirection_Intro::LobbyWindow);
+}
+
+} // namespace
+
+void RegisterIntroTemplates()
+{
+    const std::string lobby = "UI/" + std::string(UIDirection_Intro::LobbyWindow);
+    if (!engine::Templates::Exists(lobby))
+        engine::Templates::Register(lobby, BuildLobbyPlaceholder);
+    engine::Templates::Register("UI/" + std::string(UIIntro::WindowName), BuildIntro);
+    engine::Templates::Register("UI/" + std::string(UITermsOfService::PopupName), BuildTerms);
+    engine::Templates::Register("UI/" + std::string(UISingIn::PopupName), BuildSignIn);
+    engine::Templates::Register("UI/" + std::string(UIInspection::PopupName), BuildInspection);
+}

@@ -1,0 +1,83 @@
+// The login scene's controls: the guest button's id and the capped name retry.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MessageController.h"
+#include "core/SaveManager.h"
+#include "core/testing/BusRecorder.h"
+#include "engine/GameObject.h"
+#include "engine/testing/EngineFixture.h"
+#include "lobby/LoginScene.h"
+#include "net/ErrorCode.h"
+#include "net/Packet_Guest.h"
+#include "net/Packet_Name.h"
+#include "platform/SecureStorage.h"
+#include "ui/testing/StandInServer.h"
+#include "user/UserController.h"
+
+namespace
+{
+
+using Network::PacketID;
+
+class LoginSceneTest : public engine::testing::EngineTest
+{
+protected:
+    LoginSceneTest()
+    {
+        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+        engine::GameObject::Create("GameRoot")->AddComponent<MessageController>();
+        server = engine::GameObject::Create("Server")->AddComponent<ui_testing::StandInServer>();
+        RunFrames(1);
+    }
+    ui_testing::StandInServer* server = nullptr;
+};
+
+// The guest button sends the device's guest id, the one the title's guest road sends, and
+// never a hardware identifier.
+TEST_F(LoginSceneTest, GuestButtonSendsTheGuestId)
+{
+    auto* guest = engine::GameObject::Create("Guest")->AddComponent<UILoginGuestButton>();
+    RunFrames(1);
+    EXPECT_FALSE(guest->GameObject().ActiveSelf());
+    guest->OnClick();
+    guest->OnClick();
+    RunFrames(3);
+    ASSERT_EQ(server->Requests.size(), 2u);
+    const std::string did = *UserController::GuestId();
+    for (const auto& packet : server->Requests)
+        EXPECT_EQ(std::dynamic_pointer_cast<Network::Packet_Guest>(packet)->RequestData()->account_id, did);
+    EXPECT_EQ(did.size(), 36u); // a random UUID
+}
+
+// A taken name is retried with generated names, five at most; then the window stays open.
+TEST_F(LoginSceneTest, TakenNamesAreRetriedFiveTimesThenTheWindowStaysOpen)
+{
+    server->FailWith(PacketID::Name, static_cast<int32_t>(Network::ErrorCode::kNameAlreadyTaken));
+    engine::GameObject* window = engine::GameObject::Create("Window");
+    auto* input = engine::GameObject::Create("UILoginNameInput")->AddComponent<UILoginNameInput>();
+    input->Window = window;
+    RunFrames(1);
+    EXPECT_FALSE(window->ActiveSelf());
+
+    auto packet = std::make_shared<Network::Packet_Name>();
+    packet->RequestData()->name = "Taken";
+    MessageManager::SendMessage(MessageID::Request_Net_Packet, packet);
+    RunFrames(40);
+    ASSERT_EQ(server->Count(PacketID::Name), 1u + UILoginNameInput::MaxGeneratedNames);
+    for (size_t i = 1; i < server->Requests.size(); ++i)
+    {
+        const std::string name = std::dynamic_pointer_cast<Network::Packet_Name>(server->Requests[i])->RequestData()->name;
+        EXPECT_EQ(name.size(), 8u);
+        EXPECT_TRUE(name.starts_with("Test")) << name;
+    }
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_EQ(UILoginNameInput::GeneratedName(7), "Test0007");
+    EXPECT_EQ(UILoginNameInput::GeneratedName(999), "Test0999");
+}
+
+} // namespace

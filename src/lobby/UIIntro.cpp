@@ -1,0 +1,157 @@
+#include "lobby/UIIntro.h"
+
+#include <string>
+
+#include "core/LogManager.h"
+#include "core/SaveManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "lobby/UISingIn.h"
+#include "lobby/UITermsOfService.h"
+#include "model/TutorialDataManager.h"
+
+void UIIntro::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+}
+
+// The template sets the parts after the window wakes: they are hidden on the first frame.
+void UIIntro::Start()
+{
+    if (TouchToStart)
+        TouchToStart->SetActive(false);
+    if (Loading)
+        Loading->SetActive(false);
+    StartRoutine(FirstStep());
+}
+
+void UIIntro::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Call_Intro_ShowTouchToStart);
+    AddListener(MessageID::Event_Intro_OnClick_TouchToStart);
+    AddListener(MessageID::Event_Login_SyncEnd);
+}
+
+engine::Routine UIIntro::FirstStep()
+{
+    LogManager::Log("UIIntro: title shown");
+    SendMessage(MessageID::Call_Intro_Show);
+    co_await engine::WaitSeconds(PopupDelaySeconds);
+    if (SaveManager::GetInt(SaveManager::Key::ZRAgree, 0) == 0)
+        SendMessage(MessageID::Call_UI_Push_Popup, std::string(UITermsOfService::PopupName));
+    else if (SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0) == 0)
+        SendMessage(MessageID::Call_UI_Push_Popup, std::string(UISingIn::PopupName));
+    else
+        SendMessage(MessageID::Call_Intro_ShowTouchToStart);
+}
+
+void UIIntro::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Call_Intro_ShowTouchToStart:
+        if (TouchToStart)
+            TouchToStart->SetActive(true);
+        break;
+    case MessageID::Event_Intro_OnClick_TouchToStart:
+        if (TouchToStart)
+            TouchToStart->SetActive(false);
+        if (Loading)
+            Loading->SetActive(true);
+        break;
+    case MessageID::Event_Login_SyncEnd:
+        if (Loading)
+            Loading->SetActive(false);
+        SendMessage(MessageID::Call_Option_Save);
+        break;
+    default:
+        break;
+    }
+}
+
+void UIIntroTouchToStartButton::OnClickImpl()
+{
+    MessageManager::SendMessage(MessageID::Event_Intro_OnClick_TouchToStart);
+}
+
+void UIDirection_Intro::AwakeImpl()
+{
+    UIDirection_Base::AwakeImpl();
+}
+
+void UIDirection_Intro::Start()
+{
+    if (Button)
+        Button->SetActive(false);
+    if (TouchToStartLabel)
+    {
+        engine::Color color = TouchToStartLabel->GetColor();
+        color.a = 0.0f;
+        TouchToStartLabel->SetColor(color);
+    }
+}
+
+void UIDirection_Intro::AddMessageListener()
+{
+    UIDirection_Base::AddMessageListener();
+    AddListener(MessageID::Event_Intro_TouchToStart_Ready);
+    AddListener(MessageID::Event_Intro_OnClick_TouchToStart);
+    AddListener(MessageID::Event_Login_SyncEnd);
+}
+
+void UIDirection_Intro::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIDirection_Base::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_Intro_TouchToStart_Ready:
+        if (Button)
+            Button->SetActive(true);
+        if (!_blink)
+        {
+            _blink = true;
+            StartRoutine(Blink());
+        }
+        break;
+    case MessageID::Event_Intro_OnClick_TouchToStart:
+        if (Button)
+            Button->SetActive(false);
+        break;
+    case MessageID::Event_Login_SyncEnd:
+        if (_next)
+            break;
+        _next = true;
+        StartRoutine(NextStep());
+        break;
+    default:
+        break;
+    }
+}
+
+engine::Routine UIDirection_Intro::Blink()
+{
+    while (TouchToStartLabel)
+    {
+        engine::ui::Fade(*TouchToStartLabel, 1.0f, BlinkSeconds);
+        co_await engine::WaitSeconds(BlinkSeconds);
+        if (!TouchToStartLabel)
+            break;
+        engine::ui::Fade(*TouchToStartLabel, 0.2f, BlinkSeconds);
+        co_await engine::WaitSeconds(BlinkSeconds);
+    }
+}
+
+engine::Routine UIDirection_Intro::NextStep()
+{
+    co_await engine::WaitSeconds(NextStepSeconds);
+    if (TutorialDataManager::Instance().CheckFirstTutorial())
+    {
+        SendMessageImmediate(MessageID::Call_Tutorial_FirstTutorialStart);
+        co_return;
+    }
+    LogManager::Log(std::string("UIDirection_Intro: ") + LobbyWindow);
+    SendMessageImmediate(MessageID::Call_UI_Set, std::string(LobbyWindow));
+}

@@ -1,0 +1,223 @@
+// The title window, its logo and its touch-to-start direction, on the bus with a hand-stepped clock.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/MessageController.h"
+#include "core/SaveManager.h"
+#include "core/Type_Account.h"
+#include "core/testing/BusRecorder.h"
+#include "engine/GameObject.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/Text.h"
+#include "lobby/Intro_Title.h"
+#include "lobby/UIIntro.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
+#include "platform/SecureStorage.h"
+
+namespace
+{
+
+using engine::GameObject;
+
+class IntroTest : public engine::testing::EngineTest
+{
+protected:
+    IntroTest()
+    {
+        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+        UIStateInfoManager::Instance().Clear();
+        TutorialDataManager::Instance().FirstTutorialType = 0;
+        GameObject::Create("GameRoot")->AddComponent<MessageController>();
+        recorder = GameObject::Create("Screen")->AddComponent<BusRecorder>(std::vector<MessageID>{
+            MessageID::Call_Intro_Show, MessageID::Call_UI_Push_Popup, MessageID::Call_Intro_ShowTouchToStart,
+            MessageID::Event_Intro_TouchToStart_Ready, MessageID::Call_Option_Save, MessageID::Call_UI_Set,
+            MessageID::Call_Tutorial_FirstTutorialStart});
+        RunFrames(1);
+    }
+    ~IntroTest() override
+    {
+        UIStateInfoManager::Instance().Clear();
+        TutorialDataManager::Instance().FirstTutorialType = 0;
+    }
+
+    static engine::skeleton::Animator* Clip(GameObject* parent, const char* name, float length)
+    {
+        auto* animator = GameObject::Create(name, parent)->AddComponent<engine::skeleton::Animator>();
+        animator->AddState(name, engine::skeleton::AnimationClip{name, length, false, {}});
+        return animator;
+    }
+    /// A logo with a one-second start and end clip.
+    Intro_Title* MakeTitle()
+    {
+        GameObject* object = GameObject::Create("Intro_Title");
+        startClip = Clip(object, "TitleStart", 1.0f);
+        endClip = Clip(object, "TitleEnd", 1.0f);
+        auto* title = object->AddComponent<Intro_Title>();
+        title->TitleStart = startClip;
+        title->TitleEnd = endClip;
+        RunFrames(1);
+        return title;
+    }
+    void Post(MessageID id, engine::Payload data = {})
+    {
+        MessageManager::SendMessage(id, std::move(data));
+        RunFrames(1);
+    }
+    void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    int Count(MessageID id) const
+    {
+        int n = 0;
+        for (MessageID posted : recorder->Ids())
+            n += posted == id;
+        return n;
+    }
+
+    BusRecorder* recorder = nullptr;
+    engine::skeleton::Animator* startClip = nullptr;
+    engine::skeleton::Animator* endClip = nullptr;
+};
+
+TEST_F(IntroTest, LogoPlaysOncePerRunAndTheTouchPromptIsReadyAfterItsStart)
+{
+    Intro_Title* title = MakeTitle();
+    EXPECT_FALSE(title->GameObject().ActiveSelf());
+    Post(MessageID::Call_Intro_Show);
+    RunSeconds(0.25f);
+    EXPECT_TRUE(startClip->GameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(startClip->Speed(), Intro_Title::PlaySpeed);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Count(MessageID::Event_Intro_TouchToStart_Ready), 0);
+    RunSeconds(0.4f);
+    EXPECT_EQ(Count(MessageID::Event_Intro_TouchToStart_Ready), 1);
+
+    // A second show in the same run, even from a new title, does not replay the logo.
+    Post(MessageID::Call_Intro_Show);
+    Intro_Title* second = MakeTitle();
+    Post(MessageID::Call_Intro_Show);
+    RunSeconds(3.0f);
+    EXPECT_EQ(Count(MessageID::Event_Intro_TouchToStart_Ready), 1);
+    EXPECT_FALSE(startClip->GameObject().ActiveSelf());
+    (void)second;
+}
+
+// The end clip (1 s at speed 1.5) starts once: a second SyncEnd does not restart it, so the
+// logo is gone 0.67 s after the first.
+TEST_F(IntroTest, SecondSyncEndPlaysTheEndOnce)
+{
+    engine::Ref<GameObject> title = &MakeTitle()->GameObject();
+    Post(MessageID::Call_Intro_Show);
+    RunSeconds(0.5f);
+    Post(MessageID::Event_Login_SyncEnd);
+    EXPECT_FALSE(startClip->GameObject().ActiveSelf());
+    EXPECT_TRUE(endClip->GameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(endClip->Speed(), Intro_Title::PlaySpeed);
+    RunSeconds(0.4f);
+    Post(MessageID::Event_Login_SyncEnd);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(title);
+}
+
+TEST_F(IntroTest, MaintenanceHidesTheLogo)
+{
+    MakeTitle();
+    Post(MessageID::Call_Intro_Show);
+    RunSeconds(0.5f);
+    Post(MessageID::Event_Net_ServiceMaintenance);
+    EXPECT_FALSE(startClip->GameObject().ActiveSelf());
+    EXPECT_FALSE(endClip->GameObject().ActiveSelf());
+}
+
+TEST_F(IntroTest, TitleOpensTermsThenSignInThenThePrompt)
+{
+    struct Case
+    {
+        int agreed;
+        Type_Account stored;
+        MessageID posted;
+        const char* popup; // for a pushed popup
+    };
+    const Case cases[] = {
+        {0, Type_Account::None, MessageID::Call_UI_Push_Popup, "Popup_Terms_of_Service"},
+        {0, Type_Account::Guest, MessageID::Call_UI_Push_Popup, "Popup_Terms_of_Service"},
+        {1, Type_Account::None, MessageID::Call_UI_Push_Popup, "Popup_Sing_In"},
+        {1, Type_Account::Google, MessageID::Call_Intro_ShowTouchToStart, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.agreed) + "/" + std::to_string(static_cast<int>(c.stored)));
+        SaveManager::SetInt(SaveManager::Key::ZRAgree, c.agreed);
+        SaveManager::SetInt(SaveManager::Key::ZRLoginType, static_cast<int32_t>(c.stored));
+        recorder->Clear();
+        GameObject* window = GameObject::Create("UIIntro");
+        GameObject* touch = GameObject::Create("TouchToStart", window);
+        auto* intro = window->AddComponent<UIIntro>();
+        intro->TouchToStart = touch;
+        RunFrames(2);
+        EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Call_Intro_Show}));
+        EXPECT_FALSE(touch->ActiveSelf());
+        RunSeconds(2.1f);
+        ASSERT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Call_Intro_Show, c.posted}));
+        if (c.popup)
+            EXPECT_EQ(recorder->Messages().back().data.ValueOr(std::string()), c.popup);
+        else
+            EXPECT_TRUE(touch->ActiveSelf());
+        Post(MessageID::Event_Login_SyncEnd);
+        RunFrames(1);
+        EXPECT_EQ(Count(MessageID::Call_Option_Save), 1);
+        GameObject::Destroy(window);
+        RunFrames(1);
+    }
+}
+
+TEST_F(IntroTest, AfterTheFirstSyncEndTheLobbyOrTheFirstTutorial)
+{
+    struct Case
+    {
+        int32_t firstTutorial;
+        MessageID posted;
+    };
+    const Case cases[] = {
+        {0, MessageID::Call_UI_Set},
+        {1, MessageID::Call_Tutorial_FirstTutorialStart},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.firstTutorial);
+        TutorialDataManager::Instance().FirstTutorialType = c.firstTutorial;
+        recorder->Clear();
+        GameObject* window = GameObject::Create("UIIntro");
+        GameObject* button = GameObject::Create("Button", window);
+        auto* label = GameObject::Create("TouchToStart", window)->AddComponent<engine::ui::Text>();
+        auto* direction = window->AddComponent<UIDirection_Intro>();
+        direction->Button = button;
+        direction->TouchToStartLabel = label;
+        RunFrames(1);
+        EXPECT_FALSE(button->ActiveSelf());
+        Post(MessageID::Event_Intro_TouchToStart_Ready);
+        EXPECT_TRUE(button->ActiveSelf());
+        recorder->Clear();
+        RunSeconds(0.5f);
+        EXPECT_GT(label->GetColor().a, 0.5f);
+        Post(MessageID::Event_Intro_OnClick_TouchToStart);
+        EXPECT_FALSE(button->ActiveSelf());
+
+        Post(MessageID::Event_Login_SyncEnd);
+        RunSeconds(1.0f);
+        Post(MessageID::Event_Login_SyncEnd);
+        RunSeconds(0.9f);
+        EXPECT_TRUE(recorder->Ids().empty());
+        RunSeconds(2.5f);
+        ASSERT_EQ(recorder->Ids(), (std::vector<MessageID>{c.posted}));
+        if (c.posted == MessageID::Call_UI_Set)
+            EXPECT_EQ(recorder->Messages()[0].data.ValueOr(std::string()), "UILobby_01");
+        GameObject::Destroy(window);
+        RunFrames(1);
+    }
+}
+
+} // namespace
