@@ -179,6 +179,8 @@ TEST_F(DailyTest, FocusLossStoresTheServerTimeAndRegainReSyncs)
         SCOPED_TRACE(c.name);
         controller->SetFlags(true, false, c.signedIn);
         SetAllMarkers();
+        SaveManager::SetString(SaveManager::Key::Date, "2026-12-27T12:00:00-05:00");
+        SaveManager::SetInt(SaveManager::Key::Count, 4);
         AdvanceServerTo(c.lost);
         engine->SetApplicationFocus(false);
         EXPECT_EQ(FocusDate(), ModelTime::ToIsoText(c.lost, ServerZone));
@@ -189,6 +191,9 @@ TEST_F(DailyTest, FocusLossStoresTheServerTimeAndRegainReSyncs)
         engine->SetApplicationFocus(true);
         RunFrames(1);
         EXPECT_EQ(FocusDate(), ModelTime::ToIsoText(c.regained, ServerZone));
+        // Signed in, the regain also counts the sign-in day (the device's date moved on since
+        // the stored one).
+        EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::Count, 0), c.signedIn ? 5 : 4);
         if (!c.signedIn)
         {
             EXPECT_TRUE(recorder->Messages().empty());
@@ -202,9 +207,10 @@ TEST_F(DailyTest, FocusLossStoresTheServerTimeAndRegainReSyncs)
             EXPECT_EQ(MarkersLeft(), c.newDay ? HalloweenMarkers : std::vector<Marker>(std::begin(AllMarkers),
                                                                                           std::end(AllMarkers)));
         }
-        // The replies of this case must not reach the next one.
+        // The replies update the model without the broadcast; they do not reach the next case.
         server->Requests.clear();
         RunFrames(3);
+        EXPECT_EQ(recorder->Count(MessageID::Event_InfoUpdate_UserData), 0u);
         recorder->Clear();
         UIStateInfoManager::Instance().Clear();
     }
