@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,7 +19,12 @@
 #include "battle/cards/graph/CharacterSkillValueInfo.h"
 #include "battle/cards/graph/SkillGraphTestSupport.h"
 #include "battle/cards/graph/SkillValueManager.h"
+#include "battle/records/Msg_BattleCharacterCondition.h"
 #include "battle/records/Msg_BattleSkill.h"
+#include "battle/testing/BattleSceneTestSupport.h"
+#include "battle/cards/graph/CardGraphOperations.h"
+#include "engine/graph/FreeOperations.h"
+#include "engine/graph/OperationRegistry.h"
 #include "core/Encrypt.h"
 #include "core/game/TextManager.h"
 #include "engine/Resources.h"
@@ -315,6 +321,130 @@ TEST_F(ContentHitGraphTest, WithoutTheEventsEachBlowGoesOnAfterItsWait)
     EXPECT_NEAR(blows[0], 1.0, 0.04);
     EXPECT_NEAR(blows[1], 2.0, 0.04);
     EXPECT_NEAR(blows[2], 3.0, 0.04);
+}
+
+
+/// The content's awakening (aster_skill_3) and taunts (kira_skill_1, brielle_skill_2) as the
+/// fixture heroine 30's skills 703, 701 and 702, in a battle scene with its teams against stage
+/// 200's two monsters. The fixture figure dashes but has no Skill_3: the awakening's blows go on
+/// after their waits.
+class ContentSkillSceneTest : public battle_testing::BattleSceneTest
+{
+protected:
+    ContentSkillSceneTest()
+    {
+        tables.Set<Table_Character>("id,image_key,else_sd_key,else_sd_key_2,name,skill_id,skill2_id,special_skill_id\n"
+                                    "30,hero,,,hero_30,701,702,703\n31,hero,,,hero_31,0,0,0\n"
+                                    "32,hero,,,hero_32,0,0,0\n33,hero,,,hero_33,0,0,0\n");
+        tables.Set<Table_Skill_info>("id,skill_type,condition_type,ai_condition_type,generate_value,skill_name,"
+                                     "skill_prefab_name\n701,1#1#1,1#1#1,1#1#1,1000,s701,hero_skill_1\n"
+                                     "702,2#2#2,2#2#2,2#2#2,1000,s702,hero_skill_2\n"
+                                     "703,5#5#5,1#1#1,101#101#101,0,s703,hero_skill_3\n");
+        tables.Load();
+        AssetBundleManager::Instance().Init({});
+        const std::map<std::string, std::string> sources = {
+            {"hero_skill_1", "kira_skill_1"}, {"hero_skill_2", "brielle_skill_2"}, {"hero_skill_3", "aster_skill_3"}};
+        std::map<std::string, std::string> macros;
+        std::string values;
+        for (const auto& [name, source] : sources)
+        {
+            macros["5_SkillMacro/" + name + ".json"] = Read(Content / "graphs" / "5_SkillMacro" / (source + ".json"));
+            for (const auto& row : Rows("Skill_values.csv"))
+                if (row[0] == source)
+                    values += fmt::format("{},{},{}\n", name, row[1], row[2]);
+        }
+        bundles.Write("macro", macros);
+        bundles.Write("data", {{"Skill_values.txt", Encrypt::AESEncrypt256(values, Encrypt::Key::Get()).value_or("")}});
+        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
+        RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+        RegisterUnitTemplates<BattleCharacterSkillController>();
+        const auto stage = Stage(200);
+        Ready(Team({1000, 1000, 1000, 1000}), stage);
+        EnterPhase(stage, 1);
+        Record({ID::Event_BattleSound_SkillHit, ID::Event_Battle_SkillActionEnd, ID::Call_Battle_CharacterMoveToCenter,
+                ID::Call_Battle_CharacterMoveToOriginalSpot, ID::Event_Battle_CharacterAttackDashEnd,
+                ID::Call_Battle_SetCharacterContition});
+    }
+
+    BattleCharacter* Hero() const
+    {
+        for (BattleCharacter* unit : Units(CharacterGroupID::Ally))
+            if (unit->Data()->ID() == 30)
+                return unit;
+        return nullptr;
+    }
+    /// Plays the hero's skill `id` at `target`; whether it ended within 20 s.
+    bool Play(int32_t id, BattleCharacter* target)
+    {
+        BattleCharacter* hero = Hero();
+        hero->Data()->SetCurrentStat(Type_Attribution::Attack, 1); // blows that never kill
+        auto msg = std::make_shared<Msg_BattleSkill>();
+        msg->Character = hero;
+        msg->Target = target;
+        for (const auto& skill : hero->Data()->SkillList())
+            if (skill && skill->ID() == id)
+                msg->SkillData = skill;
+        msg->CardRank = 1;
+        Send(ID::Event_Battle_ActionSkill, engine::Payload(msg));
+        return RunUntil(1200, [&] { return recorder->Count(ID::Event_Battle_SkillActionEnd) > 0; });
+    }
+    std::vector<std::shared_ptr<const Msg_BattleCharacterCondition>> Conditions() const
+    {
+        std::vector<std::shared_ptr<const Msg_BattleCharacterCondition>> sent;
+        for (const auto& m : recorder->Messages())
+            if (m.id == ID::Call_Battle_SetCharacterContition)
+                if (auto condition = m.data.As<Msg_BattleCharacterCondition>())
+                    sent.push_back(condition);
+        return sent;
+    }
+
+    boot_testing::BundleFolder bundles{"gc_skill_content_scene"};
+};
+
+// The awakening dashes to the centre, waits for its arrival, strikes both monsters three times
+// and dashes back to its slot before it ends.
+TEST_F(ContentSkillSceneTest, TheAwakeningDashesStrikesEveryEnemyAndComesBack)
+{
+    BattleCharacter* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    const engine::Vector3 slot = hero->GameObject().Transform().LocalPosition();
+    ASSERT_EQ(Units(CharacterGroupID::Monster).size(), 2u);
+    ASSERT_TRUE(Play(703, nullptr));
+    const std::vector<ID> ids = Ids();
+    const auto at = [&](ID id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    EXPECT_EQ(recorder->Count(ID::Event_BattleSound_SkillHit), 6u);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_CharacterAttackDashEnd), 2u); // both dashes arrived
+    EXPECT_LT(at(ID::Call_Battle_CharacterMoveToCenter), at(ID::Event_BattleSound_SkillHit));
+    EXPECT_LT(at(ID::Call_Battle_CharacterMoveToOriginalSpot), at(ID::Event_Battle_SkillActionEnd));
+    const engine::Vector3 back = hero->GameObject().Transform().LocalPosition();
+    EXPECT_NEAR(back.x, slot.x, 1e-4f);
+    EXPECT_NEAR(back.y, slot.y, 1e-4f);
+}
+
+// The taunts: the own unit gets a provocation and a shield for the value table's turns; the
+// striking one hits its target first.
+TEST_F(ContentSkillSceneTest, TheTauntsProvokeAndShieldTheOwnUnit)
+{
+    BattleCharacter* hero = Hero();
+    BattleCharacter* monster = Units(CharacterGroupID::Monster).at(0);
+    for (const auto& [skill, blows] : std::vector<std::pair<int32_t, size_t>>{{702, 0}, {701, 1}})
+    {
+        recorder->Clear();
+        ASSERT_TRUE(Play(skill, monster)) << skill;
+        EXPECT_EQ(recorder->Count(ID::Event_BattleSound_SkillHit), blows) << skill;
+        const auto sent = Conditions();
+        ASSERT_EQ(sent.size(), 2u) << skill;
+        EXPECT_EQ(sent[0]->ConditionType, Type_Condition::provocation);
+        EXPECT_EQ(sent[1]->ConditionType, Type_Condition::shield_damage);
+        for (const auto& condition : sent)
+        {
+            EXPECT_EQ(condition->Target, hero);
+            const auto* lasting = dynamic_cast<const Msg_BattleCharacterCondition_Duration*>(condition.get());
+            ASSERT_NE(lasting, nullptr);
+            EXPECT_EQ(lasting->Turn, 2);
+        }
+        RunFrames(30);
+    }
 }
 
 } // namespace
