@@ -10,8 +10,8 @@ Each card skill's graph asset (the macro column of content/tables/Skill_info.csv
 SKILLS below: its shape, the animation it plays, the condition it may inflict and its numbers.
 The shapes: "hit" (one target, a blow on each of the skeleton's "hit" events), "area" (the
 same on every enemy), "awakening" (a dash to the centre, a blow on every enemy at each hit, the
-dash back), "buff", "debuff", "shield", "heal" (every ally or one enemy) and "provocation" (an
-optional blow, then a taunt and a shield on the own unit). The numbers go to Skill_values and
+dash back), "buff", "debuff", "shield", "heal" (every ally or one enemy, at the animation's first
+hit) and "provocation" (an optional blow, then a taunt and a shield on the own unit). The numbers go to Skill_values and
 reach the graph as object variables; the descriptions name them by value number:
 
     @1@ damage (% of attack, by card rank)  @2@ blows       @3@ condition chance (%)
@@ -122,9 +122,12 @@ def area_graph(values, spec):
 
 
 def condition_graph(op, args, spec=None):
+    # The effect comes with the animation's first "hit" (or its end, or the wait's way out).
     anim = spec["anim"] if spec else "Skill_1"
-    steps = [call("Play_SDAnimation", anim), {"wait": {"seconds": 0.2}}] + args + ending()
-    return skill_start(steps)
+    steps = [{"set": {"var": "ended"}, "value": False}, call("Play_SDAnimation", anim)]
+    steps += [call("Not", V("ended"), result="playing"),
+              {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}] + args + ending()
+    return with_waits(skill_start(steps), anim)
 
 
 def buff_graph(spec=None):
@@ -283,7 +286,9 @@ def provocation_graph(values, spec):
         steps += target_steps() + [{"set": {"var": "targets"}, "value": L("list")}]
         steps += strike_steps(spec, single=True)
     else:
-        steps += [call("Play_SDAnimation", spec["anim"]), {"wait": {"seconds": 0.2}}]
+        steps += [{"set": {"var": "ended"}, "value": False}, call("Play_SDAnimation", spec["anim"]),
+                  call("Not", V("ended"), result="playing"),
+                  {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}]
     steps += [call("Get_TargetData_Me", result="self"),
               call("Condition_Posture", L("self"), "skill_provocation", "provocation", 0, O("condition_turn"), "",
                    outputs={"group": "g"})]
@@ -291,8 +296,7 @@ def provocation_graph(values, spec):
         call("Condition_Shield", L("self"), "skill_provocation_shield", "shield_damage", L("shield"),
              O("condition_turn"), "", outputs={"group": "g2"})]
     steps += ending()
-    events = skill_start(steps)
-    return with_waits(events, spec["anim"]) if spec.get("strike") else events
+    return with_waits(skill_start(steps), spec["anim"])
 
 
 def shield_graph(spec):
