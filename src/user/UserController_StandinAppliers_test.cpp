@@ -163,7 +163,8 @@ protected:
     }
     std::optional<int32_t> Stored(Key key) const
     {
-        if (const int32_t* value = UIStateInfoManager::Instance().GetInfo(key).As<int32_t>())
+        const engine::Payload stored = UIStateInfoManager::Instance().GetInfo(key);
+        if (const int32_t* value = stored.As<int32_t>())
             return *value;
         return std::nullopt;
     }
