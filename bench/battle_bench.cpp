@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleScenes.h"
-#include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
+#include "battle/cards/BattleCardsInstaller.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "engine/GameObject.h"
 #include "battle/testing/HeadlessBattle.h"
@@ -134,10 +134,8 @@ void BM_StageBattle106Presented(benchmark::State& state)
     HeadlessBattle::Options options;
     options.id = 106;
     options.seed = 7;
+    options.installCards = BattleCardsInstaller::Install;
     options.installPresentation = BattleViewInstaller::Install;
-    options.monsterComponents = [](engine::GameObject& root, bool) {
-        root.AddComponent<BattleCharacterAppearDirectionController>();
-    };
     g_presentedFrames = RunBattles(state, options);
 }
 BENCHMARK(BM_StageBattle106Presented)->Unit(benchmark::kMillisecond);
