@@ -436,12 +436,13 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     }
     LogManager::SetEcho(nullptr);
 
+    // Every loaded scene: an arena or maze battle's scene lies beside the persistent one.
     if (!options.dumpTree.empty())
-        if (const engine::Scene* scene = engine.ActiveScene())
-        {
-            std::ofstream out(options.dumpTree, std::ios::binary | std::ios::trunc);
+    {
+        std::ofstream out(options.dumpTree, std::ios::binary | std::ios::trunc);
+        for (const engine::Scene* scene : engine.LoadedScenes())
             out << engine::DumpScene(*scene);
-        }
+    }
 
     if (watcher->Result.empty())
         return {1, fmt::format("{} seed {}: no result after {} frames; the last battle message was {}", name,

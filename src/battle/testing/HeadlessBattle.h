@@ -1,6 +1,7 @@
 #pragma once
-// The client's development battle entry: one stage, story or arena battle fought headless on
-// the stand-ins, from the content's developer account, to its result.
+// The client's development battle entry: one stage, story, arena or maze battle fought
+// headless, from the content's developer account, to its result, on the real cards and
+// presentation or on their stand-ins.
 
 #include <cstdint>
 #include <filesystem>
