@@ -31,7 +31,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     battle->mazePotion = options.mazePotion;
     // Every battle runs on the real cards and presentation; the stand-ins keep only the
     // pieces of subsystems not built yet (the story viewer, the arena's versus screen and
-    // opening banner, the auto-play toggle, the maze's neighbours).
+    // opening banner, the HUD's speed and auto-play buttons, the maze's neighbours).
     battle->installCards = BattleCardsInstaller::Install;
     battle->installPresentation = BattleViewInstaller::Install;
 
