@@ -62,6 +62,8 @@ public:
         std::function<void()> installPresentation;
         /// Components of every monster unit (the entrance staging), with the presentation.
         BattleUnitTemplates::ComponentHook monsterComponents;
+        /// Components of every unit (the skill sounds), with the presentation.
+        BattleUnitTemplates::ComponentHook unitComponents;
     };
 
     struct Result
