@@ -24,10 +24,9 @@ using ID = MessageID;
 namespace
 {
 
-// The rows of a skill-sound text: carriage returns dropped, one row a line, 11 fields a row.
-// A line of another length or with a non-number where a number belongs is skipped (the row
-// reports it once); empty lines are skipped silently.
-std::vector<Data_SkillSound> ParseRows(std::string text)
+} // namespace
+
+std::vector<Data_SkillSound> BattleCharacterSoundController::ParseSkillSounds(std::string text)
 {
     std::erase(text, '\r');
     std::vector<Data_SkillSound> rows;
@@ -58,6 +57,9 @@ std::vector<Data_SkillSound> ParseRows(std::string text)
     }
     return rows;
 }
+
+namespace
+{
 
 bool IsCutInHeroine(const BattleCharacter* unit)
 {
@@ -106,7 +108,7 @@ void BattleCharacterSoundController::Set(BattleCharacter* character)
     if (model)
         if (const std::optional<std::string> name = model->SkillSoundName())
             if (std::optional<std::string> text = ResourceLoad::GetSkillSoundData(*name))
-                _characterSounds = ParseRows(std::move(*text));
+                _characterSounds = ParseSkillSounds(std::move(*text));
 
     if (dynamic_cast<BattleCharacterMonster*>(character) != nullptr && model)
     {

@@ -52,6 +52,10 @@ public:
     bool IsSkillPlay() const { return _skillPlay; }
     size_t Waiting() const { return _playList.Size(); }
 
+    /// The rows of a skill-sound text: carriage returns dropped, one row a line, 11 fields a
+    /// row, resource names cut before their first "."; a short or ill-typed line is skipped
+    /// with one error line, an empty one silently.
+    static std::vector<Data_SkillSound> ParseSkillSounds(std::string text);
     /// The speed factor of a speed level (0, 1, 2), or none for another level.
     static std::optional<float> SpeedFactor(int32_t speedLevel);
     /// The sound set of a skill at a speed level, its cut-in skipped or not.
