@@ -151,6 +151,24 @@ def pvp_graph():
              outputs={"group": "g"})]}}
 
 
+# ---- Cut-ins: kept apart from the skill shapes ----------------------------------------
+# The skill graphs that open with a full-screen cut-in video, and the clip each plays.
+CUT_INS = {"corra_skill_3": "cutin_corra"}
+
+
+def with_cut_in(name, events):
+    """Puts the skill's cut-in before its staging: played and waited for, unless the
+    player's option skips it."""
+    clip = CUT_INS.get(name)
+    if clip is None:
+        return events
+    start = events["SkillStart"]
+    start["steps"] = [call("IsCelAnimationSkip", result="skipCutIn"),
+                      {"if": L("skipCutIn"), "else": [call("Play_CelAnimation", clip),
+                                                      {"wait": {"event": "CelAnimation_End"}}]}] + start["steps"]
+    return events
+
+
 def write(folder, name, events, comment):
     path = os.path.join(GRAPHS, folder, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -175,7 +193,7 @@ def main():
             written.add(name)
             if kind in shapes:
                 comment, make = shapes[kind]
-                write("5_SkillMacro", name, make(name in valued), "Skill: " + comment + ".")
+                write("5_SkillMacro", name, with_cut_in(name, make(name in valued)), "Skill: " + comment + ".")
             elif kind == "2":
                 write("5_SkillMacro", name, buff_graph(), "Skill: an attack buff on the own side.")
             elif kind == "3":
