@@ -134,8 +134,11 @@ void UserController::OnMessage(MessageID msgID, MessageListener* sender, const e
     case MessageID::Call_Game_Reset:
         OnGameReset();
         break;
+    case MessageID::Call_User_CheckNewDay:
+    case MessageID::Call_Net_PurchaseInfoUpdate:
+        OnDailyMessage(msgID);
+        break;
     default:
-        // The daily re-sync messages belong to the daily re-sync.
         break;
     }
 }
@@ -221,6 +224,9 @@ bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>
     case PacketID::GiftReceive:
     case PacketID::UserRankingReward:
         ApplyAccountPacket(*packet);
+        break;
+    case PacketID::UserCheckDaily:
+        ApplyCheckDaily(*packet);
         break;
     case PacketID::FormationExpUpgrade:
     case PacketID::HeroRecruit:

@@ -1,7 +1,10 @@
-// The battle hand-off end to end: the client signs in as a guest against the stand-in game
-// server through the request queue, then starts a world stage, an event stage, a tower floor
-// and a maze run; each start reply loads its battle scene, and the ready record arrives with
-// Call_Battle_LoadingStart once the scene's root is there.
+// The user-state controller end to end against the stand-in game server, through the request
+// queue, after a guest sign-in:
+// - the battle hand-off: a world stage, an event stage, a tower floor and a maze run are
+//   started; each start reply loads its battle scene, and the ready record arrives with
+//   Call_Battle_LoadingStart once the scene's root is there;
+// - the focus re-sync: the application comes back on a new server day and the four re-sync
+//   requests are answered and applied.
 
 #include <gtest/gtest.h>
 
@@ -112,7 +115,7 @@ protected:
         root->AddComponent<NetworkController>();
         recorder = root->AddComponent<BusRecorder>(std::vector<MessageID>{
             MessageID::Call_Scene_Load, MessageID::Call_Battle_LoadingStart, MessageID::Response_Net_Packet,
-            MessageID::Response_Net_Error});
+            MessageID::Response_Net_Error, MessageID::Call_Net_Connect_Lobby});
         recorder->SetReaction([this](BusRecorder&, const BusRecorder::Received& m) {
             if (m.id == MessageID::Call_Battle_LoadingStart)
                 rootsAtDelivery.push_back(Current());
@@ -214,6 +217,41 @@ TEST_F(HandoffStandinTest, HandoffOfStageTowerAndMazeStartsAfterSignIn)
     EXPECT_FALSE(maze->MazeData->StageToken.empty());
     EXPECT_TRUE(user.MazeData()->StageToken.empty());
     EXPECT_EQ(recorder->Count(MessageID::Response_Net_Error), 0u);
+}
+
+TEST_F(HandoffStandinTest, FocusReSyncOnANewDayIsAnsweredAndApplied)
+{
+    controller->SetFlags(true, false, false);
+    controller->GuestLogin();
+    ASSERT_TRUE(Until([&] { return controller->Login(); })) << "the login chain did not finish";
+    Data_User& user = *controller->UserData();
+    // The daily values the server renews, spent on the device's copy.
+    user.SetPvPTicket(0);
+    user.SetGiftCount(-1);
+    RunFrames(1);
+
+    // The application went to the background the day before.
+    engine->SetApplicationFocus(false);
+    SaveManager::SetString(SaveManager::Key::ApplicationFocusDate, "2000-01-01T23:50:00+00:00");
+    const size_t before = recorder->Count(MessageID::Response_Net_Packet);
+    const size_t connects = recorder->Count(MessageID::Call_Net_Connect_Lobby);
+    std::vector<Network::PacketID> answered;
+    recorder->SetReaction([&](BusRecorder&, const BusRecorder::Received& m) {
+        if (m.id == MessageID::Response_Net_Packet)
+            if (auto packet = m.data.As<Network::Packet_Base>())
+                answered.push_back(packet->PacketID);
+    });
+    engine->SetApplicationFocus(true);
+    ASSERT_TRUE(Until([&] { return recorder->Count(MessageID::Response_Net_Packet) >= before + 4; }));
+    EXPECT_EQ(answered, (std::vector<Network::PacketID>{Network::PacketID::Setting, Network::PacketID::UserCheckDaily,
+                                                        Network::PacketID::GameEvents,
+                                                        Network::PacketID::GameContens}));
+    EXPECT_EQ(recorder->Count(MessageID::Response_Net_Error), 0u);
+    EXPECT_EQ(recorder->Count(MessageID::Call_Net_Connect_Lobby), connects + 1);
+    // The test server's new account holds one arena ticket and two gifts.
+    EXPECT_EQ(user.PvPTicket(), 1);
+    EXPECT_EQ(user.GiftCount(), 2);
+    EXPECT_TRUE(controller->Login());
 }
 
 } // namespace
