@@ -55,7 +55,9 @@ TEST_F(FfmpegVideoSourceTest, TheDemuxerGivesLengthAndSizeOrAnError)
     EXPECT_EQ(source.OpenFrames(Clip), nullptr); // headless: nothing is decoded
 
     for (const std::string& bad : {(dir / "missing.mp4").string(), (dir / "empty.mp4").string(),
-                                   (dir / "text.mp4").string(), (dir / "cut.mp4").string(), std::string()})
+                                   (dir / "text.mp4").string(), (dir / "cut.mp4").string(), std::string(),
+                                   // Other protocols never open: a name is a local file's name.
+                                   "concat:" + Clip + "|" + Clip, std::string("pipe:0"), "subfile,,start,0,end,0,,:" + Clip})
     {
         error.clear();
         EXPECT_FALSE(source.Open(bad, error)) << bad;
