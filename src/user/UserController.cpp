@@ -169,7 +169,6 @@ void UserController::OnPacketResponse(const engine::Payload& data)
                                                reply.event_stage->limit_count);
 }
 
-void UserController::OnMessage_Guild(MessageID, MessageListener*, const engine::Payload&) {}
 void UserController::OnPacket_Workshop(const Network::Packet_Base&) {}
 void UserController::OnPacket_ValkyrieManagement(const Network::Packet_Base&) {}
 void UserController::OnPacket_PvP(const Network::Packet_Base&) {}
