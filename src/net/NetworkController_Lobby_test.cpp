@@ -36,6 +36,11 @@
 #include "net/Packet_GuildToken.h"
 #include "net/Packet_LobbyError.h"
 #include "net/Packet_Setting.h"
+#include "core/SaveManager.h"
+#include "net/GuildPacket_Join.h"
+#include "net/Packet_Guest.h"
+#include "net/testing/StandinServerProcess.h"
+#include "platform/SecureStorage.h"
 #include "platform/testing/SocketIoTestServer.h"
 
 namespace
@@ -59,6 +64,16 @@ const std::vector<MessageID> Watched = {
     M::Event_Net_UpdateGuildHistory, M::Event_InfoUpdate_UserData,
     M::Event_Net_EmergencyMessage,   M::Response_Net_UserDataUpdate,
 };
+
+template <class T> std::shared_ptr<T> Last(const BusRecorder& recorder, MessageID id)
+{
+    std::shared_ptr<T> found;
+    for (const auto& m : recorder.Messages())
+        if (m.id == id)
+            if (auto t = m.data.As<T>())
+                found = t;
+    return found;
+}
 
 class LobbyTest : public engine::testing::EngineTest
 {
@@ -173,15 +188,7 @@ protected:
         }));
     }
 
-    template <class T> std::shared_ptr<T> Last(MessageID id) const
-    {
-        std::shared_ptr<T> found;
-        for (const auto& m : recorder->Messages())
-            if (m.id == id)
-                if (auto t = m.data.As<T>())
-                    found = t;
-        return found;
-    }
+    template <class T> std::shared_ptr<T> Last(MessageID id) const { return ::Last<T>(*recorder, id); }
 
     std::unique_ptr<SocketIoTestServer> server;
     engine::GameObject* root = nullptr;
@@ -506,6 +513,154 @@ TEST_F(LobbyTlsTest, AnUntrustedCertificateFailsWithTheErrorLineAndNoTokenInTheL
     EXPECT_GE(LogLines("Looby server Error: the TLS handshake failed"), 1u);
     for (const std::string& line : gameLog)
         EXPECT_EQ(line.find(Token), std::string::npos) << line;
+}
+
+// --- The stand-in's lobby ------------------------------------------------------------------
+
+// The whole road against the stand-in game server: a guest sign-in over the request queue,
+// the token call, the socket at "/lobby/" over its verified TLS, the guild events answered
+// from its guild state and a push on control.
+class LobbyStandinTest : public engine::testing::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+        LogManager::ResetInstance();
+        LogManager::Instance().Init();
+        LogManager::SetEcho([this](std::string_view line) { gameLog.emplace_back(line); });
+        const std::string key = "testpacketkey-0123456789abcdefgh";
+        const std::string iv = "testiv0123456789";
+        server = std::make_unique<net_testing::StandinServerProcess>(
+            GC_STANDIN_SERVER, key, iv, std::vector<std::string>{"--content", GC_SOURCE_DIR "/content/server"});
+        NetworkController::Settings settings;
+        settings.serverLive = server->Base();
+        settings.packetKey = key;
+        settings.packetIv = iv;
+        settings.caFile = server->CaFile();
+        NetworkController::Configure(settings);
+        GameDefine::Instance().ServerType = NetworkController::ServerType_Live;
+        root = engine::GameObject::Create("root");
+        root->AddComponent<MessageController>();
+        recorder = root->AddComponent<BusRecorder>(Watched);
+        recorder->Listen(M::Response_Net_Packet);
+        root->AddComponent<NetworkController>();
+        lobby = root->AddComponent<NetworkController_Lobby>();
+        MessageManager::SendMessageImmediate(M::Event_Net_UpdateServerURL);
+    }
+    void TearDown() override
+    {
+        LogManager::SetEcho(nullptr);
+        engine::testing::EngineTest::TearDown();
+        server.reset();
+        LogManager::ResetInstance();
+    }
+
+    bool WaitFor(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    void SignIn()
+    {
+        auto guest = std::make_shared<Network::Packet_Guest>();
+        guest->RequestData()->account_id = "5f0c1a2b-0000-4000-8000-00000000lobby";
+        MessageManager::SendMessageImmediate(M::Request_Net_Packet, guest);
+        ASSERT_TRUE(WaitFor([&] { return guest->ResponseData() != nullptr; }));
+        SaveManager::SetString(SaveManager::Key::UserID, guest->ResponseData()->user_id);
+        SaveManager::SetString(SaveManager::Key::Credential, guest->ResponseData()->credential);
+    }
+
+    // Emits `packet` and waits for its answer.
+    void Request(const std::shared_ptr<Network::GuildPacket_Base>& packet)
+    {
+        const size_t before = recorder->Count(M::Response_Net_Guild) + recorder->Count(M::Response_Net_GuildError);
+        MessageManager::SendMessageImmediate(M::Request_Net_Guild, packet);
+        ASSERT_TRUE(WaitFor([&] {
+            return recorder->Count(M::Response_Net_Guild) + recorder->Count(M::Response_Net_GuildError) > before;
+        }));
+    }
+
+    std::vector<std::string> gameLog;
+    std::unique_ptr<net_testing::StandinServerProcess> server;
+    engine::GameObject* root = nullptr;
+    BusRecorder* recorder = nullptr;
+    NetworkController_Lobby* lobby = nullptr;
+};
+
+TEST_F(LobbyStandinTest, SignsInJoinsAGuildChatsAndHearsPushes)
+{
+    SignIn();
+    MessageManager::SendMessageImmediate(M::Call_Guild_Login);
+    MessageManager::SendMessageImmediate(M::Call_Net_Connect_Lobby);
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(M::Response_Net_Guild) == 1; }));
+    // A new account is in no guild.
+    auto login = Last<Network::GuildPacket_LogIn>(*recorder, M::Response_Net_Guild);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->ResponseData()->Guild->guild_id, "");
+
+    auto search = std::make_shared<Network::GuildPacket_GuildSearch>();
+    search->SetRequestObject_String("Lantern");
+    Request(search);
+    ASSERT_EQ(search->ResponseData()->Guilds.size(), 1u);
+    EXPECT_EQ(search->ResponseData()->Guilds[0].guild_id, "guild-silver-lantern");
+
+    auto join = std::make_shared<Network::GuildPacket_Join>();
+    join->SetRequestObject_String("guild-silver-lantern");
+    Request(join);
+    EXPECT_EQ(join->ResponseCode, 0);
+    ASSERT_TRUE(WaitFor([&] { return lobby->GuildData() && lobby->GuildData()->Members.size() == 4; }));
+    EXPECT_EQ(lobby->GuildData()->Name, "Silver Lantern");
+
+    const std::string text = "hello [{\"all\"]} ]";
+    auto chat = std::make_shared<Network::GuildPacket_Chat>();
+    chat->SetRequestObject_String(text);
+    Request(chat);
+    ASSERT_TRUE(WaitFor([&] {
+        auto history = Last<Network::GuildHistoryInfo>(*recorder, M::Event_Net_UpdateGuildHistory);
+        return history && history->action == "chat";
+    }));
+    EXPECT_EQ(Last<Network::GuildHistoryInfo>(*recorder, M::Event_Net_UpdateGuildHistory)->message, text);
+
+    server->LobbyPush({{"event", "urgent-message"}, {"args", {"the lobby closes in 5 minutes"}}});
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(M::Event_Net_EmergencyMessage) == 1; }));
+
+    // A second creation attempt while in a guild is refused with its dialog.
+    auto create = std::make_shared<Network::GuildPacket_Create>();
+    Network::GuildPacket_Create::Request_Create request;
+    request.name = "Silver Lantern";
+    create->SetRequestObject_Create(request);
+    Request(create);
+    EXPECT_EQ(create->ResponseCode, -2);
+    for (const std::string& line : gameLog)
+        EXPECT_EQ(line.find("Looby server Error"), std::string::npos) << line;
+}
+
+TEST_F(LobbyStandinTest, TheLobbyRefusesATokenItDidNotIssue)
+{
+    platform::SocketIoClient::Options options;
+    options.caFile = server->CaFile();
+    options.reconnection = false;
+    platform::SocketIoClient socket(server->Base() + "/lobby/", {{"token", "made-up"}}, options);
+    std::vector<std::string> errors;
+    bool connected = false;
+    socket.OnError([&](const std::string& args) { errors.push_back(args); });
+    socket.OnConnect([&] { connected = true; });
+    socket.Connect();
+    ASSERT_TRUE(WaitFor([&] {
+        socket.Poll();
+        return !errors.empty();
+    }));
+    EXPECT_FALSE(connected);
+    EXPECT_NE(errors[0].find("wrong token"), std::string::npos) << errors[0];
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevCertificates.h"
+#include "StandinLobby.h"
 #include "RouteTable.h"
 #include "StandinContent.h"
 
@@ -77,6 +78,10 @@ private:
 ///                               and "error" when it could not be read), and "concurrent":
 ///                               how many calls were being answered when it arrived.
 ///   POST /_standin/reset        forgets the scripts and the received calls.
+///   POST /_standin/lobby/push   {"event": E, "args": [...]}: a push of the lobby socket to
+///                               every session (StandinLobby.h).
+///
+/// A WebSocket upgrade of "/lobby/" is the lobby socket (StandinLobby).
 ///
 /// GET /notices/<name>.html serves the notice pages of the server data, plain.
 class StandinServer
@@ -153,6 +158,7 @@ private:
     nlohmann::json _received = nlohmann::json::array();
     StandinState _state;
     std::atomic<int> _answering{0};
+    StandinLobby _lobby{_mutex, _state};
 };
 
 } // namespace standin
