@@ -538,26 +538,48 @@ struct SocketIoClient::Impl
 
     void OnText(const std::string& text)
     {
-        if (text.empty())
-            return;
-        switch (text[0])
+        Frame frame = DecodeFrame(text);
+        switch (frame.kind)
         {
-        case '0':
-            OnOpenPacket(std::string_view(text).substr(1));
+        case Frame::Kind::Open:
+            OnOpenPacket(frame.text);
             break;
-        case '1':
+        case Frame::Kind::Close:
             LoseTransport("transport close", false);
             break;
-        case '2':
-            Send("3" + text.substr(1));
+        case Frame::Kind::Ping:
+            Send("3" + frame.text);
             break;
-        case '3':
+        case Frame::Kind::Pong:
             pongTimer.cancel();
             break;
-        case '4':
-            OnSocketPacket(std::string_view(text).substr(1));
+        case Frame::Kind::Connect:
+            OnConnected();
             break;
-        default:
+        case Frame::Kind::Disconnect:
+            LoseTransport("io server disconnect", false);
+            break;
+        case Frame::Kind::Event:
+            OnEvent(frame);
+            break;
+        case Frame::Kind::Ack:
+            OnAck(frame);
+            break;
+        case Frame::Kind::Error:
+            // Refused while joining (a middleware error): the attempt has failed and the
+            // next one follows; once connected it is only reported.
+            if (phase == Phase::Connecting)
+                LoseTransport("refused", false, frame.text);
+            else if (onError)
+                onError(frame.text);
+            break;
+        case Frame::Kind::Binary:
+            engine::Log::Warning("[SOCKET.IO] a binary packet was dropped");
+            break;
+        case Frame::Kind::Malformed:
+            engine::Log::Warning("[SOCKET.IO] a packet that cannot be read was dropped");
+            break;
+        case Frame::Kind::Ignored:
             break;
         }
     }
@@ -599,55 +621,6 @@ struct SocketIoClient::Impl
         });
     }
 
-    void OnSocketPacket(std::string_view packet)
-    {
-        if (packet.empty())
-            return;
-        const char type = packet[0];
-        packet.remove_prefix(1);
-        if (type == '5' || type == '6')
-        {
-            engine::Log::Warning("[SOCKET.IO] a binary packet was dropped");
-            return;
-        }
-        // A namespace other than the root ("/name,") is not ours.
-        if (!packet.empty() && packet[0] == '/')
-        {
-            const size_t comma = packet.find(',');
-            const std::string_view nsp = packet.substr(0, comma);
-            if (nsp != "/")
-                return;
-            packet = comma == std::string_view::npos ? std::string_view() : packet.substr(comma + 1);
-        }
-        switch (type)
-        {
-        case '0':
-            OnConnected();
-            break;
-        case '1':
-            LoseTransport("io server disconnect", false);
-            break;
-        case '2':
-            OnEvent(packet);
-            break;
-        case '3':
-            OnAck(packet);
-            break;
-        case '4': {
-            const std::string args = packet.empty() ? std::string("[]") : "[" + std::string(packet) + "]";
-            // Refused while joining (a middleware error): the attempt has failed and the
-            // next one follows; once connected it is only reported.
-            if (phase == Phase::Connecting)
-                LoseTransport("refused", false, args);
-            else if (onError)
-                onError(args);
-            break;
-        }
-        default:
-            break;
-        }
-    }
-
     void OnConnected()
     {
         if (phase != Phase::Connecting)
@@ -664,38 +637,25 @@ struct SocketIoClient::Impl
         }
     }
 
-    void OnEvent(std::string_view packet)
+    void OnEvent(const Frame& frame)
     {
-        // A server emit asking for an acknowledgement gets none: the client never answers.
-        TakeId(packet);
-        nlohmann::json array = nlohmann::json::parse(packet, nullptr, false);
-        if (!array.is_array() || array.empty() || !array[0].is_string())
-        {
-            engine::Log::Warning("[SOCKET.IO] an event packet that is not [name, ...] was dropped");
-            return;
-        }
-        const std::string name = array[0].get<std::string>();
-        const auto it = events.find(name);
+        const auto it = events.find(frame.name);
         if (it == events.end() || !it->second)
             return;
-        array.erase(array.begin());
         // A copy: the handler may replace itself.
         const ArgsHandler handler = it->second;
-        handler(array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        handler(frame.text);
     }
 
-    void OnAck(std::string_view packet)
+    void OnAck(const Frame& frame)
     {
-        const std::optional<uint64_t> id = TakeId(packet);
-        if (!id)
-            return;
-        const auto it = acks.find(*id);
+        const auto it = frame.id ? acks.find(*frame.id) : acks.end();
         if (it == acks.end())
             return;
         const ArgsHandler handler = std::move(it->second);
         acks.erase(it);
         if (handler)
-            handler(std::string(packet));
+            handler(frame.text);
     }
 
     bool Emit(const std::string& name, std::string_view argsJson, ArgsHandler ack)
@@ -850,6 +810,88 @@ bool SocketIoClient::Connected() const
 bool SocketIoClient::Finished() const
 {
     return _impl->Finished();
+}
+
+SocketIoClient::Frame SocketIoClient::DecodeFrame(std::string_view text)
+{
+    Frame frame;
+    if (text.empty())
+        return frame;
+    const char engineType = text[0];
+    text.remove_prefix(1);
+    switch (engineType)
+    {
+    case '0':
+        frame.kind = Frame::Kind::Open;
+        frame.text = std::string(text);
+        return frame;
+    case '1':
+        frame.kind = Frame::Kind::Close;
+        return frame;
+    case '2':
+        frame.kind = Frame::Kind::Ping;
+        frame.text = std::string(text);
+        return frame;
+    case '3':
+        frame.kind = Frame::Kind::Pong;
+        return frame;
+    case '4':
+        break;
+    default:
+        return frame;
+    }
+    if (text.empty())
+        return frame;
+    const char type = text[0];
+    text.remove_prefix(1);
+    if (type == '5' || type == '6')
+    {
+        frame.kind = Frame::Kind::Binary;
+        return frame;
+    }
+    // A namespace other than the root ("/name,") is not ours.
+    if (!text.empty() && text[0] == '/')
+    {
+        const size_t comma = text.find(',');
+        if (text.substr(0, comma) != "/")
+            return frame;
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    switch (type)
+    {
+    case '0':
+        frame.kind = Frame::Kind::Connect;
+        return frame;
+    case '1':
+        frame.kind = Frame::Kind::Disconnect;
+        return frame;
+    case '2': {
+        // A server emit asking for an acknowledgement gets none: the client never answers.
+        TakeId(text);
+        nlohmann::json array = nlohmann::json::parse(text, nullptr, false);
+        if (!array.is_array() || array.empty() || !array[0].is_string())
+        {
+            frame.kind = Frame::Kind::Malformed;
+            return frame;
+        }
+        frame.kind = Frame::Kind::Event;
+        frame.name = array[0].get<std::string>();
+        array.erase(array.begin());
+        frame.text = array.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return frame;
+    }
+    case '3':
+        frame.id = TakeId(text);
+        frame.kind = frame.id ? Frame::Kind::Ack : Frame::Kind::Malformed;
+        frame.text = std::string(text);
+        return frame;
+    case '4':
+        frame.kind = Frame::Kind::Error;
+        frame.text = text.empty() ? std::string("[]") : "[" + std::string(text) + "]";
+        return frame;
+    default:
+        return frame;
+    }
 }
 
 std::string SocketIoClient::CheckUrl(std::string_view url)

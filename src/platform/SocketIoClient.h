@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,31 @@ public:
     bool Connected() const;
     /// Closed and nothing left to send: the object can go.
     bool Finished() const;
+
+    /// One text frame of the server, decoded.
+    struct Frame
+    {
+        enum class Kind
+        {
+            Ignored,   // empty, unknown, or of another namespace
+            Malformed, // an event or acknowledgement that cannot be read
+            Open,      // "0": `text` the open record's JSON text
+            Close,     // "1"
+            Ping,      // "2": `text` what follows, echoed by the pong
+            Pong,      // "3"
+            Connect,   // "40"
+            Disconnect,// "41"
+            Event,     // "42": `name`, `text` the arguments as a JSON array
+            Ack,       // "43": `id`, `text` the payload as received
+            Error,     // "44": `text` a JSON array around the payload
+            Binary     // "45", "46"
+        };
+        Kind kind = Kind::Ignored;
+        std::string text;
+        std::string name;
+        std::optional<uint64_t> id;
+    };
+    static Frame DecodeFrame(std::string_view text);
 
     /// Whether `url` may be opened: https/wss to any host, http/ws only to loopback; when it
     /// may not, the reason (which never holds the query).

@@ -203,3 +203,45 @@ TEST(SocketIoClientUrl, PlainSocketsGoOnlyToLoopbackAndNoReasonHoldsTheQuery)
         EXPECT_EQ(reason.find("secret-1"), std::string::npos) << reason;
     }
 }
+
+TEST(SocketIoClientFrames, DecodesTheServersFramesAndDropsWhatIsNotOurs)
+{
+    using Kind = SocketIoClient::Frame::Kind;
+    struct Case
+    {
+        const char* frame;
+        Kind kind;
+        const char* text; // the frame's text member
+        const char* name;
+        int64_t id;       // -1: none
+    };
+    const Case cases[] = {
+        {"0{\"pingInterval\":5}", Kind::Open, "{\"pingInterval\":5}", "", -1},
+        {"2probe", Kind::Ping, "probe", "", -1},
+        {"3", Kind::Pong, "", "", -1},
+        {"40", Kind::Connect, "", "", -1},
+        {"40/,", Kind::Connect, "", "", -1},
+        {"41", Kind::Disconnect, "", "", -1},
+        {"42[\"user.gold\",1500]", Kind::Event, "[1500]", "user.gold", -1},
+        {"42[\"game-notice\"]", Kind::Event, "[]", "game-notice", -1},
+        {"4217[\"chat\",\"a [{ ]\"]", Kind::Event, "[\"a [{ ]\"]", "chat", -1},
+        {"42[5]", Kind::Malformed, "", "", -1},
+        {"42{\"a\":1}", Kind::Malformed, "", "", -1},
+        {"437[0,{\"g\":1},9]", Kind::Ack, "[0,{\"g\":1},9]", "", 7},
+        {"43[0]", Kind::Malformed, "[0]", "", -1},
+        {"44\"wrong token\"", Kind::Error, "[\"wrong token\"]", "", -1},
+        {"44", Kind::Error, "[]", "", -1},
+        {"451-[\"x\",{\"_placeholder\":true}]", Kind::Binary, "", "", -1},
+        {"42/admin,[\"x\"]", Kind::Ignored, "", "", -1},
+        {"6", Kind::Ignored, "", "", -1},
+        {"", Kind::Ignored, "", "", -1},
+    };
+    for (const Case& c : cases)
+    {
+        const SocketIoClient::Frame frame = SocketIoClient::DecodeFrame(c.frame);
+        EXPECT_EQ(frame.kind, c.kind) << c.frame;
+        EXPECT_EQ(frame.text, c.text) << c.frame;
+        EXPECT_EQ(frame.name, c.name) << c.frame;
+        EXPECT_EQ(frame.id ? static_cast<int64_t>(*frame.id) : -1, c.id) << c.frame;
+    }
+}
