@@ -640,8 +640,16 @@ TEST_F(LobbyStandinTest, SignsInJoinsAGuildChatsAndHearsPushes)
     create->SetRequestObject_Create(request);
     Request(create);
     EXPECT_EQ(create->ResponseCode, -2);
+    // The token the server issued reaches no log line, not even the token call's reply line.
+    auto token = Last<Network::Packet_GuildToken>(*recorder, M::Response_Net_Packet);
+    ASSERT_TRUE(token && token->ResponseData());
+    const std::string issued = token->ResponseData()->lobby_server_token;
+    ASSERT_FALSE(issued.empty());
     for (const std::string& line : gameLog)
+    {
         EXPECT_EQ(line.find("Looby server Error"), std::string::npos) << line;
+        EXPECT_EQ(line.find(issued), std::string::npos) << line;
+    }
 }
 
 TEST_F(LobbyStandinTest, TheLobbyRefusesATokenItDidNotIssue)

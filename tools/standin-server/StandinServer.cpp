@@ -14,6 +14,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include "StandinLobby.h"
 #include "StateFile.h"
 #include "net/CryptoUtility.h"
 #include "net/WireEnvelope.h"
@@ -157,7 +158,7 @@ std::unique_ptr<StandinServer> StandinServer::Start(Options options, std::string
 
 StandinServer::StandinServer(Options options, DevCertificates certificates)
     : _options(std::move(options)), _certificates(std::move(certificates)), _impl(std::make_unique<Impl>()),
-      _state(_options.stateDir / "state.json")
+      _state(_options.stateDir / "state.json"), _lobby(std::make_unique<StandinLobby>(_mutex, _state))
 {
     _state.SetContent(_options.content ? &*_options.content : nullptr, _options.developer);
     _state.Seed(_options.seed.value_or(std::random_device{}()));
@@ -209,7 +210,7 @@ void StandinServer::Run()
                     const std::string target(request.target());
                     if (target.substr(0, target.find('?')) == LobbyPath)
                     {
-                        _lobby.Serve(stream, buffer, request);
+                        _lobby->Serve(stream, buffer, request);
                         return;
                     }
                 }
@@ -289,7 +290,7 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         const json push = json::parse(body, nullptr, false);
         if (!push.is_object() || !push["event"].is_string() || !push.value("args", json::array()).is_array())
             return Plain(400, "a push is {\"event\": name, \"args\": [...]}");
-        _lobby.Push(push["event"].get<std::string>(), push.value("args", json::array()));
+        _lobby->Push(push["event"].get<std::string>(), push.value("args", json::array()));
         return {200, "{}"};
     }
     if (method == "POST" && (path == "replies" || path == "connections"))

@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include "DevCertificates.h"
-#include "StandinLobby.h"
 #include "RouteTable.h"
 #include "StandinContent.h"
 
@@ -25,6 +24,7 @@ namespace standin
 {
 
 class ContentService;
+class StandinLobby;
 
 /// What the routes keep between calls: one JSON document, "state.json" in the state folder,
 /// written whole by new-then-rename after every change.
@@ -158,7 +158,8 @@ private:
     nlohmann::json _received = nlohmann::json::array();
     StandinState _state;
     std::atomic<int> _answering{0};
-    StandinLobby _lobby{_mutex, _state};
+    // The lobby socket; its Beast headers stay out of this header.
+    std::unique_ptr<StandinLobby> _lobby;
 };
 
 } // namespace standin
