@@ -170,8 +170,11 @@ protected:
     {
         server->Command({{"cmd", "ack"}, {"event", packet->Path}, {"reply", reply}});
         const size_t before = Answers();
+        const std::string path = packet->Path;
+        const size_t emitted = server->Count("emit", path);
         Post(M::Request_Net_Guild, std::move(packet));
-        ASSERT_TRUE(WaitFor([&] { return Answers() > before; }));
+        // The peer's line of the emit may come after the client has its acknowledgement.
+        ASSERT_TRUE(WaitFor([&] { return Answers() > before && server->Count("emit", path) > emitted; }));
         RunFrames(2);
     }
 

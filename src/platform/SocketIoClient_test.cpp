@@ -75,7 +75,9 @@ TEST_F(SocketIoClientTest, ConnectsWithTheTokenEmitsWithAcknowledgementsAndHears
     // Emitted before the connect: it waits and goes once connected.
     ASSERT_TRUE(client->Emit("guild/signin", "", [&](const std::string& args) { acks.push_back(args); }));
     client->Connect();
-    ASSERT_TRUE(PollUntil(*client, [&] { return connects == 1 && acks.size() == 1; }));
+    ASSERT_TRUE(PollUntil(*client, [&] {
+        return connects == 1 && acks.size() == 1 && server->Count("emit", "guild/signin") == 1;
+    }));
     EXPECT_EQ(json::parse(acks[0]), json::array({0}));
     EXPECT_EQ(server->LastEmit("guild/signin")->at("args"), json::array());
 
@@ -83,7 +85,7 @@ TEST_F(SocketIoClientTest, ConnectsWithTheTokenEmitsWithAcknowledgementsAndHears
     // A chat text that looks like framing travels whole.
     ASSERT_TRUE(client->Emit("guild/create", R"(["a [{\"b\"]} c", true, 7])",
                              [&](const std::string& args) { acks.push_back(args); }));
-    ASSERT_TRUE(PollUntil(*client, [&] { return acks.size() == 2; }));
+    ASSERT_TRUE(PollUntil(*client, [&] { return acks.size() == 2 && server->Count("emit", "guild/create") == 1; }));
     EXPECT_EQ(json::parse(acks[1]), json::parse(R"([0, {"guild_id": "g1"}, 250])"));
     EXPECT_EQ(server->LastEmit("guild/create")->at("args"), json::parse(R"(["a [{\"b\"]} c", true, 7])"));
 
@@ -117,6 +119,7 @@ TEST_F(SocketIoClientTest, PingsKeepTheConnectionOverSeveralIntervals)
     PollUntil(*client, [&] { return std::chrono::steady_clock::now() > until; });
     EXPECT_TRUE(client->Connected());
     EXPECT_TRUE(disconnects.empty());
+    server->ReadAvailable(50);
     EXPECT_EQ(server->Count("connection"), 1u);
     EXPECT_EQ(server->Count("disconnect"), 0u);
 }
@@ -131,16 +134,15 @@ TEST_F(SocketIoClientTest, AServerDisconnectIsFollowedByTheClientsOwnReconnectio
     client->Connect();
     ASSERT_TRUE(PollUntil(*client, [&] { return connects == 1; }));
     server->Command({{"cmd", "disconnect"}});
-    ASSERT_TRUE(PollUntil(*client, [&] { return connects == 2; }));
+    // The peer's own lines may come a little after the client has heard its connect.
+    ASSERT_TRUE(PollUntil(*client, [&] { return connects == 2 && server->Count("connection") == 2; }));
     ASSERT_EQ(disconnects.size(), 1u);
-    EXPECT_EQ(server->Count("connection"), 2u);
 
     // Failed attempts are reported and retried until one succeeds.
     server->Command({{"cmd", "refuse"}, {"count", 2}});
     server->Command({{"cmd", "disconnect"}});
-    ASSERT_TRUE(PollUntil(*client, [&] { return connects == 3; }));
+    ASSERT_TRUE(PollUntil(*client, [&] { return connects == 3 && server->Count("refused") == 2; }));
     EXPECT_EQ(errors.size(), 2u);
-    EXPECT_EQ(server->Count("refused"), 2u);
 }
 
 TEST_F(SocketIoClientTest, CloseTellsTheServerAndStopsReconnecting)
