@@ -48,6 +48,7 @@ void AutoStart::AddMessageListener()
     AddListener(MessageID::Call_Intro_ShowTouchToStart);
     AddListener(MessageID::Call_UI_Push_Popup);
     AddListener(MessageID::Call_Popup_ShowDialog_YesNo);
+    AddListener(MessageID::Event_Login_SyncEnd);
 }
 
 void AutoStart::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -55,6 +56,10 @@ void AutoStart::OnMessage(MessageID msgID, MessageListener* sender, const engine
     MessageListener::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Call_Intro_ShowTouchToStart)
         _press = Pending::Touch;
+    // Signed in: the player opens the guild window, whose opening signs in to the guild
+    // channel as soon as the lobby socket is up.
+    if (msgID == MessageID::Event_Login_SyncEnd)
+        SendMessage(MessageID::Call_Guild_Login);
     if (msgID == MessageID::Call_UI_Push_Popup)
         if (const std::string* name = data.As<std::string>())
         {

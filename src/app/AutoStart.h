@@ -8,7 +8,8 @@
 /// Plays a new player's part at start-up, so a run without a person reaches the signed-in
 /// lobby: in the content download it picks low quality in the quality popup and answers yes
 /// to the download question; on the title it presses the real buttons, the terms popup's
-/// agree, the sign-in popup's guest and, once the prompt shows, the title touch.
+/// agree, the sign-in popup's guest and, once the prompt shows, the title touch; once signed
+/// in it opens the guild channel as the guild window does (Call_Guild_Login).
 class AutoStart : public MessageListener
 {
 public:

@@ -85,6 +85,7 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
         ReadHttpsUrl(root, "privacy_url", config.privacyUrl);
         ReadSeconds(root, "connect_timeout_seconds", config.connectTimeoutSeconds);
         ReadSeconds(root, "total_timeout_seconds", config.totalTimeoutSeconds);
+        ReadSeconds(root, "lobby_ack_timeout_seconds", config.lobbyAckTimeoutSeconds);
         if (const auto servers = root.find("servers"); servers != root.end() && !servers->is_null())
         {
             if (!servers->is_object())

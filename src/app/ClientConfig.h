@@ -35,6 +35,7 @@ struct ClientConfig
     std::string privacyUrl;   // "privacy_url": the personal information terms page; https only
     long connectTimeoutSeconds = 10; // "connect_timeout_seconds"
     long totalTimeoutSeconds = 30;   // "total_timeout_seconds": a whole request
+    long lobbyAckTimeoutSeconds = 15; // "lobby_ack_timeout_seconds": a lobby socket acknowledgement
     std::map<std::string, ServerAddresses, std::less<>> servers;   // "servers": name -> {"base"}
 
     /// Reads settings from JSON text. Unknown members are ignored.

@@ -33,7 +33,7 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         const char* json;    // the file's text; null: no such file
         const char* error;   // a part of the error line; null: the file is valid
     };
-    const std::array<Case, 22> cases = {{
+    const std::array<Case, 23> cases = {{
         {"valid",
          R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "packet_iv": "iv", "extra": 1,
              "content_root": "https://c", "ca_file": "/ca.pem", "connect_timeout_seconds": 5,
@@ -54,6 +54,8 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         {"time-out not a number", R"({"connect_timeout_seconds": "5"})", R"("connect_timeout_seconds" must be)"},
         {"time-out zero", R"({"total_timeout_seconds": 0})", R"("total_timeout_seconds" must be)"},
         {"time-out fractional", R"({"total_timeout_seconds": 1.5})", R"("total_timeout_seconds" must be)"},
+        {"acknowledgement time-out negative", R"({"lobby_ack_timeout_seconds": -1})",
+         R"("lobby_ack_timeout_seconds" must be)"},
         {"store page", R"({"store_url": "https://store.example/app"})", nullptr},
         {"store page over http", R"({"store_url": "http://store.example/app"})", R"("store_url" must be an https)"},
         {"store page of another scheme", R"({"store_url": "file:///etc/passwd"})", R"("store_url" must be an https)"},

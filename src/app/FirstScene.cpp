@@ -21,9 +21,11 @@
 #include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
 #include "net/NetworkController.h"
+#include "net/NetworkController_Lobby.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
 #include "ui/UITemplates.h"
+#include "user/EmergenceMessageController.h"
 #include "user/UserController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
@@ -50,8 +52,9 @@ void FirstScene::Build(engine::Scene&)
     // The player model. Before the request queue: components go in the order they were
     // added, so the queue still hears the sign-out the controller posts as it is destroyed.
     root->AddComponent<UserController>();
-    // The request queue of the game API, for the whole run.
+    // The request queue of the game API, for the whole run, and the lobby socket beside it.
     root->AddComponent<NetworkController>();
+    root->AddComponent<NetworkController_Lobby>();
     // The only talker to the platform sign-in services.
     root->AddComponent<GameServiceController>();
     // Keeps the table bundle at the archive the server names, at start-up and later.
@@ -71,5 +74,7 @@ void FirstScene::Build(engine::Scene&)
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))
         engine::Templates::Instantiate(UIRootTemplate, root);
+    // The server's urgent messages and notice banner, on a canvas above every screen.
+    EmergenceMessageController::Create(root);
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

@@ -44,6 +44,7 @@
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
 #include "net/NetworkController.h"
+#include "net/NetworkController_Lobby.h"
 #include "platform/Analytics.h"
 #include "platform/DesktopOpener.h"
 #include "platform/SignIn.h"
@@ -231,6 +232,10 @@ void ConfigureNetwork(const ClientConfig& config)
     settings.connectTimeoutSeconds = config.connectTimeoutSeconds;
     settings.totalTimeoutSeconds = config.totalTimeoutSeconds;
     NetworkController::Configure(std::move(settings));
+    // The lobby socket trusts the same anchors as the request queue.
+    NetworkController_Lobby::Settings lobby;
+    lobby.ackTimeoutSeconds = static_cast<double>(config.lobbyAckTimeoutSeconds);
+    NetworkController_Lobby::Configure(std::move(lobby));
     ContentServer::Configure({config.contentRoot, config.caFile});
 }
 

@@ -172,7 +172,6 @@ void UserController::OnPacketResponse(const engine::Payload& data)
                                                reply.event_stage->limit_count);
 }
 
-void UserController::OnMessage_Guild(MessageID, MessageListener*, const engine::Payload&) {}
 
 bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet)
 {

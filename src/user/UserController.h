@@ -21,6 +21,7 @@ class Data_User;
 
 namespace Network
 {
+class GuildPacket_Base;
 class Packet_Base;
 struct AccountInfo;
 struct ServerSetting;
@@ -151,6 +152,10 @@ private:
     /// the stage log is dropped and the error dialog shows. Returns whether the battle loads.
     bool StartStageBattle(const std::shared_ptr<Data_Team_Valkyrie>& team, const std::shared_ptr<Data_Stage>& stage,
                           std::string_view what);
+
+    // The guild part of the frame (UserController_Guild.cpp): socket replies and HTTP replies.
+    void OnGuildSocketReply(const Network::GuildPacket_Base& packet);
+    void OnGuildPacket(const Network::Packet_Base& packet);
 
     // The daily re-sync (UserController_Daily.cpp).
     void OnDailyMessage(MessageID msgID);

@@ -58,6 +58,9 @@ std::optional<StandinContent> StandinContent::Load(const std::filesystem::path& 
         !ReadObject(folder / "arena_opponents.json", content._arenaOpponents, error) ||
         !ReadObject(folder / "rankings.json", content._rankings, error))
         return std::nullopt;
+    // The lobby's guilds are optional: a folder without them starts with no guild.
+    if (std::filesystem::exists(folder / "guilds.json") && !ReadObject(folder / "guilds.json", content._guilds, error))
+        return std::nullopt;
     return content;
 }
 

@@ -17,7 +17,7 @@ class StandinContent
 {
 public:
     /// Reads settings.json, new_account.json, game_events.json, game_contents.json,
-    /// notices.json, arena_opponents.json and rankings.json from `folder`; none, with `error`, when one is missing or not an object.
+    /// notices.json, arena_opponents.json, rankings.json and, when present, guilds.json from `folder`; none, with `error`, when one is missing or not an object.
     static std::optional<StandinContent> Load(const std::filesystem::path& folder, std::string& error);
 
     /// Loads the built table files below `resourceFolder` ("Data/TableData/<name>") with the
@@ -35,6 +35,9 @@ public:
     const nlohmann::json& ArenaOpponents() const { return _arenaOpponents; }
     /// The ranking lists the stand-in answers beside the account, and the rank grades.
     const nlohmann::json& Rankings() const { return _rankings; }
+    /// guilds.json (optional): the lobby's guilds at the first start, the diamonds a guild
+    /// costs and the seconds a leaver waits; an empty object without the file.
+    const nlohmann::json& Guilds() const { return _guilds; }
 
     /// The notice page `name` ("notice-welcome.html") of the notices folder; none when the
     /// name is not a plain file name of letters, digits, "-" and "_" ending in ".html", or no
@@ -50,6 +53,7 @@ private:
     nlohmann::json _notices;
     nlohmann::json _arenaOpponents;
     nlohmann::json _rankings;
+    nlohmann::json _guilds = nlohmann::json::object();
 };
 
 } // namespace standin

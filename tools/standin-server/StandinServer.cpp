@@ -12,7 +12,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
+#include "StandinLobby.h"
 #include "StateFile.h"
 #include "net/CryptoUtility.h"
 #include "net/WireEnvelope.h"
@@ -33,6 +35,7 @@ namespace
 constexpr std::string_view ControlPrefix = "/_standin/";
 constexpr std::string_view ApiPrefix = "/api";
 constexpr std::string_view NoticePrefix = "/notices/";
+constexpr std::string_view LobbyPath = "/lobby/";
 constexpr size_t MaxRequestBody = size_t{16} << 20;
 
 bool ConfigureContext(ssl::context& context, const PemPair& pem, std::string& error)
@@ -155,7 +158,7 @@ std::unique_ptr<StandinServer> StandinServer::Start(Options options, std::string
 
 StandinServer::StandinServer(Options options, DevCertificates certificates)
     : _options(std::move(options)), _certificates(std::move(certificates)), _impl(std::make_unique<Impl>()),
-      _state(_options.stateDir / "state.json")
+      _state(_options.stateDir / "state.json"), _lobby(std::make_unique<StandinLobby>(_mutex, _state))
 {
     _state.SetContent(_options.content ? &*_options.content : nullptr, _options.developer);
     _state.Seed(_options.seed.value_or(std::random_device{}()));
@@ -202,6 +205,15 @@ void StandinServer::Run()
                 if (ec2)
                     break;
                 const http::request<http::string_body>& request = parser.get();
+                if (boost::beast::websocket::is_upgrade(request))
+                {
+                    const std::string target(request.target());
+                    if (target.substr(0, target.find('?')) == LobbyPath)
+                    {
+                        _lobby->Serve(stream, buffer, request);
+                        return;
+                    }
+                }
                 std::vector<std::pair<std::string, std::string>> headers;
                 for (const auto& field : request)
                     headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
@@ -271,6 +283,14 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         _replies.clear();
         _connections.clear();
         _received = json::array();
+        return {200, "{}"};
+    }
+    if (method == "POST" && path == "lobby/push")
+    {
+        const json push = json::parse(body, nullptr, false);
+        if (!push.is_object() || !push["event"].is_string() || !push.value("args", json::array()).is_array())
+            return Plain(400, "a push is {\"event\": name, \"args\": [...]}");
+        _lobby->Push(push["event"].get<std::string>(), push.value("args", json::array()));
         return {200, "{}"};
     }
     if (method == "POST" && (path == "replies" || path == "connections"))

@@ -24,6 +24,7 @@ namespace standin
 {
 
 class ContentService;
+class StandinLobby;
 
 /// What the routes keep between calls: one JSON document, "state.json" in the state folder,
 /// written whole by new-then-rename after every change.
@@ -77,6 +78,10 @@ private:
 ///                               and "error" when it could not be read), and "concurrent":
 ///                               how many calls were being answered when it arrived.
 ///   POST /_standin/reset        forgets the scripts and the received calls.
+///   POST /_standin/lobby/push   {"event": E, "args": [...]}: a push of the lobby socket to
+///                               every session (StandinLobby.h).
+///
+/// A WebSocket upgrade of "/lobby/" is the lobby socket (StandinLobby).
 ///
 /// GET /notices/<name>.html serves the notice pages of the server data, plain.
 class StandinServer
@@ -153,6 +158,8 @@ private:
     nlohmann::json _received = nlohmann::json::array();
     StandinState _state;
     std::atomic<int> _answering{0};
+    // The lobby socket; its Beast headers stay out of this header.
+    std::unique_ptr<StandinLobby> _lobby;
 };
 
 } // namespace standin

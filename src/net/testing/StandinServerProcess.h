@@ -110,6 +110,8 @@ public:
     }
     nlohmann::json Received() { return nlohmann::json::parse(Control(platform::HttpRequest::Method::Get, "received", {})); }
     void Reset() { Control(platform::HttpRequest::Method::Post, "reset", "{}"); }
+    /// Pushes a lobby socket event to every session: {"event": E, "args": [...]}.
+    void LobbyPush(const nlohmann::json& push) { Control(platform::HttpRequest::Method::Post, "lobby/push", push.dump()); }
 
 private:
     static int& Counter()

@@ -1,0 +1,87 @@
+#pragma once
+// The stand-in's lobby socket: the server side of the Engine.IO 3 / Socket.IO framing at
+// "/lobby/", the 18 guild events answered from the guild state, and pushes on control.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <nlohmann/json.hpp>
+
+namespace standin
+{
+
+class StandinState;
+
+/// One WebSocket connection a session, served on its connection's thread. A session opens
+/// with "0{...}" (a ping interval of one second, so that the client's pings come often) and
+/// joins the root namespace with "40" once its `token` query parameter is the latest lobby
+/// token of an account (the digest of /guild/token); otherwise it gets "44" and nothing more.
+/// Each "42<id>[event, args...]" is answered with "43<id>[code, reply, third]". Pushes wait in
+/// the session's outbox and go after the next packet the client sends (at the latest its next
+/// ping), so only the session's thread writes to its socket.
+///
+/// Guild state: the "lobby" member of the state document, made from the server data's
+/// guilds.json on first use: the guilds with their members, applicants, managers, raid
+/// values and histories. Rules where the real server's are not known:
+///   - creating costs `create_cash` diamonds (500 without it), a taken name answers -22, a
+///     player already in a guild -2;
+///   - a join of a public guild whose level the player reaches joins at once, else the player
+///     waits for an approval; a leaver waits `leave_restrict_seconds` (3600);
+///   - the owner and the managers approve, refuse, kick and edit; the owner promotes,
+///     depromotes, hands over the guild and deletes it when alone;
+///   - a chat line, a join or a leave adds a history entry (the last 50 are kept) pushed to
+///     the guild's members with "guild-history"; a change of the guild pushes "guild".
+class StandinLobby
+{
+public:
+    using Stream = boost::asio::ssl::stream<boost::asio::ip::tcp::socket>;
+    using Request = boost::beast::http::request<boost::beast::http::string_body>;
+
+    /// `stateMutex` guards `state` (the server's lock).
+    StandinLobby(std::mutex& stateMutex, StandinState& state);
+
+    /// Serves an upgrade request for "/lobby/" until the connection ends.
+    void Serve(Stream& stream, boost::beast::flat_buffer& buffer, const Request& request);
+
+    /// Queues a push of `event` with the arguments `args` (a JSON array) for every session.
+    void Push(const std::string& event, const nlohmann::json& args);
+    /// Sessions joined now.
+    size_t Sessions();
+
+    /// The acknowledgement of one guild event of `userId` (the JSON array "43" carries), with
+    /// the pushes it causes queued. The state lock must be held.
+    nlohmann::json Answer(const std::string& userId, const std::string& event, const nlohmann::json& args);
+    /// The user id whose latest lobby token is `token`, or empty. The state lock must be held.
+    std::string UserOfToken(const std::string& token);
+
+private:
+    struct Outbox
+    {
+        std::string userId;
+        std::deque<std::string> packets;
+    };
+
+    nlohmann::json& Guilds();
+    void PushTo(const nlohmann::json& userIds, const std::string& event, const nlohmann::json& args);
+    void PushGuild(const nlohmann::json& guild);
+    void AddHistory(nlohmann::json& guild, const std::string& userId, const std::string& action,
+                    const std::string& targetId, const std::string& message);
+
+    std::mutex& _stateMutex;
+    StandinState& _state;
+    std::mutex _sessionMutex; // guards _sessions and every outbox
+    std::map<uint64_t, std::shared_ptr<Outbox>> _sessions;
+    uint64_t _nextSession = 1;
+    uint64_t _nextHistory = 1;
+};
+
+} // namespace standin
