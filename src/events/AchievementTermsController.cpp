@@ -26,8 +26,15 @@ void AchievementTermsController::OnMessage(MessageID msgID, MessageListener*, co
     }
 }
 
-bool AchievementTermsController::IsRewardEnable() const
+bool AchievementTermsController::IsRewardEnable()
 {
+    // The user-state controller's model is asked for first: the check may come from another
+    // listener of the same broadcast that was served before this one.
+    std::shared_ptr<Data_User> user;
+    SendMessage<std::shared_ptr<Data_User>>(MessageID::Get_Info_UserData,
+                                            [&user](std::shared_ptr<Data_User> model) { user = std::move(model); });
+    if (user)
+        _userData = std::move(user);
     if (!_userData)
         return false;
     const auto& missions = _userData->EventMissionInfos();
