@@ -17,12 +17,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "events/AchievementTermsController.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LogoScene.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
 #include "ui/UITemplates.h"
+#include "user/ContentNoticeController.h"
 #include "user/UserController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
@@ -48,6 +50,10 @@ void FirstScene::Build(engine::Scene&)
     // The player model. Before the request queue: components go in the order they were
     // added, so the queue still hears the sign-out the controller posts as it is destroyed.
     root->AddComponent<UserController>();
+    // The red-dot tables, recomputed from every model broadcast, and the event mission check
+    // that their pass asks.
+    root->AddComponent<ContentNoticeController>();
+    root->AddComponent<AchievementTermsController>();
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
     // The only talker to the platform sign-in services.

@@ -45,64 +45,15 @@
 #include "tables/Table_Manager.h"
 #include "user/testing/FlagUserController.h"
 #include "user/testing/ScriptedCurtain.h"
+#include "user/testing/StandinSignIn.h"
 
 namespace
 {
 
-constexpr char Key[] = "testpacketkey-0123456789abcdefgh";
-constexpr char Iv[] = "testiv0123456789";
-
-std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class HandoffStandinTest : public engine::testing::EngineTest
+class HandoffStandinTest : public user_testing::StandinSignInTest
 {
 protected:
-    void SetUp() override
-    {
-        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
-        LogManager::ResetInstance();
-        LogManager::Instance().Init();
-        // The client reads the built content pack, as the stand-in does.
-        const auto client = nlohmann::json::parse(ReadFile(std::filesystem::path(GC_SOURCE_DIR) / "config" / "client.json"));
-        ASSERT_TRUE(Encrypt::Configure(client.at("content_key").get<std::string>(),
-                                       client.at("log_key").get<std::string>()));
-        engine::Resources::SetRoot(GC_RESOURCE_DIR);
-        ResourceLoad::SetDataFolder({});
-        ResourceLoad::SetDataBundle(nullptr);
-        Table_Manager::Instance().Init(true);
-
-        server = std::make_unique<net_testing::StandinServerProcess>(
-            GC_STANDIN_SERVER, Key, Iv,
-            std::vector<std::string>{"--content", GC_STANDIN_TESTDATA "/server", "--developer"});
-        NetworkController::Settings settings;
-        settings.serverLive = server->Base();
-        settings.serverBeta = "https://beta.invalid";
-        settings.serverAlpha = "https://alpha.invalid";
-        settings.packetKey = Key;
-        settings.packetIv = Iv;
-        settings.caFile = server->CaFile();
-        ASSERT_TRUE(NetworkController::Configure(settings));
-
-        SceneFactories::Register(*engine, [this](engine::Scene&) { BuildFirstScene(); });
-        engine->LoadScene(SceneController::FirstSceneName(), false);
-        RunFrames(1);
-        GameDefine::Instance().ServerType = NetworkController::ServerType_Live;
-        MessageManager::SendMessageImmediate(MessageID::Event_Net_UpdateServerURL);
-    }
-    void TearDown() override
-    {
-        engine::testing::EngineTest::TearDown();
-        server.reset();
-        engine::Resources::SetRoot({});
-        Table_Manager::Instance().Init(true);
-        LogManager::ResetInstance();
-    }
-
-    void BuildFirstScene()
+    void BuildFirstScene() override
     {
         engine::GameObject* root = engine::GameObject::Create(SceneController::FirstSceneName());
         root->AddComponent<MessageController>();
@@ -120,19 +71,6 @@ protected:
         engine->DontDestroyOnLoad(root);
     }
 
-    /// Steps frames (with a little real time for the server) until `done`, ten seconds at most.
-    bool Until(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     bool Answered(const std::shared_ptr<Network::Packet_Base>& packet)
     {
         const size_t before = recorder->Count(MessageID::Response_Net_Packet);
@@ -169,7 +107,6 @@ protected:
         return root != nullptr ? root->Name() : std::string();
     }
 
-    std::unique_ptr<net_testing::StandinServerProcess> server;
     SceneController* scenes = nullptr;
     user_testing::FlagUserController* controller = nullptr;
     BusRecorder* recorder = nullptr;
