@@ -57,13 +57,18 @@ bool HeldUI(UIStateInfoManager::Key key)
     return UIStateInfoManager::Instance().ContainsKey(key);
 }
 
-// Rewrites a stored "#"-joined id list from nothing; true when it holds an id.
+// Rewrites a stored "#"-joined id list from nothing (the ids hold no repeats); true when it
+// holds an id. An unchanged list is not written again.
 bool StoreIds(SaveManager::Key key, const std::vector<int32_t>& ids)
 {
-    SaveManager::DeleteKey(key);
+    std::string text;
     for (int32_t id : ids)
-        SaveManager::AddStringListItem(key, std::to_string(id));
-    return !SaveManager::GetString(key).empty();
+        text += (text.empty() ? "" : "#") + std::to_string(id);
+    if (text.empty())
+        SaveManager::DeleteKey(key);
+    else if (SaveManager::GetString(key) != text)
+        SaveManager::SetString(key, text);
+    return !text.empty();
 }
 
 int32_t UtcDayOfMonth()

@@ -28,6 +28,9 @@
 #include "net/Packet_Bingo.h"
 #include "platform/SecureStorage.h"
 #include "tables/Table_Account_reward.h"
+#include "tables/Table_Advancement.h"
+#include "tables/Table_Advancement_cost.h"
+#include "tables/Table_Transcendence.h"
 #include "tables/Table_Achievement_terms.h"
 #include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Event_info.h"
@@ -544,6 +547,73 @@ TEST_F(ContentNoticeTest, AMetGoalOfAWeekDayRaisesItsTab)
     EXPECT_FALSE(Received(Kind::Event_Goal));
     EXPECT_FALSE(Received(Kind::Event_Goal_2));
     EXPECT_TRUE(Received(Kind::Event_Goal_1));
+}
+
+} // namespace
+
+namespace
+{
+
+// Heroine 1 at her top level, fully reborn, with both pieces of equipment at the step's cap,
+// and the materials of one transcendence of grade 4.
+class ContentNoticeTranscendenceTest : public ContentNoticeTest
+{
+protected:
+    ContentNoticeTranscendenceTest()
+    {
+        tables.Set<Table_Advancement>("advancement_id,max_level,equip_enhancement\n0,60,0\n1,60,0\n");
+        tables.Set<Table_Transcendence>("id,grade_base,grade_target,needs_gold,needs_token,needs_item\n"
+                                        "1,4,4,100,1,1\n");
+        tables.Load();
+        user = Player();
+        auto heroine = user->GetValkyrie(1);
+        heroine->SetLevel(60);
+        heroine->Rebirth = Data_Character_Valkyrie::MaxRebirth;
+        user->SetItem(23, 1);
+        user->SetItem(5001, 1);
+        user->SetGold(100);
+    }
+    void At(int day)
+    {
+        engine::Time::SetUtcClock([day] {
+            return std::chrono::system_clock::time_point(std::chrono::sys_days{std::chrono::year{2026} / 6 / day} +
+                                                         std::chrono::hours{1});
+        });
+    }
+
+    std::shared_ptr<Data_User> user;
+};
+
+TEST_F(ContentNoticeTranscendenceTest, StaysClearedForTheUtcDayTheScreenWasOpened)
+{
+    Update(user);
+    EXPECT_FALSE(Clear(Warning::Valkyrie_Trans)) << "materials held";
+    // The transcendence screen opens on 3 June (UTC).
+    SaveManager::SetInt(SaveManager::Key::Notice_HeroUpgrade, 3);
+    Send(MessageID::Call_ContentWarningNotice_Update);
+    EXPECT_TRUE(Clear(Warning::Valkyrie_Trans));
+    At(4);
+    Send(MessageID::Call_ContentWarningNotice_Update);
+    EXPECT_FALSE(Clear(Warning::Valkyrie_Trans)) << "recomputed the next day";
+    user->SetGold(99);
+    Send(MessageID::Call_ContentWarningNotice_Update);
+    EXPECT_TRUE(Clear(Warning::Valkyrie_Trans)) << "gold short";
+}
+
+TEST_F(ContentNoticeTranscendenceTest, ACostRowWithoutTheFactionsMaterialMakesNoCandidate)
+{
+    auto heroine = user->GetValkyrie(1);
+    ASSERT_FALSE(heroine->IsMaxAwaken());
+    user->SetItem(7, 5);
+    // Heroine 1 is of faction 1, heroine 2 of faction 2: the list of one part serves only her.
+    tables.Set<Table_Advancement_cost>("grade_id,advancement_id,need_main_item_id,need_main_item_count\n4,0,7,5\n");
+    tables.Load();
+    user->GetValkyrie(2)->SetLevel(60);
+    engine::testing::LogRecorder log;
+    Update(user);
+    EXPECT_FALSE(Clear(Warning::Tavrin_Awake));
+    EXPECT_EQ(SaveManager::GetString(SaveManager::Key::ReadyAwakeValkyries), "1");
+    EXPECT_EQ(log.Count("no main material for faction 2"), 1u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The id lists the red-dot rules compare against: server lists and stored "#"-joined lists.
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,15 +24,23 @@ private:
 };
 
 /// A stored list of seen ids, compared by the decimal text of each id; an empty list holds
-/// no id, so every id is new.
+/// no id, so every id is new. Items written as an id's own decimal text are kept as numbers
+/// (an item such as "012" or "x" is the text of no id and can never match).
 class StoredIds
 {
 public:
-    explicit StoredIds(SaveManager::Key key) : _items(SaveManager::GetStringList(key))
+    explicit StoredIds(SaveManager::Key key)
     {
-        std::sort(_items.begin(), _items.end());
+        for (const std::string& item : SaveManager::GetStringList(key))
+        {
+            int32_t id = 0;
+            const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), id);
+            if (error == std::errc() && end == item.data() + item.size() && std::to_string(id) == item)
+                _ids.push_back(id);
+        }
+        std::sort(_ids.begin(), _ids.end());
     }
-    bool Contains(int32_t id) const { return std::binary_search(_items.begin(), _items.end(), std::to_string(id)); }
+    bool Contains(int32_t id) const { return std::binary_search(_ids.begin(), _ids.end(), id); }
     /// Whether some id of `ids` is missing.
     template <class Ids> bool MissesAny(const Ids& ids) const
     {
@@ -39,7 +48,7 @@ public:
     }
 
 private:
-    std::vector<std::string> _items;
+    std::vector<int32_t> _ids;
 };
 
 } // namespace ContentNoticeLists
