@@ -373,6 +373,22 @@ TEST_F(ContentNoticeTest, RunningEventsKeepTableOrderAndRepeats)
     EXPECT_EQ(notices->EventWarningNotice(), (std::vector<Warning>{Warning::Event_Bingo_Play, Warning::Event_Bingo_Play}));
 }
 
+TEST_F(ContentNoticeTest, AnUnreadableDateIsOneErrorAndTheRowRunsNot)
+{
+    tables.Set<Table_Event_info>("id,event_prefab,event_notice,event_startdate,event_enddate\n"
+                                 "1,Trade,Event_Trade,2026-06-01 00:00:00,30 June\n"
+                                 "2,Roulette,Event_Roulette,someday,2026-06-30 00:00:00\n"
+                                 "3,Bingo,Event_Bingo,2026-06-01 00:00:00,2026-06-30 00:00:00\n");
+    tables.Load();
+    engine::testing::LogRecorder log;
+    auto user = Player();
+    Update(user);
+    Send(MessageID::Call_ContentNotice_Update);
+    EXPECT_EQ(notices->EventNotice(), (std::vector<Kind>{Kind::Event_Bingo}));
+    EXPECT_EQ(log.Count("unreadable event_enddate"), 1u) << "once per table load, not per pass";
+    EXPECT_EQ(log.Count("unreadable event_startdate"), 1u);
+}
+
 TEST_F(ContentNoticeTest, ABingoBoardWithoutSlotsHasNoOpenSlot)
 {
     Update(Player());
