@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "events/AchievementTermsController.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
@@ -25,6 +26,7 @@
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
 #include "ui/UITemplates.h"
+#include "user/ContentNoticeController.h"
 #include "user/EmergenceMessageController.h"
 #include "user/UserController.h"
 
@@ -52,6 +54,10 @@ void FirstScene::Build(engine::Scene&)
     // The player model. Before the request queue: components go in the order they were
     // added, so the queue still hears the sign-out the controller posts as it is destroyed.
     root->AddComponent<UserController>();
+    // The red-dot tables, recomputed from every model broadcast, and the event mission check
+    // that their pass asks.
+    root->AddComponent<ContentNoticeController>();
+    root->AddComponent<AchievementTermsController>();
     // The request queue of the game API, for the whole run, and the lobby socket beside it.
     root->AddComponent<NetworkController>();
     root->AddComponent<NetworkController_Lobby>();

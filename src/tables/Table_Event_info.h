@@ -17,8 +17,8 @@ public:
     std::string event_prefab;    // panel template
     std::string event_name;      // text key of the name
     std::string event_image;     // image
-    std::string event_notice;    // text key of the notice
-    std::string event_warning;   // text key of the warning
+    std::string event_notice;    // new-mark kind of the event (a `Type_ContentNotice` name)
+    std::string event_warning;   // warning kind (a `Type_ContentWarningNotice` name or number)
     std::string event_startdate; // start (date text)
     std::string event_enddate;   // end (date text)
 

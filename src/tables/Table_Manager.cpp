@@ -421,6 +421,7 @@ void Table_Manager::Load(SourceFn source, const char* sourceName, SourceFn fallb
             tables[i] = LoadTable(_typeList[i], fallback, "built-in");
     }
     _staticDataList = std::move(tables);
+    ++_generation;
 
     // Picture names need the image number of a key and the image key of a skin: the
     // resource lookup gets them as an index, rebuilt with every load. A table that did not

@@ -62,6 +62,10 @@ public:
     /// The registered tables in registration order, which is also the loading order.
     std::vector<TableInfo> GetTableInfoList() const;
 
+    /// Counts the loads: it changes whenever the tables have been replaced, so a reader that
+    /// keeps something built from them knows when to build it again.
+    uint64_t Generation() const { return _generation; }
+
 private:
     // One loaded table: the rows, type-erased (a `TableList<T>::Rows`), and the row of each
     // DataID's first occurrence, sorted by DataID.
@@ -100,6 +104,7 @@ private:
     static void LogMissing(const char* lookup, const char* fileName, std::optional<int32_t> id);
 
     bool _init = false;
+    uint64_t _generation = 0;
     std::vector<std::optional<LoadedTable>> _staticDataList;
     std::vector<Registration> _typeList;
 };

@@ -173,7 +173,7 @@ protected:
     Collect<Table_Enchant_Skill>(keys, &Table_Enchant_Skill::enchant_skill_description);
     Collect<Table_Enemy>(keys, &Table_Enemy::name);
     Collect<Table_Equipment>(keys, &Table_Equipment::equip_name);
-    Collect<Table_Event_info>(keys, &Table_Event_info::event_name, &Table_Event_info::event_notice, &Table_Event_info::event_warning);
+    Collect<Table_Event_info>(keys, &Table_Event_info::event_name);
     Collect<Table_Event_race_info>(keys, &Table_Event_race_info::name);
     Collect<Table_Formation_Info>(keys, &Table_Formation_Info::name, &Table_Formation_Info::information);
     Collect<Table_Gacha_basic>(keys, &Table_Gacha_basic::gacha_name, &Table_Gacha_basic::gacha_date_string_key);

@@ -100,6 +100,9 @@ protected:
     virtual std::vector<MessageID> Recorded() const { return {}; }
     /// Called for each recorded message as it is delivered.
     virtual void OnRecorded(const BusRecorder::Received&) {}
+    /// Adds a test's own controllers to the first scene's root, after the user-state
+    /// controller and before the request queue.
+    virtual void AddComponents(engine::GameObject&) {}
 
     void BuildFirstScene()
     {
@@ -108,6 +111,7 @@ protected:
         scenes = root->AddComponent<SceneController>();
         root->AddComponent<ScriptedCurtain>();
         controller = root->AddComponent<FlagUserController>();
+        AddComponents(*root);
         root->AddComponent<NetworkController>();
         std::vector<MessageID> ids = Recorded();
         ids.push_back(MessageID::Response_Net_Packet);
