@@ -7,6 +7,7 @@
 #include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
 #include "boot/GameServiceController.h"
+#include "boot/OptionController.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
 #include "core/GameInit.h"
@@ -47,6 +48,8 @@ void FirstScene::Build(engine::Scene&)
     // pooled sources that the controller spawns from this pool, as children of the root.
     root->AddComponent<ObjectSpawnPool>();
     root->AddComponent<AudioController>();
+    // The options record of the run: loaded and applied when the scene starts.
+    root->AddComponent<OptionController>();
     // The player model. Before the request queue: components go in the order they were
     // added, so the queue still hears the sign-out the controller posts as it is destroyed.
     root->AddComponent<UserController>();
