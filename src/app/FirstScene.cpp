@@ -25,6 +25,7 @@
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
 #include "ui/UITemplates.h"
+#include "user/NotificationController.h"
 #include "user/UserController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
@@ -53,6 +54,8 @@ void FirstScene::Build(engine::Scene&)
     // The player model. Before the request queue: components go in the order they were
     // added, so the queue still hears the sign-out the controller posts as it is destroyed.
     root->AddComponent<UserController>();
+    // Schedules the phone's notifications whenever the game loses the focus.
+    root->AddComponent<NotificationController>();
     // The request queue of the game API, for the whole run.
     root->AddComponent<NetworkController>();
     // The only talker to the platform sign-in services.
