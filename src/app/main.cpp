@@ -41,6 +41,7 @@
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
 #include "net/NetworkController.h"
+#include "boot/options/SettingTemplates.h"
 #include "platform/Analytics.h"
 #include "platform/LocalNotifications.h"
 #include "platform/DesktopOpener.h"
@@ -364,6 +365,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterIntroTemplates();
+        RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
