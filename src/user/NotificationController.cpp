@@ -42,6 +42,13 @@ DateTime AtTimeOfDay(DateTime moment, std::chrono::hours hour)
 }
 
 bool IsOn(Data_Option::Value_OnOff value) { return value == Data_Option::Value_OnOff::On; }
+
+// Keeps the smallest countdown that is running: above 0 and below the placeholder value.
+void ConsiderRunning(std::optional<int32_t>& soonest, int32_t left)
+{
+    if (left > 0 && left < IgnoredRemainingTime && (!soonest || left < *soonest))
+        soonest = left;
+}
 } // namespace
 
 int64_t NotificationController::HeartFullSeconds(int32_t value, int32_t maxValue, int32_t remainingTime,
@@ -138,9 +145,7 @@ void NotificationController::SetSearchComplete()
         const std::shared_ptr<Data_World> world = _userData->GetWorldData(row->id);
         if (!world)
             continue;
-        const int32_t left = world->SearchRemainingTime();
-        if (left > 0 && left < IgnoredRemainingTime && (!soonest || left < *soonest))
-            soonest = left;
+        ConsiderRunning(soonest, world->SearchRemainingTime());
     }
     if (soonest)
         SetNotification("pushMessage_explorationComplate", *soonest);
@@ -156,9 +161,7 @@ void NotificationController::SetValkyrieRecruit()
         const std::shared_ptr<Data_ValkyrieProduction> production = _userData->GetValkyrieProduction(slot);
         if (!production)
             continue;
-        const int32_t left = production->LeftSecond();
-        if (left > 0 && left < IgnoredRemainingTime && (!soonest || left < *soonest))
-            soonest = left;
+        ConsiderRunning(soonest, production->LeftSecond());
     }
     if (soonest)
         SetNotification("pushMessage_recruitComplate", *soonest);

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "boot/options/UIOption_ToggleButtons.h"
+#include "core/game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,12 @@ void UIOption_ScrollBar_Volume::SetValue(float value)
 {
     if (auto* scrollbar = GetComponent<engine::ui::Scrollbar>())
         scrollbar->SetValue(value);
+}
+
+bool UIOption_ScrollBar_Volume::OnPointerDown(const engine::PointerEvent&)
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, engine::Payload(Audio::ui_button));
+    return false;
 }
 
 void UIOption_ScrollBar_Volume::OnValueChangeImpl(float value)
