@@ -538,6 +538,25 @@ def explanation_graph(params):
     return {"GetSkillValue": {"params": [{"name": name, "type": "int"} for name in params], "steps": steps}}
 
 
+# ---- Cut-ins: kept apart from the skill shapes ----
+
+# The skill graphs that open with a full-screen cut-in video, and the clip each plays.
+CUT_INS = {"corra_skill_3": "cutin_corra"}
+
+
+def with_cut_in(name, graph):
+    """Puts the skill's cut-in before its staging: played and waited for, unless the
+    player's option skips it."""
+    clip = CUT_INS.get(name)
+    if clip is None:
+        return graph
+    start = (graph["events"] if "events" in graph else graph)["SkillStart"]
+    start["steps"] = [call("IsCelAnimationSkip", result="skipCutIn"),
+                      {"if": L("skipCutIn"), "else": [call("Play_CelAnimation", clip),
+                                                      {"wait": {"event": "CelAnimation_End"}}]}] + start["steps"]
+    return graph
+
+
 def write(folder, name, events, comment):
     path = os.path.join(GRAPHS, folder, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -577,7 +596,7 @@ def main():
             written.add(name)
             if name in SKILLS:
                 spec = SKILLS[name]
-                write("5_SkillMacro", name, make_graph(spec), COMMENTS[spec["shape"]])
+                write("5_SkillMacro", name, with_cut_in(name, make_graph(spec)), COMMENTS[spec["shape"]])
             elif kind == "6":
                 write("5_SkillMacro", name, passive_graph(), "Passive: a lasting stat bonus.")
             elif kind == "7":

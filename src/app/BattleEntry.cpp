@@ -3,18 +3,41 @@
 #ifdef GC_DEV_TOOLS
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/ClientOptions.h"
-#include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
+#include "battle/cards/BattleCardsInstaller.h"
 #include "battle/testing/HeadlessBattle.h"
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"
-#include "engine/GameObject.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
 #include "core/LogManager.h"
 #include "core/game/TextManager.h"
 #include "tables/Table_Manager.h"
+
+namespace
+{
+// The content's cut-in clips stand for the downloaded ones, which the content download keeps
+// directly in the data folder.
+void CopyCutInClips()
+{
+    namespace fs = std::filesystem;
+    const fs::path& data = engine::Application::PersistentDataPath();
+    std::error_code error;
+    if (data.empty() || !fs::is_directory(GC_CONTENT_VIDEO_DIR, error))
+        return;
+    fs::create_directories(data, error);
+    for (const auto& entry : fs::directory_iterator(GC_CONTENT_VIDEO_DIR, error))
+        if (entry.is_regular_file() && entry.path().extension() == ".mp4" &&
+            !fs::copy_file(entry.path(), data / entry.path().filename(), fs::copy_options::overwrite_existing, error))
+            engine::Log::Warning("the cut-in clip " + entry.path().filename().string() +
+                                 " could not be copied into the data folder: " + error.message());
+}
+} // namespace
 
 int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
 {
@@ -30,19 +53,15 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         battle->maxFrames = *options.frames;
     battle->dumpTree = options.dumpTree;
     battle->mazePotion = options.mazePotion;
-    // Stage and story battles run on the real presentation and the monsters' entrance
-    // staging; arena and maze battles keep the stand-ins' until the arena's versus screen
-    // exists. The cards still stand in.
-    if (battle->mode == HeadlessBattle::Mode::Stage || battle->mode == HeadlessBattle::Mode::Story)
-    {
-        battle->installPresentation = BattleViewInstaller::Install;
-        battle->monsterComponents = [](engine::GameObject& root, bool) {
-            root.AddComponent<BattleCharacterAppearDirectionController>();
-        };
-    }
+    // Every battle runs on the real cards and presentation; the stand-ins keep only the
+    // pieces of subsystems not built yet (the story viewer, the arena's versus screen and
+    // opening banner, the HUD's speed and auto-play buttons, the maze's neighbours).
+    battle->installCards = BattleCardsInstaller::Install;
+    battle->installPresentation = BattleViewInstaller::Install;
 
     // The content's built bundles stand for the downloaded ones: the entrance graphs come
     // from the graph bundle.
+    CopyCutInClips();
     ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
     AssetBundleManager::Instance().Init({});
 

@@ -35,6 +35,9 @@
 #include "battle/BattleScenes.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
+#ifdef GC_WITH_FFMPEG
+#include "engine/video/ffmpeg/FfmpegVideoSource.h"
+#endif
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/IntroTemplates.h"
@@ -357,6 +360,11 @@ int main(int argc, char** argv)
 
         const Backend backend = ChooseBackend(engine, options);
         ChooseAudio(backend);
+#ifdef GC_WITH_FFMPEG
+        // Cut-in clips open through FFmpeg; only a renderer that shows pictures decodes them.
+        engine::video::VideoPlayer::SetDefaultSource(
+            std::make_shared<engine::video::FfmpegVideoSource>(engine.Renderer().IsVisual()));
+#endif
         InstallBattery();
 
         InstallAnalytics();

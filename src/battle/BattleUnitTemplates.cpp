@@ -1,5 +1,6 @@
 #include "battle/BattleUnitTemplates.h"
 
+#include <map>
 #include <utility>
 
 #include "battle/BattleCharacterConditionController.h"
@@ -13,11 +14,19 @@
 namespace
 {
 
+std::map<std::string, BattleUnitTemplates::ComponentHook>& SubsystemHooks()
+{
+    static std::map<std::string, BattleUnitTemplates::ComponentHook> hooks;
+    return hooks;
+}
+
 template <typename Unit>
 void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::ComponentHook& hook)
 {
     if (hook)
         hook(root, subModel);
+    for (const auto& [name, subsystemHook] : SubsystemHooks())
+        subsystemHook(root, subModel);
     // Every unit holds its conditions; a hook may bring conditions of its own instead.
     if (root.GetComponent<BattleConditionHost>() == nullptr)
         root.AddComponent<BattleCharacterConditionController>();
@@ -29,6 +38,14 @@ void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::C
 }
 
 } // namespace
+
+void BattleUnitTemplates::SetHook(const std::string& name, ComponentHook addComponents)
+{
+    if (addComponents)
+        SubsystemHooks()[name] = std::move(addComponents);
+    else
+        SubsystemHooks().erase(name);
+}
 
 void BattleUnitTemplates::Register(ComponentHook addComponents, ComponentHook addMonsterComponents)
 {

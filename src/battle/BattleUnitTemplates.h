@@ -2,6 +2,7 @@
 // The unit templates of the battle.
 
 #include <functional>
+#include <string>
 
 namespace engine
 {
@@ -26,4 +27,10 @@ public:
     /// `addMonsterComponents` runs on a monster's root before `addComponents` (the entrance
     /// staging is a monster's only).
     static void Register(ComponentHook addComponents = {}, ComponentHook addMonsterComponents = {});
+
+    /// A subsystem's own per-unit components (the presentation's sounds, effects, fades), kept
+    /// apart from the templates' set-up so that each subsystem installs its own. They run in
+    /// every template after `addComponents`, in the order of their names; a later call under
+    /// one name replaces its hook, an empty hook removes it.
+    static void SetHook(const std::string& name, ComponentHook addComponents);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The seam between the engine and what draws a frame.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ struct TextStyle
 };
 
 /// Image names with this prefix are the frame textures of video players ("video:<clip>"):
-/// a backend that shows no video frames draws them as labelled placeholders, without
+/// a backend draws the picture last set for the name, or a labelled placeholder, without
 /// looking for an image resource.
 inline constexpr std::string_view VideoFramePrefix = "video:";
 
@@ -91,6 +92,18 @@ public:
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;
+    /// Sets the picture a video player shows under its frame texture's name ("video:<clip>"):
+    /// `rgba` holds width × height RGBA pixels, rows from the top, read during the call only.
+    /// A backend that shows no video keeps drawing the placeholder.
+    virtual void SetVideoFrame(std::string_view texture, int width, int height, const uint8_t* rgba)
+    {
+        (void)texture;
+        (void)width;
+        (void)height;
+        (void)rgba;
+    }
+    /// Forgets the picture of a frame texture (the player stopped).
+    virtual void ClearVideoFrame(std::string_view texture) { (void)texture; }
     /// Writes the last finished frame as a PNG; false when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
 };

@@ -30,6 +30,7 @@ Data_SkillSound::Data_SkillSound(std::span<const std::string_view> data)
     Volume = number(8);
     Pitch = number(9);
     Resource = text(10);
+    WellFormed = wellFormed;
     if (!wellFormed)
     {
         std::string line;

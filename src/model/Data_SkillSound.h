@@ -30,6 +30,8 @@ public:
     int32_t Volume = 0;    // thousandths
     int32_t Pitch = 0;     // thousandths
     std::string Resource;
+    /// Whether the line was 11 columns of the expected kinds (false for an empty line too).
+    bool WellFormed = false;
 
     /// Drops the file extension: cuts `Resource` before its first "."; a name without one
     /// stays.

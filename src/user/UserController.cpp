@@ -173,12 +173,6 @@ void UserController::OnPacketResponse(const engine::Payload& data)
 }
 
 void UserController::OnMessage_Guild(MessageID, MessageListener*, const engine::Payload&) {}
-void UserController::OnPacket_Workshop(const Network::Packet_Base&) {}
-void UserController::OnPacket_ValkyrieManagement(const Network::Packet_Base&) {}
-void UserController::OnPacket_PvP(const Network::Packet_Base&) {}
-void UserController::OnPacket_PvP3vs3(const Network::Packet_Base&) {}
-void UserController::OnPacket_Achievement(const Network::Packet_Base&) {}
-void UserController::OnPacket_Gacha(const Network::Packet_Base&) {}
 
 bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet)
 {

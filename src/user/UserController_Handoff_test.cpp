@@ -8,140 +8,36 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/records/Msg_BattleStageReady.h"
-#include "boot/SceneController.h"
-#include "boot/SceneFactories.h"
-#include "boot/resources/ResourceLoad.h"
-#include "core/Encrypt.h"
-#include "core/LogManager.h"
-#include "core/MessageController.h"
-#include "core/MessageManager.h"
-#include "core/SaveManager.h"
-#include "core/game/GameDefine.h"
-#include "core/testing/BusRecorder.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/testing/EngineFixture.h"
 #include "model/Data_Maze.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
-#include "net/NetworkController.h"
 #include "net/Packet_DungeonStart.h"
 #include "net/Packet_StageStart.h"
 #include "net/Packet_TowerOpen.h"
 #include "net/Packet_TowerStage.h"
-#include "net/testing/StandinServerProcess.h"
-#include "platform/SecureStorage.h"
-#include "tables/Table_Manager.h"
-#include "user/testing/FlagUserController.h"
-#include "user/testing/ScriptedCurtain.h"
+#include "user/testing/StandinClientTest.h"
 
 namespace
 {
 
-constexpr char Key[] = "testpacketkey-0123456789abcdefgh";
-constexpr char Iv[] = "testiv0123456789";
-
-std::string ReadFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class HandoffStandinTest : public engine::testing::EngineTest
+class HandoffStandinTest : public user_testing::StandinClientTest
 {
 protected:
-    void SetUp() override
+    std::vector<MessageID> Recorded() const override
     {
-        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
-        LogManager::ResetInstance();
-        LogManager::Instance().Init();
-        // The client reads the built content pack, as the stand-in does.
-        const auto client = nlohmann::json::parse(ReadFile(std::filesystem::path(GC_SOURCE_DIR) / "config" / "client.json"));
-        ASSERT_TRUE(Encrypt::Configure(client.at("content_key").get<std::string>(),
-                                       client.at("log_key").get<std::string>()));
-        engine::Resources::SetRoot(GC_RESOURCE_DIR);
-        ResourceLoad::SetDataFolder({});
-        ResourceLoad::SetDataBundle(nullptr);
-        Table_Manager::Instance().Init(true);
-
-        server = std::make_unique<net_testing::StandinServerProcess>(
-            GC_STANDIN_SERVER, Key, Iv,
-            std::vector<std::string>{"--content", GC_STANDIN_TESTDATA "/server", "--developer"});
-        NetworkController::Settings settings;
-        settings.serverLive = server->Base();
-        settings.serverBeta = "https://beta.invalid";
-        settings.serverAlpha = "https://alpha.invalid";
-        settings.packetKey = Key;
-        settings.packetIv = Iv;
-        settings.caFile = server->CaFile();
-        ASSERT_TRUE(NetworkController::Configure(settings));
-
-        SceneFactories::Register(*engine, [this](engine::Scene&) { BuildFirstScene(); });
-        engine->LoadScene(SceneController::FirstSceneName(), false);
-        RunFrames(1);
-        GameDefine::Instance().ServerType = NetworkController::ServerType_Live;
-        MessageManager::SendMessageImmediate(MessageID::Event_Net_UpdateServerURL);
+        return {MessageID::Call_Scene_Load, MessageID::Call_Battle_LoadingStart, MessageID::Call_Net_Connect_Lobby};
     }
-    void TearDown() override
+    void OnRecorded(const BusRecorder::Received& m) override
     {
-        engine::testing::EngineTest::TearDown();
-        server.reset();
-        engine::Resources::SetRoot({});
-        Table_Manager::Instance().Init(true);
-        LogManager::ResetInstance();
+        if (m.id == MessageID::Call_Battle_LoadingStart)
+            rootsAtDelivery.push_back(Current());
     }
 
-    void BuildFirstScene()
-    {
-        engine::GameObject* root = engine::GameObject::Create(SceneController::FirstSceneName());
-        root->AddComponent<MessageController>();
-        scenes = root->AddComponent<SceneController>();
-        root->AddComponent<user_testing::ScriptedCurtain>();
-        controller = root->AddComponent<user_testing::FlagUserController>();
-        root->AddComponent<NetworkController>();
-        recorder = root->AddComponent<BusRecorder>(std::vector<MessageID>{
-            MessageID::Call_Scene_Load, MessageID::Call_Battle_LoadingStart, MessageID::Response_Net_Packet,
-            MessageID::Response_Net_Error, MessageID::Call_Net_Connect_Lobby});
-        recorder->SetReaction([this](BusRecorder&, const BusRecorder::Received& m) {
-            if (m.id == MessageID::Call_Battle_LoadingStart)
-                rootsAtDelivery.push_back(Current());
-        });
-        engine->DontDestroyOnLoad(root);
-    }
-
-    /// Steps frames (with a little real time for the server) until `done`, ten seconds at most.
-    bool Until(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    bool Answered(const std::shared_ptr<Network::Packet_Base>& packet)
-    {
-        const size_t before = recorder->Count(MessageID::Response_Net_Packet);
-        MessageManager::SendMessageImmediate(MessageID::Request_Net_Packet, packet);
-        return Until([&] { return recorder->Count(MessageID::Response_Net_Packet) > before; });
-    }
     /// Waits for the battle start that `packet`'s reply hands over and returns its ready record.
     engine::Payload BattleOf(const std::shared_ptr<Network::Packet_Base>& packet, const std::string& scene)
     {
@@ -166,24 +62,13 @@ protected:
         EXPECT_LT(load, start);
         return messages[start].data;
     }
-    std::string Current() const
-    {
-        engine::GameObject* root = scenes->CurrentScene();
-        return root != nullptr ? root->Name() : std::string();
-    }
 
-    std::unique_ptr<net_testing::StandinServerProcess> server;
-    SceneController* scenes = nullptr;
-    user_testing::FlagUserController* controller = nullptr;
-    BusRecorder* recorder = nullptr;
     std::vector<std::string> rootsAtDelivery;
 };
 
 TEST_F(HandoffStandinTest, HandoffOfStageTowerAndMazeStartsAfterSignIn)
 {
-    controller->SetFlags(true, false, false);
-    controller->GuestLogin();
-    ASSERT_TRUE(Until([&] { return controller->Login(); })) << "the login chain did not finish";
+    ASSERT_TRUE(SignIn()) << "the login chain did not finish";
     Data_User& user = *controller->UserData();
 
     auto stageStart = std::make_shared<Network::Packet_StageStart>(101);

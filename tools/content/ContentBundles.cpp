@@ -10,8 +10,8 @@
 //     illustration's atlas, the figures and animated illustrations of
 //     content/resources/Characters/<key>/ with an object per skeleton, skill card art and
 //     equipment icons;
-//   - the fixed bundles: "data" (enciphered tables, text tables, the banned-word list, skill
-//     sound lists, and content/bundles/data), "macro" (content/graphs, by folder), "npc",
+//   - the fixed bundles: "data" (enciphered tables, text tables, the banned-word list,
+//     content/bundles/data with its skill sound lists, an empty one for any other kind), "macro" (content/graphs, by folder), "npc",
 //     "icons", and "audio", "fx", "projectile", "textmesh", "uibundle" from content/bundles.
 // The eight profile pictures of the download window go into the built-in folder, which
 // must hold them before anything is downloaded.
@@ -409,13 +409,13 @@ int main(int argc, char** argv)
         if (entry.is_regular_file() && !entry.path().has_extension())
             data.emplace(entry.path().filename().string(), ReadFile(entry.path()));
     AddTree(data, content / "texts", "");
-    for (const std::string& key : fighterKeys)
-        data.emplace("skillsound/" + key + ".txt", Bytes{}); // no timed skill sounds yet
 
     // Hand-made bundle content, and the graphs by folder.
     for (const auto& entry : fs::directory_iterator(content / "bundles", error))
         if (entry.is_directory())
             AddTree(bundles[entry.path().filename().string()], entry.path(), "");
+    for (const std::string& key : fighterKeys)
+        data.emplace("skillsound/" + key + ".txt", Bytes{}); // a kind without its own skill sounds is silent
     AddTree(bundles[std::string(Name_AssetBundle::macro)], content / "graphs", "");
 
     fs::create_directories(out, error);

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "battle/BattleScenes.h"
+#include "battle/BattleUnitTemplates.h"
+#include "battle/view/cutin/BattleCelAnimationController.h"
+#include "battle/view/cutin/CelAniSkipManager.h"
+#include "battle/view/sound/BattleCharacterSoundController.h"
+#include "battle/view/sound/BattleConditionSoundController.h"
 #include "battle/view/hud/UIBattleMegaphone.h"
 #include "battle/view/hud/UIBattlePhaseInfo.h"
 #include "battle/view/hud/UIBattlePvPDirection.h"
@@ -15,6 +20,8 @@
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace
@@ -168,10 +175,34 @@ void Banners(GameObject* root)
     });
 }
 
+/// The cut-in player over the whole screen (its backdrop and the video's image), and the
+/// scene's condition sounds.
+void CutInAndSounds(GameObject* root)
+{
+    Build<BattleCelAnimationController>("BattleCelAnimation", root, [](BattleCelAnimationController& c, GameObject& o) {
+        engine::ui::RectTransform::Of(o).StretchToParent();
+        auto* back = Child<engine::ui::Image>("Back", o);
+        back->SetColor(engine::Color::Black());
+        engine::ui::RectTransform::Of(back->GameObject()).StretchToParent();
+        c.Back = back;
+        auto* image = Child<engine::ui::RawImage>("CelAnimationImage", o);
+        engine::ui::RectTransform::Of(image->GameObject()).StretchToParent();
+        c.CelAnimationImage = image;
+    });
+    Build<BattleConditionSoundController>("BattleConditionSound", root);
+}
+
 } // namespace
+
+void BattleViewInstaller::AddUnitComponents(GameObject& root, bool subModel)
+{
+    if (!subModel)
+        root.AddComponent<BattleCharacterSoundController>();
+}
 
 void BattleViewInstaller::Install()
 {
+    BattleUnitTemplates::SetHook("view", AddUnitComponents);
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         const Hud hud = TurnHud(root);
@@ -199,5 +230,8 @@ void BattleViewInstaller::Install()
             break;
         }
         Banners(root);
+        CutInAndSounds(root);
     });
+    // The graphs ask the cut-in option through the battle's seam.
+    BattleCutInSkip::SetCurrent(&CelAniSkipManager::Instance());
 }

@@ -1,9 +1,15 @@
 #pragma once
 // The presentation's part of the battle scenes.
 
+namespace engine
+{
+class GameObject;
+}
+
 /// Sets the presentation's installer of the battle scenes: the scene's loading screen, its
 /// battle direction with the finish banner and the opening banner, and the turn and phase HUD
-/// (phase counter, turn indicators, damage and loot counters, speaker mark). The direction's
+/// (phase counter, turn indicators, damage and loot counters, speaker mark), the cut-in
+/// player and the condition sounds. The direction's
 /// animations are the content's skeleton data `DirectionSkeleton`.
 class BattleViewInstaller
 {
@@ -11,4 +17,7 @@ public:
     static constexpr const char* DirectionSkeleton = "UISkeletons/fx_ui_battle_direction_SkeletonData";
 
     static void Install();
+    /// The presentation's components of every unit's root (the skill sounds); `Install` sets
+    /// it as the unit templates' "view" hook.
+    static void AddUnitComponents(engine::GameObject& root, bool subModel);
 };

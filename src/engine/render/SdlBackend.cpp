@@ -231,6 +231,8 @@ SdlBackend::~SdlBackend()
     for (auto& [key, font] : _fonts)
         if (font != nullptr)
             TTF_CloseFont(font);
+    for (auto& [name, video] : _videoFrames)
+        SDL_DestroyTexture(video.texture);
     SDL_FreeSurface(_finishedCopy);
     if (_drawTarget != nullptr)
         SDL_DestroyTexture(_drawTarget);
@@ -491,13 +493,20 @@ void SdlBackend::CopyImage(const Rect& rect, std::string_view image, Color tint,
     const SdlRect r = ToSdl(rect);
     if (r.w <= 0 || r.h <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
         return;
+    SDL_Texture* texture = nullptr;
     if (image.substr(0, VideoFramePrefix.size()) == VideoFramePrefix)
     {
-        // Cut-in clips are not decoded here: the frame shows as a box named after its clip.
-        DrawPlaceholder(r, image.substr(VideoFramePrefix.size()));
-        return;
+        // A video's latest picture; before its first one, a box named after its clip.
+        const auto video = _videoFrames.find(std::string(image));
+        if (video == _videoFrames.end())
+        {
+            DrawPlaceholder(r, image.substr(VideoFramePrefix.size()));
+            return;
+        }
+        texture = video->second.texture;
     }
-    SDL_Texture* texture = Image(image, grayscale);
+    else
+        texture = Image(image, grayscale);
     if (texture == nullptr)
     {
         DrawPlaceholder(r, image);
@@ -510,6 +519,36 @@ void SdlBackend::CopyImage(const Rect& rect, std::string_view image, Color tint,
         SDL_RenderCopy(_renderer, texture, nullptr, &dst);
     else
         SDL_RenderCopyEx(_renderer, texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlBackend::SetVideoFrame(std::string_view texture, int width, int height, const uint8_t* rgba)
+{
+    if (_renderer == nullptr || width <= 0 || height <= 0 || rgba == nullptr)
+        return;
+    VideoTexture& video = _videoFrames[std::string(texture)];
+    if (video.texture == nullptr || video.width != width || video.height != height)
+    {
+        if (video.texture != nullptr)
+            SDL_DestroyTexture(video.texture);
+        video.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        video.width = width;
+        video.height = height;
+        if (video.texture == nullptr)
+        {
+            _videoFrames.erase(std::string(texture));
+            return;
+        }
+    }
+    SDL_UpdateTexture(video.texture, nullptr, rgba, width * 4);
+}
+
+void SdlBackend::ClearVideoFrame(std::string_view texture)
+{
+    const auto video = _videoFrames.find(std::string(texture));
+    if (video == _videoFrames.end())
+        return;
+    SDL_DestroyTexture(video->second.texture);
+    _videoFrames.erase(video);
 }
 
 // A missing image shows as a framed box with its name, so that a screen without its art

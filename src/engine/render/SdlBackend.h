@@ -84,6 +84,8 @@ public:
     void PopClip() override;
     void EndFrame() override;
     bool SaveScreenshot(const std::filesystem::path& path) override;
+    void SetVideoFrame(std::string_view texture, int width, int height, const uint8_t* rgba) override;
+    void ClearVideoFrame(std::string_view texture) override;
 
     /// The name of the SDL renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
@@ -176,6 +178,13 @@ private:
     std::vector<SdlRect> _clips;
     std::unordered_map<std::string, SDL_Texture*> _images;     // null: known to be missing
     std::unordered_map<std::string, SDL_Texture*> _grayImages; // null: known to be missing
+    struct VideoTexture
+    {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::string, VideoTexture> _videoFrames; // by frame texture name
     std::filesystem::path _fontPath;                           // the default font
     std::filesystem::path _fallbackFontPath;                   // for glyphs a font lacks
     mutable std::unordered_map<std::string, std::filesystem::path> _fontFiles; // by name

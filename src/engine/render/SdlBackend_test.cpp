@@ -207,6 +207,36 @@ TEST_F(SdlBackendTest, ImagesAreTintedAndMissingOnesDrawAPlaceholderWarnedOnce)
     EXPECT_EQ(log.Count("Sprites/nothing_here", engine::LogType::Warning), 1u);
 }
 
+TEST_F(SdlBackendTest, AVideoFrameTextureDrawsItsLatestPictureOrAPlaceholder)
+{
+    const Rect video{8, 8, 32, 24};
+    const std::string texture = std::string(engine::VideoFramePrefix) + "cutin.mp4";
+    const auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < 4 * 2; ++i)
+            rgba.insert(rgba.end(), {r, g, b, 255});
+        return rgba;
+    };
+    auto before = Shoot([&] { backend->DrawImage(video, texture, Color::White()); });
+    EXPECT_EQ(before->CountOtherThan(video, {200, 0, 0}), static_cast<int>(video.width * video.height))
+        << "no picture yet: the placeholder";
+
+    const struct
+    {
+        std::vector<uint8_t> picture;
+        Rgb shown;
+    } pictures[] = {{solid(200, 0, 0), {200, 0, 0}}, {solid(0, 0, 200), {0, 0, 200}}};
+    for (const auto& p : pictures)
+    {
+        backend->SetVideoFrame(texture, 4, 2, p.picture.data());
+        auto png = Shoot([&] { backend->DrawImage(video, texture, Color::White()); });
+        EXPECT_EQ(png->CountOtherThan(video, p.shown), 0) << "the picture stretched over the rectangle";
+    }
+    backend->ClearVideoFrame(texture);
+    auto after = Shoot([&] { backend->DrawImage(video, texture, Color::White()); });
+    EXPECT_GT(after->CountOtherThan(video, {0, 0, 200}), 0) << "cleared: the placeholder again";
+}
+
 TEST_F(SdlBackendTest, GrayImagesAreTheLuminanceOfTheirPixelsThenTinted)
 {
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sdl-backend-gray";

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <system_error>
 
+#include "engine/Engine.h"
 #include "engine/RenderBackend.h"
 #include "engine/Time.h"
 
@@ -29,13 +30,30 @@ std::optional<VideoClipInfo> StandInVideoSource::Open(const std::string& url, st
 
 namespace
 {
-std::shared_ptr<VideoSource> DefaultSource()
+std::shared_ptr<VideoSource> StandInSource()
 {
     // Stateless, so one instance can serve every engine of the process.
     static const std::shared_ptr<VideoSource> source = std::make_shared<StandInVideoSource>();
     return source;
 }
+
+// The default source belongs to the engine, so a test's engine starts with the stand-in.
+struct DefaultVideoSource
+{
+    std::shared_ptr<VideoSource> source;
+};
+
+std::shared_ptr<VideoSource> DefaultSource()
+{
+    const DefaultVideoSource& current = Engine::CurrentLocal<DefaultVideoSource>();
+    return current.source ? current.source : StandInSource();
+}
 } // namespace
+
+void VideoPlayer::SetDefaultSource(std::shared_ptr<VideoSource> source)
+{
+    Engine::CurrentLocal<DefaultVideoSource>().source = std::move(source);
+}
 
 VideoPlayer::VideoPlayer() : _source(DefaultSource()) {}
 
@@ -86,6 +104,7 @@ void VideoPlayer::Pause()
 
 void VideoPlayer::Stop()
 {
+    ReleaseFrames();
     _state = State::Idle;
     _playWhenPrepared = false;
     _time = 0.0;
@@ -121,8 +140,10 @@ void VideoPlayer::FinishPreparing()
     }
     _info = *info;
     _time = 0.0;
+    _frames = _source->OpenFrames(_url);
     _state = _playWhenPrepared ? State::Playing : State::Prepared;
     _playWhenPrepared = false;
+    ShowFrame();
     Raise(_prepareCompleted);
 }
 
@@ -137,7 +158,10 @@ void VideoPlayer::Update()
         return;
     _time += static_cast<double>(engine::Time::UnscaledDeltaTime()) * _speed;
     if (_time < _info.length)
+    {
+        ShowFrame();
         return;
+    }
     if (_looping && _info.length > 0.0f)
         while (_time >= _info.length)
             _time -= _info.length;
@@ -147,6 +171,29 @@ void VideoPlayer::Update()
         _state = State::Prepared;
     }
     Raise(_loopPointReached);
+}
+
+void VideoPlayer::ShowFrame()
+{
+    Engine* engine = Engine::Current();
+    if (!_frames || engine == nullptr)
+        return;
+    const VideoFrame* frame = _frames->FrameAt(_time);
+    if (frame == nullptr || (frame->number == _shownNumber && _frameTexture == Texture()))
+        return;
+    _shownNumber = frame->number;
+    _frameTexture = Texture();
+    engine->Renderer().SetVideoFrame(_frameTexture, frame->width, frame->height, frame->rgba.data());
+}
+
+void VideoPlayer::ReleaseFrames()
+{
+    if (!_frameTexture.empty())
+        if (Engine* engine = Engine::Current())
+            engine->Renderer().ClearVideoFrame(_frameTexture);
+    _frameTexture.clear();
+    _shownNumber = -1;
+    _frames.reset();
 }
 
 void VideoPlayer::OnDisable() { Stop(); }

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/RenderBackend.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace engine::video
@@ -118,6 +121,82 @@ TEST_F(VideoPlayerTest, LoopsPausesAndStops)
     RunFrames(1);
     EXPECT_EQ(events.back(), "prepared");
     EXPECT_NEAR(player->Time(), 0.0, 1e-9);
+}
+
+/// A renderer that only notes the pictures handed to it: "set <texture> <number>", "clear <texture>".
+class PictureNotes final : public RenderBackend
+{
+public:
+    explicit PictureNotes(std::vector<std::string>& notes) : _notes(notes) {}
+    bool IsVisual() const override { return true; }
+    Vector2 ScreenSize() const override { return {1280, 720}; }
+    bool PollEvents(Engine&) override { return true; }
+    void BeginFrame(Color) override {}
+    void FillRect(const Rect&, Color) override {}
+    void DrawImage(const Rect&, std::string_view, Color, bool) override {}
+    void DrawText(const Rect&, std::string_view, const TextStyle&, Color, TextAlign) override {}
+    Vector2 MeasureText(std::string_view, const TextStyle&) const override { return {}; }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::filesystem::path&) override { return false; }
+    void SetVideoFrame(std::string_view texture, int width, int height, const uint8_t* rgba) override
+    {
+        _notes.push_back("set " + std::string(texture) + " " + std::to_string(rgba[0]) + " " +
+                         std::to_string(width) + "x" + std::to_string(height));
+    }
+    void ClearVideoFrame(std::string_view texture) override { _notes.push_back("clear " + std::string(texture)); }
+
+private:
+    std::vector<std::string>& _notes;
+};
+
+/// Four pictures a second, numbered in their first byte.
+class CountingSource final : public VideoSource
+{
+public:
+    std::optional<VideoClipInfo> Open(const std::string&, std::string&) override { return VideoClipInfo{1.0f, 2, 1}; }
+    std::unique_ptr<VideoFrameReader> OpenFrames(const std::string&) override
+    {
+        class Reader final : public VideoFrameReader
+        {
+        public:
+            const VideoFrame* FrameAt(double seconds) override
+            {
+                _frame.number = std::min<int64_t>(static_cast<int64_t>(seconds * 4.0), 3);
+                _frame.width = 2;
+                _frame.height = 1;
+                _frame.rgba.assign(8, static_cast<uint8_t>(_frame.number));
+                return &_frame;
+            }
+
+        private:
+            VideoFrame _frame;
+        };
+        return std::make_unique<Reader>();
+    }
+};
+
+TEST_F(VideoPlayerTest, EachNewPictureGoesToTheRendererUntilThePlayerStops)
+{
+    std::vector<std::string> notes;
+    engine->SetRenderBackend(std::make_unique<PictureNotes>(notes));
+    player->SetSource(std::make_shared<CountingSource>());
+    player->SetUrl((dir / "cutin_30002.mp4").string());
+    player->Play();
+    RunFrames(40); // two thirds of a second: pictures 0, 1 and 2, each handed over once
+    EXPECT_EQ(notes, (std::vector<std::string>{"set video:cutin_30002.mp4 0 2x1", "set video:cutin_30002.mp4 1 2x1",
+                                               "set video:cutin_30002.mp4 2 2x1"}));
+    player->Stop();
+    EXPECT_EQ(notes.back(), "clear video:cutin_30002.mp4");
+
+    // The default source of the engine's new players.
+    VideoPlayer::SetDefaultSource(std::make_shared<StandInVideoSource>(0.25f));
+    auto* second = GameObject::Create("second")->AddComponent<VideoPlayer>();
+    second->SetUrl((dir / "cutin_30002.mp4").string());
+    second->Play();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(static_cast<float>(second->Length()), 0.25f);
 }
 
 } // namespace

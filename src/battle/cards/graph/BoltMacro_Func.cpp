@@ -98,6 +98,7 @@ void BoltMacro_Func::OnMessage(MessageID msgID, MessageListener* sender, const e
                 RaiseOwn(end->BoltEndTrigger);
             }
         break;
+    case MessageID::Event_Battle_CelAnimation_End: OnCelAnimationEnd(data); break;
     default:
         break;
     }

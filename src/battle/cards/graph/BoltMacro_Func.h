@@ -105,6 +105,15 @@ public:
     void EndTurn();
     void EndTeamTurn();
 
+    // Sounds and cut-ins (BoltMacro_Func_SoundCutIn.cpp) ----------------------------------
+    /// Plays the sound's fast variant ("_fast") while game time runs above normal speed, its
+    /// slow one ("_slow") otherwise, paused included.
+    void PlaySound(std::string audio);
+    static void PlayPCAudio(std::string audio);
+    static void PlayFXAudio(std::string audio);
+    void Play_CelAnimation(std::string animationName);
+    bool IsCelAnimationSkip() const;
+
     BattleCharacter* Character() const { return _character.Get(); }
     BattleCharacterSkillController* CharacterSkillController() const { return _characterSkillController.Get(); }
     BattleCharacterController* CharacterControllerOf() const { return _characterController; }
@@ -117,6 +126,8 @@ public:
 
     /// Registers the operations of this class with the graph runtime.
     static void RegisterOperations(engine::graph::OperationRegistry& registry);
+    /// Registers the sound and cut-in operations.
+    static void RegisterSoundAndCutInOperations(engine::graph::OperationRegistry& registry);
 
 protected:
     void AddMessageListener() override;
@@ -147,6 +158,8 @@ private:
                             float distanceFromTarget, engine::Vector3 slotPos);
     std::string NextMoveKey(const char* prefix);
     void ClosePauses();
+    /// The end of a cut-in: the own one marks the own heroine's video as seen.
+    void OnCelAnimationEnd(const engine::Payload& data);
 
     int32_t _openPauses = 0;
     int32_t _pendingDelays = 0;
