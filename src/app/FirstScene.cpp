@@ -7,6 +7,7 @@
 #include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
 #include "boot/GameServiceController.h"
+#include "boot/OptionController.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
 #include "core/GameInit.h"
@@ -28,6 +29,7 @@
 #include "ui/UITemplates.h"
 #include "user/ContentNoticeController.h"
 #include "user/EmergenceMessageController.h"
+#include "user/NotificationController.h"
 #include "user/UserController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
@@ -51,6 +53,8 @@ void FirstScene::Build(engine::Scene&)
     // pooled sources that the controller spawns from this pool, as children of the root.
     root->AddComponent<ObjectSpawnPool>();
     root->AddComponent<AudioController>();
+    // The options record of the run: loaded and applied when the scene starts.
+    root->AddComponent<OptionController>();
     // The player model. Before the request queue: components go in the order they were
     // added, so the queue still hears the sign-out the controller posts as it is destroyed.
     root->AddComponent<UserController>();
@@ -58,6 +62,8 @@ void FirstScene::Build(engine::Scene&)
     // that their pass asks.
     root->AddComponent<ContentNoticeController>();
     root->AddComponent<AchievementTermsController>();
+    // Schedules the phone's notifications whenever the game loses the focus.
+    root->AddComponent<NotificationController>();
     // The request queue of the game API, for the whole run, and the lobby socket beside it.
     root->AddComponent<NetworkController>();
     root->AddComponent<NetworkController_Lobby>();

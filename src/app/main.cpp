@@ -45,7 +45,9 @@
 #include "lobby/UITermsOfService.h"
 #include "net/NetworkController.h"
 #include "net/NetworkController_Lobby.h"
+#include "boot/options/SettingTemplates.h"
 #include "platform/Analytics.h"
+#include "platform/LocalNotifications.h"
 #include "platform/DesktopOpener.h"
 #include "platform/SignIn.h"
 #include "platform/SecureStorage.h"
@@ -254,6 +256,18 @@ void InstallBattery()
 #endif
 }
 
+// The local notification scheduler: the recording stand-in, which in development builds also
+// appends every call to "notifications.jsonl" in the data folder.
+void InstallLocalNotifications()
+{
+    auto recording = std::make_unique<platform::RecordingLocalNotifications>();
+#ifdef GC_DEV_TOOLS
+    if (!engine::Application::PersistentDataPath().empty())
+        recording->SetLogFile(engine::Application::PersistentDataPath() / "notifications.jsonl");
+#endif
+    platform::LocalNotifications::SetCurrent(std::move(recording));
+}
+
 // The analytics service: the recording stand-in, which in development builds also appends
 // every event to "analytics.jsonl" in the data folder. The window stack reports through the
 // facade, and so does the navigation for the tutorials of its unlock requests; the facade
@@ -359,10 +373,12 @@ int main(int argc, char** argv)
         InstallBattery();
 
         InstallAnalytics();
+        InstallLocalNotifications();
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterIntroTemplates();
+        RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());

@@ -52,6 +52,21 @@ in_order "$work/first.log" "[REQ] [Get][Setting]" "files to download" "UIContent
   "UISingIn: guest sign-in" "[REQ] [Post][Guest]" "${requests[@]}" "UIDirection_Intro: UILobby_01" \
   "ExitAfterLobby: UILobby_01 set"
 
+# The title saves the options when the login ends: the signed-in player's record, with the
+# first-run values of a desktop (no API level, so the native resolution).
+option="$(python3 - "$work/data/prefs.db" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+rows = db.execute("SELECT Key, Value FROM Preferences WHERE Key LIKE '%Option_v3'").fetchall()
+print("\n".join(f"{key}={value}" for key, value in rows))
+PY
+)" || fail "the preferences could not be read"
+case "$option" in
+  kqml_v6*) fail "the options record was stored for the device, not the player: $option" ;;
+  *'={"PlaySpeed":"High","ResoulutionQuality":"High",'*'"Language":"EN"}') ;;
+  *) fail "no options record of the player in the preferences: $option" ;;
+esac
+
 run second
 in_order "$work/second.log" "UIIntro: title shown" "AutoStart: pressing UIIntroTouchToStartButton" \
   "${requests[@]}" "ExitAfterLobby: UILobby_01 set"

@@ -17,6 +17,7 @@ struct AppState
     std::vector<std::string> opened;
     std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "game-client";
     float fps = 60.0f;
+    std::string operatingSystem;
 };
 
 // Per engine: a fresh engine has not been asked to quit and opened no links.
@@ -50,14 +51,44 @@ int Application::ScreenHeight()
     return e ? static_cast<int>(e->Renderer().ScreenSize().y) : 720;
 }
 
+int Application::NativeScreenWidth()
+{
+    Engine* e = Engine::Current();
+    return e ? static_cast<int>(e->Renderer().NativeScreenSize().x) : 1280;
+}
+
+int Application::NativeScreenHeight()
+{
+    Engine* e = Engine::Current();
+    return e ? static_cast<int>(e->Renderer().NativeScreenSize().y) : 720;
+}
+
+void Application::SetResolution(int width, int height, bool fullScreen)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    if (Engine* e = Engine::Current())
+        e->Renderer().SetRenderSize(width, height, fullScreen);
+}
+
+void Application::SetNeverSleep(bool neverSleep)
+{
+    if (Engine* e = Engine::Current())
+        e->Renderer().SetKeepAwake(neverSleep);
+}
+
 float Application::TargetFrameRate() { return State().fps; }
 void Application::SetTargetFrameRate(float fps) { State().fps = fps; }
 
 const std::filesystem::path& Application::PersistentDataPath() { return State().dataPath; }
 void Application::SetPersistentDataPath(std::filesystem::path path) { State().dataPath = std::move(path); }
 
+void Application::SetOperatingSystem(std::string description) { State().operatingSystem = std::move(description); }
+
 std::string Application::OperatingSystem()
 {
+    if (!State().operatingSystem.empty())
+        return State().operatingSystem;
     utsname name{};
     if (::uname(&name) != 0)
         return "Linux";

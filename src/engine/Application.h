@@ -31,13 +31,23 @@ public:
     static int ScreenHeight();
     static float TargetFrameRate();
     static void SetTargetFrameRate(float fps);
+    /// The device's own screen size, before any SetResolution.
+    static int NativeScreenWidth();
+    static int NativeScreenHeight();
+    /// Renders at `width` by `height` from the next frame on (see RenderBackend::SetRenderSize).
+    static void SetResolution(int width, int height, bool fullScreen);
+    /// Keeps the screen from dimming or sleeping (the phone's never-sleep timeout).
+    static void SetNeverSleep(bool neverSleep);
 
     /// The application's data folder: preferences, logs and downloads live here.
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
 
-    /// The operating system's name and release as the kernel reports them ("Linux 6.1.0").
+    /// The operating system's description: the kernel's name and release by default
+    /// ("Linux 6.1.0"; a phone's reads like "Android OS 9 / API-28"). SetOperatingSystem
+    /// replaces it for this engine (tests); an empty text restores the default.
     static std::string OperatingSystem();
+    static void SetOperatingSystem(std::string description);
 
     /// True in builds with developer tools compiled in.
     static bool IsDevelopmentBuild();

@@ -14,7 +14,7 @@ namespace engine
 class HeadlessBackend final : public RenderBackend
 {
 public:
-    explicit HeadlessBackend(Vector2 screenSize = {1280, 720}) : _size(screenSize) {}
+    explicit HeadlessBackend(Vector2 screenSize = {1280, 720}) : _size(screenSize), _nativeSize(screenSize) {}
 
     using RenderBackend::DrawImage;
     using RenderBackend::DrawText;
@@ -22,7 +22,20 @@ public:
 
     bool IsVisual() const override { return false; }
     Vector2 ScreenSize() const override { return _size; }
-    void SetScreenSize(Vector2 size) { _size = size; }
+    /// Sets the device's screen: both the native size and the current render size.
+    void SetScreenSize(Vector2 size) { _size = _nativeSize = size; }
+    Vector2 NativeScreenSize() const override { return _nativeSize; }
+    /// Records the call; the render size becomes the screen size.
+    void SetRenderSize(int width, int height, bool fullScreen) override
+    {
+        _size = {static_cast<float>(width), static_cast<float>(height)};
+        _fullScreen = fullScreen;
+        ++_renderSizeCalls;
+    }
+    void SetKeepAwake(bool keepAwake) override { _keepAwake = keepAwake; }
+    bool KeepAwake() const { return _keepAwake; }
+    bool FullScreen() const { return _fullScreen; }
+    int RenderSizeCalls() const { return _renderSizeCalls; }
     bool PollEvents(Engine&) override { return true; }
     void BeginFrame(Color) override { _frameDraws = 0; }
     void FillRect(const Rect&, Color) override { ++_frameDraws; }
@@ -42,6 +55,10 @@ public:
 private:
     mutable uint64_t _measurements = 0;
     Vector2 _size;
+    Vector2 _nativeSize;
+    bool _keepAwake = false;
+    bool _fullScreen = false;
+    int _renderSizeCalls = 0;
     int _frameDraws = 0;
     int _lastFrameDraws = 0;
 };

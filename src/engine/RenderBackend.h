@@ -46,6 +46,19 @@ public:
     /// Whether this backend shows anything (false for the headless one).
     virtual bool IsVisual() const = 0;
     virtual Vector2 ScreenSize() const = 0;
+    /// The size the backend started at, before any SetRenderSize: the device's own screen.
+    virtual Vector2 NativeScreenSize() const { return ScreenSize(); }
+    /// Draws the following frames at `width` by `height` pixels (ScreenSize reports it from
+    /// now on). A window keeps its own size on the desktop and shows the frames scaled to it;
+    /// `fullScreen` is what a phone would be asked for and is only recorded here.
+    virtual void SetRenderSize(int width, int height, bool fullScreen)
+    {
+        (void)width;
+        (void)height;
+        (void)fullScreen;
+    }
+    /// Keeps the display from dimming or starting its screen saver while the game runs.
+    virtual void SetKeepAwake(bool keepAwake) { (void)keepAwake; }
     /// Pumps window events into the engine's input queue; false when the window closed.
     virtual bool PollEvents(Engine& engine) = 0;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/MessageManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -34,6 +35,8 @@ using ui_template::Stretched;
 constexpr engine::Color TitleBackdrop = engine::Color::FromBytes(18, 22, 40);
 constexpr engine::Color LogoColor = engine::Color::FromBytes(214, 168, 74);
 constexpr float TitleClipSeconds = 1.2f;
+// The options window, pushed by name.
+constexpr const char* LobbySettingWindow = "UISetting";
 
 std::string Text(const char* key)
 {
@@ -177,12 +180,17 @@ void BuildInspection(GameObject& root)
     });
 }
 
-/// Where the title leads until the lobby screen has a window of its own.
+/// Where the title leads until the lobby screen has a window of its own: its name and a
+/// settings button that opens the options window.
 void BuildLobbyPlaceholder(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
     Label(&root, "Text", 32, TextAnchor::MiddleCenter)->SetText(UIDirection_Intro::LobbyWindow);
+    const ButtonParts settings = PushButton("Button_Setting", &root, {0, 40}, ui_template::NoColor);
+    settings.label->SetText(Text("option_title"));
+    settings.button->OnClick().AddListener(
+        [] { MessageManager::SendMessage(MessageID::Call_UI_Push_Popup, std::string(LobbySettingWindow)); });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
 #include "battle/view/sound/BattleCharacterSoundController.h"
+#include "core/game/ProduceSkipHook.h"
 #include "battle/view/sound/BattleConditionSoundController.h"
 #include "battle/view/hud/UIBattleMegaphone.h"
 #include "battle/view/hud/UIBattlePhaseInfo.h"
@@ -203,6 +204,8 @@ void BattleViewInstaller::AddUnitComponents(GameObject& root, bool subModel)
 void BattleViewInstaller::Install()
 {
     BattleUnitTemplates::SetHook("view", AddUnitComponents);
+    // The options hand their cut-in choice to the skip manager.
+    ProduceSkipHook::Install([](Data_Option::Value_Produce produce) { CelAniSkipManager::Instance().Set(produce); });
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         const Hud hud = TurnHud(root);

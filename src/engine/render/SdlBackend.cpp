@@ -179,6 +179,8 @@ bool SdlBackend::Open(const SdlBackendOptions& options)
         _width = options.width;
         _height = options.height;
     }
+    _outputWidth = _width;
+    _outputHeight = _height;
 
     if (SDL_RenderTargetSupported(_renderer))
     {
@@ -256,6 +258,52 @@ Vector2 SdlBackend::ScreenSize() const
     return {static_cast<float>(_width), static_cast<float>(_height)};
 }
 
+Vector2 SdlBackend::NativeScreenSize() const
+{
+    return {static_cast<float>(_outputWidth), static_cast<float>(_outputHeight)};
+}
+
+void SdlBackend::SetRenderSize(int width, int height, bool fullScreen)
+{
+    (void)fullScreen; // a desktop window stays a window
+    if (width <= 0 || height <= 0 || (width == _width && height == _height))
+        return;
+    if (_drawTarget == nullptr || _inFrame)
+    {
+        Log::Warning("SDL render size stays " + std::to_string(_width) + "x" + std::to_string(_height) +
+                     (_inFrame ? ": asked for during a frame" : ": the renderer has no render targets"));
+        return;
+    }
+    SDL_Texture* draw = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* finished =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (draw == nullptr || finished == nullptr)
+    {
+        Log::Warning(std::string("SDL render size could not change: ") + SDL_GetError());
+        SDL_DestroyTexture(draw);
+        SDL_DestroyTexture(finished);
+        return;
+    }
+    SDL_SetTextureBlendMode(draw, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(finished, SDL_BLENDMODE_NONE);
+    SDL_DestroyTexture(_drawTarget);
+    SDL_DestroyTexture(_finishedTarget);
+    _drawTarget = draw;
+    _finishedTarget = finished;
+    _width = width;
+    _height = height;
+    // The old frame had the old size; there is no finished frame of the new one yet.
+    _hasFinishedFrame = false;
+}
+
+void SdlBackend::SetKeepAwake(bool keepAwake)
+{
+    if (keepAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 std::string SdlBackend::RendererName() const
 {
     SDL_RendererInfo info{};
@@ -278,9 +326,12 @@ SdlBackend::SdlRect SdlBackend::ToSdl(const Rect& rect) const
 }
 
 // SDL reports the pixel a pointer is on; the engine gets that pixel's centre.
+// Window pixels are scaled to frame pixels when the frames are drawn smaller than the window.
 Vector2 SdlBackend::ToScreen(float sdlX, float sdlY) const
 {
-    return {sdlX + 0.5f, static_cast<float>(_height) - (sdlY + 0.5f)};
+    const float sx = _outputWidth > 0 ? static_cast<float>(_width) / static_cast<float>(_outputWidth) : 1.0f;
+    const float sy = _outputHeight > 0 ? static_cast<float>(_height) / static_cast<float>(_outputHeight) : 1.0f;
+    return {(sdlX + 0.5f) * sx, static_cast<float>(_height) - (sdlY + 0.5f) * sy};
 }
 
 bool SdlBackend::PollEvents(Engine& engine)
@@ -325,8 +376,8 @@ bool SdlBackend::PollEvents(Engine& engine)
             if (finger != _activeFinger)
                 break;
             // Finger positions are fractions of the window.
-            const Vector2 p = ToScreen(event.tfinger.x * static_cast<float>(_width) - 0.5f,
-                                       event.tfinger.y * static_cast<float>(_height) - 0.5f);
+            const Vector2 p = ToScreen(event.tfinger.x * static_cast<float>(_outputWidth) - 0.5f,
+                                       event.tfinger.y * static_cast<float>(_outputHeight) - 0.5f);
             if (event.type == SDL_FINGERDOWN)
                 Input::PushPointerDown(p);
             else if (event.type == SDL_FINGERMOTION)

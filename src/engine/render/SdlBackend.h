@@ -64,6 +64,13 @@ public:
 
     bool IsVisual() const override { return true; }
     Vector2 ScreenSize() const override;
+    Vector2 NativeScreenSize() const override;
+    /// Recreates the two frame targets at the new size; the window keeps its size and each
+    /// frame is stretched over it, pointer positions scaled back. Without render targets the
+    /// size cannot change (one log line).
+    void SetRenderSize(int width, int height, bool fullScreen) override;
+    /// Disables the desktop's screen saver (or enables it again).
+    void SetKeepAwake(bool keepAwake) override;
     bool PollEvents(Engine& engine) override;
 
     void BeginFrame(Color clear) override;
@@ -156,8 +163,10 @@ private:
     SDL_Texture* _drawTarget = nullptr;     // the frame being drawn
     SDL_Texture* _finishedTarget = nullptr; // the last finished frame
     SDL_Surface* _finishedCopy = nullptr;   // the last frame, when targets are unsupported
-    int _width = 0;
+    int _width = 0;          // the frames' size
     int _height = 0;
+    int _outputWidth = 0;    // the window's, as the renderer draws into it
+    int _outputHeight = 0;
     bool _inFrame = false;
     bool _hasFinishedFrame = false;
     int64_t _frame = 0;

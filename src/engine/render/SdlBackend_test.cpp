@@ -437,3 +437,32 @@ TEST_F(SdlBackendTest, PollEventsFeedsTheEngineInputQueue)
 }
 
 } // namespace
+
+TEST_F(SdlBackendTest, ARenderSizeSmallerThanTheWindowScalesFramesAndPointers)
+{
+    backend->SetRenderSize(Width / 2, Height / 2, true);
+    EXPECT_EQ(backend->ScreenSize(), engine::Vector2(Width / 2, Height / 2));
+    EXPECT_EQ(backend->NativeScreenSize(), engine::Vector2(Width, Height)) << "the window keeps its size";
+
+    auto png = Shoot([&] { backend->FillRect({0, 0, Width / 2.0f, 4}, Red); });
+    ASSERT_TRUE(png->Loaded());
+    EXPECT_EQ(png->Width(), Width / 2);
+    EXPECT_EQ(png->Height(), Height / 2);
+    EXPECT_EQ(png->At(0, 0), ToRgb(Red));
+
+    // Window pixel (9, 5) is frame pixel (4.75, 2.75) from the top: y up from the frame's bottom.
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 9;
+    down.button.y = 5;
+    engine->InputData().queue.clear();
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    EXPECT_TRUE(backend->PollEvents(*engine));
+    ASSERT_EQ(engine->InputData().queue.size(), 1u);
+    EXPECT_EQ(engine->InputData().queue.front().position, engine::Vector2(4.75f, Height / 2 - 2.75f));
+    backend->SetKeepAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    backend->SetKeepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
