@@ -20,6 +20,8 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
+#include "net/LocalCannedReplies.h"
+#include "net/LocalNetworkController.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
 #include "ui/NavigationController.h"
@@ -27,6 +29,22 @@
 #include "user/UserController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
+
+namespace
+{
+
+std::filesystem::path& CannedReplyFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+} // namespace
+
+void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
+{
+    CannedReplyFolder() = std::move(folder);
+}
 
 void FirstScene::Register(engine::Engine& engine)
 {
@@ -51,7 +69,18 @@ void FirstScene::Build(engine::Scene&)
     // added, so the queue still hears the sign-out the controller posts as it is destroyed.
     root->AddComponent<UserController>();
     // The request queue of the game API, for the whole run.
-    root->AddComponent<NetworkController>();
+    auto* network = root->AddComponent<NetworkController>();
+#ifdef GC_DEV_TOOLS
+    if (!CannedReplyFolder().empty())
+    {
+        network->NetworkMode = false;
+        NetworkController::SetLocalReplySource(LocalCannedReplies::Load(CannedReplyFolder()));
+    }
+#else
+    (void)network;
+#endif
+    // The experience request answered on the device while the level screen holds its button.
+    root->AddComponent<LocalNetworkController>();
     // The only talker to the platform sign-in services.
     root->AddComponent<GameServiceController>();
     // Keeps the table bundle at the archive the server names, at start-up and later.

@@ -313,6 +313,8 @@ int main(int argc, char** argv)
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
+    FirstScene::SetCannedReplyFolder(options.networkModeOff ? std::filesystem::path(GC_CANNED_REPLY_DIR)
+                                                            : std::filesystem::path());
     if (const auto script = platform::SignInScript::Parse(options.signInScript))
         script->Apply();
 #endif
