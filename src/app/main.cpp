@@ -22,6 +22,7 @@
 #include "app/ExitAfterLobby.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
+#include "boot/HelpTemplates.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
@@ -354,6 +355,7 @@ int main(int argc, char** argv)
         RegisterIntroTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
+        RegisterHelpTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
         if (!options.battle.empty())
