@@ -4,6 +4,8 @@
 
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "lobby/NoticeTemplates.h"
+#include "lobby/UILobbyUserInfo.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Button.h"
@@ -183,6 +185,8 @@ void BuildLobbyPlaceholder(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
     Label(&root, "Text", 32, TextAnchor::MiddleCenter)->SetText(UIDirection_Intro::LobbyWindow);
+    // The user panel's offer of the start-up notice popups.
+    root.AddComponent<UILobbyUserInfo>();
 }
 
 } // namespace
@@ -196,4 +200,5 @@ void RegisterIntroTemplates()
     engine::Templates::Register("UI/" + std::string(UITermsOfService::PopupName), BuildTerms);
     engine::Templates::Register("UI/" + std::string(UISingIn::PopupName), BuildSignIn);
     engine::Templates::Register("UI/" + std::string(UIInspection::PopupName), BuildInspection);
+    RegisterNoticeTemplates();
 }
