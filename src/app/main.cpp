@@ -23,6 +23,7 @@
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
 #include "boot/HelpTemplates.h"
+#include "lobby/UINotice_Window.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
@@ -311,6 +312,7 @@ int main(int argc, char** argv)
     UILogo::SetDeveloperServerType(options.server);
     UserController::SetStoreUrl(config->storeUrl);
     UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
+    UINotice_Button_Facebook::SetSocialUrl(config->socialUrl);
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
