@@ -83,9 +83,9 @@ template <class Item> void BuildItem(GameObject& root)
     for (GameObject* look : {on, off})
     {
         item->Text_SubName_1.emplace_back(
-            Label(Placed("Text_SubName_1", look, {0.5f, 1}, {0, -20}, {230, 30}), "Text", 20, TextAnchor::MiddleCenter));
+            Label(Placed("Text_SubName_1", look, {0.5f, 1}, {0, -18}, {230, 28}), "Text", 20, TextAnchor::MiddleCenter));
         item->Text_SubName_2.emplace_back(
-            Label(Placed("Text_SubName_2", look, {0.5f, 0}, {0, 18}, {230, 24}), "Text", 16, TextAnchor::MiddleCenter));
+            Label(Placed("Text_SubName_2", look, {0.5f, 0}, {0, 14}, {230, 20}), "Text", 15, TextAnchor::MiddleCenter));
     }
     GameObject* mark = Placed("NoticeMark", &root, {1, 1}, {-10, -10}, {20, 20});
     item->NoticeMark = mark->AddComponent<UICommonContentNotice>();

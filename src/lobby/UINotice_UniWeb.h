@@ -2,6 +2,7 @@
 // One notice page: a web view over a rectangle of the screen.
 
 #include <memory>
+#include <string>
 
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
@@ -34,6 +35,7 @@ public:
     platform::WebView* WebView() const;
 
 private:
+    void DrawStandIn(const std::string& url);
     engine::Routine SetNotice(std::shared_ptr<const Network::NoticeInfo> info);
 
     std::shared_ptr<const Network::NoticeInfo> _info;

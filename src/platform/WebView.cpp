@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/Log.h"
-#include "engine/RenderBackend.h"
 
 namespace platform
 {
@@ -50,14 +49,6 @@ void WebView::Show(bool fade, bool edgeTransition, float duration)
 void WebView::SetBackButtonEnabled(bool enabled)
 {
     _calls.push_back({"SetBackButtonEnabled", enabled ? "1" : "0"});
-}
-
-void WebView::OnRender(engine::RenderBackend& backend)
-{
-    if (!_shown || _url.empty() || !GameObject().ActiveInHierarchy())
-        return;
-    backend.FillRect(_frame, engine::Color::FromBytes(236, 238, 242));
-    backend.DrawText(_frame, _url, 18, engine::Color::FromBytes(40, 44, 60), engine::TextAlign::Center);
 }
 
 } // namespace platform

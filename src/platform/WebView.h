@@ -11,7 +11,7 @@
 namespace platform
 {
 
-/// Records what the game asks of a web view and draws, where a renderer is present, a
+/// Records what the game asks of a web view; the page that owns it draws the stand-in, a
 /// labelled rectangle with the page's address. Only https addresses load: any other scheme
 /// (file:, javascript:, data:, …) is refused with one error line and leaves no page, so
 /// addresses sent by the server cannot reach local files or run scripts.
@@ -38,8 +38,6 @@ public:
     bool IsShown() const { return _shown; }
     engine::Rect Frame() const { return _frame; }
     const std::vector<Call>& Calls() const { return _calls; }
-
-    void OnRender(engine::RenderBackend& backend) override;
 
 private:
     std::vector<Call> _calls;
