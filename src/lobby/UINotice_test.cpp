@@ -7,6 +7,7 @@
 
 #include "core/SaveManager.h"
 #include "engine/GameObject.h"
+#include "engine/Ref.h"
 #include "engine/Templates.h"
 #include "lobby/NoticeTemplates.h"
 #include "lobby/UINotice_List_Normal.h"
@@ -117,12 +118,12 @@ TEST_F(NoticeBoardTest, OpeningShowsTheFirstEventPageAndMarksItRead)
 TEST_F(NoticeBoardTest, ALaterReplyDropsThePagesAndReopensTheFirst)
 {
     Reply({{"e1", "event"}, {"e2", "event"}});
-    engine::GameObject* old = events->Page(0);
-    ASSERT_NE(old, nullptr);
+    engine::Ref<engine::GameObject> old = events->Page(0);
+    ASSERT_TRUE(old);
     // The same index now names another notice.
     Reply({{"e3", "event"}, {"e1", "event"}});
     EXPECT_EQ(PageUrl(*events, 0), "https://example.test/e3");
-    EXPECT_NE(events->Page(0), old);
+    EXPECT_FALSE(old) << "the old page is destroyed";
 }
 
 TEST_F(NoticeBoardTest, SubjectsAreShownWithoutMarkup)
