@@ -107,5 +107,5 @@ void BuildHelp(GameObject& root)
 void RegisterHelpTemplates()
 {
     engine::Templates::Register(ItemTemplate, BuildItem);
-    engine::Templates::Register("UI/SubUI/UIHelp", BuildHelp);
+    engine::Templates::Register("UI/UIHelp", BuildHelp);
 }

@@ -56,7 +56,7 @@ protected:
     /// Opens the window as a screen does: built, then the page message in the same frame.
     void Open(std::optional<int32_t> page)
     {
-        window = engine::Templates::Instantiate("UI/SubUI/UIHelp", canvasObject);
+        window = engine::Templates::Instantiate("UI/UIHelp", canvasObject);
         ASSERT_NE(window, nullptr);
         if (page)
             sender->SendMessageImmediate(M::Event_Help_Tab_Change, engine::Payload(*page));

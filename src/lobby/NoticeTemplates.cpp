@@ -166,5 +166,5 @@ void RegisterNoticeTemplates()
     engine::Templates::Register("UI/" + std::string(UINotice_Window::WindowName), BuildBoard);
     engine::Templates::Register(PageTemplate, BuildPage);
     engine::Templates::Register(CheckPopupTemplate, BuildCheckPopup);
-    engine::Templates::Register("UI/SubUI/" + std::string(UINoticePopup::WindowName), BuildNoticePopup);
+    engine::Templates::Register("UI/" + std::string(UINoticePopup::WindowName), BuildNoticePopup);
 }

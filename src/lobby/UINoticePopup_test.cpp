@@ -152,7 +152,7 @@ class NoticePopupWindowTest : public NoticePopupTest
 protected:
     UINoticePopup* Open(std::vector<Network::NoticeInfo> notices)
     {
-        engine::GameObject* window = engine::Templates::Instantiate("UI/SubUI/UINotice_Popup", canvasObject);
+        engine::GameObject* window = engine::Templates::Instantiate("UI/UINotice_Popup", canvasObject);
         auto list = std::make_shared<UINoticePopup::NoticeCheckList>();
         for (auto& notice : notices)
             list->push_back(std::make_shared<UINoticePopup::NoticeCheck>(

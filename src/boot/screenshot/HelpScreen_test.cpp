@@ -62,7 +62,7 @@ protected:
 
 TEST_F(HelpScreen, OpenedOnAPageOfTheSecondForm)
 {
-    engine::Templates::Instantiate("UI/SubUI/UIHelp", screen);
+    engine::Templates::Instantiate("UI/UIHelp", screen);
     MessageManager::Instance().SendImmediate(MessageID::Event_Help_Tab_Change, nullptr, engine::Payload(int32_t{2}));
     RunFrames(3, 0.05);
     const fs::path actual = fs::temp_directory_path() / "gc_help_screen_actual.png";
