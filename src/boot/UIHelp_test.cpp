@@ -88,7 +88,7 @@ protected:
 
 TEST_F(UIHelpTest, RowsAreListedByHelpOrderAndWithoutAPageTheFirstOneShows)
 {
-    Open(std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(Open(std::nullopt));
     std::vector<int32_t> order;
     for (const auto& info : list->HelpInfos())
         order.push_back(info->Index);
@@ -120,7 +120,7 @@ TEST_F(UIHelpTest, OpeningOnAPageSelectsItAndScrollsItIntoView)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.page);
-        Open(c.page);
+        ASSERT_NO_FATAL_FAILURE(Open(c.page));
         EXPECT_EQ(SelectedIds(), (std::vector<int32_t>{c.page}));
         EXPECT_NEAR(ScrollY(), c.scrollY, 0.01f);
         EXPECT_EQ(panel->CurrentIndex(), c.page);
@@ -131,7 +131,7 @@ TEST_F(UIHelpTest, OpeningOnAPageSelectsItAndScrollsItIntoView)
 
 TEST_F(UIHelpTest, AClickSelectsWithoutScrollingAndTheShownPageIsNotRedrawn)
 {
-    Open(13);
+    ASSERT_NO_FATAL_FAILURE(Open(13));
     const float scrolled = ScrollY();
     // The item of page 12 is clicked: it posts its page.
     UIHelp_List_ItemTab* item12 = nullptr;
@@ -161,7 +161,7 @@ TEST_F(UIHelpTest, AClickSelectsWithoutScrollingAndTheShownPageIsNotRedrawn)
 
 TEST_F(UIHelpTest, AFormTwoPageSetsItsImageAndBodyAndKeepsTheTitle)
 {
-    Open(13);
+    ASSERT_NO_FATAL_FAILURE(Open(13));
     panel->Images_Help[1]->SetSprite("before");
     sender->SendMessageImmediate(M::Event_Help_Tab_Change, engine::Payload(int32_t{7}));
     EXPECT_FALSE(FormShown(0));
