@@ -83,6 +83,7 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
         ReadHttpsUrl(root, "store_url", config.storeUrl);
         ReadHttpsUrl(root, "terms_url", config.termsUrl);
         ReadHttpsUrl(root, "privacy_url", config.privacyUrl);
+        ReadHttpsUrl(root, "social_url", config.socialUrl);
         ReadSeconds(root, "connect_timeout_seconds", config.connectTimeoutSeconds);
         ReadSeconds(root, "total_timeout_seconds", config.totalTimeoutSeconds);
         ReadSeconds(root, "lobby_ack_timeout_seconds", config.lobbyAckTimeoutSeconds);

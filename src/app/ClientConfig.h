@@ -33,6 +33,7 @@ struct ClientConfig
     std::string storeUrl;     // "store_url": the application's store page; https only, empty: none
     std::string termsUrl;     // "terms_url": the terms of use page; https only, empty: none
     std::string privacyUrl;   // "privacy_url": the personal information terms page; https only
+    std::string socialUrl;    // "social_url": the game's social page, from the notice board; https only
     long connectTimeoutSeconds = 10; // "connect_timeout_seconds"
     long totalTimeoutSeconds = 30;   // "total_timeout_seconds": a whole request
     long lobbyAckTimeoutSeconds = 15; // "lobby_ack_timeout_seconds": a lobby socket acknowledgement

@@ -33,7 +33,7 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         const char* json;    // the file's text; null: no such file
         const char* error;   // a part of the error line; null: the file is valid
     };
-    const std::array<Case, 23> cases = {{
+    const std::array<Case, 25> cases = {{
         {"valid",
          R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "packet_iv": "iv", "extra": 1,
              "content_root": "https://c", "ca_file": "/ca.pem", "connect_timeout_seconds": 5,
@@ -63,6 +63,8 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         {"terms pages", R"({"terms_url": "https://a.example/t", "privacy_url": "https://a.example/p"})", nullptr},
         {"terms page over http", R"({"terms_url": "http://a.example/t"})", R"("terms_url" must be an https)"},
         {"privacy page as a command", R"({"privacy_url": "--help"})", R"("privacy_url" must be an https)"},
+        {"social page", R"({"social_url": "https://a.example/s"})", nullptr},
+        {"social page as a local file", R"({"social_url": "file:///etc/passwd"})", R"("social_url" must be an https)"},
     }};
     for (const Case& c : cases)
     {

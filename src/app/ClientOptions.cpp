@@ -28,6 +28,7 @@ enum class Option
     Seed,
     DumpTree,
     MazePotion,
+    NetworkMode,
 };
 
 struct OptionInfo
@@ -47,6 +48,7 @@ constexpr std::array Options = {
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
     OptionInfo{"--maze-potion", Option::MazePotion, true},
+    OptionInfo{"--network-mode", Option::NetworkMode, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -169,6 +171,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--maze-potion is yes or no, not " + std::string(value)};
             out.mazePotion = value == "yes";
             break;
+        case Option::NetworkMode:
+            if (value != "on" && value != "off")
+                return {std::nullopt, "--network-mode is on or off, not " + std::string(value)};
+            out.networkModeOff = value == "off";
+            break;
         }
     }
     return {out, {}};
@@ -198,6 +205,8 @@ std::string ClientOptions::Usage()
            "  --dump-tree FILE    write the battle scene's object tree at the end\n"
            "  --maze-potion yes|no\n"
            "                      whether a maze battle's fallen team drinks a revival potion (default no)\n"
+           "  --network-mode on|off\n"
+           "                      off: the start-up calls answer from the canned replies, others not at all\n"
 #endif
            "  --help              show this text\n";
 }

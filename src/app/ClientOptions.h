@@ -36,6 +36,9 @@ struct ClientOptions
     uint64_t seed = 0;                     // --seed N: the battle's random seed
     std::filesystem::path dumpTree;        // --dump-tree FILE: the battle scene's tree at the end
     bool mazePotion = false;               // --maze-potion yes|no: the answer of the revival dialog
+    /// --network-mode on|off (development builds only): off answers the packets on the local
+    /// road, from the canned replies, instead of over HTTPS.
+    bool networkModeOff = false;
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").

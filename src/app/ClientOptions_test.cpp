@@ -173,6 +173,37 @@ TEST(ClientOptionsTest, SignInScriptIsCheckedInDevelopmentBuildsOnly)
     }
 }
 
+TEST(ClientOptionsTest, NetworkModeOffIsADevelopmentSwitch)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::optional<bool> off; // none: refused
+    };
+#ifdef GC_DEV_TOOLS
+    const Case cases[] = {
+        {{}, false},
+        {{"--network-mode", "off"}, true},
+        {{"--network-mode=on"}, false},
+        {{"--network-mode", "OFF"}, std::nullopt},
+        {{"--network-mode"}, std::nullopt},
+    };
+#else
+    const Case cases[] = {
+        {{}, false},
+        {{"--network-mode", "off"}, std::nullopt},
+    };
+#endif
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.off.has_value()) << r.error;
+        if (r.options)
+            EXPECT_EQ(r.options->networkModeOff, *c.off);
+    }
+}
+
 TEST(ClientOptionsTest, DefaultDataDirFollowsTheXdgRules)
 {
     struct Case

@@ -22,6 +22,8 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
+#include "net/LocalCannedReplies.h"
+#include "net/LocalNetworkController.h"
 #include "net/NetworkController.h"
 #include "net/NetworkController_Lobby.h"
 #include "ui/BackKeyController.h"
@@ -33,6 +35,22 @@
 #include "user/UserController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
+
+namespace
+{
+
+std::filesystem::path& CannedReplyFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+} // namespace
+
+void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
+{
+    CannedReplyFolder() = std::move(folder);
+}
 
 void FirstScene::Register(engine::Engine& engine)
 {
@@ -65,8 +83,19 @@ void FirstScene::Build(engine::Scene&)
     // Schedules the phone's notifications whenever the game loses the focus.
     root->AddComponent<NotificationController>();
     // The request queue of the game API, for the whole run, and the lobby socket beside it.
-    root->AddComponent<NetworkController>();
+    auto* network = root->AddComponent<NetworkController>();
+#ifdef GC_DEV_TOOLS
+    if (!CannedReplyFolder().empty())
+    {
+        network->NetworkMode = false;
+        NetworkController::SetLocalReplySource(LocalCannedReplies::Load(CannedReplyFolder()));
+    }
+#else
+    (void)network;
+#endif
     root->AddComponent<NetworkController_Lobby>();
+    // The experience request answered on the device while the level screen holds its button.
+    root->AddComponent<LocalNetworkController>();
     // The only talker to the platform sign-in services.
     root->AddComponent<GameServiceController>();
     // Keeps the table bundle at the archive the server names, at start-up and later.

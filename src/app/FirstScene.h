@@ -1,6 +1,7 @@
 #pragma once
 // The first scene the client loads.
 
+#include <filesystem>
 #include <string_view>
 
 namespace engine
@@ -23,6 +24,10 @@ public:
     /// Registers this scene and a factory for every other scene name with `engine`; the
     /// client then loads it by Name.
     static void Register(engine::Engine& engine);
+
+    /// Development builds: a non-empty folder turns the request queue's NetworkMode off and
+    /// answers from the canned replies read from it (see LocalCannedReplies).
+    static void SetCannedReplyFolder(std::filesystem::path folder);
 
 private:
     static void Build(engine::Scene& scene);

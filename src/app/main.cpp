@@ -22,6 +22,8 @@
 #include "app/ExitAfterLobby.h"
 #include "app/ClientOptions.h"
 #include "app/FirstScene.h"
+#include "boot/HelpTemplates.h"
+#include "lobby/UINotice_Window.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
@@ -332,9 +334,12 @@ int main(int argc, char** argv)
     UILogo::SetDeveloperServerType(options.server);
     UserController::SetStoreUrl(config->storeUrl);
     UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
+    UINotice_Button_Facebook::SetSocialUrl(config->socialUrl);
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
+    FirstScene::SetCannedReplyFolder(options.networkModeOff ? std::filesystem::path(GC_CANNED_REPLY_DIR)
+                                                            : std::filesystem::path());
     if (const auto script = platform::SignInScript::Parse(options.signInScript))
         script->Apply();
 #endif
@@ -381,6 +386,7 @@ int main(int argc, char** argv)
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
+        RegisterHelpTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
         if (!options.battle.empty())

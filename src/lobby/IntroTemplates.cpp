@@ -5,6 +5,8 @@
 #include "core/MessageManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "lobby/NoticeTemplates.h"
+#include "lobby/UILobbyUserInfo.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Button.h"
@@ -191,6 +193,8 @@ void BuildLobbyPlaceholder(GameObject& root)
     settings.label->SetText(Text("option_title"));
     settings.button->OnClick().AddListener(
         [] { MessageManager::SendMessage(MessageID::Call_UI_Push_Popup, std::string(LobbySettingWindow)); });
+    // The user panel's offer of the start-up notice popups.
+    root.AddComponent<UILobbyUserInfo>();
 }
 
 } // namespace
@@ -204,4 +208,5 @@ void RegisterIntroTemplates()
     engine::Templates::Register("UI/" + std::string(UITermsOfService::PopupName), BuildTerms);
     engine::Templates::Register("UI/" + std::string(UISingIn::PopupName), BuildSignIn);
     engine::Templates::Register("UI/" + std::string(UIInspection::PopupName), BuildInspection);
+    RegisterNoticeTemplates();
 }

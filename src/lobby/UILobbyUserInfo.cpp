@@ -1,0 +1,77 @@
+#include "lobby/UILobbyUserInfo.h"
+
+#include <date/date.h>
+
+#include "core/Msg_DeliveryData.h"
+#include "core/SaveManager.h"
+#include "engine/Time.h"
+#include "model/Data_User.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
+#include "net/NoticeInfo.h"
+#include "net/Packet_Notices.h"
+
+namespace
+{
+
+/// "YYYY-MM-DD" of a local time point.
+std::string LocalDate(std::chrono::system_clock::time_point local)
+{
+    return date::format("%F", date::floor<date::days>(local));
+}
+
+} // namespace
+
+void UILobbyUserInfo::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Response_Net_Packet);
+}
+
+void UILobbyUserInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Response_Net_Packet)
+        return;
+    auto packet = data.As<Network::Packet_Base>();
+    if (!packet || packet->PacketID != Network::PacketID::Notices)
+        return;
+    auto notices = std::dynamic_pointer_cast<Network::Packet_Notices>(packet);
+    if (!notices || !notices->ResponseData())
+        return;
+    UINoticePopup::NoticeCheckList list;
+    for (const auto& notice : notices->ResponseData()->notices)
+        list.push_back(std::make_shared<UINoticePopup::NoticeCheck>(
+            UINoticePopup::NoticeCheck{std::make_shared<const Network::NoticeInfo>(notice)}));
+    ShowNoticePopup(list);
+}
+
+void UILobbyUserInfo::ShowNoticePopup(const UINoticePopup::NoticeCheckList& notices)
+{
+    UIStateInfoManager& states = UIStateInfoManager::Instance();
+    const engine::Payload offered = states.GetInfo(UIStateInfoManager::Key::Notice);
+    if (TutorialDataManager::Instance().IsTutorialPlay || (_userData && _userData->WelcomeBackReward() > 0) ||
+        (offered.As<bool>() != nullptr && *offered.As<bool>()))
+        return;
+    const std::string today = LocalDate(engine::Time::LocalNow());
+    // The stored text starts with its date; anything else counts as another day.
+    if (SaveManager::GetString(SaveManager::Key::LastLoginTime).substr(0, 10) != today)
+        SaveManager::DeleteKey(SaveManager::Key::NoShowNoticeIDs);
+    UINoticePopup::NoticeCheckList offer;
+    for (const auto& check : notices)
+    {
+        const auto& info = check->NoticeInfo;
+        if (info && !info->content_url.empty() && info->popup &&
+            !SaveManager::ContainsStringListItem(SaveManager::Key::NoShowNoticeIDs, info->_id))
+            offer.push_back(check);
+    }
+    if (!offer.empty())
+    {
+        SendMessage(MessageID::Call_UI_Push_Popup, std::string(UINoticePopup::WindowName));
+        SendMessage(MessageID::Call_Message_Delay,
+                    std::make_shared<Msg_DeliveryData>(MessageID::Event_Notice_Popup, engine::Payload(std::make_shared<UINoticePopup::NoticeCheckList>(offer))));
+    }
+    SaveManager::SetString(SaveManager::Key::LastLoginTime,
+                           date::format("%F %T", date::floor<std::chrono::seconds>(engine::Time::LocalNow())));
+    states.SetInfo(UIStateInfoManager::Key::Notice, true);
+}
