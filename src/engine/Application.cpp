@@ -17,6 +17,7 @@ struct AppState
     std::vector<std::string> opened;
     std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "game-client";
     float fps = 60.0f;
+    std::optional<Rect> safeArea;
 };
 
 // Per engine: a fresh engine has not been asked to quit and opened no links.
@@ -49,6 +50,15 @@ int Application::ScreenHeight()
     Engine* e = Engine::Current();
     return e ? static_cast<int>(e->Renderer().ScreenSize().y) : 720;
 }
+
+Rect Application::SafeArea()
+{
+    if (State().safeArea)
+        return *State().safeArea;
+    return {0.0f, 0.0f, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
+}
+
+void Application::SetSafeArea(std::optional<Rect> area) { State().safeArea = area; }
 
 float Application::TargetFrameRate() { return State().fps; }
 void Application::SetTargetFrameRate(float fps) { State().fps = fps; }

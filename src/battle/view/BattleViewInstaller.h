@@ -1,14 +1,32 @@
 #pragma once
 // The presentation's part of the battle scenes.
 
+namespace engine
+{
+class GameObject;
+}
+
 /// Sets the presentation's installer of the battle scenes: the scene's loading screen, its
 /// battle direction with the finish banner and the opening banner, and the turn and phase HUD
 /// (phase counter, turn indicators, damage and loot counters, speaker mark). The direction's
-/// animations are the content's skeleton data `DirectionSkeleton`.
+/// animations are the content's skeleton data `DirectionSkeleton`. Every scene also gets the
+/// battle camera rig (zoom, moves, shakes, the fixed camera and the screen fit), the black
+/// screen, the scrolling background with one camera per layer, and the units' shadows.
+///
+/// Render layers: `BackLayer` and `FrontLayer` the background rows, `BlackScreenLayer` the
+/// black screen, each drawn by a camera of its own below the in-game camera, which draws the
+/// rest; `FixLayer` is drawn by the fixed camera above it.
 class BattleViewInstaller
 {
 public:
     static constexpr const char* DirectionSkeleton = "UISkeletons/fx_ui_battle_direction_SkeletonData";
+    static constexpr int BackLayer = 8;
+    static constexpr int FrontLayer = 9;
+    static constexpr int BlackScreenLayer = 10;
+    static constexpr int FixLayer = 31;
 
     static void Install();
+    /// The presentation's components of every unit (and companion figure): the black screen's
+    /// fader. For the unit templates' hook.
+    static void AddUnitComponents(engine::GameObject& root, bool subModel);
 };
