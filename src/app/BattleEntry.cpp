@@ -39,6 +39,10 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         battle->monsterComponents = [](engine::GameObject& root, bool) {
             root.AddComponent<BattleCharacterAppearDirectionController>();
         };
+        battle->unitComponents = BattleViewInstaller::AddUnitComponents;
+        // The stand-in cards never fill an awakening gauge: a heroine awakens every few turns,
+        // so that the battle shows the awakening staging.
+        battle->awakenEvery = 5;
     }
 
     // The content's built bundles stand for the downloaded ones: the entrance graphs come

@@ -69,17 +69,28 @@ void AlternatingSequencer::BeginTeamTurn(int32_t group)
         return;
     ++_teamTurns;
     SendMessage(ID::Event_Battle_BeginTeamTurn, engine::Payload(group));
+    bool awaken = false;
+    if (group == CharacterGroupID::Ally && AwakenEvery > 0)
+        awaken = ++_allyTurns % AwakenEvery == 0;
     std::vector<std::shared_ptr<Data_Card>> cards;
     for (BattleCharacter* unit : Registry->GetCharacterList(group).value_or(std::vector<BattleCharacter*>{}))
     {
         if (unit->IsDead || !unit->Data())
             continue;
+        std::shared_ptr<Data_Skill> chosen;
         for (const auto& skill : unit->Data()->SkillList())
-            if (skill && skill->Type != Type_Skill::Passive)
-            {
-                cards.push_back(std::make_shared<Data_Card>(engine::Ref<BattleCharacter>(unit), skill));
-                break;
-            }
+            if (skill && skill->Type != Type_Skill::Passive && !chosen)
+                chosen = skill;
+        if (awaken)
+            for (const auto& skill : unit->Data()->SkillList())
+                if (skill && skill->Type == Type_Skill::Awaken)
+                {
+                    chosen = skill;
+                    awaken = false;
+                    break;
+                }
+        if (chosen)
+            cards.push_back(std::make_shared<Data_Card>(engine::Ref<BattleCharacter>(unit), chosen));
     }
     hand->Select(std::move(cards));
 }
@@ -275,15 +286,24 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook monsterComponents)
+void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook monsterComponents,
+                           BattleUnitTemplates::ComponentHook unitComponents, int32_t awakenEvery)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
-    BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
-        if (!subModel)
-            root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
-    }, std::move(monsterComponents));
-    BattleScenes::SetInstaller("standins", [presentation](BattleSceneParts& parts) {
+    BattleUnitTemplates::Register(
+        [unitComponents = std::move(unitComponents), awakenEvery](engine::GameObject& root, bool subModel) {
+            if (unitComponents)
+                unitComponents(root, subModel);
+            if (subModel)
+                return;
+            auto* host = root.AddComponent<ScriptedSkillHost>();
+            host->UnscriptedBlowRate = StandInSkillRate;
+            if (awakenEvery > 0)
+                host->AwakenStagingSeconds = AwakenStaging;
+        },
+        std::move(monsterComponents));
+    BattleScenes::SetInstaller("standins", [presentation, awakenEvery](BattleSceneParts& parts) {
         // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
         const int32_t opponent = parts.MonsterTeam != nullptr ? CharacterGroupID::Monster : CharacterGroupID::Enemy;
         ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, opponent);
@@ -295,6 +315,7 @@ void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook
         sequencer->OpponentGroup = opponent;
         sequencer->AllyHand = ally;
         sequencer->MonsterHand = monsters;
+        sequencer->AwakenEvery = awakenEvery;
         if (presentation)
             engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
         engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>()->Presentation =

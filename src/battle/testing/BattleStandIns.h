@@ -28,6 +28,9 @@ public:
     ScriptedCardHand* AllyHand = nullptr;
     ScriptedCardHand* MonsterHand = nullptr; // the opposing side's hand
     int32_t OpponentGroup = 8;                // monsters, or 4 for the opponent's heroines
+    /// Every this many heroine team turns (0: never), the first living heroine with an
+    /// awakening skill plays it in place of her first skill.
+    int32_t AwakenEvery = 0;
 
     int32_t TeamTurns() const { return _teamTurns; }
 
@@ -40,6 +43,7 @@ private:
     void BeginTeamTurn(int32_t group);
 
     int32_t _teamTurns = 0;
+    int32_t _allyTurns = 0;
     bool _autoPlay = false;
     bool _finished = false;
 };
@@ -124,5 +128,10 @@ protected:
 /// Sets the stand-ins' installer of the battle scenes and the units' hook (the scripted skill
 /// host, blowing with the caster's attack). Without `presentation` the loading screen, the
 /// monsters' entrance and the screen fades are left to the presentation's own installer; the
-/// story viewer's stand-in stays. `monsterComponents` adds components to every monster unit.
-void InstallBattleStandIns(bool presentation = true, BattleUnitTemplates::ComponentHook monsterComponents = {});
+/// story viewer's stand-in stays. `monsterComponents` adds components to every monster unit,
+/// `unitComponents` to every unit and companion figure. With `awakenEvery` above 0 a heroine
+/// plays her awakening skill every that many heroine team turns, staged by the stand-in host
+/// for `AwakenStaging` game seconds.
+void InstallBattleStandIns(bool presentation = true, BattleUnitTemplates::ComponentHook monsterComponents = {},
+                           BattleUnitTemplates::ComponentHook unitComponents = {}, int32_t awakenEvery = 0);
+inline constexpr float AwakenStaging = 1.5f;

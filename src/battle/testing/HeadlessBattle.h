@@ -62,6 +62,12 @@ public:
         std::function<void()> installPresentation;
         /// Components of every monster unit (the entrance staging), with the presentation.
         BattleUnitTemplates::ComponentHook monsterComponents;
+        /// Components of every unit and companion figure (the black screen's fader), with the
+        /// presentation.
+        BattleUnitTemplates::ComponentHook unitComponents;
+        /// Every this many heroine team turns a heroine plays her awakening skill, staged by the
+        /// stand-in skill host (0: never).
+        int32_t awakenEvery = 0;
     };
 
     struct Result
