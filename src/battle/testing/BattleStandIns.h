@@ -134,4 +134,4 @@ protected:
 /// for `AwakenStaging` game seconds.
 void InstallBattleStandIns(bool presentation = true, BattleUnitTemplates::ComponentHook monsterComponents = {},
                            BattleUnitTemplates::ComponentHook unitComponents = {}, int32_t awakenEvery = 0);
-inline constexpr float AwakenStaging = 1.5f;
+inline constexpr float AwakenStaging = 0.5f;

@@ -152,7 +152,7 @@ void ScriptedSkillHost::EndAwakenStaging()
 {
     SendMessageImmediate(MessageID::Call_Battle_HideBlackScreen, engine::Payload(std::make_shared<Msg_BattleBlackScreen>()));
     auto fade = std::make_shared<Msg_BattleBlackScreen>();
-    fade->Duration = 0.3f;
+    fade->Duration = 0.5f;
     SendMessageImmediate(MessageID::Call_Battle_BlackScreenFadeInOut, engine::Payload(fade));
     auto restore = std::make_shared<Msg_BattleCameraZoom>();
     restore->ZoomType = Msg_BattleCameraZoom::Zoom::Restore;

@@ -234,6 +234,7 @@ CameraRig Cameras(BattleSceneParts& parts, GameObject* root)
     GameObject* black = GameObject::Create("BlackScreen", &dim->GameObject());
     black->SetLayer(BattleViewInstaller::BlackScreenLayer);
     auto* sprite = black->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(BattleBackgroundTemplates::WhiteArt);
     sprite->SetSize({64.0f, 36.0f}); // wider than any zoom-out shows
     sprite->SetColor(engine::Color::Clear());
     black->SetActive(false);

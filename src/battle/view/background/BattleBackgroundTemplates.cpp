@@ -40,12 +40,19 @@ constexpr PieceTemplate Pieces[] = {
     {"bg_ice_front_01", 14.0f, 2.5f, -2.4f, {0.75f, 0.85f, 0.90f}, 0},
 };
 
+// The placeholder art, in grays that the pieces tint.
+constexpr const char* FarArt = "Sprites/Battle/bg_far";
+constexpr const char* NearArt = "Sprites/Battle/bg_near";
+constexpr const char* SparkleArt = "Sprites/Battle/sparkle";
+constexpr const char* ShadowArt = "Sprites/Battle/shadow";
+
 void BuildPiece(engine::GameObject& root, const PieceTemplate& piece)
 {
     root.AddComponent<BattleStageBackgroundLayer>()->Width = piece.width;
     engine::GameObject* picture = engine::GameObject::Create(piece.name, &root);
     picture->Transform().SetLocalPosition({0.0f, piece.y, 0.0f});
     auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(piece.height > 5.0f ? FarArt : NearArt);
     sprite->SetSize({piece.width, piece.height});
     sprite->SetColor(piece.tint);
     for (int i = 0; i < piece.sparkles; ++i)
@@ -54,6 +61,7 @@ void BuildPiece(engine::GameObject& root, const PieceTemplate& piece)
         const float across = piece.width * (static_cast<float>(i) + 0.5f) / static_cast<float>(piece.sparkles);
         sparkle->Transform().SetLocalPosition({across - piece.width * 0.5f, piece.y + piece.height * 0.3f, 0.0f});
         auto* glint = sparkle->AddComponent<engine::SpriteRenderer>();
+        glint->SetSprite(SparkleArt);
         glint->SetSize({0.3f, 0.3f});
         sparkle->AddComponent<BattleStageBackgroundEffect_Shine>();
     }
@@ -70,8 +78,9 @@ void BattleBackgroundTemplates::Register()
         auto* shadow = root.AddComponent<BattleShadow>();
         engine::GameObject* image = engine::GameObject::Create("ShadowImage", &root);
         auto* sprite = image->AddComponent<engine::SpriteRenderer>();
+        sprite->SetSprite(ShadowArt);
         sprite->SetSize({1.2f, 0.3f});
-        sprite->SetColor({0.0f, 0.0f, 0.0f, 0.4f});
+        sprite->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
         shadow->ShadowImage = sprite;
     });
 }
