@@ -258,8 +258,9 @@ void Background(GameObject* root, const CameraRig& rig)
 {
     Build<BattleStageBackgroundLayerController>(
         "BattleStageBackgroundLayerController", root, [&rig](BattleStageBackgroundLayerController& c, GameObject& o) {
-            for (const auto& [name, layer] : {std::pair{"Back", BattleViewInstaller::BackLayer},
-                                              std::pair{"Front", BattleViewInstaller::FrontLayer}})
+            for (const auto& [name, layer] :
+                 {std::pair{BattleViewInstaller::BackLayerName, BattleViewInstaller::BackLayer},
+                  std::pair{BattleViewInstaller::FrontLayerName, BattleViewInstaller::FrontLayer}})
             {
                 GameObject* node = GameObject::Create(name, &o);
                 node->SetLayer(layer);

@@ -20,6 +20,9 @@ class BattleViewInstaller
 {
 public:
     static constexpr const char* DirectionSkeleton = "UISkeletons/fx_ui_battle_direction_SkeletonData";
+    /// The background's layer nodes, by the layer names of the background list.
+    static constexpr const char* BackLayerName = "Back";
+    static constexpr const char* FrontLayerName = "Front";
     static constexpr int BackLayer = 8;
     static constexpr int FrontLayer = 9;
     static constexpr int BlackScreenLayer = 10;
