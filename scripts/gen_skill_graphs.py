@@ -7,8 +7,9 @@
 Each skill of content/tables/Skill_info.csv gets the graph of its card kind (second column):
 1 a hit on the target on the skeleton's "hit" events, 2 an attack buff on the own side, 3 a
 defence debuff, 4 a heal of the most wounded ally, 5 (awakening) a hit on every enemy and a
-shield on the own side, 6 a passive, 7 a leader skill. Heroine skills read "damage_rate"
-(ten-thousandths) and "hit_count" from the skill value table; monster skills carry theirs.
+shield on the own side, with the camera on the caster and the field dark around it, 6 a
+passive, 7 a leader skill. Heroine skills read "damage_rate" (ten-thousandths) and
+"hit_count" from the skill value table; monster skills carry theirs.
 """
 import csv
 import json
@@ -95,6 +96,21 @@ def area_graph(values):
     return skill_start(steps)
 
 
+def awakening_staging(events):
+    """The staging around an awakening skill: the camera closes in on the caster and the field
+    goes dark around it until the blows are done, before the skill's ending (whose end brings
+    the camera back)."""
+    steps = events["SkillStart"]["steps"]
+    opening = [call("Get_TargetData_Me", result="staged"),
+               call("ZoomIn_Camera", L("staged"), 0.5, 0, 0, 0, 0.3, 1),
+               call("FadeInOutBlackScreen", 70, 0.3),
+               call("Show_BlackScreen", L("staged"), 0.7, 0.3)]
+    closing = [call("Hide_BlackScreen", 0.3), call("FadeInOutBlackScreen", 0, 0.3)]
+    tail = len(ending())
+    events["SkillStart"]["steps"] = opening + steps[:-tail] + closing + steps[-tail:]
+    return events
+
+
 def condition_graph(op, args):
     steps = [call("Play_SDAnimation", "Skill_1"), {"wait": {"seconds": 0.2}}] + args + ending()
     return skill_start(steps)
@@ -162,7 +178,9 @@ def write(folder, name, events, comment):
 def main():
     with open(os.path.join(ROOT, "content", "tables", "Skill_values.csv"), encoding="utf-8") as f:
         valued = {row[0] for row in csv.reader(f) if row}
-    shapes = {"1": ("a hit on the target", hit_graph), "5": ("a hit on every enemy and a shield", area_graph)}
+    shapes = {"1": ("a hit on the target", hit_graph),
+              "5": ("a hit on every enemy and a shield, staged in the dark",
+                    lambda values: awakening_staging(area_graph(values)))}
     written = set()
     with open(os.path.join(ROOT, "content", "tables", "Skill_info.csv"), encoding="utf-8") as f:
         for row in csv.reader(f):
