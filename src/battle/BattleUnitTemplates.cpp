@@ -1,6 +1,8 @@
 #include "battle/BattleUnitTemplates.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/BattleCharacterConditionController.h"
 #include "battle/BattleCharacterMonster.h"
@@ -13,11 +15,20 @@
 namespace
 {
 
+std::vector<std::pair<std::string, BattleUnitTemplates::ComponentHook>>& SubsystemHooks()
+{
+    static std::vector<std::pair<std::string, BattleUnitTemplates::ComponentHook>> hooks;
+    return hooks;
+}
+
 template <typename Unit>
 void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::ComponentHook& hook)
 {
     if (hook)
         hook(root, subModel);
+    for (const auto& [name, subsystemHook] : SubsystemHooks())
+        if (subsystemHook)
+            subsystemHook(root, subModel);
     // Every unit holds its conditions; a hook may bring conditions of its own instead.
     if (root.GetComponent<BattleConditionHost>() == nullptr)
         root.AddComponent<BattleCharacterConditionController>();
@@ -45,4 +56,20 @@ void BattleUnitTemplates::Register(ComponentHook addComponents, ComponentHook ad
         // The touch area of the target marks; set-up scales it by the monster's row.
         root.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
     });
+}
+
+void BattleUnitTemplates::SetComponentHook(std::string_view subsystem, ComponentHook hook)
+{
+    for (auto& [name, existing] : SubsystemHooks())
+        if (name == subsystem)
+        {
+            existing = std::move(hook);
+            return;
+        }
+    SubsystemHooks().emplace_back(std::string(subsystem), std::move(hook));
+}
+
+void BattleUnitTemplates::ClearComponentHooks()
+{
+    SubsystemHooks().clear();
 }

@@ -2,6 +2,7 @@
 // The unit templates of the battle.
 
 #include <functional>
+#include <string_view>
 
 namespace engine
 {
@@ -26,4 +27,9 @@ public:
     /// `addMonsterComponents` runs on a monster's root before `addComponents` (the entrance
     /// staging is a monster's only).
     static void Register(ComponentHook addComponents = {}, ComponentHook addMonsterComponents = {});
+    /// A subsystem's components of every unit and companion figure, beside the registered
+    /// hooks (the presentation's black-screen fader), run after `addComponents` in the order
+    /// the subsystems were first set. Setting a subsystem's hook again replaces it.
+    static void SetComponentHook(std::string_view subsystem, ComponentHook hook);
+    static void ClearComponentHooks();
 };

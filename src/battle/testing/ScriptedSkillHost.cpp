@@ -5,7 +5,6 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleRate.h"
 #include "battle/records/Msg_BattleCharacterCondition.h"
-#include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "engine/GameObject.h"
 #include "model/Data_Character.h"
@@ -110,55 +109,7 @@ void ScriptedSkillHost::OnMessage(MessageID msgID, MessageListener* sender, cons
     if (!skill || caster == nullptr || skill->Character != caster)
         return;
     ++SkillsRun;
-    const bool staged = AwakenStagingSeconds > 0.0f && skill->SkillData && skill->SkillData->Type == Type_Skill::Awaken;
-    if (staged)
-        BeginAwakenStaging(caster, skill->Target.Get());
     RunScript(caster, skill->Target.Get());
-    if (staged)
-        StartRoutine(EndAwakenStagingLater(engine::Ref<ScriptedSkillHost>(this), AwakenStagingSeconds));
-    else
-        EndBoltImpl();
-}
-
-void ScriptedSkillHost::BeginAwakenStaging(BattleCharacter* caster, BattleCharacter* skillTarget)
-{
-    SendMessageImmediate(MessageID::Event_Battle_SkillAwakenActionBegin);
-    auto zoom = std::make_shared<Msg_BattleCameraZoom>();
-    zoom->ZoomType = Msg_BattleCameraZoom::Zoom::In;
-    zoom->Rate = 0.5f;
-    zoom->Duration = 0.3f;
-    zoom->TargetTransform = &caster->GameObject();
-    zoom->TargetPosition = caster->GameObject().Transform().Position();
-    SendMessage(MessageID::Call_Battle_CameraZoom, engine::Payload(zoom));
-    auto fade = std::make_shared<Msg_BattleBlackScreen>();
-    fade->Rate = 0.7f;
-    fade->Duration = 0.3f;
-    SendMessageImmediate(MessageID::Call_Battle_BlackScreenFadeInOut, engine::Payload(fade));
-    auto show = std::make_shared<Msg_BattleBlackScreen>();
-    show->CheckDic.emplace_back(&caster->GameObject(), true);
-    if (skillTarget != nullptr && !skillTarget->IsDead)
-        show->CheckDic.emplace_back(&skillTarget->GameObject(), true);
-    SendMessageImmediate(MessageID::Call_Battle_ShowBlackScreen, engine::Payload(show));
-}
-
-engine::Routine ScriptedSkillHost::EndAwakenStagingLater(engine::Ref<ScriptedSkillHost> self, float seconds)
-{
-    co_await engine::WaitSeconds(seconds);
-    if (self)
-        self->EndAwakenStaging();
-}
-
-void ScriptedSkillHost::EndAwakenStaging()
-{
-    SendMessageImmediate(MessageID::Call_Battle_HideBlackScreen, engine::Payload(std::make_shared<Msg_BattleBlackScreen>()));
-    auto fade = std::make_shared<Msg_BattleBlackScreen>();
-    fade->Duration = 0.5f;
-    SendMessageImmediate(MessageID::Call_Battle_BlackScreenFadeInOut, engine::Payload(fade));
-    auto restore = std::make_shared<Msg_BattleCameraZoom>();
-    restore->ZoomType = Msg_BattleCameraZoom::Zoom::Restore;
-    restore->Duration = 0.2f;
-    SendMessage(MessageID::Call_Battle_CameraZoom, engine::Payload(restore));
-    SendMessageImmediate(MessageID::Event_Battle_SkillAwakenActionEnd);
     EndBoltImpl();
 }
 

@@ -43,12 +43,6 @@ public:
     int32_t UnscriptedBlowRate = 0;
     int32_t CheckDelayFrames = 0;
     int32_t CardLevel = 0;
-    /// Above 0: an awakening skill is staged as the content's awakening graphs stage it. At
-    /// its start Event_Battle_SkillAwakenActionBegin, a zoom onto the caster and the black
-    /// screen at 70 % with the caster and its target kept in front; the script runs; this many
-    /// game seconds later the black screen goes, the camera comes back, and
-    /// Event_Battle_SkillAwakenActionEnd precedes the skill's end. 0: no staging.
-    float AwakenStagingSeconds = 0.0f;
 
     // What the battle asked of the host, for tests to read.
     BattleCharacter* Unit() const { return _unit.Get(); }
@@ -80,9 +74,6 @@ protected:
 
 private:
     static engine::Routine EndCheckLater(engine::Ref<ScriptedSkillHost> self, int32_t frames, bool teamTurn);
-    static engine::Routine EndAwakenStagingLater(engine::Ref<ScriptedSkillHost> self, float seconds);
-    void BeginAwakenStaging(BattleCharacter* caster, BattleCharacter* skillTarget);
-    void EndAwakenStaging();
     void RunScript(BattleCharacter* caster, BattleCharacter* skillTarget);
 
     engine::Ref<BattleCharacter> _unit;

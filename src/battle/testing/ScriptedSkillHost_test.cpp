@@ -5,9 +5,7 @@
 #include "battle/records/Msg_BattleCharacterCondition.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/testing/BattleTestSupport.h"
-#include "battle/records/Msg_BattleFX.h"
 #include "core/MessageManager.h"
-#include "model/Data_Skill.h"
 
 namespace
 {
@@ -19,12 +17,11 @@ using Step = ScriptedSkillHost::Step;
 class ScriptedSkillHostTest : public BattleTest
 {
 protected:
-    static void Act(BattleCharacter* caster, BattleCharacter* target, std::shared_ptr<Data_Skill> data = nullptr)
+    static void Act(BattleCharacter* caster, BattleCharacter* target)
     {
         auto skill = std::make_shared<Msg_BattleSkill>();
         skill->Character = caster;
         skill->Target = target;
-        skill->SkillData = std::move(data);
         MessageManager::SendMessageImmediate(ID::Event_Battle_ActionSkill, engine::Payload(skill));
     }
 };
@@ -73,40 +70,6 @@ TEST_F(ScriptedSkillHostTest, ASkillRunsItsScriptThenTheDeathCheckThenItsEnd)
                                       ID::Event_Battle_CharacterSkillDamage, ID::Event_Battle_DeadMonster,
                                       ID::Event_Battle_EndTurnReady, ID::Event_Battle_EndTurnCheckBegin}));
     EXPECT_EQ(BattleCharacter::FromPayload(recorder->Messages()[4].data), heroine);
-}
-
-TEST_F(ScriptedSkillHostTest, AnAwakeningSkillIsStagedInTheDarkUntilItsStagingTimeHasPassed)
-{
-    BattleCharacter* heroine = Heroine(30, 1000);
-    BattleCharacter* monster = Monster(3, 100000);
-    BattleCharacter* other = Monster(3, 100000);
-    Host(heroine).AwakenStagingSeconds = 0.5f;
-    Record({ID::Event_Battle_SkillAwakenActionBegin, ID::Call_Battle_BlackScreenFadeInOut,
-            ID::Call_Battle_ShowBlackScreen, ID::Call_Battle_HideBlackScreen, ID::Event_Battle_SkillAwakenActionEnd,
-            ID::Event_Battle_EndTurnReady});
-    Act(heroine, monster, std::make_shared<Data_Skill>(30, Type_Skill::Awaken, 705, 4, 1, nullptr));
-    ASSERT_EQ(recorder->Ids(), (std::vector<MessageID>{ID::Event_Battle_SkillAwakenActionBegin,
-                                                       ID::Call_Battle_BlackScreenFadeInOut,
-                                                       ID::Call_Battle_ShowBlackScreen}));
-    const auto show = recorder->Messages()[2].data.As<Msg_BattleBlackScreen>();
-    ASSERT_EQ(show->CheckDic.size(), 2u);
-    EXPECT_EQ(show->CheckDic[0].first.Get(), &heroine->GameObject());
-    EXPECT_EQ(show->CheckDic[1].first.Get(), &monster->GameObject());
-    EXPECT_FLOAT_EQ(recorder->Messages()[1].data.As<Msg_BattleBlackScreen>()->Rate, 0.7f);
-    RunFrames(20);
-    EXPECT_EQ(recorder->Ids().size(), 3u) << "still staged";
-    RunFrames(20);
-    EXPECT_EQ(recorder->Ids(),
-              (std::vector<MessageID>{ID::Event_Battle_SkillAwakenActionBegin, ID::Call_Battle_BlackScreenFadeInOut,
-                                      ID::Call_Battle_ShowBlackScreen, ID::Call_Battle_HideBlackScreen,
-                                      ID::Call_Battle_BlackScreenFadeInOut, ID::Event_Battle_SkillAwakenActionEnd,
-                                      ID::Event_Battle_EndTurnReady}));
-
-    // Other skills, and any skill of a host without staging time, end at once.
-    recorder->Clear();
-    Act(heroine, other, std::make_shared<Data_Skill>(30, Type_Skill::Active, 701, 0, 1, nullptr));
-    RunFrames(1);
-    EXPECT_EQ(recorder->Ids(), std::vector<MessageID>{ID::Event_Battle_EndTurnReady});
 }
 
 TEST_F(ScriptedSkillHostTest, CheckGraphsExistOnlyWhenBothAreNamed)

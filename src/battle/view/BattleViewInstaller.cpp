@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/BattleScenes.h"
+#include "battle/BattleUnitTemplates.h"
 #include "battle/view/background/BattleBackgroundTemplates.h"
 #include "battle/view/background/BattleBlackScreenController.h"
 #include "battle/view/background/BattleObjectAlphaByBlackScreen.h"
@@ -283,6 +284,7 @@ void BattleViewInstaller::AddUnitComponents(engine::GameObject& root, bool /*sub
 void BattleViewInstaller::Install()
 {
     BattleBackgroundTemplates::Register();
+    BattleUnitTemplates::SetComponentHook("view", &BattleViewInstaller::AddUnitComponents);
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         Background(root, Cameras(parts, root));

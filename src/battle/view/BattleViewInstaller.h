@@ -28,8 +28,9 @@ public:
     static constexpr int BlackScreenLayer = 10;
     static constexpr int FixLayer = 31;
 
+    /// Also hooks the presentation's components into every unit (AddUnitComponents).
     static void Install();
     /// The presentation's components of every unit (and companion figure): the black screen's
-    /// fader. For the unit templates' hook.
+    /// fader.
     static void AddUnitComponents(engine::GameObject& root, bool subModel);
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/BattleScenes.h"
+#include "battle/BattleUnitTemplates.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
@@ -47,6 +48,7 @@ protected:
     ~BattleViewInstallerTest() override
     {
         BattleScenes::ClearInstallers();
+        BattleUnitTemplates::ClearComponentHooks();
         ResourceLoad::SetDataBundle(nullptr);
     }
 
