@@ -10,7 +10,8 @@ Each card skill's graph asset (the macro column of content/tables/Skill_info.csv
 SKILLS below: its shape, the animation it plays, the condition it may inflict and its numbers.
 The shapes: "hit" (one target, a blow on each of the skeleton's "hit" events), "area" (the
 same on every enemy), "awakening" (a dash to the centre, a blow on every enemy at each hit, the
-dash back, with the camera on the caster and the field dark around it and its targets), "buff", "debuff", "shield", "heal" (every ally or one enemy, at the animation's first
+dash back, with the camera on the caster and the field dark around it and its targets), "buff",
+"debuff", "shield", "heal" (every ally or one enemy, at the animation's first
 hit) and "provocation" (an optional blow, then a taunt and a shield on the own unit). The numbers go to Skill_values and
 reach the graph as object variables; the descriptions name them by value number:
 
