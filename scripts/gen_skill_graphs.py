@@ -10,7 +10,8 @@ Each card skill's graph asset (the macro column of content/tables/Skill_info.csv
 SKILLS below: its shape, the animation it plays, the condition it may inflict and its numbers.
 The shapes: "hit" (one target, a blow on each of the skeleton's "hit" events), "area" (the
 same on every enemy), "awakening" (a dash to the centre, a blow on every enemy at each hit, the
-dash back), "buff", "debuff", "shield", "heal" (every ally or one enemy, at the animation's first
+dash back, with the camera on the caster and the field dark around it and its targets), "buff",
+"debuff", "shield", "heal" (every ally or one enemy, at the animation's first
 hit) and "provocation" (an optional blow, then a taunt and a shield on the own unit). The numbers go to Skill_values and
 reach the graph as object variables; the descriptions name them by value number:
 
@@ -277,6 +278,23 @@ def awakening_graph(values, spec):
     return with_waits(skill_start(steps), spec["anim"])
 
 
+def awakening_staging(graph):
+    """The staging around an awakening: once its targets are chosen the camera closes in on the
+    caster and the field goes dark around the caster and its targets, until the dash back is
+    done (the skill's end brings the camera back)."""
+    steps = graph["events"]["SkillStart"]["steps"]
+    chosen = next(i for i, step in enumerate(steps) if step.get("set") == {"var": "targets"}) + 1
+    opening = [call("Get_TargetData_Me", result="staged"),
+               call("ZoomIn_Camera", L("staged"), 0.5, 0, 0, 0, 0.3, 1),
+               call("FadeInOutBlackScreen", 70, 0.3),
+               call("Show_BlackScreen", V("targets"), 0.7, 0.3)]
+    closing = [call("Hide_BlackScreen", 0.3), call("FadeInOutBlackScreen", 0, 0.3)]
+    tail = len(ending())
+    graph["events"]["SkillStart"]["steps"] = (steps[:chosen] + opening + steps[chosen:-tail] + closing +
+                                              steps[-tail:])
+    return graph
+
+
 def provocation_graph(values, spec):
     # A taunt: the enemies' single-target skills pick the own unit while it lasts, and a shield
     # of a share of its attack holds the blows off. With a damage rate, a blow on the target
@@ -391,7 +409,7 @@ def make_graph(spec):
     if shape == "area":
         return area_graph(True, spec)
     if shape == "awakening":
-        return awakening_graph(True, spec)
+        return awakening_staging(awakening_graph(True, spec))
     if shape == "provocation":
         return provocation_graph(True, spec)
     if shape == "shield":

@@ -1,7 +1,7 @@
 #pragma once
 // The seam through which a unit's models join the black screen's fade.
 
-#include "engine/Component.h"
+#include "core/MessageListener.h"
 
 namespace engine
 {
@@ -9,8 +9,9 @@ class GameObject;
 }
 
 /// The set of drawn objects of one unit that the battle's black screen fades (the
-/// presentation's `BattleObjectAlphaByBlackScreen` implements it).
-class BattleUnitBlackScreen : public engine::Component
+/// presentation's `BattleObjectAlphaByBlackScreen` implements it, a bus participant that hears
+/// the black screen's requests).
+class BattleUnitBlackScreen : public MessageListener
 {
 public:
     virtual void AddRenderObject(engine::GameObject* target) = 0;

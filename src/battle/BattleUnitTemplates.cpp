@@ -1,7 +1,8 @@
 #include "battle/BattleUnitTemplates.h"
 
-#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/BattleCharacterConditionController.h"
 #include "battle/BattleCharacterMonster.h"
@@ -14,9 +15,9 @@
 namespace
 {
 
-std::map<std::string, BattleUnitTemplates::ComponentHook>& SubsystemHooks()
+std::vector<std::pair<std::string, BattleUnitTemplates::ComponentHook>>& SubsystemHooks()
 {
-    static std::map<std::string, BattleUnitTemplates::ComponentHook> hooks;
+    static std::vector<std::pair<std::string, BattleUnitTemplates::ComponentHook>> hooks;
     return hooks;
 }
 
@@ -26,7 +27,8 @@ void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::C
     if (hook)
         hook(root, subModel);
     for (const auto& [name, subsystemHook] : SubsystemHooks())
-        subsystemHook(root, subModel);
+        if (subsystemHook)
+            subsystemHook(root, subModel);
     // Every unit holds its conditions; a hook may bring conditions of its own instead.
     if (root.GetComponent<BattleConditionHost>() == nullptr)
         root.AddComponent<BattleCharacterConditionController>();
@@ -38,14 +40,6 @@ void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::C
 }
 
 } // namespace
-
-void BattleUnitTemplates::SetHook(const std::string& name, ComponentHook addComponents)
-{
-    if (addComponents)
-        SubsystemHooks()[name] = std::move(addComponents);
-    else
-        SubsystemHooks().erase(name);
-}
 
 void BattleUnitTemplates::Register(ComponentHook addComponents, ComponentHook addMonsterComponents)
 {
@@ -62,4 +56,20 @@ void BattleUnitTemplates::Register(ComponentHook addComponents, ComponentHook ad
         // The touch area of the target marks; set-up scales it by the monster's row.
         root.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
     });
+}
+
+void BattleUnitTemplates::SetComponentHook(std::string_view subsystem, ComponentHook hook)
+{
+    for (auto& [name, existing] : SubsystemHooks())
+        if (name == subsystem)
+        {
+            existing = std::move(hook);
+            return;
+        }
+    SubsystemHooks().emplace_back(std::string(subsystem), std::move(hook));
+}
+
+void BattleUnitTemplates::ClearComponentHooks()
+{
+    SubsystemHooks().clear();
 }

@@ -2,7 +2,7 @@
 // The unit templates of the battle.
 
 #include <functional>
-#include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -27,10 +27,9 @@ public:
     /// `addMonsterComponents` runs on a monster's root before `addComponents` (the entrance
     /// staging is a monster's only).
     static void Register(ComponentHook addComponents = {}, ComponentHook addMonsterComponents = {});
-
-    /// A subsystem's own per-unit components (the presentation's sounds, effects, fades), kept
-    /// apart from the templates' set-up so that each subsystem installs its own. They run in
-    /// every template after `addComponents`, in the order of their names; a later call under
-    /// one name replaces its hook, an empty hook removes it.
-    static void SetHook(const std::string& name, ComponentHook addComponents);
+    /// A subsystem's components of every unit and companion figure, beside the registered
+    /// hooks (the presentation's black-screen fader), run after `addComponents` in the order
+    /// the subsystems were first set. Setting a subsystem's hook again replaces it.
+    static void SetComponentHook(std::string_view subsystem, ComponentHook hook);
+    static void ClearComponentHooks();
 };

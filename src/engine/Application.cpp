@@ -18,6 +18,7 @@ struct AppState
     std::filesystem::path dataPath = std::filesystem::temp_directory_path() / "game-client";
     float fps = 60.0f;
     std::string operatingSystem;
+    std::optional<Rect> safeArea;
 };
 
 // Per engine: a fresh engine has not been asked to quit and opened no links.
@@ -76,6 +77,14 @@ void Application::SetNeverSleep(bool neverSleep)
     if (Engine* e = Engine::Current())
         e->Renderer().SetKeepAwake(neverSleep);
 }
+Rect Application::SafeArea()
+{
+    if (State().safeArea)
+        return *State().safeArea;
+    return {0.0f, 0.0f, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight())};
+}
+
+void Application::SetSafeArea(std::optional<Rect> area) { State().safeArea = area; }
 
 float Application::TargetFrameRate() { return State().fps; }
 void Application::SetTargetFrameRate(float fps) { State().fps = fps; }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     /// The screen in pixels (the render backend's; 1280 by 720 headless).
     static int ScreenWidth();
     static int ScreenHeight();
+    /// The part of the screen clear of cut-outs and rounded corners, in pixels from the lower
+    /// left: the whole screen unless one was set (a desktop window has no cut-outs; tests set
+    /// insets). `std::nullopt` goes back to the whole screen.
+    static Rect SafeArea();
+    static void SetSafeArea(std::optional<Rect> area);
     static float TargetFrameRate();
     static void SetTargetFrameRate(float fps);
     /// The device's own screen size, before any SetResolution.

@@ -24,6 +24,7 @@
 #include "battle/view/BattleViewInstaller.h"
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
+#include "battle/BattleUnitTemplates.h"
 #include "battle/testing/HeadlessBattle.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
@@ -102,6 +103,7 @@ protected:
             }
             result = HeadlessBattle::Run(engine, *options);
             BattleScenes::ClearInstallers();
+            BattleUnitTemplates::ClearComponentHooks();
             engine::Templates::Clear();
         }
         LogManager::ResetInstance();

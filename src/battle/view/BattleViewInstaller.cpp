@@ -2,15 +2,26 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
+#include "battle/view/background/BattleBackgroundTemplates.h"
+#include "battle/view/background/BattleBlackScreenController.h"
+#include "battle/view/background/BattleObjectAlphaByBlackScreen.h"
+#include "battle/view/background/BattleShadowController.h"
+#include "battle/view/background/BattleStageBackgroundLayerController.h"
+#include "battle/view/camera/BattleCameraController.h"
+#include "battle/view/camera/BattleFixCamera.h"
+#include "battle/view/camera/InGameResolutionCamera.h"
+#include "battle/view/camera/InGameResolutionCamreaPos.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
 #include "battle/view/sound/BattleCharacterSoundController.h"
-#include "core/game/ProduceSkipHook.h"
 #include "battle/view/sound/BattleConditionSoundController.h"
+#include "core/game/ProduceSkipHook.h"
 #include "battle/view/hud/UIBattleMegaphone.h"
 #include "battle/view/hud/UIBattlePhaseInfo.h"
 #include "battle/view/hud/UIBattlePvPDirection.h"
@@ -18,7 +29,9 @@
 #include "battle/view/hud/UIBattleStageDirection.h"
 #include "battle/view/hud/UIBattleStageLoading.h"
 #include "battle/view/hud/UIBattleTutorialLoading.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -193,21 +206,116 @@ void CutInAndSounds(GameObject* root)
     Build<BattleConditionSoundController>("BattleConditionSound", root);
 }
 
+engine::Camera* MakeCamera(const char* name, GameObject* parent, float depth, uint32_t mask)
+{
+    auto* camera = GameObject::Create(name, parent)->AddComponent<engine::Camera>();
+    camera->SetDepth(depth);
+    camera->SetCullingMask(mask);
+    camera->SetOrthographicSize(InGameResolutionCamera::FitSize(InGameResolutionCamera::ReferenceWidth,
+                                                                InGameResolutionCamera::ReferenceHeight));
+    return camera;
+}
+
+/// The camera rig under the scene's camera target: the safe-area shift, the zoom and move rig,
+/// the shake node and the cameras it carries (in-game, UI, one per background layer and the
+/// black screen's), the fixed camera beside it, and the black screen.
+struct CameraRig
+{
+    std::vector<engine::Ref<engine::Camera>> layerCameras;
+};
+
+CameraRig Cameras(BattleSceneParts& parts, GameObject* root)
+{
+    using engine::Camera;
+    CameraRig rig;
+    GameObject* safeArea = GameObject::Create("SafeAreaRig", parts.CameraTarget);
+    safeArea->AddComponent<InGameResolutionCamreaPos>();
+    GameObject* move = GameObject::Create("CameraMove", safeArea);
+    GameObject* shake = GameObject::Create("CameraShake", move);
+
+    GameObject* main = parts.CameraTarget->FindInChildren("Main Camera");
+    Camera* inGame = main != nullptr ? main->GetComponent<Camera>() : nullptr;
+    if (inGame != nullptr)
+        main->SetParent(shake);
+    else
+        inGame = MakeCamera("Main Camera", shake, 0.0f, Camera::AllLayers);
+    inGame->SetOrthographicSize(InGameResolutionCamera::FitSize(InGameResolutionCamera::ReferenceWidth,
+                                                                InGameResolutionCamera::ReferenceHeight));
+    inGame->SetCullingMask(Camera::AllLayers & ~(Camera::LayerBit(BattleViewInstaller::BackLayer) |
+                                                 Camera::LayerBit(BattleViewInstaller::FrontLayer) |
+                                                 Camera::LayerBit(BattleViewInstaller::BlackScreenLayer) |
+                                                 Camera::LayerBit(BattleViewInstaller::FixLayer)));
+    inGame->GameObject().AddComponent<InGameResolutionCamera>();
+    Camera* ui = MakeCamera("UICamera", shake, 2.0f, 0u);
+
+    for (const auto& [name, layer, depth] : {std::tuple{"BackgroundCamera_Back", BattleViewInstaller::BackLayer, -3.0f},
+                                             std::tuple{"BackgroundCamera_Front", BattleViewInstaller::FrontLayer, -2.0f}})
+    {
+        Camera* camera = MakeCamera(name, shake, depth, Camera::LayerBit(layer));
+        camera->GameObject().AddComponent<InGameResolutionCamera>();
+        rig.layerCameras.emplace_back(camera);
+    }
+    Camera* dim = MakeCamera("BlackScreenCamera", shake, -1.0f, Camera::LayerBit(BattleViewInstaller::BlackScreenLayer));
+    GameObject* black = GameObject::Create("BlackScreen", &dim->GameObject());
+    black->SetLayer(BattleViewInstaller::BlackScreenLayer);
+    auto* sprite = black->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(BattleBackgroundTemplates::WhiteArt);
+    sprite->SetSize({64.0f, 36.0f}); // wider than any zoom-out shows
+    sprite->SetColor(engine::Color::Clear());
+    black->SetActive(false);
+    Build<BattleBlackScreenController>("BattleBlackScreenController", root,
+                                       [sprite](BattleBlackScreenController& c, GameObject&) { c.BlackScreen = sprite; });
+
+    Build<BattleCameraController>("BattleCameraController", root,
+                                  [inGame, ui, move, shake](BattleCameraController& c, GameObject&) {
+                                      c.InGameCamera = inGame;
+                                      c.UICamera = ui;
+                                      c.MoveTranform = move;
+                                      c.ShakeTranform = shake;
+                                  });
+    Camera* fixed = MakeCamera("BattleFixCamera", root, 1.0f, Camera::LayerBit(BattleViewInstaller::FixLayer));
+    fixed->GameObject().AddComponent<BattleFixCamera>();
+    return rig;
+}
+
+/// The background rows, one layer node per camera, and the units' shadows.
+void Background(GameObject* root, const CameraRig& rig)
+{
+    Build<BattleStageBackgroundLayerController>(
+        "BattleStageBackgroundLayerController", root, [&rig](BattleStageBackgroundLayerController& c, GameObject& o) {
+            for (const auto& [name, layer] :
+                 {std::pair{BattleViewInstaller::BackLayerName, BattleViewInstaller::BackLayer},
+                  std::pair{BattleViewInstaller::FrontLayerName, BattleViewInstaller::FrontLayer}})
+            {
+                GameObject* node = GameObject::Create(name, &o);
+                node->SetLayer(layer);
+                c.LayerList.emplace_back(node);
+            }
+            c.ParallaxCameraList = rig.layerCameras;
+        });
+    Build<BattleShadowController>("BattleShadowController", root, [](BattleShadowController& c, GameObject&) {
+        c.ShadowObject = BattleBackgroundTemplates::Shadow;
+    });
+}
+
 } // namespace
 
 void BattleViewInstaller::AddUnitComponents(GameObject& root, bool subModel)
 {
+    root.AddComponent<BattleObjectAlphaByBlackScreen>();
     if (!subModel)
         root.AddComponent<BattleCharacterSoundController>();
 }
 
 void BattleViewInstaller::Install()
 {
-    BattleUnitTemplates::SetHook("view", AddUnitComponents);
+    BattleBackgroundTemplates::Register();
+    BattleUnitTemplates::SetComponentHook("view", &BattleViewInstaller::AddUnitComponents);
     // The options hand their cut-in choice to the skip manager.
     ProduceSkipHook::Install([](Data_Option::Value_Produce produce) { CelAniSkipManager::Instance().Set(produce); });
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
+        Background(root, Cameras(parts, root));
         const Hud hud = TurnHud(root);
         switch (parts.Scene)
         {

@@ -10,14 +10,28 @@ class GameObject;
 /// battle direction with the finish banner and the opening banner, and the turn and phase HUD
 /// (phase counter, turn indicators, damage and loot counters, speaker mark), the cut-in
 /// player and the condition sounds. The direction's
-/// animations are the content's skeleton data `DirectionSkeleton`.
+/// animations are the content's skeleton data `DirectionSkeleton`. Every scene also gets the
+/// battle camera rig (zoom, moves, shakes, the fixed camera and the screen fit), the black
+/// screen, the scrolling background with one camera per layer, and the units' shadows.
+///
+/// Render layers: `BackLayer` and `FrontLayer` the background rows, `BlackScreenLayer` the
+/// black screen, each drawn by a camera of its own below the in-game camera, which draws the
+/// rest; `FixLayer` is drawn by the fixed camera above it.
 class BattleViewInstaller
 {
 public:
     static constexpr const char* DirectionSkeleton = "UISkeletons/fx_ui_battle_direction_SkeletonData";
+    /// The background's layer nodes, by the layer names of the background list.
+    static constexpr const char* BackLayerName = "Back";
+    static constexpr const char* FrontLayerName = "Front";
+    static constexpr int BackLayer = 8;
+    static constexpr int FrontLayer = 9;
+    static constexpr int BlackScreenLayer = 10;
+    static constexpr int FixLayer = 31;
 
+    /// Also hooks the presentation's components into every unit (AddUnitComponents).
     static void Install();
-    /// The presentation's components of every unit's root (the skill sounds); `Install` sets
-    /// it as the unit templates' "view" hook.
+    /// The presentation's components of every unit (and companion figure): the black screen's
+    /// fader, and on units the skill sounds.
     static void AddUnitComponents(engine::GameObject& root, bool subModel);
 };

@@ -440,7 +440,8 @@ ResourceLoad::SpritePtr ResourceLoad::GetUIResourceImage(std::string_view name)
 
 ResourceLoad::ObjectPtr ResourceLoad::GetBackground(std::string_view name)
 {
-    return name.empty() ? nullptr : BuiltInObject(Join({"Backgrounds/", name}));
+    // Piece names come from the downloaded background list: checked like template names.
+    return name.empty() ? nullptr : UITemplate("Backgrounds/", name);
 }
 
 ResourceLoad::ObjectPtr ResourceLoad::GetLobbyBackground(std::string_view name)

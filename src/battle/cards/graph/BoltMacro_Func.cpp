@@ -512,7 +512,7 @@ void BoltMacro_Func::ClosePauses()
 
 void BoltMacro_Func::EndBolt()
 {
-    // FIXME: the camera restore (0.2 s, linear) joins here with the camera operations.
+    ZoomRestore_Camera(0.0f, SkillEnd_CamreaRestoreDuration, engine::tween::Ease::Linear);
     SendMessage(MessageID::Call_Battle_CameraShake_Stop);
     _orderModifyList.clear();
     if (BoltMacro_Listener* listener = _boltMacroListener.Get())
@@ -574,4 +574,5 @@ void BoltMacro_Func::RegisterOperations(engine::graph::OperationRegistry& regist
     registry.Method("EndBolt", &F::EndBolt, {});
     registry.Method("EndTurn", &F::EndTurn, {});
     registry.Method("EndTeamTurn", &F::EndTeamTurn, {});
+    RegisterPresentationOperations(registry);
 }

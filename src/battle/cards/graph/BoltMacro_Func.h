@@ -9,6 +9,7 @@
 
 #include "battle/cards/graph/BoltMacro_Data.h"
 #include "battle/cards/graph/Type_SkillEditor.h"
+#include "battle/records/Type_Text.h"
 #include "core/MessageListener.h"
 #include "core/Type_Affiliation.h"
 #include "core/Type_Attack.h"
@@ -22,6 +23,7 @@ class BattleCharacterController;
 class BattleCharacterSkillController;
 class BoltMacro_Listener;
 class Data_Card;
+class Msg_BattleCameraZoom;
 class UIBattleCardSlot_Valkyrie;
 class UISkillCard;
 
@@ -114,6 +116,29 @@ public:
     void Play_CelAnimation(std::string animationName);
     bool IsCelAnimationSkip() const;
 
+    // Presentation: camera, black screen and texts (the staging's requests) ------------------
+    void Shake_Camera(Type_SkillEditor_CameraShakeType shakeType, int32_t pxRange, int32_t strength, float delay,
+                      float duration, int32_t count, engine::tween::Ease ease);
+    void ShakeTween_Camera(float duration, float strength, int32_t vibrato, float randomness);
+    BoltMacro_Data_Target::Ptr MoveX_Target_Camera(BoltMacro_Data_Target::Ptr target, float delay, float duration,
+                                                   engine::tween::Ease ease);
+    BoltMacro_Data_Target::Ptr ZoomIn_Camera(BoltMacro_Data_Target::Ptr target, float rate, float x, float y,
+                                             float delay, float duration, engine::tween::Ease ease);
+    /// At a formation slot; this form takes the duration before the delay.
+    void ZoomIn_Camera(Type_SkillEditor_Target targetType, float rate, int32_t slotX, int32_t slotY, float duration,
+                       float delay, engine::tween::Ease ease);
+    BoltMacro_Data_Target::Ptr ZoomOut_Camera(BoltMacro_Data_Target::Ptr target, float rate, float x, float y,
+                                              float delay, float duration, engine::tween::Ease ease);
+    void ZoomRestore_Camera(float delay, float duration, engine::tween::Ease ease);
+    /// `rate` in percent.
+    void FadeInOutBlackScreen(float rate, float duration);
+    /// `rate` as a fraction. Keeps the own unit and the living units of `excludeList` (and of
+    /// every show since the last hide) in front of the black screen.
+    void Show_BlackScreen(BoltMacro_Data_Target::Ptr excludeList, float rate, float duration);
+    void Hide_BlackScreen(float duration);
+    BoltMacro_Data_Target::Ptr ShowConditionText(std::string stringKey, BoltMacro_Data_Target::Ptr target,
+                                                 Type_Text textType);
+
     BattleCharacter* Character() const { return _character.Get(); }
     BattleCharacterSkillController* CharacterSkillController() const { return _characterSkillController.Get(); }
     BattleCharacterController* CharacterControllerOf() const { return _characterController; }
@@ -128,6 +153,9 @@ public:
     static void RegisterOperations(engine::graph::OperationRegistry& registry);
     /// Registers the sound and cut-in operations.
     static void RegisterSoundAndCutInOperations(engine::graph::OperationRegistry& registry);
+
+    /// Registers the presentation operations (camera, black screen, texts).
+    static void RegisterPresentationOperations(engine::graph::OperationRegistry& registry);
 
 protected:
     void AddMessageListener() override;
@@ -157,6 +185,8 @@ private:
                             float pxPerSecond, engine::tween::Ease moveEase, BattleCharacter* toTarget,
                             float distanceFromTarget, engine::Vector3 slotPos);
     std::string NextMoveKey(const char* prefix);
+    BoltMacro_Data_Target::Ptr ZoomAtTargets(BoltMacro_Data_Target::Ptr target, int32_t zoomType, float rate, float x,
+                                             float y, float delay, float duration, engine::tween::Ease ease);
     void ClosePauses();
     /// The end of a cut-in: the own one marks the own heroine's video as seen.
     void OnCelAnimationEnd(const engine::Payload& data);

@@ -12,6 +12,13 @@
     X(Target_Enemy, 2)
 GC_ENUM(Type_SkillEditor_Target, GC_LIST_Type_SkillEditor_Target);
 
+/// The camera shakes of the staging; the numbers of `Msg_BattleCameraShake::Shake`.
+#define GC_LIST_Type_SkillEditor_CameraShakeType(X) \
+    X(CameraShakeType_Height, 0) \
+    X(CameraShakeType_Side, 1) \
+    X(CameraShakeType_All, 2)
+GC_ENUM(Type_SkillEditor_CameraShakeType, GC_LIST_Type_SkillEditor_CameraShakeType);
+
 /// Names of the unit's skeletal animations, played by the value's name.
 #define GC_LIST_Type_SkillEditor_SDAnimation(X) \
     X(Idle, 0) X(Stand, 1) X(Run, 2) X(Condition, 3) X(Dash_1, 4) X(Dash_2, 5) X(Dash_Back_1, 6) \

@@ -1,0 +1,103 @@
+// The presentation's installer: a stage scene gets the camera rig over the scene's camera, the
+// fixed camera, the black screen and the background rows, each drawn by its own camera.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battle/BattleScenes.h"
+#include "battle/BattleUnitTemplates.h"
+#include "battle/records/Msg_BattleFX.h"
+#include "battle/records/Msg_BattleStageReady.h"
+#include "battle/testing/BattleTestSupport.h"
+#include "battle/view/BattleViewInstaller.h"
+#include "battle/view/background/BattleStageBackgroundLayer.h"
+#include "battle/view/background/BattleStageBackgroundLayerController.h"
+#include "battle/view/camera/BattleCameraController.h"
+#include "boot/resources/ResourceLoad.h"
+#include "core/SceneName.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/testing/MemoryAssetBundle.h"
+#include "model/Data_Stage.h"
+
+namespace
+{
+
+using namespace battle_testing;
+using ID = MessageID;
+
+class BattleViewInstallerTest : public BattleTest
+{
+protected:
+    BattleViewInstallerTest()
+    {
+        ResourceLoad::SetDataBundle(std::make_shared<engine::testing::MemoryAssetBundle>(
+            std::map<std::string, std::string, std::less<>>{
+                {"BackgroundList", R"({"ResourceList": [
+                   {"StageName": "map_world1", "LayerName": "Back", "ResourceList": ["bg_field_back_01"]},
+                   {"StageName": "map_world1", "LayerName": "Front", "ResourceList": ["bg_field_front_01"]}]})"}}));
+        BattleScenes::Register(*engine);
+        BattleViewInstaller::Install();
+        engine->LoadScene(EnumToString(SceneName::BattleStageScene), false);
+        RunFrames(1);
+    }
+    ~BattleViewInstallerTest() override
+    {
+        BattleScenes::ClearInstallers();
+        BattleUnitTemplates::ClearComponentHooks();
+        ResourceLoad::SetDataBundle(nullptr);
+    }
+
+    static engine::GameObject* Find(const char* name)
+    {
+        for (engine::GameObject* root : engine::Engine::Current()->ActiveScene()->Roots())
+            if (engine::GameObject* found = root->Name() == name ? root : root->FindInChildren(name))
+                return found;
+        return nullptr;
+    }
+};
+
+TEST_F(BattleViewInstallerTest, TheSceneCameraRidesTheRigAndEachRowHasItsOwnCamera)
+{
+    engine::GameObject* shake = Find("CameraShake");
+    ASSERT_NE(shake, nullptr);
+    engine::GameObject* main = Find("Main Camera");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->Parent(), shake);
+    auto* inGame = main->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(inGame->OrthographicSize(), 3.6f);
+    EXPECT_FALSE(inGame->Sees(BattleViewInstaller::BackLayer));
+    EXPECT_FALSE(inGame->Sees(BattleViewInstaller::BlackScreenLayer));
+    EXPECT_TRUE(inGame->Sees(16)); // the units
+    const auto* controller = Find("BattleCameraController")->GetComponent<BattleCameraController>();
+    EXPECT_EQ(controller->InGameCamera.Get(), inGame);
+    EXPECT_EQ(controller->ShakeTranform.Get(), shake);
+    EXPECT_FLOAT_EQ(controller->OriginOrthographicSize(), 3.6f);
+
+    auto ready = std::make_shared<Msg_BattleStageReady>();
+    ready->StageData = std::make_shared<Data_Stage>();
+    ready->StageData->MapName = "map_world1";
+    Send(ID::Call_Battle_Stage_Ready, engine::Payload(ready));
+    const auto* background =
+        Find("BattleStageBackgroundLayerController")->GetComponent<BattleStageBackgroundLayerController>();
+    for (size_t layer : {0u, 1u})
+    {
+        const auto pieces = background->Pieces(layer);
+        ASSERT_FALSE(pieces.empty()) << layer;
+        const int drawn = pieces.front()->GameObject().GetChild(0)->Layer();
+        EXPECT_EQ(drawn, layer == 0 ? BattleViewInstaller::BackLayer : BattleViewInstaller::FrontLayer);
+        EXPECT_TRUE(background->ParallaxCameraList[layer]->Sees(drawn));
+        EXPECT_FALSE(background->ParallaxCameraList[1 - layer]->Sees(drawn));
+    }
+
+    auto fade = std::make_shared<Msg_BattleBlackScreen>();
+    fade->Rate = 0.5f;
+    Send(ID::Call_Battle_BlackScreenFadeInOut, engine::Payload(fade));
+    EXPECT_TRUE(Find("BlackScreen")->ActiveSelf());
+}
+
+} // namespace
