@@ -114,6 +114,7 @@ void RegisterCardGraphOperations(OperationRegistry& registry)
     RegisterTargetList(registry);
     RegisterAI(registry);
     BoltMacro_Func::RegisterOperations(registry);
+    BoltMacro_Func::RegisterFxOperations(registry);
     BoltMacro_Func_Skill::RegisterOperations(registry);
     registry.Method("CallbackValue", &BoltMacro_GetSkillValue::CallbackValue, {"value"});
 }
