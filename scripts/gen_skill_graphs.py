@@ -151,6 +151,38 @@ def pvp_graph():
              outputs={"group": "g"})]}}
 
 
+# ---- Ranged skills: the first skill of these heroines shoots its hit as a projectile ----
+RANGED_SKILLS = {"brielle_skill_1": "projectile_arrow", "esme_skill_1": "projectile_laser"}
+
+
+def projectile_graph(projectile):
+    def make(values):
+        damage_rate, _ = rate(values)
+        steps = target_steps() + [
+            call("Play_SDAnimation", "Skill_1"), {"wait": {"seconds": 0.2}},
+            call("Get_TargetData_Me", result="me"),
+            call("GetStat", L("me"), "StatType_Current", "Attribution_Attack", result="attack"),
+            call("Multiply", L("attack"), damage_rate, result="scaled"),
+            call("Divide", L("scaled"), 10000, result="value"),
+            call("GetDamageInfo", L("list"), "AttackType_Phsical", L("value"),
+                 outputs={"resultDamage": "damage", "critical": "crit"}),
+            # From the shooting bone to the target's body at 1200 px/s, linear (ease 1).
+            call("Damage_Projectile_Target", L("list"), "AttackType_Phsical", L("damage"), L("crit"),
+                 "Projectile_Pos_1", projectile, 1200, 0.2, 1, "Fix_Body", 0,
+                 outputs={"moveDuration": "flight"}),
+            {"wait": {"seconds": L("flight")}},
+            call("Play_FX", L("list"), 0, 0, "fx_common_hit_normal", "Fix_Body"),
+            call("CheckDead", L("list"), outputs={"dead": "dead"}),
+        ]
+        return skill_start(steps + ending())
+    return make
+
+
+def ranged_shape(name, make):
+    """The projectile form of a ranged skill's graph, the given form for the others."""
+    return projectile_graph(RANGED_SKILLS[name]) if name in RANGED_SKILLS else make
+
+
 def write(folder, name, events, comment):
     path = os.path.join(GRAPHS, folder, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -175,6 +207,7 @@ def main():
             written.add(name)
             if kind in shapes:
                 comment, make = shapes[kind]
+                make = ranged_shape(name, make)
                 write("5_SkillMacro", name, make(name in valued), "Skill: " + comment + ".")
             elif kind == "2":
                 write("5_SkillMacro", name, buff_graph(), "Skill: an attack buff on the own side.")

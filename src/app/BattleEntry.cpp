@@ -39,6 +39,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         battle->monsterComponents = [](engine::GameObject& root, bool) {
             root.AddComponent<BattleCharacterAppearDirectionController>();
         };
+        battle->unitComponents = BattleViewInstaller::AddUnitComponents;
     }
 
     // The content's built bundles stand for the downloaded ones: the entrance graphs come

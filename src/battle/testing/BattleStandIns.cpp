@@ -275,11 +275,14 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook monsterComponents)
+void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook monsterComponents,
+                           BattleUnitTemplates::ComponentHook unitComponents)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
-    BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
+    BattleUnitTemplates::Register([unitComponents](engine::GameObject& root, bool subModel) {
+        if (unitComponents)
+            unitComponents(root, subModel);
         if (!subModel)
             root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
     }, std::move(monsterComponents));

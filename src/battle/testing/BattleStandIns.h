@@ -124,5 +124,7 @@ protected:
 /// Sets the stand-ins' installer of the battle scenes and the units' hook (the scripted skill
 /// host, blowing with the caster's attack). Without `presentation` the loading screen, the
 /// monsters' entrance and the screen fades are left to the presentation's own installer; the
-/// story viewer's stand-in stays. `monsterComponents` adds components to every monster unit.
-void InstallBattleStandIns(bool presentation = true, BattleUnitTemplates::ComponentHook monsterComponents = {});
+/// story viewer's stand-in stays. `monsterComponents` adds components to every monster unit,
+/// `unitComponents` to every unit (the presentation's per-unit pieces).
+void InstallBattleStandIns(bool presentation = true, BattleUnitTemplates::ComponentHook monsterComponents = {},
+                           BattleUnitTemplates::ComponentHook unitComponents = {});

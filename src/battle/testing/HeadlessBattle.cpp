@@ -366,7 +366,7 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     LogManager::SetEcho([&digest](std::string_view line) { digest.AddLogLine(line); });
 
     BattleScenes::Register(engine);
-    InstallBattleStandIns(!options.installPresentation, options.monsterComponents);
+    InstallBattleStandIns(!options.installPresentation, options.monsterComponents, options.unitComponents);
     if (options.installPresentation)
         options.installPresentation();
     BattleRunWatcher* watcher = nullptr;

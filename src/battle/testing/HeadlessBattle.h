@@ -62,6 +62,8 @@ public:
         std::function<void()> installPresentation;
         /// Components of every monster unit (the entrance staging), with the presentation.
         BattleUnitTemplates::ComponentHook monsterComponents;
+        /// Components of every unit (the presentation's per-unit pieces).
+        BattleUnitTemplates::ComponentHook unitComponents;
     };
 
     struct Result

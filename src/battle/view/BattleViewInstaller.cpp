@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "battle/BattleScenes.h"
+#include "battle/view/fx/BattleCharacterCharacterFx.h"
+#include "battle/view/fx/BattleCharacterConditionFxController.h"
+#include "battle/view/fx/BattleEffectController.h"
+#include "battle/view/fx/BattleProjectilController.h"
+#include "battle/view/fx/BattleResourceController.h"
+#include "battle/view/fx/FxTemplates.h"
+#include "core/game/ObjectSpawnPool.h"
 #include "battle/view/hud/UIBattleMegaphone.h"
 #include "battle/view/hud/UIBattlePhaseInfo.h"
 #include "battle/view/hud/UIBattlePvPDirection.h"
@@ -168,12 +175,33 @@ void Banners(GameObject* root)
     });
 }
 
+/// The effect player, the projectile launcher (each with its pool) and the icon warm-up.
+void Effects(GameObject* root)
+{
+    GameObject* effects = GameObject::Create("BattleEffectController", root);
+    effects->AddComponent<ObjectSpawnPool>();
+    effects->AddComponent<BattleEffectController>();
+    GameObject* projectiles = GameObject::Create("BattleProjectilController", root);
+    projectiles->AddComponent<ObjectSpawnPool>();
+    projectiles->AddComponent<BattleProjectilController>();
+    GameObject::Create("BattleResourceController", root)->AddComponent<BattleResourceController>();
+}
+
 } // namespace
+
+void BattleViewInstaller::AddUnitComponents(engine::GameObject& root, bool subModel)
+{
+    root.AddComponent<BattleCharacterCharacterFx>();
+    if (!subModel)
+        root.AddComponent<BattleCharacterConditionFxController>();
+}
 
 void BattleViewInstaller::Install()
 {
+    FxTemplates::Register();
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
+        Effects(root);
         const Hud hud = TurnHud(root);
         switch (parts.Scene)
         {
