@@ -14,7 +14,6 @@
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/view/fx/BattleEffectController.h"
 #include "battle/view/fx/Fx_Base.h"
-#include "core/LogManager.h"
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -267,7 +266,7 @@ BattleCharacterCharacterFx::PlayPtr BattleCharacterCharacterFx::PlayFx(const std
     const std::string unitName = unit->GameObject().Name();
     if (row.FxName.empty())
     {
-        LogManager::LogWarning(fmt::format("FX 없음:<color=#00FF00>{}/{}/{}</color>", unitName, trackNumber, row.ID));
+        engine::Log::Warning(fmt::format("FX 없음:<color=#00FF00>{}/{}/{}</color>", unitName, trackNumber, row.ID));
         return nullptr;
     }
     BattleEffectController* controller = _effectController.Get();
@@ -290,7 +289,7 @@ BattleCharacterCharacterFx::PlayPtr BattleCharacterCharacterFx::PlayFx(const std
     const bool unitBone = row.LocalType == Local::Bone || row.LocalType == Local::AllBone;
     if (unitBone && !FindBone(row.BoneName, bonePosition, boneRotation, boneScale))
     {
-        LogManager::LogError(fmt::format("캐릭터FX 본 없음:{}/{}/{}", unitName, row.FxName, row.BoneName));
+        engine::Log::Error(fmt::format("캐릭터FX 본 없음:{}/{}/{}", unitName, row.FxName, row.BoneName));
         return nullptr;
     }
     std::string followBone;
@@ -385,7 +384,7 @@ BattleCharacterCharacterFx::PlayPtr BattleCharacterCharacterFx::PlayFx(const std
         }
         if (target == nullptr || target->GetBone(row.BoneName) == nullptr)
         {
-            LogManager::LogError(fmt::format("캐릭터FX 본 없음:{}/{}/{}", unitName, row.FxName, row.BoneName));
+            engine::Log::Error(fmt::format("캐릭터FX 본 없음:{}/{}/{}", unitName, row.FxName, row.BoneName));
             return nullptr;
         }
         msg.Position = target->GetBoneWorldPosition(row.BoneName) + row.Position;
@@ -416,9 +415,9 @@ BattleCharacterCharacterFx::PlayPtr BattleCharacterCharacterFx::PlayFx(const std
     {
         if (row.LocalType == Local::Transform &&
             (row.AttatchType == Attach::Keep_StartPosition || row.AttatchType == Attach::Local))
-            LogManager::LogWarning(fmt::format("캐릭터FX 없음:<color=#ff8000>[{}:{}]</color>", unitName, row.FxName));
+            engine::Log::Warning(fmt::format("캐릭터FX 없음:<color=#ff8000>[{}:{}]</color>", unitName, row.FxName));
         else
-            LogManager::LogWarning(fmt::format("캐릭터FX 없음:<color=#00FF00>{}/{}</color>", unitName, row.FxName));
+            engine::Log::Warning(fmt::format("캐릭터FX 없음:<color=#00FF00>{}/{}</color>", unitName, row.FxName));
         return nullptr;
     }
     if (despawnAfter > 0.0f)

@@ -10,9 +10,9 @@
 #include "battle/CharacterCondition_Base.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
-#include "core/LogManager.h"
 #include "core/MessageManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "model/Data_Skill.h"
 
 namespace
@@ -97,7 +97,7 @@ engine::GameObject* BattleCharacterConditionFxController::GetConditionTransform(
     case RootTransform_Index_Head: parent = _headTransform.Get(); break;
     case RootTransform_Index_Body: parent = _bodyTransform.Get(); break;
     case RootTransform_Index_Root: parent = _rootTransform.Get(); break;
-    default: LogManager::LogError("GetConditionTransform PositionIndex:" + std::to_string(positionIndex)); break;
+    default: engine::Log::Error("GetConditionTransform PositionIndex:" + std::to_string(positionIndex)); break;
     }
     engine::GameObject* anchor = engine::GameObject::Create(fxName, parent);
     _effectPosDic[fxName] = anchor;
@@ -170,7 +170,7 @@ std::optional<std::pair<std::string, int>> BattleCharacterConditionFxController:
         if (ec == std::errc() && ptr == end && begin != end)
             return std::make_pair(reference.substr(0, hash), index);
     }
-    LogManager::LogError("condition effect without an anchor: " + reference);
+    engine::Log::Error("condition effect without an anchor: " + reference);
     return std::nullopt;
 }
 

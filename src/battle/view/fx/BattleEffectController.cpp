@@ -14,6 +14,7 @@
 #include "core/LogManager.h"
 #include "core/game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -89,7 +90,7 @@ Fx_Base* BattleEffectController::PlayFx(const Msg_BattleFX& msgFx)
         fx = pool->Spawn(msgFx.FXName);
     if (fx == nullptr)
     {
-        LogManager::LogWarning("FX없음:<color=#ff8000>[" + msgFx.FXName + "]</color>");
+        engine::Log::Warning("FX없음:<color=#ff8000>[" + msgFx.FXName + "]</color>");
         return nullptr;
     }
     Fx_Base* effect = fx->GetComponent<Fx_Base>();

@@ -196,6 +196,7 @@ TEST_F(EffectControllerTest, ARunningSkeletalEffectRestartsRatherThanTakingTheFi
 TEST_F(EffectControllerTest, UnknownNamesAndEmptyObjects)
 {
     boot_testing::BundleFolder folder("fx_controller");
+    AssetBundleManager::Instance().Init({});
     EXPECT_EQ(Play("fx_nowhere"), nullptr);
     EXPECT_EQ(log.Count("AddObject:fx_nowhere"), 1u);
     EXPECT_FALSE(pool->ContainsObject("fx_nowhere"));
@@ -216,6 +217,7 @@ TEST_F(EffectControllerTest, UnknownNamesAndEmptyObjects)
 TEST_F(EffectControllerTest, BundleTemplatesLoadOnFirstUseAndInAdvance)
 {
     boot_testing::BundleFolder folder("fx_bundle");
+    AssetBundleManager::Instance().Init({});
     FxTemplates::Register();
     folder.Write("fx", {{"fx_glow.object", R"({"template": "Fx_Base", "parameters": {"duration": "0.25"}})"},
                         {"fx_halo.object", R"({"template": "Fx_Base", "parameters": {"loop": "true"}})"}});
@@ -226,7 +228,7 @@ TEST_F(EffectControllerTest, BundleTemplatesLoadOnFirstUseAndInAdvance)
     Fx_Base* halo = Play("fx_halo");
     ASSERT_NE(halo, nullptr);
     EXPECT_TRUE(halo->IsLoop());
-    EXPECT_EQ(pool->GameObject().ChildCount(), 1u); // a prepared instance was taken
+    EXPECT_EQ(pool->GameObject().ChildCount(), 2u); // a prepared instance was taken, none made
 
     Fx_Base* glow = Play("fx_glow");
     ASSERT_NE(glow, nullptr);

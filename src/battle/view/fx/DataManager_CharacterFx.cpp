@@ -8,7 +8,7 @@
 #include <fmt/ranges.h>
 
 #include "boot/resources/ResourceLoad.h"
-#include "core/LogManager.h"
+#include "engine/Log.h"
 
 namespace
 {
@@ -142,7 +142,7 @@ void DataManager_CharacterFx::Load(std::string_view fileName, std::string_view d
         entry->FxInfoList.push_back(parsed->second);
     }
     if (!skipped.empty())
-        LogManager::LogError(fmt::format("CharacterFx {}: rows {} skipped (fewer than {} fields or a field that is "
+        engine::Log::Error(fmt::format("CharacterFx {}: rows {} skipped (fewer than {} fields or a field that is "
                                          "no number)",
                                          fileName, fmt::join(skipped, ", "), MinFieldCount));
 }

@@ -98,6 +98,7 @@ TEST_F(CharacterFxDataTest, TheSaveTextWritesEighteenFieldsAndReadsBack)
 TEST_F(CharacterFxDataTest, InitReadsTheBundleOnceAndReloadReadsItAgain)
 {
     boot_testing::BundleFolder folder("character_fx");
+    AssetBundleManager::Instance().Init({});
     folder.Write("data", {{"fx/hero.txt", "Skill_1,0,1,fx_a,0,0,,0,0,0,0,0,0,1,1,1\n"},
                           {"other/hero.txt", "Skill_9,0,1,fx_z,0,0,,0,0,0,0,0,0,1,1,1\n"}});
     store.Init();

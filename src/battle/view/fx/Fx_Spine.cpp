@@ -1,7 +1,7 @@
 #include "battle/view/fx/Fx_Spine.h"
 
-#include "core/LogManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -19,7 +19,7 @@ void Fx_Spine::PlayImpl()
     const auto& data = skeleton != nullptr ? skeleton->SkeletonDataAsset() : nullptr;
     if (state == nullptr || data == nullptr || data->Animations().empty())
     {
-        LogManager::LogError("Animation not found!! : " + GameObject().Name());
+        engine::Log::Error("Animation not found!! : " + GameObject().Name());
         if (_currentTrack)
             _currentTrack->SetTrackTime(0.0f);
         return;
