@@ -198,7 +198,7 @@ TEST_F(ProjectileTest, ALaserGrowsToItsTargetAtItsAngle)
     RunFrames(35);
     EXPECT_NEAR(beam->Transform().LocalScale().x, std::sqrt(18.0f), 1e-3f);
     EXPECT_EQ(monster->CurrentHp(), 440);
-    EXPECT_EQ(beam->Find("CollisionFx")->Transform().Position().x, -3.0f);
+    EXPECT_NEAR(beam->Find("CollisionFx")->Transform().Position().x, -3.0f, 1e-4f);
     ASSERT_NE(LastHit(), nullptr);
     EXPECT_TRUE(LastHit()->Hit);
 }
