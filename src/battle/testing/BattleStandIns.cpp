@@ -280,11 +280,18 @@ void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
+    constexpr const char* StandInHitFx = "fx_common_hit_normal";
     BattleUnitTemplates::Register([unitComponents](engine::GameObject& root, bool subModel) {
         if (unitComponents)
             unitComponents(root, subModel);
         if (!subModel)
-            root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
+        {
+            auto* host = root.AddComponent<ScriptedSkillHost>();
+            host->UnscriptedBlowRate = StandInSkillRate;
+            // With the presentation's effects on the units, the blows show the content's hit.
+            if (unitComponents)
+                host->HitFxName = StandInHitFx;
+        }
     }, std::move(monsterComponents));
     BattleScenes::SetInstaller("standins", [presentation](BattleSceneParts& parts) {
         // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
