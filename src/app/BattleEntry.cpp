@@ -11,6 +11,7 @@
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"
+#include "battle/view/fx/DataManager_CharacterFx.h"
 #include "engine/GameObject.h"
 #include "core/LogManager.h"
 #include "core/game/TextManager.h"
@@ -46,6 +47,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     // from the graph bundle.
     ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
     AssetBundleManager::Instance().Init({});
+    DataManager_CharacterFx::Instance().Init();
 
     // Only the result line goes to stdout.
     LogManager::SetEcho(nullptr);

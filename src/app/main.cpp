@@ -24,6 +24,7 @@
 #include "app/FirstScene.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
+#include "battle/view/fx/DataManager_CharacterFx.h"
 #include "boot/download/UIContentsDownloadButtons.h"
 #include "core/game/AudioController.h"
 #include "boot/resources/ResourceLoad.h"
@@ -229,6 +230,8 @@ void ConfigureNetwork(const ClientConfig& config)
     settings.totalTimeoutSeconds = config.totalTimeoutSeconds;
     NetworkController::Configure(std::move(settings));
     ContentServer::Configure({config.contentRoot, config.caFile});
+    // The content download reads the units' effect timing data when it moves on to the title.
+    ContentServer::SetHooks({.InitStory = {}, .InitCharacterFx = [] { DataManager_CharacterFx::Instance().Init(); }});
 }
 
 // The battery level from SDL's power information; a machine without a battery, or one that

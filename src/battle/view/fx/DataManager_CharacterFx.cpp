@@ -9,6 +9,7 @@
 
 #include "boot/resources/ResourceLoad.h"
 #include "engine/Log.h"
+#include "model/ModelMath.h"
 
 namespace
 {
@@ -16,19 +17,7 @@ using FxInfo = Data_Character_Fx::FxInfo;
 
 std::vector<std::string_view> SplitFields(std::string_view row)
 {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true)
-    {
-        const size_t comma = row.find(',', start);
-        if (comma == std::string_view::npos)
-        {
-            fields.push_back(row.substr(start));
-            break;
-        }
-        fields.push_back(row.substr(start, comma - start));
-        start = comma + 1;
-    }
+    std::vector<std::string_view> fields = ModelMath::Split(row, ',');
     // A carriage return before the line feed, or other trailing white space, ends the last field.
     std::string_view& last = fields.back();
     while (!last.empty() && (last.back() == '\r' || last.back() == ' ' || last.back() == '\t'))
