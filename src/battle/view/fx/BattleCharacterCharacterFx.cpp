@@ -15,6 +15,7 @@
 #include "battle/view/fx/BattleEffectController.h"
 #include "battle/view/fx/Fx_Base.h"
 #include "core/game/GameUtil.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -502,8 +503,11 @@ void BattleCharacterCharacterFx::OnMessage(MessageID msgID, MessageListener* /*s
             _effectController = *controller;
         break;
     case MessageID::Response_Battle_FixCamera:
-        if (const auto camera = data.As<engine::Ref<engine::GameObject>>())
-            _fixCamera = *camera;
+        // The camera's node, or the camera itself.
+        if (const auto node = data.As<engine::Ref<engine::GameObject>>())
+            _fixCamera = *node;
+        else if (const auto camera = data.As<engine::Ref<engine::Camera>>(); camera && *camera)
+            _fixCamera = &(*camera)->GameObject();
         break;
     case MessageID::Call_Battle_SetCharacterContitionFx:
         if (const auto link = data.As<Msg_BattleCharacterConditionFx>(); link && unit && link->Target.Get() == unit)

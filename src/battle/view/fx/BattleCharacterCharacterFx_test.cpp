@@ -25,7 +25,9 @@ constexpr std::string_view HeroRows = "AlwaysTrack,2,1,loop_always,0,1,root,0,0,
                                       "Skill_1_grade2,0,1,fx_grade2,0,1,Fix_Body,0,0,0,0,0,0,1,1,1\n"
                                       "Mirror,0,1,fx_mirror,0,2,Fix_Body,0.5,0,0,0,0,0,1,1,1,2\n"
                                       "Cond,1,1,loop_cond,0,0,,0,0,0,0,0,0,1,1,1,1\n"
-                                      "Missing,0,1,fx_once,0,1,Tail_Tip,0,0,0,0,0,0,1,1,1\n";
+                                      "Missing,0,1,fx_once,0,1,Tail_Tip,0,0,0,0,0,0,1,1,1\n"
+                                      "Cam,0,1,fx_cam,0,0,,0,0,0,0,0,0,1,1,1,3\n"
+                                      "Area,0,1,fx_area,0,5,,0.5,0,0,0,0,0,1,1,1\n";
 
 class CharacterFxTest : public fx_testing::FxUnitTest
 {
@@ -35,7 +37,7 @@ protected:
         DataManager_CharacterFx::Instance().Clear();
         DataManager_CharacterFx::Instance().Load("sd_ally_hero_normal", HeroRows);
         for (const char* name : {"loop_always", "loop_aura", "loop_gone", "fx_once", "fx_late", "fx_skill",
-                                 "fx_grade2", "fx_mirror", "loop_cond"})
+                                 "fx_grade2", "fx_mirror", "loop_cond", "fx_cam", "fx_area"})
             Effect(name);
         hero = Heroine();
         fx = hero->GetComponent<BattleCharacterCharacterFx>();
@@ -156,6 +158,29 @@ TEST_F(CharacterFxTest, ConditionEffectsShowOnceAndAnAwakeningKeepsOnlyTracksOne
     Announce(ID::Event_Battle_ConditionUnapplied, condition);
     RunFrames(1);
     EXPECT_EQ(Shown("loop_cond").size(), 0u);
+}
+
+TEST_F(CharacterFxTest, CameraRowsFollowTheFixedCameraAndAreaRowsSitOnTheOtherSide)
+{
+    GameObject* camera = GameObject::Create("FixCamera");
+    MessageManager::SendMessageImmediate(ID::Response_Battle_FixCamera,
+                                         engine::Payload(std::make_shared<engine::Ref<GameObject>>(camera)));
+    fx->ReadyCharacterFx(0, 0, "Cam");
+    RunFrames(1);
+    GameObject* cam = Shown("fx_cam").at(0);
+    EXPECT_EQ(cam->Layer(), BattleCharacterCharacterFx::UICameraLayer);
+    EXPECT_EQ(cam->Parent()->Name(), "fx_cam_uicamera");
+    camera->Transform().SetLocalPosition({2.0f, 3.0f, -10.0f});
+    RunFrames(1);
+    EXPECT_EQ(cam->Transform().Position(), (engine::Vector3{2.0f, 3.0f, -10.0f}));
+
+    // The enemy area of an unmirrored unit: its centre cell mirrored, the row's offset kept.
+    const engine::Vector3 centre = fx->GetSlotPos(false, 5, 5);
+    fx->ReadyCharacterFx(0, 0, "Area");
+    RunFrames(1);
+    GameObject* area = Shown("fx_area").at(0);
+    EXPECT_NEAR(area->Transform().Position().x, centre.x + 0.5f, 1e-4f);
+    EXPECT_GT(area->Transform().LocalScale().x, 0.0f);
 }
 
 } // namespace
