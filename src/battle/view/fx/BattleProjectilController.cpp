@@ -34,7 +34,11 @@ void BattleProjectilController::OnMessage(MessageID msgID, MessageListener* /*se
         return;
     BattleProjectil* projectile = object->GetComponentInChildren<BattleProjectil>(true);
     if (projectile == nullptr)
+    {
+        // Not a projectile: nothing flies, and the instance is not left handed out.
+        pool->Despawn(object);
         return;
+    }
     if (&projectile->GameObject() != object)
         projectile->PoolObject = object;
     projectile->Set(shot->ProjectileData, pool);
