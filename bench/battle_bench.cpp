@@ -5,8 +5,9 @@
 //   - BM_StageBattle102: one whole battle per iteration, seed 7; "frames" is its length and
 //     "frames_per_second" the battle frames stepped per second of the run;
 //   - BM_EmptyBattleSceneFrames: the same number of frames of the empty scene;
-//   - BM_StageBattle106Presented: stage 106 (three phases, a main boss) with the presentation
-//     (loading screen, direction, turn HUD, entrance stagings) in place of its stand-ins, and
+//   - BM_StageBattle106Presented: stage 106 (three phases, a main boss) as the client's battle
+//     entry fights it, on the real cards (hands, sequencer, AI and skill graphs, entrance
+//     stagings) and presentation (loading screen, direction, turn HUD), and
 //     BM_EmptyEngineFrames beside it: as many frames of an engine with no scene at all.
 // The ratio of the two times is what a battle's units, turns, conditions and log add to a frame.
 
@@ -20,10 +21,14 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleScenes.h"
-#include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
+#include "battle/cards/BattleCardsInstaller.h"
+#include "battle/cards/CardTemplates.h"
+#include "battle/cards/graph/CardGraphOperations.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "engine/GameObject.h"
 #include "battle/testing/HeadlessBattle.h"
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
 #include "core/SceneName.h"
@@ -31,6 +36,8 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "engine/graph/FreeOperations.h"
+#include "engine/graph/OperationRegistry.h"
 #include "tables/Table_Manager.h"
 
 namespace
@@ -60,6 +67,17 @@ void Prepare(engine::Engine&)
     Table_Manager::Instance().Init(true);
 }
 
+/// As the client's entry does for the real cards: their templates and graph operations, and the
+/// graphs from the content's built bundles.
+void PrepareCards()
+{
+    ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
+    AssetBundleManager::Instance().Init({});
+    RegisterCardTemplates();
+    engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
+    RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+}
+
 /// Whole battles, one per iteration; returns the battle's length in frames.
 int64_t RunBattles(benchmark::State& state, const HeadlessBattle::Options& options)
 {
@@ -74,6 +92,8 @@ int64_t RunBattles(benchmark::State& state, const HeadlessBattle::Options& optio
         state.PauseTiming();
         auto engine = std::make_unique<engine::Engine>();
         Prepare(*engine);
+        if (options.installCards)
+            PrepareCards();
         state.ResumeTiming();
         const HeadlessBattle::Result result = HeadlessBattle::Run(*engine, options);
         state.PauseTiming();
@@ -134,10 +154,8 @@ void BM_StageBattle106Presented(benchmark::State& state)
     HeadlessBattle::Options options;
     options.id = 106;
     options.seed = 7;
+    options.installCards = BattleCardsInstaller::Install;
     options.installPresentation = BattleViewInstaller::Install;
-    options.monsterComponents = [](engine::GameObject& root, bool) {
-        root.AddComponent<BattleCharacterAppearDirectionController>();
-    };
     g_presentedFrames = RunBattles(state, options);
 }
 BENCHMARK(BM_StageBattle106Presented)->Unit(benchmark::kMillisecond);

@@ -1,14 +1,30 @@
 #!/usr/bin/env python3
-"""Writes the content pack's skill graphs from a few shapes.
+"""Writes the content pack's skill graphs, skill values and skill descriptions from a few shapes.
 
-    scripts/gen_skill_graphs.py            # rewrites content/graphs/5_SkillMacro, .../pvp,
-                                           # 9_PatternDirectionMacro and "3_Direction Data"
+    scripts/gen_skill_graphs.py    # rewrites content/graphs/5_SkillMacro, .../pvp,
+                                   # 9_PatternDirectionMacro, "3_Direction Data",
+                                   # content/tables/Skill_values.csv and the skill descriptions
+                                   # ("skill_expl_<id><rank>", "skill_expl_<id>") of content/texts
 
-Each skill of content/tables/Skill_info.csv gets the graph of its card kind (second column):
-1 a hit on the target on the skeleton's "hit" events, 2 an attack buff on the own side, 3 a
-defence debuff, 4 a heal of the most wounded ally, 5 (awakening) a hit on every enemy and a
-shield on the own side, 6 a passive, 7 a leader skill. Heroine skills read "damage_rate"
-(ten-thousandths) and "hit_count" from the skill value table; monster skills carry theirs.
+Each card skill's graph asset (the macro column of content/tables/Skill_info.csv) has an entry in
+SKILLS below: its shape, the animation it plays, the condition it may inflict and its numbers.
+The shapes: "hit" (one target, a blow on each of the skeleton's "hit" events), "area" (the
+same on every enemy), "awakening" (a dash to the centre, a blow on every enemy at each hit, the
+dash back), "buff", "debuff", "shield", "heal" (every ally or one enemy, at the animation's first
+hit) and "provocation" (an optional blow, then a taunt and a shield on the own unit). The numbers go to Skill_values and
+reach the graph as object variables; the descriptions name them by value number:
+
+    @1@ damage (% of attack, by card rank)  @2@ blows       @3@ condition chance (%)
+    @4@ turns                              @5@ condition value (%, by card rank)
+    @6@ heal (% of attack, by card rank)   @7@ shield (% of attack, by card rank)
+
+Rates are whole numbers in ten-thousandths; "<name>_up" adds per card rank above 1. Passive,
+leader and PvP graphs get no values (the skill host loads values into card skills only), so
+their numbers are literals and their descriptions carry no placeholders.
+
+A graph never waits on an event without a way out: each wait for a "hit" or a dash end starts a
+delay whose "delay_trigger" raises the awaited event, so a skeleton without the event (or a unit
+that cannot dash) still ends the skill.
 """
 import csv
 import json
@@ -16,6 +32,12 @@ import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GRAPHS = os.path.join(ROOT, "content", "graphs")
+TEXTS = os.path.join(ROOT, "content", "texts")
+
+# Seconds a wait for a "hit" event or a dash end holds before it goes on without it.
+HIT_FALLBACK = 1.0
+DASH_FALLBACK = 1.5
+DASH_SPEED = 2400
 
 
 def call(op, *args, result=None, outputs=None):
@@ -29,13 +51,30 @@ def call(op, *args, result=None, outputs=None):
 
 L = lambda name: {"local": name}
 P = lambda name: {"param": name}
+V = lambda name: {"var": name}
+O = lambda name, kind="int": {"object": name, "type": kind}
 
 
 def rate(values):
-    """The skill's rate and hits: object variables for heroines, literals for the others."""
-    if values:
-        return {"object": "damage_rate", "type": "int"}, {"object": "hit_count", "type": "int"}
-    return 10000, 1
+    """The skill's rate and blows, as object variables (the skill value table fills them)."""
+    return O("damage_rate"), O("hit_count")
+
+
+def ranked(name, result):
+    # base + (card rank - 1) * up: the rank of the played card raises the skill's number.
+    return [call("GetSkillInfo", "SkillInfo_ChainCount", result="rank"),
+            call("Subtract", L("rank"), 1, result="steps"),
+            call("Multiply", L("steps"), O(name + "_up"), result="extra"),
+            call("Add", O(name), L("extra"), result=result)]
+
+
+def of_attack(rate_local, result):
+    # The own unit's current attack times a rate in ten-thousandths.
+    return [call("Get_TargetData_Me", result="me"),
+            call("GetStat", L("me"), "StatType_Current", O("damage_stat", "Type_SkillEditor_Attribution"),
+                 result="attack"),
+            call("Multiply", L("attack"), L(rate_local), result="scaled"),
+            call("Divide", L("scaled"), 10000, result=result)]
 
 
 def target_steps():
@@ -43,25 +82,19 @@ def target_steps():
     return [
         call("Equal", P("target"), None, result="none"),
         {"set": {"local": "list"}, "value": P("target")},
-        {"if": L("none"), "then": [call("Get_TargetData", "Target_Enemy", result="enemies"),
+        {"if": L("none"), "then": [call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"),
+                                        result="enemies"),
                                    call("GetTarget", L("enemies"), result="list")]},
     ]
 
 
 def blow_steps(list_local, damage_rate, hits):
-    # One blow per hit of the count on the first unit of the list.
+    # One blow on the first unit of the list with the damage value the skill computed.
     return [
-        call("Get_TargetData_Me", result="me"),
-        call("GetStat", L("me"), "StatType_Current", "Attribution_Attack", result="attack"),
-        call("Multiply", L("attack"), damage_rate, result="scaled"),
-        call("Divide", L("scaled"), 10000, result="value"),
-        {"repeat": hits, "do": [
-            call("GetDamageInfo", L(list_local), "AttackType_Phsical", L("value"),
-                 outputs={"resultDamage": "damage", "critical": "crit"}),
-            call("Damage_Target", L(list_local), L("damage"), hits, L("crit"), "AttackType_Phsical",
-                 "Attackattribution_Active"),
-        ]},
-        call("CheckDead", L(list_local), outputs={"dead": "dead"}),
+        call("GetDamageInfo", L(list_local), O("attack_type", "Type_SkillEditor_AttackType"), V("value"),
+             outputs={"resultDamage": "damage", "critical": "crit"}),
+        call("Damage_Target", L(list_local), L("damage"), hits, L("crit"),
+             O("attack_type", "Type_SkillEditor_AttackType"), "Attackattribution_Active"),
     ]
 
 
@@ -73,55 +106,54 @@ def ending():
     return [{"wait": {"seconds": 0.3}}, call("EndBolt")]
 
 
-def hit_graph(values):
-    damage_rate, hits = rate(values)
-    steps = target_steps() + [call("Play_SDAnimation", "Skill_1"), {"wait": {"seconds": 0.2}}]
-    steps += blow_steps("list", damage_rate, hits) + ending()
-    return skill_start(steps)
+def hit_graph(values, spec):
+    # The blows land on the skeleton's "hit" events; then the target may get the condition.
+    steps = target_steps() + [{"set": {"var": "targets"}, "value": L("list")}]
+    steps += strike_steps(spec, single=True) + condition_roll_steps(spec) + ending()
+    return with_waits(skill_start(steps), spec["anim"])
 
 
-def area_graph(values):
-    damage_rate, hits = rate(values)
-    steps = [call("Play_SDAnimation", "Skill_2"), {"wait": {"seconds": 0.3}},
-             call("Get_TargetData", "Target_Enemy", result="enemies"),
-             call("CharacterList", L("enemies"), result="units"),
-             {"foreach": L("units"), "item": "unit", "do": [
-                 call("NewTarget", L("unit"), result="one")] + blow_steps("one", damage_rate, hits)},
-             call("Get_TargetData", "Target_Each", result="allies"),
-             call("Get_TargetData_Me", result="self"),
-             call("GetStat", L("self"), "StatType_Current", "Attribution_Attack", result="guard"),
-             call("Condition_Shield", L("allies"), "awaken_shield", "shield_damage", L("guard"), 2, "",
-                  outputs={"group": "g"})] + ending()
-    return skill_start(steps)
+def area_graph(values, spec):
+    # As the hit, on every living enemy at each blow.
+    steps = [call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="list"),
+             {"set": {"var": "targets"}, "value": L("list")}]
+    steps += strike_steps(spec, single=False) + condition_roll_steps(spec) + ending()
+    return with_waits(skill_start(steps), spec["anim"])
 
 
-def condition_graph(op, args):
-    steps = [call("Play_SDAnimation", "Skill_1"), {"wait": {"seconds": 0.2}}] + args + ending()
-    return skill_start(steps)
+def condition_graph(op, args, spec=None):
+    # The effect comes with the animation's first "hit" (or its end, or the wait's way out).
+    anim = spec["anim"] if spec else "Skill_1"
+    steps = [{"set": {"var": "ended"}, "value": False}, call("Play_SDAnimation", anim)]
+    steps += [call("Not", V("ended"), result="playing"),
+              {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}] + args + ending()
+    return with_waits(skill_start(steps), anim)
 
 
-def buff_graph():
+def buff_graph(spec=None):
     return condition_graph("Condition_Stat", [
-        call("Get_TargetData", "Target_Each", result="allies"),
-        call("Condition_Stat", L("allies"), "skill_attack_up", False, "attack_up", 1500, 2, "",
-             outputs={"group": "g"})])
+        call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="allies")] +
+        ranked("condition_value", "amount") + [
+        call("Condition_Stat", L("allies"), "skill_attack_up", False, "attack_up", L("amount"),
+             O("condition_turn"), "", outputs={"group": "g"})], spec)
 
 
-def debuff_graph():
-    return condition_graph("Condition_Stat", target_steps() + [
-        call("Condition_Stat", L("list"), "skill_defence_down", False, "defence_physical_down", 1500, 2, "",
-             outputs={"group": "g"})])
+def debuff_graph(spec=None):
+    return condition_graph("Condition_Stat", target_steps() + ranked("condition_value", "amount") + [
+        call("Condition_Stat", L("list"), "skill_defence_down", False, "defence_physical_down", L("amount"),
+             O("condition_turn"), "", outputs={"group": "g"})], spec)
 
 
-def heal_graph():
+def heal_graph(spec=None):
+    # Every ally regains a share of the healer's attack and regenerates for a few turns.
     return condition_graph("Condition_Change", [
-        call("Get_TargetData", "Target_Each", result="allies"),
-        call("SetTargetSort", "SortType_HP_Rate_Low", L("allies"), result="sorted"),
-        call("GetTargetData", L("sorted"), 0, result="wounded"),
-        call("Get_TargetData_Me", result="me"),
-        call("GetStat", L("me"), "StatType_Current", "Attribution_Attack", result="amount"),
-        call("Condition_Change", L("wounded"), "skill_recovery", "recovery", L("amount"), "",
-             outputs={"group": "g"})])
+        call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="allies")] +
+        ranked("heal_rate", "heal") + of_attack("heal", "amount") + ranked("condition_value", "regen") +
+        of_attack("regen", "perTurn") + [
+        call("Condition_Change", L("allies"), "skill_recovery", "recovery", L("amount"), "",
+             outputs={"group": "g"}),
+        call("Condition_Dot", L("allies"), "skill_regeneration", False, "recovery_dot", L("perTurn"), False,
+             O("condition_turn"), "", outputs={"group": "g2"})], spec)
 
 
 def passive_graph():
@@ -151,87 +183,450 @@ def pvp_graph():
              outputs={"group": "g"})]}}
 
 
-# ---- Ranged skills: the first skill of these heroines shoots its hit as a projectile ----
+# ---- Waiting on the skeleton ----
+
+def wait_or(event, seconds):
+    """Waits for `event` (a name or a value) on the own object, or `seconds` of game time.
+
+    Each wait takes a new delay index; "delay_trigger" raises the awaited event only for the
+    latest index, so a late delay of an earlier wait (or an earlier play) reaches nobody.
+    """
+    return [call("Add", V("tick"), 1, result="tick"), {"set": {"var": "tick"}, "value": L("tick")},
+            {"set": {"var": "awaiting"}, "value": event},
+            call("SetDelay", V("tick"), seconds),
+            {"wait": {"event": event}}]
+
+
+def with_waits(events, anim):
+    """Adds the handlers the waits rely on: a "hit" event of the skeleton, or the end of the
+    skill's animation (a skeleton whose hits follow one another in one animation reports the
+    first only), lets the next blow go; a delay past due raises what a wait awaits."""
+    events = dict(events)
+    events["SDAnimation_Event"] = {"params": ["animation", "event"], "steps": [
+        call("Equal", P("event"), "hit", result="hit"),
+        {"if": L("hit"), "then": [{"raise": "skill_hit"}]}]}
+    events["SDAnimation_End"] = {"params": ["animation"], "steps": [
+        call("Equal", P("animation"), anim, result="ours"),
+        {"if": L("ours"), "then": [{"set": {"var": "ended"}, "value": True}, {"raise": "skill_hit"}]}]}
+    events["delay_trigger"] = {"params": ["index"], "steps": [
+        call("Equal", P("index"), V("tick"), result="latest"),
+        {"if": L("latest"), "then": [{"raise": V("awaiting")}]}]}
+    return {"variables": {"tick": 0, "ended": False, "awaiting": "", "value": 0,
+                          "targets": {"type": "any", "value": None}},
+            "events": events}
+
+
+def strike_steps(spec, single):
+    """Plays the skill's animation and lands one blow per hit count, each on the next "hit"."""
+    damage_rate, hits = rate(True)
+    blow = [call("GetTargetData", V("targets"), 0, result="one")] if single else []
+    each = blow_steps("one", damage_rate, hits)
+    body = blow + each if single else [call("CharacterList", V("targets"), result="units"),
+                                {"foreach": L("units"), "item": "unit",
+                                 "do": [call("NewTarget", L("unit"), result="one")] + each}]
+    return (ranked("damage_rate", "rate") + of_attack("rate", "value") +
+            [{"set": {"var": "value"}, "value": L("value")},
+             {"set": {"var": "ended"}, "value": False},
+             call("Play_SDAnimation", spec["anim"]),
+             {"repeat": hits, "do": [
+                 call("Not", V("ended"), result="playing"),
+                 {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}] + body},
+             call("CheckDead", V("targets"), outputs={"dead": "dead"})])
+
+
+def condition_steps(kind, list_local):
+    """Puts the skill's condition on the list's units."""
+    name = "skill_" + kind
+    if kind == "def_down":
+        return ranked("condition_value", "amount") + [
+            call("Condition_Stat", L(list_local), name, False, "defence_physical_down", L("amount"),
+                 O("condition_turn"), "", outputs={"group": "g"})]
+    if kind in ("stun", "freeze"):
+        return [call("Condition_Contorl", L(list_local), name, "stun" if kind == "stun" else "freezing", False,
+                     O("condition_turn"), "", outputs={"group": "g"})]
+    # Damage over time: a share of the caster's attack each turn.
+    return ranked("condition_value", "share") + of_attack("share", "perTurn") + [
+        call("Condition_Dot", L(list_local), name, False, kind + "_dot", L("perTurn"), False,
+             O("condition_turn"), "", outputs={"group": "g"})]
+
+
+def condition_roll_steps(spec):
+    # Each living target draws against the condition's chance (0 to 9999 below the rate).
+    if not spec.get("cond"):
+        return []
+    return [call("CharacterList", V("targets"), result="hit_units"),
+            {"foreach": L("hit_units"), "item": "unit", "do": [
+                call("RandomRange", 0, 10000, result="roll"),
+                call("Less", L("roll"), O("condition_rate"), result="lucky"),
+                {"if": L("lucky"), "then": [call("NewTarget", L("unit"), result="struck")] +
+                 condition_steps(spec["cond"], "struck")}]}]
+
+
+def awakening_graph(values, spec):
+    # The awakening: a dash to the centre of the field, a blow on every enemy at each hit, the
+    # chance of the condition for each, and the dash back to the own slot.
+    steps = [call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="list"),
+             {"set": {"var": "targets"}, "value": L("list")},
+             call("Get_TargetData_Me", result="self"),
+             call("MoveToCenter", L("self"), "Dash", DASH_SPEED, 1, result="there")]
+    steps += wait_or(L("there"), DASH_FALLBACK)
+    steps += strike_steps(spec, single=False) + condition_roll_steps(spec)
+    steps += [call("Get_TargetData_Me", result="back"),
+              call("MoveToOriginalSpot", L("back"), "Dash", DASH_SPEED, 1, result="home")]
+    steps += wait_or(L("home"), DASH_FALLBACK) + ending()
+    return with_waits(skill_start(steps), spec["anim"])
+
+
+def provocation_graph(values, spec):
+    # A taunt: the enemies' single-target skills pick the own unit while it lasts, and a shield
+    # of a share of its attack holds the blows off. With a damage rate, a blow on the target
+    # first.
+    steps = []
+    if spec.get("strike"):
+        steps += target_steps() + [{"set": {"var": "targets"}, "value": L("list")}]
+        steps += strike_steps(spec, single=True)
+    else:
+        steps += [{"set": {"var": "ended"}, "value": False}, call("Play_SDAnimation", spec["anim"]),
+                  call("Not", V("ended"), result="playing"),
+                  {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}]
+    steps += [call("Get_TargetData_Me", result="self"),
+              call("Condition_Posture", L("self"), "skill_provocation", "provocation", 0, O("condition_turn"), "",
+                   outputs={"group": "g"})]
+    steps += ranked("shield_rate", "guard") + of_attack("guard", "shield") + [
+        call("Condition_Shield", L("self"), "skill_provocation_shield", "shield_damage", L("shield"),
+             O("condition_turn"), "", outputs={"group": "g2"})]
+    steps += ending()
+    return with_waits(skill_start(steps), spec["anim"])
+
+
+def shield_graph(spec):
+    return condition_graph("Condition_Shield", [
+        call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="allies")] +
+        ranked("shield_rate", "guard") + of_attack("guard", "shield") + [
+        call("Condition_Shield", L("allies"), "skill_shield", "shield_damage", L("shield"), O("condition_turn"), "",
+             outputs={"group": "g"})], spec)
+
+
+# ---- The content's skills ----
+
+def heroine(name, first, second, third, magic=False, scale=0):
+    """A heroine's three card skills: a hit (or taunt) with a condition, a support skill, her
+    awakening. `scale` steps her damage up from the first heroine's."""
+    kind = "AttackType_Magic" if magic else "AttackType_Phsical"
+    base = {"attack_type": kind, "damage_stat": "Attribution_Attack"}
+    hit = dict(base, shape=first[0], cond=first[1], anim="Skill_1", strike=True, damage_rate=10500 + 500 * scale,
+               damage_rate_up=3000, hit_count=1)
+    support = dict(base, shape=second, anim="Skill_2")
+    awaken = dict(base, shape=third[0], cond=third[1], anim="Skill_3", damage_rate=14500 + 500 * scale,
+                  damage_rate_up=0, hit_count=3)
+    return {name + "_skill_1": hit, name + "_skill_2": support, name + "_skill_3": awaken}
+
+
+def monster(name, specs):
+    out = {}
+    for index, (shape, cond) in enumerate(specs, start=1):
+        out["%s_skill_%d" % (name, index)] = {"shape": shape, "cond": cond, "anim": "Skill_%d" % index,
+                                               "attack_type": "AttackType_Phsical",
+                                               "damage_stat": "Attribution_Attack", "damage_rate": 10000,
+                                               "damage_rate_up": 0, "hit_count": 1}
+    return out
+
+
+SKILLS = {}
+for args in (("aster", ("hit", "def_down"), "buff", ("awakening", "burn")),
+             ("brielle", ("hit", "def_down"), "provocation", ("awakening", "stun")),
+             ("corra", ("hit", "stun"), "buff", ("awakening", "stun")),
+             ("delphine", ("hit", "poison"), "buff", ("awakening", "poison")),
+             ("esme", ("hit", "poison"), "heal", ("heal", None)),
+             ("fenna", ("hit", "poison"), "heal", ("heal", None)),
+             ("gwen", ("hit", "freeze"), "shield", ("awakening", "freeze")),
+             ("halle", ("hit", "def_down"), "buff", ("awakening", "def_down")),
+             ("iris", ("hit", "burn"), "shield", ("awakening", "burn")),
+             ("juno", ("hit", "burn"), "buff", ("awakening", "burn")),
+             ("kira", ("provocation", None), "heal", ("awakening", "stun")),
+             ("lumi", ("hit", "burn"), "heal", ("heal", None))):
+    SKILLS.update(heroine(*args, magic=args[0] in ("esme", "fenna", "gwen", "iris", "lumi"),
+                          scale=len(SKILLS) // 3))
+SKILLS.update(monster("slime", [("hit", "stun"), ("debuff", None)]))
+SKILLS.update(monster("wolf", [("hit", "def_down"), ("buff", None)]))
+SKILLS.update(monster("golem", [("hit", "stun"), ("shield", None), ("awakening", "stun")]))
+SKILLS.update(monster("wraith", [("hit", "freeze"), ("area", "def_down"), ("awakening", "freeze")]))
+SKILLS.update(monster("drake", [("hit", "def_down"), ("area", "stun"), ("awakening", "burn")]))
+SKILLS.update(monster("shadow", [("hit", "def_down"), ("hit", "burn"), ("awakening", "burn")]))
+
+# The condition's numbers: chance and turns; a value (ten-thousandths) where the condition has one.
+CONDITION_VALUES = {"def_down": (6000, 2, 1500), "stun": (3000, 1, None), "freeze": (3000, 1, None),
+                    "poison": (6000, 2, 1000), "burn": (6000, 2, 1000)}
+SUPPORT_VALUES = {"buff": {"condition_value": 1500, "condition_value_up": 500, "condition_turn": 2},
+                  "debuff": {"condition_value": 1500, "condition_value_up": 0, "condition_turn": 2},
+                  "shield": {"shield_rate": 3000, "shield_rate_up": 1000, "condition_turn": 2},
+                  "heal": {"heal_rate": 2000, "heal_rate_up": 1000, "condition_value": 500, "condition_value_up": 0,
+                           "condition_turn": 2},
+                  "provocation": {"shield_rate": 4000, "shield_rate_up": 1000, "condition_turn": 2}}
+DAMAGE_SHAPES = ("hit", "area", "awakening")
+TARGET_SIDE = {"hit": "Target_Enemy", "area": "Target_Enemy", "awakening": "Target_Enemy", "debuff": "Target_Enemy",
+               "provocation": "Target_Enemy", "buff": "Target_Each", "shield": "Target_Each", "heal": "Target_Each"}
+
+
+def skill_values(spec):
+    """The value table's lines of one skill: name to value text, in a fixed order."""
+    shape = spec["shape"]
+    out = {"target_side": TARGET_SIDE[shape], "damage_stat": spec["damage_stat"]}
+    if shape in DAMAGE_SHAPES or spec.get("strike") and shape == "provocation":
+        out.update({"attack_type": spec["attack_type"], "damage_rate": spec["damage_rate"],
+                    "damage_rate_up": spec["damage_rate_up"], "hit_count": spec["hit_count"]})
+    out.update(SUPPORT_VALUES.get(shape, {}))
+    if spec.get("cond"):
+        chance, turns, value = CONDITION_VALUES[spec["cond"]]
+        out.update({"condition_rate": chance, "condition_turn": turns})
+        if value is not None:
+            out.update({"condition_value": value, "condition_value_up": 0})
+    return out
+
+
+# ---- Ranged skills: their blows fly as projectiles ----
+
+# Skill graph → the projectile template its blows fly as.
 RANGED_SKILLS = {"brielle_skill_1": "projectile_arrow", "esme_skill_1": "projectile_laser"}
 
 
-def projectile_graph(projectile):
-    def make(values):
-        damage_rate, _ = rate(values)
-        steps = target_steps() + [
-            call("Play_SDAnimation", "Skill_1"), {"wait": {"seconds": 0.2}},
-            call("Get_TargetData_Me", result="me"),
-            call("GetStat", L("me"), "StatType_Current", "Attribution_Attack", result="attack"),
-            call("Multiply", L("attack"), damage_rate, result="scaled"),
-            call("Divide", L("scaled"), 10000, result="value"),
-            call("GetDamageInfo", L("list"), "AttackType_Phsical", L("value"),
-                 outputs={"resultDamage": "damage", "critical": "crit"}),
-            # From the shooting bone to the target's body at 1200 px/s, linear (ease 1).
-            call("Damage_Projectile_Target", L("list"), "AttackType_Phsical", L("damage"), L("crit"),
-                 "Projectile_Pos_1", projectile, 1200, 0.2, 1, "Fix_Body", 0,
-                 outputs={"moveDuration": "flight"}),
-            {"wait": {"seconds": L("flight")}},
-            call("Play_FX", L("list"), 0, 0, "fx_common_hit_normal", "Fix_Body"),
-            call("CheckDead", L("list"), outputs={"dead": "dead"}),
-        ]
-        return skill_start(steps + ending())
-    return make
+def shoot(steps, projectile):
+    """The steps with each blow (Damage_Target) turned into a projectile that carries it from
+    the shooting bone to the target's body at 1200 px/s (linear, ease 1), a wait for its
+    flight, and the hit effect at the target."""
+    out = []
+    for step in steps:
+        if isinstance(step, dict) and step.get("call") == "Damage_Target":
+            target, damage, _hits, crit, attack, _attribution = step["args"]
+            out += [call("Damage_Projectile_Target", target, attack, damage, crit, "Projectile_Pos_1", projectile,
+                         1200, 0.2, 1, "Fix_Body", 0, outputs={"moveDuration": "flight"}),
+                    {"wait": {"seconds": L("flight")}},
+                    call("Play_FX", target, 0, 0, "fx_common_hit_normal", "Fix_Body")]
+            continue
+        if isinstance(step, dict):
+            step = {key: shoot(value, projectile) if key in ("do", "then", "else") else value
+                    for key, value in step.items()}
+        out.append(step)
+    return out
 
 
-def ranged_shape(name, make):
-    """The projectile form of a ranged skill's graph, the given form for the others."""
-    return projectile_graph(RANGED_SKILLS[name]) if name in RANGED_SKILLS else make
+def ranged(name, graph):
+    """The projectile form of a ranged skill's graph; other graphs unchanged."""
+    if name not in RANGED_SKILLS:
+        return graph
+    start = graph["events"]["SkillStart"]
+    graph["events"]["SkillStart"] = dict(start, steps=shoot(start["steps"], RANGED_SKILLS[name]))
+    return graph
+
+
+def make_graph(spec):
+    shape = spec["shape"]
+    if shape == "hit":
+        return hit_graph(True, spec)
+    if shape == "area":
+        return area_graph(True, spec)
+    if shape == "awakening":
+        return awakening_graph(True, spec)
+    if shape == "provocation":
+        return provocation_graph(True, spec)
+    if shape == "shield":
+        return shield_graph(spec)
+    return {"buff": buff_graph, "debuff": debuff_graph, "heal": heal_graph}[shape](spec)
+
+
+# ---- Descriptions ----
+
+# Per language: the shapes' sentences and the conditions' names.
+TEMPLATES = {
+    "EN": {
+        "hit": "Deals @1@% of attack as damage to one enemy in @2@ strike(s).",
+        "area": "Deals @1@% of attack as damage to all enemies in @2@ strike(s).",
+        "awakening": "Charges to the centre and deals @1@% of attack as damage to all enemies in @2@ strike(s).",
+        "buff": "Raises the attack of all allies by @5@% for @4@ turns.",
+        "debuff": "Lowers the physical defence of one enemy by @5@% for @4@ turns.",
+        "shield": "Grants all allies a shield of @7@% of attack for @4@ turns.",
+        "heal": "Restores HP equal to @6@% of attack to all allies and grants Regeneration "
+                "(@5@% of attack a turn) for @4@ turns.",
+        "provocation": "Taunts the enemies for @4@ turns and gains a shield of @7@% of attack.",
+        "strike_then": "Deals @1@% of attack as damage to one enemy in @2@ strike(s), then taunts the enemies "
+                       "for @4@ turns and gains a shield of @7@% of attack.",
+        "clause": " @3@% chance to inflict {cond} for @4@ turn(s).",
+        "def_down": "Defence Down (@5@%)", "stun": "Stun", "freeze": "Freeze",
+        "poison": "Poison (@5@% of attack a turn)", "burn": "Burn (@5@% of attack a turn)",
+    },
+    "KO": {
+        "hit": "적 하나에게 공격력의 @1@% 피해를 @2@회에 나누어 줍니다.",
+        "area": "모든 적에게 공격력의 @1@% 피해를 @2@회에 나누어 줍니다.",
+        "awakening": "전장 중앙으로 돌진해 모든 적에게 공격력의 @1@% 피해를 @2@회에 나누어 줍니다.",
+        "buff": "모든 아군의 공격력을 @4@턴 동안 @5@% 올립니다.",
+        "debuff": "적 하나의 물리 방어력을 @4@턴 동안 @5@% 낮춥니다.",
+        "shield": "모든 아군에게 @4@턴 동안 공격력의 @7@%만큼 보호막을 줍니다.",
+        "heal": "모든 아군의 HP를 공격력의 @6@%만큼 회복하고 @4@턴 동안 재생(매 턴 공격력의 @5@%)을 부여합니다.",
+        "provocation": "@4@턴 동안 적을 도발하고 공격력의 @7@%만큼 보호막을 얻습니다.",
+        "strike_then": "적 하나에게 공격력의 @1@% 피해를 @2@회에 나누어 준 뒤, @4@턴 동안 적을 도발하고 "
+                       "공격력의 @7@%만큼 보호막을 얻습니다.",
+        "clause": " @3@% 확률로 @4@턴 동안 {cond} 상태로 만듭니다.",
+        "def_down": "방어력 감소(@5@%)", "stun": "기절", "freeze": "빙결",
+        "poison": "중독(매 턴 공격력의 @5@%)", "burn": "화상(매 턴 공격력의 @5@%)",
+    },
+    "JA": {
+        "hit": "敵1体に攻撃力の@1@%のダメージを@2@回に分けて与える。",
+        "area": "敵全体に攻撃力の@1@%のダメージを@2@回に分けて与える。",
+        "awakening": "戦場の中央へ突進し、敵全体に攻撃力の@1@%のダメージを@2@回に分けて与える。",
+        "buff": "味方全員の攻撃力を@4@ターンの間@5@%上げる。",
+        "debuff": "敵1体の物理防御力を@4@ターンの間@5@%下げる。",
+        "shield": "味方全員に@4@ターンの間、攻撃力の@7@%のシールドを付与する。",
+        "heal": "味方全員のHPを攻撃力の@6@%回復し、@4@ターンの間リジェネ(毎ターン攻撃力の@5@%)を付与する。",
+        "provocation": "@4@ターンの間敵を挑発し、攻撃力の@7@%のシールドを得る。",
+        "strike_then": "敵1体に攻撃力の@1@%のダメージを@2@回に分けて与えた後、@4@ターンの間敵を挑発し、"
+                       "攻撃力の@7@%のシールドを得る。",
+        "clause": "@3@%の確率で@4@ターンの間{cond}状態にする。",
+        "def_down": "防御力ダウン(@5@%)", "stun": "気絶", "freeze": "凍結",
+        "poison": "毒(毎ターン攻撃力の@5@%)", "burn": "火傷(毎ターン攻撃力の@5@%)",
+    },
+    "TW": {
+        "hit": "對一名敵人分@2@次造成攻擊力@1@%的傷害。",
+        "area": "對所有敵人分@2@次造成攻擊力@1@%的傷害。",
+        "awakening": "衝向戰場中央，對所有敵人分@2@次造成攻擊力@1@%的傷害。",
+        "buff": "使所有隊友的攻擊力提升@5@%，持續@4@回合。",
+        "debuff": "使一名敵人的物理防禦力降低@5@%，持續@4@回合。",
+        "shield": "給予所有隊友攻擊力@7@%的護盾，持續@4@回合。",
+        "heal": "恢復所有隊友攻擊力@6@%的HP，並給予再生(每回合攻擊力的@5@%)，持續@4@回合。",
+        "provocation": "挑釁敵人@4@回合，並獲得攻擊力@7@%的護盾。",
+        "strike_then": "對一名敵人分@2@次造成攻擊力@1@%的傷害後，挑釁敵人@4@回合，並獲得攻擊力@7@%的護盾。",
+        "clause": "有@3@%機率使目標陷入{cond}狀態@4@回合。",
+        "def_down": "防禦力降低(@5@%)", "stun": "暈眩", "freeze": "冰凍",
+        "poison": "中毒(每回合攻擊力的@5@%)", "burn": "燃燒(每回合攻擊力的@5@%)",
+    },
+}
+
+
+def description(language, spec):
+    words = TEMPLATES[language]
+    shape = spec["shape"]
+    text = words["strike_then"] if shape == "provocation" and spec.get("strike") else words[shape]
+    if spec.get("cond"):
+        text += words["clause"].format(cond=words[spec["cond"]])
+    return text
+
+
+def write_descriptions(skill_rows):
+    """Rewrites each card skill's description lines in place, in every language: an active
+    skill's one per card rank, an awakening's one."""
+    for language in TEMPLATES:
+        path = os.path.join(TEXTS, "String_%s.txt" % language)
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        wanted = {}
+        for skill_id, macro in skill_rows:
+            spec = SKILLS.get(macro)
+            if not spec:
+                continue
+            text = description(language, spec)
+            if spec["anim"] == "Skill_3":
+                wanted["skill_expl_" + skill_id] = text
+            else:
+                for rank in (1, 2, 3):
+                    wanted["skill_expl_%s%d" % (skill_id, rank)] = text
+        for i, line in enumerate(lines):
+            key = line.split("\t", 1)[0]
+            if key in wanted:
+                lines[i] = key + "\t" + wanted.pop(key)
+        missing = [key + "\t" + text for key, text in sorted(wanted.items())]
+        if missing:
+            while lines and lines[-1] == "":
+                lines.pop()
+            lines += missing + [""]
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines))
+
+
+def write_values():
+    with open(os.path.join(ROOT, "content", "tables", "Skill_values.csv"), "w", encoding="utf-8") as f:
+        for macro, spec in SKILLS.items():
+            for key, value in skill_values(spec).items():
+                f.write("%s,%s,%s\n" % (macro, key, value))
+
+
+def explanation_graph(params):
+    """The shared explanation graph: each value number reads its object variable, rates as whole
+    per cents, the ranked ones with the rank's step added."""
+    cases = [(1, "damage_rate", True, True), (2, "hit_count", False, False), (3, "condition_rate", True, False),
+             (4, "condition_turn", False, False), (5, "condition_value", True, True), (6, "heal_rate", True, True),
+             (7, "shield_rate", True, True)]
+    steps = []
+    for number, name, percent, by_rank in reversed(cases):
+        read = []
+        value = O(name)
+        if by_rank:
+            read += [call("Subtract", P("rank"), 1, result="steps"),
+                     call("Multiply", L("steps"), O(name + "_up"), result="extra"),
+                     call("Add", value, L("extra"), result="ranked")]
+            value = L("ranked")
+        if percent:
+            read.append(call("Divide", value, 100, result="percent"))
+            value = L("percent")
+        read.append(call("CallbackValue", value))
+        steps = [call("Equal", P("id"), number, result="is%d" % number),
+                 {"if": L("is%d" % number), "then": read, "else": steps}] if steps else [
+            call("Equal", P("id"), number, result="is%d" % number), {"if": L("is%d" % number), "then": read}]
+    return {"GetSkillValue": {"params": [{"name": name, "type": "int"} for name in params], "steps": steps}}
 
 
 def write(folder, name, events, comment):
     path = os.path.join(GRAPHS, folder, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    graph = {"format": 1, "comment": comment}
+    if "events" in events:
+        graph.update(events)
+    else:
+        graph["events"] = events
     with open(path, "w", encoding="utf-8") as f:
-        json.dump({"format": 1, "comment": comment, "events": events}, f, ensure_ascii=False, indent=1)
+        json.dump(graph, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
+COMMENTS = {"hit": "Skill: blows on the target at the skeleton's hit events, then a chance of its condition.",
+            "area": "Skill: blows on every enemy at the skeleton's hit events, then a chance of its condition.",
+            "awakening": "Awakening: a dash to the centre, blows on every enemy at each hit, the dash back.",
+            "buff": "Skill: an attack buff on the own side.",
+            "debuff": "Skill: a defence debuff on the target.",
+            "shield": "Skill: a shield of a share of attack on the own side.",
+            "heal": "Skill: a heal and a regeneration on the own side.",
+            "provocation": "Skill: a taunt and a shield on the own unit."}
+
+
 def main():
-    with open(os.path.join(ROOT, "content", "tables", "Skill_values.csv"), encoding="utf-8") as f:
-        valued = {row[0] for row in csv.reader(f) if row}
-    shapes = {"1": ("a hit on the target", hit_graph), "5": ("a hit on every enemy and a shield", area_graph)}
+    write_values()
     written = set()
+    skill_rows = []
     with open(os.path.join(ROOT, "content", "tables", "Skill_info.csv"), encoding="utf-8") as f:
         for row in csv.reader(f):
             if not row or not row[0].isdigit():
                 continue
             kind = row[1].split("#")[0]
             name = row[10]
+            skill_rows.append((row[0], name))
             if not name or name in written:
                 continue
             written.add(name)
-            if kind in shapes:
-                comment, make = shapes[kind]
-                make = ranged_shape(name, make)
-                write("5_SkillMacro", name, make(name in valued), "Skill: " + comment + ".")
-            elif kind == "2":
-                write("5_SkillMacro", name, buff_graph(), "Skill: an attack buff on the own side.")
-            elif kind == "3":
-                write("5_SkillMacro", name, debuff_graph(), "Skill: a defence debuff on the target.")
-            elif kind == "4":
-                write("5_SkillMacro", name, heal_graph(), "Skill: a heal of the most wounded ally.")
+            if name in SKILLS:
+                spec = SKILLS[name]
+                write("5_SkillMacro", name, ranged(name, make_graph(spec)), COMMENTS[spec["shape"]])
             elif kind == "6":
                 write("5_SkillMacro", name, passive_graph(), "Passive: a lasting stat bonus.")
             elif kind == "7":
                 write("5_SkillMacro", name, leader_graph(), "Leader: an attack bonus for the team.")
+            else:
+                raise SystemExit("no shape for the skill graph " + name)
+    write_descriptions(skill_rows)
     with open(os.path.join(ROOT, "content", "tables", "Skill_info_pvp.csv"), encoding="utf-8") as f:
         for row in csv.reader(f):
             if row and row[1]:
                 write(os.path.join("5_SkillMacro", "pvp"), row[1], pvp_graph(), "PvP passive: a focus bonus.")
-    # The explanation graphs: value 1 is the damage rate in per cent, any other the hit count.
     for name, params in (("30001_Direction_Base_Skil_Expl", ["id", "level", "rank"]),
                          ("30002_Direction_Base_Skil_Expl_ingame", ["id", "level", "rank", "attack"])):
-        write("3_Direction Data", name, {"GetSkillValue": {"params": params, "steps": [
-            call("Equal", P("id"), 1, result="first"),
-            {"if": L("first"),
-             "then": [call("Divide", {"object": "damage_rate", "type": "int"}, 100, result="percent"),
-                      call("CallbackValue", L("percent"))],
-             "else": [call("CallbackValue", {"object": "hit_count", "type": "int"})]}]}},
+        write("3_Direction Data", name, explanation_graph(params),
               "Skill explanation: fills a description's value placeholders.")
     write("9_PatternDirectionMacro", "pattern_boss_turn",
           {"Play_TurnEndCheck": {"steps": [{"wait": {"seconds": 0.1}}, call("EndTurn")]}},

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "app/ClientOptions.h"
-#include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
+#include "battle/cards/BattleCardsInstaller.h"
 #include "battle/testing/HeadlessBattle.h"
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
-#include "engine/GameObject.h"
 #include "core/LogManager.h"
 #include "core/game/TextManager.h"
 #include "tables/Table_Manager.h"
@@ -31,17 +30,11 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         battle->maxFrames = *options.frames;
     battle->dumpTree = options.dumpTree;
     battle->mazePotion = options.mazePotion;
-    // Stage and story battles run on the real presentation and the monsters' entrance
-    // staging; arena and maze battles keep the stand-ins' until the arena's versus screen
-    // exists. The cards still stand in.
-    if (battle->mode == HeadlessBattle::Mode::Stage || battle->mode == HeadlessBattle::Mode::Story)
-    {
-        battle->installPresentation = BattleViewInstaller::Install;
-        battle->monsterComponents = [](engine::GameObject& root, bool) {
-            root.AddComponent<BattleCharacterAppearDirectionController>();
-        };
-        battle->unitComponents = BattleViewInstaller::AddUnitComponents;
-    }
+    // Every battle runs on the real cards and presentation; the stand-ins keep only the
+    // pieces of subsystems not built yet (the story viewer, the arena's versus screen and
+    // opening banner, the HUD's speed and auto-play buttons, the maze's neighbours).
+    battle->installCards = BattleCardsInstaller::Install;
+    battle->installPresentation = BattleViewInstaller::Install;
 
     // The content's built bundles stand for the downloaded ones: the entrance graphs come
     // from the graph bundle.

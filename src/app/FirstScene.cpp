@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
 #include "net/NetworkController.h"
 #include "ui/BackKeyController.h"
@@ -33,6 +34,7 @@ void FirstScene::Register(engine::Engine& engine)
     // The scenes that exist replace their placeholders.
     LogoScene::Register(engine);
     LobbyScene::Register(engine);
+    LoginScene::Register(engine);
 }
 
 void FirstScene::Build(engine::Scene&)

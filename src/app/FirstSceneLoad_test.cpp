@@ -12,6 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/UiSystem.h"
+#include "lobby/LoginScene.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
 
@@ -53,6 +54,17 @@ TEST_F(FirstSceneLoadTest, TheStartLoadsTheLogoSceneThroughTheCurtain)
         << "the curtain closed before the load and opened after it; the user-state controller hands the "
            "model out at once, inside the end's delivery";
     EXPECT_FALSE(scenes->IsLoading());
+}
+
+// Every scene that exists replaces its placeholder: the login scene loads with its controls.
+TEST_F(FirstSceneLoadTest, TheLoginSceneIsRegistered)
+{
+    FirstScene::Register(*engine);
+    ASSERT_NE(engine->LoadScene("LoginScene", true), nullptr);
+    engine::GameObject* root = engine->FindObjectByName("LoginScene");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetComponent<LoginScene>(), nullptr);
+    EXPECT_NE(engine->FindObjectOfType<UILoginNameInput>(true), nullptr);
 }
 
 } // namespace

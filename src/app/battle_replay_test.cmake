@@ -1,6 +1,6 @@
 # Replays each battle of BATTLES twice with one seed through the client's battle entry and
 # fails unless both runs end with a result (exit 0) and print the same line.
-#   cmake -DCLIENT=<game-client> -DDATA=<data folder> -DBATTLES="stage:106;story:1" -P battle_replay_test.cmake
+#   cmake -DCLIENT=<game-client> -DDATA=<data folder> -DBATTLES="stage:106;pvp" -P battle_replay_test.cmake
 foreach(battle ${BATTLES})
   set(_lines "")
   foreach(run 1 2)

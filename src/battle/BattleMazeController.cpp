@@ -17,19 +17,24 @@ void BattleMazeController::AddMessageListener()
     MessageListener::AddMessageListener();
     for (ID id : {ID::Call_Battle_Maze_Ready, ID::Event_Battle_BeginTeamTurn, ID::Event_Battle_BeginTurn,
                   ID::Event_Battle_EndTeamTurn, ID::Event_Battle_UpdateTurn, ID::Call_Battle_Maze_AllRemoveMonster,
-                  ID::Event_Battle_EndTurnReady, ID::Event_Battle_EndTurnCheckMacroStart,
-                  ID::Event_Battle_EndTurnCheckMacroEnd, ID::Event_Battle_EndTeamTurnReady,
-                  ID::Event_Battle_EndTeamTurnCheckMacroStart, ID::Event_Battle_EndTeamTurnCheckMacroEnd,
                   ID::Event_Battle_DeadAlly, ID::Event_Battle_RevivalBegin, ID::Event_Battle_RevivalEnd,
                   ID::Event_Battle_Maze_EmptyStandbyValkyrie, ID::Event_Battle_AllMonsterDead,
                   ID::Event_Battle_EndTeamAction, ID::Call_Battle_NextPhase, ID::Event_Battle_Maze_SelectBuff,
                   ID::Event_Battle_Maze_UseRevivalPotion, ID::Event_Battle_AllValkyrieDead})
+        AddListener(id);
+    for (ID id : BattleTurnEndChecks::Messages)
         AddListener(id);
 }
 
 void BattleMazeController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
+    switch (_turnEndChecks.OnMessage(msgID, data))
+    {
+    case BattleTurnEndChecks::Closed::Turn: OnTurnChecksEnded(); return;
+    case BattleTurnEndChecks::Closed::TeamTurn: OnTeamTurnChecksEnded(); return;
+    case BattleTurnEndChecks::Closed::None: break;
+    }
     switch (msgID)
     {
     case ID::Call_Battle_Maze_Ready:
@@ -51,37 +56,7 @@ void BattleMazeController::OnMessage(MessageID msgID, MessageListener* sender, c
         _teamTurnEnd = false;
         break;
     case ID::Event_Battle_DeadAlly: _deadValyrie = true; break;
-    case ID::Event_Battle_EndTurnReady:
-        _endTurnCheckCount = 0;
-        _endTrunCharacter = BattleCharacter::FromPayload(data);
-        _endturn = false;
-        break;
-    case ID::Event_Battle_EndTurnCheckMacroStart:
-        if (!_endturn)
-            ++_endTurnCheckCount;
-        break;
-    case ID::Event_Battle_EndTurnCheckMacroEnd:
-        if (!_endturn)
-            OnTurnMacroEnd();
-        break;
-    case ID::Event_Battle_EndTeamTurn:
-        SendMessageImmediate(ID::Event_Battle_UpdateTurn);
-        SendMessage(ID::Event_Battle_EndTeamTurnReady, data);
-        SendMessage(ID::Event_Battle_EndTeamTurnCheckBegin);
-        break;
-    case ID::Event_Battle_EndTeamTurnReady:
-        _endTeamTurnCheckCount = 0;
-        _endTeamturn = false;
-        _endTeamGrouopID = data.ValueOr<int32_t>(0);
-        break;
-    case ID::Event_Battle_EndTeamTurnCheckMacroStart:
-        if (!_endTeamturn)
-            ++_endTeamTurnCheckCount;
-        break;
-    case ID::Event_Battle_EndTeamTurnCheckMacroEnd:
-        if (!_endTeamturn)
-            OnTeamTurnMacroEnd();
-        break;
+    case ID::Event_Battle_EndTeamTurn: BattleTurnEndChecks::BeginTeamTurnChecks(*this, data); break;
     case ID::Event_Battle_RevivalBegin: ++_revivalCount; break;
     case ID::Event_Battle_RevivalEnd:
         if (--_revivalCount <= 0)
@@ -192,11 +167,8 @@ void BattleMazeController::BeginPhase()
     }
 }
 
-void BattleMazeController::OnTurnMacroEnd()
+void BattleMazeController::OnTurnChecksEnded()
 {
-    if (_endTurnCheckCount-- != 1)
-        return;
-    _endturn = true;
     if (!_deadValyrie)
     {
         SendEndTurn();
@@ -207,11 +179,8 @@ void BattleMazeController::OnTurnMacroEnd()
     _deadValyrie = false;
 }
 
-void BattleMazeController::OnTeamTurnMacroEnd()
+void BattleMazeController::OnTeamTurnChecksEnded()
 {
-    if (_endTeamTurnCheckCount-- != 1)
-        return;
-    _endTeamturn = true;
     if (!_deadValyrie)
     {
         IssueCards();
@@ -236,10 +205,10 @@ void BattleMazeController::SendEndTurn()
     if (_endTurnSend)
         return;
     _endTurnSend = true;
-    SendMessage(ID::Event_Battle_EndTurn, BattleCharacter::ToPayload(_endTrunCharacter.Get()));
+    SendMessage(ID::Event_Battle_EndTurn, BattleCharacter::ToPayload(_turnEndChecks.TurnCharacter()));
 }
 
 void BattleMazeController::IssueCards()
 {
-    SendMessageDelay(ID::Event_Battle_BeginCardIssue, engine::Payload(_endTeamGrouopID), CardIssueDelay);
+    SendMessageDelay(ID::Event_Battle_BeginCardIssue, engine::Payload(_turnEndChecks.TeamGroupID()), CardIssueDelay);
 }

@@ -4,21 +4,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/BattleTurnEndChecks.h"
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
-class BattleCharacter;
 class Data_Maze;
 class Data_Team_Monster;
 
 /// Runs a maze floor's six phases: prepares each phase (resuming at the saved phase after a
 /// revival reload), starts it, closes every unit turn and team turn once their turn-end graphs
 /// have ended and, after a heroine's death, once the standby heroines have taken the fallen
-/// slots; moves on to the next phase through the buff choice.
-///
-/// Counting: the units send each macro start at once and each macro end later, so a count of
-/// running checks cannot reach 0 before every start is in.
+/// slots (the count of BattleTurnEndChecks); moves on to the next phase through the buff
+/// choice.
 class BattleMazeController : public MessageListener
 {
 public:
@@ -44,8 +42,10 @@ protected:
 private:
     static engine::Routine StartPhaseRoutine(engine::Ref<BattleMazeController> self, float delay);
     void BeginPhase();
-    void OnTurnMacroEnd();
-    void OnTeamTurnMacroEnd();
+    /// A closed unit turn or team turn goes on, after a heroine's death once the standby
+    /// heroines have taken the fallen slots.
+    void OnTurnChecksEnded();
+    void OnTeamTurnChecksEnded();
     void ContinueAfterRevival();
     void IssueCards();
 
@@ -59,13 +59,8 @@ private:
     bool _nextPhaseCheck = false;
     bool _monsterAllDead = false;
     int32_t _currentTurnGroupID = 0;
-    int32_t _endTurnCheckCount = 0;
-    int32_t _endTeamTurnCheckCount = 0;
     bool _endTurnSend = false;
-    bool _endturn = false;
-    bool _endTeamturn = false;
-    int32_t _endTeamGrouopID = 0;
-    engine::Ref<BattleCharacter> _endTrunCharacter;
+    BattleTurnEndChecks _turnEndChecks;
     bool _deadValyrie = false;
     int32_t _revivalCount = 0;
     bool _teamTurnEnd = false;

@@ -21,11 +21,10 @@ void BattleStageController::AddMessageListener()
     for (ID id : {ID::Call_StoryBattle_LoadingStart, ID::Call_Battle_Stage_Ready, ID::Event_Story_ScenarioEnd,
                   ID::Event_Battle_ScreenIn_End, ID::Event_Battle_ScreenOut_End, ID::Event_Battle_ValkyrieTeamAppearance,
                   ID::Event_Battle_BeginTeamTurn, ID::Event_Battle_EndTeamTurn, ID::Event_Battle_UpdateTurn,
-                  ID::Event_Battle_EndTeamTurnReady, ID::Event_Battle_EndTeamTurnCheckMacroStart,
-                  ID::Event_Battle_EndTeamTurnCheckMacroEnd, ID::Event_Battle_EndTurnReady,
-                  ID::Event_Battle_EndTurnCheckMacroStart, ID::Event_Battle_EndTurnCheckMacroEnd,
                   ID::Event_Battle_AllMonsterDead, ID::Event_Battle_EndTeamAction, ID::Call_Battle_NextPhase,
                   ID::Event_Battle_AllValkyrieDead})
+        AddListener(id);
+    for (ID id : BattleTurnEndChecks::Messages)
         AddListener(id);
 }
 
@@ -87,6 +86,16 @@ bool BattleStageController::EnterNextPhase()
 void BattleStageController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
+    switch (_turnEndChecks.OnMessage(msgID, data))
+    {
+    case BattleTurnEndChecks::Closed::Turn:
+        SendMessage(ID::Event_Battle_EndTurn, BattleCharacter::ToPayload(_turnEndChecks.TurnCharacter()));
+        return;
+    case BattleTurnEndChecks::Closed::TeamTurn:
+        SendMessageDelay(ID::Event_Battle_BeginCardIssue, engine::Payload(_turnEndChecks.TeamGroupID()), CardIssueDelay);
+        return;
+    case BattleTurnEndChecks::Closed::None: break;
+    }
     switch (msgID)
     {
     case ID::Call_StoryBattle_LoadingStart: _storyTableData = data.As<const Table_Story_low>(); break;
@@ -113,40 +122,8 @@ void BattleStageController::OnMessage(MessageID msgID, MessageListener* sender, 
         _turnReady = false;
         _currentTurnGroupID = data.ValueOr<int32_t>(0);
         break;
-    case ID::Event_Battle_EndTeamTurn: OnTeamTurnEnd(data); break;
+    case ID::Event_Battle_EndTeamTurn: BattleTurnEndChecks::BeginTeamTurnChecks(*this, data); break;
     case ID::Event_Battle_UpdateTurn: _turnReady = true; break;
-    case ID::Event_Battle_EndTeamTurnReady:
-        _endTeamTurnCheckCount = 0;
-        _endTeamturn = false;
-        _endTeamGrouopID = data.ValueOr<int32_t>(0);
-        break;
-    case ID::Event_Battle_EndTeamTurnCheckMacroStart:
-        if (!_endTeamturn)
-            ++_endTeamTurnCheckCount;
-        break;
-    case ID::Event_Battle_EndTeamTurnCheckMacroEnd:
-        if (!_endTeamturn && _endTeamTurnCheckCount-- == 1)
-        {
-            _endTeamturn = true;
-            SendMessageDelay(ID::Event_Battle_BeginCardIssue, engine::Payload(_endTeamGrouopID), CardIssueDelay);
-        }
-        break;
-    case ID::Event_Battle_EndTurnReady:
-        _endTurnCheckCount = 0;
-        _endTrunCharacter = BattleCharacter::FromPayload(data);
-        _endturn = false;
-        break;
-    case ID::Event_Battle_EndTurnCheckMacroStart:
-        if (!_endturn)
-            ++_endTurnCheckCount;
-        break;
-    case ID::Event_Battle_EndTurnCheckMacroEnd:
-        if (!_endturn && _endTurnCheckCount-- == 1)
-        {
-            _endturn = true;
-            SendMessage(ID::Event_Battle_EndTurn, BattleCharacter::ToPayload(_endTrunCharacter.Get()));
-        }
-        break;
     case ID::Event_Battle_AllMonsterDead: OnAllMonsterDead(); break;
     case ID::Event_Battle_EndTeamAction:
         if (_monsterAllDead && !_lastPhase)
@@ -182,13 +159,6 @@ void BattleStageController::OnReady(const engine::Payload& data)
         return;
     }
     PlayBattleStoryViewer(*this, _storyTableData->story_file_name);
-}
-
-void BattleStageController::OnTeamTurnEnd(const engine::Payload& data)
-{
-    SendMessageImmediate(ID::Event_Battle_UpdateTurn);
-    SendMessage(ID::Event_Battle_EndTeamTurnReady, data);
-    SendMessage(ID::Event_Battle_EndTeamTurnCheckBegin);
 }
 
 void BattleStageController::OnAllMonsterDead()

@@ -4,22 +4,19 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/BattleTurnEndChecks.h"
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
-class BattleCharacter;
 class Data_Stage;
 class Data_Team_Monster;
 class Table_Story_low;
 
 /// Brings the stage's monster teams in phase by phase, announces boss and last phases, decides
 /// when a phase is over and closes every unit turn and team turn once all turn-end checks have
-/// ended. For a story battle it first plays the opening scenario, the screen-in and -out.
-///
-/// Counting: the check-begin handlers of the units send each start at once and post (or send
-/// later) each end, so a count of running checks cannot reach 0 before every start is in.
-/// Messages of a turn already closed are ignored until the next turn's ready message.
+/// ended (the count of BattleTurnEndChecks). For a story battle it first plays the opening
+/// scenario, the screen-in and -out.
 class BattleStageController : public MessageListener
 {
 public:
@@ -46,7 +43,6 @@ private:
     /// The phase routine's body after its first frame; false when the phase has no team.
     bool EnterNextPhase();
     void OnReady(const engine::Payload& data);
-    void OnTeamTurnEnd(const engine::Payload& data);
     void OnAllMonsterDead();
     void ApplyGuildRaidBuffs();
 
@@ -60,12 +56,7 @@ private:
     bool _nextPhaseCheck = false;
     bool _monsterAllDead = false;
     int32_t _currentTurnGroupID = 0;
-    int32_t _endTurnCheckCount = 0;
-    int32_t _endTeamTurnCheckCount = 0;
     std::shared_ptr<const Table_Story_low> _storyTableData;
     bool _firstStory = true;
-    bool _endturn = false;
-    bool _endTeamturn = false;
-    int32_t _endTeamGrouopID = 0;
-    engine::Ref<BattleCharacter> _endTrunCharacter;
+    BattleTurnEndChecks _turnEndChecks;
 };

@@ -13,9 +13,17 @@
 namespace
 {
 
+BattleUnitTemplates::ComponentHook& PresentationComponents()
+{
+    static BattleUnitTemplates::ComponentHook hook;
+    return hook;
+}
+
 template <typename Unit>
 void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::ComponentHook& hook)
 {
+    if (const auto& presentation = PresentationComponents())
+        presentation(root, subModel);
     if (hook)
         hook(root, subModel);
     // Every unit holds its conditions; a hook may bring conditions of its own instead.
@@ -29,6 +37,11 @@ void Build(engine::GameObject& root, bool subModel, const BattleUnitTemplates::C
 }
 
 } // namespace
+
+void BattleUnitTemplates::SetPresentationComponents(ComponentHook addComponents)
+{
+    PresentationComponents() = std::move(addComponents);
+}
 
 void BattleUnitTemplates::Register(ComponentHook addComponents, ComponentHook addMonsterComponents)
 {

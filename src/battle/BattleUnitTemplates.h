@@ -26,4 +26,7 @@ public:
     /// `addMonsterComponents` runs on a monster's root before `addComponents` (the entrance
     /// staging is a monster's only).
     static void Register(ComponentHook addComponents = {}, ComponentHook addMonsterComponents = {});
+    /// The presentation's components of every unit (its effects), added before the other
+    /// hooks' in every template, whoever registers the templates; none by default.
+    static void SetPresentationComponents(ComponentHook addComponents);
 };

@@ -298,6 +298,13 @@ void GameServiceController::Logout()
     }
 }
 
+void GameServiceController::BindDone(Type_Account type)
+{
+    SetLoginType(type);
+    _bind = false;
+    SendMessage(MessageID::Response_GameService_Bind, true);
+}
+
 void GameServiceController::OnPacket(const Network::Packet_Base& packet)
 {
     using Network::PacketID;
@@ -310,19 +317,13 @@ void GameServiceController::OnPacket(const Network::Packet_Base& packet)
         _login = false;
         break;
     case PacketID::AccountGoogleBind:
-        SetLoginType(Type_Account::Google);
-        _bind = false;
-        SendMessage(MessageID::Response_GameService_Bind, true);
+        BindDone(Type_Account::Google);
         break;
     case PacketID::AccountAppleBind:
-        SetLoginType(Type_Account::Apple);
-        _bind = false;
-        SendMessage(MessageID::Response_GameService_Bind, true);
+        BindDone(Type_Account::Apple);
         break;
     case PacketID::AccountFacebookBind:
-        SetLoginType(Type_Account::Facebook);
-        _bind = false;
-        SendMessage(MessageID::Response_GameService_Bind, true);
+        BindDone(Type_Account::Facebook);
         break;
     default:
         break;

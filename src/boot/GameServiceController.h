@@ -72,6 +72,8 @@ private:
     /// Ends the bind on a platform failure: the flag clears and the tab learns it failed.
     void BindFailed();
     static void SetLoginType(Type_Account type);
+    /// Ends a bind the server accepted: the account signs in with that platform from now on.
+    void BindDone(Type_Account type);
 
     bool _bind = false;
     bool _login = false;

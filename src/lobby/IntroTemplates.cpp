@@ -62,6 +62,31 @@ engine::skeleton::Animator* TitleClip(GameObject* parent, const char* state)
     return animator;
 }
 
+#ifdef GC_DEV_TOOLS
+/// The developer panel of the title: one button per first-play group and one that resets the
+/// tutorials. Its labels are developer texts.
+GameObject* BuildTutorialTest(GameObject& root, UIIntro& intro)
+{
+    GameObject* panel = Placed("TutorialTest", &root, {0.5f, 0.0f}, {0, 220}, {1000, 72});
+    engine::Ref<UIIntro> screen = &intro;
+    const auto add = [&](int32_t index, const std::string& label, float x)
+    {
+        const ButtonParts parts = PushButton(("Tutorial" + std::to_string(index)).c_str(), panel, {x, 8},
+                                             ui_template::NoColor);
+        RectTransform::Of(parts.button->GameObject()).SetSizeDelta({96, 56});
+        parts.label->SetText(label);
+        parts.button->OnClick().AddListener([screen, index] {
+            if (screen)
+                screen->OnClickTutorial(index);
+        });
+    };
+    for (int32_t group = 1; group <= 7; ++group)
+        add(group, std::to_string(group), -420.0f + 105.0f * static_cast<float>(group - 1));
+    add(UIIntro::ResetTutorialIndex, "Reset", 420.0f);
+    return panel;
+}
+#endif
+
 void BuildIntro(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
@@ -89,6 +114,9 @@ void BuildIntro(GameObject& root)
     auto* intro = root.AddComponent<UIIntro>();
     intro->TouchToStart = touch;
     intro->Loading = loading;
+#ifdef GC_DEV_TOOLS
+    intro->TutorialTest = BuildTutorialTest(root, *intro);
+#endif
     auto* direction = root.AddComponent<UIDirection_Intro>();
     direction->Button = prompt;
     direction->TouchToStartLabel = promptLabel;

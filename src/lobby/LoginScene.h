@@ -9,14 +9,26 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
-namespace engine::ui
+namespace engine
+{
+class Engine;
+class Scene;
+namespace ui
 {
 class InputField;
 }
+} // namespace engine
 
 /// The scene's root participant; it has no behaviour of its own.
+///
+/// The scene "LoginScene": its root carries this component, a canvas, the guest button, the
+/// name window with its input and send button, and the touch-to-start button.
 class LoginScene : public MessageListener
 {
+public:
+    /// Registers the scene's factory under its scene name, replacing the placeholder.
+    static void Register(engine::Engine& engine);
+    static void Build(engine::Scene& scene);
 };
 
 /// Hidden when it starts. A click signs in as a guest with the device's guest id, the same one

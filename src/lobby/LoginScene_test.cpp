@@ -10,7 +10,10 @@
 #include "core/SaveManager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
+#include "engine/Engine.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "lobby/LoginScene.h"
 #include "net/ErrorCode.h"
 #include "net/Packet_Guest.h"
@@ -78,6 +81,33 @@ TEST_F(LoginSceneTest, TakenNamesAreRetriedFiveTimesThenTheWindowStaysOpen)
     EXPECT_TRUE(window->ActiveSelf());
     EXPECT_EQ(UILoginNameInput::GeneratedName(7), "Test0007");
     EXPECT_EQ(UILoginNameInput::GeneratedName(999), "Test0999");
+}
+
+// The registered scene: its root carries the scene's participant, the buttons hide as they
+// start, and the name window's button sends what was typed into its field.
+TEST_F(LoginSceneTest, TheSceneBuildsItsControlsAndWiresTheirButtons)
+{
+    LoginScene::Register(*engine);
+    ASSERT_NE(engine->LoadScene("LoginScene", true), nullptr);
+    RunFrames(1);
+    engine::GameObject* root = engine->FindObjectByName("LoginScene");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->GetComponent<LoginScene>(), nullptr);
+    auto* guest = engine->FindObjectOfType<UILoginGuestButton>(true);
+    auto* touch = engine->FindObjectOfType<UILoginTouchToStartButton>(true);
+    auto* name = engine->FindObjectOfType<UILoginNameInputButton>(true);
+    auto* window = engine->FindObjectOfType<UILoginNameInput>(true);
+    ASSERT_TRUE(guest && touch && name && window && window->Window && name->InputText);
+    EXPECT_FALSE(guest->GameObject().ActiveSelf());
+    EXPECT_FALSE(touch->GameObject().ActiveSelf());
+    EXPECT_FALSE(window->Window->ActiveSelf());
+
+    window->Window->SetActive(true);
+    name->InputText->SetText("Ariel");
+    name->GameObject().GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    RunFrames(3);
+    ASSERT_EQ(server->Count(PacketID::Name), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Network::Packet_Name>(server->Requests[0])->RequestData()->name, "Ariel");
 }
 
 } // namespace

@@ -23,6 +23,8 @@ void UIIntro::Start()
         TouchToStart->SetActive(false);
     if (Loading)
         Loading->SetActive(false);
+    if (TutorialTest)
+        TutorialTest->SetActive(false);
     StartRoutine(FirstStep());
 }
 
@@ -66,10 +68,22 @@ void UIIntro::OnMessage(MessageID msgID, MessageListener* sender, const engine::
         if (Loading)
             Loading->SetActive(false);
         SendMessage(MessageID::Call_Option_Save);
+        if (_resetTutorial)
+            TutorialDataManager::Instance().Reset();
         break;
     default:
         break;
     }
+}
+
+void UIIntro::OnClickTutorial(int32_t index)
+{
+    SendMessage(MessageID::Call_InputEvent_Lock);
+    if (index == ResetTutorialIndex)
+        _resetTutorial = true;
+    else
+        TutorialDataManager::Instance().SetTestMode(index);
+    MessageManager::SendMessage(MessageID::Event_Intro_OnClick_TouchToStart);
 }
 
 void UIIntroTouchToStartButton::OnClickImpl()
@@ -147,6 +161,12 @@ engine::Routine UIDirection_Intro::Blink()
 engine::Routine UIDirection_Intro::NextStep()
 {
     co_await engine::WaitSeconds(NextStepSeconds);
+    // The test mode's group has been set already: the tutorial only changes scene for it.
+    if (TutorialDataManager::Instance().IsTestMode())
+    {
+        SendMessageImmediate(MessageID::Call_Tutorial_FirstTutorialStart_Manual);
+        co_return;
+    }
     if (TutorialDataManager::Instance().CheckFirstTutorial())
     {
         SendMessageImmediate(MessageID::Call_Tutorial_FirstTutorialStart);

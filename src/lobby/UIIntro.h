@@ -20,16 +20,25 @@ class Text;
 /// later, opens the terms popup until the terms are agreed on this device, else the sign-in
 /// popup until an account kind is stored, else shows the touch prompt. A touch hides the prompt
 /// and shows the loading mark until the login chain has ended; then the options are saved.
+///
+/// The tutorial test panel (`TutorialTest`, hidden when the title starts; development builds
+/// only put it in the template) starts the login as a touch does, either in the tutorial test
+/// mode with a chosen first-play group or with the tutorials to be reset once signed in.
 class UIIntro : public UIBase
 {
 public:
     static constexpr const char* WindowName = "UIIntro";
     static constexpr float PopupDelaySeconds = 2.0f;
+    /// The panel's button that resets the tutorials instead of choosing a group.
+    static constexpr int32_t ResetTutorialIndex = 10;
 
     engine::Ref<engine::GameObject> TouchToStart;
     engine::Ref<engine::GameObject> Loading;
+    engine::Ref<engine::GameObject> TutorialTest;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    /// A button of the tutorial test panel: ResetTutorialIndex, or a first-play group.
+    void OnClickTutorial(int32_t index);
 
 protected:
     void AwakeImpl() override;
@@ -38,6 +47,8 @@ protected:
 
 private:
     engine::Routine FirstStep();
+
+    bool _resetTutorial = false;
 };
 
 /// The title's touch button: starts the login road with the stored account kind.
@@ -48,7 +59,8 @@ protected:
 };
 
 /// The blinking touch prompt and the step after the login: two game seconds after the first
-/// Event_Login_SyncEnd it starts the first tutorial when one is due, else sets the lobby screen.
+/// Event_Login_SyncEnd it starts the tutorial test mode's group, else the first tutorial when
+/// one is due, else sets the lobby screen.
 class UIDirection_Intro : public UIDirection_Base
 {
 public:

@@ -220,4 +220,62 @@ TEST_F(IntroTest, AfterTheFirstSyncEndTheLobbyOrTheFirstTutorial)
     }
 }
 
+// The tutorial test panel starts the login as a touch does; once signed in, the chosen group
+// starts in the test mode, or the tutorials are reset and the lobby follows.
+TEST_F(IntroTest, TutorialTestPanelStartsTheLoginInTestModeOrWithAReset)
+{
+    struct Case
+    {
+        int32_t index;
+        bool testMode;
+        MessageID after; // two seconds after the sign-in
+        size_t resets;   // the empty tutorial list sent
+    };
+    const Case cases[] = {
+        {3, true, MessageID::Call_Tutorial_FirstTutorialStart_Manual, 0},
+        {UIIntro::ResetTutorialIndex, false, MessageID::Call_UI_Set, 1},
+    };
+    recorder->Listen(MessageID::Call_InputEvent_Lock);
+    recorder->Listen(MessageID::Event_Intro_OnClick_TouchToStart);
+    recorder->Listen(MessageID::Call_Tutorial_FirstTutorialStart_Manual);
+    recorder->Listen(MessageID::Request_Net_Packet);
+    SaveManager::SetInt(SaveManager::Key::ZRAgree, 1);
+    SaveManager::SetInt(SaveManager::Key::ZRLoginType, static_cast<int32_t>(Type_Account::Guest));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        TutorialDataManager::Instance().SetTutorials({1008, 103});
+        GameObject* window = GameObject::Create("UIIntro");
+        GameObject* panel = GameObject::Create("TutorialTest", window);
+        auto* intro = window->AddComponent<UIIntro>();
+        intro->TutorialTest = panel;
+        window->AddComponent<UIDirection_Intro>();
+        RunSeconds(2.1f);
+        EXPECT_FALSE(panel->ActiveSelf());
+        recorder->Clear();
+
+        intro->OnClickTutorial(c.index);
+        RunFrames(1);
+        EXPECT_EQ(recorder->Ids(),
+                  (std::vector<MessageID>{MessageID::Call_InputEvent_Lock, MessageID::Event_Intro_OnClick_TouchToStart}));
+        EXPECT_EQ(recorder->Messages()[1].senderAtDelivery, nullptr) << "posted as a touch is";
+        EXPECT_EQ(TutorialDataManager::Instance().IsTestMode(), c.testMode);
+        if (c.testMode)
+            EXPECT_EQ(TutorialDataManager::Instance().FirstTutorialType, c.index);
+        recorder->Clear();
+
+        Post(MessageID::Event_Login_SyncEnd);
+        RunSeconds(2.1f);
+        EXPECT_EQ(Count(MessageID::Request_Net_Packet), static_cast<int>(c.resets));
+        EXPECT_EQ(TutorialDataManager::Instance().CheckTutorials().empty(), c.resets > 0);
+        EXPECT_EQ(Count(c.after), 1);
+        EXPECT_EQ(Count(MessageID::Call_Tutorial_FirstTutorialStart), 0);
+        GameObject::Destroy(window);
+        RunFrames(1);
+        TutorialDataManager::Instance().EndTestMode();
+        TutorialDataManager::Instance().IsTutorialPlay = false;
+        TutorialDataManager::Instance().FirstTutorialType = 0;
+    }
+}
+
 } // namespace

@@ -1,14 +1,16 @@
 #include "model/ModelTime.h"
 
+#include <date/date.h>
+#include <fmt/format.h>
+
 #include "core/game/GameUtil.h"
 #include "engine/Time.h"
 
 namespace
 {
 
-// The zone written after the time of an ISO date-time, in seconds east of UTC; none when
-// the text names no zone. The wall-clock reader has already checked the text's shape.
-std::optional<std::chrono::seconds> WrittenOffset(std::string_view text)
+// The zone of a text the wall-clock reader has already checked for shape.
+std::optional<std::chrono::seconds> ZoneOf(std::string_view text)
 {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
@@ -40,12 +42,35 @@ std::optional<std::chrono::seconds> WrittenOffset(std::string_view text)
 
 std::optional<ModelTime::DateTime> ModelTime::ParseToDeviceLocal(std::string_view text, Zoneless zoneless)
 {
+    if (zoneless == Zoneless::Local)
+        return ParseToOffset(text, engine::Time::LocalOffset());
     const auto wallClock = GameUtil::ParseWallClock(text);
     if (!wallClock)
         return std::nullopt;
-    if (const auto offset = WrittenOffset(text))
-        return *wallClock - *offset + engine::Time::LocalOffset();
-    if (zoneless == Zoneless::Universal)
-        return *wallClock + engine::Time::LocalOffset();
+    return *wallClock - ZoneOf(text).value_or(std::chrono::seconds(0)) + engine::Time::LocalOffset();
+}
+
+std::optional<ModelTime::DateTime> ModelTime::ParseToOffset(std::string_view text, std::chrono::seconds offset)
+{
+    const auto wallClock = GameUtil::ParseWallClock(text);
+    if (!wallClock)
+        return std::nullopt;
+    if (const auto written = ZoneOf(text))
+        return *wallClock - *written + offset;
     return *wallClock;
+}
+
+std::optional<std::chrono::seconds> ModelTime::WrittenOffset(std::string_view text)
+{
+    if (!GameUtil::ParseWallClock(text))
+        return std::nullopt;
+    return ZoneOf(text);
+}
+
+std::string ModelTime::ToIsoText(DateTime wallClock, std::chrono::seconds offset)
+{
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(offset).count();
+    const auto absolute = minutes < 0 ? -minutes : minutes;
+    return date::format("%Y-%m-%dT%H:%M:%S", std::chrono::floor<std::chrono::seconds>(wallClock)) +
+           fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', absolute / 60, absolute % 60);
 }

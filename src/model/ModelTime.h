@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ModelTime
@@ -36,5 +37,17 @@ enum class Zoneless
 /// second, "Z" or no zone) as a moment on the device's local clock: a text naming its zone is
 /// converted from that zone. None when the text is not such a date-time.
 std::optional<DateTime> ParseToDeviceLocal(std::string_view text, Zoneless zoneless);
+
+/// The same onto the clock of the zone `offset` seconds east of UTC; a text without a zone is
+/// taken as written in that zone.
+std::optional<DateTime> ParseToOffset(std::string_view text, std::chrono::seconds offset);
+
+/// The zone written after the time of an ISO 8601 date-time, in seconds east of UTC; none when
+/// the text names no zone or is not such a date-time.
+std::optional<std::chrono::seconds> WrittenOffset(std::string_view text);
+
+/// A wall-clock time of the zone `offset` seconds east of UTC as an ISO 8601 text with that
+/// offset, to the second: "2021-03-01T10:00:00+09:00".
+std::string ToIsoText(DateTime wallClock, std::chrono::seconds offset);
 
 } // namespace ModelTime

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <date/date.h>
 
 #include "engine/Time.h"
@@ -61,3 +63,32 @@ TEST(ModelTimeMinutes, RoundedUp)
 }
 
 } // namespace
+
+// A stored time keeps its zone: it reads back as the same moment on a clock of any zone, and
+// a text without a zone reads as written.
+TEST(ModelTimeIsoText, WrittenWithTheOffsetAndReadBackOntoAnyZone)
+{
+    const struct
+    {
+        DateTime wall;
+        std::chrono::seconds offset;
+        const char* text;
+    } cases[] = {
+        {At(2026, 12, 28, 23, 50) + 999ms, 9h, "2026-12-28T23:50:00+09:00"},
+        {At(2026, 1, 1, 0, 5), -(3h + 30min), "2026-01-01T00:05:00-03:30"},
+        {At(2026, 6, 30, 12, 0), 0s, "2026-06-30T12:00:00+00:00"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string text = ModelTime::ToIsoText(c.wall, c.offset);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(ModelTime::WrittenOffset(text), c.offset) << text;
+        const DateTime second = std::chrono::floor<std::chrono::seconds>(c.wall);
+        EXPECT_EQ(ModelTime::ParseToOffset(text, c.offset), second) << text;
+        EXPECT_EQ(ModelTime::ParseToOffset(text, c.offset + 1h), second + 1h) << text;
+    }
+    EXPECT_EQ(ModelTime::ParseToOffset("2026-12-28T23:50:00", 9h), At(2026, 12, 28, 23, 50));
+    EXPECT_EQ(ModelTime::WrittenOffset("2026-12-28T23:50:00"), std::nullopt);
+    EXPECT_EQ(ModelTime::WrittenOffset("not a date+09:00"), std::nullopt);
+    EXPECT_EQ(ModelTime::ParseToOffset("not a date", 9h), std::nullopt);
+}

@@ -6,6 +6,7 @@
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
 #include "net/Packet_UserTutorials.h"
+#include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Tutorial.h"
 
@@ -82,6 +83,8 @@ void TutorialDataManager::SendTutorials()
 
 bool TutorialDataManager::InitFirstTutorial(int32_t checkId)
 {
+    if (_manual)
+        return false;
     int32_t highest = 0;
     for (const int32_t id : _checkTutorials)
         if (id > 1000)
@@ -99,4 +102,20 @@ bool TutorialDataManager::CheckFirstTutorial() const
 {
     return FirstTutorialType >= static_cast<int32_t>(ID_FirstTutorial::Stage1) &&
            FirstTutorialType < static_cast<int32_t>(ID_FirstTutorial::End);
+}
+
+void TutorialDataManager::SetTestMode(int32_t id)
+{
+    FirstTutorialType = id;
+    _manual = true;
+    Set(id);
+}
+
+void TutorialDataManager::Reset()
+{
+    const std::string marker(EnumToString(SaveManager::Key::CheckOpenContents_ResultPopup));
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Contents_open_info>())
+        SaveManager::DeleteKey(marker + std::to_string(row->DataID));
+    _checkTutorials.clear();
+    SendTutorials();
 }

@@ -60,10 +60,21 @@ public:
     /// Picks the first-play group to play next from the completed ids: the highest id above
     /// 1000, minus 1000, at least `checkId`; group 1 when there is none. True when it picked
     /// group 1 that way, so the first-play tutorial starts from its beginning (the caller
-    /// reports that start).
+    /// reports that start). Nothing in the test mode.
     bool InitFirstTutorial(int32_t checkId);
     /// Whether a first-play group (1 to 7) is still to play.
     bool CheckFirstTutorial() const;
+
+    /// The tutorial test mode of the title's developer panel: first-play group `id` is the one
+    /// to play and runs now, whatever the player's progress. The progress at login is not read
+    /// then, and no progress is recorded for the rest of the run.
+    void SetTestMode(int32_t id);
+    bool IsTestMode() const { return _manual; }
+    /// Leaves the test mode, as a new run would (test support).
+    void EndTestMode() { _manual = false; }
+    /// Forgets every completed tutorial, on the device (the seen markers of the content-open
+    /// result popups) and on the server (the empty list is sent).
+    void Reset();
 
     bool IsTutorialPlay = false;
     /// The first-play group to play next (an `ID_FirstTutorial`); 0 before login.
@@ -85,4 +96,5 @@ private:
 
     std::vector<std::shared_ptr<const Table_Tutorial>> _currentTutorials;
     std::vector<int32_t> _checkTutorials;
+    bool _manual = false;
 };

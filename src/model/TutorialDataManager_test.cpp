@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "core/MessageController.h"
 #include "core/SaveManager.h"
+#include "core/testing/BusRecorder.h"
+#include "engine/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "model/testing/ModelTables.h"
+#include "net/Packet_UserTutorials.h"
+#include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Tutorial.h"
 
 namespace
@@ -104,6 +110,64 @@ TEST_F(TutorialDeviceMarkerTest, AnOpeningMarkedOnTheDeviceIsCarriedIntoTheProgr
     EXPECT_TRUE(tutorials.IsCompleteContentOpenTutorial(20));
     EXPECT_FALSE(tutorials.IsCompleteContentOpenTutorial(2));
     EXPECT_EQ(tutorials.CheckTutorials(), std::vector<int32_t>{20});
+}
+
+// The title's developer panel: a group started in the test mode stays the one to play though
+// the login reply says otherwise.
+TEST_F(TutorialDataManagerTest, TestModeStartsTheGroupAndTheLoginDoesNotOverrideIt)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    EXPECT_FALSE(tutorials.IsTestMode());
+    tutorials.SetTestMode(4);
+    EXPECT_TRUE(tutorials.IsTestMode());
+    EXPECT_EQ(tutorials.FirstTutorialType, 4);
+    EXPECT_EQ(tutorials.CurrentTutorialID, 4);
+    EXPECT_EQ(tutorials.CurrentTutorials().size(), 2u);
+    tutorials.SetTutorials({1008});
+    EXPECT_FALSE(tutorials.InitFirstTutorial(0));
+    EXPECT_EQ(tutorials.FirstTutorialType, 4);
+    EXPECT_TRUE(tutorials.CheckFirstTutorial());
+    tutorials.EndTestMode();
+    tutorials.IsTutorialPlay = false;
+    tutorials.FirstTutorialType = 0;
+}
+
+class TutorialDeviceResetTest : public engine::testing::EngineTest
+{
+protected:
+    TutorialDeviceResetTest()
+    {
+        tables.Set<Table_Contents_open_info>("id\n3\n8\n");
+        tables.Load();
+        TutorialDataManager::Instance().SetTutorials({1004, 103, 8});
+    }
+    ~TutorialDeviceResetTest() override { TutorialDataManager::Instance().SetTutorials({}); }
+
+    model_testing::FixtureTables tables;
+};
+
+TEST_F(TutorialDeviceResetTest, ResetForgetsEveryTutorialOnTheDeviceAndTheServer)
+{
+    SaveManager::SetString(SaveManager::Key::UserID, "7001");
+    for (const char* key : {"CheckOpenContents_ResultPopup3", "CheckOpenContents_ResultPopup8",
+                            "CheckOpenContents_ResultPopup9", "CheckOpenContents3"})
+        SaveManager::SetInt(key, 1);
+    auto* listener = engine::GameObject::Create("Server")->AddComponent<BusRecorder>(
+        std::vector<MessageID>{MessageID::Request_Net_Packet});
+    engine::GameObject::Create("Root")->AddComponent<MessageController>();
+    RunFrames(1);
+    TutorialDataManager::Instance().Reset();
+    RunFrames(1);
+    EXPECT_TRUE(TutorialDataManager::Instance().CheckTutorials().empty());
+    ASSERT_EQ(listener->Messages().size(), 1u);
+    const auto packet = listener->Messages()[0].data.As<Network::Packet_UserTutorials>();
+    ASSERT_TRUE(packet);
+    EXPECT_TRUE(packet->RequestData()->tutorials.empty());
+    EXPECT_EQ(SaveManager::GetInt("CheckOpenContents_ResultPopup3", 0), 0);
+    EXPECT_EQ(SaveManager::GetInt("CheckOpenContents_ResultPopup8", 0), 0);
+    // Only the rows of the table are forgotten, and only their result-popup markers.
+    EXPECT_EQ(SaveManager::GetInt("CheckOpenContents_ResultPopup9", 0), 1);
+    EXPECT_EQ(SaveManager::GetInt("CheckOpenContents3", 0), 1);
 }
 
 } // namespace

@@ -564,8 +564,8 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
         Call<Packet_ShopPCashToHeart>(139, New<Packet_ShopPCashToHeart>(), [](auto& p) { p.RequestData()->amount = 2; }),
 
         Call<Packet_Gachas>(140, New<Packet_Gachas>()),
-        Call<Packet_GachaCustomGroup>(141, New<Packet_GachaCustomGroup>(2), [](auto& p) { p.RequestData()->custom_group = 1; }),
-        Call<Packet_GachaCustomReset>(142, New<Packet_GachaCustomReset>(2)),
+        Call<Packet_GachaCustomGroup>(141, New<Packet_GachaCustomGroup>(3), [](auto& p) { p.RequestData()->custom_group = 1; }),
+        Call<Packet_GachaCustomReset>(142, New<Packet_GachaCustomReset>(3)),
         Call<Packet_Gacha>(143, New<Packet_Gacha>(1), [](auto& p) { p.RequestData()->count = 10; }),
         Call<Packet_GachaFree>(144, New<Packet_GachaFree>(1)),
         Call<Packet_GachaFree2>(145, New<Packet_GachaFree2>(1)),

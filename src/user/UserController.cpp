@@ -134,8 +134,11 @@ void UserController::OnMessage(MessageID msgID, MessageListener* sender, const e
     case MessageID::Call_Game_Reset:
         OnGameReset();
         break;
+    case MessageID::Call_User_CheckNewDay:
+    case MessageID::Call_Net_PurchaseInfoUpdate:
+        OnDailyMessage(msgID);
+        break;
     default:
-        // The daily re-sync messages belong to the daily re-sync.
         break;
     }
 }
@@ -170,12 +173,6 @@ void UserController::OnPacketResponse(const engine::Payload& data)
 }
 
 void UserController::OnMessage_Guild(MessageID, MessageListener*, const engine::Payload&) {}
-void UserController::OnPacket_Workshop(const Network::Packet_Base&) {}
-void UserController::OnPacket_ValkyrieManagement(const Network::Packet_Base&) {}
-void UserController::OnPacket_PvP(const Network::Packet_Base&) {}
-void UserController::OnPacket_PvP3vs3(const Network::Packet_Base&) {}
-void UserController::OnPacket_Achievement(const Network::Packet_Base&) {}
-void UserController::OnPacket_Gacha(const Network::Packet_Base&) {}
 
 bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet)
 {
@@ -221,6 +218,9 @@ bool UserController::ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>
     case PacketID::GiftReceive:
     case PacketID::UserRankingReward:
         ApplyAccountPacket(*packet);
+        break;
+    case PacketID::UserCheckDaily:
+        ApplyCheckDaily(*packet);
         break;
     case PacketID::FormationExpUpgrade:
     case PacketID::HeroRecruit:

@@ -106,7 +106,15 @@ protected:
     /// broadcast.
     virtual bool ApplyPacketCase(const std::shared_ptr<Network::Packet_Base>& packet);
 
-    /// The per-day markers of the login-day counter once a date is stored.
+    // The daily re-sync (UserController_Daily.cpp).
+    /// A focus loss stores the server time; a regain runs the day test and, signed in, the
+    /// sign-in day count and the re-sync requests.
+    void OnApplicationFocus(bool hasFocus) override;
+    /// Whether the server's calendar date differs from the one of the last focus loss or day
+    /// test (false when none is stored); stores the server time in every case.
+    bool CheckNewDay();
+    /// Counts a new sign-in day when the stored local date is not today's; nothing before the
+    /// first sign-in day is stored.
     virtual void CheckDays();
 
     bool _loginProgress = false;
@@ -143,6 +151,13 @@ private:
     /// the stage log is dropped and the error dialog shows. Returns whether the battle loads.
     bool StartStageBattle(const std::shared_ptr<Data_Team_Valkyrie>& team, const std::shared_ptr<Data_Stage>& stage,
                           std::string_view what);
+
+    // The daily re-sync (UserController_Daily.cpp).
+    void OnDailyMessage(MessageID msgID);
+    void ApplyCheckDaily(const Network::Packet_Base& packet);
+    static void StoreFocusDate();
+    /// The local now under Date, the day the sign-in counter last counted.
+    static void StoreSignInDate();
 
     void OnUserDataUpdate(const std::shared_ptr<Network::Packet_Base>& packet);
     void OnPacketResponse(const engine::Payload& data);

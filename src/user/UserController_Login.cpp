@@ -2,11 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <string_view>
-
-#include <fmt/chrono.h>
-#include <fmt/format.h>
 
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/resources/AssetBundleManager.h"
@@ -144,8 +140,6 @@ void UserController::NetLogin()
     request->device = platform::DeviceInfo::DeviceModel();
     SendMessage(MessageID::Request_Net_Packet, packet);
 }
-
-void UserController::CheckDays() {}
 
 void UserController::OnTouchToStart()
 {
@@ -305,9 +299,7 @@ void UserController::ApplyLoginPacket(const std::shared_ptr<Network::Packet_Base
         if (SaveManager::GetString(SaveManager::Key::Date).empty())
         {
             SaveManager::SetInt(SaveManager::Key::Count, 1);
-            SaveManager::SetString(SaveManager::Key::Date,
-                                   fmt::format("{:%Y-%m-%dT%H:%M:%S}",
-                                               std::chrono::floor<std::chrono::seconds>(engine::Time::LocalNow())));
+            StoreSignInDate();
         }
         else
             CheckDays();

@@ -1,6 +1,7 @@
 // Heroines, formations and the player's profile, priced from the content pack's tables.
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "RouteAreas.h"
@@ -59,6 +60,13 @@ StandinReply HeroGrowth(AccountCall& call, const json& hero, json reply = json::
     return Ok(std::move(reply));
 }
 
+// Whether an equipment attempt succeeds: its row's `base_rate_cost` is the chance per ten
+// thousand, drawn from the server's seeded random.
+bool Succeeds(AccountCall& call, int32_t rate)
+{
+    return std::uniform_int_distribution<int32_t>(0, 9999)(call.state.Random()) < rate;
+}
+
 // The gold of an equipment attempt and the materials the request lists.
 ErrorCode PayWithMaterials(AccountCall& call, int32_t gold)
 {
@@ -84,8 +92,11 @@ StandinReply Enhance(AccountCall& call)
         return Fail(ErrorCode::kWrongDataId);
     if (const ErrorCode paid = PayWithMaterials(call, row->gold); paid != ErrorCode::kSuccess)
         return Fail(paid);
-    slot["level"] = next;
-    return HeroGrowth(call, *hero, json{{"is_success", true}});
+    // A failed attempt still costs its gold and materials.
+    const bool success = Succeeds(call, row->base_rate_cost);
+    if (success)
+        slot["level"] = next;
+    return HeroGrowth(call, *hero, json{{"is_success", success}});
 }
 
 StandinReply Enchant(AccountCall& call)
@@ -99,9 +110,11 @@ StandinReply Enchant(AccountCall& call)
     if (const ErrorCode paid = PayWithMaterials(call, row->enchant_price); paid != ErrorCode::kSuccess)
         return Fail(paid);
     // The first enchantment kind goes into the prefix, the others into the suffix.
+    const bool success = Succeeds(call, row->base_rate_cost);
     json& slot = (*hero)["equips"][part <= 1 ? 0 : 1];
-    slot[row->enchant_type <= 1 ? "prefix" : "suffix"] = row->id;
-    return HeroGrowth(call, *hero, json{{"is_success", true}});
+    if (success)
+        slot[row->enchant_type <= 1 ? "prefix" : "suffix"] = row->id;
+    return HeroGrowth(call, *hero, json{{"is_success", success}});
 }
 
 StandinReply Awake(AccountCall& call)

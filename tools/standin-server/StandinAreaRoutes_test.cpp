@@ -10,6 +10,7 @@
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
 #include "StateFile.h"
+#include "tables/Table_Enchant.h"
 #include "tables/Table_Guild_donation.h"
 #include "tables/Table_Item_exchange.h"
 #include "tables/Table_Manager.h"
@@ -217,6 +218,31 @@ TEST_F(StandinAreaRoutesTest, AFightIsSettledOnceWithItsTokenAndKeepsItsStatisti
         EXPECT_EQ(history[0]["win"], c.win);
         EXPECT_EQ(history[0]["enemy"]["user_id"], enemy);
     }
+}
+
+TEST_F(StandinAreaRoutesTest, EnchantmentsSucceedByTheirChanceAndCostEitherWay)
+{
+    // Enchantment 1 (the head of slot 0) succeeds with 8000 in ten thousand: forty attempts
+    // with the fixture's seed come out both ways.
+    const Headers h = SignIn();
+    const auto row = Tables().GetData<Table_Enchant>(1);
+    ASSERT_TRUE(row);
+    bool succeeded = false;
+    bool failed = false;
+    for (int attempt = 0; attempt < 40 && !(succeeded && failed); ++attempt)
+    {
+        SCOPED_TRACE(attempt);
+        const int32_t gold = UserInt(h, "gold");
+        const json reply = Must("POST", "/heroes/1001/equipment/enchant",
+                                {{"part", 0}, {"enchant_type", 1}, {"enchant_id", 1}, {"items", json::array()}}, h);
+        EXPECT_EQ(IntOf(reply, "gold"), gold - row->enchant_price) << "paid either way";
+        const bool success = reply.value("is_success", false);
+        // The head enchantment stays off until the first success, and on from then.
+        EXPECT_EQ(IntOf(reply["hero"]["equips"][0], "prefix"), succeeded || success ? 1 : 0);
+        (success ? succeeded : failed) = true;
+    }
+    EXPECT_TRUE(succeeded);
+    EXPECT_TRUE(failed);
 }
 
 TEST_F(StandinAreaRoutesTest, TheSameSeedDrawsTheSameSummonsAndOpponents)

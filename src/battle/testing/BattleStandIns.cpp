@@ -17,6 +17,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/SceneName.h"
+#include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -24,7 +25,11 @@
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"
 #include "model/Data_Maze.h"
+#include "model/Data_PvPSeasonInfo.h"
+#include "model/Data_Team_Enemy.h"
+#include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
+#include "model/UIStateInfoManager.h"
 #include "net/Packet_Base.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Maze_random_buff.h"
@@ -119,7 +124,7 @@ void StandInDirections::AddMessageListener()
 {
     MessageListener::AddMessageListener();
     for (ID id : {ID::Event_Battle_MonsterTeamAppearance, ID::Call_Battle_ScreenIn, ID::Call_Battle_ScreenOut,
-                  ID::Call_UI_MessageAfterPush, ID::Call_PvPBattle_FirstUIDirection, ID::Call_PvPBattle_BuffDirection})
+                  ID::Call_PvPBattle_BuffDirection})
         AddListener(id);
 }
 
@@ -128,43 +133,103 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
     MessageListener::OnMessage(msgID, sender, data);
     switch (msgID)
     {
-    case ID::Event_Battle_MonsterTeamAppearance:
-        if (Presentation)
-            SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
+    case ID::Event_Battle_MonsterTeamAppearance: SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd); break;
+    case ID::Call_Battle_ScreenIn: SendMessage(ID::Event_Battle_ScreenIn_End); break;
+    case ID::Call_Battle_ScreenOut: SendMessage(ID::Event_Battle_ScreenOut_End); break;
+    case ID::Call_PvPBattle_BuffDirection: SendMessage(ID::Event_PvPBattle_EndBuffDirection); break;
+    default: break;
+    }
+}
+
+void StandInStoryViewer::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(ID::Call_UI_MessageAfterPush);
+}
+
+void StandInStoryViewer::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID != ID::Call_UI_MessageAfterPush)
+        return;
+    if (const auto delivery = data.As<Msg_DeliveryData>(); delivery && delivery->SendMessageID == ID::Call_StoryViewer)
+    {
+        if (const std::string* name = delivery->SendMessageData.As<std::string>())
+            Scenarios.push_back(*name);
+        SendMessage(ID::Event_Story_ScenarioEnd);
+    }
+}
+
+void StandInPvPScreens::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    for (ID id : {ID::Call_PvPBattle_Ready, ID::Call_PvPBattle_FirstUIDirection, ID::Event_PvPBattle_LoadingEnd})
+        AddListener(id);
+}
+
+void StandInPvPScreens::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Call_PvPBattle_Ready:
+        if (const auto ready = data.As<Msg_BattlePvPReady>())
+            OnReady(*ready);
         break;
-    case ID::Call_Battle_ScreenIn:
-        if (Presentation)
-            SendMessage(ID::Event_Battle_ScreenIn_End);
-        break;
-    case ID::Call_Battle_ScreenOut:
-        if (Presentation)
-            SendMessage(ID::Event_Battle_ScreenOut_End);
-        break;
-    case ID::Call_PvPBattle_FirstUIDirection:
-        if (!Presentation)
-            break;
-        // The arena's first turn banner, ended at once.
-        SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
-        SendMessage(ID::Call_Battle_ActionLeaderSkill);
-        SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
-        SendMessage(ID::Event_PvPBattle_FirstUIDirection_End);
-        SendMessage(ID::Event_Battle_Encounter);
-        SendMessage(ID::Call_Battle_FirstCardIssue);
-        break;
-    case ID::Call_PvPBattle_BuffDirection:
-        if (Presentation)
-            SendMessage(ID::Event_PvPBattle_EndBuffDirection);
-        break;
-    case ID::Call_UI_MessageAfterPush:
-        if (const auto delivery = data.As<Msg_DeliveryData>(); delivery && delivery->SendMessageID == ID::Call_StoryViewer)
-        {
-            if (const std::string* name = delivery->SendMessageData.As<std::string>())
-                Scenarios.push_back(*name);
-            SendMessage(ID::Event_Story_ScenarioEnd);
-        }
+    case ID::Call_PvPBattle_FirstUIDirection: FirstUIDirection(); break;
+    case ID::Event_PvPBattle_LoadingEnd:
+        SendMessageImmediate(ID::Call_Battle_LoadingEnd);
+        SendMessageImmediate(ID::Event_PvPBattle_LoadingFinish);
         break;
     default: break;
     }
+}
+
+void StandInPvPScreens::OnReady(const Msg_BattlePvPReady& ready)
+{
+    _pvpSeasonInfo = ready.UserData ? ready.UserData->PvPSeasonInfo() : nullptr;
+    _pvp3vs3 = ready.PvP3vs3;
+    std::shared_ptr<Data_Team_Valkyrie> ally = ready.AllyTeamData;
+    std::shared_ptr<Data_Team_Enemy> enemy = ready.EnemyTeamData;
+    if (_pvp3vs3)
+    {
+        const int32_t round =
+            UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).ValueOr<int32_t>(0);
+        const auto index = static_cast<size_t>(round);
+        ally = round >= 0 && index < ready.PvP3vs3AllyTeams.size() ? ready.PvP3vs3AllyTeams[index] : nullptr;
+        enemy = round >= 0 && index < ready.PvP3vs3EnemyTeams.size() ? ready.PvP3vs3EnemyTeams[index] : nullptr;
+    }
+    // Equal powers give the player the first turn.
+    _allyTurn = !ally || !enemy || ally->Power() >= enemy->Power();
+}
+
+void StandInPvPScreens::FirstUIDirection()
+{
+    SendMessage(ID::Evnet_Battle_TurnDecision, engine::Payload(_allyTurn));
+    SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
+    SendMessage(ID::Call_Battle_ActionLeaderSkill);
+    SendMessage(ID::Call_Battle_RandomShowMegaphone);
+    if (!_pvp3vs3 && _pvpSeasonInfo)
+        SendMessage(ID::Call_BattlePvP_ActionPvPPassive, engine::Payload(_pvpSeasonInfo));
+    SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
+    SendMessage(ID::Event_PvPBattle_FirstUIDirection_End);
+    SendMessage(ID::Event_Battle_Encounter);
+    SendMessage(ID::Call_Battle_FirstCardIssue);
+    SendMessage(ID::Call_Battle_ShowCharacterInfoBar);
+}
+
+void StandInBattleControls::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    const int32_t speed = SaveManager::GetInt(SaveManager::Key::InGame_SpeedUp, 0);
+    TimeManager::SetBaseSpeed(speed == 2 ? 1.8f : speed == 1 ? 1.4f : 1.0f);
+    SendMessageImmediate(ID::Event_Battle_SetGameSpeedUp, engine::Payload(speed));
+}
+
+void StandInBattleControls::Start()
+{
+    MessageListener::Start();
+    SendMessage(ID::Event_Battle_AutoPlay, engine::Payload(SaveManager::GetInt(SaveManager::Key::InGame_Auto_v2, 0) == 1));
 }
 
 void StandInSceneCurtain::AddMessageListener()
@@ -275,39 +340,43 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallBattleStandIns(bool presentation, BattleUnitTemplates::ComponentHook monsterComponents,
-                           BattleUnitTemplates::ComponentHook unitComponents)
+void InstallBattleStandIns(bool cards, bool presentation)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
-    constexpr const char* StandInHitFx = "fx_common_hit_normal";
-    BattleUnitTemplates::Register([unitComponents](engine::GameObject& root, bool subModel) {
-        if (unitComponents)
-            unitComponents(root, subModel);
-        if (!subModel)
+    if (cards)
+        BattleUnitTemplates::Register([](engine::GameObject& root, bool subModel) {
+            if (!subModel)
+                root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
+        });
+    BattleScenes::SetInstaller("standins", [cards, presentation](BattleSceneParts& parts) {
+        if (cards)
         {
-            auto* host = root.AddComponent<ScriptedSkillHost>();
-            host->UnscriptedBlowRate = StandInSkillRate;
-            // With the presentation's effects on the units, the blows show the content's hit.
-            if (unitComponents)
-                host->HitFxName = StandInHitFx;
+            // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
+            const int32_t opponent =
+                parts.MonsterTeam != nullptr ? CharacterGroupID::Monster : CharacterGroupID::Enemy;
+            ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, opponent);
+            ScriptedCardHand* monsters = MakeHand(parts, "MonsterCardHand", opponent, CharacterGroupID::Ally);
+            parts.AllyTeam->CardController = ally;
+            parts.OpposingTeam()->CardController = monsters;
+            auto* sequencer =
+                engine::GameObject::Create("TeamTurnSequencer", parts.Root)->AddComponent<AlternatingSequencer>();
+            sequencer->Registry = parts.Registry;
+            sequencer->OpponentGroup = opponent;
+            sequencer->AllyHand = ally;
+            sequencer->MonsterHand = monsters;
         }
-    }, std::move(monsterComponents));
-    BattleScenes::SetInstaller("standins", [presentation](BattleSceneParts& parts) {
-        // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
-        const int32_t opponent = parts.MonsterTeam != nullptr ? CharacterGroupID::Monster : CharacterGroupID::Enemy;
-        ScriptedCardHand* ally = MakeHand(parts, "AllyCardHand", CharacterGroupID::Ally, opponent);
-        ScriptedCardHand* monsters = MakeHand(parts, "MonsterCardHand", opponent, CharacterGroupID::Ally);
-        parts.AllyTeam->CardController = ally;
-        parts.OpposingTeam()->CardController = monsters;
-        auto* sequencer = engine::GameObject::Create("TeamTurnSequencer", parts.Root)->AddComponent<AlternatingSequencer>();
-        sequencer->Registry = parts.Registry;
-        sequencer->OpponentGroup = opponent;
-        sequencer->AllyHand = ally;
-        sequencer->MonsterHand = monsters;
+        else
+        {
+            engine::GameObject::Create("BattleControls", parts.Root)->AddComponent<StandInBattleControls>();
+        }
         if (presentation)
+        {
             engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
-        engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>()->Presentation =
-            presentation;
+            engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
+        }
+        engine::GameObject::Create("StoryViewer", parts.Root)->AddComponent<StandInStoryViewer>();
+        if (parts.Scene == SceneName::BattlePvPScene)
+            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>();
     });
 }

@@ -1,18 +1,20 @@
 #pragma once
-// Stand-ins for the neighbours of a stage battle that are not built yet: the card hands and the
-// team-turn sequencer, the loading screen, the monsters' entrance, the screen fades and the
-// story viewer. They let a stage battle run to its result headless, as the battle entry of the
-// client and the replay tests do.
+// Stand-ins for the neighbours of a battle: the scripted card hands, sequencer and skill host
+// and the presentation's loading screen and directions (for the tests that fight on them),
+// and the pieces of subsystems not built yet (the story viewer, the arena's versus screen and
+// opening banner, the HUD's speed button and auto-play toggle, the scene curtain, the maze's
+// buff choice and revival dialog). They let a battle run to its result headless, as the
+// battle entry of the client and the replay tests do.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/BattleUnitTemplates.h"
 #include "core/MessageListener.h"
 
 class BattleCharacterController;
+class Data_PvPSeasonInfo;
 class Data_User;
 class Msg_BattlePvPReady;
 class ScriptedCardHand;
@@ -55,22 +57,71 @@ protected:
     void AddMessageListener() override;
 };
 
-/// The monsters' entrance, the screen-in and -out, the story viewer and the arena's banners,
-/// each ending at once (one frame later): Event_Battle_AllMonsterAearDirectionEnd after the
-/// monsters' appearance, Event_Battle_ScreenIn_End and …ScreenOut_End after their calls,
-/// Event_Story_ScenarioEnd after a scenario handed to the viewer (whose names it keeps), the
-/// arena's first-turn calls up to Call_Battle_FirstCardIssue after its first banner, and
-/// Event_PvPBattle_EndBuffDirection after the damage-over-time notice.
+/// The presentation's directions: the monsters' entrance, the screen-in and -out and the
+/// arena's damage-over-time notice, each ending at once (one frame later):
+/// Event_Battle_AllMonsterAearDirectionEnd after the monsters' appearance,
+/// Event_Battle_ScreenIn_End and …ScreenOut_End after their calls, and
+/// Event_PvPBattle_EndBuffDirection after the notice.
 class StandInDirections : public MessageListener
 {
 public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+};
+
+/// The story viewer: Event_Story_ScenarioEnd one frame after a scenario handed to it, whose
+/// names it keeps.
+class StandInStoryViewer : public MessageListener
+{
+public:
     std::vector<std::string> Scenarios;
-    bool Presentation = true; // false: only the story viewer stands in
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
 protected:
     void AddMessageListener() override;
+};
+
+/// The arena's screens inside its battle scene. The versus screen: on
+/// Event_PvPBattle_LoadingEnd it sends Call_Battle_LoadingEnd and then
+/// Event_PvPBattle_LoadingFinish, as its closing animation would at its end. The battle
+/// information's opening banner: on Call_PvPBattle_FirstUIDirection it sends, each for the
+/// next frame, Evnet_Battle_TurnDecision (the player's side first when its team power is at
+/// least the opponent's, of the current round in a 3v3 match), the leader-skill calls,
+/// Call_Battle_RandomShowMegaphone, Call_BattlePvP_ActionPvPPassive with the player's season
+/// (1v1 only, when the player model holds one), Event_Battle_ValkyrieTeamAppearance,
+/// Event_PvPBattle_FirstUIDirection_End, Event_Battle_Encounter, Call_Battle_FirstCardIssue
+/// and Call_Battle_ShowCharacterInfoBar.
+class StandInPvPScreens : public MessageListener
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    void OnReady(const Msg_BattlePvPReady& ready);
+    void FirstUIDirection();
+
+    bool _allyTurn = true;
+    bool _pvp3vs3 = false;
+    std::shared_ptr<Data_PvPSeasonInfo> _pvpSeasonInfo;
+};
+
+/// The HUD's battle controls. The speed button: when created it applies the stored
+/// InGame_SpeedUp (x1, x1.4, x1.8) as the base game speed, which also clears the pause count
+/// (a pause an earlier round's or run's result left), and sends Event_Battle_SetGameSpeedUp
+/// at once. The auto-play toggle: when it starts (the scene's first frame) it sends
+/// Event_Battle_AutoPlay with the stored InGame_Auto_v2 (on exactly when 1), so that the
+/// hands choose by their AI graphs.
+class StandInBattleControls : public MessageListener
+{
+protected:
+    void AwakeImpl() override;
+    void Start() override;
 };
 
 /// The scene curtain, for the scene switcher: it closes and opens at once (one frame later),
@@ -121,10 +172,10 @@ protected:
     void AddMessageListener() override;
 };
 
-/// Sets the stand-ins' installer of the battle scenes and the units' hook (the scripted skill
-/// host, blowing with the caster's attack). Without `presentation` the loading screen, the
-/// monsters' entrance and the screen fades are left to the presentation's own installer; the
-/// story viewer's stand-in stays. `monsterComponents` adds components to every monster unit,
-/// `unitComponents` to every unit (the presentation's per-unit pieces).
-void InstallBattleStandIns(bool presentation = true, BattleUnitTemplates::ComponentHook monsterComponents = {},
-                           BattleUnitTemplates::ComponentHook unitComponents = {});
+/// Sets the stand-ins' installer of the battle scenes. With `cards` the card hands, the
+/// alternating sequencer and, on every unit, the scripted skill host (blowing with the
+/// caster's attack) stand in; without, the cards' own installer provides them and the
+/// battle controls stand in. With `presentation` the loading screen and the directions
+/// stand in; without, the presentation's own installer provides them. The story viewer and
+/// the arena's screens always stand in.
+void InstallBattleStandIns(bool cards = true, bool presentation = true);

@@ -19,6 +19,7 @@
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/MessageListener.h"
+#include "core/SaveManager.h"
 #include "core/SceneName.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -141,6 +142,8 @@ private:
     EVP_MD_CTX* _ctx;
 };
 
+/// The developer account, signed in on the engine's preferences: its per-user settings keep
+/// automatic play on and the attack AI mode, so both sides choose their cards by themselves.
 std::shared_ptr<Data_User> DeveloperUser(std::string& error)
 {
     const std::optional<std::string> text = engine::Resources::LoadText(DeveloperAccount);
@@ -155,6 +158,9 @@ std::shared_ptr<Data_User> DeveloperUser(std::string& error)
         error = fmt::format("the developer account {} cannot be read", DeveloperAccount);
         return nullptr;
     }
+    SaveManager::SetString(SaveManager::Key::UserID, login->user_id);
+    SaveManager::SetInt(SaveManager::Key::InGame_Auto_v2, 1);
+    SaveManager::SetInt(SaveManager::Key::InGame_AI, 0);
     auto user = std::make_shared<Data_User>();
     user->SetLoginData(*login);
     user->SetValkyrieInfos(login->updated_heroes, false);
@@ -366,7 +372,9 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     LogManager::SetEcho([&digest](std::string_view line) { digest.AddLogLine(line); });
 
     BattleScenes::Register(engine);
-    InstallBattleStandIns(!options.installPresentation, options.monsterComponents, options.unitComponents);
+    InstallBattleStandIns(!options.installCards, !options.installPresentation);
+    if (options.installCards)
+        options.installCards();
     if (options.installPresentation)
         options.installPresentation();
     BattleRunWatcher* watcher = nullptr;
@@ -428,12 +436,13 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     }
     LogManager::SetEcho(nullptr);
 
+    // Every loaded scene: an arena or maze battle's scene lies beside the persistent one.
     if (!options.dumpTree.empty())
-        if (const engine::Scene* scene = engine.ActiveScene())
-        {
-            std::ofstream out(options.dumpTree, std::ios::binary | std::ios::trunc);
+    {
+        std::ofstream out(options.dumpTree, std::ios::binary | std::ios::trunc);
+        for (const engine::Scene* scene : engine.LoadedScenes())
             out << engine::DumpScene(*scene);
-        }
+    }
 
     if (watcher->Result.empty())
         return {1, fmt::format("{} seed {}: no result after {} frames; the last battle message was {}", name,

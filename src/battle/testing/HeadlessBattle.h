@@ -1,6 +1,7 @@
 #pragma once
-// The client's development battle entry: one stage, story or arena battle fought headless on
-// the stand-ins, from the content's developer account, to its result.
+// The client's development battle entry: one stage, story, arena or maze battle fought
+// headless, from the content's developer account, to its result, on the real cards and
+// presentation or on their stand-ins.
 
 #include <cstdint>
 #include <filesystem>
@@ -8,8 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "battle/BattleUnitTemplates.h"
 
 namespace engine
 {
@@ -19,8 +18,9 @@ class Engine;
 /// Fights one battle in the given engine, whose tables and resources are loaded: it builds the
 /// ready record from the developer account's first team ("Developer/developer_account.json",
 /// a login reply), loads the stage battle scene with the loading call queued, seeds the random
-/// source, keeps the device clocks at a fixed instant and steps frames of a fixed delta (real
-/// time too) until the first result or the frame cap. The result line names the battle, the
+/// source, keeps the device clocks at a fixed instant, stores automatic play on and the attack
+/// AI mode in the engine's preferences, and steps frames of a fixed delta (real time too)
+/// until the first result or the frame cap. The result line names the battle, the
 /// seed, the result, the team turns, the frames and a SHA-256 over the game log lines the
 /// battle wrote (without their time stamps), then every unit's model id and final HP in
 /// creation order. The same seed gives the same line.
@@ -57,13 +57,14 @@ public:
         int64_t maxFrames = DefaultMaxFrames;
         std::filesystem::path dumpTree; // the scene's object tree at the end, when set
         bool mazePotion = false;        // the revival dialog's answer while a potion is held
-        /// The presentation's set-up (its scene installer, registered at start-up), in place
-        /// of the stand-ins' loading screen, entrances and screen fades; none keeps those.
+        /// The cards' set-up (their scene installer and the units' skill host and entrance
+        /// staging, registered at start-up), in place of the stand-ins' scripted hands,
+        /// sequencer and skill host; none keeps those.
+        std::function<void()> installCards;
+        /// The presentation's set-up (its scene installer), in place of the stand-ins' loading
+        /// screen and directions; none keeps those. The presentation counts the monsters'
+        /// entrance stagings, so it needs the cards.
         std::function<void()> installPresentation;
-        /// Components of every monster unit (the entrance staging), with the presentation.
-        BattleUnitTemplates::ComponentHook monsterComponents;
-        /// Components of every unit (the presentation's per-unit pieces).
-        BattleUnitTemplates::ComponentHook unitComponents;
     };
 
     struct Result

@@ -1,12 +1,14 @@
 // Replay tests of the development battle entry: they load the project's built content pack and
-// fight its stages on the stand-ins, so they prove both that a battle is a function of its seed
-// and that the content's stages can be fought to a result.
+// fight its stages on the stand-ins, or as the client's entry does on the real cards and
+// presentation, so they prove both that a battle is a function of its seed and that the
+// content's battles can be fought to a result.
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -16,6 +18,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleScenes.h"
+#include "battle/cards/BattleCardsInstaller.h"
+#include "battle/cards/CardTemplates.h"
+#include "battle/cards/graph/CardGraphOperations.h"
+#include "battle/view/BattleViewInstaller.h"
+#include "boot/resources/AssetBundleManager.h"
+#include "boot/resources/ResourceLoad.h"
 #include "battle/testing/HeadlessBattle.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
@@ -24,6 +32,8 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/graph/FreeOperations.h"
+#include "engine/graph/OperationRegistry.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 
@@ -54,14 +64,25 @@ protected:
         std::filesystem::remove_all(_dataDir, ignored);
     }
 
-    /// One battle in a fresh engine, as the client's entry runs it.
-    HeadlessBattle::Result Fight(const std::string& battle, uint64_t seed, int64_t maxFrames = HeadlessBattle::DefaultMaxFrames)
+    /// One battle in a fresh engine on the stand-ins, or with `realPieces` as the client's
+    /// entry runs it: on the cards and the presentation, the graphs from the built bundles.
+    HeadlessBattle::Result Fight(const std::string& battle, uint64_t seed,
+                                 int64_t maxFrames = HeadlessBattle::DefaultMaxFrames, bool realPieces = false,
+                                 const std::filesystem::path& dumpTree = {})
     {
         HeadlessBattle::Result result;
         {
             engine::Engine engine;
             engine::Application::SetPersistentDataPath(_dataDir);
             engine::Resources::SetRoot(GC_RESOURCE_DIR);
+            if (realPieces)
+            {
+                ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
+                AssetBundleManager::Instance().Init({});
+                RegisterCardTemplates();
+                engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
+                RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+            }
             LogManager::ResetInstance();
             LogManager::Instance().Init();
             Table_Manager::Instance().Init(true);
@@ -73,12 +94,19 @@ protected:
                 return {};
             options->seed = seed;
             options->maxFrames = maxFrames;
+            options->dumpTree = dumpTree;
+            if (realPieces)
+            {
+                options->installCards = BattleCardsInstaller::Install;
+                options->installPresentation = BattleViewInstaller::Install;
+            }
             result = HeadlessBattle::Run(engine, *options);
             BattleScenes::ClearInstallers();
             engine::Templates::Clear();
         }
         LogManager::ResetInstance();
         engine::Resources::SetRoot({});
+        ResourceLoad::SetDataFolder({});
         Table_Manager::Instance().Init(true);
         engine::Time::ResetWallClocks();
         return result;
@@ -138,6 +166,35 @@ TEST_F(HeadlessBattleTest, TheContentsBattlesEndInAResult)
         const HeadlessBattle::Result result = Fight(battle, 7);
         EXPECT_EQ(result.exitCode, 0) << battle << ": " << result.line;
         EXPECT_NE(result.line.find(" result "), std::string::npos) << result.line;
+    }
+}
+
+// As the client's entry fights them: every kind of battle on the real hands, sequencer, skill
+// graphs, loaders and directions, to its result and the same twice. A 3v3 match's later
+// rounds start although the round before paused the game time at its result, and the arena's
+// loader lets time run once the versus screen has finished. The last frame's tree shows that
+// none of the card or presentation stand-ins took part.
+TEST_F(HeadlessBattleTest, TheRealCardsAndPresentationFightEveryKindOfBattleToItsResult)
+{
+    const std::filesystem::path tree = _dataDir / "tree.txt";
+    for (const char* battle : {"stage:106", "story:13", "pvp", "pvp3v3", "maze:1"})
+    {
+        SCOPED_TRACE(battle);
+        const HeadlessBattle::Result first = Fight(battle, 7, HeadlessBattle::DefaultMaxFrames, true, tree);
+        ASSERT_EQ(first.exitCode, 0) << first.line;
+        EXPECT_TRUE(first.line.starts_with(std::string(battle) + " seed 7 result ")) << first.line;
+        std::ifstream in(tree, std::ios::binary);
+        std::stringstream dump;
+        dump << in.rdbuf();
+        const bool arena = std::string_view(battle).starts_with("pvp");
+        for (const char* real : {"[UIBattleTeamTurnController]", "[BattleCharacterSkillController]",
+                                 arena ? "[UIBattlePvPDirection]" : "[BattleCharacterAppearDirectionController]"})
+            EXPECT_NE(dump.str().find(real), std::string::npos) << real;
+        for (const char* standIn :
+             {"[AlternatingSequencer]", "[ScriptedCardHand]", "[ScriptedSkillHost]", "[StandInLoadingScreen]",
+              "[StandInDirections]"})
+            EXPECT_EQ(dump.str().find(standIn), std::string::npos) << standIn;
+        EXPECT_EQ(Fight(battle, 7, HeadlessBattle::DefaultMaxFrames, true).line, first.line);
     }
 }
 

@@ -153,7 +153,7 @@ void ScriptedSkillHost::RunScript(BattleCharacter* caster, BattleCharacter* skil
                 if (target->IsHit(static_cast<float>(stat(Type_Attribution::Focus))))
                     blow = target->GetDamage(Type_Attack::Physical, step.value, stat(Type_Attribution::Critical),
                                              stat(Type_Attribution::Critical_Value), stat(Type_Attribution::Luck));
-                target->Damage_Apply(casterRef.Get(), blow.damage, 1, 0, blow.criticalCheck, HitFxName, Type_Attack::Physical,
+                target->Damage_Apply(casterRef.Get(), blow.damage, 1, 0, blow.criticalCheck, "", Type_Attack::Physical,
                                      Type_AttackMethod::ActiveSkill, true);
                 damaged.push_back(target);
             }

@@ -41,8 +41,6 @@ public:
     /// attack stat at this rate, in ten-thousandths (the battles fought on stand-ins, whose
     /// skills have no values of their own); 0 for no blow.
     int32_t UnscriptedBlowRate = 0;
-    /// The hit effect of every blow (none when empty).
-    std::string HitFxName;
     int32_t CheckDelayFrames = 0;
     int32_t CardLevel = 0;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattleScenes.h"
+#include "battle/BattleUnitTemplates.h"
 #include "battle/view/fx/BattleCharacterCharacterFx.h"
 #include "battle/view/fx/BattleCharacterConditionFxController.h"
 #include "battle/view/fx/BattleEffectController.h"
@@ -199,6 +200,7 @@ void BattleViewInstaller::AddUnitComponents(engine::GameObject& root, bool subMo
 void BattleViewInstaller::Install()
 {
     FxTemplates::Register();
+    BattleUnitTemplates::SetPresentationComponents(AddUnitComponents);
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         Effects(root);

@@ -18,6 +18,7 @@ public:
     static void Install();
 
     /// The presentation's components of a unit's root: its animation effects, and on the
-    /// main figure (not a sub-model) its condition effects. The unit templates' hook.
+    /// main figure (not a sub-model) its condition effects. Install makes it the unit
+    /// templates' presentation hook.
     static void AddUnitComponents(engine::GameObject& root, bool subModel);
 };

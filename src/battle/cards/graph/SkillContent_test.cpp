@@ -1,26 +1,53 @@
 // The content pack's skill graphs: every one loads against the registered operations, every
-// skill, PvP passive and turn-end name has its graph, and every skill value types as meant.
+// skill, PvP passive and turn-end name has its graph, every skill value types as meant and
+// every value a graph reads is given; every card skill description's placeholders are filled by
+// that skill's values; and the hit graphs wait on the skeleton's "hit" events with a way out.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "battle/cards/CardTestSupport.h"
 #include "battle/cards/graph/CharacterSkillValueInfo.h"
+#include "battle/cards/graph/SkillGraphTestSupport.h"
+#include "battle/cards/graph/SkillValueManager.h"
+#include "battle/records/Msg_BattleCharacterCondition.h"
+#include "battle/records/Msg_BattleSkill.h"
+#include "battle/testing/BattleSceneTestSupport.h"
+#include "battle/cards/graph/CardGraphOperations.h"
+#include "engine/graph/FreeOperations.h"
+#include "engine/graph/OperationRegistry.h"
+#include "core/Encrypt.h"
+#include "core/game/TextManager.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/graph/GraphLoader.h"
+#include "engine/graph/ValueTraits.h"
+#include "model/Data_Character_Monster.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Skill.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Enemy.h"
+#include "tables/Table_Manager.h"
 
 namespace
 {
 
+using ID = MessageID;
 namespace fs = std::filesystem;
 const fs::path Content = fs::path(GC_SOURCE_DIR) / "content";
 
 std::string Read(const fs::path& path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -65,22 +92,358 @@ TEST_F(SkillContentTest, EveryGraphLoadsAndEveryNameHasOne)
         EXPECT_TRUE(graphs.contains(std::string("3_Direction Data/") + name));
 }
 
-TEST_F(SkillContentTest, EverySkillValueTypesAsAWholeNumber)
+// What each value of the table is meant to be: rates, counts and turns whole numbers (rates in
+// ten-thousandths), the sides, attack types and stats editor names of their enumerations.
+const std::map<std::string, const engine::graph::EnumInfo*> Intended = {
+    {"damage_rate", nullptr},      {"damage_rate_up", nullptr},     {"hit_count", nullptr},
+    {"condition_rate", nullptr},   {"condition_turn", nullptr},     {"condition_value", nullptr},
+    {"condition_value_up", nullptr}, {"heal_rate", nullptr},        {"heal_rate_up", nullptr},
+    {"shield_rate", nullptr},      {"shield_rate_up", nullptr},
+    {"target_side", engine::graph::EnumInfoOf<Type_SkillEditor_Target>()},
+    {"attack_type", engine::graph::EnumInfoOf<Type_SkillEditor_AttackType>()},
+    {"damage_stat", engine::graph::EnumInfoOf<Type_SkillEditor_Attribution>()}};
+
+/// The names of the object variables a graph file reads ({"object": name} anywhere in it).
+void ObjectReads(const nlohmann::json& node, std::set<std::string>& names)
+{
+    if (node.is_object())
+    {
+        if (const auto it = node.find("object"); it != node.end() && it->is_string())
+            names.insert(it->get<std::string>());
+        for (const auto& item : node.items())
+            ObjectReads(item.value(), names);
+    }
+    else if (node.is_array())
+        for (const auto& item : node)
+            ObjectReads(item, names);
+}
+
+TEST_F(SkillContentTest, EverySkillValueTypesAsIntendedAndEveryReadIsGiven)
 {
     std::set<std::string> macros;
     for (const auto& row : Rows("Skill_info.csv"))
         if (row.size() > 10)
             macros.insert(row[10]);
+    std::map<std::string, std::set<std::string>> given;
     for (const auto& row : Rows("Skill_values.csv"))
     {
         ASSERT_EQ(row.size(), 3u);
+        const std::string line = row[0] + "," + row[1] + "," + row[2];
         const auto typed = CharacterSkillValueInfo::Typed(row[2]);
-        ASSERT_TRUE(typed) << row[0] << "," << row[1];
-        EXPECT_NE(typed->IfInt(), nullptr) << row[0] << "," << row[1] << "," << row[2];
+        ASSERT_TRUE(typed) << line;
+        const auto intended = Intended.find(row[1]);
+        ASSERT_NE(intended, Intended.end()) << line;
+        if (intended->second == nullptr)
+            EXPECT_NE(typed->IfInt(), nullptr) << line;
+        else
+            EXPECT_EQ(typed->EnumType(), intended->second) << line;
+        EXPECT_TRUE(given[row[0]].insert(row[1]).second) << "given twice: " << line;
         // Each key names its own skill: no key is part of another skill's graph name.
+        EXPECT_TRUE(macros.contains(row[0])) << line;
         for (const std::string& macro : macros)
             if (macro != row[0])
                 EXPECT_EQ(macro.find(row[0]), std::string::npos) << row[0] << " reaches " << macro;
+    }
+    // A card skill's graph reads only values its line set gives: an unset one would end the play.
+    for (const auto& entry : fs::directory_iterator(Content / "graphs" / "5_SkillMacro"))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        std::set<std::string> reads;
+        ObjectReads(nlohmann::json::parse(Read(entry.path())), reads);
+        const std::string name = entry.path().stem().string();
+        for (const std::string& read : reads)
+            EXPECT_TRUE(given[name].contains(read)) << name << " reads " << read;
+    }
+}
+
+/// The content pack's tables, texts and explanation graphs, as the skill screens use them.
+class SkillDescriptionTest : public cards_testing::SkillGraphTest
+{
+protected:
+    SkillDescriptionTest()
+    {
+        const auto settings = nlohmann::json::parse(Read(fs::path(GC_SOURCE_DIR) / "config" / "client.json"));
+        EXPECT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
+                                       settings.at("log_key").get<std::string>()));
+        for (const char* name : {SkillValueManager::ExplanationGraph, SkillValueManager::ExplanationGraph_InGame})
+            ExplanationGraph(name, Read(Content / "graphs" / "3_Direction Data" / (std::string(name) + ".json")));
+        SkillValues(Read(Content / "tables" / "Skill_values.csv"));
+        // The built tables and the text sources, in the fixture's resource folder.
+        for (const auto& entry : fs::directory_iterator(fs::path(GC_RESOURCE_DIR) / "Data" / "TableData"))
+            tables.WriteText("Data/TableData/" + entry.path().filename().string(), Read(entry.path()));
+        for (const char* language : {"KO", "EN", "JA", "TW"})
+            tables.WriteText(std::string("Data/TableData/String_") + language + ".txt",
+                             Read(Content / "texts" / (std::string("String_") + language + ".txt")));
+        Table_Manager::Instance().Init(true);
+    }
+};
+
+// Every card skill's description, in each language and at each card rank, names values by
+// placeholder, and the explanation graph fills every one of them from that skill's values,
+// out of battle and in battle.
+TEST_F(SkillDescriptionTest, EveryPlaceholderIsFilledByItsSkillsValues)
+{
+    std::vector<std::shared_ptr<Data_Character>> models;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Character>())
+        models.push_back(std::make_shared<Data_Character_Valkyrie>(row));
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Enemy>())
+        models.push_back(std::make_shared<Data_Character_Monster>(row, 1, 1, "", ""));
+    ASSERT_GT(models.size(), 20u);
+    size_t checked = 0;
+    for (const bool inGame : {false, true})
+    {
+        auto* manager = engine::GameObject::Create(inGame ? "InGameValues" : "Values")->AddComponent<SkillValueManager>();
+        manager->InGame = inGame;
+        for (const auto& model : models)
+            Send(ID::Call_Info_SetCharcterSkillValue, engine::Payload(model));
+        for (TextManager::Language language : {TextManager::Language::KO, TextManager::Language::EN,
+                                               TextManager::Language::JA, TextManager::Language::TW})
+        {
+            TextManager::Instance().ChangeLanguage(TextManager::Language::None, false); // reload afresh
+            TextManager::Instance().ChangeLanguage(language, false);
+            for (const auto& model : models)
+                for (const Type_Skill type : {Type_Skill::Active, Type_Skill::Awaken})
+                    for (const auto& skill : model->GetSkillDataByType(type))
+                        for (int32_t rank = 1; rank <= (type == Type_Skill::Active ? 3 : 1); ++rank)
+                        {
+                            const std::string what = fmt::format("{} {} rank {} in {}", model->ID(), skill->ID(), rank,
+                                                                 EnumToString(language));
+                            const auto info = skill->GetSkillExplication(rank);
+                            ASSERT_TRUE(info) << what;
+                            EXPECT_FALSE(info->ChangeValueList.empty()) << what;
+                            auto request = std::make_shared<Msg_BattleGetSkillValue>();
+                            request->CharacterID = model->ID();
+                            request->SkillID = skill->ID();
+                            request->SkillLevel = 1;
+                            request->SkillRank = rank;
+                            request->Attack = 1000;
+                            request->SkillExplicationInfo = *info;
+                            size_t calls = 0;
+                            std::string text;
+                            request->Callback = [&](const std::string& filled) { ++calls, text = filled; };
+                            Send(inGame ? ID::Call_Info_GetInGameSkillValue : ID::Call_Info_GetSkillValue,
+                                 engine::Payload(request));
+                            EXPECT_EQ(calls, info->ChangeValueList.size()) << what;
+                            EXPECT_EQ(text.find('@'), std::string::npos) << what << ": " << text;
+                            ++checked;
+                        }
+        }
+        engine::GameObject::Destroy(&manager->GameObject());
+    }
+    EXPECT_GT(checked, 500u);
+}
+
+// The rank of the card raises a ranked value: the first hit's damage at ranks 1 and 3.
+TEST_F(SkillDescriptionTest, TheCardRankRaisesTheRankedValues)
+{
+    auto* manager = engine::GameObject::Create("Values")->AddComponent<SkillValueManager>();
+    auto model = std::make_shared<Data_Character_Valkyrie>(Table_Manager::Instance().GetData<Table_Character>(1001));
+    Send(ID::Call_Info_SetCharcterSkillValue, engine::Payload(std::shared_ptr<Data_Character>(model)));
+    const auto skill = model->GetSkillDataByType(Type_Skill::Active).at(0);
+    std::vector<std::string> damage;
+    for (int32_t rank : {1, 3})
+    {
+        auto request = std::make_shared<Msg_BattleGetSkillValue>();
+        request->CharacterID = model->ID();
+        request->SkillID = skill->ID();
+        request->SkillRank = rank;
+        request->SkillExplicationInfo.Text = "@1@ @2@";
+        request->SkillExplicationInfo.ChangeValueList = {{1, "@1@"}, {2, "@2@"}};
+        request->Callback = [&](const std::string& filled) { damage.push_back(filled); };
+        Send(ID::Call_Info_GetSkillValue, engine::Payload(request));
+    }
+    // aster_skill_1: 10500 and 3000 more per rank, one blow.
+    EXPECT_EQ(damage, (std::vector<std::string>{"105 @2@", "105 1", "165 @2@", "165 1"}));
+    (void)manager;
+}
+
+/// A content hit graph on the fixture heroine 30 (its Skill_1 has "hit" events at 0.2, 0.4,
+/// 0.8 s with a cue between the last two, and lasts 1 s) and the fixture monster 3 (its
+/// skeleton has no Skill_1 at all), with three blows.
+class ContentHitGraphTest : public cards_testing::SkillGraphTest
+{
+protected:
+    ContentHitGraphTest()
+    {
+        const std::string graph = Read(Content / "graphs" / "5_SkillMacro" / "aster_skill_1.json");
+        Graph("hero_701", graph);
+        Graph("mob_101", graph);
+        std::string values;
+        for (const char* key : {"hero_701", "mob_101"})
+            for (const auto& row : Rows("Skill_values.csv"))
+                if (row[0] == "aster_skill_1")
+                    values += fmt::format("{},{},{}\n", key, row[1], row[1] == "hit_count" ? "3" : row[2]);
+        SkillValues(values);
+        Record({ID::Event_BattleSound_SkillHit, ID::Event_Battle_SkillActionEnd});
+    }
+
+    /// The seconds after the play at which each blow landed, and whether the play ended.
+    std::pair<std::vector<double>, bool> Play(BattleCharacter* unit, BattleCharacter* target)
+    {
+        unit->Data()->SetCurrentStat(Type_Attribution::Attack, 1000);
+        unit->Data()->SetCurrentStat(Type_Attribution::Focus, 100000);
+        auto msg = std::make_shared<Msg_BattleSkill>();
+        msg->Character = unit;
+        msg->Target = target;
+        msg->SkillData = unit->Data()->GetSkillDataByType(Type_Skill::Active).at(0);
+        msg->CardRank = 1;
+        const int64_t start = engine::Time::FrameCount();
+        Send(ID::Event_Battle_ActionSkill, engine::Payload(msg));
+        const bool ended = RunUntil(600, [&] { return recorder->Count(ID::Event_Battle_SkillActionEnd) > 0; });
+        std::vector<double> blows;
+        for (const auto& m : recorder->Messages())
+            if (m.id == ID::Event_BattleSound_SkillHit)
+                blows.push_back(static_cast<double>(m.frame - start) / 60.0);
+        return {blows, ended};
+    }
+};
+
+// The blows wait on the skeleton: the first "hit", the "hit" after the cue (the one right after
+// the first is reported as one with it), and the animation's end for the blow still owed.
+TEST_F(ContentHitGraphTest, BlowsLandOnTheHitEventsAndTheAnimationsEnd)
+{
+    const auto [blows, ended] = Play(Heroine(30, 1000), Monster(3, 100000));
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(blows.size(), 3u);
+    EXPECT_NEAR(blows[0], 0.2, 0.04);
+    EXPECT_NEAR(blows[1], 0.8, 0.04);
+    EXPECT_NEAR(blows[2], 1.0, 0.04);
+}
+
+// A skeleton without the animation or its events never stalls the battle: each blow goes on
+// after its wait, and the play ends with its turn messages.
+TEST_F(ContentHitGraphTest, WithoutTheEventsEachBlowGoesOnAfterItsWait)
+{
+    const auto [blows, ended] = Play(Monster(3, 1000), Heroine(30, 100000));
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(blows.size(), 3u);
+    EXPECT_NEAR(blows[0], 1.0, 0.04);
+    EXPECT_NEAR(blows[1], 2.0, 0.04);
+    EXPECT_NEAR(blows[2], 3.0, 0.04);
+}
+
+
+/// The content's awakening (aster_skill_3) and taunts (kira_skill_1, brielle_skill_2) as the
+/// fixture heroine 30's skills 703, 701 and 702, in a battle scene with its teams against stage
+/// 200's two monsters. The fixture figure dashes but has no Skill_3: the awakening's blows go on
+/// after their waits.
+class ContentSkillSceneTest : public battle_testing::BattleSceneTest
+{
+protected:
+    ContentSkillSceneTest()
+    {
+        tables.Set<Table_Character>("id,image_key,else_sd_key,else_sd_key_2,name,skill_id,skill2_id,special_skill_id\n"
+                                    "30,hero,,,hero_30,701,702,703\n31,hero,,,hero_31,0,0,0\n"
+                                    "32,hero,,,hero_32,0,0,0\n33,hero,,,hero_33,0,0,0\n");
+        tables.Set<Table_Skill_info>("id,skill_type,condition_type,ai_condition_type,generate_value,skill_name,"
+                                     "skill_prefab_name\n701,1#1#1,1#1#1,1#1#1,1000,s701,hero_skill_1\n"
+                                     "702,2#2#2,2#2#2,2#2#2,1000,s702,hero_skill_2\n"
+                                     "703,5#5#5,1#1#1,101#101#101,0,s703,hero_skill_3\n");
+        tables.Load();
+        AssetBundleManager::Instance().Init({});
+        const std::map<std::string, std::string> sources = {
+            {"hero_skill_1", "kira_skill_1"}, {"hero_skill_2", "brielle_skill_2"}, {"hero_skill_3", "aster_skill_3"}};
+        std::map<std::string, std::string> macros;
+        std::string values;
+        for (const auto& [name, source] : sources)
+        {
+            macros["5_SkillMacro/" + name + ".json"] = Read(Content / "graphs" / "5_SkillMacro" / (source + ".json"));
+            for (const auto& row : Rows("Skill_values.csv"))
+                if (row[0] == source)
+                    values += fmt::format("{},{},{}\n", name, row[1], row[2]);
+        }
+        bundles.Write("macro", macros);
+        bundles.Write("data", {{"Skill_values.txt", Encrypt::AESEncrypt256(values, Encrypt::Key::Get()).value_or("")}});
+        engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
+        RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
+        RegisterUnitTemplates<BattleCharacterSkillController>();
+        const auto stage = Stage(200);
+        Ready(Team({1000, 1000, 1000, 1000}), stage);
+        EnterPhase(stage, 1);
+        Record({ID::Event_BattleSound_SkillHit, ID::Event_Battle_SkillActionEnd, ID::Call_Battle_CharacterMoveToCenter,
+                ID::Call_Battle_CharacterMoveToOriginalSpot, ID::Event_Battle_CharacterAttackDashEnd,
+                ID::Call_Battle_SetCharacterContition});
+    }
+
+    BattleCharacter* Hero() const
+    {
+        for (BattleCharacter* unit : Units(CharacterGroupID::Ally))
+            if (unit->Data()->ID() == 30)
+                return unit;
+        return nullptr;
+    }
+    /// Plays the hero's skill `id` at `target`; whether it ended within 20 s.
+    bool Play(int32_t id, BattleCharacter* target)
+    {
+        BattleCharacter* hero = Hero();
+        hero->Data()->SetCurrentStat(Type_Attribution::Attack, 1); // blows that never kill
+        auto msg = std::make_shared<Msg_BattleSkill>();
+        msg->Character = hero;
+        msg->Target = target;
+        for (const auto& skill : hero->Data()->SkillList())
+            if (skill && skill->ID() == id)
+                msg->SkillData = skill;
+        msg->CardRank = 1;
+        Send(ID::Event_Battle_ActionSkill, engine::Payload(msg));
+        return RunUntil(1200, [&] { return recorder->Count(ID::Event_Battle_SkillActionEnd) > 0; });
+    }
+    std::vector<std::shared_ptr<const Msg_BattleCharacterCondition>> Conditions() const
+    {
+        std::vector<std::shared_ptr<const Msg_BattleCharacterCondition>> sent;
+        for (const auto& m : recorder->Messages())
+            if (m.id == ID::Call_Battle_SetCharacterContition)
+                if (auto condition = m.data.As<Msg_BattleCharacterCondition>())
+                    sent.push_back(condition);
+        return sent;
+    }
+
+    boot_testing::BundleFolder bundles{"gc_skill_content_scene"};
+};
+
+// The awakening dashes to the centre, waits for its arrival, strikes both monsters three times
+// and dashes back to its slot before it ends.
+TEST_F(ContentSkillSceneTest, TheAwakeningDashesStrikesEveryEnemyAndComesBack)
+{
+    BattleCharacter* hero = Hero();
+    ASSERT_NE(hero, nullptr);
+    const engine::Vector3 slot = hero->GameObject().Transform().LocalPosition();
+    ASSERT_EQ(Units(CharacterGroupID::Monster).size(), 2u);
+    ASSERT_TRUE(Play(703, nullptr));
+    const std::vector<ID> ids = Ids();
+    const auto at = [&](ID id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    EXPECT_EQ(recorder->Count(ID::Event_BattleSound_SkillHit), 6u);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_CharacterAttackDashEnd), 2u); // both dashes arrived
+    EXPECT_LT(at(ID::Call_Battle_CharacterMoveToCenter), at(ID::Event_BattleSound_SkillHit));
+    EXPECT_LT(at(ID::Call_Battle_CharacterMoveToOriginalSpot), at(ID::Event_Battle_SkillActionEnd));
+    const engine::Vector3 back = hero->GameObject().Transform().LocalPosition();
+    EXPECT_NEAR(back.x, slot.x, 1e-4f);
+    EXPECT_NEAR(back.y, slot.y, 1e-4f);
+}
+
+// The taunts: the own unit gets a provocation and a shield for the value table's turns; the
+// striking one hits its target first.
+TEST_F(ContentSkillSceneTest, TheTauntsProvokeAndShieldTheOwnUnit)
+{
+    BattleCharacter* hero = Hero();
+    BattleCharacter* monster = Units(CharacterGroupID::Monster).at(0);
+    for (const auto& [skill, blows] : std::vector<std::pair<int32_t, size_t>>{{702, 0}, {701, 1}})
+    {
+        recorder->Clear();
+        ASSERT_TRUE(Play(skill, monster)) << skill;
+        EXPECT_EQ(recorder->Count(ID::Event_BattleSound_SkillHit), blows) << skill;
+        const auto sent = Conditions();
+        ASSERT_EQ(sent.size(), 2u) << skill;
+        EXPECT_EQ(sent[0]->ConditionType, Type_Condition::provocation);
+        EXPECT_EQ(sent[1]->ConditionType, Type_Condition::shield_damage);
+        for (const auto& condition : sent)
+        {
+            EXPECT_EQ(condition->Target, hero);
+            const auto* lasting = dynamic_cast<const Msg_BattleCharacterCondition_Duration*>(condition.get());
+            ASSERT_NE(lasting, nullptr);
+            EXPECT_EQ(lasting->Turn, 2);
+        }
+        RunFrames(30);
     }
 }
 
