@@ -402,6 +402,41 @@ def skill_values(spec):
     return out
 
 
+# ---- Ranged skills: their blows fly as projectiles ----
+
+# Skill graph → the projectile template its blows fly as.
+RANGED_SKILLS = {"brielle_skill_1": "projectile_arrow", "esme_skill_1": "projectile_laser"}
+
+
+def shoot(steps, projectile):
+    """The steps with each blow (Damage_Target) turned into a projectile that carries it from
+    the shooting bone to the target's body at 1200 px/s (linear, ease 1), a wait for its
+    flight, and the hit effect at the target."""
+    out = []
+    for step in steps:
+        if isinstance(step, dict) and step.get("call") == "Damage_Target":
+            target, damage, _hits, crit, attack, _attribution = step["args"]
+            out += [call("Damage_Projectile_Target", target, attack, damage, crit, "Projectile_Pos_1", projectile,
+                         1200, 0.2, 1, "Fix_Body", 0, outputs={"moveDuration": "flight"}),
+                    {"wait": {"seconds": L("flight")}},
+                    call("Play_FX", target, 0, 0, "fx_common_hit_normal", "Fix_Body")]
+            continue
+        if isinstance(step, dict):
+            step = {key: shoot(value, projectile) if key in ("do", "then", "else") else value
+                    for key, value in step.items()}
+        out.append(step)
+    return out
+
+
+def ranged(name, graph):
+    """The projectile form of a ranged skill's graph; other graphs unchanged."""
+    if name not in RANGED_SKILLS:
+        return graph
+    start = graph["events"]["SkillStart"]
+    graph["events"]["SkillStart"] = dict(start, steps=shoot(start["steps"], RANGED_SKILLS[name]))
+    return graph
+
+
 def make_graph(spec):
     shape = spec["shape"]
     if shape == "hit":
@@ -614,7 +649,7 @@ def main():
             written.add(name)
             if name in SKILLS:
                 spec = SKILLS[name]
-                write("5_SkillMacro", name, with_cut_in(name, make_graph(spec)), COMMENTS[spec["shape"]])
+                write("5_SkillMacro", name, ranged(name, with_cut_in(name, make_graph(spec))), COMMENTS[spec["shape"]])
             elif kind == "6":
                 write("5_SkillMacro", name, passive_graph(), "Passive: a lasting stat bonus.")
             elif kind == "7":

@@ -13,6 +13,7 @@
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"
+#include "battle/view/fx/DataManager_CharacterFx.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "core/LogManager.h"
@@ -64,6 +65,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     CopyCutInClips();
     ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
     AssetBundleManager::Instance().Init({});
+    DataManager_CharacterFx::Instance().Init();
 
     // Only the result line goes to stdout.
     LogManager::SetEcho(nullptr);

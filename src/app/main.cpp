@@ -26,6 +26,7 @@
 #include "lobby/UINotice_Window.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
+#include "battle/view/fx/DataManager_CharacterFx.h"
 #include "boot/download/UIContentsDownloadButtons.h"
 #include "core/game/AudioController.h"
 #include "boot/resources/ResourceLoad.h"
@@ -241,6 +242,8 @@ void ConfigureNetwork(const ClientConfig& config)
     lobby.ackTimeoutSeconds = static_cast<double>(config.lobbyAckTimeoutSeconds);
     NetworkController_Lobby::Configure(std::move(lobby));
     ContentServer::Configure({config.contentRoot, config.caFile});
+    // The content download reads the units' effect timing data when it moves on to the title.
+    ContentServer::SetHooks({.InitStory = {}, .InitCharacterFx = [] { DataManager_CharacterFx::Instance().Init(); }});
 }
 
 // The battery level from SDL's power information; a machine without a battery, or one that

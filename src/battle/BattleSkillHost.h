@@ -56,6 +56,8 @@ public:
     virtual std::vector<engine::GameObject*> GetSkillObjects() const = 0;
     /// The level of the card being played (its rank), read for animation effects.
     virtual int32_t SkillCardLevel() const = 0;
+    /// The target of the skill being played, read for effects placed at it; none without one.
+    virtual BattleCharacter* TargetCharacter() const { return nullptr; }
     /// Starts a check graph made by CreateTurnEndMacro and raises its event
     /// ("Play_TurnEndCheck", or "Play_TeamTurnEndCheck" for `teamTurn`); the graph ends the
     /// check itself with Event_Battle_EndTurnCheckMacroEnd or …TeamTurnCheckMacroEnd.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "core/MessageListener.h"
 
 class BattleCharacter;
 class BattleCharacterController;
@@ -16,7 +16,7 @@ class SkeletonAnimation;
 
 /// The animation effect player of one unit (the presentation's `BattleCharacterCharacterFx`
 /// implements it): effect rows keyed by the model's resource name and animation.
-class BattleUnitAnimationFx : public engine::Component
+class BattleUnitAnimationFx : public MessageListener
 {
 public:
     /// Loads the effect rows of the model's resource name.

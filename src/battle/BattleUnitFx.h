@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "core/MessageListener.h"
 
 class BattleCharacter;
 
@@ -14,7 +14,7 @@ class GameObject;
 
 /// The effect anchors of one unit (the presentation's `BattleCharacterConditionFxController`
 /// implements it). A unit without one shows no anchored effects.
-class BattleUnitFx : public engine::Component
+class BattleUnitFx : public MessageListener
 {
 public:
     /// Creates the anchors on the unit's model and keeps the effect scale; runs after the

@@ -19,8 +19,15 @@
 #include "battle/view/camera/InGameResolutionCamreaPos.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
+#include "battle/view/fx/BattleCharacterCharacterFx.h"
+#include "battle/view/fx/BattleCharacterConditionFxController.h"
+#include "battle/view/fx/BattleEffectController.h"
+#include "battle/view/fx/BattleProjectilController.h"
+#include "battle/view/fx/BattleResourceController.h"
+#include "battle/view/fx/FxTemplates.h"
 #include "battle/view/sound/BattleCharacterSoundController.h"
 #include "battle/view/sound/BattleConditionSoundController.h"
+#include "core/game/ObjectSpawnPool.h"
 #include "core/game/ProduceSkipHook.h"
 #include "battle/view/hud/UIBattleMegaphone.h"
 #include "battle/view/hud/UIBattlePhaseInfo.h"
@@ -298,23 +305,41 @@ void Background(GameObject* root, const CameraRig& rig)
     });
 }
 
+/// The effect player, the projectile launcher (each with its pool) and the icon warm-up.
+void Effects(GameObject* root)
+{
+    GameObject* effects = GameObject::Create("BattleEffectController", root);
+    effects->AddComponent<ObjectSpawnPool>();
+    effects->AddComponent<BattleEffectController>();
+    GameObject* projectiles = GameObject::Create("BattleProjectilController", root);
+    projectiles->AddComponent<ObjectSpawnPool>();
+    projectiles->AddComponent<BattleProjectilController>();
+    GameObject::Create("BattleResourceController", root)->AddComponent<BattleResourceController>();
+}
+
 } // namespace
 
 void BattleViewInstaller::AddUnitComponents(GameObject& root, bool subModel)
 {
+    root.AddComponent<BattleCharacterCharacterFx>();
     root.AddComponent<BattleObjectAlphaByBlackScreen>();
     if (!subModel)
+    {
+        root.AddComponent<BattleCharacterConditionFxController>();
         root.AddComponent<BattleCharacterSoundController>();
+    }
 }
 
 void BattleViewInstaller::Install()
 {
+    FxTemplates::Register();
     BattleBackgroundTemplates::Register();
     BattleUnitTemplates::SetComponentHook("view", &BattleViewInstaller::AddUnitComponents);
     // The options hand their cut-in choice to the skip manager.
     ProduceSkipHook::Install([](Data_Option::Value_Produce produce) { CelAniSkipManager::Instance().Set(produce); });
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
+        Effects(root);
         Background(root, Cameras(parts, root));
         const Hud hud = TurnHud(root);
         switch (parts.Scene)

@@ -31,7 +31,8 @@ public:
 
     /// Also hooks the presentation's components into every unit (AddUnitComponents).
     static void Install();
-    /// The presentation's components of every unit (and companion figure): the black screen's
-    /// fader, and on units the skill sounds.
+    /// The presentation's components of a unit's root: its animation effects and the black
+    /// screen's fader, and on the main figure (not a sub-model) its condition effects and skill
+    /// sounds. Install makes it the unit templates' "view" hook.
     static void AddUnitComponents(engine::GameObject& root, bool subModel);
 };

@@ -56,7 +56,7 @@ public:
 
     void SetTarget(BattleCharacter* target) { _targetCharacter = target; }
     int32_t CurrentCardLevel() const { return _skillCardLevel; }
-    BattleCharacter* TargetCharacter() const { return _targetCharacter.Get(); }
+    BattleCharacter* TargetCharacter() const override { return _targetCharacter.Get(); }
     BattleCharacter* Character() const { return _character.Get(); }
     /// The graph object of the card skill being played; null when idle.
     engine::GameObject* CurrentActiveSkill() const { return _currentActiveSkill.Get(); }

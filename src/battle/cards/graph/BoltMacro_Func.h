@@ -99,6 +99,15 @@ public:
     std::string MoveToOriginalSpot_Move(BoltMacro_Data_Target::Ptr target, float pxPerSecond,
                                         engine::tween::Ease moveEase);
 
+    // Effects (BoltMacro_Func_Fx.cpp) ------------------------------------------------------
+    /// Each unit of the list plays the effect at its bone offset by (x, y) pixels, or at its
+    /// common anchor for the bone None.
+    BoltMacro_Data_Target::Ptr Play_FX(BoltMacro_Data_Target::Ptr target, float x, float y, std::string fxName,
+                                       Type_CharacterBone boneName);
+    /// The effect at a formation slot, 0.01 nearer the viewer; `height` is not used.
+    void Play_FX_Slot(bool myTeamBase, int32_t slotX, int32_t slotZ, int32_t height, std::string fxName);
+    static void RegisterFxOperations(engine::graph::OperationRegistry& registry);
+
     // Waits and ends -----------------------------------------------------------------------
     void SetDelay(int32_t index, float delayTime);
     void Pause_InGame();

@@ -115,6 +115,7 @@ void RegisterCardGraphOperations(OperationRegistry& registry)
     RegisterAI(registry);
     BoltMacro_Func::RegisterOperations(registry);
     BoltMacro_Func::RegisterSoundAndCutInOperations(registry);
+    BoltMacro_Func::RegisterFxOperations(registry);
     BoltMacro_Func_Skill::RegisterOperations(registry);
     registry.Method("CallbackValue", &BoltMacro_GetSkillValue::CallbackValue, {"value"});
 }
