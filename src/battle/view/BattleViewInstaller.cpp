@@ -12,6 +12,7 @@
 #include "battle/view/hud/UIBattleStageDirection.h"
 #include "battle/view/hud/UIBattleStageLoading.h"
 #include "battle/view/hud/UIBattleTutorialLoading.h"
+#include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
@@ -172,9 +173,11 @@ void Banners(GameObject* root)
 
 void BattleViewInstaller::Install()
 {
+    BattleUnitHudInstaller::RegisterTemplates();
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         const Hud hud = TurnHud(root);
+        BattleUnitHudInstaller::Install(root, hud.root);
         switch (parts.Scene)
         {
         case SceneName::BattlePvPScene:

@@ -13,6 +13,7 @@
 #include "boot/resources/ResourceLoad.h"
 #include "core/game/Audio.h"
 #include "core/game/GameUtil.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/tween/Tweening.h"
@@ -88,8 +89,19 @@ void UIBattleCharacterInfoBar::FollowHead()
     BattleCharacter* unit = _character.Get();
     if (!_headFixed || unit == nullptr)
         return;
-    if (engine::GameObject* head = unit->HeadPos.Get())
-        GameObject().Transform().SetPosition(head->Transform().Position());
+    engine::GameObject* head = unit->HeadPos.Get();
+    if (head == nullptr)
+        return;
+    engine::Vector3 target = head->Transform().Position();
+    // A bar drawn in the UI sits where the battle camera shows the head; its depth stays the
+    // unit's, which orders the bars.
+    engine::Camera* camera = engine::Camera::Main();
+    if (camera != nullptr && GameObject().GetComponent<engine::ui::RectTransform>() != nullptr)
+    {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(target);
+        target = {screen.x, screen.y, target.z};
+    }
+    GameObject().Transform().SetPosition(target);
 }
 
 void UIBattleCharacterInfoBar::SetCharacter(BattleCharacter* character)
