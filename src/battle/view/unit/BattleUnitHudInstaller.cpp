@@ -138,7 +138,7 @@ void Text(GameObject& root)
 
 void BossBar(GameObject* hud)
 {
-    GameObject* root = Node("UIBattleCharacterInfoBar_Boss", hud, {}, {640, 680});
+    GameObject* root = Node("UIBattleCharacterInfoBar_Boss", hud, {}, {0, 320});
     root->SetActive(false);
     auto* bar = root->AddComponent<UIBattleCharacterInfoBar_Boss>();
     Common(*bar, *root, 10);

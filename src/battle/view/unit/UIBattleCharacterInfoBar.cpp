@@ -5,6 +5,7 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterMonster.h"
 #include "battle/CharacterCondition_Duration.h"
+#include "battle/CharacterCondition_Shield.h"
 #include "battle/CharacterGroupID.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
@@ -51,6 +52,24 @@ void UIBattleCharacterInfoBar::SetActive(const engine::Ref<engine::GameObject>& 
 {
     if (engine::GameObject* o = element.Get())
         o->SetActive(active);
+}
+
+void UIBattleCharacterInfoBar::TakeOverHpBar(UIBattleHpBar* target, const UIBattleHpBar* other)
+{
+    if (target == nullptr)
+        return;
+    if (other != nullptr)
+        target->Set(other->FillAmount());
+    _currentHpBar = target;
+}
+
+void UIBattleCharacterInfoBar::DrawShield(UIBattleHpBar* shieldBar,
+                                          const std::shared_ptr<CharacterCondition_Base>& condition) const
+{
+    auto shield = std::dynamic_pointer_cast<CharacterCondition_Shield>(condition);
+    if (!shield || shieldBar == nullptr || shield->Target() != _character.Get() || shield->ShieldMaxHp() == 0)
+        return;
+    shieldBar->SetRate(static_cast<float>(shield->ShieldHp()) / static_cast<float>(shield->ShieldMaxHp()));
 }
 
 std::vector<UIBattleConditionIcon*> UIBattleCharacterInfoBar::ConditionIcons() const

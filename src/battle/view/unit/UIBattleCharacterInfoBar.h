@@ -79,6 +79,10 @@ protected:
     static engine::Vector2 LocalPosition(const engine::Ref<engine::GameObject>& element);
     static void SetLocalPosition(const engine::Ref<engine::GameObject>& element, engine::Vector2 position);
     static void SetActive(const engine::Ref<engine::GameObject>& element, bool active);
+    /// Makes `target` the bar that takes updates, carrying over what `other` draws.
+    void TakeOverHpBar(UIBattleHpBar* target, const UIBattleHpBar* other);
+    /// Draws a shield condition of the bound unit on `shieldBar`; other conditions change nothing.
+    void DrawShield(UIBattleHpBar* shieldBar, const std::shared_ptr<CharacterCondition_Base>& condition) const;
 
     engine::Ref<BattleCharacter> _character;
     std::vector<engine::Ref<UIBattleConditionIcon>> _conditionIconList;

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "battle/BattleCharacterMonster.h"
+#include "battle/CharacterCondition_Base.h"
 #include "battle/CharacterCondition_Rule.h"
-#include "battle/CharacterCondition_Shield.h"
 #include "battle/view/unit/UIBattleConditionIcon.h"
 #include "battle/view/unit/UIBattleHpBar.h"
 #include "engine/GameObject.h"
@@ -112,23 +112,12 @@ void UIBattleCharacterInfoBar_Boss::UpdateGageBack()
 
 void UIBattleCharacterInfoBar_Boss::UpdateShieldValue(const std::shared_ptr<CharacterCondition_Base>& condition)
 {
-    auto shield = std::dynamic_pointer_cast<CharacterCondition_Shield>(condition);
-    if (!shield || shield->Target() != _character.Get() || shield->ShieldMaxHp() == 0)
-        return;
-    if (UIBattleHpBar* bar = ShieldBar.Get())
-        bar->SetRate(static_cast<float>(shield->ShieldHp()) / static_cast<float>(shield->ShieldMaxHp()));
+    DrawShield(ShieldBar.Get(), condition);
 }
 
 void UIBattleCharacterInfoBar_Boss::SetShiledWindow(bool enable)
 {
-    UIBattleHpBar* target = (enable ? HpBar2 : HpBar1).Get();
-    UIBattleHpBar* other = (enable ? HpBar1 : HpBar2).Get();
-    if (target != nullptr)
-    {
-        if (other != nullptr)
-            target->Set(other->FillAmount());
-        _currentHpBar = target;
-    }
+    TakeOverHpBar((enable ? HpBar2 : HpBar1).Get(), (enable ? HpBar1 : HpBar2).Get());
     SetLocalPosition(AwakePointBar, enable ? _shieldAwakePointBarLocalPosition : _originAwakePointBarLocalPosition);
     SetLocalPosition(ConditionWindow,
                      enable ? _shieldConditionWindowLocalPosition : _originConditionWindowLocalPosition);

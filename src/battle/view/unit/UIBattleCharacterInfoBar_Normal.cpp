@@ -4,7 +4,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterValkyrie.h"
-#include "battle/CharacterCondition_Shield.h"
+#include "battle/CharacterCondition_Base.h"
 #include "battle/CharacterGroupID.h"
 #include "battle/view/unit/UIBattleConditionIcon.h"
 #include "battle/view/unit/UIBattleHpBar.h"
@@ -68,14 +68,7 @@ void UIBattleCharacterInfoBar_Normal::OnMessage(MessageID msgID, MessageListener
 
 void UIBattleCharacterInfoBar_Normal::SetShiledWindow(bool enable)
 {
-    UIBattleHpBar* target = (enable ? HpBar2 : HpBar1).Get();
-    UIBattleHpBar* other = (enable ? HpBar1 : HpBar2).Get();
-    if (target != nullptr)
-    {
-        if (other != nullptr)
-            target->Set(other->FillAmount());
-        _currentHpBar = target;
-    }
+    TakeOverHpBar((enable ? HpBar2 : HpBar1).Get(), (enable ? HpBar1 : HpBar2).Get());
     SetActive(ShieldBarWindow, enable);
     SetActive(NormalBarWindow, !enable);
     UpdateBarPosition(enable);
@@ -83,11 +76,7 @@ void UIBattleCharacterInfoBar_Normal::SetShiledWindow(bool enable)
 
 void UIBattleCharacterInfoBar_Normal::UpdateShieldValue(const std::shared_ptr<CharacterCondition_Base>& condition)
 {
-    auto shield = std::dynamic_pointer_cast<CharacterCondition_Shield>(condition);
-    if (!shield || shield->Target() != _character.Get() || shield->ShieldMaxHp() == 0)
-        return;
-    if (UIBattleHpBar* bar = ShieldBar.Get())
-        bar->SetRate(static_cast<float>(shield->ShieldHp()) / static_cast<float>(shield->ShieldMaxHp()));
+    DrawShield(ShieldBar.Get(), condition);
 }
 
 void UIBattleCharacterInfoBar_Normal::UpdateBarPosition(bool enable)
