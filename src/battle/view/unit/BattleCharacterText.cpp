@@ -1,0 +1,64 @@
+#include "battle/view/unit/BattleCharacterText.h"
+
+#include "battle/BattleCharacter.h"
+#include "battle/BattleCharacterSpine.h"
+#include "core/game/ObjectSpawnPool.h"
+#include "engine/GameObject.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/ui/Text.h"
+
+void BattleCharacterText::Awake()
+{
+    SetAnimationActive(false);
+}
+
+void BattleCharacterText::SetAnimationActive(bool active)
+{
+    if (engine::skeleton::Animator* animation = Animation.Get())
+        animation->GameObject().SetActive(active);
+}
+
+void BattleCharacterText::Set(Type_Text /*textType*/, BattleCharacter* target, const std::string& text,
+                              ObjectSpawnPool* pool)
+{
+    _enable = true;
+    _target = target;
+    _pool = pool;
+    SetAnimationActive(true);
+    if (engine::skeleton::Animator* animation = Animation.Get())
+        animation->Replay();
+    if (engine::ui::Text* label = Text.Get())
+        label->SetText(text);
+    Place();
+}
+
+void BattleCharacterText::Place()
+{
+    BattleCharacter* unit = _target.Get();
+    if (unit == nullptr)
+        return;
+    if (StartPos == Type_StartPos::Body)
+    {
+        if (auto* spine = dynamic_cast<BattleCharacterSpine*>(unit))
+            GameObject().Transform().SetPosition(spine->GetBoneWorldPosition(BattleCharacterSpine::Bone_Body));
+    }
+    else if (engine::GameObject* head = unit->HeadPos.Get())
+    {
+        GameObject().Transform().SetPosition(head->Transform().Position());
+    }
+}
+
+void BattleCharacterText::LateUpdate()
+{
+    if (!_enable)
+        return;
+    if (Trace)
+        Place();
+    engine::skeleton::Animator* animation = Animation.Get();
+    if (animation != nullptr && animation->GetCurrentAnimatorStateInfo().normalizedTime < 1.0f)
+        return;
+    _enable = false;
+    SetAnimationActive(false);
+    if (ObjectSpawnPool* pool = _pool.Get())
+        pool->Despawn(&GameObject());
+}

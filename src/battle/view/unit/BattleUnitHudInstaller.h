@@ -1,0 +1,23 @@
+#pragma once
+// The battle scenes' unit HUD: floating texts, the units' info bars and the boss bar.
+
+namespace engine
+{
+class GameObject;
+}
+
+/// Registers the templates of the unit HUD (the text of each kind, the two floating bars and a
+/// condition icon) and builds its pieces into a battle scene.
+class BattleUnitHudInstaller
+{
+public:
+    static constexpr const char* InfoBarTemplate = "UI/InGame/UIBattleCharacterInfoBar";
+    static constexpr const char* NormalBossInfoBarTemplate = "UI/InGame/UIBattleCharacterInfoBar_NormalBoss";
+    static constexpr const char* ConditionIconTemplate = "UI/InGame/UIBattleConditionIcon";
+    /// Seconds a floating text's motion lasts.
+    static constexpr float TextMotionLength = 1.0f;
+
+    static void RegisterTemplates();
+    /// The text and bar controllers under `view`, the boss bar under the HUD root `hud`.
+    static void Install(engine::GameObject* view, engine::GameObject* hud);
+};

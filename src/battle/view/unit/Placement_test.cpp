@@ -1,0 +1,273 @@
+// Floating texts over the units and the placement of the info bars.
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleCharacterMonster.h"
+#include "battle/BattleCharacterValkyrie.h"
+#include "battle/records/Msg_BattleFX.h"
+#include "battle/testing/BattleTestSupport.h"
+#include "battle/view/unit/BattleCharacterInfoBarController.h"
+#include "battle/view/unit/BattleCharacterText.h"
+#include "battle/view/unit/BattleCharacterTextController.h"
+#include "battle/view/unit/UIBattleCharacterInfoBar_Normal.h"
+#include "core/EnumName.h"
+#include "core/game/ObjectSpawnPool.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/ui/Text.h"
+
+namespace
+{
+
+using namespace battle_testing;
+using ID = MessageID;
+using engine::GameObject;
+using T = Type_Text;
+
+/// Each text's motion lasts this long.
+constexpr float MotionLength = 2.0f;
+
+class TextTest : public BattleTest
+{
+protected:
+    TextTest()
+    {
+        GameObject* root = GameObject::Create("CharacterText");
+        root->SetActive(false);
+        pool = root->AddComponent<ObjectSpawnPool>();
+        // Every kind but the shield has a template.
+        for (const auto& entry : EnumEntries<Type_Text>())
+            if (entry.value != T::None && entry.value != T::Shield)
+                pool->AddObject(std::string(BattleCharacterTextController::ObjectName) + std::string(entry.name),
+                                [](GameObject& text) {
+                                    auto* component = text.AddComponent<BattleCharacterText>();
+                                    GameObject* motion = GameObject::Create("Motion", &text);
+                                    auto* animator = motion->AddComponent<engine::skeleton::Animator>();
+                                    animator->AddState("Show", {"show", MotionLength, false, {}});
+                                    component->Animation = animator;
+                                    component->Text =
+                                        GameObject::Create("Text", &text)->AddComponent<engine::ui::Text>();
+                                });
+        controller = root->AddComponent<BattleCharacterTextController>();
+        for (size_t i = 0; i < BattleCharacterTextController::LayerCount; ++i)
+            controller->SortTrasnforms.emplace_back(GameObject::Create("Layer", root));
+        root->SetActive(true);
+    }
+
+    static void Request(BattleCharacter* unit, T type1, std::string text1, T type2 = T::None, std::string text2 = "")
+    {
+        auto msg = std::make_shared<Msg_BattleCharacterText>();
+        msg->Target = unit;
+        msg->TextType1 = type1;
+        msg->Text1 = std::move(text1);
+        msg->TextType2 = type2;
+        msg->Text2 = std::move(text2);
+        Send(ID::Call_Battle_CharacterText, engine::Payload(msg));
+    }
+    /// The texts showing, as "layer:text", layer by layer.
+    std::vector<std::string> Showing() const
+    {
+        std::vector<std::string> shown;
+        for (size_t layer = 0; layer < controller->SortTrasnforms.size(); ++layer)
+        {
+            GameObject* node = controller->SortTrasnforms[layer].Get();
+            for (size_t i = 0; i < node->ChildCount(); ++i)
+                if (auto* text = node->GetChild(i)->GetComponent<BattleCharacterText>(); text && text->Enabled())
+                    shown.push_back(std::to_string(layer) + ":" + text->Text->GetText());
+        }
+        return shown;
+    }
+
+    ObjectSpawnPool* pool = nullptr;
+    BattleCharacterTextController* controller = nullptr;
+};
+
+TEST_F(TextTest, AUnitsTextsStartSixTenthsOfAGameSecondApartAndOtherUnitsAtOnce)
+{
+    const struct
+    {
+        float timeScale;
+        double frame; // real seconds per frame
+    } cases[] = {{1.0f, 0.1}, {1.8f, 0.1 / 1.8}};
+    for (const auto& c : cases)
+    {
+        engine::Time::SetTimeScale(c.timeScale);
+        BattleCharacter* a = Heroine();
+        BattleCharacter* b = Monster();
+        Request(a, T::PhysicalDamage, "10");
+        Request(a, T::PhysicalDamage, "20");
+        Request(b, T::MagicDamage, "5");
+        Request(a, T::PhysicalDamage, "30");
+        RunFrames(1, c.frame);
+        EXPECT_EQ(Showing(), (std::vector<std::string>{"4:10", "4:5"})) << c.timeScale;
+        RunFrames(5, c.frame); // 0.5 game seconds
+        EXPECT_EQ(Showing().size(), 2u) << c.timeScale;
+        RunFrames(2, c.frame); // 0.7
+        EXPECT_EQ(Showing(), (std::vector<std::string>{"4:10", "4:20", "4:5"})) << c.timeScale;
+        RunFrames(4, c.frame); // 1.1
+        EXPECT_EQ(Showing().size(), 3u) << c.timeScale;
+        RunFrames(2, c.frame); // 1.3
+        EXPECT_EQ(Showing().size(), 4u) << c.timeScale;
+        RunFrames(40, c.frame); // every motion has played through: all back in the pool
+        EXPECT_TRUE(Showing().empty()) << c.timeScale;
+        EXPECT_EQ(pool->SpawnCount(), 0) << c.timeScale;
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(TextTest, KindsGoToTheirLayersTogetherAndHealingGetsAPlus)
+{
+    const struct
+    {
+        T first;
+        const char* text1;
+        T second;
+        const char* text2;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {T::PhysicalDamage, "88", T::Condition, "Stunned", {"0:Stunned", "4:88"}},
+        {T::Recovery, "120", T::None, "", {"1:+ 120"}},
+        {T::DotDamage, "7", T::Immun, "Immune", {"2:Immune", "3:7"}},
+        {T::Shield, "50", T::None, "", {}}, // no template for this kind: nothing shows
+    };
+    for (const auto& c : cases)
+    {
+        Request(Heroine(), c.first, c.text1, c.second, c.text2);
+        RunFrames(1);
+        EXPECT_EQ(Showing(), c.shown) << c.text1;
+        RunFrames(150);
+    }
+}
+
+TEST_F(TextTest, ARequestForAUnitGoneBeforeTheNextFrameShowsNothing)
+{
+    BattleCharacter* unit = Heroine();
+    Request(unit, T::PhysicalDamage, "10");
+    unit->GameObject().Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(Showing().empty());
+    // A text waiting for its turn when its unit goes returns to the pool unseen.
+    BattleCharacter* other = Heroine();
+    Request(other, T::PhysicalDamage, "1");
+    Request(other, T::PhysicalDamage, "2");
+    RunFrames(1);
+    other->GameObject().Destroy();
+    RunFrames(40, 0.1);
+    EXPECT_TRUE(Showing().empty());
+    EXPECT_EQ(pool->SpawnCount(), 0);
+}
+
+// Bars ---------------------------------------------------------------------------------------
+
+class BarPlacementTest : public BattleTest
+{
+protected:
+    BarPlacementTest()
+    {
+        for (const char* name : {"Bar", "BossBar"})
+            engine::Templates::Register(name, [](GameObject& root) {
+                root.SetActive(false);
+                auto* bar = root.AddComponent<UIBattleCharacterInfoBar_Normal>();
+                bar->BarWindow = GameObject::Create("BarWindow", &root);
+                root.SetActive(true);
+            });
+        GameObject* root = GameObject::Create("InfoBars");
+        root->SetActive(false);
+        controller = root->AddComponent<BattleCharacterInfoBarController>();
+        controller->HPBarObject = "Bar";
+        controller->NormalBossHPBarObject = "BossBar";
+        root->SetActive(true);
+    }
+    std::vector<std::string> ActiveChildren() const
+    {
+        std::vector<std::string> names;
+        GameObject& root = controller->GameObject();
+        for (size_t i = 0; i < root.ChildCount(); ++i)
+            if (root.GetChild(i)->ActiveSelf())
+                names.push_back(root.GetChild(i)->Name());
+        return names;
+    }
+    static BattleCharacterMonster* Created(BattleCharacterMonster* monster, Type_Boss boss)
+    {
+        monster->BossType = boss;
+        Send(ID::Event_Battle_CreatedMonster, BattleCharacter::ToPayload(monster));
+        return monster;
+    }
+
+    BattleCharacterInfoBarController* controller = nullptr;
+};
+
+TEST_F(BarPlacementTest, EightBarsAreMadeInAdvanceTheNinthIsNewAndBossesTakeNone)
+{
+    EXPECT_EQ(controller->GameObject().ChildCount(), 8u);
+    for (int i = 0; i < 9; ++i)
+        Created(Monster(), Type_Boss::None);
+    EXPECT_EQ(controller->GameObject().ChildCount(), 9u);
+    EXPECT_EQ(controller->InfoBars().size(), 9u);
+    EXPECT_EQ(controller->InfoBars().back()->GameObject().Name(), "InfoBar8");
+
+    // A main or raid boss gets none; a normal boss a bar of its own template.
+    Created(Monster(), Type_Boss::Main);
+    Created(Monster(), Type_Boss::Raid);
+    EXPECT_EQ(controller->InfoBars().size(), 9u);
+    BattleCharacter* boss = Created(Monster(), Type_Boss::Normal);
+    EXPECT_EQ(controller->GameObject().ChildCount(), 10u);
+    EXPECT_EQ(controller->InfoBars().back()->Character(), boss);
+}
+
+TEST_F(BarPlacementTest, ANormalBossLeavesTheBarsMadeInAdvanceToOthers)
+{
+    Created(Monster(), Type_Boss::Normal);
+    BattleCharacter* heroine = Heroine();
+    Send(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(heroine));
+    // The boss's bar is the ninth child; the heroine took the first made in advance.
+    EXPECT_EQ(controller->GameObject().GetChild(0)->Name(), "InfoBar1");
+    EXPECT_EQ(controller->GameObject().GetChild(8)->Name(), "InfoBar0");
+}
+
+TEST_F(BarPlacementTest, TheNearestUnitsBarIsDrawnLast)
+{
+    const float depths[] = {3.0f, -2.0f, 7.0f, 0.5f};
+    for (const float z : depths)
+    {
+        BattleCharacter* unit = Heroine();
+        unit->GameObject().Transform().SetPosition({0, 0, z});
+        Send(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(unit));
+    }
+    RunFrames(1);
+    Send(ID::Event_Battle_AllMonsterAearDirectionEnd);
+    EXPECT_EQ(ActiveChildren(), (std::vector<std::string>{"InfoBar2", "InfoBar0", "InfoBar3", "InfoBar1"}));
+}
+
+TEST_F(BarPlacementTest, ADeadUnitsBarLeavesTheListOnEverySideAndDestroyedBarsAreNeverTouched)
+{
+    const struct
+    {
+        ID dead;
+        int32_t group;
+    } cases[] = {
+        {ID::Event_Battle_DeadAlly, CharacterGroupID::Ally},
+        {ID::Event_Battle_DeadEnemy, CharacterGroupID::Enemy},
+        {ID::Event_Battle_DeadMonster, CharacterGroupID::Monster},
+    };
+    for (const auto& c : cases)
+    {
+        BattleCharacter* unit = c.group == CharacterGroupID::Monster ? static_cast<BattleCharacter*>(Monster())
+                                                                     : Heroine(30, 1000, c.group);
+        Send(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(unit));
+        const size_t before = controller->InfoBars().size();
+        Send(c.dead, BattleCharacter::ToPayload(unit));
+        EXPECT_EQ(controller->InfoBars().size(), before - 1) << EnumToString(c.dead);
+    }
+    // A bar that destroyed itself with its unit, whatever the death messages said, is skipped.
+    BattleCharacter* unit = Heroine();
+    Send(ID::Event_Battle_CreatedAlly, BattleCharacter::ToPayload(unit));
+    const size_t alive = controller->InfoBars().size();
+    unit->IsDead = true;
+    RunFrames(2);
+    EXPECT_EQ(controller->InfoBars().size(), alive - 1);
+    Send(ID::Call_Battle_ShowCharacterInfoBar);
+}
+
+} // namespace
