@@ -87,6 +87,7 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
         ReadSeconds(root, "connect_timeout_seconds", config.connectTimeoutSeconds);
         ReadSeconds(root, "total_timeout_seconds", config.totalTimeoutSeconds);
         ReadSeconds(root, "lobby_ack_timeout_seconds", config.lobbyAckTimeoutSeconds);
+        ReadSeconds(root, "cut_in_start_timeout_seconds", config.cutInStartTimeoutSeconds);
         if (const auto servers = root.find("servers"); servers != root.end() && !servers->is_null())
         {
             if (!servers->is_object())

@@ -37,6 +37,7 @@ struct ClientConfig
     long connectTimeoutSeconds = 10; // "connect_timeout_seconds"
     long totalTimeoutSeconds = 30;   // "total_timeout_seconds": a whole request
     long lobbyAckTimeoutSeconds = 15; // "lobby_ack_timeout_seconds": a lobby socket acknowledgement
+    long cutInStartTimeoutSeconds = 5; // "cut_in_start_timeout_seconds": a battle cut-in clip's start
     std::map<std::string, ServerAddresses, std::less<>> servers;   // "servers": name -> {"base"}
 
     /// Reads settings from JSON text. Unknown members are ignored.

@@ -33,7 +33,7 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         const char* json;    // the file's text; null: no such file
         const char* error;   // a part of the error line; null: the file is valid
     };
-    const std::array<Case, 25> cases = {{
+    const std::array<Case, 26> cases = {{
         {"valid",
          R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "packet_iv": "iv", "extra": 1,
              "content_root": "https://c", "ca_file": "/ca.pem", "connect_timeout_seconds": 5,
@@ -56,6 +56,7 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         {"time-out fractional", R"({"total_timeout_seconds": 1.5})", R"("total_timeout_seconds" must be)"},
         {"acknowledgement time-out negative", R"({"lobby_ack_timeout_seconds": -1})",
          R"("lobby_ack_timeout_seconds" must be)"},
+        {"cut-in time-out zero", R"({"cut_in_start_timeout_seconds": 0})", R"("cut_in_start_timeout_seconds" must be)"},
         {"store page", R"({"store_url": "https://store.example/app"})", nullptr},
         {"store page over http", R"({"store_url": "http://store.example/app"})", R"("store_url" must be an https)"},
         {"store page of another scheme", R"({"store_url": "file:///etc/passwd"})", R"("store_url" must be an https)"},
@@ -89,7 +90,7 @@ TEST(ClientConfigTest, ReadsEveryMemberAndKeepsEmptyDefaults)
     const ClientConfigResult full = ClientConfig::Parse(
         R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "packet_iv": "iv",
             "content_root": "https://c/root", "ca_file": "/etc/dev-ca.pem",
-            "connect_timeout_seconds": 3, "total_timeout_seconds": 40,
+            "connect_timeout_seconds": 3, "total_timeout_seconds": 40, "cut_in_start_timeout_seconds": 8,
             "servers": {"live": {"base": "https://a"}, "beta": {}}})");
     ASSERT_TRUE(full.config) << full.error;
     EXPECT_EQ(full.config->contentKey, "ck");
@@ -100,6 +101,7 @@ TEST(ClientConfigTest, ReadsEveryMemberAndKeepsEmptyDefaults)
     EXPECT_EQ(full.config->caFile, "/etc/dev-ca.pem");
     EXPECT_EQ(full.config->connectTimeoutSeconds, 3);
     EXPECT_EQ(full.config->totalTimeoutSeconds, 40);
+    EXPECT_EQ(full.config->cutInStartTimeoutSeconds, 8);
     ASSERT_EQ(full.config->servers.size(), 2u);
     EXPECT_EQ(full.config->servers.at("live"), (ServerAddresses{"https://a"}));
     EXPECT_EQ(full.config->servers.at("beta"), (ServerAddresses{""}));
@@ -113,6 +115,7 @@ TEST(ClientConfigTest, ReadsEveryMemberAndKeepsEmptyDefaults)
     EXPECT_EQ(partial.config->caFile, "");
     EXPECT_EQ(partial.config->connectTimeoutSeconds, 10);
     EXPECT_EQ(partial.config->totalTimeoutSeconds, 30);
+    EXPECT_EQ(partial.config->cutInStartTimeoutSeconds, 5);
     EXPECT_TRUE(partial.config->servers.empty());
 }
 

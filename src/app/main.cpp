@@ -26,6 +26,7 @@
 #include "lobby/UINotice_Window.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
+#include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
 #include "boot/download/UIContentsDownloadButtons.h"
 #include "core/game/AudioController.h"
@@ -338,6 +339,7 @@ int main(int argc, char** argv)
     UserController::SetStoreUrl(config->storeUrl);
     UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
     UINotice_Button_Facebook::SetSocialUrl(config->socialUrl);
+    BattleCelAnimationController::SetStartTimeoutSetting(static_cast<float>(config->cutInStartTimeoutSeconds));
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);

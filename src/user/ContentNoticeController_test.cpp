@@ -488,6 +488,66 @@ const WarningCase WarningCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Warnings, ContentNoticeWarningTest, ::testing::ValuesIn(WarningCases));
 
+// Worlds 0 and 100 hold no search of their own: their cleared beginner stages never raise
+// the search warning, world 1's do.
+TEST_F(ContentNoticeTest, TheSearchWarningSkipsWorldsZeroAndHundred)
+{
+    tables.Set<Table_World>("id\n0\n1\n100\n");
+    tables.Set<Table_Stage>("id,world_id,stage_type\n1,0,2\n101,1,2\n10001,100,2\n");
+    tables.Load();
+    for (const bool withWorld1 : {false, true})
+    {
+        auto user = Player([withWorld1](Network::UserInfo& info) {
+            info.worlds.clear();
+            for (int32_t id : {0, 1, 100})
+            {
+                if (id == 1 && !withWorld1)
+                    continue;
+                Network::WorldInfo world;
+                world.world_id = id;
+                world.eta = -1;
+                info.worlds.push_back(world);
+            }
+        });
+        for (int32_t stage : {1, 10001})
+            user->SetStageState(stage, 1);
+        user->SetStageState(101, withWorld1 ? 1 : 0);
+        Update(user);
+        EXPECT_EQ(Clear(Warning::SearchEnable), !withWorld1) << (withWorld1 ? "with world 1" : "worlds 0 and 100");
+    }
+}
+
+// The team warning looks at the first four teams only.
+TEST_F(ContentNoticeTest, TheTeamWarningLooksAtTheFirstFourTeams)
+{
+    const std::vector<int32_t> full{1, 2, 3};
+    const std::vector<int32_t> gap{1, 0, 3};
+    const struct
+    {
+        const char* name;
+        std::vector<std::vector<int32_t>> teams;
+        bool clear;
+    } cases[] = {
+        {"four full teams", {full, full, full, full}, true},
+        {"an empty place in the third team", {full, full, gap, full}, false},
+        {"an empty place in the fifth team only", {full, full, full, full, gap}, true},
+        {"no teams", {}, true},
+    };
+    for (const auto& c : cases)
+    {
+        auto user = Player([&c](Network::UserInfo& info) {
+            for (const auto& ids : c.teams)
+            {
+                Network::TeamInfo team;
+                team.hero_ids = ids;
+                info.teams.push_back(team);
+            }
+        });
+        Update(user);
+        EXPECT_EQ(Clear(Warning::TeamWarning), c.clear) << c.name;
+    }
+}
+
 TEST_F(ContentNoticeTest, RebirthCandidatesAreStoredAfreshEachPass)
 {
     auto user = Player();

@@ -356,14 +356,24 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_GT(contents.ResponseData()->event_stage->limit_count, 0);
     Network::Packet_Notices notices;
     ASSERT_TRUE(notices.SetResponseJsonText(Must("GET", "/notices", json::object(), h).dump()));
+    // Every page a notice names is served; one notice has no page, as the board must handle.
     std::set<std::string> categories;
+    size_t withoutPage = 0;
     for (const Network::NoticeInfo& notice : notices.ResponseData()->notices)
     {
         categories.insert(notice.category);
-        const std::string page = notice.content_url.substr(notice.content_url.find("/notices/"));
+        const size_t at = notice.content_url.find("/notices/");
+        if (at == std::string::npos)
+        {
+            EXPECT_EQ(notice.content_url, "") << notice._id;
+            ++withoutPage;
+            continue;
+        }
+        const std::string page = notice.content_url.substr(at);
         EXPECT_EQ(server->Handle("GET", page, {}, {}).status, 200u) << page;
     }
     EXPECT_EQ(categories, (std::set<std::string>{"notice", "event"}));
+    EXPECT_EQ(withoutPage, 1u);
 }
 
 } // namespace

@@ -117,6 +117,29 @@ TEST_F(TextContent, EveryLanguageHasTheKoreanKeysAndCleanMarkup)
     }
 }
 
+// The text loader keeps the last text of a key written twice, so a second row under an
+// existing key silently replaces the first one's text in the game.
+TEST_F(TextContent, NoKeyIsWrittenTwiceInAFile)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GC_SOURCE_DIR) / "content/texts"))
+    {
+        if (entry.path().extension() != ".txt")
+            continue;
+        std::ifstream file(entry.path());
+        std::map<std::string, int> firstLine;
+        std::string line;
+        for (int number = 1; std::getline(file, line); ++number)
+        {
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos || tab == 0)
+                continue;
+            const auto [at, added] = firstLine.emplace(line.substr(0, tab), number);
+            EXPECT_TRUE(added) << entry.path().filename().string() << ":" << number << ": \"" << at->first
+                               << "\" is already written on line " << at->second;
+        }
+    }
+}
+
 TEST_F(TextContent, BannedWordListParses)
 {
     auto text = engine::Resources::LoadText("Data/TableData/Slang_TW");

@@ -34,8 +34,12 @@ public:
 
     engine::Ref<engine::ui::Image> Back;
     engine::Ref<engine::ui::RawImage> CelAnimationImage;
-    /// Real seconds a clip may take to start playing or to fail.
-    float StartTimeout = DefaultStartTimeout;
+    /// Real seconds a clip may take to start playing or to fail; new controllers take the
+    /// client's setting (`SetStartTimeoutSetting`).
+    float StartTimeout = _startTimeoutSetting;
+
+    /// The start time-out of controllers made from now on (the client's settings file).
+    static void SetStartTimeoutSetting(float seconds) { _startTimeoutSetting = seconds > 0.0f ? seconds : DefaultStartTimeout; }
 
     /// A clip name that names a file directly in the data folder: not empty, without a path
     /// separator, "..", or a control character.
@@ -63,4 +67,5 @@ private:
     int32_t _state = 0;
     float _waited = 0.0f; // real seconds in the current wait (for the start, or after an error)
     bool _failed = false;
+    static inline float _startTimeoutSetting = DefaultStartTimeout;
 };

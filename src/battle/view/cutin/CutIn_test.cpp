@@ -200,6 +200,11 @@ TEST_F(CutInTest, AClipThatNeitherStartsNorFailsEndsAfterTheTimeout)
             << timeout;
         controller->Player()->SetEnabled(true);
     }
+    // The client's setting reaches the controllers made after it.
+    BattleCelAnimationController::SetStartTimeoutSetting(8.0f);
+    auto* configured = engine::GameObject::Create("Configured")->AddComponent<BattleCelAnimationController>();
+    BattleCelAnimationController::SetStartTimeoutSetting(BattleCelAnimationController::DefaultStartTimeout);
+    EXPECT_EQ(configured->StartTimeout, 8.0f);
 }
 
 // ---- The skip option -------------------------------------------------------------------
