@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/tween/Tweening.h"
 #include "model/Data_Stage.h"
@@ -279,6 +280,212 @@ TEST_F(TutorialDirectionTest, TheScreenTransitionReportsItsEndAtOnceAndKeepsTheE
         EXPECT_EQ(screen->GameObject().ActiveSelf(), c.effectStays);
         RunFrames(30);
         EXPECT_EQ(recorder->Count(c.end), 1u);
+    }
+}
+
+class TutorialHudPiecesTest : public BattleTest
+{
+protected:
+    TutorialHudPiecesTest()
+    {
+        BattleTutorialHudTemplates::Register();
+        SaveManager::SetString(SaveManager::Key::UserID, "7001"); // the seen marks are the player's
+    }
+
+    template <typename T> static T* Make(const char* templateName)
+    {
+        engine::GameObject* object = engine::Templates::Instantiate(templateName);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    static void Ready(int32_t stageID)
+    {
+        auto ready = std::make_shared<Msg_BattleStageReady>();
+        ready->StageData = std::make_shared<Data_Stage>();
+        ready->StageData->StageID = stageID;
+        Send(ID::Call_Battle_Stage_Ready, engine::Payload(ready));
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& object)
+    {
+        return object.Get() != nullptr && object->ActiveInHierarchy();
+    }
+    static bool TapTargetShown(UIBattleTooltip& tooltip) { return tooltip.Button->GameObject().ActiveInHierarchy(); }
+};
+
+TEST_F(TutorialHudPiecesTest, TheFirstBattleOfATooltipStageWaitsForTheTapAndAReplayRunsAtOnce)
+{
+    struct Case
+    {
+        int32_t stage;
+        SaveManager::Key seen; // the per-user mark, or none for a stage without a tooltip
+        bool window;           // the tooltip shown: `Window`, else `FastPlay`
+    };
+    const Case cases[] = {
+        {1013, SaveManager::Key::InGameToolTip, true},
+        {1011, SaveManager::Key::Tutorial_FastPlay, false},
+        {1012, SaveManager::Key::None, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stage);
+        SaveManager::DeleteKey(SaveManager::Key::InGameToolTip);
+        SaveManager::DeleteKey(SaveManager::Key::Tutorial_FastPlay);
+        for (int battle = 1; battle <= 2; ++battle)
+        {
+            SCOPED_TRACE(battle == 1 ? "first battle" : "replay");
+            auto* tooltip = Make<UIBattleTooltip>(BattleTutorialHudTemplates::TooltipTemplate);
+            ASSERT_NE(tooltip, nullptr);
+            RunFrames(1);
+            EXPECT_FALSE(TapTargetShown(*tooltip));
+            bool ran = false;
+            engine::tween::DelayedCall(0.1f, [&ran] { ran = true; });
+            Ready(c.stage);
+            const bool opens = battle == 1 && c.seen != SaveManager::Key::None;
+            EXPECT_EQ(TimeManager::IsPause(), opens);
+            EXPECT_EQ(Shown(tooltip->Window), opens && c.window);
+            EXPECT_EQ(Shown(tooltip->FastPlay), opens && !c.window);
+            EXPECT_EQ(TapTargetShown(*tooltip), opens);
+            if (c.seen != SaveManager::Key::None)
+                EXPECT_EQ(SaveManager::GetInt(c.seen, 0), 1) << "marked before it shows";
+            RunFrames(30);
+            EXPECT_EQ(ran, !opens);
+            if (opens)
+            {
+                tooltip->OnClick();
+                EXPECT_FALSE(TimeManager::IsPause());
+                EXPECT_FALSE(Shown(tooltip->Window));
+                EXPECT_FALSE(Shown(tooltip->FastPlay));
+                EXPECT_FALSE(TapTargetShown(*tooltip));
+                EXPECT_EQ(tooltip->GameObject().ActiveSelf(), !c.window) << "the stage 1013 tooltip goes whole";
+                RunFrames(30);
+                EXPECT_TRUE(ran);
+            }
+            engine::GameObject::Destroy(&tooltip->GameObject());
+            RunFrames(1);
+        }
+    }
+}
+
+TEST_F(TutorialHudPiecesTest, AnOpenTooltipTakesOnePauseAndGivesBackExactlyThatOne)
+{
+    auto* tooltip = Make<UIBattleTooltip>(BattleTutorialHudTemplates::TooltipTemplate);
+    RunFrames(1);
+    TimeManager::Pause(); // held by someone else, say the pause popup
+    Ready(1011);
+    Ready(1013); // a second ready call while the first tooltip is open takes no further pause
+    EXPECT_EQ(tooltip->CurrentStageID, 1011);
+    tooltip->OnClick();
+    EXPECT_TRUE(TimeManager::IsPause());
+    RunFrames(30); // past the button's repeat guard
+    tooltip->OnClick();
+    EXPECT_TRUE(TimeManager::IsPause()) << "a tap on a closed tooltip released another's pause";
+    TimeManager::Resume();
+    EXPECT_FALSE(TimeManager::IsPause());
+    // The stage 1013 tooltip was never shown, so its battle still has it to come.
+    EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::InGameToolTip, 0), 0);
+}
+
+/// A content-open check of the stage flow's kind, with the answer of its Move.
+class ScriptedContentOpenCheck : public BattleContentOpenCheck
+{
+public:
+    explicit ScriptedContentOpenCheck(bool moves) : _moves(moves) {}
+    bool Move() override
+    {
+        ++moves;
+        return _moves;
+    }
+    int moves = 0;
+
+private:
+    bool _moves;
+};
+
+TEST_F(TutorialHudPiecesTest, TheTutorialButtonsEndTheTutorialOrMoveToTheOpenedContentOrLeave)
+{
+    Record({ID::Call_Tutorial_Stage3End, ID::Event_Battle_Click_Exit});
+    auto* end = Make<UIBattle_Button_TutorialEnd>(BattleTutorialHudTemplates::TutorialEndTemplate);
+    RunFrames(1);
+    end->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(recorder->Ids(), (std::vector<ID>{ID::Call_Tutorial_Stage3End}));
+
+    struct Case
+    {
+        const char* what;
+        std::vector<engine::Payload> broadcasts; // Event_Battle_ContentOpenCheck payloads, in order
+        bool exits;
+    };
+    const auto pending = std::make_shared<ScriptedContentOpenCheck>(true);
+    const auto nothing = std::make_shared<ScriptedContentOpenCheck>(false);
+    const Case cases[] = {
+        {"a content is pending", {engine::Payload(pending)}, false},
+        {"nothing is pending", {engine::Payload(nothing)}, true},
+        {"the check without the stage flow", {engine::Payload(std::make_shared<BattleContentOpenCheck>())}, true},
+        {"a payload of another type clears the check", {engine::Payload(pending), engine::Payload(3)}, true},
+        {"no check came", {}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int movesBefore = pending->moves;
+        auto* play = Make<UIBattle_Button_TutorialPlay>(BattleTutorialHudTemplates::TutorialPlayTemplate);
+        RunFrames(1);
+        for (const engine::Payload& payload : c.broadcasts)
+            Send(ID::Event_Battle_ContentOpenCheck, payload);
+        recorder->Clear();
+        play->OnClick();
+        RunFrames(1);
+        EXPECT_EQ(recorder->Count(ID::Event_Battle_Click_Exit), c.exits ? 1u : 0u);
+        EXPECT_EQ(pending->moves - movesBefore, c.exits ? 0 : 1);
+        engine::GameObject::Destroy(&play->GameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(TutorialHudPiecesTest, TheAbnormalStatePopupShowsOneLinePerKeyUpToItsSlots)
+{
+    static_assert(BattleTutorialHudTemplates::AbnormalStateSlotCount == 4, "the cases count on four slots");
+    tables.Set<Table_Skill_info>("id,skill_condition_expl\n"
+                                 "1,cond_stun\n"
+                                 "3,cond_stun#cond_burn#cond_guard\n"
+                                 "6,cond_stun#cond_burn#cond_guard#cond_slow#cond_mute#cond_bind\n");
+    tables.Load();
+    tables.UseTexts("cond_stun\tStunned\ncond_burn\tBurning\ncond_guard\tGuarded\ncond_slow\tSlowed\n"
+                    "cond_mute\tMuted\ncond_bind\tBound\n");
+    Record({ID::Call_Popup_ToPopuppCanvas});
+    struct Case
+    {
+        int32_t skill; // 0: a payload that is no skill row
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {1, {"Stunned"}},
+        {3, {"Stunned", "Burning", "Guarded"}},
+        {6, {"Stunned", "Burning", "Guarded", "Slowed"}},
+        {0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.skill);
+        auto* popup = Make<UIAbnormalState>(BattleTutorialHudTemplates::AbnormalStateTemplate);
+        ASSERT_NE(popup, nullptr);
+        RunFrames(1);
+        recorder->Clear();
+        Send(ID::Event_Show_Skill_Condition_Info,
+             c.skill != 0 ? engine::Payload(Table_Manager::Instance().GetData<Table_Skill_info>(c.skill))
+                          : engine::Payload(std::string("cond_stun")));
+        std::vector<std::string> lines;
+        for (const auto& slot : popup->Slots)
+            if (slot->GameObject().ActiveSelf())
+                lines.push_back(slot->Text->GetText());
+        EXPECT_EQ(lines, c.lines);
+        RunFrames(1);
+        ASSERT_EQ(recorder->Count(ID::Call_Popup_ToPopuppCanvas), 1u);
+        const auto element = recorder->Messages()[0].data.As<engine::Ref<engine::GameObject>>();
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->Get(), &popup->GameObject()) << "the popup moves itself onto the popup layer";
+        engine::GameObject::Destroy(&popup->GameObject());
+        RunFrames(1);
     }
 }
 
