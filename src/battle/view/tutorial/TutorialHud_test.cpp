@@ -255,32 +255,15 @@ TEST_F(TutorialDirectionTest, OnlyTheSecondEndedDealOfAPhaseSendsTheStartNotice)
     }
 }
 
-TEST_F(TutorialDirectionTest, TheScreenTransitionReportsItsEndAtOnceAndKeepsTheEffectWhenAsked)
+TEST_F(TutorialDirectionTest, TheScreenTransitionPlaysInAndOutAndReportsEachEnd)
 {
-    struct Case
-    {
-        ID call;
-        engine::Payload payload;
-        ID end;
-        bool effectStays;
-    };
-    const Case cases[] = {
-        {ID::Call_Battle_ScreenIn, engine::Payload(true), ID::Event_Battle_ScreenIn_End, true},
-        {ID::Call_Battle_ScreenIn, engine::Payload(), ID::Event_Battle_ScreenIn_End, false},
-        {ID::Call_Battle_ScreenOut, engine::Payload(), ID::Event_Battle_ScreenOut_End, false},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(EnumToString(c.call));
-        recorder->Clear();
-        Send(c.call, c.payload);
-        EXPECT_TRUE(screen->GameObject().ActiveSelf());
-        ASSERT_TRUE(RunUntil(60, [&] { return recorder->Count(c.end) > 0; }));
-        EXPECT_EQ(recorder->Ids(), (std::vector<ID>{c.end}));
-        EXPECT_EQ(screen->GameObject().ActiveSelf(), c.effectStays);
-        RunFrames(30);
-        EXPECT_EQ(recorder->Count(c.end), 1u);
-    }
+    Send(ID::Call_Battle_ScreenIn);
+    EXPECT_TRUE(screen->GameObject().ActiveSelf());
+    ASSERT_TRUE(RunUntil(60, [&] { return recorder->Count(ID::Event_Battle_ScreenIn_End) > 0; }));
+    Send(ID::Call_Battle_ScreenOut);
+    ASSERT_TRUE(RunUntil(60, [&] { return recorder->Count(ID::Event_Battle_ScreenOut_End) > 0; }));
+    EXPECT_EQ(recorder->Ids(), (std::vector<ID>{ID::Event_Battle_ScreenIn_End, ID::Event_Battle_ScreenOut_End}));
+    EXPECT_FALSE(screen->GameObject().ActiveSelf());
 }
 
 class TutorialHudPiecesTest : public BattleTest

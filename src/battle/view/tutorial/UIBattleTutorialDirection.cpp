@@ -1,7 +1,6 @@
 #include "battle/view/tutorial/UIBattleTutorialDirection.h"
 
 #include "engine/GameObject.h"
-#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweening.h"
 #include "tables/Table_Tutorial.h"
@@ -23,21 +22,11 @@ void SetActive(const engine::Ref<engine::skeleton::SkeletonGraphic>& figure, boo
         f->GameObject().SetActive(active);
 }
 
-/// Hides the transition effect and forgets what it played.
-void ClearAndHide(engine::skeleton::SkeletonGraphic* fx)
-{
-    if (fx == nullptr)
-        return;
-    if (fx->GetAnimationState())
-        fx->GetAnimationState()->ClearTracks();
-    fx->GameObject().SetActive(false);
-}
-
 } // namespace
 
 void UIBattleTutorialDirection::AwakeImpl()
 {
-    MessageListener::AwakeImpl();
+    UIBattleDirectionBase::AwakeImpl();
     SetActive(TurnDirection, false);
 }
 
@@ -50,7 +39,7 @@ void UIBattleTutorialDirection::Start()
 
 void UIBattleTutorialDirection::AddMessageListener()
 {
-    MessageListener::AddMessageListener();
+    UIBattleDirectionBase::AddMessageListener();
     for (ID id : {ID::Event_Tutorial_CurrentInfo, ID::Call_Battle_Tutorial_Ready, ID::Call_Tutorial_ShowIngameAllUI,
                   ID::Call_Tutorial_ShowIngameUI, ID::Call_Tutorial_ShowPhaseUI, ID::Event_Battle_SkillAwakenActionBegin,
                   ID::Event_Battle_SkillAwakenActionEnd, ID::Event_Battle_EnterBossPhase, ID::Event_Battle_StagePhaseEnd,
@@ -91,7 +80,7 @@ void UIBattleTutorialDirection::SetEnableDirectionUI(bool enable, bool ani)
 
 void UIBattleTutorialDirection::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    MessageListener::OnMessage(msgID, sender, data);
+    UIBattleDirectionBase::OnMessage(msgID, sender, data);
     switch (msgID)
     {
     case ID::Event_Tutorial_CurrentInfo:
@@ -118,29 +107,16 @@ void UIBattleTutorialDirection::OnMessage(MessageID msgID, MessageListener* send
         _bossPhase = false;
         SetEnableDirectionUI(false, true);
         break;
-    case ID::Event_Battle_EndedCardIssue:
-        if (_waveStart)
-            break;
-        if (++_checkEndedCardIssue == 2)
-        {
-            SendMessage(ID::Event_Battle_BeginePhaseNotice);
-            SendMessage(ID::Event_Battle_EndedPhaseNotice);
-            _waveStart = true;
-        }
-        break;
+    case ID::Event_Battle_EndedCardIssue: EndedCardIssue(); break;
     case ID::Event_Battle_MonsterAearDirectionBegin: ++_checkMonsterApearDirectionCount; break;
     case ID::Event_Battle_MonsterAearDirectionEnd: MonsterAppearDirectionEnd(); break;
     case ID::Event_Battle_AllMonsterAearDirectionEnd:
         _checkMonsterApearDirectionCount = 0;
         SetEnableDirectionUI(true, true);
-        _waveStart = false;
-        _checkEndedCardIssue = 0;
+        ResetPhaseNotice();
         break;
-    case ID::Call_Battle_ScreenIn:
-        _screenInStop = data.ValueOr<bool>(false);
-        Play(ScreenFx.Get(), Animaiton_ScreenIn);
-        break;
-    case ID::Call_Battle_ScreenOut: Play(ScreenFx.Get(), Animaiton_ScreenOut); break;
+    case ID::Call_Battle_ScreenIn: ScreenIn(data); break;
+    case ID::Call_Battle_ScreenOut: ScreenOut(); break;
     default: break;
     }
 }
@@ -171,69 +147,5 @@ void UIBattleTutorialDirection::MonsterAppearDirectionEnd()
 void UIBattleTutorialDirection::Announce(bool allyTurn)
 {
     SendMessage(ID::Evnet_Battle_TurnDecision, engine::Payload(allyTurn));
-    Play(TurnDirection.Get(), allyTurn ? Animaiton_Ally : Animaiton_Enemy);
-}
-
-void UIBattleTutorialDirection::Play(engine::skeleton::SkeletonGraphic* figure, const char* animation)
-{
-    if (figure == nullptr)
-    {
-        // A scene without the figure goes on as if the animation had played.
-        EndAnimation(animation);
-        return;
-    }
-    figure->GameObject().SetActive(true);
-    engine::skeleton::AnimationState* state = figure->GetAnimationState();
-    if (state == nullptr || !state->Data().FindAnimation(animation))
-    {
-        EndAnimation(animation);
-        return;
-    }
-    DetachHandler(figure);
-    int& listener = figure == ScreenFx.Get() ? _screenListener : _turnListener;
-    listener = state->AddCompleteListener(
-        [self = engine::Ref<UIBattleTutorialDirection>(this)](const std::shared_ptr<engine::skeleton::TrackEntry>& entry) {
-            if (self)
-                self->EndTrackEntryDelegate(entry);
-        });
-    state->SetAnimation(0, animation, false);
-}
-
-void UIBattleTutorialDirection::DetachHandler(engine::skeleton::SkeletonGraphic* figure)
-{
-    if (figure == nullptr || figure->GetAnimationState() == nullptr)
-        return;
-    int& listener = figure == ScreenFx.Get() ? _screenListener : _turnListener;
-    if (listener != 0)
-        figure->GetAnimationState()->RemoveListener(listener);
-    listener = 0;
-}
-
-void UIBattleTutorialDirection::EndTrackEntryDelegate(const std::shared_ptr<engine::skeleton::TrackEntry>& entry)
-{
-    if (entry)
-        EndAnimation(entry->AnimationName());
-}
-
-void UIBattleTutorialDirection::EndAnimation(const std::string& name)
-{
-    if (name == Animaiton_Ally || name == Animaiton_Enemy)
-    {
-        SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
-        DetachHandler(TurnDirection.Get());
-        SetActive(TurnDirection, false);
-    }
-    else if (name == Animaiton_ScreenIn)
-    {
-        DetachHandler(ScreenFx.Get());
-        if (!_screenInStop)
-            ClearAndHide(ScreenFx.Get());
-        SendMessageImmediate(ID::Event_Battle_ScreenIn_End);
-    }
-    else if (name == Animaiton_ScreenOut)
-    {
-        DetachHandler(ScreenFx.Get());
-        ClearAndHide(ScreenFx.Get());
-        SendMessageImmediate(ID::Event_Battle_ScreenOut_End);
-    }
+    PlayOn(TurnDirection.Get(), allyTurn ? Animaiton_Ally : Animaiton_Enemy);
 }

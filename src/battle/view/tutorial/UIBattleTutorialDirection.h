@@ -3,11 +3,11 @@
 // tutorial's commands, the phase start notice, the turn announcement by tutorial group, the
 // redeal button of group 5 and the screen transition.
 
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "core/MessageListener.h"
+#include "battle/view/hud/UIBattleDirectionBase.h"
 #include "engine/Ref.h"
 
 class Table_Tutorial;
@@ -15,12 +15,7 @@ class Table_Tutorial;
 namespace engine
 {
 class GameObject;
-namespace skeleton
-{
-class SkeletonGraphic;
-class TrackEntry;
-} // namespace skeleton
-} // namespace engine
+}
 
 /// Follows the tutorial battle's phase messages. The group of the current tutorial step decides
 /// who opens a boss phase: group 1 always the enemy, group 5 too (its ready call clears
@@ -28,25 +23,18 @@ class TrackEntry;
 /// here: the tutorial's script starts it. The HUD root, the total-damage counter and the phase
 /// number stay hidden until the tutorial reveals them; every switch of the phase pieces brings
 /// the root and the counter back one frame later.
-class UIBattleTutorialDirection : public MessageListener
+class UIBattleTutorialDirection : public UIBattleDirectionBase
 {
 public:
     static constexpr float FadeDuration = 0.2f;
-    static constexpr const char* Animaiton_Ally = "my_turn";
-    static constexpr const char* Animaiton_Enemy = "enemy_turn";
-    static constexpr const char* Animaiton_ScreenIn = "in";
-    static constexpr const char* Animaiton_ScreenOut = "out";
 
     engine::Ref<engine::GameObject> InGameUI;
     engine::Ref<engine::GameObject> TotalDamageUI;
     engine::Ref<engine::GameObject> PhaseNumber;
     std::vector<engine::Ref<engine::GameObject>> DirectionUIList;
-    engine::Ref<engine::skeleton::SkeletonGraphic> TurnDirection;
     engine::Ref<engine::GameObject> ReceiveCardAgainButton;
-    engine::Ref<engine::skeleton::SkeletonGraphic> ScreenFx;
 
     void SetEnableDirectionUI(bool enable, bool ani);
-    void EndTrackEntryDelegate(const std::shared_ptr<engine::skeleton::TrackEntry>& entry);
 
     bool AllyTurn() const { return _allyTurn; }
     int MonsterApearDirectionCount() const { return _checkMonsterApearDirectionCount; }
@@ -62,17 +50,9 @@ private:
     int32_t TutorialGroup() const;
     void MonsterAppearDirectionEnd();
     void Announce(bool allyTurn);
-    void Play(engine::skeleton::SkeletonGraphic* figure, const char* animation);
-    void DetachHandler(engine::skeleton::SkeletonGraphic* figure);
-    void EndAnimation(const std::string& name);
 
-    bool _waveStart = false;
-    int _checkEndedCardIssue = 0;
     int _checkMonsterApearDirectionCount = 0;
     bool _allyTurn = true;
     bool _bossPhase = false;
     std::shared_ptr<const Table_Tutorial> _currentTutorial;
-    bool _screenInStop = false;
-    int _turnListener = 0;
-    int _screenListener = 0;
 };
