@@ -21,6 +21,18 @@ void ClearAndHide(engine::skeleton::SkeletonGraphic* fx)
 
 } // namespace
 
+void UIBattleDirectionBase::SetActive(const engine::Ref<engine::GameObject>& object, bool active)
+{
+    if (engine::GameObject* o = object.Get())
+        o->SetActive(active);
+}
+
+void UIBattleDirectionBase::SetActive(const engine::Ref<engine::skeleton::SkeletonGraphic>& figure, bool active)
+{
+    if (engine::skeleton::SkeletonGraphic* f = figure.Get())
+        f->GameObject().SetActive(active);
+}
+
 void UIBattleDirectionBase::ScreenIn(const engine::Payload& data)
 {
     _screenInStop = data.ValueOr<bool>(false);
@@ -97,8 +109,7 @@ void UIBattleDirectionBase::EndAnimation(const std::string& name)
     {
         SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
         DetachHandler(TurnDirection.Get());
-        if (engine::skeleton::SkeletonGraphic* turn = TurnDirection.Get())
-            turn->GameObject().SetActive(false);
+        SetActive(TurnDirection, false);
     }
     else if (name == Animaiton_ScreenIn)
     {

@@ -8,11 +8,15 @@
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 
-namespace engine::skeleton
+namespace engine
+{
+class GameObject;
+namespace skeleton
 {
 class SkeletonGraphic;
 class TrackEntry;
-} // namespace engine::skeleton
+} // namespace skeleton
+} // namespace engine
 
 /// Plays the one-shot animations of a direction on track 0 and acts on their ends: the end of
 /// "my_turn" or "enemy_turn" starts the phase (Event_Battle_AllMonsterAearDirectionEnd, next
@@ -34,6 +38,10 @@ public:
     void EndTrackEntryDelegate(const std::shared_ptr<engine::skeleton::TrackEntry>& entry);
 
 protected:
+    /// Shows or hides a HUD piece or a figure that may be gone.
+    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
+    static void SetActive(const engine::Ref<engine::skeleton::SkeletonGraphic>& figure, bool active);
+
     /// Shows the figure and plays the animation, with the end handler attached.
     void PlayOn(engine::skeleton::SkeletonGraphic* figure, const char* animation);
     /// Call_Battle_ScreenIn and Call_Battle_ScreenOut.

@@ -7,23 +7,6 @@
 
 using ID = MessageID;
 
-namespace
-{
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (engine::GameObject* o = object.Get())
-        o->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::skeleton::SkeletonGraphic>& figure, bool active)
-{
-    if (engine::skeleton::SkeletonGraphic* f = figure.Get())
-        f->GameObject().SetActive(active);
-}
-
-} // namespace
-
 void UIBattleTutorialDirection::AwakeImpl()
 {
     UIBattleDirectionBase::AwakeImpl();
