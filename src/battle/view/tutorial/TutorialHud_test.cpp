@@ -27,6 +27,8 @@
 #include "engine/tween/Tweening.h"
 #include "model/Data_Stage.h"
 #include "tables/Table_Skill_info.h"
+#include "ui/UICommonGlobal_Buttons.h"
+#include "ui/UILoader.h"
 
 namespace
 {
@@ -470,6 +472,28 @@ TEST_F(TutorialHudPiecesTest, TheAbnormalStatePopupShowsOneLinePerKeyUpToItsSlot
         engine::GameObject::Destroy(&popup->GameObject());
         RunFrames(1);
     }
+}
+
+TEST_F(TutorialHudPiecesTest, ASkillsStatusButtonPushesThePopupWhichThenListsTheSkillsEffects)
+{
+    tables.Set<Table_Skill_info>("id,skill_condition_expl\n1,cond_stun\n");
+    tables.Load();
+    tables.UseTexts("cond_stun\tStunned\n");
+    engine::GameObject* windows = engine::GameObject::Create("Windows");
+    windows->AddComponent<UILoader>();
+    engine::GameObject* buttonObject = engine::GameObject::Create("Button_Condition");
+    buttonObject->AddComponent<engine::ui::Button>();
+    auto* button = buttonObject->AddComponent<UICommonAbnormalStateButton>();
+    RunFrames(1);
+    button->SetConditionInfo(Table_Manager::Instance().GetData<Table_Skill_info>(1));
+    button->OnClick();
+    UIAbnormalState* popup = nullptr;
+    ASSERT_TRUE(RunUntil(30, [&] {
+        popup = windows->GetComponentInChildren<UIAbnormalState>(true);
+        return popup != nullptr && popup->Slots[0]->GameObject().ActiveSelf();
+    }));
+    EXPECT_EQ(popup->Slots[0]->Text->GetText(), "Stunned");
+    EXPECT_FALSE(popup->Slots[1]->GameObject().ActiveSelf());
 }
 
 } // namespace
