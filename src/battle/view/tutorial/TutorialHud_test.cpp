@@ -9,6 +9,7 @@
 
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
+#include "battle/view/hud/DirectionTestSupport.h"
 #include "battle/view/tutorial/BattleContentOpenCheck.h"
 #include "battle/view/tutorial/BattleTutorialHudTemplates.h"
 #include "battle/view/tutorial/UIAbnormalState.h"
@@ -35,10 +36,6 @@ namespace
 
 using namespace battle_testing;
 using ID = MessageID;
-
-constexpr const char* DirectionFigure = R"({"bones": [{"name": "root"}], "animations": [
-    {"name": "my_turn", "duration": 0.5}, {"name": "enemy_turn", "duration": 0.5},
-    {"name": "in", "duration": 0.3}, {"name": "out", "duration": 0.3}]})";
 
 /// One step per tutorial group the direction tells apart, and one of a group it does not know.
 constexpr const char* TutorialSteps = "id,tutorial_id,start_event_key\n"
@@ -68,14 +65,9 @@ protected:
         root = engine::GameObject::Create("Direction");
         root->SetActive(false);
         direction = root->AddComponent<UIBattleTutorialDirection>();
-        const auto data = engine::skeleton::SkeletonData::Parse("direction", DirectionFigure);
-        for (auto* figure : {&turn, &screen})
-        {
-            *figure = engine::GameObject::Create("Figure", root)->AddComponent<engine::skeleton::SkeletonGraphic>();
-            (*figure)->Initialize(data);
-        }
-        direction->TurnDirection = turn;
-        direction->ScreenFx = screen;
+        const direction_testing::Figures figures = direction_testing::AddFigures(*direction, root);
+        turn = figures.turn;
+        screen = figures.screen;
         hud = engine::GameObject::Create("InGameUI", root);
         totalDamage = engine::GameObject::Create("TotalDamage", hud);
         phase = engine::GameObject::Create("PhaseNumber", hud);
