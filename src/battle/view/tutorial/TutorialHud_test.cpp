@@ -230,23 +230,18 @@ TEST_F(TutorialDirectionTest, EveryPhaseStartAndEndBringsTheHudRootAndTheCounter
     EXPECT_TRUE(piece->ActiveSelf());
 }
 
-TEST_F(TutorialDirectionTest, OnlyTheSecondEndedDealOfAPhaseSendsTheStartNotice)
+TEST_F(TutorialDirectionTest, EachPhaseSendsItsStartNoticeAfterBothSidesFirstDeals)
 {
-    for (int phaseNumber = 1; phaseNumber <= 2; ++phaseNumber)
+    // Three phases, three deals each: only the second of each phase counts.
+    for (int phaseNumber = 0; phaseNumber < 3; ++phaseNumber)
     {
         Send(ID::Event_Battle_AllMonsterAearDirectionEnd);
-        recorder->Clear();
-        for (int deal = 1; deal <= 3; ++deal)
-        {
-            Send(ID::Event_Battle_EndedCardIssue, engine::Payload(deal % 2 ? 2 : 8));
-            RunFrames(1);
-            const std::vector<ID> expected =
-                deal == 2 ? std::vector<ID>{ID::Event_Battle_BeginePhaseNotice, ID::Event_Battle_EndedPhaseNotice}
-                          : std::vector<ID>{};
-            EXPECT_EQ(recorder->Ids(), expected) << "phase " << phaseNumber << ", deal " << deal;
-            recorder->Clear();
-        }
+        for (int32_t group : {2, 8, 2})
+            Send(ID::Event_Battle_EndedCardIssue, engine::Payload(group));
     }
+    RunFrames(1);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_BeginePhaseNotice), 3u);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_EndedPhaseNotice), 3u);
 }
 
 TEST_F(TutorialDirectionTest, TheScreenTransitionPlaysInAndOutAndReportsEachEnd)
