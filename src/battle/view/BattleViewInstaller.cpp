@@ -36,10 +36,13 @@
 #include "battle/view/hud/UIBattleStageDirection.h"
 #include "battle/view/hud/UIBattleStageLoading.h"
 #include "battle/view/hud/UIBattleTutorialLoading.h"
+#include "battle/view/tutorial/BattleTutorialHudTemplates.h"
+#include "battle/view/tutorial/UIBattleTutorialDirection.h"
 #include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Templates.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -98,6 +101,7 @@ struct Hud
     GameObject* root = nullptr;
     GameObject* phase = nullptr;
     GameObject* reward = nullptr;
+    GameObject* totalDamage = nullptr;
     std::vector<engine::Ref<GameObject>> pieces; // switched by the direction per phase
 };
 
@@ -140,6 +144,7 @@ Hud TurnHud(GameObject* parent)
         }
     });
     hud.reward = &loot->GameObject();
+    hud.totalDamage = &damage->GameObject();
     Build<UIBattleMegaphone>("UIBattleMegaphone", hud.root, [](UIBattleMegaphone& p, GameObject& o) {
         GameObject* window = GameObject::Create("Window", &o);
         p.Window = window;
@@ -163,6 +168,22 @@ template <typename Direction> void StageDirection(GameObject* root, const Hud& h
         d.TurnDirection = Figure("TurnDirection", o);
         d.ScreenFx = Figure("ScreenFx", o);
     });
+}
+
+/// The tutorial battle's direction; the tutorial reveals the HUD root, the total-damage counter
+/// and the phase number itself. The redeal button is the one the cards' HUD placed in the scene.
+void TutorialDirection(BattleSceneParts& parts, GameObject* root, const Hud& hud)
+{
+    Build<UIBattleTutorialDirection>("UIBattleDirection", root, [&parts, &hud](UIBattleTutorialDirection& d, GameObject& o) {
+        d.InGameUI = hud.root;
+        d.TotalDamageUI = hud.totalDamage;
+        d.PhaseNumber = hud.phase;
+        d.DirectionUIList = hud.pieces;
+        d.TurnDirection = Figure("TurnDirection", o);
+        d.ScreenFx = Figure("ScreenFx", o);
+        d.ReceiveCardAgainButton = parts.Root->FindInChildren("UIBattle_Button_ReceiveCardAgain");
+    });
+    engine::Templates::Instantiate(BattleTutorialHudTemplates::TutorialEndTemplate, hud.root);
 }
 
 void PvPDirection(GameObject* root, const Hud& hud)
@@ -339,6 +360,7 @@ void BattleViewInstaller::Install()
     // The options hand their cut-in choice to the skip manager.
     ProduceSkipHook::Install([](Data_Option::Value_Produce produce) { CelAniSkipManager::Instance().Set(produce); });
     BattleUnitHudInstaller::RegisterTemplates();
+    BattleTutorialHudTemplates::Register();
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         Effects(root);
@@ -356,8 +378,8 @@ void BattleViewInstaller::Install()
             PvPDirection(root, hud);
             break;
         case SceneName::BattleTutorialScene:
-            // The tutorial's own direction comes with the tutorial battle's presentation.
             StageLoading<UIBattleTutorialLoading>(root);
+            TutorialDirection(parts, root, hud);
             break;
         case SceneName::BattleMazeScene:
             StageLoading<UIBattleMazeLoading>(root);
@@ -366,6 +388,7 @@ void BattleViewInstaller::Install()
         default:
             StageLoading<UIBattleStageLoading>(root);
             StageDirection<UIBattleStageDirection>(root, hud, true);
+            engine::Templates::Instantiate(BattleTutorialHudTemplates::TooltipTemplate, root);
             break;
         }
         Banners(root);

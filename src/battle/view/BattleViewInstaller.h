@@ -13,7 +13,10 @@ class GameObject;
 /// sounds. The direction's
 /// animations are the content's skeleton data `DirectionSkeleton`. Every scene also gets the
 /// battle camera rig (zoom, moves, shakes, the fixed camera and the screen fit), the black
-/// screen, the scrolling background with one camera per layer, and the units' shadows.
+/// screen, the scrolling background with one camera per layer, and the units' shadows. The
+/// stage scenes also get the one-time tooltip, the tutorial battle scene its own direction and
+/// the tutorial end button; the popup "UIAbnormal state" and the result screen's tutorial
+/// button are registered as templates.
 ///
 /// Render layers: `BackLayer` and `FrontLayer` the background rows, `BlackScreenLayer` the
 /// black screen, each drawn by a camera of its own below the in-game camera, which draws the

@@ -16,11 +16,14 @@
 #include "battle/view/background/BattleStageBackgroundLayer.h"
 #include "battle/view/background/BattleStageBackgroundLayerController.h"
 #include "battle/view/camera/BattleCameraController.h"
+#include "battle/view/tutorial/UIAbnormalState.h"
+#include "battle/view/tutorial/UIBattleTooltip.h"
 #include "boot/resources/ResourceLoad.h"
 #include "core/SceneName.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "engine/testing/MemoryAssetBundle.h"
 #include "model/Data_Stage.h"
 
@@ -98,6 +101,14 @@ TEST_F(BattleViewInstallerTest, TheSceneCameraRidesTheRigAndEachRowHasItsOwnCame
     fade->Rate = 0.5f;
     Send(ID::Call_Battle_BlackScreenFadeInOut, engine::Payload(fade));
     EXPECT_TRUE(Find("BlackScreen")->ActiveSelf());
+}
+
+TEST_F(BattleViewInstallerTest, AStageSceneCarriesTheOneTimeTooltipAndThePopupOfStatusEffectsCanBePushed)
+{
+    engine::GameObject* tooltip = Find("UIBattleTooltip");
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_NE(tooltip->GetComponent<UIBattleTooltip>(), nullptr);
+    EXPECT_TRUE(engine::Templates::Exists(std::string("UI/") + UIAbnormalState::WindowName));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "battle/records/Msg_BattleStageReady.h"
 #include "core/game/Audio.h"
 #include "battle/testing/BattleTestSupport.h"
+#include "battle/view/hud/DirectionTestSupport.h"
 #include "battle/view/hud/UIBattlePvPDirection.h"
 #include "battle/view/hud/UIBattleStageDirection.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -22,10 +23,6 @@ namespace
 using namespace battle_testing;
 using ID = MessageID;
 
-constexpr const char* DirectionFigure = R"({"bones": [{"name": "root"}], "animations": [
-    {"name": "my_turn", "duration": 0.5}, {"name": "enemy_turn", "duration": 0.5},
-    {"name": "in", "duration": 0.3}, {"name": "out", "duration": 0.3}]})";
-
 class StageDirectionTest : public BattleTest
 {
 protected:
@@ -37,14 +34,9 @@ protected:
         engine::GameObject* root = engine::GameObject::Create("Direction");
         root->SetActive(false);
         direction = root->AddComponent<UIBattleStageDirection>();
-        const auto data = engine::skeleton::SkeletonData::Parse("direction", DirectionFigure);
-        for (auto* figure : {&turn, &screen})
-        {
-            *figure = engine::GameObject::Create("Figure", root)->AddComponent<engine::skeleton::SkeletonGraphic>();
-            (*figure)->Initialize(data);
-        }
-        direction->TurnDirection = turn;
-        direction->ScreenFx = screen;
+        const direction_testing::Figures figures = direction_testing::AddFigures(*direction, root);
+        turn = figures.turn;
+        screen = figures.screen;
         piece = engine::GameObject::Create("Piece", root);
         direction->DirectionUIList = {engine::Ref<engine::GameObject>(piece)};
         root->SetActive(true);

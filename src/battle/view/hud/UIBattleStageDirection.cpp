@@ -3,30 +3,12 @@
 #include "battle/records/Msg_BattleStageReady.h"
 #include "core/game/Audio.h"
 #include "engine/GameObject.h"
-#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweening.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Team_Valkyrie.h"
 
 using ID = MessageID;
-
-namespace
-{
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (engine::GameObject* o = object.Get())
-        o->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::skeleton::SkeletonGraphic>& figure, bool active)
-{
-    if (engine::skeleton::SkeletonGraphic* f = figure.Get())
-        f->GameObject().SetActive(active);
-}
-
-} // namespace
 
 void UIBattleStageDirection::AwakeImpl()
 {
@@ -103,29 +85,16 @@ void UIBattleStageDirection::OnMessage(MessageID msgID, MessageListener* sender,
         if (!IsMaze())
             SetActive(RewardInfo, true);
         break;
-    case ID::Event_Battle_EndedCardIssue:
-        if (_waveStart)
-            break;
-        if (++_checkEndedCardIssue == 2)
-        {
-            SendMessage(ID::Event_Battle_BeginePhaseNotice);
-            SendMessage(ID::Event_Battle_EndedPhaseNotice);
-            _waveStart = true;
-        }
-        break;
+    case ID::Event_Battle_EndedCardIssue: EndedCardIssue(); break;
     case ID::Event_Battle_MonsterAearDirectionBegin: ++_checkMonsterApearDirectionCount; break;
     case ID::Event_Battle_MonsterAearDirectionEnd: MonsterAppearDirectionEnd(); break;
     case ID::Event_Battle_AllMonsterAearDirectionEnd:
         _checkMonsterApearDirectionCount = 0;
         SetEnableDirectionUI(false, true, true);
-        _waveStart = false;
-        _checkEndedCardIssue = 0;
+        ResetPhaseNotice();
         break;
-    case ID::Call_Battle_ScreenIn:
-        _screenInStop = data.ValueOr<bool>(false);
-        PlayOn(ScreenFx.Get(), Animaiton_ScreenIn);
-        break;
-    case ID::Call_Battle_ScreenOut: PlayOn(ScreenFx.Get(), Animaiton_ScreenOut); break;
+    case ID::Call_Battle_ScreenIn: ScreenIn(data); break;
+    case ID::Call_Battle_ScreenOut: ScreenOut(); break;
     case ID::Event_Battle_SkillAwakenActionBegin: SetActive(InGameUI, false); break;
     case ID::Event_Battle_SkillAwakenActionEnd: SetActive(InGameUI, true); break;
     case ID::Event_Battle_GameResult_Success:
@@ -151,78 +120,4 @@ void UIBattleStageDirection::MonsterAppearDirectionEnd()
     PlayOn(TurnDirection.Get(), _allyTurn ? Animaiton_Ally : Animaiton_Enemy);
     SendMessage(ID::Call_Audio_PlayFX,
                 engine::Payload(_allyTurn ? Audio::ingame_effect_ally_turn : Audio::ingame_effect_enemy_turn));
-}
-
-void UIBattleStageDirection::PlayOn(engine::skeleton::SkeletonGraphic* figure, const char* animation)
-{
-    if (figure == nullptr)
-    {
-        // A scene without the figure goes on as if the animation had played.
-        EndAnimation(animation);
-        return;
-    }
-    figure->GameObject().SetActive(true);
-    engine::skeleton::AnimationState* state = figure->GetAnimationState();
-    if (state == nullptr || !state->Data().FindAnimation(animation))
-    {
-        EndAnimation(animation);
-        return;
-    }
-    DetachHandler(figure);
-    int& listener = figure == ScreenFx.Get() ? _screenListener : _turnListener;
-    listener = state->AddCompleteListener(
-        [self = engine::Ref<UIBattleStageDirection>(this)](const std::shared_ptr<engine::skeleton::TrackEntry>& entry) {
-            if (self)
-                self->EndTrackEntryDelegate(entry);
-        });
-    state->SetAnimation(0, animation, false);
-}
-
-void UIBattleStageDirection::DetachHandler(engine::skeleton::SkeletonGraphic* figure)
-{
-    if (figure == nullptr || figure->GetAnimationState() == nullptr)
-        return;
-    int& listener = figure == ScreenFx.Get() ? _screenListener : _turnListener;
-    if (listener != 0)
-        figure->GetAnimationState()->RemoveListener(listener);
-    listener = 0;
-}
-
-void UIBattleStageDirection::EndTrackEntryDelegate(const std::shared_ptr<engine::skeleton::TrackEntry>& entry)
-{
-    if (entry)
-        EndAnimation(entry->AnimationName());
-}
-
-void UIBattleStageDirection::EndAnimation(const std::string& name)
-{
-    if (name == Animaiton_Ally || name == Animaiton_Enemy)
-    {
-        SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
-        DetachHandler(TurnDirection.Get());
-        SetActive(TurnDirection, false);
-    }
-    else if (name == Animaiton_ScreenIn)
-    {
-        DetachHandler(ScreenFx.Get());
-        if (!_screenInStop)
-            if (engine::skeleton::SkeletonGraphic* fx = ScreenFx.Get())
-            {
-                if (fx->GetAnimationState())
-                    fx->GetAnimationState()->ClearTracks();
-                fx->GameObject().SetActive(false);
-            }
-        SendMessageImmediate(ID::Event_Battle_ScreenIn_End);
-    }
-    else if (name == Animaiton_ScreenOut)
-    {
-        DetachHandler(ScreenFx.Get());
-        if (engine::skeleton::SkeletonGraphic* fx = ScreenFx.Get())
-        {
-            if (fx->GetAnimationState())
-                fx->GetAnimationState()->ClearTracks();
-            fx->GameObject().SetActive(false);
-        }
-        SendMessageImmediate(ID::Event_Battle_ScreenOut_End);
-    }
 }
