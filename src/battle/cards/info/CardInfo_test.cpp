@@ -8,6 +8,8 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/cards/CardTestSupport.h"
+#include "battle/cards/graph/SkillGraphTestSupport.h"
+#include "battle/cards/graph/SkillValueManager.h"
 #include "battle/cards/info/CardInfoTemplates.h"
 #include "battle/cards/info/UIBattleCardInfo.h"
 #include "battle/cards/info/UIBattleTargetSelection.h"
@@ -165,6 +167,52 @@ TEST_F(CardInfoTest, TheTargetPopupOffersTheLivingHeroinesBySlotAndClosingItLeav
         EXPECT_EQ(Count(ID::Event_Battle_SelectionCard), c.target ? 1u : 0u) << c.button;
         // Left in the hand unless chosen; the chosen card leaves it for the slot bar.
         EXPECT_EQ(hand->ActiveCardList().front().Get() == widget, c.target == nullptr) << c.button;
+    }
+}
+
+/// The battle's own skill value service answering the window: its in-battle explanation graph
+/// fills each placeholder with the unit's attack.
+class CardInfoValuesTest : public cards_testing::SkillGraphTest
+{
+protected:
+    CardInfoValuesTest()
+    {
+        tables.Set<Table_Skill_info>("id,skill_type,condition_type,ai_condition_type,generate_value,skill_name,"
+                                     "skill_prefab_name,skill_explication\n"
+                                     "101,1#1#1,1#1#1,1#1#1,1000,s101,mob_101,expl_101_\n"
+                                     "109,1#1#1,1#1#1,101#101#101,0,s109,mob_109,\n");
+        tables.Load();
+        tables.UseTexts("s101\tBite\nexpl_101_1\tBites for @1@.\nexpl_101_2\tA plain bite.\n");
+        ExplanationGraph(SkillValueManager::ExplanationGraph_InGame, R"({"format": 1, "events": {
+          "GetSkillValue": {"params": ["id", "level", "rank", "attack"], "steps": [
+            {"call": "CallbackValue", "args": [{"param": "attack"}]}]}}})");
+        SkillValues("mob_101,V1,1\n");
+        RegisterCardInfoTemplates();
+        engine::GameObject::Create("InGameSkillValueManager")->AddComponent<SkillValueManager>()->InGame = true;
+    }
+};
+
+TEST_F(CardInfoValuesTest, TheServiceFillsTheNumbersAndAnswersATextWithoutAnyToo)
+{
+    auto* info = engine::Templates::Instantiate(CardInfoTemplate)->GetComponent<UIBattleCardInfo>();
+    BattleCharacter* unit = Unit(3);
+    unit->Data()->SetCurrentStat(Type_Attribution::Attack, 321);
+    Send(ID::Event_Battle_CreatedMonster, BattleCharacter::ToPayload(unit));
+    struct Case
+    {
+        int32_t rank;
+        const char* shown;
+    } cases[] = {{1, "Bites for 321."}, {2, "A plain bite."}};
+    for (const Case& c : cases)
+    {
+        Send(ID::Call_Battle_HideCardInfo);
+        auto card = std::make_shared<Data_Card>(engine::Ref<BattleCharacter>(unit),
+                                                unit->Data()->GetSkillDataByType(Type_Skill::Active).at(0));
+        card->Rank = c.rank;
+        Send(ID::Call_Battle_ShowCardInfo, engine::Payload(card));
+        RunFrames(2);
+        EXPECT_TRUE(info->Window->ActiveSelf()) << c.shown;
+        EXPECT_EQ(info->SkillExplanationText->GetText(), c.shown);
     }
 }
 
