@@ -12,6 +12,8 @@
 #include "battle/cards/UIBattleTeamTurnController.h"
 #include "battle/cards/graph/BattleCharacterAppearDirectionController.h"
 #include "battle/cards/graph/BattleCharacterSkillController.h"
+#include "battle/cards/graph/SkillValueManager.h"
+#include "battle/cards/info/CardInfoTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 
@@ -34,6 +36,7 @@ template <typename Hand> Hand* MakeHand(const BattleSceneParts& parts, const cha
 
 void BattleCardsInstaller::Install()
 {
+    RegisterCardInfoTemplates();
     BattleUnitTemplates::Register(
         [](GameObject& root, bool subModel) {
             if (!subModel)
@@ -56,5 +59,9 @@ void BattleCardsInstaller::Install()
                 MakeHand<UIBattleCardController_Enemy>(parts, "UIBattleCardController_Enemy");
             engine::Templates::Instantiate(EnemySlotBarTemplate, parts.Root);
         }
+        // The card info window asks the battle's own skill value service for its texts.
+        GameObject::Create("InGameSkillValueManager", parts.Root)->AddComponent<SkillValueManager>()->InGame = true;
+        for (const char* piece : {CardInfoTemplate, TargetSelectionTemplate, ReceiveCardAgainTemplate})
+            engine::Templates::Instantiate(piece, parts.Root);
     });
 }

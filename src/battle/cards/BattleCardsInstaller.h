@@ -4,7 +4,9 @@
 /// Sets the cards' installer of the battle scenes and the cards' part of the unit templates.
 /// Every battle scene gets the team-turn sequencer, the player's hand and slot bar, and the
 /// opposing side's hand and bar (the monsters', or the PvP opponent's); the hands become
-/// their battle teams' card controllers. Every unit but a companion figure carries the graph
+/// their battle teams' card controllers. Beside them: the card info window with the battle's
+/// skill value service, the ally target popup and the redeal button (their templates are
+/// registered here). Every unit but a companion figure carries the graph
 /// skill host, and every monster its entrance staging. The card templates and the graph
 /// operations are registered apart, at start-up (RegisterCardTemplates,
 /// RegisterCardGraphOperations).
