@@ -59,9 +59,10 @@ std::optional<size_t> UIBattleMazeBuffSelection::PickByWeight(const std::vector<
     return std::nullopt;
 }
 
-void UIBattleMazeBuffSelection::AwakeImpl()
+void UIBattleMazeBuffSelection::Start()
 {
-    UIBase::AwakeImpl();
+    // Hidden once everything under it has woken, so that the re-roll button hears the
+    // player model from the start.
     if (Window)
         Window->SetActive(false);
 }

@@ -66,7 +66,7 @@ public:
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
 protected:
-    void AwakeImpl() override;
+    void Start() override;
     void AddMessageListener() override;
 };
 
