@@ -64,6 +64,14 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on)
         object->SetActive(on);
 }
 
+/// The minutes left of a season's date record; none for another payload.
+template <typename DateInfo> std::optional<int32_t> SeasonMinutes(const engine::Payload& data)
+{
+    if (const auto info = data.As<DateInfo>())
+        return info->SeasonReminingMinute;
+    return std::nullopt;
+}
+
 /// Pushes `popup` and hands it the maze model once it exists.
 void PushWithMaze(MessageListener& sender, std::string_view popup, const std::shared_ptr<Data_Maze>& maze)
 {
@@ -252,9 +260,7 @@ UIBattleGuildRaidTimeInfo::UIBattleGuildRaidTimeInfo()
 
 std::optional<int32_t> UIBattleGuildRaidTimeInfo::ResponseMinutes(const engine::Payload& data) const
 {
-    if (const auto info = data.As<Msg_GuildRaidDateInfo>())
-        return info->SeasonReminingMinute;
-    return std::nullopt;
+    return SeasonMinutes<Msg_GuildRaidDateInfo>(data);
 }
 
 UIBattleTowerSeasonTimeInfo::UIBattleTowerSeasonTimeInfo()
@@ -266,9 +272,7 @@ UIBattleTowerSeasonTimeInfo::UIBattleTowerSeasonTimeInfo()
 
 std::optional<int32_t> UIBattleTowerSeasonTimeInfo::ResponseMinutes(const engine::Payload& data) const
 {
-    if (const auto info = data.As<Msg_TowerSeasonDateInfo>())
-        return info->SeasonReminingMinute;
-    return std::nullopt;
+    return SeasonMinutes<Msg_TowerSeasonDateInfo>(data);
 }
 
 UIBattleMazeSeasonTimeInfo::UIBattleMazeSeasonTimeInfo()
@@ -285,9 +289,7 @@ void UIBattleMazeSeasonTimeInfo::AwakeImpl()
 
 std::optional<int32_t> UIBattleMazeSeasonTimeInfo::ResponseMinutes(const engine::Payload& data) const
 {
-    if (const auto info = data.As<Msg_MazeSeasonDateInfo>())
-        return info->SeasonReminingMinute;
-    return std::nullopt;
+    return SeasonMinutes<Msg_MazeSeasonDateInfo>(data);
 }
 
 // Maze buttons and the survivor list ---------------------------------------------------------
