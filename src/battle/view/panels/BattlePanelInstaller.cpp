@@ -30,7 +30,8 @@ constexpr engine::Color WarningColor = engine::Color::FromBytes(150, 40, 40);
 /// A HUD piece at `position` from the top right corner, inactive while `wire` sets it up and
 /// woken afterwards, as a template builds it.
 template <typename T, typename Wire>
-T* Piece(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size, const Wire& wire)
+T* Piece(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+         const Wire& wire)
 {
     GameObject* object = Placed(name, parent, anchor, position, size);
     object->SetActive(false);
@@ -43,44 +44,51 @@ T* Piece(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
 /// A square mode button with a caption and its dim cover (hidden until the first turn says).
 template <typename T> T* ModeButton(const char* name, GameObject* hud, Vector2 position, const char* caption)
 {
-    return Piece<T>(name, hud, {1.0f, 1.0f}, position, {88, 88}, [caption](T& button, GameObject& o) {
-        Panel(&o, TitleColor);
-        button.Button = o.AddComponent<engine::ui::Button>();
-        Label(&o, "Caption", 18, TextAnchor::UpperCenter)->SetText(caption);
-        GameObject* dim = Stretched("Dim", &o);
-        Panel(dim, DimColor);
-        dim->SetActive(false);
-        button.Dim = dim;
-    });
+    return Piece<T>(name, hud, {1.0f, 1.0f}, position, {88, 88},
+                    [caption](T& button, GameObject& o)
+                    {
+                        Panel(&o, TitleColor);
+                        button.Button = o.AddComponent<engine::ui::Button>();
+                        Label(&o, "Caption", 18, TextAnchor::UpperCenter)->SetText(caption);
+                        GameObject* dim = Stretched("Dim", &o);
+                        Panel(dim, DimColor);
+                        dim->SetActive(false);
+                        button.Dim = dim;
+                    });
 }
 
 template <typename T> void SeasonWarning(const char* name, GameObject* hud)
 {
-    Piece<T>(name, hud, {0.5f, 1.0f}, {0, -96}, {420, 40}, [](T& info, GameObject& o) {
-        GameObject* window = Stretched("Window", &o);
-        Panel(window, WarningColor);
-        window->SetActive(false);
-        info.Window = window;
-        info.Value = Label(window, "Value", 22, TextAnchor::MiddleCenter);
-    });
+    Piece<T>(name, hud, {0.5f, 1.0f}, {0, -96}, {420, 40},
+             [](T& info, GameObject& o)
+             {
+                 GameObject* window = Stretched("Window", &o);
+                 Panel(window, WarningColor);
+                 window->SetActive(false);
+                 info.Window = window;
+                 info.Value = Label(window, "Value", 22, TextAnchor::MiddleCenter);
+             });
 }
 
 void BuffSelection(GameObject* hud)
 {
     Piece<UIBattleMazeBuffSelection>(
         "UIBattleMazeBuffSelection", hud, {0.5f, 0.5f}, {0, 0}, {900, 420},
-        [](UIBattleMazeBuffSelection& selection, GameObject& o) {
+        [](UIBattleMazeBuffSelection& selection, GameObject& o)
+        {
             GameObject* window = Stretched("Window", &o);
             Panel(window, FrameColor);
             selection.Window = window;
             for (int i = 0; i < 3; ++i)
             {
                 const std::string name = "BuffButton" + std::to_string(i);
-                GameObject* b = Placed(name.c_str(), window, {0.5f, 0.5f}, {-280.0f + 280.0f * i, 30}, {240, 260});
+                GameObject* b =
+                    Placed(name.c_str(), window, {0.5f, 0.5f}, {-280.0f + 280.0f * i, 30}, {240, 260});
                 Panel(b, TitleColor);
                 auto* button = b->AddComponent<UIBattleMazeBuffSelection_Button_Buff>();
                 button->Button = b->AddComponent<engine::ui::Button>();
-                auto* icon = Placed("Icon", b, {0.5f, 1.0f}, {0, -16}, {96, 96})->AddComponent<engine::ui::Image>();
+                auto* icon =
+                    Placed("Icon", b, {0.5f, 1.0f}, {0, -16}, {96, 96})->AddComponent<engine::ui::Image>();
                 button->Icon = icon;
                 GameObject* info = Placed("BuffInfo", b, {0.5f, 0.0f}, {0, 16}, {220, 120});
                 button->BuffInfo = Label(info, "Text", 18, TextAnchor::MiddleCenter);
@@ -137,9 +145,10 @@ void BuildSurvival(GameObject& root)
     for (int32_t i = 0; i < Data_Maze::TeamSlotCount; ++i)
     {
         const std::string name = "Slot" + std::to_string(i);
-        GameObject* slot = Placed(name.c_str(), frame, {0.0f, 1.0f},
-                                  {24.0f + 180.0f * static_cast<float>(i % 4), -90.0f - 150.0f * static_cast<float>(i / 4)},
-                                  {168, 136});
+        GameObject* slot =
+            Placed(name.c_str(), frame, {0.0f, 1.0f},
+                   {24.0f + 180.0f * static_cast<float>(i % 4), -90.0f - 150.0f * static_cast<float>(i / 4)},
+                   {168, 136});
         Panel(slot, TitleColor);
         UIBattleMazeSurvivalValkyrie::Slot parts;
         parts.Root = slot;
@@ -167,19 +176,21 @@ void BattlePanelInstaller::Install(GameObject* hud, SceneName scene)
     {
     case SceneName::BattleMazeScene:
         ModeButton<UIBattleMaze_Button_BuffInfo>("UIBattleMaze_Button_BuffInfo", hud, {-16, -120}, "BUFF");
-    {
-        auto* survivors =
-            ModeButton<UIBattleMaze_Button_ValkyrieInfo>("UIBattleMaze_Button_ValkyrieInfo", hud, {-16, -220}, "TEAM");
-        survivors->Count = Label(&survivors->GameObject(), "Count", 22, TextAnchor::LowerCenter);
-    }
+        {
+            auto* survivors = ModeButton<UIBattleMaze_Button_ValkyrieInfo>("UIBattleMaze_Button_ValkyrieInfo",
+                                                                           hud, {-16, -220}, "TEAM");
+            survivors->Count = Label(&survivors->GameObject(), "Count", 22, TextAnchor::LowerCenter);
+        }
         SeasonWarning<UIBattleMazeSeasonTimeInfo>("UIBattleMazeSeasonTimeInfo", hud);
         BuffSelection(hud);
         break;
     case SceneName::BattleStageScene:
-        ModeButton<UIBattleGuildRaid_Button_BuffInfo>("UIBattleGuildRaid_Button_BuffInfo", hud, {-16, -120}, "BUFF");
+        ModeButton<UIBattleGuildRaid_Button_BuffInfo>("UIBattleGuildRaid_Button_BuffInfo", hud, {-16, -120},
+                                                      "BUFF");
         SeasonWarning<UIBattleGuildRaidTimeInfo>("UIBattleGuildRaidTimeInfo", hud);
         SeasonWarning<UIBattleTowerSeasonTimeInfo>("UIBattleTowerSeasonTimeInfo", hud);
         break;
-    default: break;
+    default:
+        break;
     }
 }

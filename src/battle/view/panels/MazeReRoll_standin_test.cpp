@@ -72,13 +72,15 @@ protected:
         if (!posted)
             return std::nullopt;
         std::optional<MessageID> answer;
-        Until([&] {
-            for (const auto& m : recorder->Messages())
-                if ((m.id == ID::Response_Net_Packet || m.id == ID::Response_Net_Error) &&
-                    m.data.As<Network::Packet_DungeonBuffReset>() == posted)
-                    answer = m.id;
-            return answer.has_value();
-        });
+        Until(
+            [&]
+            {
+                for (const auto& m : recorder->Messages())
+                    if ((m.id == ID::Response_Net_Packet || m.id == ID::Response_Net_Error) &&
+                        m.data.As<Network::Packet_DungeonBuffReset>() == posted)
+                        answer = m.id;
+                return answer.has_value();
+            });
         RunFrames(2);
         return answer;
     }

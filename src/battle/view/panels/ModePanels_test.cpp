@@ -17,8 +17,8 @@
 #include "core/Msg_GuildRaidDateInfo.h"
 #include "core/Msg_MazeSeasonDateInfo.h"
 #include "core/Msg_TowerSeasonDateInfo.h"
-#include "core/game/GameDefine.h"
 #include "core/SaveManager.h"
+#include "core/game/GameDefine.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"
@@ -66,11 +66,12 @@ protected:
     ModePanelsTest()
     {
         tables.Set<Table_Stage_enemy_placement>("stage_id,wave,enemy_id,enemy_formation_info\n800,1,3,1.1\n");
-        tables.Set<Table_Maze_random_buff>("id,list_value,condition_resource,condition_expl,condition_value_type,"
-                                           "condition_value\n"
-                                           "1,10,icon_1,buff_rate,0,1500\n"
-                                           "2,0,icon_2,buff_flat,1,12345\n"
-                                           "3,30,icon_3,buff_flat,1,2500\n");
+        tables.Set<Table_Maze_random_buff>(
+            "id,list_value,condition_resource,condition_expl,condition_value_type,"
+            "condition_value\n"
+            "1,10,icon_1,buff_rate,0,1500\n"
+            "2,0,icon_2,buff_flat,1,12345\n"
+            "3,30,icon_3,buff_flat,1,2500\n");
         tables.Set<Table_Guild_buff_info>("season_id,buff_id,buff_lv,buff_explain,buff_resource,buff_meteor,"
                                           "attribution1_value,attribution2_value\n"
                                           "1,1,1,raid_expl,icon_raid_1,10,1500,250\n"
@@ -144,7 +145,11 @@ protected:
 TEST_F(ModePanelsTest, ModeButtonsAreDimmedAndIgnoreClicksOutsideThePlayersOwnChoiceOfCards)
 {
     GameObject* stage = Hud(SceneName::BattleStageScene);
+    GameObject* raidButton = stage->FindInChildren("UIBattleGuildRaid_Button_BuffInfo");
+    StageReady(Type_Stage::Tower);
+    EXPECT_FALSE(raidButton->ActiveSelf()); // the raid's button only in a guild raid
     StageReady(Type_Stage::GuildRaid);
+    EXPECT_TRUE(raidButton->ActiveSelf());
     GameObject* maze = Hud(SceneName::BattleMazeScene);
     MazeReady({1, 2, 3, 4, 0, 0, 0, 0});
     const struct
@@ -165,8 +170,10 @@ TEST_F(ModePanelsTest, ModeButtonsAreDimmedAndIgnoreClicksOutsideThePlayersOwnCh
     } steps[] = {
         {"the player's turn", ID::Event_Battle_BeginTeamTurn, engine::Payload(CharacterGroupID::Ally), false},
         {"the chosen cards play", ID::Event_Battle_BeginTeamAction, {}, true},
-        {"the monsters' turn", ID::Event_Battle_BeginTeamTurn, engine::Payload(CharacterGroupID::Monster), true},
-        {"the player's next turn", ID::Event_Battle_BeginTeamTurn, engine::Payload(CharacterGroupID::Ally), false},
+        {"the monsters' turn", ID::Event_Battle_BeginTeamTurn, engine::Payload(CharacterGroupID::Monster),
+         true},
+        {"the player's next turn", ID::Event_Battle_BeginTeamTurn, engine::Payload(CharacterGroupID::Ally),
+         false},
         {"automatic play on", ID::Event_Battle_AutoPlay, engine::Payload(true), true},
         {"automatic play off", ID::Event_Battle_AutoPlay, engine::Payload(false), false},
     };
@@ -197,8 +204,9 @@ TEST_F(ModePanelsTest, TheMazeButtonsHandTheMazeModelToThePopupTheyOpen)
         recorder->Clear();
         Click(Find<UIButtonBase>(hud, name));
         ASSERT_EQ(recorder->Count(ID::Call_UI_MessageAfterPush), 1u);
-        const auto& message = *std::find_if(recorder->Messages().begin(), recorder->Messages().end(),
-                                            [](const auto& m) { return m.id == ID::Call_UI_MessageAfterPush; });
+        const auto& message =
+            *std::find_if(recorder->Messages().begin(), recorder->Messages().end(),
+                          [](const auto& m) { return m.id == ID::Call_UI_MessageAfterPush; });
         const auto delivery = message.data.As<Msg_DeliveryData>();
         ASSERT_TRUE(delivery);
         EXPECT_EQ(delivery->SendMessageID, ID::Event_Maze_Data);
@@ -216,8 +224,14 @@ TEST_F(ModePanelsTest, TheWeightedDrawTakesTheFirstRowWhoseRunningSumIsAboveTheD
         int64_t r;
         std::optional<size_t> row;
     } cases[] = {
-        {{10, 0, 30}, 0, 0}, {{10, 0, 30}, 9, 0}, {{10, 0, 30}, 10, 2}, {{10, 0, 30}, 39, 2},
-        {{10, 0, 30}, 40, std::nullopt}, {{0, 5}, 0, 1}, {{0, 0}, 0, std::nullopt}, {{}, 0, std::nullopt},
+        {{10, 0, 30}, 0, 0},
+        {{10, 0, 30}, 9, 0},
+        {{10, 0, 30}, 10, 2},
+        {{10, 0, 30}, 39, 2},
+        {{10, 0, 30}, 40, std::nullopt},
+        {{0, 5}, 0, 1},
+        {{0, 0}, 0, std::nullopt},
+        {{}, 0, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UIBattleMazeBuffSelection::PickByWeight(c.weights, c.r), c.row)
@@ -255,7 +269,8 @@ TEST_F(ModePanelsTest, TheOfferNeverHoldsTheRowOfWeightZeroAndEndsWhenOnlyItIsLe
     recorder->Clear();
     Click(selection->BuffButtons[0].Get());
     ASSERT_EQ(recorder->Count(ID::Event_Battle_Maze_SelectBuff), 1u);
-    EXPECT_EQ(recorder->Messages().back().data.As<Table_Maze_random_buff>(), selection->BuffButtons[0]->BuffTable());
+    EXPECT_EQ(recorder->Messages().back().data.As<Table_Maze_random_buff>(),
+              selection->BuffButtons[0]->BuffTable());
     EXPECT_FALSE(selection->Window->ActiveSelf());
 }
 
@@ -294,8 +309,9 @@ TEST_F(ModePanelsTest, TheReRollPaysThroughItsOwnRequestAndRollsOnlyOnItsOwnRepl
     EXPECT_EQ(Pushed(), std::vector<std::string>{});
 
     // Replies to other requests, a re-roll posted elsewhere among them, change nothing.
-    const std::shared_ptr<Network::Packet_Base> others[] = {std::make_shared<Network::Packet_DungeonBuffReset>(),
-                                                            std::make_shared<Network::Packet_DungeonReset>()};
+    const std::shared_ptr<Network::Packet_Base> others[] = {
+        std::make_shared<Network::Packet_DungeonBuffReset>(),
+        std::make_shared<Network::Packet_DungeonReset>()};
     for (const auto& other : others)
         Send(ID::Response_Net_Packet, engine::Payload(other));
     RunFrames(1);
@@ -350,17 +366,20 @@ TEST_F(ModePanelsTest, SeasonWarningsShowAtThirtyMinutesNotThirtyOneAndStay)
 {
     GameObject* stage = Hud(SceneName::BattleStageScene);
     GameObject* maze = Hud(SceneName::BattleMazeScene);
-    const auto raidAnswer = [](int32_t minutes) {
+    const auto raidAnswer = [](int32_t minutes)
+    {
         auto info = std::make_shared<Msg_GuildRaidDateInfo>();
         info->SeasonReminingMinute = minutes;
         return engine::Payload(info);
     };
-    const auto towerAnswer = [](int32_t minutes) {
+    const auto towerAnswer = [](int32_t minutes)
+    {
         auto info = std::make_shared<Msg_TowerSeasonDateInfo>();
         info->SeasonReminingMinute = minutes;
         return engine::Payload(info);
     };
-    const auto mazeAnswer = [](int32_t minutes) {
+    const auto mazeAnswer = [](int32_t minutes)
+    {
         auto info = std::make_shared<Msg_MazeSeasonDateInfo>();
         info->SeasonReminingMinute = minutes;
         return engine::Payload(info);
@@ -375,9 +394,11 @@ TEST_F(ModePanelsTest, SeasonWarningsShowAtThirtyMinutesNotThirtyOneAndStay)
         const char* text;
     } panels[] = {
         {stage, "UIBattleGuildRaidTimeInfo", Type_Stage::GuildRaid, ID::Request_GuildRaid_DateInfo,
-         ID::Response_GuildRaid_DateInfo, ID::Event_GuildRaid_UpdateRemainingMin, raidAnswer, "Ends in 30 min"},
+         ID::Response_GuildRaid_DateInfo, ID::Event_GuildRaid_UpdateRemainingMin, raidAnswer,
+         "Ends in 30 min"},
         {stage, "UIBattleTowerSeasonTimeInfo", Type_Stage::Tower, ID::Request_TowerSeason_DateInfo,
-         ID::Response_TowerSeason_DateInfo, ID::Event_TowerSeason_UpdateRemainingMin, towerAnswer, "Ends in 30 min"},
+         ID::Response_TowerSeason_DateInfo, ID::Event_TowerSeason_UpdateRemainingMin, towerAnswer,
+         "Ends in 30 min"},
         {maze, "UIBattleMazeSeasonTimeInfo", Type_Stage::None, ID::Request_Net_Packet,
          ID::Response_MazeSeason_DateInfo, ID::Event_MazeSeason_UpdateRemainingMin, mazeAnswer,
          "Maze ends in 30 min"},

@@ -35,7 +35,8 @@ void UIBattleMazeBuffSelection_Button_Buff::Set(std::shared_ptr<const Table_Maze
         const std::string value = _buffTable->condition_value_type != 0
                                       ? GameUtil::ToNumberText(_buffTable->condition_value)
                                       : ToPercentOneDecimal(_buffTable->condition_value);
-        BuffInfo->SetText(FillTextPlaces(TextManager::Instance().GetText(_buffTable->condition_expl), {value}));
+        BuffInfo->SetText(
+            FillTextPlaces(TextManager::Instance().GetText(_buffTable->condition_expl), {value}));
     }
 }
 
@@ -75,7 +76,8 @@ void UIBattleMazeBuffSelection::AddMessageListener()
     AddListener(ID::Event_Battle_Maze_SelectBuff);
 }
 
-void UIBattleMazeBuffSelection::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIBattleMazeBuffSelection::OnMessage(MessageID msgID, MessageListener* sender,
+                                          const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
     switch (msgID)
@@ -92,7 +94,8 @@ void UIBattleMazeBuffSelection::OnMessage(MessageID msgID, MessageListener* send
         if (Window)
             Window->SetActive(false);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -113,7 +116,8 @@ void UIBattleMazeBuffSelection::UpdateBuffs()
         // Rows that weigh nothing are never offered: a pool of only those ends the roll.
         if (total <= 0)
             break;
-        const int64_t r = engine::Random::Current().Range(0, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
+        const int64_t r =
+            engine::Random::Current().Range(0, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
         const std::optional<size_t> pick = PickByWeight(weights, r);
         if (!pick)
             break;
@@ -137,7 +141,8 @@ void UIBattleMazeBuffSelection_ButtonReset::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
     if (ResetCost)
-        ResetCost->SetText(GameUtil::ToNumberText(GameDefine::Instance().ServerSetting.dungeon_buff_reset_cash));
+        ResetCost->SetText(
+            GameUtil::ToNumberText(GameDefine::Instance().ServerSetting.dungeon_buff_reset_cash));
 }
 
 void UIBattleMazeBuffSelection_ButtonReset::AddMessageListener()
@@ -169,8 +174,9 @@ void UIBattleMazeBuffSelection_ButtonReset::OnMessage(MessageID msgID, MessageLi
     // Only the answers to this button's own requests: another screen's re-roll reply, or any
     // other reply, must not give a free offer.
     const auto packet = data.As<Network::Packet_Base>();
-    const auto own = std::find_if(_pending.begin(), _pending.end(),
-                                  [&packet](const auto& mine) { return packet && mine.get() == packet.get(); });
+    const auto own =
+        std::find_if(_pending.begin(), _pending.end(),
+                     [&packet](const auto& mine) { return packet && mine.get() == packet.get(); });
     if (own == _pending.end())
         return;
     _pending.erase(own);

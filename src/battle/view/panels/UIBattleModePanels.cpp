@@ -35,7 +35,8 @@ std::string FillTextPlaces(std::string text, const std::vector<std::string>& val
     for (size_t i = 0; i < values.size(); ++i)
     {
         const std::string place = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
+        for (size_t at = text.find(place); at != std::string::npos;
+             at = text.find(place, at + values[i].size()))
             text.replace(at, place.size(), values[i]);
     }
     return text;
@@ -76,8 +77,8 @@ template <typename DateInfo> std::optional<int32_t> SeasonMinutes(const engine::
 void PushWithMaze(MessageListener& sender, std::string_view popup, const std::shared_ptr<Data_Maze>& maze)
 {
     sender.SendMessage(ID::Call_UI_Push_Popup, engine::Payload(std::string(popup)));
-    sender.SendMessage(ID::Call_UI_MessageAfterPush,
-                       engine::Payload(std::make_shared<Msg_DeliveryData>(ID::Event_Maze_Data, engine::Payload(maze))));
+    sender.SendMessage(ID::Call_UI_MessageAfterPush, engine::Payload(std::make_shared<Msg_DeliveryData>(
+                                                         ID::Event_Maze_Data, engine::Payload(maze))));
 }
 
 } // namespace
@@ -119,13 +120,15 @@ void UIBattleModeButton::OnMessage(MessageID msgID, MessageListener* sender, con
         _currentTurnGroupID = 0;
         UpdateButton();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void UIBattleModeButton::OnClickImpl()
 {
-    if (!IsDimmed())
+    // The cover decides: before the first turn has been announced it is not shown yet.
+    if (!Dim || !Dim->ActiveSelf())
         OnAvailableClick();
 }
 
@@ -157,8 +160,9 @@ void UIBattleGuildRaidBuffItem::Set(const Table_Guild_buff_info& table)
     if (Icon)
         ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(table.buff_resource));
     if (Info)
-        Info->SetText(FillTextPlaces(Text(table.buff_explain), {ToPercentOneDecimal(table.attribution1_value),
-                                                                ToPercentOneDecimal(table.attribution2_value)}));
+        Info->SetText(
+            FillTextPlaces(Text(table.buff_explain), {ToPercentOneDecimal(table.attribution1_value),
+                                                      ToPercentOneDecimal(table.attribution2_value)}));
 }
 
 void UIBattleGuildRaidBuff::AwakeImpl()
@@ -172,19 +176,22 @@ void UIBattleGuildRaidBuff::AwakeImpl()
 void UIBattleGuildRaidBuff::Start()
 {
     engine::Ref<UIBattleGuildRaidBuff> self(this);
-    SendMessage<std::shared_ptr<Data_GuildRaid>>(ID::Get_GuildRiad_Data, [self](std::shared_ptr<Data_GuildRaid> raid) {
-        if (!self || !raid)
-            return;
-        for (int32_t i = 0; i < BuffCount; ++i)
-        {
-            UIBattleGuildRaidBuffItem* item = self->BuffItems[static_cast<size_t>(i)].Get();
-            const auto row = raid->GetBuffTable(i);
-            if (item == nullptr || !row)
-                continue;
-            item->GameObject().SetActive(true);
-            item->Set(*row);
-        }
-    });
+    SendMessage<std::shared_ptr<Data_GuildRaid>>(ID::Get_GuildRiad_Data,
+                                                 [self](std::shared_ptr<Data_GuildRaid> raid)
+                                                 {
+                                                     if (!self || !raid)
+                                                         return;
+                                                     for (int32_t i = 0; i < BuffCount; ++i)
+                                                     {
+                                                         UIBattleGuildRaidBuffItem* item =
+                                                             self->BuffItems[static_cast<size_t>(i)].Get();
+                                                         const auto row = raid->GetBuffTable(i);
+                                                         if (item == nullptr || !row)
+                                                             continue;
+                                                         item->GameObject().SetActive(true);
+                                                         item->Set(*row);
+                                                     }
+                                                 });
 }
 
 // Season-end warnings ------------------------------------------------------------------------
@@ -225,8 +232,9 @@ void UIBattleSeasonTimeInfo::OnMessage(MessageID msgID, MessageListener* sender,
     }
 }
 
-UIBattleStageSeasonTimeInfo::UIBattleStageSeasonTimeInfo(MessageID response, MessageID update, MessageID request,
-                                                         const char* textKey, int32_t stageType)
+UIBattleStageSeasonTimeInfo::UIBattleStageSeasonTimeInfo(MessageID response, MessageID update,
+                                                         MessageID request, const char* textKey,
+                                                         int32_t stageType)
     : UIBattleSeasonTimeInfo(response, update, textKey), _request(request), _stageType(stageType)
 {
 }
@@ -237,7 +245,8 @@ void UIBattleStageSeasonTimeInfo::AddMessageListener()
     AddListener(ID::Call_Battle_Stage_Ready);
 }
 
-void UIBattleStageSeasonTimeInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIBattleStageSeasonTimeInfo::OnMessage(MessageID msgID, MessageListener* sender,
+                                            const engine::Payload& data)
 {
     UIBattleSeasonTimeInfo::OnMessage(msgID, sender, data);
     if (msgID != ID::Call_Battle_Stage_Ready)
@@ -300,7 +309,8 @@ void UIBattleMaze_Button_BuffInfo::AddMessageListener()
     AddListener(ID::Call_Battle_Maze_Ready);
 }
 
-void UIBattleMaze_Button_BuffInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIBattleMaze_Button_BuffInfo::OnMessage(MessageID msgID, MessageListener* sender,
+                                             const engine::Payload& data)
 {
     UIBattleModeButton::OnMessage(msgID, sender, data);
     if (msgID == ID::Call_Battle_Maze_Ready)
@@ -359,7 +369,8 @@ void UIBattleMazeSurvivalValkyrie::AddMessageListener()
     AddListener(ID::Event_Maze_Data);
 }
 
-void UIBattleMazeSurvivalValkyrie::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIBattleMazeSurvivalValkyrie::OnMessage(MessageID msgID, MessageListener* sender,
+                                             const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
     if (msgID == ID::Event_Maze_Data)
@@ -374,8 +385,9 @@ void UIBattleMazeSurvivalValkyrie::UpdateInfo(const Data_Maze& mazeData)
         const Slot& slot = CharacterSlots[index];
         const int32_t id = index < mazeData.TeamValkyrieIDs.size() ? mazeData.TeamValkyrieIDs[index] : 0;
         const auto record = id != 0 ? mazeData.GetValkyrie(id) : nullptr;
-        const bool dead = id != 0 && std::find(mazeData.DeadValkyrieIDs.begin(), mazeData.DeadValkyrieIDs.end(),
-                                               id) != mazeData.DeadValkyrieIDs.end();
+        const bool dead =
+            id != 0 && std::find(mazeData.DeadValkyrieIDs.begin(), mazeData.DeadValkyrieIDs.end(), id) !=
+                           mazeData.DeadValkyrieIDs.end();
         Show(slot.DeadMark, dead);
         if (!slot.Label)
             continue;
@@ -387,5 +399,6 @@ void UIBattleMazeSurvivalValkyrie::UpdateInfo(const Data_Maze& mazeData)
     }
     const Data_User* user = mazeData.UserData();
     if (ItemCount)
-        ItemCount->SetText(GameUtil::ToNumberText(user != nullptr ? user->GetItemCount(ID_Item::MazeRevivalPotion) : 0));
+        ItemCount->SetText(
+            GameUtil::ToNumberText(user != nullptr ? user->GetItemCount(ID_Item::MazeRevivalPotion) : 0));
 }

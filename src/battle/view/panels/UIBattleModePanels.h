@@ -35,9 +35,10 @@ std::string FillTextPlaces(std::string text, const std::vector<std::string>& val
 /// A value in ten-thousandths as a percentage with exactly one decimal (1500 gives "15.0").
 std::string ToPercentOneDecimal(int32_t tenThousandValue);
 
-/// A mode button that works only while the player picks cards by hand: `Dim` shows while
-/// automatic play is on or the group in turn is not the player's (0 while the chosen cards
-/// play), and a click then does nothing.
+/// A mode button that works only while the player picks cards by hand: after each change of
+/// automatic play or of the group in turn, `Dim` shows while automatic play is on or the
+/// group in turn is not the player's (0 while the chosen cards play); a click while it shows
+/// does nothing.
 class UIBattleModeButton : public UIButtonBase
 {
 public:
