@@ -8,12 +8,17 @@
 #include <system_error>
 
 #include "app/ClientOptions.h"
+#include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/testing/HeadlessBattle.h"
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
+#include "battle/view/panels/UIBattleMazeBuffSelection.h"
+#include "core/MessageListener.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "core/LogManager.h"
@@ -38,6 +43,46 @@ void CopyCutInClips()
             engine::Log::Warning("the cut-in clip " + entry.path().filename().string() +
                                  " could not be copied into the data folder: " + error.message());
 }
+/// Between the maze's phases, taps the first buff of the battle's own offer once it shows, as
+/// the player's finger would.
+class FirstOfferedBuffTap : public MessageListener
+{
+public:
+    engine::Ref<engine::GameObject> SceneRoot;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
+    {
+        MessageListener::OnMessage(msgID, sender, data);
+        if (msgID == MessageID::Call_Battle_Maze_ShowBuffSelection)
+            _waiting = true;
+    }
+
+protected:
+    void AddMessageListener() override
+    {
+        MessageListener::AddMessageListener();
+        AddListener(MessageID::Call_Battle_Maze_ShowBuffSelection);
+    }
+    void Update() override
+    {
+        if (!_waiting || !SceneRoot)
+            return;
+        auto* offer = SceneRoot->GetComponentInChildren<UIBattleMazeBuffSelection>();
+        if (offer == nullptr || !offer->Window || !offer->Window->ActiveInHierarchy())
+            return;
+        for (const auto& buff : offer->BuffButtons)
+            if (buff && buff->GameObject().ActiveInHierarchy() && buff->Button && buff->Button->IsInteractable())
+            {
+                _waiting = false;
+                buff->Button->OnClick().Invoke();
+                return;
+            }
+    }
+
+private:
+    bool _waiting = false;
+};
+
 } // namespace
 
 int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
@@ -45,7 +90,8 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     std::optional<HeadlessBattle::Options> battle = HeadlessBattle::ParseBattle(options.battle);
     if (!battle)
     {
-        std::fprintf(stderr, "game-client: --battle needs stage:<id>, story:<id>, pvp, pvp3v3 or maze:<floor>, not %s\n",
+        std::fprintf(stderr,
+                     "game-client: --battle needs stage:<id>, story:<id>, pvp, pvp3v3, maze or maze:<floor>, not %s\n",
                      options.battle.c_str());
         return 2;
     }
@@ -59,6 +105,20 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     // opening banner, the HUD's speed and auto-play buttons, the maze's neighbours).
     battle->installCards = BattleCardsInstaller::Install;
     battle->installPresentation = BattleViewInstaller::Install;
+    // The account's own maze run chooses its buffs on the battle's offer, the first one each
+    // time, where a floor given by number leaves the choice to the stand-in.
+    if (battle->mode == HeadlessBattle::Mode::Maze && battle->id == 0)
+    {
+        battle->mazeBuffStandIn = false;
+        battle->installPresentation = [] {
+            BattleViewInstaller::Install();
+            BattleScenes::SetInstaller("entry", [](BattleSceneParts& parts) {
+                engine::GameObject::Create("FirstOfferedBuffTap", parts.Root)
+                    ->AddComponent<FirstOfferedBuffTap>()
+                    ->SceneRoot = parts.Root;
+            });
+        };
+    }
 
     // The content's built bundles stand for the downloaded ones: the entrance graphs come
     // from the graph bundle.

@@ -1,5 +1,6 @@
 # Replays each battle of BATTLES twice with one seed through the client's battle entry and
-# fails unless both runs end with a result (exit 0) and print the same line.
+# fails unless both runs end with a result (exit 0) and print the same line, and a maze run
+# names the buffs taken between its phases.
 #   cmake -DCLIENT=<game-client> -DDATA=<data folder> -DBATTLES="stage:106;pvp" -P battle_replay_test.cmake
 foreach(battle ${BATTLES})
   set(_lines "")
@@ -15,6 +16,10 @@ foreach(battle ${BATTLES})
   list(GET _lines 1 _second)
   if(NOT _first STREQUAL _second)
     message(FATAL_ERROR "${battle}: the two runs differ:\n${_first}${_second}")
+  endif()
+  # A maze run goes on from phase to phase through the buff choice.
+  if(battle MATCHES "^maze" AND NOT _first MATCHES " buffs [0-9]")
+    message(FATAL_ERROR "${battle}: no buff was taken between phases:\n${_first}")
   endif()
   message(STATUS "${_first}")
 endforeach()

@@ -298,6 +298,8 @@ void StandInMazeNeighbours::OnMessage(MessageID msgID, MessageListener* sender, 
     {
     case ID::Call_Battle_Maze_ShowBuffSelection:
     {
+        if (!PickBuff)
+            break;
         const auto rows = Table_Manager::Instance().GetDataList<Table_Maze_random_buff>();
         std::vector<std::shared_ptr<const Table_Maze_random_buff>> picks(rows.begin(), rows.end());
         if (picks.empty())

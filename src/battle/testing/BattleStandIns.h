@@ -157,7 +157,8 @@ private:
 };
 
 /// The maze's neighbours outside the battle scene: the buff choice panel picks a buff row at
-/// random (the engine's random source) when asked; the revival dialog answers `UsePotion`
+/// random (the engine's random source) when asked, unless `PickBuff` is off (the battle's own
+/// offer is then tapped by someone else); the revival dialog answers `UsePotion`
 /// (and "no" once the account holds no potion); the server answers the reset request, taking
 /// one potion and clearing the maze's dead.
 class StandInMazeNeighbours : public MessageListener
@@ -165,6 +166,7 @@ class StandInMazeNeighbours : public MessageListener
 public:
     std::shared_ptr<Data_User> UserData;
     bool UsePotion = false;
+    bool PickBuff = true;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 

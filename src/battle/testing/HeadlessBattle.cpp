@@ -44,6 +44,7 @@
 #include "net/RecordJson.h"
 #include "net/UserInfo.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Maze_random_buff.h"
 #include "tables/Table_Stage_story.h"
 #include "tables/Table_Story_low.h"
 
@@ -66,6 +67,7 @@ public:
     std::string Result;
     std::string Rounds;
     int32_t Revivals = 0;
+    std::string Buffs; // the ids of the maze buffs chosen, comma-separated
     int32_t TeamTurns = 0;
     std::string LastBattleMessage = "none";
     std::shared_ptr<Msg_BattleStageReady> Ready; // the record the battle was readied with
@@ -89,6 +91,11 @@ public:
         LastBattleMessage = std::string(EnumToString(msgID));
         if (msgID == MessageID::Event_Battle_Maze_UseRevivalPotion)
             ++Revivals;
+        else if (msgID == MessageID::Event_Battle_Maze_SelectBuff)
+        {
+            if (const auto row = data.As<Table_Maze_random_buff>())
+                Buffs += (Buffs.empty() ? "" : ",") + std::to_string(row->id);
+        }
         else if (msgID == MessageID::Call_Battle_Stage_Ready && !Ready)
             Ready = data.As<Msg_BattleStageReady>();
         else if (msgID == MessageID::Event_Battle_BeginTeamTurn)
@@ -161,6 +168,9 @@ std::shared_ptr<Data_User> DeveloperUser(std::string& error)
     SaveManager::SetString(SaveManager::Key::UserID, login->user_id);
     SaveManager::SetInt(SaveManager::Key::InGame_Auto_v2, 1);
     SaveManager::SetInt(SaveManager::Key::InGame_AI, 0);
+    // Both one-time tooltips seen: no battle stops for a tap.
+    SaveManager::SetInt(SaveManager::Key::InGameToolTip, 1);
+    SaveManager::SetInt(SaveManager::Key::Tutorial_FastPlay, 1);
     auto user = std::make_shared<Data_User>();
     user->SetLoginData(*login);
     user->SetValkyrieInfos(login->updated_heroes, false);
@@ -175,7 +185,7 @@ std::string BattleName(const HeadlessBattle::Options& options)
     case HeadlessBattle::Mode::Story: return fmt::format("story:{}", options.id);
     case HeadlessBattle::Mode::PvP: return "pvp";
     case HeadlessBattle::Mode::PvP3vs3: return "pvp3v3";
-    case HeadlessBattle::Mode::Maze: return fmt::format("maze:{}", options.id);
+    case HeadlessBattle::Mode::Maze: return options.id > 0 ? fmt::format("maze:{}", options.id) : "maze";
     }
     return {};
 }
@@ -202,16 +212,22 @@ std::shared_ptr<Data_Team_Enemy> OpponentTeam(const Data_PvPEnemy& opponent, siz
                                              team.Power);
 }
 
-/// The maze ready record of floor `floor`: the account's maze team filled with its strongest
-/// heroines, the floor's six phases chosen; null with the error set for a floor without them.
+/// The maze ready record of floor `floor` (0: the floor the account's maze record stands on):
+/// the account's maze team filled with its strongest heroines, the floor's six phases chosen;
+/// null with the error set for a floor without them.
 std::shared_ptr<Msg_BattleMazeReady> MazeReady(const std::shared_ptr<Data_User>& user, int32_t floor,
                                                std::string& error)
 {
     const std::shared_ptr<Data_Maze>& maze = user->MazeData();
     maze->SetMazeValyrieData();
-    Network::DungeonInfo dungeon;
-    dungeon.level = floor - 1;
-    maze->SetDungeonInfo(dungeon);
+    if (floor > 0)
+    {
+        Network::DungeonInfo dungeon;
+        dungeon.level = floor - 1;
+        maze->SetDungeonInfo(dungeon);
+    }
+    else
+        floor = maze->CurrentLevel;
     maze->SetAutoTeam();
     auto battle = maze->Copy();
     battle->StageReady();
@@ -281,6 +297,12 @@ std::shared_ptr<Msg_BattlePvPReady> ArenaReady(const std::shared_ptr<Data_User>&
 
 std::optional<HeadlessBattle::Options> HeadlessBattle::ParseBattle(std::string_view text)
 {
+    if (text == "maze")
+    {
+        Options options;
+        options.mode = Mode::Maze;
+        return options;
+    }
     if (text == "pvp" || text == "pvp3v3")
     {
         Options options;
@@ -393,6 +415,7 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
         auto* maze = engine::GameObject::Create("MazeNeighbours")->AddComponent<StandInMazeNeighbours>();
         maze->UserData = user;
         maze->UsePotion = options.mazePotion;
+        maze->PickBuff = options.mazeBuffStandIn;
         if (mazeReady)
             user->SetItem(ID_Item::MazeRevivalPotion, 1);
         // As the 3v3 start does: the first round.
@@ -465,7 +488,8 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     std::string rounds;
     if (mazeReady)
     {
-        rounds = fmt::format(" revivals {}", watcher->Revivals);
+        rounds = fmt::format(" revivals {} buffs {}", watcher->Revivals,
+                             watcher->Buffs.empty() ? std::string("none") : watcher->Buffs);
         addTeam(mazeReady->MazeData->GetCurrentValkyrieTeam());
         for (int32_t phase = 1; phase <= Data_Maze::PhaseCount; ++phase)
             if (const auto team = mazeReady->MazeData->GetPhaseMonsterTeam(phase))

@@ -33,7 +33,12 @@ class Engine;
 /// curtain, and ends at the match's result window. A maze floor is fought by the account's
 /// maze team (filled with the strongest heroines) through the scene switcher too; the revival
 /// dialog answers --maze-potion while the account holds a potion (one is given) and "no" after,
-/// the reset reply comes from a stand-in, and the line adds the revivals used.
+/// the reset reply comes from a stand-in, and the line adds the revivals used and the ids of
+/// the buffs chosen between phases. "maze" alone is the account's own maze run, at the floor
+/// its maze record stands on.
+///
+/// Every battle runs with both one-time battle tooltips stored as seen, so that none waits
+/// for a tap.
 class HeadlessBattle
 {
 public:
@@ -57,6 +62,9 @@ public:
         int64_t maxFrames = DefaultMaxFrames;
         std::filesystem::path dumpTree; // the scene's object tree at the end, when set
         bool mazePotion = false;        // the revival dialog's answer while a potion is held
+        /// Whether the stand-in picks the maze buff between phases (at random); off when the
+        /// caller taps the presentation's offer instead.
+        bool mazeBuffStandIn = true;
         /// The cards' set-up (their scene installer and the units' skill host and entrance
         /// staging, registered at start-up), in place of the stand-ins' scripted hands,
         /// sequencer and skill host; none keeps those.
@@ -73,8 +81,8 @@ public:
         std::string line;   // the result line, or the one error line
     };
 
-    /// "stage:<id>", "story:<id>" or "maze:<floor>" with a positive number, "pvp" or "pvp3v3";
-    /// none for anything else.
+    /// "stage:<id>", "story:<id>" or "maze:<floor>" with a positive number, "pvp", "pvp3v3" or
+    /// "maze" (the account's maze run, id 0); none for anything else.
     static std::optional<Options> ParseBattle(std::string_view text);
 
     static Result Run(engine::Engine& engine, const Options& options);

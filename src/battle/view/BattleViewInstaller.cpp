@@ -36,6 +36,7 @@
 #include "battle/view/hud/UIBattleStageDirection.h"
 #include "battle/view/hud/UIBattleStageLoading.h"
 #include "battle/view/hud/UIBattleTutorialLoading.h"
+#include "battle/view/panels/BattlePanelInstaller.h"
 #include "battle/view/tutorial/BattleTutorialHudTemplates.h"
 #include "battle/view/tutorial/UIBattleTutorialDirection.h"
 #include "battle/view/unit/BattleUnitHudInstaller.h"
@@ -361,12 +362,14 @@ void BattleViewInstaller::Install()
     ProduceSkipHook::Install([](Data_Option::Value_Produce produce) { CelAniSkipManager::Instance().Set(produce); });
     BattleUnitHudInstaller::RegisterTemplates();
     BattleTutorialHudTemplates::Register();
+    BattlePanelInstaller::RegisterTemplates();
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         Effects(root);
         Background(root, Cameras(parts, root));
         const Hud hud = TurnHud(root);
         BattleUnitHudInstaller::Install(root, hud.root);
+        BattlePanelInstaller::Install(hud.root, parts.Scene);
         switch (parts.Scene)
         {
         case SceneName::BattlePvPScene:

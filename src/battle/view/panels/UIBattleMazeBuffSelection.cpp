@@ -1,0 +1,185 @@
+#include "battle/view/panels/UIBattleMazeBuffSelection.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/view/panels/UIBattleModePanels.h"
+#include "boot/resources/ResourceLoad.h"
+#include "core/WindowUIName.h"
+#include "core/game/GameDefine.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/Data_User.h"
+#include "net/Packet_DungeonBuffReset.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Maze_random_buff.h"
+#include "ui/UISprite.h"
+
+using ID = MessageID;
+
+// One offered buff ----------------------------------------------------------------------------
+
+void UIBattleMazeBuffSelection_Button_Buff::Set(std::shared_ptr<const Table_Maze_random_buff> table)
+{
+    _buffTable = std::move(table);
+    if (!_buffTable)
+        return;
+    if (Icon)
+        ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(_buffTable->condition_resource));
+    if (BuffInfo)
+    {
+        const std::string value = _buffTable->condition_value_type != 0
+                                      ? GameUtil::ToNumberText(_buffTable->condition_value)
+                                      : ToPercentOneDecimal(_buffTable->condition_value);
+        BuffInfo->SetText(
+            FillTextPlaces(TextManager::Instance().GetText(_buffTable->condition_expl), {value}));
+    }
+}
+
+void UIBattleMazeBuffSelection_Button_Buff::OnClickImpl()
+{
+    if (_buffTable)
+        SendMessage(ID::Event_Battle_Maze_SelectBuff, engine::Payload(_buffTable));
+}
+
+// The offer ----------------------------------------------------------------------------------
+
+std::optional<size_t> UIBattleMazeBuffSelection::PickByWeight(const std::vector<int32_t>& weights, int64_t r)
+{
+    int64_t sum = 0;
+    for (size_t i = 0; i < weights.size(); ++i)
+    {
+        sum += std::max<int32_t>(0, weights[i]);
+        if (sum > r)
+            return i;
+    }
+    return std::nullopt;
+}
+
+void UIBattleMazeBuffSelection::Start()
+{
+    // Hidden once everything under it has woken, so that the re-roll button hears the
+    // player model from the start.
+    if (Window)
+        Window->SetActive(false);
+}
+
+void UIBattleMazeBuffSelection::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(ID::Call_Battle_Maze_ShowBuffSelection);
+    AddListener(ID::Call_Battle_Maze_SelectionBuffsReset);
+    AddListener(ID::Event_Battle_Maze_SelectBuff);
+}
+
+void UIBattleMazeBuffSelection::OnMessage(MessageID msgID, MessageListener* sender,
+                                          const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Call_Battle_Maze_ShowBuffSelection:
+        if (Window)
+            Window->SetActive(true);
+        UpdateBuffs();
+        break;
+    case ID::Call_Battle_Maze_SelectionBuffsReset:
+        UpdateBuffs();
+        break;
+    case ID::Event_Battle_Maze_SelectBuff:
+        if (Window)
+            Window->SetActive(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void UIBattleMazeBuffSelection::UpdateBuffs()
+{
+    const auto& rows = Table_Manager::Instance().GetDataList<Table_Maze_random_buff>();
+    std::vector<std::shared_ptr<const Table_Maze_random_buff>> pool(rows.begin(), rows.end());
+    std::vector<std::shared_ptr<const Table_Maze_random_buff>> chosen;
+    while (chosen.size() < BuffButtons.size() && !pool.empty())
+    {
+        std::vector<int32_t> weights;
+        int64_t total = 0;
+        for (const auto& row : pool)
+        {
+            weights.push_back(row->list_value);
+            total += std::max<int32_t>(0, row->list_value);
+        }
+        // Rows that weigh nothing are never offered: a pool of only those ends the roll.
+        if (total <= 0)
+            break;
+        const int64_t r =
+            engine::Random::Current().Range(0, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
+        const std::optional<size_t> pick = PickByWeight(weights, r);
+        if (!pick)
+            break;
+        chosen.push_back(pool[*pick]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(*pick));
+    }
+    for (size_t i = 0; i < BuffButtons.size(); ++i)
+    {
+        UIBattleMazeBuffSelection_Button_Buff* button = BuffButtons[i].Get();
+        if (button == nullptr)
+            continue;
+        button->GameObject().SetActive(i < chosen.size());
+        if (i < chosen.size())
+            button->Set(chosen[i]);
+    }
+}
+
+// The paid re-roll ---------------------------------------------------------------------------
+
+void UIBattleMazeBuffSelection_ButtonReset::AwakeImpl()
+{
+    UIButtonBase::AwakeImpl();
+    if (ResetCost)
+        ResetCost->SetText(
+            GameUtil::ToNumberText(GameDefine::Instance().ServerSetting.dungeon_buff_reset_cash));
+}
+
+void UIBattleMazeBuffSelection_ButtonReset::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    AddListener(ID::Response_Net_Packet);
+    AddListener(ID::Response_Net_Error);
+}
+
+void UIBattleMazeBuffSelection_ButtonReset::OnClickImpl()
+{
+    const int32_t cost = GameDefine::Instance().ServerSetting.dungeon_buff_reset_cash;
+    if (!_userData || _userData->Diamond() < cost)
+    {
+        SendMessage(ID::Call_UI_Push_Popup, engine::Payload(std::string(WindowUIName::ShopDiaLackOkPopup)));
+        return;
+    }
+    auto packet = std::make_shared<Network::Packet_DungeonBuffReset>();
+    _pending.push_back(packet);
+    SendMessage(ID::Request_Net_Packet, engine::Payload(packet));
+}
+
+void UIBattleMazeBuffSelection_ButtonReset::OnMessage(MessageID msgID, MessageListener* sender,
+                                                      const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (msgID != ID::Response_Net_Packet && msgID != ID::Response_Net_Error)
+        return;
+    // Only the answers to this button's own requests: another screen's re-roll reply, or any
+    // other reply, must not give a free offer.
+    const auto packet = data.As<Network::Packet_Base>();
+    const auto own =
+        std::find_if(_pending.begin(), _pending.end(),
+                     [&packet](const auto& mine) { return packet && mine.get() == packet.get(); });
+    if (own == _pending.end())
+        return;
+    _pending.erase(own);
+    if (msgID == ID::Response_Net_Packet)
+        SendMessage(ID::Call_Battle_Maze_SelectionBuffsReset);
+}
