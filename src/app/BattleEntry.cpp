@@ -17,6 +17,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "core/LogManager.h"
+#include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "tables/Table_Manager.h"
 
@@ -56,9 +57,16 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     battle->mazePotion = options.mazePotion;
     // Every battle runs on the real cards and presentation; the stand-ins keep only the
     // pieces of subsystems not built yet (the story viewer, the arena's versus screen and
-    // opening banner, the HUD's speed and auto-play buttons, the maze's neighbours).
+    // opening banner, the maze's neighbours) and the player, who has a story battle played
+    // automatically too.
     battle->installCards = BattleCardsInstaller::Install;
-    battle->installPresentation = BattleViewInstaller::Install;
+    battle->installPresentation = [speed = options.speed] {
+        // The battle has signed the developer account in by now: its per-user settings take
+        // the speed before the scene's speed button reads it.
+        if (speed)
+            SaveManager::SetInt(SaveManager::Key::InGame_SpeedUp, *speed);
+        BattleViewInstaller::Install();
+    };
 
     // The content's built bundles stand for the downloaded ones: the entrance graphs come
     // from the graph bundle.
