@@ -99,7 +99,9 @@ GameObject* BattleControlsInstaller::InstallCanvas(GameObject* view, GameObject*
     GameObject* root = GameObject::Create("UIBattleCanvas", view);
     root->SetActive(false);
     GameObject* ui = GameObject::Create("UI", root);
-    ui->AddComponent<engine::ui::Canvas>();
+    // Below the window stack's canvas (order 0), so that the pause popup, the detail and the
+    // result screens are drawn over the HUD and take the touches first.
+    ui->AddComponent<engine::ui::Canvas>()->SetSortingOrder(HudSortingOrder);
     ui->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
     auto* canvas = root->AddComponent<UIBattleCanvas>();
     canvas->UI = ui;

@@ -12,6 +12,8 @@ class BattleControlsInstaller
 {
 public:
     static constexpr const char* PauseTemplate = "UI/UIInGamePause";
+    /// The HUD canvas's sorting order: under the window stack's.
+    static constexpr int HudSortingOrder = -1;
 
     /// "UI/UIInGamePause": a dimmed screen under a frame with its title and text and the close
     /// (also the frame's "X"), exit, options and 3v3 skip buttons; texts from the text tables.
