@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleScenes.h"
+#include "battle/BattleUnitTemplates.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
+#include "battle/view/BattleViewInstaller.h"
 #include "battle/view/controls/BattleControlsInstaller.h"
 #include "battle/view/controls/UIBattleCanvas.h"
 #include "battle/view/controls/UIBattlePauseWindow.h"
@@ -17,6 +20,7 @@
 #include "battle/view/controls/UIBattle_Button_SpeedUp.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
+#include "core/SceneName.h"
 #include "core/TimeManager.h"
 #include "core/game/Audio.h"
 #include "engine/Time.h"
@@ -217,6 +221,25 @@ TEST_F(ControlsTest, PausesSurviveTheSpeedButtonsLaterApplications)
         EXPECT_FALSE(TimeManager::IsPause());
         EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.resumed);
     }
+}
+
+// In a battle scene as the presentation builds it: the loading screen pauses as the scene's
+// loading call arrives, and the speed button's update 0.2 s after its start leaves that pause.
+TEST_F(ControlsTest, TheLoadingScreensPauseSurvivesTheSpeedButtonsUpdateAfterItsStart)
+{
+    SaveManager::SetInt(SaveManager::Key::InGame_SpeedUp, 2);
+    BattleScenes::Register(*engine);
+    BattleViewInstaller::Install();
+    engine->LoadScene(EnumToString(SceneName::BattleStageScene), true); // beside the bus runner
+    MessageManager::SendMessage(ID::Call_Battle_LoadingStart,
+                                engine::Payload(std::make_shared<Msg_BattleStageReady>()));
+    RunFrames(15); // 0.25 s: past the update, before the loading screen's ready call
+    EXPECT_EQ(Values<int32_t>(ID::Event_Battle_SetGameSpeedUp), (std::vector<int32_t>{2, 2}));
+    EXPECT_TRUE(TimeManager::IsPause());
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(TimeManager::CurrentTimeScale(), 1.8f);
+    BattleScenes::ClearInstallers();
+    BattleUnitTemplates::ClearComponentHooks();
 }
 
 TEST_F(ControlsTest, TheToggleAppliesTheStoredAutoPlayWhenItStarts)
