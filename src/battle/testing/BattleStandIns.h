@@ -1,10 +1,10 @@
 #pragma once
 // Stand-ins for the neighbours of a battle: the scripted card hands, sequencer and skill host
-// and the presentation's loading screen and directions (for the tests that fight on them),
-// and the pieces of subsystems not built yet (the story viewer, the arena's versus screen and
-// opening banner, the HUD's speed button and auto-play toggle, the scene curtain, the maze's
-// buff choice and revival dialog). They let a battle run to its result headless, as the
-// battle entry of the client and the replay tests do.
+// and the presentation's loading screen, directions and battle controls (for the tests that
+// fight on them), the pieces of subsystems not built yet (the story viewer, the arena's versus
+// screen and opening banner, the scene curtain, the maze's buff choice and revival dialog), and
+// the player of a story battle. They let a battle run to its result headless, as the battle
+// entry of the client and the replay tests do.
 
 #include <cstdint>
 #include <memory>
