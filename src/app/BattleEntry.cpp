@@ -22,6 +22,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "core/LogManager.h"
+#include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "tables/Table_Manager.h"
 
@@ -102,16 +103,24 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     battle->mazePotion = options.mazePotion;
     // Every battle runs on the real cards and presentation; the stand-ins keep only the
     // pieces of subsystems not built yet (the story viewer, the arena's versus screen and
-    // opening banner, the HUD's speed and auto-play buttons, the maze's neighbours).
+    // opening banner, the maze's neighbours) and the player, who has a story battle played
+    // automatically too.
     battle->installCards = BattleCardsInstaller::Install;
-    battle->installPresentation = BattleViewInstaller::Install;
+    // The battle has signed the developer account in by now: its per-user settings take the
+    // speed before the scene's speed button reads it.
+    const auto installView = [speed = options.speed] {
+        if (speed)
+            SaveManager::SetInt(SaveManager::Key::InGame_SpeedUp, *speed);
+        BattleViewInstaller::Install();
+    };
+    battle->installPresentation = installView;
     // The account's own maze run chooses its buffs on the battle's offer, the first one each
     // time, where a floor given by number leaves the choice to the stand-in.
     if (battle->mode == HeadlessBattle::Mode::Maze && battle->id == 0)
     {
         battle->mazeBuffStandIn = false;
-        battle->installPresentation = [] {
-            BattleViewInstaller::Install();
+        battle->installPresentation = [installView] {
+            installView();
             BattleScenes::SetInstaller("entry", [](BattleSceneParts& parts) {
                 engine::GameObject::Create("FirstOfferedBuffTap", parts.Root)
                     ->AddComponent<FirstOfferedBuffTap>()

@@ -29,6 +29,7 @@ enum class Option
     DumpTree,
     MazePotion,
     NetworkMode,
+    Speed,
 };
 
 struct OptionInfo
@@ -49,6 +50,7 @@ constexpr std::array Options = {
     OptionInfo{"--dump-tree", Option::DumpTree, true},
     OptionInfo{"--maze-potion", Option::MazePotion, true},
     OptionInfo{"--network-mode", Option::NetworkMode, true},
+    OptionInfo{"--speed", Option::Speed, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -171,6 +173,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--maze-potion is yes or no, not " + std::string(value)};
             out.mazePotion = value == "yes";
             break;
+        case Option::Speed:
+            if (value != "0" && value != "1" && value != "2")
+                return {std::nullopt, "--speed is 0, 1 or 2, not " + std::string(value)};
+            out.speed = value[0] - '0';
+            break;
         case Option::NetworkMode:
             if (value != "on" && value != "off")
                 return {std::nullopt, "--network-mode is on or off, not " + std::string(value)};
@@ -205,6 +212,7 @@ std::string ClientOptions::Usage()
            "  --dump-tree FILE    write the battle scene's object tree at the end\n"
            "  --maze-potion yes|no\n"
            "                      whether a maze battle's fallen team drinks a revival potion (default no)\n"
+           "  --speed 0|1|2       the battle's speed: x1, x1.4 or x1.8 (default x1)\n"
            "  --network-mode on|off\n"
            "                      off: the start-up calls answer from the canned replies, others not at all\n"
 #endif

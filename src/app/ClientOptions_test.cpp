@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -261,6 +262,23 @@ TEST(ClientOptionsTest, ParsesTheDevelopmentBattleEntry)
         const ClientOptionsResult seed = ClientOptions::Parse({"--seed", bad});
         EXPECT_FALSE(seed.options) << bad;
         EXPECT_NE(seed.error.find("--seed needs a whole number"), std::string::npos) << seed.error;
+    }
+}
+
+TEST(ClientOptionsTest, TheBattleSpeedIsALevelFromZeroToTwo)
+{
+    EXPECT_FALSE(ClientOptions::Parse({"--battle", "stage:106"}).options->speed);
+    for (const auto& [text, level] : {std::pair{"0", 0}, std::pair{"1", 1}, std::pair{"2", 2}})
+    {
+        const ClientOptionsResult r = ClientOptions::Parse({"--speed", text});
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->speed, level);
+    }
+    for (const char* bad : {"3", "-1", "1.8", "x2", "02"})
+    {
+        const ClientOptionsResult r = ClientOptions::Parse({"--speed", bad});
+        EXPECT_FALSE(r.options) << bad;
+        EXPECT_NE(r.error.find("--speed is 0, 1 or 2"), std::string::npos) << r.error;
     }
 }
 #endif

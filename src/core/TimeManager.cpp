@@ -31,6 +31,15 @@ void TimeManager::SetBaseSpeed(float speed)
     engine::Time::SetTimeScale(speed);
 }
 
+void TimeManager::SetBaseSpeedKeepPause(float speed)
+{
+    State& s = Current();
+    s._currentTimeScale = speed;
+    s._baseTimeScale = speed;
+    if (s._timeRef < 1)
+        engine::Time::SetTimeScale(speed);
+}
+
 void TimeManager::SetOrigin() { SetBaseSpeed(1.0f); }
 
 void TimeManager::SetNormal()
@@ -41,13 +50,7 @@ void TimeManager::SetNormal()
     engine::Time::SetTimeScale(s._currentTimeScale);
 }
 
-void TimeManager::SetNormalKeepPause()
-{
-    State& s = Current();
-    s._currentTimeScale = s._baseTimeScale;
-    if (s._timeRef < 1)
-        engine::Time::SetTimeScale(s._currentTimeScale);
-}
+void TimeManager::SetNormalKeepPause() { SetBaseSpeedKeepPause(Current()._baseTimeScale); }
 
 void TimeManager::SetSpeed(float speed) { engine::Time::SetTimeScale(speed); }
 

@@ -20,6 +20,10 @@ public:
     static void Resume();
     /// Closes every pause and makes `speed` the base and current speed.
     static void SetBaseSpeed(float speed);
+    /// Makes `speed` the base and current speed but keeps the pauses open: while one is open
+    /// time stays stopped, and the last Resume brings `speed`. For speed changes in the middle
+    /// of a battle, where a loading screen, a skill or a dialog may hold a pause.
+    static void SetBaseSpeedKeepPause(float speed);
     static void SetOrigin();
     /// Closes every pause and returns to the base speed.
     static void SetNormal();

@@ -24,6 +24,7 @@
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"
+#include "model/Data_Stage.h"
 #include "model/Data_Maze.h"
 #include "model/Data_PvPSeasonInfo.h"
 #include "model/Data_Team_Enemy.h"
@@ -342,6 +343,28 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
+void StandInStoryPlayer::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(ID::Call_Battle_Stage_Ready);
+    AddListener(ID::Event_Battle_AutoPlay);
+}
+
+void StandInStoryPlayer::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID == ID::Call_Battle_Stage_Ready)
+    {
+        const auto ready = data.As<Msg_BattleStageReady>();
+        _storyReady = ready && ready->StageData && ready->StageData->StageType == Type_Stage::StoryStage;
+    }
+    else if (msgID == ID::Event_Battle_AutoPlay && _storyReady && !data.ValueOr<bool>(true))
+    {
+        _storyReady = false;
+        SendMessage(ID::Event_Battle_AutoPlay, engine::Payload(true));
+    }
+}
+
 void InstallBattleStandIns(bool cards, bool presentation)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
@@ -368,14 +391,19 @@ void InstallBattleStandIns(bool cards, bool presentation)
             sequencer->AllyHand = ally;
             sequencer->MonsterHand = monsters;
         }
-        else
+        else if (presentation)
         {
+            // The presentation's own installer brings the real controls.
             engine::GameObject::Create("BattleControls", parts.Root)->AddComponent<StandInBattleControls>();
         }
         if (presentation)
         {
             engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
             engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
+        }
+        else
+        {
+            engine::GameObject::Create("StoryPlayer", parts.Root)->AddComponent<StandInStoryPlayer>();
         }
         engine::GameObject::Create("StoryViewer", parts.Root)->AddComponent<StandInStoryViewer>();
         if (parts.Scene == SceneName::BattlePvPScene)

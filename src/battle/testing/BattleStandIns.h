@@ -1,10 +1,10 @@
 #pragma once
 // Stand-ins for the neighbours of a battle: the scripted card hands, sequencer and skill host
-// and the presentation's loading screen and directions (for the tests that fight on them),
-// and the pieces of subsystems not built yet (the story viewer, the arena's versus screen and
-// opening banner, the HUD's speed button and auto-play toggle, the scene curtain, the maze's
-// buff choice and revival dialog). They let a battle run to its result headless, as the
-// battle entry of the client and the replay tests do.
+// and the presentation's loading screen, directions and battle controls (for the tests that
+// fight on them), the pieces of subsystems not built yet (the story viewer, the arena's versus
+// screen and opening banner, the scene curtain, the maze's buff choice and revival dialog), and
+// the player of a story battle. They let a battle run to its result headless, as the battle
+// entry of the client and the replay tests do.
 
 #include <cstdint>
 #include <memory>
@@ -124,6 +124,22 @@ protected:
     void Start() override;
 };
 
+/// The player of a story battle, beside the presentation's auto-play toggle: a story stage
+/// plays without automatic play, which the toggle switches off when the stage is readied, but
+/// a headless battle has nobody to choose its cards, so once the toggle has announced automatic
+/// play off after a story stage's ready call this announces it on again (on the next frame).
+class StandInStoryPlayer : public MessageListener
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    bool _storyReady = false;
+};
+
 /// The scene curtain, for the scene switcher: it closes and opens at once (one frame later),
 /// posting Event_SceneChange_Start_ActionEnd after Event_SceneChange_Start and
 /// Event_SceneChange_End_ActionEnd after Event_SceneChange_End. It lives outside the battle
@@ -176,8 +192,9 @@ protected:
 
 /// Sets the stand-ins' installer of the battle scenes. With `cards` the card hands, the
 /// alternating sequencer and, on every unit, the scripted skill host (blowing with the
-/// caster's attack) stand in; without, the cards' own installer provides them and the
-/// battle controls stand in. With `presentation` the loading screen and the directions
-/// stand in; without, the presentation's own installer provides them. The story viewer and
+/// caster's attack) stand in; without, the cards' own installer provides them and, with the
+/// stand-in presentation, the battle controls stand in. With `presentation` the loading screen
+/// and the directions stand in; without, the presentation's own installer provides them and
+/// the battle controls. The story viewer and
 /// the arena's screens always stand in.
 void InstallBattleStandIns(bool cards = true, bool presentation = true);

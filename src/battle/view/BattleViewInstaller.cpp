@@ -17,6 +17,7 @@
 #include "battle/view/camera/BattleFixCamera.h"
 #include "battle/view/camera/InGameResolutionCamera.h"
 #include "battle/view/camera/InGameResolutionCamreaPos.h"
+#include "battle/view/controls/BattleControlsInstaller.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
 #include "battle/view/fx/BattleCharacterCharacterFx.h"
@@ -252,6 +253,7 @@ engine::Camera* MakeCamera(const char* name, GameObject* parent, float depth, ui
 struct CameraRig
 {
     std::vector<engine::Ref<engine::Camera>> layerCameras;
+    engine::Ref<GameObject> uiCamera; // the HUD's camera
 };
 
 CameraRig Cameras(BattleSceneParts& parts, GameObject* root)
@@ -277,6 +279,7 @@ CameraRig Cameras(BattleSceneParts& parts, GameObject* root)
                                                  Camera::LayerBit(BattleViewInstaller::FixLayer)));
     inGame->GameObject().AddComponent<InGameResolutionCamera>();
     Camera* ui = MakeCamera("UICamera", shake, 2.0f, 0u);
+    rig.uiCamera = &ui->GameObject();
 
     for (const auto& [name, layer, depth] : {std::tuple{"BackgroundCamera_Back", BattleViewInstaller::BackLayer, -3.0f},
                                              std::tuple{"BackgroundCamera_Front", BattleViewInstaller::FrontLayer, -2.0f}})
@@ -363,12 +366,17 @@ void BattleViewInstaller::Install()
     BattleUnitHudInstaller::RegisterTemplates();
     BattleTutorialHudTemplates::Register();
     BattlePanelInstaller::RegisterTemplates();
+    BattleControlsInstaller::RegisterTemplates();
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         Effects(root);
-        Background(root, Cameras(parts, root));
-        const Hud hud = TurnHud(root);
-        BattleUnitHudInstaller::Install(root, hud.root);
+        const CameraRig rig = Cameras(parts, root);
+        Background(root, rig);
+        // The HUD is drawn on the canvas that the canvas switch hides while the finish plays.
+        GameObject* canvas = BattleControlsInstaller::InstallCanvas(root, rig.uiCamera.Get());
+        const Hud hud = TurnHud(canvas);
+        BattleUnitHudInstaller::Install(canvas, hud.root);
+        BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);
         switch (parts.Scene)
         {

@@ -2,6 +2,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterSpine.h"
+#include "battle/view/unit/UIBattleCharacterInfoBar.h"
 #include "core/game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/Animator.h"
@@ -40,11 +41,12 @@ void BattleCharacterText::Place()
     if (StartPos == Type_StartPos::Body)
     {
         if (auto* spine = dynamic_cast<BattleCharacterSpine*>(unit))
-            GameObject().Transform().SetPosition(spine->GetBoneWorldPosition(BattleCharacterSpine::Bone_Body));
+            UIBattleCharacterInfoBar::PlaceOver(GameObject(),
+                                                spine->GetBoneWorldPosition(BattleCharacterSpine::Bone_Body));
     }
     else if (engine::GameObject* head = unit->HeadPos.Get())
     {
-        GameObject().Transform().SetPosition(head->Transform().Position());
+        UIBattleCharacterInfoBar::PlaceOver(GameObject(), head->Transform().Position());
     }
 }
 

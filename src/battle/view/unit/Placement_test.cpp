@@ -9,9 +9,11 @@
 #include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "battle/view/unit/BattleCharacterText.h"
 #include "battle/view/unit/BattleCharacterTextController.h"
+#include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Normal.h"
 #include "core/EnumName.h"
 #include "core/game/ObjectSpawnPool.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/skeleton/Animator.h"
@@ -156,6 +158,30 @@ TEST_F(TextTest, ARequestForAUnitGoneBeforeTheNextFrameShowsNothing)
     RunFrames(40, 0.1);
     EXPECT_TRUE(Showing().empty());
     EXPECT_EQ(pool->SpawnCount(), 0);
+}
+
+// In the HUD, whose pieces are UI, a text sits where the battle camera shows its unit's head,
+// as the unit's bar does; not at the head's world coordinates, which are no screen point.
+TEST_F(TextTest, AHudTextSitsWhereTheCameraShowsItsUnitsHead)
+{
+    engine::GameObject* eye = GameObject::Create("Main Camera");
+    eye->Transform().SetLocalPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(3.6f);
+    camera->SetMain(true);
+    BattleUnitHudInstaller::RegisterTemplates();
+    GameObject* view = GameObject::Create("BattleView");
+    BattleUnitHudInstaller::Install(view, GameObject::Create("InGameUI", view));
+    BattleCharacter* unit = Heroine();
+    unit->Transform().SetPosition({2.0f, -1.0f, 0});
+    RunFrames(1); // the head follows its bone
+    Request(unit, T::PhysicalDamage, "10");
+    RunFrames(1);
+    GameObject* text = view->FindInChildren("UIInGameText_PhysicalDamage");
+    ASSERT_NE(text, nullptr);
+    const engine::Vector3 head = camera->WorldToScreenPoint(unit->HeadPos->Transform().Position());
+    EXPECT_FLOAT_EQ(text->Transform().Position().x, head.x);
+    EXPECT_FLOAT_EQ(text->Transform().Position().y, head.y);
 }
 
 // Bars ---------------------------------------------------------------------------------------

@@ -111,16 +111,18 @@ void UIBattleCharacterInfoBar::FollowHead()
     engine::GameObject* head = unit->HeadPos.Get();
     if (head == nullptr)
         return;
-    engine::Vector3 target = head->Transform().Position();
-    // A bar drawn in the UI sits where the battle camera shows the head; its depth stays the
-    // unit's, which orders the bars.
+    PlaceOver(GameObject(), head->Transform().Position());
+}
+
+void UIBattleCharacterInfoBar::PlaceOver(engine::GameObject& element, engine::Vector3 world)
+{
     engine::Camera* camera = engine::Camera::Main();
-    if (camera != nullptr && GameObject().GetComponent<engine::ui::RectTransform>() != nullptr)
+    if (camera != nullptr && element.GetComponent<engine::ui::RectTransform>() != nullptr)
     {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(target);
-        target = {screen.x, screen.y, target.z};
+        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        world = {screen.x, screen.y, world.z};
     }
-    GameObject().Transform().SetPosition(target);
+    element.Transform().SetPosition(world);
 }
 
 void UIBattleCharacterInfoBar::SetCharacter(BattleCharacter* character)

@@ -32,6 +32,10 @@ class Text;
 class UIBattleCharacterInfoBar : public MessageListener
 {
 public:
+    /// Puts `element` where the battle camera shows the world point `world`: a UI element at
+    /// that screen point, its depth the point's (which orders the bars); outside a UI tree, or
+    /// with no camera, at the point itself. The floating texts are placed the same way.
+    static void PlaceOver(engine::GameObject& element, engine::Vector3 world);
     static constexpr float ConditionHeight = 24.0f;
     static constexpr int32_t ConditionColPerLine = 3;
     /// Real-time seconds of a gauge point's flash, and of the full-gauge effect.
