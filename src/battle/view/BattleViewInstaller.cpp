@@ -19,6 +19,8 @@
 #include "battle/view/camera/InGameResolutionCamreaPos.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
+#include "battle/view/detail/BattleDetailInfoController.h"
+#include "battle/view/detail/BattleDetailTemplates.h"
 #include "battle/view/fx/BattleCharacterCharacterFx.h"
 #include "battle/view/fx/BattleCharacterConditionFxController.h"
 #include "battle/view/fx/BattleEffectController.h"
@@ -252,7 +254,9 @@ CameraRig Cameras(BattleSceneParts& parts, GameObject* root)
     inGame->SetCullingMask(Camera::AllLayers & ~(Camera::LayerBit(BattleViewInstaller::BackLayer) |
                                                  Camera::LayerBit(BattleViewInstaller::FrontLayer) |
                                                  Camera::LayerBit(BattleViewInstaller::BlackScreenLayer) |
-                                                 Camera::LayerBit(BattleViewInstaller::FixLayer)));
+                                                 Camera::LayerBit(BattleViewInstaller::FixLayer) |
+                                                 Camera::LayerBit(BattleDetailInfoController::DetailUnitLayer) |
+                                                 Camera::LayerBit(BattleDetailInfoController::DetailInfoBarLayer)));
     inGame->GameObject().AddComponent<InGameResolutionCamera>();
     Camera* ui = MakeCamera("UICamera", shake, 2.0f, 0u);
 
@@ -339,12 +343,13 @@ void BattleViewInstaller::Install()
     // The options hand their cut-in choice to the skip manager.
     ProduceSkipHook::Install([](Data_Option::Value_Produce produce) { CelAniSkipManager::Instance().Set(produce); });
     BattleUnitHudInstaller::RegisterTemplates();
+    BattleDetailTemplates::Register();
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         Effects(root);
         Background(root, Cameras(parts, root));
         const Hud hud = TurnHud(root);
-        BattleUnitHudInstaller::Install(root, hud.root);
+        BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(root, hud.root));
         switch (parts.Scene)
         {
         case SceneName::BattlePvPScene:
