@@ -173,7 +173,6 @@ GameObject* ConditionPanel(const char* name, GameObject* root, float x)
         conditions->ConditionName = conditionName;
         conditions->ConditionInfo = conditionInfo;
     }
-    panel->SetActive(false);
     return panel;
 }
 
@@ -237,7 +236,6 @@ List* SkillPanel(const char* name, GameObject* root, const char* itemTemplate, s
     list->SkillInfo = info;
     list->Button_Condition = Button<UICommonAbnormalStateButton>("Button_Condition", panel, {1.0f, 1.0f},
                                                                  {-12, -168}, {110, 32}, "ui_battle_detail_condition");
-    panel->SetActive(false);
     return list;
 }
 
@@ -245,10 +243,11 @@ GameObject* Decoration(const char* name, GameObject* root, Vector2 anchor, Vecto
 {
     GameObject* o = Placed(name, root, anchor, at, {12, 600});
     Panel(o, MarkerColor);
-    o->SetActive(false);
     return o;
 }
 
+// The panels are built shown, so that their lists wake and subscribe with the screen; the
+// screen hides the ones the unit does not use.
 void DetailInfo(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
