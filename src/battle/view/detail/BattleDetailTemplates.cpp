@@ -11,6 +11,7 @@
 #include "battle/view/detail/UIBattleDetailInfo_Character_StatPopup.h"
 #include "battle/view/detail/UIBattleDetailInfo_ConditionList.h"
 #include "battle/view/detail/UIBattleDetailInfo_SkillList.h"
+#include "battle/view/camera/InGameResolutionCamera.h"
 #include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "battle/cards/UISkillCard.h"
 #include "core/game/GameUtil.h"
@@ -42,6 +43,8 @@ using ui_template::Panel;
 using ui_template::Placed;
 
 constexpr Color Backdrop = Color::FromBytes(10, 12, 20, 150);
+// Light enough that the battlefield, and the unit lifted onto it, stays in view.
+constexpr Color DetailBackdrop = Color::FromBytes(10, 12, 20, 70);
 constexpr Color PanelColor = Color::FromBytes(30, 36, 54, 230);
 constexpr Color ItemColor = Color::FromBytes(52, 60, 86);
 constexpr Color MarkerColor = Color::FromBytes(250, 214, 90);
@@ -145,11 +148,13 @@ void ConditionItem(GameObject& root)
     gauge->SetColor(Color::FromBytes(0, 0, 0, 140));
     item->TurnGage = gauge;
     item->Turn = Label(ui_template::Stretched("Turn", &root), "Text", 18, TextAnchor::LowerRight);
+    item->Turn->SetColor(MarkerColor);
 }
 
-GameObject* ConditionPanel(const char* name, GameObject* root, float x)
+/// A condition panel at the left (`side` 0) or right (`side` 1) edge.
+GameObject* ConditionPanel(const char* name, GameObject* root, float side)
 {
-    GameObject* panel = Placed(name, root, {x < 0 ? 0.0f : 1.0f, 0.5f}, {x, 40}, {300, 420});
+    GameObject* panel = Placed(name, root, {side, 0.5f}, {side == 0.0f ? 16.0f : -16.0f, 40}, {300, 420});
     Panel(panel, PanelColor);
     auto* conditionName = Text("ConditionName", panel, {12, -300}, {276, 28}, 20);
     auto* conditionInfo = Text("ConditionInfo", panel, {12, -330}, {276, 80}, 18, TextAnchor::UpperLeft);
@@ -251,11 +256,11 @@ GameObject* Decoration(const char* name, GameObject* root, Vector2 anchor, Vecto
 void DetailInfo(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
-    Panel(&root, Backdrop);
+    Panel(&root, DetailBackdrop);
     auto* screen = root.AddComponent<UIBattleDetailInfo>();
     CharacterPanel(&root);
-    screen->LeftCondition = ConditionPanel("LeftCondition", &root, 16);
-    screen->RightCondition = ConditionPanel("RightCondition", &root, -16);
+    screen->LeftCondition = ConditionPanel("LeftCondition", &root, 0.0f);
+    screen->RightCondition = ConditionPanel("RightCondition", &root, 1.0f);
     screen->LeftFx = Decoration("LeftFx", &root, {0.0f, 0.5f}, {0, 0});
     screen->RightFx = Decoration("RightFx", &root, {1.0f, 0.5f}, {0, 0});
     screen->ValkyrieSkill = &SkillPanel<UIBattleDetailInfo_ValkyrieSkillList>(
@@ -319,10 +324,15 @@ void BattleDetailTemplates::Install(GameObject* view, BattleCharacterInfoBarCont
 {
     GameObject* root = GameObject::Create("BattleDetailInfoController", view);
     root->SetActive(false);
+    // Both cameras see the battlefield as the in-game camera does at its rest.
+    const float size = InGameResolutionCamera::FitSize(InGameResolutionCamera::ReferenceWidth,
+                                                       InGameResolutionCamera::ReferenceHeight);
     auto* camera = GameObject::Create("DetailCamera", root)->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(size);
     camera->SetDepth(5.0f);
     camera->SetCullingMask(engine::Camera::LayerBit(BattleDetailInfoController::DetailUnitLayer));
     auto* uiCamera = GameObject::Create("DetailUICamera", root)->AddComponent<engine::Camera>();
+    uiCamera->SetOrthographicSize(size);
     uiCamera->SetDepth(6.0f);
     uiCamera->SetCullingMask(engine::Camera::LayerBit(BattleDetailInfoController::DetailInfoBarLayer));
     GameObject* canvas = GameObject::Create("DetailUICanvas", root);
