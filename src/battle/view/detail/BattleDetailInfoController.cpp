@@ -17,6 +17,7 @@
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
 #include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "model/GameUtil_Rules.h"
 #include "model/TutorialDataManager.h"
 #include "tables/Table_Tutorial.h"
@@ -147,10 +148,20 @@ bool BattleDetailInfoController::TutorialAllowsDetail()
     return key == "stage2_attack1" || key == "stage2_attack2" || key == "stage3_attack2";
 }
 
+// The press is the battlefield's when it reaches no screen element: a press on a card or a
+// button over a unit is not a hold on the unit.
+bool BattleDetailInfoController::PressReachedBattlefield()
+{
+    if (engine::Input::Locked())
+        return false;
+    const engine::GameObject* target = engine::Input::LastPressTarget();
+    return target == nullptr || target->GetComponent<engine::ui::RectTransform>() == nullptr;
+}
+
 void BattleDetailInfoController::Update()
 {
     MessageListener::Update();
-    if (engine::Input::GetPointerDown())
+    if (engine::Input::GetPointerDown() && PressReachedBattlefield())
         OnPress();
     else if (_checking && !engine::Input::PointerHeld())
         OnRelease();

@@ -57,6 +57,7 @@ protected:
 
 private:
     static bool TutorialAllowsDetail();
+    static bool PressReachedBattlefield();
     static void AddTouchArea(BattleCharacter* unit);
     void ClearSelection();
     void Watch();

@@ -18,6 +18,9 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "model/GameUtil_Rules.h"
 
 namespace
@@ -261,6 +264,21 @@ TEST_F(HoldTest, SlidingToAnotherUnitStopsTheWatchUnlessTheHalfSecondEndsInThatF
     engine::Input::PushPointerUp(ScreenPoint(monster));
     RunFrames(2, Frame);
     EXPECT_EQ(Opened(), (std::vector<BattleCharacter*>{monster}));
+}
+
+TEST_F(HoldTest, APressOnAScreenElementOverAUnitIsNoHoldOnTheUnit)
+{
+    engine::ui::InstallUi(*engine);
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<engine::ui::Canvas>();
+    hud->AddComponent<engine::ui::Image>(); // covers the whole screen
+    Hold(heroine, 0.6);
+    EXPECT_TRUE(Opened().empty());
+
+    GameObject::Destroy(hud);
+    RunFrames(1);
+    Hold(heroine, 0.6);
+    EXPECT_EQ(Opened(), (std::vector<BattleCharacter*>{heroine}));
 }
 
 TEST_F(HoldTest, AHoldOverAnEmptySpotOpensNothing)
