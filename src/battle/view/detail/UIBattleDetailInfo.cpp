@@ -3,18 +3,10 @@
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/CharacterGroupID.h"
+#include "battle/view/detail/DetailParts.h"
 #include "engine/GameObject.h"
 
-namespace
-{
-
-void Show(const engine::Ref<engine::GameObject>& part, bool on)
-{
-    if (part)
-        part->SetActive(on);
-}
-
-} // namespace
+using detail_parts::Show;
 
 void UIBattleDetailInfo::AddMessageListener()
 {

@@ -4,6 +4,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/CharacterGroupID.h"
+#include "battle/view/detail/DetailParts.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/game/GameUtil.h"
@@ -11,22 +12,8 @@
 #include "engine/ui/Text.h"
 #include "model/Data_Character.h"
 
-namespace
-{
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text)
-{
-    if (label)
-        label->SetText(std::move(text));
-}
-
-void Show(const engine::Ref<engine::GameObject>& marker, bool on)
-{
-    if (marker)
-        marker->SetActive(on);
-}
-
-} // namespace
+using detail_parts::Show;
+using detail_parts::SetText;
 
 int UIBattleDetailInfo_Character::HpColorIndex(float ratio)
 {

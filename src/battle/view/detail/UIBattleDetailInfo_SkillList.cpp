@@ -7,6 +7,7 @@
 #include "battle/records/Msg_BattleSkill.h"
 #include "boot/resources/ResourceLoad.h"
 #include "core/game/GameUtil.h"
+#include "battle/view/detail/DetailParts.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Image.h"
@@ -19,20 +20,11 @@
 #include "ui/UICommonGlobal_Buttons.h"
 #include "ui/UISprite.h"
 
+using detail_parts::Show;
+using detail_parts::SetText;
+
 namespace
 {
-
-void Show(const engine::Ref<engine::GameObject>& part, bool on)
-{
-    if (part)
-        part->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& label, std::string text)
-{
-    if (label)
-        label->SetText(std::move(text));
-}
 
 bool IsCardSkill(Type_Skill type)
 {
