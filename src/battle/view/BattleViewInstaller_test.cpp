@@ -16,6 +16,8 @@
 #include "battle/view/background/BattleStageBackgroundLayer.h"
 #include "battle/view/background/BattleStageBackgroundLayerController.h"
 #include "battle/view/camera/BattleCameraController.h"
+#include "battle/view/detail/BattleDetailInfoController.h"
+#include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "boot/resources/ResourceLoad.h"
 #include "core/SceneName.h"
 #include "engine/Camera.h"
@@ -98,6 +100,24 @@ TEST_F(BattleViewInstallerTest, TheSceneCameraRidesTheRigAndEachRowHasItsOwnCame
     fade->Rate = 0.5f;
     Send(ID::Call_Battle_BlackScreenFadeInOut, engine::Payload(fade));
     EXPECT_TRUE(Find("BlackScreen")->ActiveSelf());
+}
+
+// The lifted unit and bar are drawn by the detail cameras alone, which are off until a detail
+// opens; the hold reads the scene's own bars.
+TEST_F(BattleViewInstallerTest, TheDetailHoldHasItsOwnCamerasForTheLiftedLayers)
+{
+    const auto* inGame = Find("Main Camera")->GetComponent<engine::Camera>();
+    const auto* hold = Find("BattleDetailInfoController")->GetComponent<BattleDetailInfoController>();
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(hold->BarController.Get(),
+              Find("BattleCharacterInfoBarController")->GetComponent<BattleCharacterInfoBarController>());
+    for (const int layer : {BattleDetailInfoController::DetailUnitLayer, BattleDetailInfoController::DetailInfoBarLayer})
+        EXPECT_FALSE(inGame->Sees(layer)) << layer;
+    EXPECT_TRUE(hold->DetailCamera->GetComponent<engine::Camera>()->Sees(BattleDetailInfoController::DetailUnitLayer));
+    EXPECT_TRUE(
+        hold->DetailUICamera->GetComponent<engine::Camera>()->Sees(BattleDetailInfoController::DetailInfoBarLayer));
+    for (const auto* part : {&hold->DetailCamera, &hold->DetailUICamera, &hold->DetailUICanvas})
+        EXPECT_FALSE((*part)->ActiveSelf());
 }
 
 } // namespace
