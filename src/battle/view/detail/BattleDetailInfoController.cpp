@@ -89,8 +89,11 @@ void BattleDetailInfoController::OnMessage(MessageID msgID, MessageListener* sen
         _checking = false;
         break;
     case ID::Call_Tutorial_ShowDetailView:
-        _selectedCharacter = BattleCharacter::FromPayload(data);
-        ShowDetail();
+        if (!_detailShown) // a second call would leave the first unit lifted
+        {
+            _selectedCharacter = BattleCharacter::FromPayload(data);
+            ShowDetail();
+        }
         break;
     case ID::Event_UI_Hide:
         if (data.ValueOr<std::string>({}) == UIBattleDetailInfo::WindowName)

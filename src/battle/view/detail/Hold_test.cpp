@@ -242,6 +242,14 @@ TEST_F(HoldTest, TheTutorialStepsThatShowADetailAllowTheHoldAndItsCallOpensAtOnc
     Send(ID::Call_Tutorial_ShowDetailView, BattleCharacter::ToPayload(heroine));
     RunFrames(1);
     EXPECT_EQ(Opened(), (std::vector<BattleCharacter*>{heroine}));
+
+    // Asked again while the detail shows: nothing changes, and closing puts the heroine back.
+    Send(ID::Call_Tutorial_ShowDetailView, BattleCharacter::ToPayload(monster));
+    RunFrames(1);
+    EXPECT_EQ(Opened(), (std::vector<BattleCharacter*>{heroine}));
+    Close();
+    EXPECT_EQ(heroine->Transform().LocalPosition(), GameUtil_Rules::GetCharacterLocalPosition(1, 2));
+    EXPECT_EQ(heroine->GameObject().Layer(), 16);
 }
 
 TEST_F(HoldTest, SlidingToAnotherUnitStopsTheWatchUnlessTheHalfSecondEndsInThatFrame)
