@@ -10,6 +10,7 @@
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/CharacterCondition_Base.h"
 #include "battle/CharacterCondition_Change.h"
+#include "battle/CharacterCondition_Duration.h"
 #include "battle/CharacterCondition_PvPDot.h"
 #include "battle/cards/UISkillCard.h"
 #include "core/game/GameUtil.h"
@@ -230,6 +231,15 @@ TEST_F(DetailPopupTest, ConditionListsShowTheirKindWithTurnsAndAPvPDotWithoutThe
     pvp->Set(std::make_shared<CharacterCondition_PvPDot>("pvp", nullptr, row, Type_ConditionGroup::PvPDot, unit,
                                                          nullptr, 100));
     ASSERT_EQ(pvp->Condition()->ConditionType(), C::pvp_dot);
+
+    // A duration without turns (0) keeps the gauge as designed instead of dividing by zero.
+    GameObject* zeroItem = engine::Templates::Instantiate(BattleDetailTemplates::ConditionItemTemplate);
+    auto* zero = zeroItem->GetComponent<UIBattleDetailInfo_ConditionListItem>();
+    const float designed = zero->TurnGage->FillAmount();
+    zero->Set(std::make_shared<CharacterCondition_Duration>("zero", nullptr, nullptr, Type_ConditionGroup::Stat, unit,
+                                                            nullptr, false, false, 0));
+    EXPECT_FLOAT_EQ(zero->TurnGage->FillAmount(), designed);
+    EXPECT_EQ(zero->Turn->GetText(), "0");
     EXPECT_FALSE(pvp->Turn->GameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(pvp->TurnGage->FillAmount(), 0.0f);
 }
