@@ -20,6 +20,8 @@
 #include "battle/view/controls/BattleControlsInstaller.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
+#include "battle/view/detail/BattleDetailInfoController.h"
+#include "battle/view/detail/BattleDetailTemplates.h"
 #include "battle/view/fx/BattleCharacterCharacterFx.h"
 #include "battle/view/fx/BattleCharacterConditionFxController.h"
 #include "battle/view/fx/BattleEffectController.h"
@@ -276,7 +278,9 @@ CameraRig Cameras(BattleSceneParts& parts, GameObject* root)
     inGame->SetCullingMask(Camera::AllLayers & ~(Camera::LayerBit(BattleViewInstaller::BackLayer) |
                                                  Camera::LayerBit(BattleViewInstaller::FrontLayer) |
                                                  Camera::LayerBit(BattleViewInstaller::BlackScreenLayer) |
-                                                 Camera::LayerBit(BattleViewInstaller::FixLayer)));
+                                                 Camera::LayerBit(BattleViewInstaller::FixLayer) |
+                                                 Camera::LayerBit(BattleDetailInfoController::DetailUnitLayer) |
+                                                 Camera::LayerBit(BattleDetailInfoController::DetailInfoBarLayer)));
     inGame->GameObject().AddComponent<InGameResolutionCamera>();
     Camera* ui = MakeCamera("UICamera", shake, 2.0f, 0u);
     rig.uiCamera = &ui->GameObject();
@@ -367,6 +371,7 @@ void BattleViewInstaller::Install()
     BattleTutorialHudTemplates::Register();
     BattlePanelInstaller::RegisterTemplates();
     BattleControlsInstaller::RegisterTemplates();
+    BattleDetailTemplates::Register();
     BattleScenes::SetInstaller("view", [](BattleSceneParts& parts) {
         GameObject* root = GameObject::Create("BattleView", parts.Root);
         Effects(root);
@@ -375,7 +380,7 @@ void BattleViewInstaller::Install()
         // The HUD is drawn on the canvas that the canvas switch hides while the finish plays.
         GameObject* canvas = BattleControlsInstaller::InstallCanvas(root, rig.uiCamera.Get());
         const Hud hud = TurnHud(canvas);
-        BattleUnitHudInstaller::Install(canvas, hud.root);
+        BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);
         switch (parts.Scene)

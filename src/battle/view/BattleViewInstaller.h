@@ -10,8 +10,10 @@ class GameObject;
 /// battle direction with the finish banner and the opening banner, and the turn and phase HUD
 /// (phase counter, turn indicators, damage and loot counters, speaker mark), the unit HUD
 /// (floating texts, the units' info bars, the boss bar), the battle controls (automatic play,
-/// speed, pause, and the canvas switch whose canvas holds the HUD), the cut-in player and the
-/// condition sounds, and the mode panels of guild raid, tower and maze. The direction's
+/// speed, pause, and the canvas switch whose canvas holds the HUD), the press-and-hold that
+/// opens a unit's detail screen (its cameras draw layers 26 and 27, which the in-game camera
+/// leaves out), the cut-in player and the condition sounds, and the mode panels of guild raid,
+/// tower and maze. The direction's
 /// animations are the content's skeleton data `DirectionSkeleton`. Every scene also gets the
 /// battle camera rig (zoom, moves, shakes, the fixed camera and the screen fit), the black
 /// screen, the scrolling background with one camera per layer, and the units' shadows. The

@@ -18,6 +18,8 @@
 #include "battle/view/camera/BattleCameraController.h"
 #include "battle/view/tutorial/UIAbnormalState.h"
 #include "battle/view/tutorial/UIBattleTooltip.h"
+#include "battle/view/detail/BattleDetailInfoController.h"
+#include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "boot/resources/ResourceLoad.h"
 #include "core/SceneName.h"
 #include "engine/Camera.h"
@@ -109,6 +111,24 @@ TEST_F(BattleViewInstallerTest, AStageSceneCarriesTheOneTimeTooltipAndThePopupOf
     ASSERT_NE(tooltip, nullptr);
     EXPECT_NE(tooltip->GetComponent<UIBattleTooltip>(), nullptr);
     EXPECT_TRUE(engine::Templates::Exists(std::string("UI/") + UIAbnormalState::WindowName));
+}
+
+// The lifted unit and bar are drawn by the detail cameras alone, which are off until a detail
+// opens; the hold reads the scene's own bars.
+TEST_F(BattleViewInstallerTest, TheDetailHoldHasItsOwnCamerasForTheLiftedLayers)
+{
+    const auto* inGame = Find("Main Camera")->GetComponent<engine::Camera>();
+    const auto* hold = Find("BattleDetailInfoController")->GetComponent<BattleDetailInfoController>();
+    ASSERT_NE(hold, nullptr);
+    EXPECT_EQ(hold->BarController.Get(),
+              Find("BattleCharacterInfoBarController")->GetComponent<BattleCharacterInfoBarController>());
+    for (const int layer : {BattleDetailInfoController::DetailUnitLayer, BattleDetailInfoController::DetailInfoBarLayer})
+        EXPECT_FALSE(inGame->Sees(layer)) << layer;
+    EXPECT_TRUE(hold->DetailCamera->GetComponent<engine::Camera>()->Sees(BattleDetailInfoController::DetailUnitLayer));
+    EXPECT_TRUE(
+        hold->DetailUICamera->GetComponent<engine::Camera>()->Sees(BattleDetailInfoController::DetailInfoBarLayer));
+    for (const auto* part : {&hold->DetailCamera, &hold->DetailUICamera, &hold->DetailUICanvas})
+        EXPECT_FALSE((*part)->ActiveSelf());
 }
 
 } // namespace

@@ -167,7 +167,7 @@ void BattleUnitHudInstaller::RegisterTemplates()
     engine::Templates::Register(ConditionIconTemplate, ConditionIcon);
 }
 
-void BattleUnitHudInstaller::Install(GameObject* view, GameObject* hud)
+BattleCharacterInfoBarController* BattleUnitHudInstaller::Install(GameObject* view, GameObject* hud)
 {
     GameObject* texts = Node("BattleCharacterTextController", view);
     texts->SetActive(false);
@@ -188,4 +188,5 @@ void BattleUnitHudInstaller::Install(GameObject* view, GameObject* hud)
     bars->SetActive(true);
 
     BossBar(hud);
+    return barController;
 }

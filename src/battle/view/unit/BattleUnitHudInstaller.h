@@ -5,6 +5,7 @@ namespace engine
 {
 class GameObject;
 }
+class BattleCharacterInfoBarController;
 
 /// Registers the templates of the unit HUD (the text of each kind, the two floating bars and a
 /// condition icon) and builds its pieces into a battle scene.
@@ -19,5 +20,6 @@ public:
 
     static void RegisterTemplates();
     /// The text and bar controllers under `view`, the boss bar under the HUD root `hud`.
-    static void Install(engine::GameObject* view, engine::GameObject* hud);
+    /// Returns the bar controller.
+    static BattleCharacterInfoBarController* Install(engine::GameObject* view, engine::GameObject* hud);
 };
