@@ -104,12 +104,14 @@ TEST_F(GlobalButtonsTest, HelpButtonOpensItsTab)
 TEST_F(GlobalButtonsTest, SkillWithoutConditionExplanationHidesItsButton)
 {
     model_testing::FixtureTables tables;
-    tables.Set<Table_Skill_info>("id,skill_condition_expl\n1,\n2,cond_burn\n");
+    tables.Set<Table_Skill_info>("id,skill_condition_expl\n1,\n2,cond_burn\n3,cond_burn#cond_poison\n");
     tables.Load();
     UseTexts({{"KO", "cond_burn\tBurns\n"}});
     auto* button = Make<UICommonAbnormalStateButton>();
     button->SetConditionInfo(Table_Manager::Instance().GetData<Table_Skill_info>(1));
     EXPECT_FALSE(button->GameObject().ActiveSelf());
+    button->SetConditionInfo(Table_Manager::Instance().GetData<Table_Skill_info>(3));
+    EXPECT_TRUE(button->GameObject().ActiveSelf()) << "two keys";
     button->SetConditionInfo(Table_Manager::Instance().GetData<Table_Skill_info>(2));
     EXPECT_TRUE(button->GameObject().ActiveSelf());
     Tap(button);

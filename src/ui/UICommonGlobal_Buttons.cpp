@@ -64,7 +64,9 @@ void UICommonHelpButton::OnClickImpl() { PushWithMessage(*this, "UIHelp", Messag
 
 bool UICommonAbnormalStateButton::HasExplanation() const
 {
-    return _info && !TextManager::Instance().GetText(_info->skill_condition_expl).empty();
+    // The column holds the explanation's text keys, "#"-separated; the popup shows one line
+    // per key.
+    return _info && !_info->skill_condition_expl.empty();
 }
 
 void UICommonAbnormalStateButton::SetConditionInfo(std::shared_ptr<const Table_Skill_info> table)

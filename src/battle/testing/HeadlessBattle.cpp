@@ -150,6 +150,14 @@ private:
 };
 
 /// The developer account, signed in on the engine's preferences: its per-user settings keep
+/// The bag of the developer account, kept beside its login record in the same file (the login
+/// reply carries no items; a sign-in asks for them apart).
+#define GC_MEMBERS_DeveloperBag(X) X(std::vector<Network::ItemInfo>, items, {})
+struct DeveloperBag
+{
+    GC_RECORD(DeveloperBag, GC_MEMBERS_DeveloperBag);
+};
+
 /// automatic play on and the attack AI mode, so both sides choose their cards by themselves.
 std::shared_ptr<Data_User> DeveloperUser(std::string& error)
 {
@@ -174,6 +182,8 @@ std::shared_ptr<Data_User> DeveloperUser(std::string& error)
     auto user = std::make_shared<Data_User>();
     user->SetLoginData(*login);
     user->SetValkyrieInfos(login->updated_heroes, false);
+    if (const auto bag = Network::ReadRecordText<DeveloperBag>(*text, "developer account"))
+        user->SetItems(bag->items, false);
     return user;
 }
 
