@@ -29,6 +29,7 @@ enum class Option
     DumpTree,
     MazePotion,
     NetworkMode,
+    DebugOverlay,
 };
 
 struct OptionInfo
@@ -49,6 +50,7 @@ constexpr std::array Options = {
     OptionInfo{"--dump-tree", Option::DumpTree, true},
     OptionInfo{"--maze-potion", Option::MazePotion, true},
     OptionInfo{"--network-mode", Option::NetworkMode, true},
+    OptionInfo{"--debug-overlay", Option::DebugOverlay, false},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -176,6 +178,9 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--network-mode is on or off, not " + std::string(value)};
             out.networkModeOff = value == "off";
             break;
+        case Option::DebugOverlay:
+            out.debugOverlay = true;
+            break;
         }
     }
     return {out, {}};
@@ -207,6 +212,7 @@ std::string ClientOptions::Usage()
            "                      whether a maze battle's fallen team drinks a revival potion (default no)\n"
            "  --network-mode on|off\n"
            "                      off: the start-up calls answer from the canned replies, others not at all\n"
+           "  --debug-overlay     open the developer overlay over the game\n"
 #endif
            "  --help              show this text\n";
 }
