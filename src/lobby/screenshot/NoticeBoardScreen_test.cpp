@@ -24,6 +24,8 @@ protected:
         RegisterNoticeTemplates();
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");
+        UseTexts({{"EN", "ui_notice_tab_event\tEvent\nui_notice_tab_notice\tNotice\nui_notice_social\tSocial\n"}},
+                 TextManager::Language::EN);
     }
 
     game_testing::TempResources resources{"notice_board_screen"};
