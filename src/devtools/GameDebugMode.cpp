@@ -1,6 +1,7 @@
 #include "devtools/GameDebugMode.h"
 
 #include <chrono>
+#include <limits>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -245,9 +246,10 @@ void GameDebugMode::MainMenu(DebugGui& gui)
     button.fontSize = size;
 
     const float seconds = deltaTime;
+    const float fps = seconds > 0.0f ? 1.0f / seconds : std::numeric_limits<float>::infinity();
     gui.Label({0, 0, s.x, s.y},
               fmt::format("{}/{} {:.1f} ms ({:.0f} fps)", static_cast<int>(s.x), static_cast<int>(s.y),
-                          seconds * 1000.0f, 1.0f / seconds),
+                          seconds * 1000.0f, fps),
               _styles.frameRate);
     gui.Label({0, 0, s.x, 50}, VersionText, _styles.version);
     gui.Label({0, 0, 200, 50}, ClockText(), _styles.clock);
