@@ -30,6 +30,7 @@ enum class Option
     MazePotion,
     NetworkMode,
     Speed,
+    DebugOverlay,
 };
 
 struct OptionInfo
@@ -51,6 +52,7 @@ constexpr std::array Options = {
     OptionInfo{"--maze-potion", Option::MazePotion, true},
     OptionInfo{"--network-mode", Option::NetworkMode, true},
     OptionInfo{"--speed", Option::Speed, true},
+    OptionInfo{"--debug-overlay", Option::DebugOverlay, false},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -183,6 +185,9 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                 return {std::nullopt, "--network-mode is on or off, not " + std::string(value)};
             out.networkModeOff = value == "off";
             break;
+        case Option::DebugOverlay:
+            out.debugOverlay = true;
+            break;
         }
     }
     return {out, {}};
@@ -215,6 +220,7 @@ std::string ClientOptions::Usage()
            "  --speed 0|1|2       the battle's speed: x1, x1.4 or x1.8 (default x1)\n"
            "  --network-mode on|off\n"
            "                      off: the start-up calls answer from the canned replies, others not at all\n"
+           "  --debug-overlay     open the developer overlay over the game\n"
 #endif
            "  --help              show this text\n";
 }

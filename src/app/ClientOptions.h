@@ -42,6 +42,9 @@ struct ClientOptions
     /// --network-mode on|off (development builds only): off answers the packets on the local
     /// road, from the canned replies, instead of over HTTPS.
     bool networkModeOff = false;
+    /// --debug-overlay (development builds only): the first scene carries the developer
+    /// overlay, open on its main menu.
+    bool debugOverlay = false;
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").

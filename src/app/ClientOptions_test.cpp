@@ -205,6 +205,35 @@ TEST(ClientOptionsTest, NetworkModeOffIsADevelopmentSwitch)
     }
 }
 
+TEST(ClientOptionsTest, DebugOverlayIsADevelopmentSwitch)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::optional<bool> open; // none: refused
+    };
+#ifdef GC_DEV_TOOLS
+    const Case cases[] = {
+        {{}, false},
+        {{"--debug-overlay"}, true},
+        {{"--debug-overlay=yes"}, std::nullopt},
+    };
+#else
+    const Case cases[] = {
+        {{}, false},
+        {{"--debug-overlay"}, std::nullopt},
+    };
+#endif
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.open.has_value()) << r.error;
+        if (r.options)
+            EXPECT_EQ(r.options->debugOverlay, *c.open);
+    }
+}
+
 TEST(ClientOptionsTest, DefaultDataDirFollowsTheXdgRules)
 {
     struct Case

@@ -15,6 +15,9 @@
 #include "core/SceneName.h"
 #include "core/game/AudioController.h"
 #include "core/game/ObjectSpawnPool.h"
+#ifdef GC_DEV_TOOLS
+#include "devtools/GameDebugMode.h"
+#endif
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -45,7 +48,15 @@ std::filesystem::path& CannedReplyFolder()
     return folder;
 }
 
+bool& DebugOverlay()
+{
+    static bool open = false;
+    return open;
+}
+
 } // namespace
+
+void FirstScene::SetDebugOverlay(bool open) { DebugOverlay() = open; }
 
 void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
 {
@@ -111,6 +122,10 @@ void FirstScene::Build(engine::Scene&)
         root->AddComponent<AutoStart>();
     if (ExitAfterLobby::Enabled())
         root->AddComponent<ExitAfterLobby>();
+    // The developer overlay, as the test harness's start component adds it to its object;
+    // the switch that adds it also opens it.
+    if (DebugOverlay())
+        root->AddComponent<GameDebugMode>()->Show();
 #endif
     // The scene curtain and the window stack of the whole run.
     if (engine::Templates::Exists(UIRootTemplate))

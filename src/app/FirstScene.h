@@ -28,6 +28,9 @@ public:
     /// Development builds: a non-empty folder turns the request queue's NetworkMode off and
     /// answers from the canned replies read from it (see LocalCannedReplies).
     static void SetCannedReplyFolder(std::filesystem::path folder);
+    /// Development builds: whether the root carries the developer overlay (GameDebugMode),
+    /// open on its main menu (the client's --debug-overlay).
+    static void SetDebugOverlay(bool open);
 
 private:
     static void Build(engine::Scene& scene);

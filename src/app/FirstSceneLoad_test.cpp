@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "boot/SceneController.h"
+#ifdef GC_DEV_TOOLS
+#include "devtools/GameDebugMode.h"
+#endif
 #include "core/MessageID.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Engine.h"
@@ -66,5 +69,29 @@ TEST_F(FirstSceneLoadTest, TheLoginSceneIsRegistered)
     EXPECT_NE(root->GetComponent<LoginScene>(), nullptr);
     EXPECT_NE(engine->FindObjectOfType<UILoginNameInput>(true), nullptr);
 }
+
+#ifdef GC_DEV_TOOLS
+// --debug-overlay puts the developer overlay on the first scene's root, open; without it
+// there is none.
+TEST_F(FirstSceneLoadTest, TheDebugOverlaySwitchAddsTheOpenOverlay)
+{
+    FirstScene::Register(*engine);
+    for (const bool open : {false, true})
+    {
+        SCOPED_TRACE(open);
+        FirstScene::SetDebugOverlay(open);
+        ASSERT_NE(engine->LoadScene(FirstScene::Name, false), nullptr);
+        FirstScene::SetDebugOverlay(false);
+        engine::GameObject* root = engine->FindObjectByName(FirstScene::RootName);
+        ASSERT_NE(root, nullptr);
+        const GameDebugMode* overlay = root->GetComponent<GameDebugMode>();
+        ASSERT_EQ(overlay != nullptr, open);
+        if (overlay)
+            EXPECT_EQ(overlay->Menu(), GameDebugMode::MenuType::Show_Main);
+        root->Destroy();
+        RunFrames(1);
+    }
+}
+#endif
 
 } // namespace

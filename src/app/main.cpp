@@ -343,6 +343,7 @@ int main(int argc, char** argv)
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
+    FirstScene::SetDebugOverlay(options.debugOverlay);
     FirstScene::SetCannedReplyFolder(options.networkModeOff ? std::filesystem::path(GC_CANNED_REPLY_DIR)
                                                             : std::filesystem::path());
     if (const auto script = platform::SignInScript::Parse(options.signInScript))

@@ -94,4 +94,14 @@ struct Rect
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// The part two rectangles share; empty (zero width or height) where they do not meet.
+constexpr Rect Intersect(const Rect& a, const Rect& b)
+{
+    const float x0 = a.x > b.x ? a.x : b.x;
+    const float y0 = a.y > b.y ? a.y : b.y;
+    const float x1 = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
+    const float y1 = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0.0f, y1 > y0 ? y1 - y0 : 0.0f};
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "lobby/NoticeTemplates.h"
 
+#include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -47,10 +48,10 @@ void BuildCheckPopup(GameObject& root)
     popup->ParentObject = Placed("Page", frame, {0.5f, 1}, {0, -270}, {860, 500});
     popup->WebView = PageTemplate;
     const ButtonParts stop = PushButton("Button_DailyStop", frame, {-150, 24}, NoColor);
-    stop.label->SetText("Not today");
+    stop.label->SetText(TextManager::Instance().GetText("ui_notice_dailystop"));
     popup->Button_DailyStop = stop.button;
     const ButtonParts close = PushButton("Button_Close", frame, {150, 24}, YesColor);
-    close.label->SetText("Close");
+    close.label->SetText(TextManager::Instance().GetText("ui_notice_close"));
     popup->Button_Close = close.button;
 }
 
@@ -127,7 +128,7 @@ void BuildBoard(GameObject& root)
     BuildTabPanel<UINotice_List_Event>(body, "Window_Event", EventItemTemplate);
     BuildTabPanel<UINotice_List_Normal>(body, "Window_Normal", NormalItemTemplate);
     const char* names[] = {"Tab_Event", "Tab_Notice"};
-    const char* captions[] = {"Event", "Notice"};
+    const char* captions[] = {"ui_notice_tab_event", "ui_notice_tab_notice"};
     for (int i = 0; i < 2; ++i)
     {
         GameObject* o = Placed(names[i], tabs, {0, 0.5f}, {200.0f * static_cast<float>(i), 0}, {190, 56});
@@ -138,14 +139,14 @@ void BuildBoard(GameObject& root)
         Panel(on, YesColor);
         GameObject* off = Stretched("Off", o);
         Panel(off, NoColor);
-        Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(captions[i]);
+        Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText(captions[i]));
         on->SetActive(false);
         tab->On = on;
         tab->Off = off;
     }
     GameObject* social = Placed("Button_Facebook", &root, {1, 1}, {-140, -20}, {120, 56});
     Panel(social, TitleColor);
-    Label(social, "Text", 20, TextAnchor::MiddleCenter)->SetText("Social");
+    Label(social, "Text", 20, TextAnchor::MiddleCenter)->SetText(TextManager::Instance().GetText("ui_notice_social"));
     social->AddComponent<engine::ui::Button>();
     social->AddComponent<UINotice_Button_Facebook>();
     GameObject* close = Placed("Button_Close", &root, {1, 1}, {-8, -8}, {48, 48});

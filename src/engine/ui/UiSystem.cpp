@@ -88,15 +88,6 @@ void CachePlacements(GameObject& o, const Placement& parent)
         CachePlacements(*o.GetChild(i), here);
 }
 
-Rect Intersect(const Rect& a, const Rect& b)
-{
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 struct NodeParts
 {
     RectTransform* rect = nullptr;
