@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,10 @@ protected:
             const std::string data = (folder / "data").string();
             const std::string shot = picture.string();
             const std::string dump = tree.string();
+            // The client's own lines go to a file beside the picture, for the failure messages.
+            const std::string log = (folder / "client.log").string();
+            if (FILE* out = std::freopen(log.c_str(), "w", stdout); out != nullptr)
+                ::dup2(::fileno(out), STDERR_FILENO);
             std::vector<const char*> args = {GC_CLIENT,    "--battle",    demo.battle,  "--seed",
                                              "7",          "--frames",    demo.frames,  "--screenshot",
                                              shot.c_str(), "--dump-tree", dump.c_str(), "--data-dir",
@@ -137,8 +142,10 @@ TEST_P(BattleDemoScreen, ShowsTheUnitsFiguresWithTheirEffects)
     const fs::path tree = folder / (std::string(demo.name) + ".txt");
     // A battle cut off before its result ends with exit code 1; anything else is a failure.
     const int exitCode = RunClient(demo, picture, tree);
-    ASSERT_TRUE(exitCode == 0 || exitCode == 1) << "the client ended with " << exitCode;
-    ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture was written";
+    const std::string client = ReadText(folder / "client.log");
+    ASSERT_TRUE(exitCode == 0 || exitCode == 1) << "the client ended with " << exitCode << ":\n" << client;
+    ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture was written:\n" << client;
+    SCOPED_TRACE(client);
     const std::string dump = ReadText(tree);
 
     // Every unit shows its figure: the four heroines and at least one monster.
