@@ -21,9 +21,9 @@
 #include "core/SceneName.h"
 #include "core/game/AudioController.h"
 #include "core/game/ObjectSpawnPool.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "events/AchievementTermsController.h"
 #include "lobby/LobbyScene.h"
@@ -46,12 +46,6 @@ static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first
 namespace
 {
 
-std::filesystem::path& CannedReplyFolder()
-{
-    static std::filesystem::path folder;
-    return folder;
-}
-
 // The touch ripple of every screen, on an object of its own with its own pool. The ripple is
 // an effect object of the scene, so it shows before any bundle is downloaded; it is placed
 // through the screen canvases' camera.
@@ -70,6 +64,12 @@ void AddTouchRipple(engine::GameObject* root, engine::GameObject* uiRoot)
     if (engine::GameObject* camera = uiRoot != nullptr ? uiRoot->Find("Camera") : nullptr)
         ripple->GlobalUICamera = camera->GetComponent<engine::Camera>();
     touch->SetActive(true);
+}
+
+std::filesystem::path& CannedReplyFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
 }
 
 } // namespace
