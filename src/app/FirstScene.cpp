@@ -1,11 +1,17 @@
 #include "app/FirstScene.h"
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/AutoStart.h"
 #include "app/ExitAfterLobby.h"
 #include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
+#include "battle/view/fx/FxTemplates.h"
+#include "battle/view/fx/TouchFxContoroller.h"
+#include "boot/resources/BundleAsset.h"
 #include "boot/GameServiceController.h"
 #include "boot/OptionController.h"
 #include "boot/SceneController.h"
@@ -20,6 +26,7 @@
 #endif
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
 #include "events/AchievementTermsController.h"
 #include "lobby/LobbyScene.h"
@@ -41,6 +48,26 @@ static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first
 
 namespace
 {
+
+// The touch ripple of every screen, on an object of its own with its own pool. The ripple is
+// an effect object of the scene, so it shows before any bundle is downloaded; it is placed
+// through the screen canvases' camera.
+void AddTouchRipple(engine::GameObject* root, engine::GameObject* uiRoot)
+{
+    engine::GameObject* touch = engine::GameObject::Create("TouchFx", root);
+    // Wired while inactive, so that the pool registers the ripple and the controller finds the
+    // pool when they wake.
+    touch->SetActive(false);
+    auto* pool = touch->AddComponent<ObjectSpawnPool>();
+    pool->ObjectList.emplace_back(TouchFxContoroller::ObjectName,
+                                  FxTemplates::BundleTemplate(std::make_shared<const ObjectAsset>(
+                                      TouchFxContoroller::ObjectName, FxTemplates::Fx_Base,
+                                      std::map<std::string, std::string, std::less<>>{})));
+    auto* ripple = touch->AddComponent<TouchFxContoroller>();
+    if (engine::GameObject* camera = uiRoot != nullptr ? uiRoot->Find("Camera") : nullptr)
+        ripple->GlobalUICamera = camera->GetComponent<engine::Camera>();
+    touch->SetActive(true);
+}
 
 std::filesystem::path& CannedReplyFolder()
 {
@@ -66,6 +93,8 @@ void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
 void FirstScene::Register(engine::Engine& engine)
 {
     SceneFactories::Register(engine, &FirstScene::Build);
+    // The effect placeholder that the touch ripple is made of.
+    FxTemplates::Register();
     // The scenes that exist replace their placeholders.
     LogoScene::Register(engine);
     LobbyScene::Register(engine);
@@ -128,8 +157,9 @@ void FirstScene::Build(engine::Scene&)
         root->AddComponent<GameDebugMode>()->Show();
 #endif
     // The scene curtain and the window stack of the whole run.
-    if (engine::Templates::Exists(UIRootTemplate))
-        engine::Templates::Instantiate(UIRootTemplate, root);
+    engine::GameObject* uiRoot =
+        engine::Templates::Exists(UIRootTemplate) ? engine::Templates::Instantiate(UIRootTemplate, root) : nullptr;
+    AddTouchRipple(root, uiRoot);
     // The server's urgent messages and notice banner, on a canvas above every screen.
     EmergenceMessageController::Create(root);
     engine::Engine::Current()->DontDestroyOnLoad(root);

@@ -4,14 +4,20 @@
 
 #include <vector>
 
+#include "battle/view/fx/TouchFxContoroller.h"
 #include "boot/SceneController.h"
 #ifdef GC_DEV_TOOLS
 #include "devtools/GameDebugMode.h"
 #endif
 #include "core/MessageID.h"
+#include "core/MessageManager.h"
+#include "core/game/ObjectSpawnPool.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Engine.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/UiSystem.h"
@@ -57,6 +63,54 @@ TEST_F(FirstSceneLoadTest, TheStartLoadsTheLogoSceneThroughTheCurtain)
         << "the curtain closed before the load and opened after it; the user-state controller hands the "
            "model out at once, inside the end's delivery";
     EXPECT_FALSE(scenes->IsLoading());
+}
+
+// The touch ripple lives on the first scene's lasting root: off until it is switched on, then
+// a labelled effect at every tap, placed through the screen canvases' camera, gone after a
+// second.
+TEST_F(FirstSceneLoadTest, TapsRippleOnlyWhileTheTouchEffectIsSwitchedOn)
+{
+    FirstScene::Register(*engine);
+    ASSERT_NE(engine->LoadScene(FirstScene::Name, false), nullptr);
+    engine::GameObject* root = engine->FindObjectByName(FirstScene::RootName);
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* touch = root->Find("TouchFx");
+    ASSERT_NE(touch, nullptr);
+    auto* ripple = touch->GetComponent<TouchFxContoroller>();
+    auto* pool = touch->GetComponent<ObjectSpawnPool>();
+    ASSERT_NE(ripple, nullptr);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_NE(pool, root->GetComponent<ObjectSpawnPool>()) << "the ripple has a pool of its own";
+    ASSERT_NE(ripple->GlobalUICamera.Get(), nullptr);
+    EXPECT_EQ(ripple->GlobalUICamera->GameObject().Name(), "Camera");
+
+    const engine::Vector2 at{200.0f, 150.0f};
+    const auto tap = [&] {
+        engine::Input::PushPointerDown(at);
+        RunFrames(1);
+        engine::Input::PushPointerUp(at);
+        RunFrames(1);
+    };
+    RunFrames(2);
+    tap();
+    EXPECT_EQ(pool->SpawnCount(), 0) << "off until switched on";
+
+    MessageManager::SendMessage(MessageID::Call_TouchFx_Enable);
+    RunFrames(1);
+    tap();
+    ASSERT_EQ(pool->SpawnCount(), 1);
+    engine::GameObject* shown = pool->SpawnList()[0];
+    EXPECT_EQ(shown->Name(), TouchFxContoroller::ObjectName);
+    EXPECT_EQ(shown->Transform().Position(),
+              ripple->GlobalUICamera->ScreenToWorldPoint({at.x, at.y, TouchFxContoroller::ScreenDepth}));
+    EXPECT_NE(shown->GetComponentInChildren<engine::SpriteRenderer>(), nullptr) << "the ripple is drawn";
+    RunFrames(62);
+    EXPECT_EQ(pool->SpawnCount(), 0) << "given back after a second";
+
+    MessageManager::SendMessage(MessageID::Call_TouchFx_Disable);
+    RunFrames(1);
+    tap();
+    EXPECT_EQ(pool->SpawnCount(), 0);
 }
 
 // Every scene that exists replaces its placeholder: the login scene loads with its controls.

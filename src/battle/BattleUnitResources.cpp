@@ -1,5 +1,6 @@
 #include "battle/BattleUnitResources.h"
 
+#include "boot/resources/AssetBundleManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -12,9 +13,9 @@ namespace
 constexpr std::string_view AllyPrefix = "sd_ally_";
 constexpr std::string_view EnemyPrefix = "sd_enemy_";
 
-engine::GameObject* MakeFigure(std::string_view name, const std::string& dataPath, engine::GameObject* parent)
+engine::GameObject* MakeFigure(std::string_view name, std::shared_ptr<const engine::skeleton::SkeletonData> data,
+                               engine::GameObject* parent)
 {
-    auto data = engine::skeleton::SkeletonData::Load(dataPath);
     if (!data)
         return nullptr;
     engine::GameObject* object = engine::GameObject::Create(std::string(name), parent);
@@ -48,13 +49,20 @@ engine::GameObject* BattleUnitResources::GetSpineCharacter(std::string_view reso
     const std::string bundle = BundleName(resourceName, sub);
     if (resourceName.empty() || bundle.empty())
         return nullptr;
-    return MakeFigure(resourceName, "Characters/" + bundle + "/" + std::string(resourceName) + "_SkeletonData",
-                      parent);
+    const std::string dataName = std::string(resourceName) + "_SkeletonData";
+    // A figure of the built-in folder comes first; the content pack ships none there but
+    // puts every figure in its character's bundle.
+    std::shared_ptr<const engine::skeleton::SkeletonData> data =
+        engine::skeleton::SkeletonData::Load("Characters/" + bundle + "/" + dataName);
+    if (!data)
+        data = AssetBundleManager::Instance().Find<engine::skeleton::SkeletonData>(bundle, dataName);
+    return MakeFigure(resourceName, std::move(data), parent);
 }
 
 engine::GameObject* BattleUnitResources::GetHaxCharacter(engine::GameObject* parent)
 {
-    return MakeFigure("sd_special_cd_hax", std::string(HaxCharacterPath) + "_SkeletonData", parent);
+    return MakeFigure("sd_special_cd_hax",
+                      engine::skeleton::SkeletonData::Load(std::string(HaxCharacterPath) + "_SkeletonData"), parent);
 }
 
 std::string BattleUnitResources::GetSkinImageKey(int32_t skin)

@@ -11,7 +11,8 @@ class GameObject;
 }
 
 /// Loads the figures that battle units show. A figure is an object carrying a skeletal
-/// animation made from the data "Characters/<bundle>/<name>_SkeletonData"; the bundle comes
+/// animation made from the data "<name>_SkeletonData" of the built-in folder
+/// "Characters/<bundle>/" or, failing that, of the asset bundle <bundle>; the bundle comes
 /// from the name: for "sd_ally_" names the part after the prefix up to the next '_', for
 /// "sd_enemy_" names the name without the prefix, cut at its last '_' for a sub-model.
 class BattleUnitResources

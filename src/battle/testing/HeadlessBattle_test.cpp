@@ -174,28 +174,40 @@ TEST_F(HeadlessBattleTest, TheContentsBattlesEndInAResult)
 // As the client's entry fights them: every kind of battle on the real hands, sequencer, skill
 // graphs, loaders and directions, to its result and the same twice. A 3v3 match's later
 // rounds start although the round before paused the game time at its result, and the arena's
-// loader lets time run once the versus screen has finished. The last frame's tree shows that
-// none of the card or presentation stand-ins took part.
+// loader lets time run once the versus screen has finished. The trees of a frame in the fight
+// (the fallen units are gone by the end, once their figures have played "Dead") and of the
+// last frame show that none of the card or presentation stand-ins took part.
 TEST_F(HeadlessBattleTest, TheRealCardsAndPresentationFightEveryKindOfBattleToItsResult)
 {
+    constexpr int64_t InTheFight = 900;
     const std::filesystem::path tree = _dataDir / "tree.txt";
-    for (const char* battle : {"stage:106", "story:13", "pvp", "pvp3v3", "maze:1"})
-    {
-        SCOPED_TRACE(battle);
-        const HeadlessBattle::Result first = Fight(battle, 7, HeadlessBattle::DefaultMaxFrames, true, tree);
-        ASSERT_EQ(first.exitCode, 0) << first.line;
-        EXPECT_TRUE(first.line.starts_with(std::string(battle) + " seed 7 result ")) << first.line;
+    const auto readTree = [&tree] {
         std::ifstream in(tree, std::ios::binary);
         std::stringstream dump;
         dump << in.rdbuf();
+        return dump.str();
+    };
+    for (const char* battle : {"stage:106", "story:13", "pvp", "pvp3v3", "maze:1"})
+    {
+        SCOPED_TRACE(battle);
         const bool arena = std::string_view(battle).starts_with("pvp");
+        Fight(battle, 7, InTheFight, true, tree);
+        const std::string during = readTree();
+        const HeadlessBattle::Result first = Fight(battle, 7, HeadlessBattle::DefaultMaxFrames, true, tree);
+        ASSERT_EQ(first.exitCode, 0) << first.line;
+        EXPECT_TRUE(first.line.starts_with(std::string(battle) + " seed 7 result ")) << first.line;
+        const std::string last = readTree();
         for (const char* real : {"[UIBattleTeamTurnController]", "[BattleCharacterSkillController]",
                                  arena ? "[UIBattlePvPDirection]" : "[BattleCharacterAppearDirectionController]"})
-            EXPECT_NE(dump.str().find(real), std::string::npos) << real;
+            EXPECT_NE(during.find(real), std::string::npos) << real;
+        EXPECT_NE(last.find("[UIBattleTeamTurnController]"), std::string::npos);
         for (const char* standIn :
              {"[AlternatingSequencer]", "[ScriptedCardHand]", "[ScriptedSkillHost]", "[StandInLoadingScreen]",
               "[StandInDirections]"})
-            EXPECT_EQ(dump.str().find(standIn), std::string::npos) << standIn;
+        {
+            EXPECT_EQ(during.find(standIn), std::string::npos) << standIn;
+            EXPECT_EQ(last.find(standIn), std::string::npos) << standIn;
+        }
         EXPECT_EQ(Fight(battle, 7, HeadlessBattle::DefaultMaxFrames, true).line, first.line);
     }
 }
