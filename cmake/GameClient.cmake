@@ -59,3 +59,30 @@ function(gc_library)
       PROPERTIES LABELS "${_labels}" TIMEOUT 120)
   endif()
 endfunction()
+
+# gc_screenshot_tests(NAME <target> SOURCES <files...> [DEPS <targets...>] [LABEL <label>])
+#
+# A screenshot test program: <files> draw frames with the SDL2 backend and compare them with
+# PNGs stored in the source tree (GC_SOURCE_DIR), so the program links gc_render_sdl and
+# stays apart from the headless unit tests. Registered with CTest one test per case under the
+# single label <label> ("screenshot" unless given), which must contain "screenshot": ctest
+# reads -L as a regular expression, so "boot_screenshot" answers to both "-L boot" and
+# "-L screenshot" (a list of labels would lose all but its first in test discovery). Nothing
+# is built without tests or without SDL.
+function(gc_screenshot_tests)
+  cmake_parse_arguments(GS "" "NAME;LABEL" "SOURCES;DEPS" ${ARGN})
+  if(NOT GS_LABEL)
+    set(GS_LABEL screenshot)
+  endif()
+  if(NOT GS_LABEL MATCHES "screenshot")
+    message(FATAL_ERROR "${GS_NAME}: the label ${GS_LABEL} does not answer to -L screenshot")
+  endif()
+  if(NOT (GC_BUILD_TESTS AND GC_WITH_SDL))
+    return()
+  endif()
+  add_executable(${GS_NAME} ${GS_SOURCES})
+  target_link_libraries(${GS_NAME} PRIVATE ${GS_DEPS} gc_render_sdl gc_engine_testing GTest::gtest_main)
+  target_compile_definitions(${GS_NAME} PRIVATE GC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gc_warnings(${GS_NAME})
+  gtest_discover_tests(${GS_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${GS_LABEL} TIMEOUT 120)
+endfunction()

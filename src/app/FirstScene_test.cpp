@@ -10,13 +10,13 @@
 
 #include "app/PlaceholderScreen.h"
 #include "engine/Engine.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/ScreenshotFixture.h"
 
 namespace
 {
 
-class FirstSceneTest : public engine::testing::EngineTest
+class FirstSceneTest : public engine::testing::ScreenshotFixture<engine::testing::EngineTest>
 {
 };
 
@@ -24,14 +24,7 @@ TEST_F(FirstSceneTest, RendersThePlaceholderPanelIntoAScreenshot)
 {
     constexpr int Width = 640;
     constexpr int Height = 360;
-    engine::SdlBackendOptions options;
-    options.width = Width;
-    options.height = Height;
-    options.offscreen = true;
-    auto backend = engine::SdlBackend::Create(options);
-    ASSERT_NE(backend, nullptr);
-    engine::RenderBackend& renderer = *backend;
-    engine->SetRenderBackend(std::move(backend));
+    ASSERT_NO_FATAL_FAILURE(OpenScreen(Width, Height));
 
     FirstScene::Register(*engine);
     ASSERT_NE(engine->LoadScene(FirstScene::Name, false), nullptr);
@@ -43,7 +36,7 @@ TEST_F(FirstSceneTest, RendersThePlaceholderPanelIntoAScreenshot)
 
     const std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / "first-scene.png";
     std::filesystem::remove(shot);
-    ASSERT_TRUE(renderer.SaveScreenshot(shot));
+    ASSERT_TRUE(sdl->SaveScreenshot(shot));
     ASSERT_TRUE(std::filesystem::is_regular_file(shot));
 
     SDL_Surface* loaded = IMG_Load(shot.c_str());

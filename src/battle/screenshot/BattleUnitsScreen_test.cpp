@@ -6,39 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "battle/testing/BattleTestSupport.h"
 #include "engine/Camera.h"
-#include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/testing/ScreenshotFixture.h"
 
 namespace
 {
 
-namespace fs = std::filesystem;
-
-constexpr int ScreenWidth = 480;
-constexpr int ScreenHeight = 270;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
-
-class BattleUnitsScreen : public battle_testing::BattleTest
+class BattleUnitsScreen : public engine::testing::ScreenshotFixture<battle_testing::BattleTest>
 {
 protected:
-    void SetUp() override
-    {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto backend = engine::SdlBackend::Create({"battle", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
-    }
-
-    engine::SdlBackend* sdl = nullptr;
+    void SetUp() override { OpenScreen(480, 270); }
 };
 
 TEST_F(BattleUnitsScreen, AHeroineWithSubModelsAndAHexedTintedMonster)
@@ -63,10 +42,7 @@ TEST_F(BattleUnitsScreen, AHeroineWithSubModelsAndAHexedTintedMonster)
     ASSERT_TRUE(hexed->IsHaxShown());
     RunFrames(2);
 
-    const fs::path actual = fs::temp_directory_path() / "gc_battle_units_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/battle/screenshot/testdata/battle_units.png";
-    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    ExpectStoredPicture("battle_units", "src/battle/screenshot/testdata/battle_units.png");
 }
 
 } // namespace

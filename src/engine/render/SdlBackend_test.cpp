@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/ScreenshotFixture.h"
 
 namespace
 {
@@ -86,15 +87,12 @@ private:
     SDL_Surface* _surface = nullptr;
 };
 
-class SdlBackendTest : public engine::testing::EngineTest
+class SdlBackendTest : public engine::testing::ScreenshotFixture<engine::testing::EngineTest>
 {
 protected:
     void SetUp() override
     {
-        auto created = SdlBackend::Create({"test", Width, Height, true});
-        ASSERT_NE(created, nullptr);
-        backend = created.get();
-        engine->SetRenderBackend(std::move(created));
+        OpenScreen(Width, Height);
         shot = std::filesystem::path(::testing::TempDir()) /
                (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
     }
@@ -104,28 +102,27 @@ protected:
     template <typename Fn>
     std::unique_ptr<Png> Shoot(Fn&& draw)
     {
-        backend->BeginFrame(Clear);
+        sdl->BeginFrame(Clear);
         draw();
-        backend->EndFrame();
-        EXPECT_TRUE(backend->SaveScreenshot(shot));
+        sdl->EndFrame();
+        EXPECT_TRUE(sdl->SaveScreenshot(shot));
         return std::make_unique<Png>(shot);
     }
 
-    SdlBackend* backend = nullptr;
     std::filesystem::path shot;
 };
 
 TEST_F(SdlBackendTest, OpensOffscreenWithTheSoftwareRenderer)
 {
-    EXPECT_TRUE(backend->IsVisual());
-    EXPECT_EQ(backend->ScreenSize(), engine::Vector2(Width, Height));
-    EXPECT_EQ(backend->RendererName(), "software");
+    EXPECT_TRUE(sdl->IsVisual());
+    EXPECT_EQ(sdl->ScreenSize(), engine::Vector2(Width, Height));
+    EXPECT_EQ(sdl->RendererName(), "software");
 }
 
 TEST_F(SdlBackendTest, ScreenshotHasTheScreenSizeAndMapsYUp)
 {
     // A red bar along the bottom edge of engine space must land in the PNG's bottom rows.
-    auto png = Shoot([&] { backend->FillRect({0, 0, Width, 8}, Red); });
+    auto png = Shoot([&] { sdl->FillRect({0, 0, Width, 8}, Red); });
     ASSERT_TRUE(png->Loaded());
     EXPECT_EQ(png->Width(), Width);
     EXPECT_EQ(png->Height(), Height);
@@ -150,13 +147,13 @@ TEST_F(SdlBackendTest, ClipsNarrowEachOtherAndPopRestores)
     const Rect left{0, 0, Width / 2, Height};
     const Rect right{Width / 2, 0, Width / 2, Height};
     auto png = Shoot([&] {
-        backend->PushClip(left);
-        backend->PushClip(right);   // disjoint with the left half: nothing may draw
-        backend->FillRect({0, 0, Width, Height}, Blue);
-        backend->PopClip();
-        backend->FillRect({0, 0, Width, Height}, Red);
-        backend->PopClip();
-        backend->FillRect({0, 0, Width, 4}, Blue);
+        sdl->PushClip(left);
+        sdl->PushClip(right);   // disjoint with the left half: nothing may draw
+        sdl->FillRect({0, 0, Width, Height}, Blue);
+        sdl->PopClip();
+        sdl->FillRect({0, 0, Width, Height}, Red);
+        sdl->PopClip();
+        sdl->FillRect({0, 0, Width, 4}, Blue);
     });
     ASSERT_TRUE(png->Loaded());
     EXPECT_EQ(png->At(2, Height / 2), ToRgb(Red));
@@ -166,7 +163,7 @@ TEST_F(SdlBackendTest, ClipsNarrowEachOtherAndPopRestores)
 
 TEST_F(SdlBackendTest, ScreenshotIsTheLastFinishedFrame)
 {
-    SdlBackend& b = *backend;
+    SdlBackend& b = *sdl;
     EXPECT_FALSE(b.SaveScreenshot(shot)) << "no frame drawn yet";
     b.BeginFrame(Clear);
     b.FillRect({0, 0, Width, Height}, Red);
@@ -196,8 +193,8 @@ TEST_F(SdlBackendTest, ImagesAreTintedAndMissingOnesDrawAPlaceholderWarnedOnce)
     for (int frame = 0; frame < 2; ++frame)
     {
         auto png = Shoot([&] {
-            backend->DrawImage(sprite, "Sprites/white", Color::FromBytes(0, 200, 0));
-            backend->DrawImage(missing, "Sprites/nothing_here", Color::White());
+            sdl->DrawImage(sprite, "Sprites/white", Color::FromBytes(0, 200, 0));
+            sdl->DrawImage(missing, "Sprites/nothing_here", Color::White());
         });
         ASSERT_TRUE(png->Loaded());
         EXPECT_EQ(png->CountOtherThan(sprite, {0, 200, 0}), 0);
@@ -217,7 +214,7 @@ TEST_F(SdlBackendTest, AVideoFrameTextureDrawsItsLatestPictureOrAPlaceholder)
             rgba.insert(rgba.end(), {r, g, b, 255});
         return rgba;
     };
-    auto before = Shoot([&] { backend->DrawImage(video, texture, Color::White()); });
+    auto before = Shoot([&] { sdl->DrawImage(video, texture, Color::White()); });
     EXPECT_EQ(before->CountOtherThan(video, {200, 0, 0}), static_cast<int>(video.width * video.height))
         << "no picture yet: the placeholder";
 
@@ -228,12 +225,12 @@ TEST_F(SdlBackendTest, AVideoFrameTextureDrawsItsLatestPictureOrAPlaceholder)
     } pictures[] = {{solid(200, 0, 0), {200, 0, 0}}, {solid(0, 0, 200), {0, 0, 200}}};
     for (const auto& p : pictures)
     {
-        backend->SetVideoFrame(texture, 4, 2, p.picture.data());
-        auto png = Shoot([&] { backend->DrawImage(video, texture, Color::White()); });
+        sdl->SetVideoFrame(texture, 4, 2, p.picture.data());
+        auto png = Shoot([&] { sdl->DrawImage(video, texture, Color::White()); });
         EXPECT_EQ(png->CountOtherThan(video, p.shown), 0) << "the picture stretched over the rectangle";
     }
-    backend->ClearVideoFrame(texture);
-    auto after = Shoot([&] { backend->DrawImage(video, texture, Color::White()); });
+    sdl->ClearVideoFrame(texture);
+    auto after = Shoot([&] { sdl->DrawImage(video, texture, Color::White()); });
     EXPECT_GT(after->CountOtherThan(video, {0, 0, 200}), 0) << "cleared: the placeholder again";
 }
 
@@ -265,8 +262,8 @@ TEST_F(SdlBackendTest, GrayImagesAreTheLuminanceOfTheirPixelsThenTinted)
     }};
     auto png = Shoot([&] {
         for (const Case& c : cases)
-            backend->DrawImage(c.rect, "Sprites/orange", c.tint, c.gray);
-        backend->DrawImage({40, 0, 20, 20}, "Sprites/gone", Color::White(), true);
+            sdl->DrawImage(c.rect, "Sprites/orange", c.tint, c.gray);
+        sdl->DrawImage({40, 0, 20, 20}, "Sprites/gone", Color::White(), true);
     });
     ASSERT_TRUE(png->Loaded());
     for (const Case& c : cases)
@@ -280,29 +277,29 @@ TEST_F(SdlBackendTest, GrayImagesAreTheLuminanceOfTheirPixelsThenTinted)
 TEST_F(SdlBackendTest, NamedFontsComeFromTheResourcesAndFallBackPerCharacter)
 {
     const std::filesystem::path latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (backend->FontPath().empty() || !std::filesystem::exists(latin))
+    if (sdl->FontPath().empty() || !std::filesystem::exists(latin))
         GTEST_SKIP() << "needs fonts-noto-cjk and fonts-dejavu-core";
     const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "sdl-backend-fonts";
     std::filesystem::create_directories(root / "Fonts");
     std::filesystem::copy_file(latin, root / "Fonts/Latin.ttf", std::filesystem::copy_options::overwrite_existing);
     engine::Resources::SetRoot(root);
 
-    EXPECT_EQ(backend->FontFile("Latin"), root / "Fonts/Latin.ttf");
-    EXPECT_EQ(backend->FontFile("Font_ko"), backend->FontPath());
-    EXPECT_EQ(backend->FontFile("Font_ko"), backend->FontPath());
+    EXPECT_EQ(sdl->FontFile("Latin"), root / "Fonts/Latin.ttf");
+    EXPECT_EQ(sdl->FontFile("Font_ko"), sdl->FontPath());
+    EXPECT_EQ(sdl->FontFile("Font_ko"), sdl->FontPath());
     EXPECT_EQ(log.Count("Fonts/Font_ko"), 1u) << "a missing font is reported once";
 
     const engine::TextStyle own{"Latin", 20, false};
     const engine::TextStyle fallback{"", 20, false};
-    const float latinWord = backend->MeasureText("Reward", own).x;
-    const float hangul = backend->MeasureText("게임", fallback).x;
-    EXPECT_NE(latinWord, backend->MeasureText("Reward", fallback).x) << "Latin text is drawn in the named font";
-    EXPECT_EQ(backend->MeasureText("게임", own).x, hangul) << "Hangul comes from the CJK font";
-    EXPECT_EQ(backend->MeasureText("Reward게임", own).x, latinWord + hangul) << "one run per font";
+    const float latinWord = sdl->MeasureText("Reward", own).x;
+    const float hangul = sdl->MeasureText("게임", fallback).x;
+    EXPECT_NE(latinWord, sdl->MeasureText("Reward", fallback).x) << "Latin text is drawn in the named font";
+    EXPECT_EQ(sdl->MeasureText("게임", own).x, hangul) << "Hangul comes from the CJK font";
+    EXPECT_EQ(sdl->MeasureText("Reward게임", own).x, latinWord + hangul) << "one run per font";
 
     auto ink = [&](std::string_view text, const engine::TextStyle& style) {
         const Rect box{0, 0, Width, Height};
-        auto png = Shoot([&] { backend->DrawText(box, text, style, Color::White(), engine::TextAlign::Center); });
+        auto png = Shoot([&] { sdl->DrawText(box, text, style, Color::White(), engine::TextAlign::Center); });
         return png->CountOtherThan(box, ToRgb(Clear));
     };
     // The same glyph is drawn whichever font asked for it (a missing glyph would be a box).
@@ -314,15 +311,15 @@ TEST_F(SdlBackendTest, NamedFontsComeFromTheResourcesAndFallBackPerCharacter)
 
 TEST_F(SdlBackendTest, TextWrapsAtTheRectangleWidthAfterASpace)
 {
-    if (backend->FontPath().empty())
+    if (sdl->FontPath().empty())
         GTEST_SKIP() << "no CJK font installed";
     const std::string text = "go go go go go";
-    const engine::Vector2 line = backend->MeasureText(text, 14);
+    const engine::Vector2 line = sdl->MeasureText(text, 14);
     ASSERT_GT(line.x, Width) << "the text must be too wide for one line";
-    ASSERT_LT(backend->MeasureText("go go", 14).x, Width);
+    ASSERT_LT(sdl->MeasureText("go go", 14).x, Width);
 
     // Rows with ink, bottom and top: wrapped text spans more than one line's height.
-    auto png = Shoot([&] { backend->DrawText({0, 0, Width, Height}, text, 14, Color::White(), engine::TextAlign::Left); });
+    auto png = Shoot([&] { sdl->DrawText({0, 0, Width, Height}, text, 14, Color::White(), engine::TextAlign::Left); });
     ASSERT_TRUE(png->Loaded());
     int lowest = Height;
     int highest = -1;
@@ -338,20 +335,20 @@ TEST_F(SdlBackendTest, TextWrapsAtTheRectangleWidthAfterASpace)
 
 TEST_F(SdlBackendTest, DrawsAndMeasuresCjkText)
 {
-    if (backend->FontPath().empty())
+    if (sdl->FontPath().empty())
         GTEST_SKIP() << "no CJK font installed";
     const std::string text = "게임 クライアント 游戏";
-    const engine::Vector2 size = backend->MeasureText(text, 16);
+    const engine::Vector2 size = sdl->MeasureText(text, 16);
     EXPECT_GT(size.x, 16.0f * 8);
     EXPECT_GE(size.y, 16.0f);
-    EXPECT_GT(backend->MeasureText(text, 32).x, size.x * 1.8f);
+    EXPECT_GT(sdl->MeasureText(text, 32).x, size.x * 1.8f);
     // Measured again (from the backend's cache), each style keeps its own size.
-    EXPECT_EQ(backend->MeasureText(text, 16), size);
-    EXPECT_GT(backend->MeasureText(text, 32).x, size.x * 1.8f);
-    EXPECT_GT(backend->MeasureText("게임 ", 16).x, backend->MeasureText("게임", 16).x);
+    EXPECT_EQ(sdl->MeasureText(text, 16), size);
+    EXPECT_GT(sdl->MeasureText(text, 32).x, size.x * 1.8f);
+    EXPECT_GT(sdl->MeasureText("게임 ", 16).x, sdl->MeasureText("게임", 16).x);
 
     const Rect box{0, 0, Width, Height};
-    auto png = Shoot([&] { backend->DrawText(box, "게임", 20, Color::White(), engine::TextAlign::Center); });
+    auto png = Shoot([&] { sdl->DrawText(box, "게임", 20, Color::White(), engine::TextAlign::Center); });
     ASSERT_TRUE(png->Loaded());
     EXPECT_GT(png->CountOtherThan(box, ToRgb(Clear)), 20);
     // Centred: the left and right edges stay empty.
@@ -402,7 +399,7 @@ TEST_F(SdlBackendTest, PollEventsFeedsTheEngineInputQueue)
         engine->InputData().queue.clear();
         SDL_Event e = c.event;
         ASSERT_EQ(SDL_PushEvent(&e), 1);
-        EXPECT_TRUE(backend->PollEvents(*engine));
+        EXPECT_TRUE(sdl->PollEvents(*engine));
         ASSERT_EQ(engine->InputData().queue.size(), 1u);
         const engine::InputEvent& got = engine->InputData().queue.front();
         EXPECT_EQ(got.kind, c.kind);
@@ -427,24 +424,24 @@ TEST_F(SdlBackendTest, PollEventsFeedsTheEngineInputQueue)
         focus.window.event = change;
         ASSERT_EQ(SDL_PushEvent(&focus), 1);
     }
-    EXPECT_TRUE(backend->PollEvents(*engine));
+    EXPECT_TRUE(sdl->PollEvents(*engine));
     EXPECT_EQ(watch->seen, (std::vector<bool>{false, true}));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1);
-    EXPECT_FALSE(backend->PollEvents(*engine)) << "closing the window ends the run";
+    EXPECT_FALSE(sdl->PollEvents(*engine)) << "closing the window ends the run";
 }
 
 } // namespace
 
 TEST_F(SdlBackendTest, ARenderSizeSmallerThanTheWindowScalesFramesAndPointers)
 {
-    backend->SetRenderSize(Width / 2, Height / 2, true);
-    EXPECT_EQ(backend->ScreenSize(), engine::Vector2(Width / 2, Height / 2));
-    EXPECT_EQ(backend->NativeScreenSize(), engine::Vector2(Width, Height)) << "the window keeps its size";
+    sdl->SetRenderSize(Width / 2, Height / 2, true);
+    EXPECT_EQ(sdl->ScreenSize(), engine::Vector2(Width / 2, Height / 2));
+    EXPECT_EQ(sdl->NativeScreenSize(), engine::Vector2(Width, Height)) << "the window keeps its size";
 
-    auto png = Shoot([&] { backend->FillRect({0, 0, Width / 2.0f, 4}, Red); });
+    auto png = Shoot([&] { sdl->FillRect({0, 0, Width / 2.0f, 4}, Red); });
     ASSERT_TRUE(png->Loaded());
     EXPECT_EQ(png->Width(), Width / 2);
     EXPECT_EQ(png->Height(), Height / 2);
@@ -458,11 +455,11 @@ TEST_F(SdlBackendTest, ARenderSizeSmallerThanTheWindowScalesFramesAndPointers)
     down.button.y = 5;
     engine->InputData().queue.clear();
     ASSERT_EQ(SDL_PushEvent(&down), 1);
-    EXPECT_TRUE(backend->PollEvents(*engine));
+    EXPECT_TRUE(sdl->PollEvents(*engine));
     ASSERT_EQ(engine->InputData().queue.size(), 1u);
     EXPECT_EQ(engine->InputData().queue.front().position, engine::Vector2(4.75f, Height / 2 - 2.75f));
-    backend->SetKeepAwake(true);
+    sdl->SetKeepAwake(true);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
-    backend->SetKeepAwake(false);
+    sdl->SetKeepAwake(false);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }

@@ -17,10 +17,10 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/ScreenshotFixture.h"
 
 namespace engine
 {
@@ -28,11 +28,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-constexpr int ScreenWidth = 320;
-constexpr int ScreenHeight = 180;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
 
 constexpr const char* FigureJson = R"({
   "bounds": {"x": -0.4, "y": 0, "width": 0.8, "height": 1.2},
@@ -50,23 +45,18 @@ void WritePicture(const fs::path& file, int w, int h, SDL_Color left, SDL_Color 
     }));
 }
 
-class WorldScreen : public testing::EngineTest
+class WorldScreen : public testing::ScreenshotFixture<testing::EngineTest>
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
         root = fs::temp_directory_path() / "gc_world_screen";
         fs::remove_all(root);
         WritePicture(root / "Backgrounds" / "field.png", 32, 18, {40, 70, 50, 255}, {60, 90, 60, 255});
         WritePicture(root / "Sprites" / "flag.png", 16, 8, {220, 60, 40, 255}, {240, 240, 240, 255});
         WritePicture(root / "Sprites" / "shadow.png", 8, 4, {0, 0, 0, 150}, {0, 0, 0, 150});
         Resources::SetRoot(root);
-        auto backend = SdlBackend::Create({"world", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        OpenScreen(320, 180);
     }
     void TearDown() override
     {
@@ -123,18 +113,13 @@ protected:
     }
 
     fs::path root;
-    SdlBackend* sdl = nullptr;
 };
 
 TEST_F(WorldScreen, MatchesTheStoredPicture)
 {
     Build();
     engine->RunFrames(2);
-    const fs::path actual = fs::temp_directory_path() / "gc_world_screen_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-
-    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/engine/render/testdata/world_screen.png";
-    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    ExpectStoredPicture("world_screen", "src/engine/render/testdata/world_screen.png");
 }
 
 } // namespace

@@ -3,12 +3,8 @@
 // The frame is compared with the stored PNG src/ui/testdata/common_widgets_screen.png;
 // when it is missing the test writes it and says so.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -19,10 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,7 +27,7 @@
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
 #include "ui/UITemplateParts.h"
-#include "ui/testing/UIFrameworkTest.h"
+#include "ui/testing/ScreenshotTest.h"
 
 namespace
 {
@@ -43,11 +36,6 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 using ui_template::Placed;
 using engine::ui::RectTransform;
-
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 360;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
 
 // A square sprite: a coloured rim around a dark or clear middle.
 void WriteFrame(const fs::path& file, uint8_t r, uint8_t g, uint8_t b, bool filled)
@@ -70,13 +58,11 @@ public:
     }
 };
 
-class UICommonWidgetsScreen : public ui_testing::UIFrameworkTest
+class UICommonWidgetsScreen : public ui_testing::ScreenshotTest
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
         const uint8_t colours[5][3] = {{150, 150, 150}, {80, 170, 90}, {70, 120, 220}, {170, 80, 210}, {235, 180, 40}};
         for (int i = 0; i < 5; ++i)
         {
@@ -93,10 +79,7 @@ protected:
                                  R"( "attachments": {}}], "animations": [{"name": "Stand", "duration": 1.0,)"
                                  R"( "loop": true}]})"}});
 
-        auto backend = engine::SdlBackend::Create({"common widgets", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        ScreenshotTest::SetUp();
         RegisterCommonWidgetTemplates();
         engine::Templates::Register("ScreenRewardItem",
                                     [](GameObject& root)
@@ -115,16 +98,10 @@ protected:
     game_testing::TempResources resources{"common_widgets_screen"};
     game_testing::FixtureTables tables{resources, {{"Content_resources", "2,gold,1,cur_gold,icon_gold,e,,n\n"}}};
     boot_testing::BundleFolder bundles{"common_widgets_screen"};
-    engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(UICommonWidgetsScreen, AScrolledRewardGridAboveATeamRowAndAnSDFigure)
 {
-    GameObject* screen = GameObject::Create("Screen");
-    screen->AddComponent<engine::ui::Canvas>();
-    screen->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
-    screen->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(24, 28, 44));
-
     GameObject* view = Placed("RewardList", screen, {0, 1}, {40, -30}, {720, 360});
     view->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(36, 40, 64));
     view->AddComponent<engine::ui::Mask>();
@@ -170,10 +147,7 @@ TEST_F(UICommonWidgetsScreen, AScrolledRewardGridAboveATeamRowAndAnSDFigure)
     RectTransform::Of(sd->MainPart()->GameObject()).StretchToParent();
     RunFrames(6, 0.05);
 
-    const fs::path actual = fs::temp_directory_path() / "gc_common_widgets_screen_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/ui/testdata/common_widgets_screen.png";
-    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    ExpectStoredPicture("common_widgets_screen", "src/ui/testdata/common_widgets_screen.png");
 }
 
 } // namespace

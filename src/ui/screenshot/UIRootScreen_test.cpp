@@ -7,16 +7,12 @@
 // .txt. When one is missing the test writes it and says so; delete them to accept a
 // deliberate change of the look.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "core/MessageManager.h"
@@ -25,23 +21,19 @@
 #include "engine/Templates.h"
 #include "engine/TreeDump.h"
 #include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/testing/ScreenshotFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/UITemplates.h"
 #include "ui/testing/CurtainFixture.h"
+#include "ui/testing/StoredText.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
 {
 
 namespace fs = std::filesystem;
-
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 360;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
 
 void WriteText(const fs::path& file, const std::string& text)
 {
@@ -74,13 +66,12 @@ void Panel(engine::GameObject& root, engine::Color color, const char* title, eng
     text->SetColor(engine::Color::FromBytes(240, 240, 245));
 }
 
-class UIRootScreen : public ui_testing::UIFrameworkTest
+// Without the fixture's canvas: the UI root brings its own.
+class UIRootScreen : public engine::testing::ScreenshotFixture<ui_testing::UIFrameworkTest>
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
         resources = fs::temp_directory_path() / ("gc_ui_root_screen_" + std::to_string(::getpid()));
         fs::remove_all(resources);
         WriteText(resources / "UISkeletons/fx_ui_change_action_SkeletonData.json",
@@ -90,10 +81,7 @@ protected:
         UseTexts({{"KO", "ui_net_loading\t통신 중...\nui_sleep_mode_title\t절전 모드\n"
                          "ui_sleep_mode_touch\t화면을 터치하면 게임으로 돌아갑니다.\n"}});
 
-        auto backend = engine::SdlBackend::Create({"ui root", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        OpenScreen(640, 360);
 
         RegisterUITemplates();
         RegisterWindow("UIWorld",
@@ -112,39 +100,21 @@ protected:
         fs::remove_all(resources);
     }
 
-    // Saves the frame and compares it and the tree dump of `root` with the stored `name`.png
-    // and `name`.txt, or stores them when one is missing.
+    // Compares the frame and the tree dump of `root` with the stored `name`.png and
+    // `name`.txt, storing whichever is missing (and then skipping the test).
     void CompareWithStored(const engine::GameObject& root, const std::string& name)
     {
-        const fs::path actual = fs::temp_directory_path() / ("gc_" + name + "_actual.png");
-        ASSERT_TRUE(sdl->SaveScreenshot(actual));
         const std::string dump = engine::DumpTree(root);
-
-        const fs::path stored = fs::path(GC_SOURCE_DIR) / "src/ui/testdata";
-        const fs::path expectedPicture = stored / (name + ".png");
-        const fs::path expectedDump = stored / (name + ".txt");
-        if (!fs::exists(expectedPicture) || !fs::exists(expectedDump))
-        {
-            fs::create_directories(stored);
-            fs::copy_file(actual, expectedPicture, fs::copy_options::overwrite_existing);
-            WriteText(expectedDump, dump);
-            GTEST_SKIP() << "stored a new reference picture and tree dump in " << stored << "; commit them";
-        }
-
-        std::ifstream in(expectedDump, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_EQ(dump, text.str());
-
-        const engine::testing::PictureDifference d =
-            engine::testing::ComparePictures(actual, expectedPicture, ChannelTolerance);
-        ASSERT_TRUE(d.error.empty()) << d.error;
-        EXPECT_LE(d.fraction, AllowedDifferentFraction)
-            << d.differing << " pixels differ; the new picture is at " << actual;
+        const fs::path storedDump = fs::path(GC_SOURCE_DIR) / "src/ui/testdata" / (name + ".txt");
+        const std::optional<std::string> stored = ui_testing::StoredTextOrStore(storedDump, dump);
+        if (stored)
+            EXPECT_EQ(dump, *stored);
+        ExpectStoredPicture(name, "src/ui/testdata/" + name + ".png");
+        if (!stored)
+            GTEST_SKIP() << "stored a new reference tree dump at " << storedDump << "; commit it";
     }
 
     fs::path resources;
-    engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(UIRootScreen, APopupOverAWindowUnderAHalfClosedCurtainWithTheWaitBarIn)

@@ -3,12 +3,8 @@
 // src/ui/testdata/reward_dialog_screen.png and item_info_screen.png; when one is missing the
 // test writes it and says so.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,27 +16,17 @@
 #include "core/game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
 #include "model/Data_User.h"
 #include "ui/ItemInfoTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UICommonTemplates.h"
-#include "ui/testing/UIFrameworkTest.h"
+#include "ui/testing/ScreenshotTest.h"
 
 namespace
 {
 
 namespace fs = std::filesystem;
 using engine::GameObject;
-
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 360;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
 
 // The cells' background: a plain square with a lighter rim.
 void WritePanel(const fs::path& file)
@@ -51,17 +37,12 @@ void WritePanel(const fs::path& file)
     }));
 }
 
-class UIWidgets2Screen : public ui_testing::UIFrameworkTest
+class UIWidgets2Screen : public ui_testing::ScreenshotTest
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto backend = engine::SdlBackend::Create({"widgets", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        ScreenshotTest::SetUp();
         RegisterCommonWidgetTemplates();
         RegisterPopupTemplates();
         RegisterItemInfoTemplates();
@@ -69,19 +50,9 @@ protected:
                          "enchant_info\t균형의 인챈트\nenchant_expl\t공격력이 오르고 방어력이 조금 내려갑니다.\n"
                          "nav_12\t영웅 관리\nnav_13\t영웅 정보\n"}});
         WritePanel(resources.Root() / "Sprites/panel.png");
-        screen = GameObject::Create("Screen");
-        screen->AddComponent<engine::ui::Canvas>();
-        screen->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
-        screen->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(24, 28, 44));
     }
 
-    void Compare(const std::string& name)
-    {
-        const fs::path actual = fs::temp_directory_path() / ("gc_" + name + "_actual.png");
-        ASSERT_TRUE(sdl->SaveScreenshot(actual));
-        const fs::path expected = fs::path(GC_SOURCE_DIR) / ("src/ui/testdata/" + name + ".png");
-        GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
-    }
+    void Compare(const std::string& name) { ExpectStoredPicture(name, "src/ui/testdata/" + name + ".png"); }
 
     game_testing::TempResources resources{"widgets2_screen"};
     game_testing::FixtureTables tables{
@@ -91,8 +62,6 @@ protected:
             {"Enchant", "77,enchant_name,1,1,1,30,2,-5,0,0,0,0,100,0,0,icon_enchant,13,12,enchant_info,enchant_expl,\n"},
             {"Content_resources", "12,navigation,7,nav_12,icon_nav_12,e,,\n13,navigation,7,nav_13,icon_nav_13,e,,\n"},
         }};
-    GameObject* screen = nullptr;
-    engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(UIWidgets2Screen, TwentySevenRewardsAtTheLastBatch)

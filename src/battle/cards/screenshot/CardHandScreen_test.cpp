@@ -6,12 +6,8 @@
 // The stored picture is src/battle/cards/screenshot/testdata/card_hand.png. When it is
 // missing the test writes it and says so; delete it to accept a deliberate change of the look.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "battle/cards/CardTemplates.h"
@@ -19,7 +15,7 @@
 #include "boot/resources/testing/BundleFolder.h"
 #include "engine/Resources.h"
 #include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/testing/ScreenshotFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -34,11 +30,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 360;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
-
 // A card-sized sprite: a coloured rim around a clear middle, or filled throughout.
 void WriteSprite(const fs::path& file, uint8_t r, uint8_t g, uint8_t b, bool filled)
 {
@@ -52,13 +43,11 @@ void WriteSprite(const fs::path& file, uint8_t r, uint8_t g, uint8_t b, bool fil
     }));
 }
 
-class CardHandScreen : public cards_testing::CardTest
+class CardHandScreen : public engine::testing::ScreenshotFixture<cards_testing::CardTest>
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
         tables.Set<Table_Skill_info>("id,skill_type,condition_type,ai_condition_type,generate_value,"
                                      "skill_card_image\n"
                                      "101,1#1#1,1#1#1,1#1#1,1000,card_blob_101\n"
@@ -80,15 +69,11 @@ protected:
             WriteSprite(sprites / (std::string("ingame_card_back_") + name + ".png"), 90, 60, 40, true);
         RegisterCardTemplates();
 
-        auto backend = engine::SdlBackend::Create({"card hand", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        OpenScreen(640, 360);
         engine::ui::InstallUi(*engine);
     }
 
     boot_testing::BundleFolder bundles{"card_hand_screen"};
-    engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(CardHandScreen, AHandOfRanksAnAwakeningCardABackALockAndMissingArt)
@@ -118,10 +103,7 @@ TEST_F(CardHandScreen, AHandOfRanksAnAwakeningCardABackALockAndMissingArt)
     hand->CreateCard(7, back, 0.0f, true, true, false);
     RunFrames(2);
 
-    const fs::path actual = fs::temp_directory_path() / "gc_card_hand_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/battle/cards/screenshot/testdata/card_hand.png";
-    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    ExpectStoredPicture("card_hand", "src/battle/cards/screenshot/testdata/card_hand.png");
 }
 
 } // namespace

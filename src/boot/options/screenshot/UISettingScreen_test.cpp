@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,26 +12,19 @@
 #include "core/MessageManager.h"
 #include "core/game/Data_Option.h"
 #include "engine/Templates.h"
-#include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/testing/ScreenshotFixture.h"
 #include "ui/UITemplates.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
 {
 
-namespace fs = std::filesystem;
-
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 360;
-
-class UISettingScreen : public ui_testing::UIFrameworkTest
+// Without a canvas of the fixture's: the window opens over the UI root.
+class UISettingScreen : public engine::testing::ScreenshotFixture<ui_testing::UIFrameworkTest>
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
         UseTexts({{"KO", "option_title\t설정\noption_tab_general\t일반\noption_tab_alarm\t알림\n"
                          "option_tab_account\t계정\noption_tab_language\t언어\noption_playspeed\t프레임\n"
                          "option_resolution\t해상도\noption_assetquality\t리소스 품질\noption_savingpower\t절전 모드\n"
@@ -42,15 +33,10 @@ protected:
                          "option_middle\t중간\noption_high\t높음\noption_on\t켜기\noption_off\t끄기\n"
                          "option_sec30\t30초\noption_min1\t1분\noption_min3\t3분\noption_once\t하루 한 번\n"
                          "option_ai_attack\t공격\noption_ai_balance\t균형\noption_ai_defence\t방어\n"}});
-        auto backend = engine::SdlBackend::Create({"options", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        OpenScreen(640, 360);
         RegisterUITemplates();
         RegisterSettingTemplates();
     }
-
-    engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(UISettingScreen, TheGeneralTabOverTheUIRoot)
@@ -64,10 +50,7 @@ TEST_F(UISettingScreen, TheGeneralTabOverTheUIRoot)
     MessageManager::SendMessage(MessageID::Call_UI_Push_Popup, std::string(SettingWindowName));
     RunFrames(12, 0.05); // pushed, the record spread, the show clip played out
 
-    const fs::path actual = fs::temp_directory_path() / "gc_ui_setting_screen_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    GC_EXPECT_STORED_PICTURE(actual, fs::path(GC_SOURCE_DIR) / "src/boot/options/testdata/ui_setting_screen.png", 24,
-                             0.005);
+    ExpectStoredPicture("ui_setting_screen", "src/boot/options/testdata/ui_setting_screen.png");
 }
 
 } // namespace

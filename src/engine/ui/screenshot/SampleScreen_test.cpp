@@ -5,12 +5,8 @@
 // The stored picture is src/engine/ui/testdata/sample_screen.png. When it is missing the
 // test writes it and says so; delete it to accept a deliberate change of the look.
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -18,8 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/ScreenshotFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -36,13 +32,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 360;
-// Per-channel difference that still counts as the same pixel (anti-aliasing of glyphs may
-// move a little between library builds), and the share of pixels allowed to differ more.
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
 
 // A 64 by 64 emblem: a diagonal two-colour pattern with a border, drawn here so the test
 // needs no art.
@@ -80,23 +69,17 @@ Text* Label(GameObject* parent, const char* text, int size, TextAnchor align)
     return t;
 }
 
-class SampleScreen : public engine::testing::EngineTest
+class SampleScreen : public engine::testing::ScreenshotFixture<engine::testing::EngineTest>
 {
 protected:
     void SetUp() override
     {
-        // No display is needed: the backend renders into a hidden window.
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
         root = fs::temp_directory_path() / "gc_ui_sample_screen";
         fs::remove_all(root);
         WriteEmblem(root / "Sprites" / "emblem.png");
         Resources::SetRoot(root);
-        auto backend = SdlBackend::Create({"sample", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        ASSERT_FALSE(backend->FontPath().empty()) << "no CJK font (fonts-noto-cjk)";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        ASSERT_NO_FATAL_FAILURE(OpenScreen(640, 360));
+        ASSERT_FALSE(sdl->FontPath().empty()) << "no CJK font (fonts-noto-cjk)";
         InstallUi(*engine);
     }
     void TearDown() override
@@ -156,18 +139,13 @@ protected:
     }
 
     fs::path root;
-    SdlBackend* sdl = nullptr;
 };
 
 TEST_F(SampleScreen, MatchesTheStoredPicture)
 {
     Build();
     engine->RunFrames(2);
-    const fs::path actual = fs::temp_directory_path() / "gc_ui_sample_screen_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-
-    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/engine/ui/testdata/sample_screen.png";
-    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    ExpectStoredPicture("ui_sample_screen", "src/engine/ui/testdata/sample_screen.png");
 }
 
 } // namespace

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,20 +21,14 @@
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/testing/ScreenshotFixture.h"
 #include "engine/ui/UiSystem.h"
 
 namespace
 {
 
-namespace fs = std::filesystem;
 using namespace battle_testing;
 using ID = MessageID;
-
-constexpr int ScreenWidth = 960;
-constexpr int ScreenHeight = 540;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
 
 void WriteSolid(const std::string& name, engine::testing::Rgba colour)
 {
@@ -44,13 +36,11 @@ void WriteSolid(const std::string& name, engine::testing::Rgba colour)
                                                   [colour](int, int) { return colour; }));
 }
 
-class BattleHudScreen : public BattleTest
+class BattleHudScreen : public engine::testing::ScreenshotFixture<BattleTest>
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
         WriteSolid("ui_ingame_hpbar_high", {80, 200, 90});
         WriteSolid("ui_ingame_hpbar_mid", {230, 190, 60});
         WriteSolid("ui_ingame_hpbar_low", {230, 110, 40});
@@ -58,10 +48,7 @@ protected:
         WriteSolid("ui_ingame_awake_back", {40, 40, 60});
         WriteSolid("ui_ingame_awake_point", {240, 200, 60});
         WriteSolid("ui_ingame_rebirth", {230, 120, 200});
-        auto backend = engine::SdlBackend::Create({"battle hud", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        OpenScreen(960, 540);
         engine::ui::InstallUi(*engine);
         SaveManager::SetString(SaveManager::Key::UserID, "player");
     }
@@ -74,8 +61,6 @@ protected:
         msg->Text1 = text;
         Send(ID::Call_Battle_CharacterText, engine::Payload(msg));
     }
-
-    engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(BattleHudScreen, BarsTextsAndTheControlsOverTheUnits)
@@ -114,10 +99,7 @@ TEST_F(BattleHudScreen, BarsTextsAndTheControlsOverTheUnits)
     Text(heroine, Type_Text::Recovery, "120");
     RunFrames(6);
 
-    const fs::path actual = fs::temp_directory_path() / "gc_battle_hud_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/battle/view/controls/screenshot/testdata/battle_hud.png";
-    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    ExpectStoredPicture("battle_hud", "src/battle/view/controls/screenshot/testdata/battle_hud.png");
 }
 
 } // namespace

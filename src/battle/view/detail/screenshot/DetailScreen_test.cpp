@@ -8,15 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "battle/view/camera/InGameResolutionCamera.h"
 #include "battle/view/detail/DetailTestSupport.h"
 #include "battle/view/detail/UIBattleDetailInfo_ConditionList.h"
 #include "engine/Camera.h"
-#include "engine/render/ScreenshotCompare.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/testing/ScreenshotFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiSystem.h"
@@ -24,30 +20,17 @@
 namespace
 {
 
-namespace fs = std::filesystem;
 using namespace detail_testing;
 using C = Type_Condition;
 
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 360;
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
-
-class DetailScreen : public DetailTest
+class DetailScreen : public engine::testing::ScreenshotFixture<DetailTest>
 {
 protected:
     void SetUp() override
     {
-        if (std::getenv("SDL_VIDEODRIVER") == nullptr)
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto backend = engine::SdlBackend::Create({"detail", ScreenWidth, ScreenHeight, true});
-        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
-        sdl = backend.get();
-        engine->SetRenderBackend(std::move(backend));
+        OpenScreen(640, 360);
         engine::ui::InstallUi(*engine);
     }
-
-    engine::SdlBackend* sdl = nullptr;
 };
 
 TEST_F(DetailScreen, AMonstersDetailOverTheBattlefield)
@@ -86,10 +69,7 @@ TEST_F(DetailScreen, AMonstersDetailOverTheBattlefield)
     debuffs->Items().front()->OnClick();
     RunFrames(3);
 
-    const fs::path actual = fs::temp_directory_path() / "gc_detail_screen_actual.png";
-    ASSERT_TRUE(sdl->SaveScreenshot(actual));
-    const fs::path expected = fs::path(GC_SOURCE_DIR) / "src/battle/view/detail/screenshot/testdata/detail_screen.png";
-    GC_EXPECT_STORED_PICTURE(actual, expected, ChannelTolerance, AllowedDifferentFraction);
+    ExpectStoredPicture("detail_screen", "src/battle/view/detail/screenshot/testdata/detail_screen.png");
 }
 
 } // namespace

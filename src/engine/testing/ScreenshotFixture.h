@@ -1,0 +1,69 @@
+#pragma once
+// Test support for screenshot tests: any engine fixture drawn with the SDL2 backend into a
+// hidden window, its last frame compared with a stored PNG. Only the SDL-linked screenshot
+// programs include this (they define GC_SOURCE_DIR, the source tree the stored pictures are in).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "engine/render/ScreenshotCompare.h"
+#include "engine/render/SdlBackend.h"
+
+namespace engine::testing
+{
+
+/// `Fixture` (an EngineTest or one derived from it) rendering with the SDL2 backend. A
+/// derived fixture opens the screen in its SetUp, then draws frames with RunFrames and ends
+/// the test with ExpectStoredPicture.
+template <class Fixture>
+class ScreenshotFixture : public Fixture
+{
+protected:
+    // Per-channel difference that still counts as the same pixel (anti-aliasing of glyphs may
+    // move a little between library builds), and the share of pixels allowed to differ more.
+    static constexpr int ChannelTolerance = 24;
+    static constexpr double AllowedDifferentFraction = 0.005;
+
+    /// Gives the engine an SDL2 backend of `width` by `height` pixels drawing into a hidden
+    /// window: the backend's offscreen mode picks SDL's dummy video driver and the software
+    /// renderer (unless SDL_VIDEODRIVER names another driver), so that no display is needed
+    /// and frames are the same on every machine. A failure is fatal, so the test body does
+    /// not run.
+    void OpenScreen(int width, int height)
+    {
+        auto backend = SdlBackend::Create({"screenshot", width, height, true});
+        ASSERT_NE(backend, nullptr) << "SDL could not open an offscreen renderer";
+        sdl = backend.get();
+        this->engine->SetRenderBackend(std::move(backend));
+    }
+
+    /// Saves the last frame into the temporary folder as gc_`name`_actual.png and returns
+    /// where; an empty path (and a failure) when it could not be saved.
+    std::filesystem::path SaveFrame(const std::string& name)
+    {
+        const std::filesystem::path actual = std::filesystem::temp_directory_path() / ("gc_" + name + "_actual.png");
+        if (sdl == nullptr || !sdl->SaveScreenshot(actual))
+        {
+            ADD_FAILURE() << "the last frame could not be saved to " << actual;
+            return {};
+        }
+        return actual;
+    }
+
+    /// Saves the last frame and compares it with the stored picture `stored` (a path in the
+    /// source tree); a missing picture is written from the frame and the test skipped.
+    void ExpectStoredPicture(const std::string& name, const std::filesystem::path& stored)
+    {
+        const std::filesystem::path actual = SaveFrame(name);
+        ASSERT_FALSE(actual.empty());
+        GC_EXPECT_STORED_PICTURE(actual, std::filesystem::path(GC_SOURCE_DIR) / stored, ChannelTolerance,
+                                 AllowedDifferentFraction);
+    }
+
+    SdlBackend* sdl = nullptr;
+};
+
+} // namespace engine::testing
