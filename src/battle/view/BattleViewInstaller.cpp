@@ -48,6 +48,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -239,6 +241,17 @@ void CutInAndSounds(GameObject* root)
     Build<BattleConditionSoundController>("BattleConditionSound", root);
 }
 
+/// The canvas of the loading cover, the direction, the banners and the cut-in player. It draws
+/// over the HUD canvas (same order, made after it) and stays when the canvas switch hides the
+/// HUD, so the finish banner and a cut-in still show; the window stack's canvas stays above.
+GameObject* DirectionCanvas(GameObject* root)
+{
+    GameObject* canvas = GameObject::Create(BattleViewInstaller::DirectionCanvasName, root);
+    canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(BattleControlsInstaller::HudSortingOrder);
+    canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+    return canvas;
+}
+
 engine::Camera* MakeCamera(const char* name, GameObject* parent, float depth, uint32_t mask)
 {
     auto* camera = GameObject::Create(name, parent)->AddComponent<engine::Camera>();
@@ -383,32 +396,33 @@ void BattleViewInstaller::Install()
         BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);
+        GameObject* front = DirectionCanvas(root);
         switch (parts.Scene)
         {
         case SceneName::BattlePvPScene:
-            Build<UIBattlePvPLoading>("UIBattleLoading", root, [](UIBattlePvPLoading& loader, GameObject& o) {
+            Build<UIBattlePvPLoading>("UIBattleLoading", front, [](UIBattlePvPLoading& loader, GameObject& o) {
                 GameObject* window = GameObject::Create("Window", &o);
                 window->SetActive(false);
                 loader.Window = window;
             });
-            PvPDirection(root, hud);
+            PvPDirection(front, hud);
             break;
         case SceneName::BattleTutorialScene:
-            StageLoading<UIBattleTutorialLoading>(root);
-            TutorialDirection(parts, root, hud);
+            StageLoading<UIBattleTutorialLoading>(front);
+            TutorialDirection(parts, front, hud);
             break;
         case SceneName::BattleMazeScene:
-            StageLoading<UIBattleMazeLoading>(root);
-            StageDirection<UIBattleMazeDirection>(root, hud, false);
+            StageLoading<UIBattleMazeLoading>(front);
+            StageDirection<UIBattleMazeDirection>(front, hud, false);
             break;
         default:
-            StageLoading<UIBattleStageLoading>(root);
-            StageDirection<UIBattleStageDirection>(root, hud, true);
+            StageLoading<UIBattleStageLoading>(front);
+            StageDirection<UIBattleStageDirection>(front, hud, true);
             engine::Templates::Instantiate(BattleTutorialHudTemplates::TooltipTemplate, root);
             break;
         }
-        Banners(root);
-        CutInAndSounds(root);
+        Banners(front);
+        CutInAndSounds(front);
     });
     // The graphs ask the cut-in option through the battle's seam.
     BattleCutInSkip::SetCurrent(&CelAniSkipManager::Instance());
