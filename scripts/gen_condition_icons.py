@@ -11,8 +11,8 @@ condition. The output is the same for the same table.
 
 import csv
 import os
-import struct
-import zlib
+
+from gen_help_image import png  # an RGB picture as PNG bytes
 
 SIZE = 32
 FRAME = (235, 235, 240)
@@ -52,16 +52,6 @@ FONT = {
     "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
 }
 SCALE = 3  # font pixels per letter pixel
-
-
-def png(pixels):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in pixels)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 def colour(condition):
