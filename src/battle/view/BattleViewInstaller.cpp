@@ -213,9 +213,17 @@ void Banners(GameObject* root)
 {
     Build<UIBattleStageStartAction>("UIBattleStageStartAction", root, [](UIBattleStageStartAction& a, GameObject& o) {
         a.Block = GameObject::Create("Block", &o);
+        // A dark band across the upper screen with the title in it.
         GameObject* banner = GameObject::Create("Banner", &o);
-        Child<engine::ui::Image>("Picture", *banner);
-        Child<engine::ui::Text>("Title", *banner)->SetText("BATTLE START");
+        engine::ui::RectTransform::Of(*banner).SetAnchoredPosition({0.0f, 160.0f});
+        auto* band = Child<engine::ui::Image>("Picture", *banner);
+        band->SetColor({0.05f, 0.06f, 0.1f, 0.7f});
+        engine::ui::RectTransform::Of(band->GameObject()).SetSizeDelta({1280.0f, 72.0f});
+        auto* title = Child<engine::ui::Text>("Title", *banner);
+        title->SetText("BATTLE START");
+        title->SetFontSize(40);
+        title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+        engine::ui::RectTransform::Of(title->GameObject()).SetSizeDelta({600.0f, 72.0f});
         a.ActionObjectList = {engine::Ref<GameObject>(banner)};
     });
     Build<UIBattleFinishAction>("UIBattleFinishAction", root, [](UIBattleFinishAction& f, GameObject& o) {
@@ -241,7 +249,8 @@ void CutInAndSounds(GameObject* root)
     Build<BattleConditionSoundController>("BattleConditionSound", root);
 }
 
-/// The canvas of the loading cover, the direction, the banners and the cut-in player. It draws
+/// The canvas of the loading cover, the direction, the banners, the cut-in player and the
+/// stage's tooltip. It draws
 /// over the HUD canvas (same order, made after it) and stays when the canvas switch hides the
 /// HUD, so the finish banner and a cut-in still show; the window stack's canvas stays above.
 GameObject* DirectionCanvas(GameObject* root)
@@ -418,7 +427,7 @@ void BattleViewInstaller::Install()
         default:
             StageLoading<UIBattleStageLoading>(front);
             StageDirection<UIBattleStageDirection>(front, hud, true);
-            engine::Templates::Instantiate(BattleTutorialHudTemplates::TooltipTemplate, root);
+            engine::Templates::Instantiate(BattleTutorialHudTemplates::TooltipTemplate, front);
             break;
         }
         Banners(front);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
@@ -143,8 +144,8 @@ const engine::ui::Canvas* CanvasOf(engine::GameObject* object)
     return nullptr;
 }
 
-// The loading cover, the direction, the banners and the cut-in player are drawn on a canvas of
-// their own over the HUD's, one that the canvas switch (which hides the HUD's while the finish
+// The loading cover, the direction, the banners, the cut-in player and the stage's tooltip are
+// drawn on a canvas of their own over the HUD's, one that the canvas switch (which hides the HUD's while the finish
 // plays) leaves alone; in every battle scene.
 TEST_F(BattleViewInstallerTest, TheCoverDirectionBannersAndCutInDrawOverTheHudOnTheirOwnCanvas)
 {
@@ -159,8 +160,11 @@ TEST_F(BattleViewInstallerTest, TheCoverDirectionBannersAndCutInDrawOverTheHudOn
         const std::vector<engine::ui::Canvas*> order = engine::ui::UiSystem::RootCanvases();
         const auto hudAt = std::find(order.begin(), order.end(), hud);
         ASSERT_NE(hudAt, order.end());
-        for (const char* name : {"UIBattleLoading", "UIBattleDirection", "UIBattleStageStartAction",
-                                 "UIBattleFinishAction", "BattleCelAnimation"})
+        std::vector<const char*> pieces = {"UIBattleLoading", "UIBattleDirection", "UIBattleStageStartAction",
+                                           "UIBattleFinishAction", "BattleCelAnimation"};
+        if (scene == SceneName::BattleStageScene)
+            pieces.push_back("UIBattleTooltip");
+        for (const char* name : pieces)
         {
             engine::GameObject* piece = Find(name);
             ASSERT_NE(piece, nullptr) << name;
