@@ -48,6 +48,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -211,9 +213,17 @@ void Banners(GameObject* root)
 {
     Build<UIBattleStageStartAction>("UIBattleStageStartAction", root, [](UIBattleStageStartAction& a, GameObject& o) {
         a.Block = GameObject::Create("Block", &o);
+        // A dark band across the upper screen with the title in it.
         GameObject* banner = GameObject::Create("Banner", &o);
-        Child<engine::ui::Image>("Picture", *banner);
-        Child<engine::ui::Text>("Title", *banner)->SetText("BATTLE START");
+        engine::ui::RectTransform::Of(*banner).SetAnchoredPosition({0.0f, 160.0f});
+        auto* band = Child<engine::ui::Image>("Picture", *banner);
+        band->SetColor({0.05f, 0.06f, 0.1f, 0.7f});
+        engine::ui::RectTransform::Of(band->GameObject()).SetSizeDelta({1280.0f, 72.0f});
+        auto* title = Child<engine::ui::Text>("Title", *banner);
+        title->SetText("BATTLE START");
+        title->SetFontSize(40);
+        title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+        engine::ui::RectTransform::Of(title->GameObject()).SetSizeDelta({600.0f, 72.0f});
         a.ActionObjectList = {engine::Ref<GameObject>(banner)};
     });
     Build<UIBattleFinishAction>("UIBattleFinishAction", root, [](UIBattleFinishAction& f, GameObject& o) {
@@ -237,6 +247,18 @@ void CutInAndSounds(GameObject* root)
         c.CelAnimationImage = image;
     });
     Build<BattleConditionSoundController>("BattleConditionSound", root);
+}
+
+/// The canvas of the loading cover, the direction, the banners, the cut-in player and the
+/// stage's tooltip. It draws
+/// over the HUD canvas (same order, made after it) and stays when the canvas switch hides the
+/// HUD, so the finish banner and a cut-in still show; the window stack's canvas stays above.
+GameObject* DirectionCanvas(GameObject* root)
+{
+    GameObject* canvas = GameObject::Create(BattleViewInstaller::DirectionCanvasName, root);
+    canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(BattleControlsInstaller::HudSortingOrder);
+    canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+    return canvas;
 }
 
 engine::Camera* MakeCamera(const char* name, GameObject* parent, float depth, uint32_t mask)
@@ -383,32 +405,33 @@ void BattleViewInstaller::Install()
         BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);
+        GameObject* front = DirectionCanvas(root);
         switch (parts.Scene)
         {
         case SceneName::BattlePvPScene:
-            Build<UIBattlePvPLoading>("UIBattleLoading", root, [](UIBattlePvPLoading& loader, GameObject& o) {
+            Build<UIBattlePvPLoading>("UIBattleLoading", front, [](UIBattlePvPLoading& loader, GameObject& o) {
                 GameObject* window = GameObject::Create("Window", &o);
                 window->SetActive(false);
                 loader.Window = window;
             });
-            PvPDirection(root, hud);
+            PvPDirection(front, hud);
             break;
         case SceneName::BattleTutorialScene:
-            StageLoading<UIBattleTutorialLoading>(root);
-            TutorialDirection(parts, root, hud);
+            StageLoading<UIBattleTutorialLoading>(front);
+            TutorialDirection(parts, front, hud);
             break;
         case SceneName::BattleMazeScene:
-            StageLoading<UIBattleMazeLoading>(root);
-            StageDirection<UIBattleMazeDirection>(root, hud, false);
+            StageLoading<UIBattleMazeLoading>(front);
+            StageDirection<UIBattleMazeDirection>(front, hud, false);
             break;
         default:
-            StageLoading<UIBattleStageLoading>(root);
-            StageDirection<UIBattleStageDirection>(root, hud, true);
-            engine::Templates::Instantiate(BattleTutorialHudTemplates::TooltipTemplate, root);
+            StageLoading<UIBattleStageLoading>(front);
+            StageDirection<UIBattleStageDirection>(front, hud, true);
+            engine::Templates::Instantiate(BattleTutorialHudTemplates::TooltipTemplate, front);
             break;
         }
-        Banners(root);
-        CutInAndSounds(root);
+        Banners(front);
+        CutInAndSounds(front);
     });
     // The graphs ask the cut-in option through the battle's seam.
     BattleCutInSkip::SetCurrent(&CelAniSkipManager::Instance());

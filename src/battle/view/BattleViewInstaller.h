@@ -35,6 +35,9 @@ public:
     static constexpr int FrontLayer = 9;
     static constexpr int BlackScreenLayer = 10;
     static constexpr int FixLayer = 31;
+    /// The canvas over the HUD's that carries the loading cover, the direction, the banners,
+    /// the cut-in player and the stage's tooltip.
+    static constexpr const char* DirectionCanvasName = "UIBattleDirectionCanvas";
 
     /// Also hooks the presentation's components into every unit (AddUnitComponents).
     static void Install();

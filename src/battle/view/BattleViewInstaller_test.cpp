@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
@@ -27,6 +29,8 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/testing/MemoryAssetBundle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "model/Data_Stage.h"
 
 namespace
@@ -129,6 +133,48 @@ TEST_F(BattleViewInstallerTest, TheDetailHoldHasItsOwnCamerasForTheLiftedLayers)
         hold->DetailUICamera->GetComponent<engine::Camera>()->Sees(BattleDetailInfoController::DetailInfoBarLayer));
     for (const auto* part : {&hold->DetailCamera, &hold->DetailUICamera, &hold->DetailUICanvas})
         EXPECT_FALSE((*part)->ActiveSelf());
+}
+
+/// The canvas an object is drawn on: its nearest ancestor (or itself) with a Canvas.
+const engine::ui::Canvas* CanvasOf(engine::GameObject* object)
+{
+    for (; object != nullptr; object = object->Parent())
+        if (const auto* canvas = object->GetComponent<engine::ui::Canvas>())
+            return canvas;
+    return nullptr;
+}
+
+// The loading cover, the direction, the banners, the cut-in player and the stage's tooltip are
+// drawn on a canvas of their own over the HUD's, one that the canvas switch (which hides the HUD's while the finish
+// plays) leaves alone; in every battle scene.
+TEST_F(BattleViewInstallerTest, TheCoverDirectionBannersAndCutInDrawOverTheHudOnTheirOwnCanvas)
+{
+    for (const SceneName scene : {SceneName::BattleStageScene, SceneName::BattlePvPScene, SceneName::BattleMazeScene,
+                                  SceneName::BattleTutorialScene})
+    {
+        SCOPED_TRACE(EnumToString(scene));
+        engine->LoadScene(EnumToString(scene), false);
+        RunFrames(1);
+        const engine::ui::Canvas* hud = CanvasOf(Find("UIBattle_Button_Pause"));
+        ASSERT_NE(hud, nullptr);
+        const std::vector<engine::ui::Canvas*> order = engine::ui::UiSystem::RootCanvases();
+        const auto hudAt = std::find(order.begin(), order.end(), hud);
+        ASSERT_NE(hudAt, order.end());
+        std::vector<const char*> pieces = {"UIBattleLoading", "UIBattleDirection", "UIBattleStageStartAction",
+                                           "UIBattleFinishAction", "BattleCelAnimation"};
+        if (scene == SceneName::BattleStageScene)
+            pieces.push_back("UIBattleTooltip");
+        for (const char* name : pieces)
+        {
+            engine::GameObject* piece = Find(name);
+            ASSERT_NE(piece, nullptr) << name;
+            const engine::ui::Canvas* canvas = CanvasOf(piece);
+            ASSERT_NE(canvas, nullptr) << name;
+            EXPECT_NE(canvas, hud) << name;
+            EXPECT_EQ(canvas->GameObject().Name(), BattleViewInstaller::DirectionCanvasName) << name;
+            EXPECT_GT(std::find(order.begin(), order.end(), canvas), hudAt) << name << " is drawn under the HUD";
+        }
+    }
 }
 
 } // namespace

@@ -50,6 +50,13 @@ UIBattleHpBar* HpBar(const char* name, GameObject* parent, const char* fillSprit
     trail->SetSprite("ui_ingame_hpbar_trail");
     auto* fill = Add<engine::ui::Image>("Bar", &root, {BarWidth, BarHeight});
     fill->SetSprite(fillSprite);
+    // Both fills hang from the bar's left edge, so a narrower fill gives way on the right.
+    for (engine::ui::Image* image : {trail, fill})
+    {
+        RectTransform& rect = RectTransform::Of(image->GameObject());
+        rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        rect.SetPivot({0.0f, 0.5f});
+    }
     bar->DamageBar = &RectTransform::Of(trail->GameObject());
     bar->Bar = &RectTransform::Of(fill->GameObject());
     bar->Bars = {fill};
@@ -107,8 +114,11 @@ void NormalBar(GameObject& root, bool withPreview)
     {
         GameObject* preview = Node("PrevCards", window, {}, {0, 14});
         bar->PrevCardsTransform = preview;
+        // The slots show only the cards a monster has placed; until then they stay hidden.
         for (int i = 0; i < 3; ++i)
-            Add<engine::ui::Image>("Card", preview, {16, 22}, {static_cast<float>(i) * 18.0f, 0});
+            Add<engine::ui::Image>("Card", preview, {16, 22}, {static_cast<float>(i) * 18.0f, 0})
+                ->GameObject()
+                .SetActive(false);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "battle/CharacterCondition_Shield.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/testing/BattleTestSupport.h"
+#include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Boss.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Normal.h"
 #include "battle/view/unit/UIBattleConditionIcon.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "model/Data_Card.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "tables/Table_Condition_info.h"
 #include "tables/Table_Manager.h"
@@ -466,6 +468,57 @@ TEST_F(InfoBarTest, TheBossBarBindsAMainBossAndFillsFromEmptyWhenTheEntranceEnds
     EXPECT_TRUE(bar->ShieldBarWindow->ActiveSelf());
     EXPECT_FLOAT_EQ(Y(bar->BossNameWindow), 50.0f - UIBattleCharacterInfoBar_Boss::ShieldDiff);
     EXPECT_EQ(bar->ConditionIcons()[0]->GameObject().Parent(), bar->ConditionWindow.Get());
+}
+
+/// A floating bar of the scene's own template, bound as the placement controller binds it.
+UIBattleCharacterInfoBar_Normal* TemplateBar(BattleCharacter* unit)
+{
+    BattleUnitHudInstaller::RegisterTemplates();
+    GameObject* root = engine::Templates::Instantiate(BattleUnitHudInstaller::InfoBarTemplate, nullptr);
+    auto* bar = root->GetComponent<UIBattleCharacterInfoBar_Normal>();
+    bar->SetCharacter(unit);
+    bar->SetEnableHpAndCondition(true);
+    return bar;
+}
+
+// The template's fill and trail give way on the right, as a horizontal fill does: their left
+// edge stays at the bar's left edge while their width follows the rate.
+TEST_F(InfoBarTest, TheTemplateBarsFillAndTrailKeepTheirLeftEdge)
+{
+    UIBattleHpBar* bar = TemplateBar(Monster())->HpBar1.Get();
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect frame = RectTransform::Of(bar->GameObject()).ScreenRect();
+    bar->Set(1.0f);
+    for (const float rate : {1.0f, 0.75f, 0.3f, 0.0f})
+    {
+        bar->SetRate(rate);
+        RunFrames(25, 0.05); // the trail has caught up
+        for (const auto* part : {&bar->Bar, &bar->DamageBar})
+        {
+            const engine::Rect fill = (*part)->ScreenRect();
+            EXPECT_FLOAT_EQ(fill.x, frame.x) << rate;
+            EXPECT_NEAR(fill.width, frame.width * rate, 1e-3f) << rate;
+            EXPECT_FLOAT_EQ(fill.y, frame.y) << rate;
+        }
+    }
+}
+
+// The card preview's slots are hidden until the bound monster places a card; a heroine's bar,
+// which never gets one, shows none.
+TEST_F(InfoBarTest, TheTemplatesCardPreviewShowsOnlyPlacedCards)
+{
+    auto* heroine = TemplateBar(Heroine());
+    EXPECT_EQ(Shown(heroine->PrevCardsTransform), 0);
+
+    BattleCharacter* unit = Monster();
+    auto* monster = TemplateBar(unit);
+    EXPECT_EQ(Shown(monster->PrevCardsTransform), 0);
+    auto card = std::make_shared<Data_Card>(unit, nullptr);
+    Send(ID::Event_Battle_MonsterSelectionCard, engine::Payload(card));
+    EXPECT_EQ(Shown(monster->PrevCardsTransform), 1);
+    EXPECT_EQ(Shown(heroine->PrevCardsTransform), 0);
+    Send(ID::Event_Battle_RemoveMonsterSlotCard, engine::Payload(card));
+    EXPECT_EQ(Shown(monster->PrevCardsTransform), 0);
 }
 
 } // namespace
