@@ -213,17 +213,18 @@ void Banners(GameObject* root)
 {
     Build<UIBattleStageStartAction>("UIBattleStageStartAction", root, [](UIBattleStageStartAction& a, GameObject& o) {
         a.Block = GameObject::Create("Block", &o);
-        // A dark band across the upper screen with the title in it.
+        // The banner fades in and stays: a small plate at the top centre, clear of the field
+        // and of the controls at the upper right.
         GameObject* banner = GameObject::Create("Banner", &o);
-        engine::ui::RectTransform::Of(*banner).SetAnchoredPosition({0.0f, 160.0f});
+        engine::ui::RectTransform::Of(*banner).SetAnchoredPosition({0.0f, 320.0f});
         auto* band = Child<engine::ui::Image>("Picture", *banner);
-        band->SetColor({0.05f, 0.06f, 0.1f, 0.7f});
-        engine::ui::RectTransform::Of(band->GameObject()).SetSizeDelta({1280.0f, 72.0f});
+        band->SetColor({0.05f, 0.06f, 0.1f, 0.6f});
+        engine::ui::RectTransform::Of(band->GameObject()).SetSizeDelta({320.0f, 40.0f});
         auto* title = Child<engine::ui::Text>("Title", *banner);
         title->SetText("BATTLE START");
-        title->SetFontSize(40);
+        title->SetFontSize(24);
         title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-        engine::ui::RectTransform::Of(title->GameObject()).SetSizeDelta({600.0f, 72.0f});
+        engine::ui::RectTransform::Of(title->GameObject()).SetSizeDelta({320.0f, 40.0f});
         a.ActionObjectList = {engine::Ref<GameObject>(banner)};
     });
     Build<UIBattleFinishAction>("UIBattleFinishAction", root, [](UIBattleFinishAction& f, GameObject& o) {
