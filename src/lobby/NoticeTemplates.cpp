@@ -45,7 +45,7 @@ void BuildCheckPopup(GameObject& root)
     GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, {900, 600});
     Panel(frame, FrameColor);
     auto* popup = root.AddComponent<UINoticeCheckPopup>();
-    popup->ParentObject = Placed("Page", frame, {0.5f, 1}, {0, -270}, {860, 500});
+    popup->ParentObject = Placed("Page", frame, {0.5f, 1}, {0, -20}, {860, 500});
     popup->WebView = PageTemplate;
     const ButtonParts stop = PushButton("Button_DailyStop", frame, {-150, 24}, NoColor);
     stop.label->SetText(TextManager::Instance().GetText("ui_notice_dailystop"));
