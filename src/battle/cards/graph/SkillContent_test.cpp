@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/cards/CardTestSupport.h"
@@ -155,6 +156,77 @@ TEST_F(SkillContentTest, EverySkillValueTypesAsIntendedAndEveryReadIsGiven)
         for (const std::string& read : reads)
             EXPECT_TRUE(given[name].contains(read)) << name << " reads " << read;
     }
+}
+
+/// What the skill graphs stage, gathered from their step lists: the effect and sound names they
+/// give, and the blows (of the list `what`) that have no hit effect on their target after them.
+struct Staging
+{
+    std::set<std::string> effects;
+    std::set<std::string> sounds;
+    size_t blows = 0;
+    std::vector<std::string> bare;
+
+    void Walk(const nlohmann::json& node, const std::string& what)
+    {
+        if (node.is_object())
+            for (const auto& item : node.items())
+                Walk(item.value(), what);
+        if (!node.is_array())
+            return;
+        for (size_t i = 0; i < node.size(); ++i)
+        {
+            const nlohmann::json& step = node[i];
+            const std::string op = step.is_object() ? step.value("call", "") : "";
+            const nlohmann::json args = step.is_object() ? step.value("args", nlohmann::json::array()) : nlohmann::json();
+            if (op == "Play_FX" && args.size() == 5 && args[3].is_string())
+                effects.insert(args[3].get<std::string>());
+            if (op == "PlaySound" && args.size() == 1 && args[0].is_string())
+                sounds.insert(args[0].get<std::string>());
+            if ((op == "Damage_Target" || op == "Damage_Projectile_Target") && !args.empty())
+            {
+                ++blows;
+                const auto shown = std::find_if(node.begin() + static_cast<std::ptrdiff_t>(i) + 1, node.end(),
+                                                [&](const nlohmann::json& later) {
+                                                    return later.is_object() && later.value("call", "") == "Play_FX" &&
+                                                           later.value("args", nlohmann::json::array()).size() == 5 &&
+                                                           later["args"][0] == args[0];
+                                                });
+                if (shown == node.end())
+                    bare.push_back(what + ": " + op + " at step " + std::to_string(i));
+            }
+        }
+        for (const auto& step : node)
+            Walk(step, what);
+    }
+};
+
+// Every blow of a skill graph shows a hit effect on its target, the effects the graphs name are
+// in the effect bundle and end by themselves (a looping one would stay on the unit), and every
+// sound a graph plays is in the audio bundle in both speed variants the audio player asks for.
+TEST_F(SkillContentTest, EveryBlowShowsAKnownEffectAndEverySoundExists)
+{
+    Staging staging;
+    for (const auto& entry : fs::recursive_directory_iterator(Content / "graphs" / "5_SkillMacro"))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            staging.Walk(nlohmann::json::parse(Read(entry.path())), entry.path().stem().string());
+    EXPECT_GT(staging.blows, 30u);
+    EXPECT_TRUE(staging.bare.empty()) << fmt::format("{}", fmt::join(staging.bare, "\n"));
+    ASSERT_FALSE(staging.effects.empty());
+    for (const std::string& fx : staging.effects)
+    {
+        const fs::path object = Content / "bundles" / "fx" / (fx + ".object");
+        ASSERT_TRUE(fs::is_regular_file(object)) << fx;
+        const auto parsed = nlohmann::json::parse(Read(object));
+        EXPECT_EQ(parsed.value("template", ""), "Fx_Base") << fx; // the effect placeholder of the view
+        const std::string loop = parsed.value("parameters", nlohmann::json::object()).value("loop", "");
+        EXPECT_TRUE(loop != "true" && loop != "1") << fx << " loops";
+    }
+    ASSERT_FALSE(staging.sounds.empty());
+    for (const std::string& sound : staging.sounds)
+        for (const char* variant : {"_fast", "_slow"})
+            EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "audio" / (sound + variant + ".wav")))
+                << sound << variant;
 }
 
 /// The content pack's tables, texts and explanation graphs, as the skill screens use them.
