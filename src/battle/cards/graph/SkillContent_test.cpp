@@ -21,6 +21,7 @@
 #include "battle/cards/graph/SkillGraphTestSupport.h"
 #include "battle/cards/graph/SkillValueManager.h"
 #include "battle/records/Msg_BattleCharacterCondition.h"
+#include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "battle/cards/graph/CardGraphOperations.h"
@@ -398,8 +399,8 @@ TEST_F(ContentHitGraphTest, WithoutTheEventsEachBlowGoesOnAfterItsWait)
 
 /// The content's awakening (aster_skill_3) and taunts (kira_skill_1, brielle_skill_2) as the
 /// fixture heroine 30's skills 703, 701 and 702, in a battle scene with its teams against stage
-/// 200's two monsters. The fixture figure dashes but has no Skill_3: the awakening's blows go on
-/// after their waits.
+/// 200's two monsters (blobs with a body bone). The fixture figure dashes but has no Skill_3: the
+/// awakening's blows go on after their waits.
 class ContentSkillSceneTest : public battle_testing::BattleSceneTest
 {
 protected:
@@ -430,12 +431,19 @@ protected:
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
         RegisterUnitTemplates<BattleCharacterSkillController>();
+        // The monsters' figure with the body bone the hit effects are placed at.
+        tables.WriteText("Characters/blob/sd_enemy_blob_SkeletonData.json", R"({
+ "bounds": {"x": -1.0, "y": 0, "width": 2.0, "height": 1.5},
+ "bones": [{"name": "root"}, {"name": "Fix_Body", "parent": "root", "y": 0.75}],
+ "animations": [{"name": "Idle", "duration": 1.0, "loop": true}, {"name": "Condition", "duration": 1.0, "loop": true},
+                {"name": "RSkill_Play", "duration": 1.0, "loop": true}, {"name": "RSkill_End", "duration": 0.3},
+                {"name": "Dead", "duration": 0.5}]})");
         const auto stage = Stage(200);
         Ready(Team({1000, 1000, 1000, 1000}), stage);
         EnterPhase(stage, 1);
         Record({ID::Event_BattleSound_SkillHit, ID::Event_Battle_SkillActionEnd, ID::Call_Battle_CharacterMoveToCenter,
                 ID::Call_Battle_CharacterMoveToOriginalSpot, ID::Event_Battle_CharacterAttackDashEnd,
-                ID::Call_Battle_SetCharacterContition});
+                ID::Call_Battle_SetCharacterContition, ID::Call_Battle_SpawnFx, ID::Call_Audio_PlayFX});
     }
 
     BattleCharacter* Hero() const
@@ -491,6 +499,34 @@ TEST_F(ContentSkillSceneTest, TheAwakeningDashesStrikesEveryEnemyAndComesBack)
     const engine::Vector3 back = hero->GameObject().Transform().LocalPosition();
     EXPECT_NEAR(back.x, slot.x, 1e-4f);
     EXPECT_NEAR(back.y, slot.y, 1e-4f);
+}
+
+// The awakening's staging: its cast sound (the slow variant at battle speed x1) before the dash,
+// and each blow's burst at the body of the monster it struck.
+TEST_F(ContentSkillSceneTest, TheAwakeningSoundsAndBurstsOnEachBlowsTarget)
+{
+    const std::vector<BattleCharacter*> monsters = Units(CharacterGroupID::Monster);
+    ASSERT_EQ(monsters.size(), 2u);
+    ASSERT_TRUE(Play(703, nullptr));
+    std::vector<std::string> sounds;
+    std::map<int, int> bursts; // by the nearer monster's index
+    for (const auto& m : recorder->Messages())
+    {
+        if (m.id == ID::Call_Audio_PlayFX)
+            if (const auto name = m.data.As<std::string>())
+                sounds.push_back(*name);
+        if (m.id != ID::Call_Battle_SpawnFx)
+            continue;
+        const auto fx = m.data.As<Msg_BattleFX>();
+        if (!fx || fx->FXName != "fx_skill_burst")
+            continue;
+        std::vector<float> distance;
+        for (BattleCharacter* monster : monsters)
+            distance.push_back(std::abs(fx->Position.x - monster->GameObject().Transform().Position().x));
+        ++bursts[static_cast<int>(std::min_element(distance.begin(), distance.end()) - distance.begin())];
+    }
+    EXPECT_EQ(sounds, std::vector<std::string>{"skill_awaken_slow"});
+    EXPECT_EQ(bursts, (std::map<int, int>{{0, 3}, {1, 3}}));
 }
 
 // The taunts: the own unit gets a provocation and a shield for the value table's turns; the
