@@ -23,6 +23,10 @@ Rates are whole numbers in ten-thousandths; "<name>_up" adds per card rank above
 leader and PvP graphs get no values (the skill host loads values into card skills only), so
 their numbers are literals and their descriptions carry no placeholders.
 
+Presentation rides along without touching the play: every blow shows the skill's hit effect
+(HIT_FX) on the body of the unit it struck, and every awakening (a card's third skill) opens with
+its cast sound; neither is waited for, so the battle's clock runs as without them.
+
 A graph never waits on an event without a way out: each wait for a "hit" or a dash end starts a
 delay whose "delay_trigger" raises the awaited event, so a skeleton without the event (or a unit
 that cannot dash) still ends the skill.

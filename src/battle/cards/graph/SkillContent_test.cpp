@@ -399,8 +399,8 @@ TEST_F(ContentHitGraphTest, WithoutTheEventsEachBlowGoesOnAfterItsWait)
 
 /// The content's awakening (aster_skill_3) and taunts (kira_skill_1, brielle_skill_2) as the
 /// fixture heroine 30's skills 703, 701 and 702, in a battle scene with its teams against stage
-/// 200's two monsters (blobs with a body bone). The fixture figure dashes but has no Skill_3: the
-/// awakening's blows go on after their waits.
+/// 200's two monsters (in the heroine's figure, for its body bone). The fixture figure dashes but
+/// has no Skill_3: the awakening's blows go on after their waits.
 class ContentSkillSceneTest : public battle_testing::BattleSceneTest
 {
 protected:
@@ -431,13 +431,8 @@ protected:
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
         RegisterUnitTemplates<BattleCharacterSkillController>();
-        // The monsters' figure with the body bone the hit effects are placed at.
-        tables.WriteText("Characters/blob/sd_enemy_blob_SkeletonData.json", R"({
- "bounds": {"x": -1.0, "y": 0, "width": 2.0, "height": 1.5},
- "bones": [{"name": "root"}, {"name": "Fix_Body", "parent": "root", "y": 0.75}],
- "animations": [{"name": "Idle", "duration": 1.0, "loop": true}, {"name": "Condition", "duration": 1.0, "loop": true},
-                {"name": "RSkill_Play", "duration": 1.0, "loop": true}, {"name": "RSkill_End", "duration": 0.3},
-                {"name": "Dead", "duration": 0.5}]})");
+        // The monsters wear the heroine's figure: it has the body bone the hit effects are placed at.
+        tables.WriteText("Characters/blob/sd_enemy_blob_SkeletonData.json", battle_testing::HeroFigure);
         const auto stage = Stage(200);
         Ready(Team({1000, 1000, 1000, 1000}), stage);
         EnterPhase(stage, 1);
