@@ -8,7 +8,9 @@
   the three skills at normal and raised speed (with and without the cut-in), 9 to 12 for
   the entrance stagings, a random group and delayed rows;
 - content/bundles/audio/<name>.wav: a short tone for every sound name those texts and
-  content/tables/Condition_sounds.csv use;
+  content/tables/Condition_sounds.csv use, and for both variants ("<name>_fast",
+  "<name>_slow") of every sound the skill graphs of content/graphs/5_SkillMacro play
+  (the audio player gets a graph's sound with the variant of the battle's speed);
 - content/videos/cutin_corra.mp4: the cut-in clip of the SSR heroine "corra"'s third skill,
   about a second long;
 - src/engine/video/ffmpeg/testdata/moving.mp4: the decoding backend's own test clip.
@@ -17,6 +19,8 @@ The media come from the ffmpeg command line (Debian's "ffmpeg" package), with bi
 flags, so the same tools give the same files.
 """
 import csv
+import glob
+import json
 import os
 import shutil
 import subprocess
@@ -40,6 +44,26 @@ EFFECT, VOICE, HIT = 1, 2, 3
 def keys(table, column):
     with open(os.path.join(TABLES, table), newline="") as f:
         return [row[column] for row in csv.reader(f) if len(row) > column and row[column]]
+
+
+def graph_sounds():
+    """The names the skill graphs' "PlaySound" calls give, each in its two speed variants."""
+    names = set()
+
+    def walk(node):
+        if isinstance(node, dict):
+            if node.get("call") == "PlaySound" and node.get("args") and isinstance(node["args"][0], str):
+                names.update(node["args"][0] + suffix for suffix in ("_fast", "_slow"))
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    for path in glob.glob(os.path.join(ROOT, "content", "graphs", "5_SkillMacro", "**", "*.json"), recursive=True):
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
+    return names
 
 
 def skill_rows(key, heroine):
@@ -123,8 +147,10 @@ def main():
     with open(os.path.join(TABLES, "Condition_sounds.csv"), newline="") as f:
         names.update(row[8].split(".")[0] for row in csv.reader(f) if len(row) > 8)
 
+    # The graphs' sounds take the tones after the texts', so a new one leaves the others as they are.
+    ordered = sorted(names) + sorted(graph_sounds() - names)
     os.makedirs(AUDIO, exist_ok=True)
-    for index, name in enumerate(sorted(names)):
+    for index, name in enumerate(ordered):
         tone(os.path.join(AUDIO, name + ".wav"), 330 + 40 * index)
     os.makedirs(VIDEOS, exist_ok=True)
     clip(os.path.join(VIDEOS, CUT_IN + ".mp4"), "320x180", 24, 1)

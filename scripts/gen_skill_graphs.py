@@ -23,6 +23,10 @@ Rates are whole numbers in ten-thousandths; "<name>_up" adds per card rank above
 leader and PvP graphs get no values (the skill host loads values into card skills only), so
 their numbers are literals and their descriptions carry no placeholders.
 
+Presentation rides along without touching the play: every blow shows the skill's hit effect
+(HIT_FX) on the body of the unit it struck, and every awakening (a card's third skill) opens with
+its cast sound; neither is waited for, so the battle's clock runs as without them.
+
 A graph never waits on an event without a way out: each wait for a "hit" or a dash end starts a
 delay whose "delay_trigger" raises the awaited event, so a skeleton without the event (or a unit
 that cannot dash) still ends the skill.
@@ -89,14 +93,32 @@ def target_steps():
     ]
 
 
-def blow_steps(list_local, damage_rate, hits):
-    # One blow on the first unit of the list with the damage value the skill computed.
+def blow_steps(list_local, damage_rate, hits, fx):
+    # One blow on the first unit of the list with the damage value the skill computed, and the
+    # skill's hit effect on that unit's body.
     return [
         call("GetDamageInfo", L(list_local), O("attack_type", "Type_SkillEditor_AttackType"), V("value"),
              outputs={"resultDamage": "damage", "critical": "crit"}),
         call("Damage_Target", L(list_local), L("damage"), hits, L("crit"),
              O("attack_type", "Type_SkillEditor_AttackType"), "Attackattribution_Active"),
+        hit_fx_step(L(list_local), fx),
     ]
+
+
+def hit_fx_step(target, fx):
+    # Presentation only: the effect spawns on the next frame and the graph does not wait for it.
+    return call("Play_FX", target, 0, 0, fx, "Fix_Body")
+
+
+# The effect of a blow (effects of content/bundles/fx): an awakening bursts, a magic blow flares,
+# a physical one slashes; a ranged skill names its own (see RANGED_SKILLS).
+HIT_FX = {"awakening": "fx_skill_burst", "AttackType_Magic": "fx_hit_basic", "AttackType_Phsical": "fx_skill_slash"}
+
+
+def hit_fx(spec):
+    if spec.get("hit_fx"):
+        return spec["hit_fx"]
+    return HIT_FX["awakening"] if spec["shape"] == "awakening" else HIT_FX[spec["attack_type"]]
 
 
 def skill_start(steps):
@@ -221,7 +243,7 @@ def strike_steps(spec, single):
     """Plays the skill's animation and lands one blow per hit count, each on the next "hit"."""
     damage_rate, hits = rate(True)
     blow = [call("GetTargetData", V("targets"), 0, result="one")] if single else []
-    each = blow_steps("one", damage_rate, hits)
+    each = blow_steps("one", damage_rate, hits, hit_fx(spec))
     body = blow + each if single else [call("CharacterList", V("targets"), result="units"),
                                 {"foreach": L("units"), "item": "unit",
                                  "do": [call("NewTarget", L("unit"), result="one")] + each}]
@@ -406,20 +428,23 @@ def skill_values(spec):
 
 # Skill graph → the projectile template its blows fly as.
 RANGED_SKILLS = {"brielle_skill_1": "projectile_arrow", "esme_skill_1": "projectile_laser"}
+# The effect a projectile's blow shows where it lands.
+RANGED_HIT_FX = "fx_common_hit_normal"
+for _name in RANGED_SKILLS:
+    SKILLS[_name]["hit_fx"] = RANGED_HIT_FX
 
 
 def shoot(steps, projectile):
     """The steps with each blow (Damage_Target) turned into a projectile that carries it from
-    the shooting bone to the target's body at 1200 px/s (linear, ease 1), a wait for its
-    flight, and the hit effect at the target."""
+    the shooting bone to the target's body at 1200 px/s (linear, ease 1) and a wait for its
+    flight; the blow's hit effect, next, comes at the target when the flight is over."""
     out = []
     for step in steps:
         if isinstance(step, dict) and step.get("call") == "Damage_Target":
             target, damage, _hits, crit, attack, _attribution = step["args"]
             out += [call("Damage_Projectile_Target", target, attack, damage, crit, "Projectile_Pos_1", projectile,
                          1200, 0.2, 1, "Fix_Body", 0, outputs={"moveDuration": "flight"}),
-                    {"wait": {"seconds": L("flight")}},
-                    call("Play_FX", target, 0, 0, "fx_common_hit_normal", "Fix_Body")]
+                    {"wait": {"seconds": L("flight")}}]
             continue
         if isinstance(step, dict):
             step = {key: shoot(value, projectile) if key in ("do", "then", "else") else value
@@ -437,7 +462,27 @@ def ranged(name, graph):
     return graph
 
 
+# The sound an awakening (a card's third skill) opens with, through the graph's sound operation:
+# the audio player gets it with "_fast" or "_slow" after it, by the battle's speed, so the audio
+# bundle holds both (scripts/gen_battle_media.py writes them).
+AWAKENING_SOUND = "skill_awaken"
+
+
+def with_cast_sound(spec, graph):
+    """An awakening's graph opening with its cast sound; the sound is sent at once and nothing
+    waits for it. Other skills unchanged."""
+    if spec["anim"] != "Skill_3":
+        return graph
+    start = graph["events"]["SkillStart"]
+    start["steps"] = [call("PlaySound", AWAKENING_SOUND)] + start["steps"]
+    return graph
+
+
 def make_graph(spec):
+    return with_cast_sound(spec, shaped_graph(spec))
+
+
+def shaped_graph(spec):
     shape = spec["shape"]
     if shape == "hit":
         return hit_graph(True, spec)

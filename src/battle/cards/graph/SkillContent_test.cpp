@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/cards/CardTestSupport.h"
@@ -20,6 +21,7 @@
 #include "battle/cards/graph/SkillGraphTestSupport.h"
 #include "battle/cards/graph/SkillValueManager.h"
 #include "battle/records/Msg_BattleCharacterCondition.h"
+#include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/testing/BattleSceneTestSupport.h"
 #include "battle/cards/graph/CardGraphOperations.h"
@@ -155,6 +157,77 @@ TEST_F(SkillContentTest, EverySkillValueTypesAsIntendedAndEveryReadIsGiven)
         for (const std::string& read : reads)
             EXPECT_TRUE(given[name].contains(read)) << name << " reads " << read;
     }
+}
+
+/// What the skill graphs stage, gathered from their step lists: the effect and sound names they
+/// give, and the blows (of the list `what`) that have no hit effect on their target after them.
+struct Staging
+{
+    std::set<std::string> effects;
+    std::set<std::string> sounds;
+    size_t blows = 0;
+    std::vector<std::string> bare;
+
+    void Walk(const nlohmann::json& node, const std::string& what)
+    {
+        if (node.is_object())
+            for (const auto& item : node.items())
+                Walk(item.value(), what);
+        if (!node.is_array())
+            return;
+        for (size_t i = 0; i < node.size(); ++i)
+        {
+            const nlohmann::json& step = node[i];
+            const std::string op = step.is_object() ? step.value("call", "") : "";
+            const nlohmann::json args = step.is_object() ? step.value("args", nlohmann::json::array()) : nlohmann::json();
+            if (op == "Play_FX" && args.size() == 5 && args[3].is_string())
+                effects.insert(args[3].get<std::string>());
+            if (op == "PlaySound" && args.size() == 1 && args[0].is_string())
+                sounds.insert(args[0].get<std::string>());
+            if ((op == "Damage_Target" || op == "Damage_Projectile_Target") && !args.empty())
+            {
+                ++blows;
+                const auto shown = std::find_if(node.begin() + static_cast<std::ptrdiff_t>(i) + 1, node.end(),
+                                                [&](const nlohmann::json& later) {
+                                                    return later.is_object() && later.value("call", "") == "Play_FX" &&
+                                                           later.value("args", nlohmann::json::array()).size() == 5 &&
+                                                           later["args"][0] == args[0];
+                                                });
+                if (shown == node.end())
+                    bare.push_back(what + ": " + op + " at step " + std::to_string(i));
+            }
+        }
+        for (const auto& step : node)
+            Walk(step, what);
+    }
+};
+
+// Every blow of a skill graph shows a hit effect on its target, the effects the graphs name are
+// in the effect bundle and end by themselves (a looping one would stay on the unit), and every
+// sound a graph plays is in the audio bundle in both speed variants the audio player asks for.
+TEST_F(SkillContentTest, EveryBlowShowsAKnownEffectAndEverySoundExists)
+{
+    Staging staging;
+    for (const auto& entry : fs::recursive_directory_iterator(Content / "graphs" / "5_SkillMacro"))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            staging.Walk(nlohmann::json::parse(Read(entry.path())), entry.path().stem().string());
+    EXPECT_GT(staging.blows, 30u);
+    EXPECT_TRUE(staging.bare.empty()) << fmt::format("{}", fmt::join(staging.bare, "\n"));
+    ASSERT_FALSE(staging.effects.empty());
+    for (const std::string& fx : staging.effects)
+    {
+        const fs::path object = Content / "bundles" / "fx" / (fx + ".object");
+        ASSERT_TRUE(fs::is_regular_file(object)) << fx;
+        const auto parsed = nlohmann::json::parse(Read(object));
+        EXPECT_EQ(parsed.value("template", ""), "Fx_Base") << fx; // the effect placeholder of the view
+        const std::string loop = parsed.value("parameters", nlohmann::json::object()).value("loop", "");
+        EXPECT_TRUE(loop != "true" && loop != "1") << fx << " loops";
+    }
+    ASSERT_FALSE(staging.sounds.empty());
+    for (const std::string& sound : staging.sounds)
+        for (const char* variant : {"_fast", "_slow"})
+            EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "audio" / (sound + variant + ".wav")))
+                << sound << variant;
 }
 
 /// The content pack's tables, texts and explanation graphs, as the skill screens use them.
@@ -326,8 +399,8 @@ TEST_F(ContentHitGraphTest, WithoutTheEventsEachBlowGoesOnAfterItsWait)
 
 /// The content's awakening (aster_skill_3) and taunts (kira_skill_1, brielle_skill_2) as the
 /// fixture heroine 30's skills 703, 701 and 702, in a battle scene with its teams against stage
-/// 200's two monsters. The fixture figure dashes but has no Skill_3: the awakening's blows go on
-/// after their waits.
+/// 200's two monsters (in the heroine's figure, for its body bone). The fixture figure dashes but
+/// has no Skill_3: the awakening's blows go on after their waits.
 class ContentSkillSceneTest : public battle_testing::BattleSceneTest
 {
 protected:
@@ -358,12 +431,14 @@ protected:
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
         RegisterUnitTemplates<BattleCharacterSkillController>();
+        // The monsters wear the heroine's figure: it has the body bone the hit effects are placed at.
+        tables.WriteText("Characters/blob/sd_enemy_blob_SkeletonData.json", battle_testing::HeroFigure);
         const auto stage = Stage(200);
         Ready(Team({1000, 1000, 1000, 1000}), stage);
         EnterPhase(stage, 1);
         Record({ID::Event_BattleSound_SkillHit, ID::Event_Battle_SkillActionEnd, ID::Call_Battle_CharacterMoveToCenter,
                 ID::Call_Battle_CharacterMoveToOriginalSpot, ID::Event_Battle_CharacterAttackDashEnd,
-                ID::Call_Battle_SetCharacterContition});
+                ID::Call_Battle_SetCharacterContition, ID::Call_Battle_SpawnFx, ID::Call_Audio_PlayFX});
     }
 
     BattleCharacter* Hero() const
@@ -419,6 +494,34 @@ TEST_F(ContentSkillSceneTest, TheAwakeningDashesStrikesEveryEnemyAndComesBack)
     const engine::Vector3 back = hero->GameObject().Transform().LocalPosition();
     EXPECT_NEAR(back.x, slot.x, 1e-4f);
     EXPECT_NEAR(back.y, slot.y, 1e-4f);
+}
+
+// The awakening's staging: its cast sound (the slow variant at battle speed x1) before the dash,
+// and each blow's burst at the body of the monster it struck.
+TEST_F(ContentSkillSceneTest, TheAwakeningSoundsAndBurstsOnEachBlowsTarget)
+{
+    const std::vector<BattleCharacter*> monsters = Units(CharacterGroupID::Monster);
+    ASSERT_EQ(monsters.size(), 2u);
+    ASSERT_TRUE(Play(703, nullptr));
+    std::vector<std::string> sounds;
+    std::map<int, int> bursts; // by the nearer monster's index
+    for (const auto& m : recorder->Messages())
+    {
+        if (m.id == ID::Call_Audio_PlayFX)
+            if (const auto name = m.data.As<std::string>())
+                sounds.push_back(*name);
+        if (m.id != ID::Call_Battle_SpawnFx)
+            continue;
+        const auto fx = m.data.As<Msg_BattleFX>();
+        if (!fx || fx->FXName != "fx_skill_burst")
+            continue;
+        std::vector<float> distance;
+        for (BattleCharacter* monster : monsters)
+            distance.push_back(std::abs(fx->Position.x - monster->GameObject().Transform().Position().x));
+        ++bursts[static_cast<int>(std::min_element(distance.begin(), distance.end()) - distance.begin())];
+    }
+    EXPECT_EQ(sounds, std::vector<std::string>{"skill_awaken_slow"});
+    EXPECT_EQ(bursts, (std::map<int, int>{{0, 3}, {1, 3}}));
 }
 
 // The taunts: the own unit gets a provocation and a shield for the value table's turns; the
