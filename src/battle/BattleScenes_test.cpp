@@ -82,4 +82,25 @@ TEST_F(BattleScenesTest, ArenaSceneHoldsBothHeroineTeams)
     EXPECT_NE(seen.TargetMarks, nullptr);
 }
 
+// Every scene mirrors the side that faces the player's heroines: its units stand at the mirror
+// image of their formation slots and face left.
+TEST_F(BattleScenesTest, TheOpposingTeamsRootIsMirrored)
+{
+    BattleSceneParts seen;
+    BattleScenes::SetInstaller("view", [&](BattleSceneParts& parts) { seen = parts; });
+    BattleScenes::Register(*engine);
+    for (const char* scene : {"BattleStageScene", "BattlePvPScene", "BattleMazeScene"})
+    {
+        SCOPED_TRACE(scene);
+        seen = {};
+        ASSERT_NE(engine->LoadScene(scene, false), nullptr);
+        ASSERT_NE(seen.AllyTeam, nullptr);
+        ASSERT_NE(seen.OpposingTeam(), nullptr);
+        EXPECT_EQ(seen.AllyTeam->TeamRoot->Transform().LossyScale().x, 1.0f);
+        const engine::Vector3 opposing = seen.OpposingTeam()->TeamRoot->Transform().LossyScale();
+        EXPECT_EQ(opposing.x, -1.0f);
+        EXPECT_EQ(opposing.y, 1.0f);
+    }
+}
+
 } // namespace
