@@ -130,8 +130,10 @@ BattleSceneParts BuildWaveScene(SceneName scene)
     parts.Root->AddComponent<Root>();
     parts.Root->AddComponent<Driver>();
     auto* direction = parts.Root->AddComponent<Direction>();
-    direction->ValkyrieTeam = ally->TeamRoot;
-    direction->MonsterTeam = monsters->TeamRoot;
+    // The staging scrolls the teams' own objects, roots and all: a move to the centre aims at
+    // the team object's spot, which must stay where the two sides meet.
+    direction->ValkyrieTeam = &ally->GameObject();
+    direction->MonsterTeam = &monsters->GameObject();
     direction->CameraTarget = parts.CameraTarget;
     direction->StartText = startText;
     parts.Direction = direction;

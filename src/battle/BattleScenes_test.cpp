@@ -46,7 +46,12 @@ TEST_F(BattleScenesTest, InstallersAddToTheBuiltSceneInTheirOrder)
     EXPECT_EQ(seen.Registry->Ally.Get(), seen.AllyTeam);
     EXPECT_EQ(seen.Registry->Monster.Get(), seen.MonsterTeam);
     ASSERT_NE(seen.Direction, nullptr);
-    EXPECT_EQ(seen.Direction->ValkyrieTeam.Get(), seen.AllyTeam->TeamRoot.Get());
+    EXPECT_EQ(seen.Direction->ValkyrieTeam.Get(), &seen.AllyTeam->GameObject());
+    EXPECT_EQ(seen.Direction->MonsterTeam.Get(), &seen.MonsterTeam->GameObject());
+    // A scroll to a phase's spot takes the roots and the team's centre of moves along.
+    seen.Direction->ValkyrieTeam->Transform().SetLocalPosition({22.4f, 0.0f, 0.0f});
+    EXPECT_EQ(seen.AllyTeam->TeamRoot->Transform().Position().x, 22.4f);
+    EXPECT_EQ(seen.AllyTeam->Transform().Position().x, 22.4f);
     EXPECT_EQ(seen.Direction->CameraTarget.Get(), seen.CameraTarget);
     EXPECT_NE(seen.StageScene, nullptr);
     EXPECT_NE(seen.PhaseDriver, nullptr);
