@@ -54,7 +54,7 @@ void PrintTo(const Demo& demo, std::ostream* out)
 // as its black screen fades out over the scrolled background.
 const Demo Demos[] = {
     {"fx", "stage:101", "900", false},
-    {"bg", "stage:106", "2811", true},
+    {"bg", "stage:106", "2724", true},
 };
 
 class BattleDemoScreen : public ::testing::TestWithParam<Demo>

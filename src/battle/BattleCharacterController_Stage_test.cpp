@@ -307,4 +307,17 @@ TEST_F(StageSpawnTest, TheAiTestEncounterComesOneGameSecondAfterItsReadyCall)
 }
 #endif
 
+// The heroines stand left of their team's root at their formation cells; the monsters stand at
+// the mirror image of theirs, right of their root, and face the heroines.
+TEST_F(RegistryTest, TheSidesStandAtTheirSlotsFacingEachOther)
+{
+    const auto stage = Stage(100);
+    Ready(Team({1000, 1000, 1000, 1000}), stage);
+    EnterPhase(stage, 1);
+    ASSERT_EQ(Units(G::Ally).size(), 4u);
+    ASSERT_EQ(Units(G::Monster).size(), 2u);
+    ExpectAtTheirSlots(Units(G::Ally), *allyTeam, false);
+    ExpectAtTheirSlots(Units(G::Monster), *monsterTeam, true);
+}
+
 } // namespace

@@ -327,7 +327,8 @@ TEST_F(TeamTest, MovesForSkillsAimAtTargetCentreSlotAndHome)
         bool moves;
         engine::Vector3 arrival;
     } cases[] = {
-        {"to a target, 50 px off", ID::Call_Battle_CharacterMoveToTarget, mover, true, {6.5f, 2.0f, 0.999f}},
+        // The monster side is mirrored: the mover stops 50 px in front of the target, on its side.
+        {"to a target, 50 px off", ID::Call_Battle_CharacterMoveToTarget, mover, true, {5.5f, 2.0f, 0.999f}},
         {"to the centre", ID::Call_Battle_CharacterMoveToCenter, mover, true, {0.5f, 1.675f, 1.665f}},
         {"to a slot", ID::Call_Battle_CharacterMoveToSlot, mover, true, {-3.0f, 3.0f, 0.0f}},
         {"home", ID::Call_Battle_CharacterMoveToOriginalSpot, mover, true, home},

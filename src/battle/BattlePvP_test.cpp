@@ -128,6 +128,17 @@ TEST_F(PvPTest, SpawnerCreatesBothSidesAndReportsTheSideWipedOut)
     EXPECT_EQ(recorder->Count(ID::Event_Battle_AllValkyrieDead), 0u);
 }
 
+// The opponent's heroines stand at the mirror image of their formation, facing the player's.
+TEST_F(PvPTest, TheOpponentsTeamStandsMirrored)
+{
+    Send(ID::Call_PvPBattle_Ready, engine::Payload(OneOnOne({900, 900, 0, 900}, {800, 800, 800})));
+    RunFrames(1);
+    ASSERT_EQ(Units(CharacterGroupID::Ally).size(), 3u);
+    ASSERT_EQ(Units(CharacterGroupID::Enemy).size(), 3u);
+    ExpectAtTheirSlots(Units(CharacterGroupID::Ally), *allyTeam, false);
+    ExpectAtTheirSlots(Units(CharacterGroupID::Enemy), *enemyTeam, true);
+}
+
 TEST_F(PvPTest, SpawnerFightsTheTeamsOfTheRoundBeingPlayed)
 {
     auto ready = std::make_shared<Msg_BattlePvPReady>();

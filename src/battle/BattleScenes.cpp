@@ -34,11 +34,11 @@ std::vector<std::pair<std::string, BattleScenes::Installer>>& Installers()
     return installers;
 }
 
-template <typename Team> Team* MakeTeam(const std::string& name, engine::GameObject* root)
+template <typename Team> Team* MakeTeam(const std::string& name, engine::GameObject* root, bool opposing)
 {
     engine::GameObject* object = engine::GameObject::Create(name, root);
     auto* team = object->AddComponent<Team>();
-    team->TeamRoot = engine::GameObject::Create(name + "Root", object);
+    team->TeamRoot = BattleScenes::CreateTeamRoot(name + "Root", object, opposing);
     return team;
 }
 
@@ -96,6 +96,14 @@ void BattleScenes::ClearInstallers()
     Installers().clear();
 }
 
+engine::GameObject* BattleScenes::CreateTeamRoot(const std::string& name, engine::GameObject* team, bool opposing)
+{
+    engine::GameObject* root = engine::GameObject::Create(name, team);
+    if (opposing)
+        root->Transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    return root;
+}
+
 namespace
 {
 
@@ -108,8 +116,8 @@ BattleSceneParts BuildWaveScene(SceneName scene)
 
     // The units and teams first: the scene's own components hear the ready call after them.
     auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)->AddComponent<Registry>();
-    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root);
-    auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam", parts.Root);
+    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root, false);
+    auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam", parts.Root, true);
     registry->Ally = ally;
     registry->Monster = monsters;
     parts.Registry = registry;
@@ -122,8 +130,10 @@ BattleSceneParts BuildWaveScene(SceneName scene)
     parts.Root->AddComponent<Root>();
     parts.Root->AddComponent<Driver>();
     auto* direction = parts.Root->AddComponent<Direction>();
-    direction->ValkyrieTeam = ally->TeamRoot;
-    direction->MonsterTeam = monsters->TeamRoot;
+    // The staging scrolls the teams' own objects, roots and all: a move to the centre aims at
+    // the team object's spot, which must stay where the two sides meet.
+    direction->ValkyrieTeam = &ally->GameObject();
+    direction->MonsterTeam = &monsters->GameObject();
     direction->CameraTarget = parts.CameraTarget;
     direction->StartText = startText;
     parts.Direction = direction;
@@ -159,8 +169,8 @@ void BattleScenes::BuildPvPScene(engine::Scene& /*scene*/)
 
     auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)
                          ->AddComponent<BattleCharacterController_PvP>();
-    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root);
-    auto* enemy = MakeTeam<BattleCharacterTeam_Enemy>("EnemyTeam", parts.Root);
+    auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root, false);
+    auto* enemy = MakeTeam<BattleCharacterTeam_Enemy>("EnemyTeam", parts.Root, true);
     // Both teams start off the field and meet in the middle in the opening move.
     ally->TeamRoot->Transform().SetLocalPosition({-PvPTeamStartX, 0.0f, 0.0f});
     enemy->TeamRoot->Transform().SetLocalPosition({PvPTeamStartX, 0.0f, 0.0f});

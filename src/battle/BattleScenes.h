@@ -67,6 +67,12 @@ public:
     static void SetInstaller(std::string_view subsystem, Installer installer);
     static void ClearInstallers();
 
+    /// The node a team's units stand under, created as the child `name` of the team's object.
+    /// The opposing side's root (monsters, the arena opponent) is mirrored along x: its units
+    /// stand at the mirror image of their formation slots and face the player's team, which is
+    /// what the slot moves and the skills' slot positions expect of that side.
+    static engine::GameObject* CreateTeamRoot(const std::string& name, engine::GameObject* team, bool opposing);
+
     /// The stage battle scene's factory.
     static void BuildStageScene(engine::Scene& scene);
     /// The arena battle scene's factory (1v1 and each 3v3 round).

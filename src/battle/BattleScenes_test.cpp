@@ -46,7 +46,12 @@ TEST_F(BattleScenesTest, InstallersAddToTheBuiltSceneInTheirOrder)
     EXPECT_EQ(seen.Registry->Ally.Get(), seen.AllyTeam);
     EXPECT_EQ(seen.Registry->Monster.Get(), seen.MonsterTeam);
     ASSERT_NE(seen.Direction, nullptr);
-    EXPECT_EQ(seen.Direction->ValkyrieTeam.Get(), seen.AllyTeam->TeamRoot.Get());
+    EXPECT_EQ(seen.Direction->ValkyrieTeam.Get(), &seen.AllyTeam->GameObject());
+    EXPECT_EQ(seen.Direction->MonsterTeam.Get(), &seen.MonsterTeam->GameObject());
+    // A scroll to a phase's spot takes the roots and the team's centre of moves along.
+    seen.Direction->ValkyrieTeam->Transform().SetLocalPosition({22.4f, 0.0f, 0.0f});
+    EXPECT_EQ(seen.AllyTeam->TeamRoot->Transform().Position().x, 22.4f);
+    EXPECT_EQ(seen.AllyTeam->Transform().Position().x, 22.4f);
     EXPECT_EQ(seen.Direction->CameraTarget.Get(), seen.CameraTarget);
     EXPECT_NE(seen.StageScene, nullptr);
     EXPECT_NE(seen.PhaseDriver, nullptr);
@@ -80,6 +85,27 @@ TEST_F(BattleScenesTest, ArenaSceneHoldsBothHeroineTeams)
     EXPECT_NE(seen.PvPScene, nullptr);
     EXPECT_EQ(seen.StageScene, nullptr);
     EXPECT_NE(seen.TargetMarks, nullptr);
+}
+
+// Every scene mirrors the side that faces the player's heroines: its units stand at the mirror
+// image of their formation slots and face left.
+TEST_F(BattleScenesTest, TheOpposingTeamsRootIsMirrored)
+{
+    BattleSceneParts seen;
+    BattleScenes::SetInstaller("view", [&](BattleSceneParts& parts) { seen = parts; });
+    BattleScenes::Register(*engine);
+    for (const char* scene : {"BattleStageScene", "BattlePvPScene", "BattleMazeScene"})
+    {
+        SCOPED_TRACE(scene);
+        seen = {};
+        ASSERT_NE(engine->LoadScene(scene, false), nullptr);
+        ASSERT_NE(seen.AllyTeam, nullptr);
+        ASSERT_NE(seen.OpposingTeam(), nullptr);
+        EXPECT_EQ(seen.AllyTeam->TeamRoot->Transform().LossyScale().x, 1.0f);
+        const engine::Vector3 opposing = seen.OpposingTeam()->TeamRoot->Transform().LossyScale();
+        EXPECT_EQ(opposing.x, -1.0f);
+        EXPECT_EQ(opposing.y, 1.0f);
+    }
 }
 
 } // namespace

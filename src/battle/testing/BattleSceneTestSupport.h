@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/BattleCharacterController_Stage.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattleScenes.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/ConditionTestSupport.h"
 #include "battle/testing/ScriptedCardHand.h"
@@ -17,6 +19,7 @@
 #include "model/Data_Skill.h"
 #include "model/Data_Stage_Test.h"
 #include "model/Data_Team_Valkyrie.h"
+#include "model/GameUtil_Rules.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Stage_enemy_placement.h"
@@ -66,11 +69,14 @@ protected:
         driver = engine::GameObject::Create("Driver")->AddComponent<ScriptedTurnDriver>();
     }
 
-    template <typename Team> Team* MakeTeam(const char* name)
+    /// A team as the battle scenes make it: the sides opposing the player's heroines stand
+    /// under a mirrored root.
+    template <typename Team>
+    Team* MakeTeam(const char* name, bool opposing = !std::is_same_v<Team, BattleCharacterTeam_Valkyrie>)
     {
         engine::GameObject* object = engine::GameObject::Create(name);
         auto* team = object->AddComponent<Team>();
-        team->TeamRoot = engine::GameObject::Create(std::string(name) + "Root", object);
+        team->TeamRoot = BattleScenes::CreateTeamRoot(std::string(name) + "Root", object, opposing);
         return team;
     }
 
@@ -129,6 +135,24 @@ protected:
                                                                                    0, 1, nullptr));
         card->TargetCharacter = target;
         return card;
+    }
+    /// Each unit stands under the team's root at its formation cell, the cell's x mirrored on a
+    /// mirrored side, and faces the way its side does.
+    static void ExpectAtTheirSlots(const std::vector<BattleCharacter*>& units, const BattleCharacterTeam& team,
+                                   bool mirrored)
+    {
+        const engine::Vector3 root = team.TeamRoot->Transform().Position();
+        for (BattleCharacter* unit : units)
+        {
+            SCOPED_TRACE(unit->GameObject().Name());
+            const engine::Vector3 cell = GameUtil_Rules::GetCharacterLocalPosition(unit->SlotX, unit->SlotY);
+            const engine::Vector3 at = unit->Transform().Position();
+            EXPECT_NEAR(at.x, root.x + (mirrored ? -cell.x : cell.x), 1e-4f);
+            EXPECT_NEAR(at.y, root.y + cell.y, 1e-4f);
+            EXPECT_EQ(unit->Transform().LossyScale().x < 0.0f, mirrored);
+            // Formation cells lie left of the root; the mirrored side stands right of it.
+            EXPECT_TRUE(mirrored ? at.x > root.x : at.x < root.x) << at.x;
+        }
     }
     /// Scripts every heroine's skill as one blow of her attack.
     void ScriptBlows(int32_t attack)
