@@ -21,6 +21,7 @@
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestSupport.h"
 #include "lobby/LoginScene.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
@@ -103,7 +104,22 @@ TEST_F(FirstSceneLoadTest, TapsRippleOnlyWhileTheTouchEffectIsSwitchedOn)
     EXPECT_EQ(shown->Name(), TouchFxContoroller::ObjectName);
     EXPECT_EQ(shown->Transform().Position(),
               ripple->GlobalUICamera->ScreenToWorldPoint({at.x, at.y, TouchFxContoroller::ScreenDepth}));
-    EXPECT_NE(shown->GetComponentInChildren<engine::SpriteRenderer>(), nullptr) << "the ripple is drawn";
+    const auto* sprite = shown->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr) << "the ripple is drawn";
+    {
+        // Nearer to the screens' camera than their plane, it is drawn over every screen.
+        auto backend = std::make_unique<engine::ui::testing::RecordingBackend>();
+        auto* drawn = backend.get();
+        engine->SetRenderBackend(std::move(backend));
+        RunFrames(1);
+        const std::string name = sprite->Sprite().empty() ? sprite->GameObject().Name() : sprite->Sprite();
+        std::vector<std::string> pictures;
+        for (const auto& call : drawn->calls)
+            if (call.kind == "rect" || call.kind == "image" || call.kind == "text")
+                pictures.push_back(call.what);
+        ASSERT_GE(pictures.size(), 2u) << "the screens draw as well";
+        EXPECT_EQ(pictures.back(), name) << "the ripple comes after the screens";
+    }
     RunFrames(62);
     EXPECT_EQ(pool->SpawnCount(), 0) << "given back after a second";
 

@@ -21,20 +21,19 @@ struct Drawn
     WorldRenderer* renderer;
     float z;
     size_t order; // the order renderers were made, for ties
+    // Renderers that destroy or deactivate something while drawing must not leave the
+    // others pointing at freed components: each is checked through its token first.
+    std::shared_ptr<const LifeToken> token;
 };
 
-} // namespace
-
-void WorldRendering::Draw(RenderBackend& backend)
+// Every live renderer in drawing order.
+std::vector<Drawn> Sorted()
 {
-    const std::vector<Camera*> cameras = Camera::AllCameras();
-    if (cameras.empty())
-        return;
     std::vector<Drawn> all;
     for (Component* c : WorldRegistry::Live(WorldRegistry::Kind::Renderer))
     {
         auto* r = static_cast<WorldRenderer*>(c);
-        all.push_back({r, r->Transform().Position().z, all.size()});
+        all.push_back({r, r->Transform().Position().z, all.size(), r->Token()});
     }
     std::sort(all.begin(), all.end(), [](const Drawn& a, const Drawn& b) {
         if (a.renderer->SortingLayer() != b.renderer->SortingLayer())
@@ -45,26 +44,54 @@ void WorldRendering::Draw(RenderBackend& backend)
             return a.z > b.z; // further away first
         return a.order < b.order;
     });
-    // Renderers that destroy or deactivate something while drawing must not leave the
-    // others pointing at freed components: each is checked through its token first.
-    std::vector<std::shared_ptr<const LifeToken>> tokens;
-    tokens.reserve(all.size());
+    return all;
+}
+
+bool BeforePlane(const Drawn& d, const WorldRendering::Plane& plane)
+{
+    const float z = d.z - plane.camera->Transform().Position().z;
+    return z > 0.0f && z < plane.distance;
+}
+
+// Draws through `camera` the renderers of `all` it sees for which `keep` holds.
+template <typename Keep>
+void DrawThrough(RenderBackend& backend, const Camera& camera, const std::vector<Drawn>& all, Keep keep)
+{
+    if (camera.PixelsPerUnit() <= 0.0f)
+        return;
+    backend.PushClip(camera.PixelRect());
     for (const Drawn& d : all)
-        tokens.push_back(d.renderer->Token());
-    for (Camera* camera : cameras)
     {
-        if (camera->PixelsPerUnit() <= 0.0f)
+        WorldRenderer* r = d.renderer;
+        if (!d.token->alive || !r->IsActiveAndEnabled() || !camera.Sees(r->GameObject().Layer()) || !keep(d))
             continue;
-        backend.PushClip(camera->PixelRect());
-        for (size_t i = 0; i < all.size(); ++i)
-        {
-            WorldRenderer* r = all[i].renderer;
-            if (!tokens[i]->alive || !r->IsActiveAndEnabled() || !camera->Sees(r->GameObject().Layer()))
-                continue;
-            Engine::Guard("DrawWorld", [&] { r->DrawWorld(backend, *camera); });
-        }
-        backend.PopClip();
+        Engine::Guard("DrawWorld", [&] { r->DrawWorld(backend, camera); });
     }
+    backend.PopClip();
+}
+
+} // namespace
+
+void WorldRendering::Draw(RenderBackend& backend, std::span<const Plane> planes)
+{
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (cameras.empty())
+        return;
+    const std::vector<Drawn> all = Sorted();
+    for (Camera* camera : cameras)
+        DrawThrough(backend, *camera, all, [&](const Drawn& d) {
+            for (const Plane& p : planes)
+                if (p.camera == camera && BeforePlane(d, p))
+                    return false;
+            return true;
+        });
+}
+
+void WorldRendering::DrawBeforePlane(RenderBackend& backend, const Plane& plane)
+{
+    if (plane.camera == nullptr || !plane.camera->IsActiveAndEnabled())
+        return;
+    DrawThrough(backend, *plane.camera, Sorted(), [&](const Drawn& d) { return BeforePlane(d, plane); });
 }
 
 } // namespace engine

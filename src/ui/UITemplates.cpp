@@ -122,7 +122,7 @@ void BuildSleepMode(GameObject* root)
 
 void BuildRoot(GameObject& root)
 {
-    root.AddComponent<engine::ui::Canvas>();
+    auto* canvas = root.AddComponent<engine::ui::Canvas>();
     auto* scaler = root.AddComponent<engine::ui::CanvasScaler>();
     scaler->SetReferenceResolution({ScreenManager::UIBaseWidth, ScreenManager::UIBaseHeight});
     root.AddComponent<UIResolutionCanvas>();
@@ -137,6 +137,9 @@ void BuildRoot(GameObject& root)
     GameObject* camera = GameObject::Create("Camera", &root);
     camera->AddComponent<engine::Camera>()->SetOrthographicSize(UIResolutionCamera::BaseOrthographicSize);
     camera->AddComponent<UIResolutionCamera>();
+    // The screens are drawn by that camera: what it sees nearer than their plane (the touch
+    // ripple) shows over them.
+    canvas->SetWorldCamera(camera->GetComponent<engine::Camera>());
 
     Stretched("UILoader", &root)->AddComponent<UILoader>();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,10 @@ bool Canvas::IsRootCanvas() const
             return false;
     return true;
 }
+
+engine::Camera* Canvas::WorldCamera() const { return _worldCamera.Get(); }
+
+void Canvas::SetWorldCamera(engine::Camera* camera) { _worldCamera = camera; }
 
 float Canvas::ScaleFactor() const
 {

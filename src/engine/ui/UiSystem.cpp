@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RenderBackend.h"
@@ -191,6 +192,32 @@ Placement RootPlacement(const Canvas& canvas)
     return RectTransform::Of(canvas.GameObject()).PlaceAtRoot();
 }
 
+// For each camera that draws a root canvas, the plane of the last such canvas in drawing
+// order (`canvases`), with that canvas: the camera's world nearer than the plane is drawn
+// once, over it, so it is over every canvas the camera draws.
+struct CameraPlane
+{
+    WorldRendering::Plane plane;
+    const Canvas* last = nullptr;
+};
+
+std::vector<CameraPlane> CameraPlanes(const std::vector<Canvas*>& canvases)
+{
+    std::vector<CameraPlane> out;
+    for (const Canvas* canvas : canvases)
+    {
+        const Camera* camera = canvas->WorldCamera();
+        if (camera == nullptr)
+            continue;
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&](const CameraPlane& p) { return p.plane.camera == camera; });
+        if (it == out.end())
+            it = out.insert(out.end(), CameraPlane{});
+        *it = {{camera, canvas->PlaneDistance()}, canvas};
+    }
+    return out;
+}
+
 bool HasCanvas(const GameObject& o)
 {
     if (o.GetComponent<Canvas>() != nullptr)
@@ -240,8 +267,15 @@ void UiSystem::UpdateLayout()
 
 void UiSystem::DrawCanvases(RenderBackend& backend)
 {
-    for (Canvas* canvas : RootCanvases())
+    const std::vector<Canvas*> canvases = RootCanvases();
+    const std::vector<CameraPlane> planes = CameraPlanes(canvases);
+    for (Canvas* canvas : canvases)
+    {
         DrawNode(canvas->GameObject(), backend, CanvasGroup::EffectiveAlpha(canvas->GameObject()), nullptr);
+        for (const CameraPlane& p : planes)
+            if (p.last == canvas)
+                WorldRendering::DrawBeforePlane(backend, p.plane);
+    }
 }
 
 GameObject* UiSystem::Raycast(Vector2 screenPosition)
@@ -283,8 +317,12 @@ void UiSystem::Install(Engine& engine)
         Engine* e = Engine::Current();
         if (e == nullptr)
             return;
-        // The world first, as the engine's own pass would draw it; canvases go over it.
-        WorldRendering::Draw(backend);
+        // The world first, as the engine's own pass would draw it; canvases go over it, and
+        // what a canvas's camera sees nearer than the canvas's plane goes over the canvas.
+        std::vector<WorldRendering::Plane> planes;
+        for (const CameraPlane& p : CameraPlanes(RootCanvases()))
+            planes.push_back(p.plane);
+        WorldRendering::Draw(backend, planes);
         for (Scene* s : e->LoadedScenes())
             for (GameObject* root : s->Roots())
                 if (!HasCanvas(*root) && root->GetComponent<engine::ui::RectTransform>() == nullptr)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -158,6 +160,62 @@ TEST_F(Raycasts, CanvasesDrawInSortOrderAfterTheWorld)
     ASSERT_EQ(recorder->calls.size(), 2u);
     EXPECT_EQ(recorder->calls[0].what, "base");
     EXPECT_EQ(recorder->calls[1].what, "top");
+}
+
+// A canvas drawn by a camera is a plane in that camera's world: what the camera sees between
+// itself and the plane is drawn over the canvas, the rest under it. Another camera's world
+// stays under every canvas.
+TEST_F(Raycasts, ACanvasCameraDrawsWhatIsNearerThanThePlaneOverTheCanvas)
+{
+    struct Case
+    {
+        const char* what;
+        float z;               // the sprite's world z; the canvas camera is at z -10
+        bool throughCanvasCam; // seen by the canvas's camera (else by another camera)
+        bool overCanvas;
+    };
+    const Case cases[] = {
+        {"in front of the plane", 0.0f, true, true},
+        {"just before the plane", 89.0f, true, true},
+        {"behind the plane", 200.0f, true, false},
+        {"at the camera itself", -10.0f, true, false},
+        {"behind the camera", -20.0f, true, false},
+        {"in front, seen by another camera", 0.0f, false, false},
+    };
+    constexpr int UiLayer = 5;
+    constexpr int OtherLayer = 6;
+    GameObject* eye = GameObject::Create("UiCamera");
+    eye->Transform().SetLocalPosition({0, 0, -10});
+    auto* uiCamera = eye->AddComponent<Camera>();
+    uiCamera->SetCullingMask(Camera::LayerBit(UiLayer));
+    GameObject* otherEye = GameObject::Create("OtherCamera");
+    otherEye->Transform().SetLocalPosition({0, 0, -10});
+    otherEye->AddComponent<Camera>()->SetCullingMask(Camera::LayerBit(OtherLayer));
+    canvas->SetWorldCamera(uiCamera);
+    Target("Panel", nullptr, {0, 0, 10, 10})->GetComponent<Image>()->SetSprite("panel");
+    GameObject* sprite = GameObject::Create("Sprite");
+    sprite->AddComponent<SpriteRenderer>()->SetSprite("ripple");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        sprite->Transform().SetLocalPosition({0, 0, c.z});
+        sprite->SetLayer(c.throughCanvasCam ? UiLayer : OtherLayer);
+        RunFrames(1);
+        std::vector<std::string> images;
+        for (const auto& call : recorder->calls)
+            if (call.kind == "image")
+                images.push_back(call.what);
+        const std::vector<std::string> expected =
+            c.overCanvas ? std::vector<std::string>{"panel", "ripple"} : std::vector<std::string>{"ripple", "panel"};
+        EXPECT_EQ(images, expected);
+    }
+    // Without its camera the canvas is over the whole world again.
+    canvas->SetWorldCamera(nullptr);
+    sprite->Transform().SetLocalPosition({0, 0, 0});
+    sprite->SetLayer(UiLayer);
+    RunFrames(1);
+    ASSERT_GE(recorder->calls.size(), 2u);
+    EXPECT_EQ(recorder->calls.back().what, "panel");
 }
 
 } // namespace
