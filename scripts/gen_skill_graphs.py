@@ -115,10 +115,10 @@ def hit_fx_step(target, fx):
 HIT_FX = {"awakening": "fx_skill_burst", "AttackType_Magic": "fx_hit_basic", "AttackType_Phsical": "fx_skill_slash"}
 
 
-def hit_fx(spec):
-    if spec.get("hit_fx"):
-        return spec["hit_fx"]
-    return HIT_FX["awakening"] if spec["shape"] == "awakening" else HIT_FX[spec["attack_type"]]
+def hit_fx(entry):
+    if entry.get("hit_fx"):
+        return entry["hit_fx"]
+    return HIT_FX["awakening"] if entry["shape"] == "awakening" else HIT_FX[entry["attack_type"]]
 
 
 def skill_start(steps):
@@ -129,45 +129,45 @@ def ending():
     return [{"wait": {"seconds": 0.3}}, call("EndBolt")]
 
 
-def hit_graph(values, spec):
+def hit_graph(values, entry):
     # The blows land on the skeleton's "hit" events; then the target may get the condition.
     steps = target_steps() + [{"set": {"var": "targets"}, "value": L("list")}]
-    steps += strike_steps(spec, single=True) + condition_roll_steps(spec) + ending()
-    return with_waits(skill_start(steps), spec["anim"])
+    steps += strike_steps(entry, single=True) + condition_roll_steps(entry) + ending()
+    return with_waits(skill_start(steps), entry["anim"])
 
 
-def area_graph(values, spec):
+def area_graph(values, entry):
     # As the hit, on every living enemy at each blow.
     steps = [call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="list"),
              {"set": {"var": "targets"}, "value": L("list")}]
-    steps += strike_steps(spec, single=False) + condition_roll_steps(spec) + ending()
-    return with_waits(skill_start(steps), spec["anim"])
+    steps += strike_steps(entry, single=False) + condition_roll_steps(entry) + ending()
+    return with_waits(skill_start(steps), entry["anim"])
 
 
-def condition_graph(op, args, spec=None):
+def condition_graph(op, args, entry=None):
     # The effect comes with the animation's first "hit" (or its end, or the wait's way out).
-    anim = spec["anim"] if spec else "Skill_1"
+    anim = entry["anim"] if entry else "Skill_1"
     steps = [{"set": {"var": "ended"}, "value": False}, call("Play_SDAnimation", anim)]
     steps += [call("Not", V("ended"), result="playing"),
               {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}] + args + ending()
     return with_waits(skill_start(steps), anim)
 
 
-def buff_graph(spec=None):
+def buff_graph(entry=None):
     return condition_graph("Condition_Stat", [
         call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="allies")] +
         ranked("condition_value", "amount") + [
         call("Condition_Stat", L("allies"), "skill_attack_up", False, "attack_up", L("amount"),
-             O("condition_turn"), "", outputs={"group": "g"})], spec)
+             O("condition_turn"), "", outputs={"group": "g"})], entry)
 
 
-def debuff_graph(spec=None):
+def debuff_graph(entry=None):
     return condition_graph("Condition_Stat", target_steps() + ranked("condition_value", "amount") + [
         call("Condition_Stat", L("list"), "skill_defence_down", False, "defence_physical_down", L("amount"),
-             O("condition_turn"), "", outputs={"group": "g"})], spec)
+             O("condition_turn"), "", outputs={"group": "g"})], entry)
 
 
-def heal_graph(spec=None):
+def heal_graph(entry=None):
     # Every ally regains a share of the healer's attack and regenerates for a few turns.
     return condition_graph("Condition_Change", [
         call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="allies")] +
@@ -176,7 +176,7 @@ def heal_graph(spec=None):
         call("Condition_Change", L("allies"), "skill_recovery", "recovery", L("amount"), "",
              outputs={"group": "g"}),
         call("Condition_Dot", L("allies"), "skill_regeneration", False, "recovery_dot", L("perTurn"), False,
-             O("condition_turn"), "", outputs={"group": "g2"})], spec)
+             O("condition_turn"), "", outputs={"group": "g2"})], entry)
 
 
 def passive_graph():
@@ -239,18 +239,18 @@ def with_waits(events, anim):
             "events": events}
 
 
-def strike_steps(spec, single):
+def strike_steps(entry, single):
     """Plays the skill's animation and lands one blow per hit count, each on the next "hit"."""
     damage_rate, hits = rate(True)
     blow = [call("GetTargetData", V("targets"), 0, result="one")] if single else []
-    each = blow_steps("one", damage_rate, hits, hit_fx(spec))
+    each = blow_steps("one", damage_rate, hits, hit_fx(entry))
     body = blow + each if single else [call("CharacterList", V("targets"), result="units"),
                                 {"foreach": L("units"), "item": "unit",
                                  "do": [call("NewTarget", L("unit"), result="one")] + each}]
     return (ranked("damage_rate", "rate") + of_attack("rate", "value") +
             [{"set": {"var": "value"}, "value": L("value")},
              {"set": {"var": "ended"}, "value": False},
-             call("Play_SDAnimation", spec["anim"]),
+             call("Play_SDAnimation", entry["anim"]),
              {"repeat": hits, "do": [
                  call("Not", V("ended"), result="playing"),
                  {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}] + body},
@@ -273,19 +273,19 @@ def condition_steps(kind, list_local):
              O("condition_turn"), "", outputs={"group": "g"})]
 
 
-def condition_roll_steps(spec):
+def condition_roll_steps(entry):
     # Each living target draws against the condition's chance (0 to 9999 below the rate).
-    if not spec.get("cond"):
+    if not entry.get("cond"):
         return []
     return [call("CharacterList", V("targets"), result="hit_units"),
             {"foreach": L("hit_units"), "item": "unit", "do": [
                 call("RandomRange", 0, 10000, result="roll"),
                 call("Less", L("roll"), O("condition_rate"), result="lucky"),
                 {"if": L("lucky"), "then": [call("NewTarget", L("unit"), result="struck")] +
-                 condition_steps(spec["cond"], "struck")}]}]
+                 condition_steps(entry["cond"], "struck")}]}]
 
 
-def awakening_graph(values, spec):
+def awakening_graph(values, entry):
     # The awakening: a dash to the centre of the field, a blow on every enemy at each hit, the
     # chance of the condition for each, and the dash back to the own slot.
     steps = [call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="list"),
@@ -293,11 +293,11 @@ def awakening_graph(values, spec):
              call("Get_TargetData_Me", result="self"),
              call("MoveToCenter", L("self"), "Dash", DASH_SPEED, 1, result="there")]
     steps += wait_or(L("there"), DASH_FALLBACK)
-    steps += strike_steps(spec, single=False) + condition_roll_steps(spec)
+    steps += strike_steps(entry, single=False) + condition_roll_steps(entry)
     steps += [call("Get_TargetData_Me", result="back"),
               call("MoveToOriginalSpot", L("back"), "Dash", DASH_SPEED, 1, result="home")]
     steps += wait_or(L("home"), DASH_FALLBACK) + ending()
-    return with_waits(skill_start(steps), spec["anim"])
+    return with_waits(skill_start(steps), entry["anim"])
 
 
 def awakening_staging(graph):
@@ -317,16 +317,16 @@ def awakening_staging(graph):
     return graph
 
 
-def provocation_graph(values, spec):
+def provocation_graph(values, entry):
     # A taunt: the enemies' single-target skills pick the own unit while it lasts, and a shield
     # of a share of its attack holds the blows off. With a damage rate, a blow on the target
     # first.
     steps = []
-    if spec.get("strike"):
+    if entry.get("strike"):
         steps += target_steps() + [{"set": {"var": "targets"}, "value": L("list")}]
-        steps += strike_steps(spec, single=True)
+        steps += strike_steps(entry, single=True)
     else:
-        steps += [{"set": {"var": "ended"}, "value": False}, call("Play_SDAnimation", spec["anim"]),
+        steps += [{"set": {"var": "ended"}, "value": False}, call("Play_SDAnimation", entry["anim"]),
                   call("Not", V("ended"), result="playing"),
                   {"if": L("playing"), "then": wait_or("skill_hit", HIT_FALLBACK)}]
     steps += [call("Get_TargetData_Me", result="self"),
@@ -336,15 +336,15 @@ def provocation_graph(values, spec):
         call("Condition_Shield", L("self"), "skill_provocation_shield", "shield_damage", L("shield"),
              O("condition_turn"), "", outputs={"group": "g2"})]
     steps += ending()
-    return with_waits(skill_start(steps), spec["anim"])
+    return with_waits(skill_start(steps), entry["anim"])
 
 
-def shield_graph(spec):
+def shield_graph(entry):
     return condition_graph("Condition_Shield", [
         call("Get_TargetData", O("target_side", "Type_SkillEditor_Target"), result="allies")] +
         ranked("shield_rate", "guard") + of_attack("guard", "shield") + [
         call("Condition_Shield", L("allies"), "skill_shield", "shield_damage", L("shield"), O("condition_turn"), "",
-             outputs={"group": "g"})], spec)
+             outputs={"group": "g"})], entry)
 
 
 # ---- The content's skills ----
@@ -362,9 +362,9 @@ def heroine(name, first, second, third, magic=False, scale=0):
     return {name + "_skill_1": hit, name + "_skill_2": support, name + "_skill_3": awaken}
 
 
-def monster(name, specs):
+def monster(name, entries):
     out = {}
-    for index, (shape, cond) in enumerate(specs, start=1):
+    for index, (shape, cond) in enumerate(entries, start=1):
         out["%s_skill_%d" % (name, index)] = {"shape": shape, "cond": cond, "anim": "Skill_%d" % index,
                                                "attack_type": "AttackType_Phsical",
                                                "damage_stat": "Attribution_Attack", "damage_rate": 10000,
@@ -408,16 +408,16 @@ TARGET_SIDE = {"hit": "Target_Enemy", "area": "Target_Enemy", "awakening": "Targ
                "provocation": "Target_Enemy", "buff": "Target_Each", "shield": "Target_Each", "heal": "Target_Each"}
 
 
-def skill_values(spec):
+def skill_values(entry):
     """The value table's lines of one skill: name to value text, in a fixed order."""
-    shape = spec["shape"]
-    out = {"target_side": TARGET_SIDE[shape], "damage_stat": spec["damage_stat"]}
-    if shape in DAMAGE_SHAPES or spec.get("strike") and shape == "provocation":
-        out.update({"attack_type": spec["attack_type"], "damage_rate": spec["damage_rate"],
-                    "damage_rate_up": spec["damage_rate_up"], "hit_count": spec["hit_count"]})
+    shape = entry["shape"]
+    out = {"target_side": TARGET_SIDE[shape], "damage_stat": entry["damage_stat"]}
+    if shape in DAMAGE_SHAPES or entry.get("strike") and shape == "provocation":
+        out.update({"attack_type": entry["attack_type"], "damage_rate": entry["damage_rate"],
+                    "damage_rate_up": entry["damage_rate_up"], "hit_count": entry["hit_count"]})
     out.update(SUPPORT_VALUES.get(shape, {}))
-    if spec.get("cond"):
-        chance, turns, value = CONDITION_VALUES[spec["cond"]]
+    if entry.get("cond"):
+        chance, turns, value = CONDITION_VALUES[entry["cond"]]
         out.update({"condition_rate": chance, "condition_turn": turns})
         if value is not None:
             out.update({"condition_value": value, "condition_value_up": 0})
@@ -468,33 +468,33 @@ def ranged(name, graph):
 AWAKENING_SOUND = "skill_awaken"
 
 
-def with_cast_sound(spec, graph):
+def with_cast_sound(entry, graph):
     """An awakening's graph opening with its cast sound; the sound is sent at once and nothing
     waits for it. Other skills unchanged."""
-    if spec["anim"] != "Skill_3":
+    if entry["anim"] != "Skill_3":
         return graph
     start = graph["events"]["SkillStart"]
     start["steps"] = [call("PlaySound", AWAKENING_SOUND)] + start["steps"]
     return graph
 
 
-def make_graph(spec):
-    return with_cast_sound(spec, shaped_graph(spec))
+def make_graph(entry):
+    return with_cast_sound(entry, shaped_graph(entry))
 
 
-def shaped_graph(spec):
-    shape = spec["shape"]
+def shaped_graph(entry):
+    shape = entry["shape"]
     if shape == "hit":
-        return hit_graph(True, spec)
+        return hit_graph(True, entry)
     if shape == "area":
-        return area_graph(True, spec)
+        return area_graph(True, entry)
     if shape == "awakening":
-        return awakening_staging(awakening_graph(True, spec))
+        return awakening_staging(awakening_graph(True, entry))
     if shape == "provocation":
-        return provocation_graph(True, spec)
+        return provocation_graph(True, entry)
     if shape == "shield":
-        return shield_graph(spec)
-    return {"buff": buff_graph, "debuff": debuff_graph, "heal": heal_graph}[shape](spec)
+        return shield_graph(entry)
+    return {"buff": buff_graph, "debuff": debuff_graph, "heal": heal_graph}[shape](entry)
 
 
 # ---- Descriptions ----
@@ -564,12 +564,12 @@ TEMPLATES = {
 }
 
 
-def description(language, spec):
+def description(language, entry):
     words = TEMPLATES[language]
-    shape = spec["shape"]
-    text = words["strike_then"] if shape == "provocation" and spec.get("strike") else words[shape]
-    if spec.get("cond"):
-        text += words["clause"].format(cond=words[spec["cond"]])
+    shape = entry["shape"]
+    text = words["strike_then"] if shape == "provocation" and entry.get("strike") else words[shape]
+    if entry.get("cond"):
+        text += words["clause"].format(cond=words[entry["cond"]])
     return text
 
 
@@ -582,11 +582,11 @@ def write_descriptions(skill_rows):
             lines = f.read().split("\n")
         wanted = {}
         for skill_id, macro in skill_rows:
-            spec = SKILLS.get(macro)
-            if not spec:
+            entry = SKILLS.get(macro)
+            if not entry:
                 continue
-            text = description(language, spec)
-            if spec["anim"] == "Skill_3":
+            text = description(language, entry)
+            if entry["anim"] == "Skill_3":
                 wanted["skill_expl_" + skill_id] = text
             else:
                 for rank in (1, 2, 3):
@@ -606,8 +606,8 @@ def write_descriptions(skill_rows):
 
 def write_values():
     with open(os.path.join(ROOT, "content", "tables", "Skill_values.csv"), "w", encoding="utf-8") as f:
-        for macro, spec in SKILLS.items():
-            for key, value in skill_values(spec).items():
+        for macro, entry in SKILLS.items():
+            for key, value in skill_values(entry).items():
                 f.write("%s,%s,%s\n" % (macro, key, value))
 
 
@@ -693,8 +693,8 @@ def main():
                 continue
             written.add(name)
             if name in SKILLS:
-                spec = SKILLS[name]
-                write("5_SkillMacro", name, ranged(name, with_cut_in(name, make_graph(spec))), COMMENTS[spec["shape"]])
+                entry = SKILLS[name]
+                write("5_SkillMacro", name, ranged(name, with_cut_in(name, make_graph(entry))), COMMENTS[entry["shape"]])
             elif kind == "6":
                 write("5_SkillMacro", name, passive_graph(), "Passive: a lasting stat bonus.")
             elif kind == "7":
