@@ -149,15 +149,15 @@ private:
     EVP_MD_CTX* _ctx;
 };
 
-/// The developer account, signed in on the engine's preferences: its per-user settings keep
-/// The bag of the developer account, kept beside its login record in the same file (the login
+/// The developer account file: the login record, with the account's bag beside it (the login
 /// reply carries no items; a sign-in asks for them apart).
-#define GC_MEMBERS_DeveloperBag(X) X(std::vector<Network::ItemInfo>, items, {})
-struct DeveloperBag
+#define GC_MEMBERS_DeveloperAccountRecord(X) X(std::vector<Network::ItemInfo>, items, {})
+struct DeveloperAccountRecord : Network::UserInfo
 {
-    GC_RECORD(DeveloperBag, GC_MEMBERS_DeveloperBag);
+    GC_RECORD_EXTENDS(DeveloperAccountRecord, Network::UserInfo, GC_MEMBERS_DeveloperAccountRecord);
 };
 
+/// The developer account, signed in on the engine's preferences: its per-user settings keep
 /// automatic play on and the attack AI mode, so both sides choose their cards by themselves.
 std::shared_ptr<Data_User> DeveloperUser(std::string& error)
 {
@@ -167,7 +167,7 @@ std::shared_ptr<Data_User> DeveloperUser(std::string& error)
         error = fmt::format("the developer account {} is missing", DeveloperAccount);
         return nullptr;
     }
-    const auto login = Network::ReadRecordText<Network::UserInfo>(*text, "developer account");
+    const auto login = Network::ReadRecordText<DeveloperAccountRecord>(*text, "developer account");
     if (!login)
     {
         error = fmt::format("the developer account {} cannot be read", DeveloperAccount);
@@ -182,8 +182,7 @@ std::shared_ptr<Data_User> DeveloperUser(std::string& error)
     auto user = std::make_shared<Data_User>();
     user->SetLoginData(*login);
     user->SetValkyrieInfos(login->updated_heroes, false);
-    if (const auto bag = Network::ReadRecordText<DeveloperBag>(*text, "developer account"))
-        user->SetItems(bag->items, false);
+    user->SetItems(login->items, false);
     return user;
 }
 
