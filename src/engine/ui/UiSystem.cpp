@@ -265,10 +265,13 @@ void UiSystem::UpdateLayout()
     }
 }
 
-void UiSystem::DrawCanvases(RenderBackend& backend)
+namespace
 {
-    const std::vector<Canvas*> canvases = RootCanvases();
-    const std::vector<CameraPlane> planes = CameraPlanes(canvases);
+// The canvases in drawing order, each followed by what its camera sees before the plane when
+// it is that camera's last canvas.
+void DrawCanvasList(RenderBackend& backend, const std::vector<Canvas*>& canvases,
+                    const std::vector<CameraPlane>& planes)
+{
     for (Canvas* canvas : canvases)
     {
         DrawNode(canvas->GameObject(), backend, CanvasGroup::EffectiveAlpha(canvas->GameObject()), nullptr);
@@ -276,6 +279,13 @@ void UiSystem::DrawCanvases(RenderBackend& backend)
             if (p.last == canvas)
                 WorldRendering::DrawBeforePlane(backend, p.plane);
     }
+}
+} // namespace
+
+void UiSystem::DrawCanvases(RenderBackend& backend)
+{
+    const std::vector<Canvas*> canvases = RootCanvases();
+    DrawCanvasList(backend, canvases, CameraPlanes(canvases));
 }
 
 GameObject* UiSystem::Raycast(Vector2 screenPosition)
@@ -319,8 +329,11 @@ void UiSystem::Install(Engine& engine)
             return;
         // The world first, as the engine's own pass would draw it; canvases go over it, and
         // what a canvas's camera sees nearer than the canvas's plane goes over the canvas.
+        // The canvases and their cameras' planes are found once for the frame.
+        const std::vector<Canvas*> canvases = RootCanvases();
+        const std::vector<CameraPlane> cameraPlanes = CameraPlanes(canvases);
         std::vector<WorldRendering::Plane> planes;
-        for (const CameraPlane& p : CameraPlanes(RootCanvases()))
+        for (const CameraPlane& p : cameraPlanes)
             planes.push_back(p.plane);
         WorldRendering::Draw(backend, planes);
         for (Scene* s : e->LoadedScenes())
@@ -328,7 +341,7 @@ void UiSystem::Install(Engine& engine)
                 if (!HasCanvas(*root) && root->GetComponent<engine::ui::RectTransform>() == nullptr)
                     Engine::RenderTree(*root, backend);
         UpdateLayout();
-        DrawCanvases(backend);
+        DrawCanvasList(backend, canvases, cameraPlanes);
     });
 }
 
