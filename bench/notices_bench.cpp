@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/resources/ResourceLoad.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"

@@ -4,6 +4,7 @@
 // key in an unordered_map, in the same run.
 
 #include "boot/resources/ResourceLoad.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "engine/Resources.h"
 #include "tables/Table_Character.h"

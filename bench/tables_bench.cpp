@@ -3,6 +3,7 @@
 // files into lines and cells without building any row. The gap between the two is what
 // row construction and the id index cost.
 
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "engine/render/ScreenshotCompare.h"
 
 namespace

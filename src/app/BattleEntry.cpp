@@ -16,6 +16,7 @@
 #include "battle/view/BattleViewInstaller.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/MessageListener.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,8 @@
 
 namespace
 {
+std::filesystem::path ContentVideoDir() { return std::filesystem::path(build_paths::SourceDir()) / "content" / "videos"; }
+
 // The content's cut-in clips stand for the downloaded ones, which the content download keeps
 // directly in the data folder.
 void CopyCutInClips()
@@ -35,10 +38,10 @@ void CopyCutInClips()
     namespace fs = std::filesystem;
     const fs::path& data = engine::Application::PersistentDataPath();
     std::error_code error;
-    if (data.empty() || !fs::is_directory(GC_CONTENT_VIDEO_DIR, error))
+    if (data.empty() || !fs::is_directory(ContentVideoDir(), error))
         return;
     fs::create_directories(data, error);
-    for (const auto& entry : fs::directory_iterator(GC_CONTENT_VIDEO_DIR, error))
+    for (const auto& entry : fs::directory_iterator(ContentVideoDir(), error))
         if (entry.is_regular_file() && entry.path().extension() == ".mp4" &&
             !fs::copy_file(entry.path(), data / entry.path().filename(), fs::copy_options::overwrite_existing, error))
             engine::Log::Warning("the cut-in clip " + entry.path().filename().string() +

@@ -16,29 +16,30 @@
 #include <thread>
 #include <vector>
 
+#include "app/AutoStart.h"
 #include "app/BattleEntry.h"
 #include "app/ClientConfig.h"
-#include "app/AutoStart.h"
-#include "app/ExitAfterLobby.h"
 #include "app/ClientOptions.h"
+#include "app/ExitAfterLobby.h"
 #include "app/FirstScene.h"
-#include "boot/HelpTemplates.h"
-#include "lobby/UINotice_Window.h"
-#include "boot/analytics/GameAnalyticsManager.h"
-#include "boot/download/ContentServer.h"
+#include "battle/BattleScenes.h"
+#include "battle/cards/CardTemplates.h"
+#include "battle/cards/graph/CardGraphOperations.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
+#include "boot/HelpTemplates.h"
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
-#include "core/game/AudioController.h"
 #include "boot/resources/ResourceLoad.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/GameInit.h"
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
+#include "core/game/AudioController.h"
 #include "core/game/TextManager.h"
-#include "battle/BattleScenes.h"
-#include "battle/cards/CardTemplates.h"
-#include "battle/cards/graph/CardGraphOperations.h"
+#include "lobby/UINotice_Window.h"
 #ifdef GC_WITH_FFMPEG
 #include "engine/video/ffmpeg/FfmpegVideoSource.h"
 #endif
@@ -344,8 +345,10 @@ int main(int argc, char** argv)
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
     FirstScene::SetDebugOverlay(options.debugOverlay);
-    FirstScene::SetCannedReplyFolder(options.networkModeOff ? std::filesystem::path(GC_CANNED_REPLY_DIR)
-                                                            : std::filesystem::path());
+    FirstScene::SetCannedReplyFolder(options.networkModeOff
+                                         ? std::filesystem::path(build_paths::SourceDir()) / "content" /
+                                               "server" / "canned"
+                                         : std::filesystem::path());
     if (const auto script = platform::SignInScript::Parse(options.signInScript))
         script->Apply();
 #endif

@@ -12,6 +12,7 @@
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/records/Msg_BattleStaistics.h"
 #include "battle/testing/BattleSceneTestSupport.h"
+#include "buildpaths/BuildPaths.h"
 #include "model/Data_User.h"
 #include "net/UserInfo.h"
 

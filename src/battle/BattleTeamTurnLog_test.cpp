@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/testing/BattleSceneTestSupport.h"
+#include "buildpaths/BuildPaths.h"
 #include "engine/Random.h"
 
 namespace

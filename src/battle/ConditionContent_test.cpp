@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "battle/testing/ConditionTestSupport.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace
 {

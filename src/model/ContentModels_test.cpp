@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/resources/ResourceLoad.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/EnumName.h"
 #include "engine/Resources.h"
@@ -37,12 +38,12 @@
 #include "model/Data_GuildRaidSeasonInfo.h"
 #include "model/Data_Maze.h"
 #include "model/Data_PvPSeasonInfo.h"
-#include "model/EventController.h"
 #include "model/Data_Skill_Valkyrie.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Stage_GuildRaid.h"
 #include "model/Data_Stage_Tower.h"
 #include "model/Data_Team_Monster.h"
+#include "model/EventController.h"
 #include "model/ModelRandom.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Breaking_limits.h"

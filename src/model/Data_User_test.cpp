@@ -9,6 +9,7 @@
 
 #include <date/date.h>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/ID_Currency.h"
 #include "core/MessageController.h"
 #include "core/MessageID.h"
@@ -42,15 +43,15 @@
 #include "tables/Table_Account_exp.h"
 #include "tables/Table_Attack_power.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Character_slot_value.h"
 #include "tables/Table_Character_stat.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_House.h"
-#include "tables/Table_Shop_exchange.h"
-#include "tables/Table_Character_slot_value.h"
 #include "tables/Table_House_step_bonus.h"
 #include "tables/Table_House_type_cost.h"
 #include "tables/Table_Mission.h"
 #include "tables/Table_Pvp_info.h"
+#include "tables/Table_Shop_exchange.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_Stage_enemy_placement.h"
@@ -70,7 +71,7 @@ using Key = SaveManager::Key;
 /// left out.
 Network::UserInfo LoginReply(std::initializer_list<const char*> without = {})
 {
-    std::ifstream file(GC_SOURCE_DIR "/src/model/testdata/login_reply.json");
+    std::ifstream file(std::string(GC_SOURCE_DIR) + "/src/model/testdata/login_reply.json");
     std::stringstream text;
     text << file.rdbuf();
     auto json = nlohmann::json::parse(text.str());

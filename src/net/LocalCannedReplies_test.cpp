@@ -5,6 +5,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "buildpaths/BuildPaths.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/Packet_Achievements.h"
 #include "net/Packet_EventMissions.h"

@@ -14,9 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "DevCertificates.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/Msg_Popup.h"
+#include "core/SaveManager.h"
 #include "core/game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
@@ -29,16 +31,15 @@
 #include "net/GuildPacket_Chat.h"
 #include "net/GuildPacket_Create.h"
 #include "net/GuildPacket_GuildSearch.h"
+#include "net/GuildPacket_Join.h"
 #include "net/GuildPacket_Leave.h"
 #include "net/GuildPacket_LogIn.h"
 #include "net/NetworkController.h"
 #include "net/Packet_Achievements.h"
+#include "net/Packet_Guest.h"
 #include "net/Packet_GuildToken.h"
 #include "net/Packet_LobbyError.h"
 #include "net/Packet_Setting.h"
-#include "core/SaveManager.h"
-#include "net/GuildPacket_Join.h"
-#include "net/Packet_Guest.h"
 #include "net/testing/StandinServerProcess.h"
 #include "platform/SecureStorage.h"
 #include "platform/testing/SocketIoTestServer.h"
@@ -535,7 +536,7 @@ protected:
         const std::string key = "testpacketkey-0123456789abcdefgh";
         const std::string iv = "testiv0123456789";
         server = std::make_unique<net_testing::StandinServerProcess>(
-            GC_STANDIN_SERVER, key, iv, std::vector<std::string>{"--content", GC_SOURCE_DIR "/content/server"});
+            GC_STANDIN_SERVER, key, iv, std::vector<std::string>{"--content", std::string(GC_SOURCE_DIR) + "/content/server"});
         NetworkController::Settings settings;
         settings.serverLive = server->Base();
         settings.packetKey = key;

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/Msg_DeliveryData.h"

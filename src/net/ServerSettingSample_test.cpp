@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "buildpaths/BuildPaths.h"
 #include "net/RecordJson.h"
 #include "net/ServerSetting.h"
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/SaveManager.h"
@@ -275,7 +276,7 @@ protected:
         // The server data of the stand-in's own tests: an account that can afford every call.
         server = std::make_unique<net_testing::StandinServerProcess>(
             GC_STANDIN_SERVER, Key, Iv,
-            std::vector<std::string>{"--content", GC_STANDIN_TESTDATA "/server", "--developer", "--seed", "7"});
+            std::vector<std::string>{"--content", std::string(GC_STANDIN_TESTDATA) + "/server", "--developer", "--seed", "7"});
         NetworkController::Settings settings;
         settings.serverLive = server->Base();
         settings.serverBeta = "https://beta.invalid";

@@ -2,6 +2,7 @@
 // loads without an error line, its rows match the source file, and the tables that refer
 // to each other agree.
 
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "engine/Resources.h"
 #include "engine/testing/EngineFixture.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/Msg_Navigation.h"
 #include "core/SceneName.h"
 #include "core/game/testing/ContentPackKeys.h"

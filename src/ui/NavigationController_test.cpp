@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Navigation.h"
 #include "core/Msg_NavigationGotoTutorial.h"

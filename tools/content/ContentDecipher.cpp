@@ -6,6 +6,7 @@
 // the log key (--log). The keys come from the settings file, by default the project's.
 
 #include "ContentKeys.h"
+#include "buildpaths/BuildPaths.h"
 
 #include <fstream>
 #include <iostream>
@@ -15,7 +16,7 @@
 int main(int argc, char** argv)
 {
     bool log = false;
-    std::filesystem::path config = GC_DEFAULT_SETTINGS_FILE;
+    std::filesystem::path config = build_paths::SettingsFile();
     std::filesystem::path file;
     bool usable = true;
     for (int i = 1; i < argc; ++i)

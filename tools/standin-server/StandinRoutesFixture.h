@@ -18,6 +18,7 @@
 
 #include "StandinServer.h"
 #include "StateFile.h"
+#include "buildpaths/BuildPaths.h"
 #include "net/AccountInfo.h"
 #include "net/RecordJson.h"
 #include "net/WireEnvelope.h"

@@ -27,6 +27,7 @@
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "StateFile.h"
+#include "buildpaths/BuildPaths.h"
 
 namespace
 {
@@ -66,10 +67,10 @@ int main(int argc, char** argv)
     std::string state;
     std::string port = "8443";
     std::string seed;
-    std::string config = GC_DEFAULT_SETTINGS_FILE;
-    std::string content = GC_DEFAULT_CONTENT_DIR;
-    std::string resources = GC_DEFAULT_RESOURCE_DIR;
-    std::string contentRoot = GC_DEFAULT_CONTENT_ROOT;
+    std::string config = build_paths::SettingsFile();
+    std::string content = std::string(build_paths::SourceDir()) + "/content/server";
+    std::string resources = build_paths::ResourceDir();
+    std::string contentRoot = build_paths::ContentRootDir();
     bool developer = false;
     for (int i = 1; i < argc; ++i)
     {
@@ -111,7 +112,7 @@ int main(int argc, char** argv)
         return Usage("the settings file " + config + " has no packet_key and packet_iv texts");
     nlohmann::json tableKeys = *settings;
     if (Text(tableKeys, "content_key").empty())
-        tableKeys = ReadSettings(GC_DEFAULT_SETTINGS_FILE).value_or(nlohmann::json::object());
+        tableKeys = ReadSettings(build_paths::SettingsFile()).value_or(nlohmann::json::object());
 
     // A client that hangs up mid-answer must not end the server.
     std::signal(SIGPIPE, SIG_IGN);

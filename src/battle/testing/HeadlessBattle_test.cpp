@@ -18,14 +18,15 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleScenes.h"
+#include "battle/BattleUnitTemplates.h"
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
+#include "battle/testing/HeadlessBattle.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
-#include "battle/BattleUnitTemplates.h"
-#include "battle/testing/HeadlessBattle.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
 #include "engine/Application.h"

@@ -5,6 +5,7 @@
 #include "boot/resources/ResourceLoad.h"
 #include "boot/resources/ResourceLoadAsync.h"
 
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "engine/Resources.h"
 #include "engine/skeleton/SkeletonData.h"

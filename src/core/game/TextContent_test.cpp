@@ -14,12 +14,12 @@
 #include <sstream>
 #include <string>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/game/SlangChecker.h"
 #include "core/game/TextManager.h"
 #include "core/game/testing/ContentPackKeys.h"
 #include "engine/Resources.h"
-#include "tables/Table_Manager.h"
 #include "tables/Table_Account_rank_reward.h"
 #include "tables/Table_Achievement.h"
 #include "tables/Table_Achievement_terms.h"
@@ -50,6 +50,7 @@
 #include "tables/Table_Help.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Lobby_back_info.h"
+#include "tables/Table_Manager.h"
 #include "tables/Table_Maze_random_buff.h"
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_Mission.h"

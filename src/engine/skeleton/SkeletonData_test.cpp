@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "buildpaths/BuildPaths.h"
 #include "engine/Resources.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/testing/EngineFixture.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "buildpaths/BuildPaths.h"
 #include "engine/render/ScreenshotCompare.h"
 #include "engine/render/SdlBackend.h"
 

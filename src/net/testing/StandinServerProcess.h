@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "buildpaths/BuildPaths.h"
 #include "platform/HttpRequest.h"
 
 namespace net_testing

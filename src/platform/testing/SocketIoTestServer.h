@@ -28,6 +28,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "buildpaths/BuildPaths.h"
 
 namespace platform_testing
 {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
 #include "core/Msg_Popup.h"
 #include "engine/Resources.h"

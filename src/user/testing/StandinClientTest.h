@@ -20,6 +20,7 @@
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
 #include "boot/resources/ResourceLoad.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
 #include "core/MessageController.h"
@@ -71,7 +72,7 @@ protected:
 
         server = std::make_unique<net_testing::StandinServerProcess>(
             GC_STANDIN_SERVER, PacketKey, PacketIv,
-            std::vector<std::string>{"--content", GC_STANDIN_TESTDATA "/server", "--developer", "--seed", "7"});
+            std::vector<std::string>{"--content", std::string(GC_STANDIN_TESTDATA) + "/server", "--developer", "--seed", "7"});
         NetworkController::Settings settings;
         settings.serverLive = server->Base();
         settings.serverBeta = "https://beta.invalid";

@@ -12,6 +12,7 @@
 #include "battle/view/BattleViewInstaller.h"
 #include "battle/view/background/BattleBackgroundTemplates.h"
 #include "battle/view/background/BattleStageBackgroundLayer.h"
+#include "buildpaths/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "buildpaths/BuildPaths.h"
 
 namespace
 {

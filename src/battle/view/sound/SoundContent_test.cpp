@@ -13,6 +13,7 @@
 
 #include "battle/view/sound/BattleCharacterSoundController.h"
 #include "battle/view/sound/BattleSoundRows.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Type_Condition.h"
 #include "core/game/GameUtil.h"
 

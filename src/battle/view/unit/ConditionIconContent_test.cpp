@@ -10,6 +10,7 @@
 
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/FolderAssetBundle.h"
 #include "engine/testing/EngineFixture.h"

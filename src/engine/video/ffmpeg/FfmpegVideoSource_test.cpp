@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "buildpaths/BuildPaths.h"
 #include "engine/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 
