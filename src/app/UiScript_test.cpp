@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,7 @@
 
 #include "RouteSupport.h"
 #include "StandinServer.h"
+#include "app/BattleSeeds.h"
 #include "app/StandinControl.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
@@ -73,7 +75,9 @@ protected:
     }
 
     // Plays `text` to its end or failure, a frame at a time as the client's loop does.
-    UiScript::Status Play(const std::string& text, int maxFrames = 5000)
+    // A frame of `frameMs` wall-clock milliseconds at least, for steps that wait on a server
+    // (the client paces its frames at 60 a second).
+    UiScript::Status Play(const std::string& text, int maxFrames = 5000, int frameMs = 0)
     {
         std::string error;
         std::optional<UiScript> parsed = UiScript::Parse(text, error);
@@ -86,6 +90,8 @@ protected:
         for (int frame = 0; frame < maxFrames && status == UiScript::Status::Running; ++frame)
         {
             RunFrames(1);
+            if (frameMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(frameMs));
             status = script.AfterFrame(*engine);
         }
         return status;
@@ -245,14 +251,36 @@ TEST_F(UiScriptTest, AStandinStepIsAnsweredBeforeTheNextStep)
     CountingButton* ok = AddButton("Ok", {100, 100, 200, 80});
     int64_t seen = -1;
     ok->check = [&seen] { seen = standin::ClockOffset(); };
-    EXPECT_EQ(Play("standin clock {\"offset_seconds\": 86400}\npress Canvas/Ok\n"), UiScript::Status::Done);
+    EXPECT_EQ(Play("standin clock {\"offset_seconds\": 86400}\npress Canvas/Ok\n", 5000, 16), UiScript::Status::Done);
     EXPECT_EQ(ok->actions, 1);
     EXPECT_EQ(seen, 86400);
 
-    EXPECT_EQ(Play("standin no-such-control {}\n"), UiScript::Status::Failed);
+    EXPECT_EQ(Play("standin no-such-control {}\n", 5000, 16), UiScript::Status::Failed);
     EXPECT_NE(script.Failure().find("answered HTTP 404"), std::string::npos) << script.Failure();
     standin::SetClockOffset(0);
     StandinControl::Configure({}, {});
+}
+
+// Each battle of a seeded run reseeds the engine's random source from the run's seed and the
+// battle's number, so the same run draws the same in each battle.
+TEST_F(UiScriptTest, EachBattleOfASeededRunIsReseededFromTheSeedAndItsNumber)
+{
+    BattleSeeds::SetSeed(7);
+    auto* seeds = controllers->AddComponent<BattleSeeds>();
+    RunFrames(1);
+    std::vector<uint64_t> draws;
+    for (int battle = 1; battle <= 2; ++battle)
+    {
+        engine->RandomSource().Seed(12345); // whatever came before the battle
+        seeds->SendMessage(MessageID::Call_Battle_LoadingStart);
+        RunFrames(1);
+        draws.push_back(engine->RandomSource().NextUInt64());
+        engine::Random expected(BattleSeeds::BattleSeed(7, battle));
+        EXPECT_EQ(draws.back(), expected.NextUInt64()) << "battle " << battle;
+    }
+    EXPECT_NE(draws[0], draws[1]);
+    EXPECT_NE(BattleSeeds::BattleSeed(7, 1), BattleSeeds::BattleSeed(8, 1));
+    BattleSeeds::SetSeed(std::nullopt);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include "app/AutoStart.h"
 #include "app/BattleEntry.h"
+#include "app/BattleSeeds.h"
 #include "app/ClientConfig.h"
 #include "app/ClientOptions.h"
 #include "app/ExitAfterLobby.h"
@@ -349,6 +350,10 @@ int main(int argc, char** argv)
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
+    BattleSeeds::SetSeed(options.seedGiven && options.battle.empty() ? std::optional<uint64_t>(options.seed)
+                                                                     : std::nullopt);
+    if (BattleSeeds::Seed())
+        engine::Log::Info("the battles of this run are seeded from --seed " + std::to_string(options.seed));
     FirstScene::SetDebugOverlay(options.debugOverlay);
     FirstScene::SetCannedReplyFolder(options.networkModeOff
                                          ? std::filesystem::path(build_paths::SourceDir()) / "content" /
