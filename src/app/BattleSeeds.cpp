@@ -35,6 +35,8 @@ void BattleSeeds::AddMessageListener()
 {
     MessageListener::AddMessageListener();
     AddListener(MessageID::Call_Battle_LoadingStart);
+    if (g_seed)
+        LogManager::Log("BattleSeeds: the battles of this run are seeded from --seed " + std::to_string(*g_seed));
 }
 
 void BattleSeeds::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

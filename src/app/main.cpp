@@ -352,8 +352,6 @@ int main(int argc, char** argv)
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
     BattleSeeds::SetSeed(options.seedGiven && options.battle.empty() ? std::optional<uint64_t>(options.seed)
                                                                      : std::nullopt);
-    if (BattleSeeds::Seed())
-        engine::Log::Info("the battles of this run are seeded from --seed " + std::to_string(options.seed));
     FirstScene::SetDebugOverlay(options.debugOverlay);
     FirstScene::SetCannedReplyFolder(options.networkModeOff
                                          ? std::filesystem::path(build_paths::SourceDir()) / "content" /
