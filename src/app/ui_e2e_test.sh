@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The play-through harness end to end, with the programs of this build (never rebuilt here):
+#
+#     ui_e2e_test.sh CASE SOURCE_DIR BUILD_DIR
+#
+#   handoff     run-offline gives --seed to both processes and --standin-<option> to the
+#               stand-in alone (the stand-in's start line says what it was given)
+#   run-client  run-client on a fresh data folder with no settings file plays against the
+#               stand-in and reaches the lobby; a second run signs in to the same account
+#   smoke       scripts/ui/smoke.txt twice: each run ends 0 with a picture of the title and of
+#               the lobby at the frame's size, and the stand-in's records are the same
+#   language    the battle entry's game log names the heroines in the chosen language
+set -euo pipefail
+case_name="$1"
+source_dir="$2"
+build_dir="$3"
+work="$(mktemp -d "${TMPDIR:-/tmp}/ui-e2e-$case_name.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+show() {
+  for f in "$@"; do
+    [ -f "$f" ] && { echo "--- $f"; tail -n 60 "$f"; }
+  done
+}
+
+# The width and height of a PNG, from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%d %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+case "$case_name" in
+handoff)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --frames 30 --seed 7 \
+    --standin-developer --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  # The client refuses options it does not know: exit 0 says --developer did not reach it.
+  [ "$status" -eq 0 ] || fail "run-offline exited with $status"
+  start="$(grep -F "stand-in started with" "$work/stderr.log" || true)"
+  [[ "$start" == *" --seed 7"* ]] || fail "the stand-in was not given --seed 7: $start"
+  [[ "$start" == *" --developer"* ]] || fail "the stand-in was not given --developer: $start"
+  cat "$work/client.log" "$work/stderr.log" | grep -qF "seeded from --seed 7" || fail "the client was not given --seed 7"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+run-client)
+  # No settings file and no server: HOME and XDG_DATA_HOME point into the scratch folder, so
+  # the default data folder is a fresh one.
+  for run in 1 2; do
+    status=0
+    HOME="$work/home" XDG_DATA_HOME="" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-client" \
+      --headless --frames 3000 --auto-start guest --exit-after-lobby >"$work/client$run.log" 2>"$work/stderr$run.log" ||
+      status=$?
+    [ "$status" -eq 0 ] || fail "run $run exited with $status"
+  done
+  state="$work/home/.local/share/game-client/standin/state.json"
+  if [ -f "$state" ]; then
+    accounts="$(node -e 'console.log(Object.keys(JSON.parse(require("fs").readFileSync(process.argv[1])).accounts || {}).length)' "$state")"
+    [ "$accounts" = "1" ] || fail "the stand-in holds $accounts accounts after two runs"
+  else
+    fail "no stand-in state in the data folder"
+  fi
+  grep -qF "pressing UISingIn_Button_Guest" "$work/client1.log" || fail "the first run did not sign in as a new guest"
+  if grep -qF "pressing UISingIn_Button_Guest" "$work/client2.log"; then
+    fail "the second run asked to sign in again"
+  fi
+  grep -qF "[REQ] [Post][Login]" "$work/client2.log" || fail "the second run did not log in"
+  [ "$failed" -eq 0 ] || show "$work/client1.log" "$work/stderr1.log" "$work/client2.log" "$work/stderr2.log"
+  ;;
+smoke)
+  for run in 1 2; do
+    status=0
+    GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record$run.json" bash "$source_dir/scripts/run-offline" \
+      --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/smoke.txt" --exit-after-script \
+      --data-dir "$work/data$run" >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
+    [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; continue; }
+    # The frame's size is the size of the root canvas.
+    frame="$(grep -oP '^  UIRoot .*\[RectTransform: rect=\(0,0,\K[0-9]+,[0-9]+' "$work/data$run/lobby.txt" | tr ',' ' ')"
+    for shot in title lobby; do
+      png="$work/data$run/$shot.png"
+      if [ ! -f "$png" ] || [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' ')" != "89504e470d0a1a0a" ]; then
+        fail "run $run wrote no PNG $shot.png"
+      elif [ "$(png_size "$png")" != "$frame" ]; then
+        fail "run $run: $shot.png is $(png_size "$png"), the frame $frame"
+      fi
+    done
+  done
+  if [ -f "$work/record1.json" ] && [ -f "$work/record2.json" ]; then
+    calls() { node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).map((c) => c.method + " " + c.path).join("\n"))' "$1"; }
+    if ! diff <(calls "$work/record1.json") <(calls "$work/record2.json") >"$work/diff.txt"; then
+      fail "the two runs' stand-in records differ:"
+      cat "$work/diff.txt"
+    fi
+    grep -q "GET /setting" <(calls "$work/record1.json") || fail "the record holds no settings call"
+  else
+    fail "a run saved no stand-in record"
+  fi
+  ;;
+language)
+  decipher="$build_dir/tools/content/content-decipher"
+  declare -A pattern=([ko]=$'\tSKILL\t[가-힣]+ \\[' [en]=$'\tSKILL\t[A-Z][a-z]+ \\[')
+  for language in ko en; do
+    status=0
+    "$build_dir/src/app/game-client" --headless --battle stage:106 --seed 7 --frames 600 --language "$language" \
+      --data-dir "$work/$language" >"$work/$language.out" 2>&1 || status=$?
+    # 1: the frames ran out before the result, which is enough for the log.
+    [ "$status" -le 1 ] || fail "the $language battle exited with $status"
+    "$decipher" --log --config "$source_dir/config/client.json" "$work/$language/LOG0.log" >"$work/$language.log" ||
+      fail "the $language game log cannot be read"
+    grep -qP "${pattern[$language]}" "$work/$language.log" || { fail "no skill line names a heroine in $language"; show "$work/$language.log"; }
+    if grep -qP $'\tSKILL\t \\[' "$work/$language.log"; then fail "a $language skill line has no name"; fi
+  done
+  ;;
+*)
+  echo "unknown case $case_name" >&2
+  exit 2
+  ;;
+esac
+exit "$failed"
