@@ -122,6 +122,7 @@ protected:
 
         user->User->SetLevel(30);
         navigation = controllers->AddComponent<NavigationController>();
+        RegisterTableWindows();
         recorder = Record({M::Call_ChangeAction_Show, M::Call_ChangeAction_NewYearShow, M::Call_ChangeAction_Hide,
                            M::Call_InputEvent_Lock, M::Call_InputEvent_Unlock, M::Call_Popup_ShowToast,
                            M::Call_Popup_HideAllPopup, M::Call_MegaMenu_Hide, M::Call_Event_Show_Net,
@@ -160,6 +161,32 @@ protected:
         }
         recorder->Clear();
         return out;
+    }
+
+    /// A template for every window that a move of the table opens, so that the moves go
+    /// ahead; a test takes one away to see a move into a missing window.
+    void RegisterTableWindows()
+    {
+        for (const auto& entry : EnumEntries<Type_Navigation>())
+        {
+            const auto* info = navigation->GetNavigationInfo(entry.value);
+            if (info == nullptr)
+                continue;
+            for (auto record : info->AddMessageInfos)
+                for (int depth = 0; record && depth < 4; ++depth)
+                {
+                    const MessageID id = record->SendMessageID;
+                    if (id == M::Call_UI_Set || id == M::Call_UI_Push || id == M::Call_UI_Push_Popup)
+                    {
+                        if (const std::string name = record->SendMessageData.ValueOr<std::string>({}); !name.empty())
+                            RegisterWindow(name);
+                        break;
+                    }
+                    record = record->SendMessageData.As<Msg_DeliveryData>();
+                }
+        }
+        for (const char* name : {"UIContentsUnlock", "UIHelp", "UIPhantomTower"})
+            RegisterWindow(name);
     }
 
     void GiveHeroines(std::vector<int32_t> ids)

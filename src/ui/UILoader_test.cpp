@@ -206,7 +206,8 @@ TEST_F(UILoaderTest, MailAndAchievementNeverStackOnEachOther)
 {
     Open({"UIWorld", "UIAchievement"});
     Post(MessageID::Call_UI_Push, "UIMail");
-    EXPECT_EQ(Frame(), (Lines{"Call_User_CheckNewDay", "Call_InputEvent_Lock"})) << "no hide, no back key";
+    EXPECT_EQ(Frame(), (Lines{"Call_User_CheckNewDay", "Call_BackKey_Unregister UIAchievement_2", "Call_InputEvent_Lock"}))
+        << "no hide messages, but the achievement window's back-key entry goes with it";
     EXPECT_EQ(Frame(), (Lines{"Event_UI_Hide UIWorld", "Event_UI_Hidden UIWorld", "Call_Info_EventUserData",
                               "Call_BackKey_Register UIMail_3"}));
     Settle();
