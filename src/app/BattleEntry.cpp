@@ -144,6 +144,9 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     LogManager::Instance().Init();
     Table_Manager::Instance().Init(false);
     TextManager::Instance().Init();
+    // As boot does with the options' language: the names and texts of the battle's log lines
+    // and floating texts are read in it.
+    TextManager::Instance().ChangeLanguage(static_cast<TextManager::Language>(options.language), false);
     const HeadlessBattle::Result result = HeadlessBattle::Run(engine, *battle);
     LogManager::Instance().Save();
     std::fputs((result.line + "\n").c_str(), result.exitCode == 0 ? stdout : stderr);

@@ -1,5 +1,7 @@
 #include "app/ClientOptions.h"
 
+#include "core/EnumName.h"
+#include "core/game/TextManager.h"
 #include "net/NetworkController.h"
 #include "platform/SignIn.h"
 
@@ -31,6 +33,9 @@ enum class Option
     NetworkMode,
     Speed,
     DebugOverlay,
+    UiScript,
+    ExitAfterScript,
+    Language,
 };
 
 struct OptionInfo
@@ -53,6 +58,9 @@ constexpr std::array Options = {
     OptionInfo{"--network-mode", Option::NetworkMode, true},
     OptionInfo{"--speed", Option::Speed, true},
     OptionInfo{"--debug-overlay", Option::DebugOverlay, false},
+    OptionInfo{"--ui-script", Option::UiScript, true},
+    OptionInfo{"--exit-after-script", Option::ExitAfterScript, false},
+    OptionInfo{"--language", Option::Language, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -165,6 +173,7 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), out.seed);
             if (error != std::errc() || end != value.data() + value.size())
                 return {std::nullopt, "--seed needs a whole number, not " + std::string(value)};
+            out.seedGiven = true;
             break;
         }
         case Option::DumpTree:
@@ -188,6 +197,20 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::DebugOverlay:
             out.debugOverlay = true;
             break;
+        case Option::UiScript:
+            out.uiScript = std::filesystem::path(value);
+            break;
+        case Option::ExitAfterScript:
+            out.exitAfterScript = true;
+            break;
+        case Option::Language: {
+            const std::optional<TextManager::Language> language =
+                EnumFromStringIgnoreCase<TextManager::Language>(value);
+            if (!language || *language == TextManager::Language::None || *language == TextManager::Language::Max)
+                return {std::nullopt, "--language is ko, en, ja or tw, not " + std::string(value)};
+            out.language = static_cast<int32_t>(*language);
+            break;
+        }
         }
     }
     return {out, {}};
@@ -212,8 +235,12 @@ std::string ClientOptions::Usage()
            "  --sign-in-script google=ok,facebook=fail\n"
            "                      how the stand-in platform sign-ins answer (ok, fail, cancel)\n"
            "  --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>\n"
-           "                      fight one battle headless on stand-ins and print its result line\n"
-           "  --seed N            the battle's random seed (default 0)\n"
+           "                      fight one battle headless, on the real cards and presentation, from the\n"
+           "                      content's developer account, and print its result line\n"
+           "  --seed N            the battle's random seed (default 0); without --battle each\n"
+           "                      battle of the run is seeded from N and its number in the run\n"
+           "  --language ko|en|ja|tw\n"
+           "                      the language of the --battle run's texts (default ko)\n"
            "  --dump-tree FILE    write the battle scene's object tree at the end\n"
            "  --maze-potion yes|no\n"
            "                      whether a maze battle's fallen team drinks a revival potion (default no)\n"
@@ -221,6 +248,9 @@ std::string ClientOptions::Usage()
            "  --network-mode on|off\n"
            "                      off: the start-up calls answer from the canned replies, others not at all\n"
            "  --debug-overlay     open the developer overlay over the game\n"
+           "  --ui-script FILE    play the screen steps of FILE (press, hold, type, wait, expect,\n"
+           "                      frames, dump, shot, standin); a step past its cap exits 1\n"
+           "  --exit-after-script exit 0 once the script's last step is done\n"
 #endif
            "  --help              show this text\n";
 }

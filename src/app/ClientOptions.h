@@ -45,6 +45,16 @@ struct ClientOptions
     /// --debug-overlay (development builds only): the first scene carries the developer
     /// overlay, open on its main menu.
     bool debugOverlay = false;
+    /// --ui-script FILE (development builds only): the screen steps the run plays
+    /// (app/UiScript.h); a step past its frame cap ends the run with exit 1.
+    std::filesystem::path uiScript;
+    /// --exit-after-script (development builds only): exit 0 once the script's last step is done.
+    bool exitAfterScript = false;
+    /// --language ko|en|ja|tw (development builds only): the options' language of a
+    /// development battle, as a TextManager::Language value (Korean unless given).
+    int32_t language = 1;
+    /// Whether --seed was given: without --battle it seeds each battle of the run.
+    bool seedGiven = false;
 
     /// Parses the arguments after the program name. Values follow their option as the next
     /// argument or after '=' ("--frames 120", "--frames=120").

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AutoStart.h"
+#include "app/BattleSeeds.h"
 #include "app/ExitAfterLobby.h"
 #include "boot/download/TableDownloadController.h"
 #include "app/PlaceholderScreen.h"
@@ -151,6 +152,8 @@ void FirstScene::Build(engine::Scene&)
         root->AddComponent<AutoStart>();
     if (ExitAfterLobby::Enabled())
         root->AddComponent<ExitAfterLobby>();
+    if (BattleSeeds::Seed())
+        root->AddComponent<BattleSeeds>();
     // The developer overlay, as the test harness's start component adds it to its object;
     // the switch that adds it also opens it.
     if (DebugOverlay())

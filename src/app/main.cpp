@@ -18,10 +18,13 @@
 
 #include "app/AutoStart.h"
 #include "app/BattleEntry.h"
+#include "app/BattleSeeds.h"
 #include "app/ClientConfig.h"
 #include "app/ClientOptions.h"
 #include "app/ExitAfterLobby.h"
 #include "app/FirstScene.h"
+#include "app/StandinControl.h"
+#include "app/UiScript.h"
 #include "battle/BattleScenes.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
@@ -87,6 +90,7 @@ constexpr int ExitScreenshotFailed = 1;
 constexpr int ExitBadInput = 2;
 #ifdef GC_DEV_TOOLS
 constexpr int ExitLobbyNotReached = 3;
+constexpr int ExitScriptFailed = 1;
 #endif
 
 std::atomic<bool> g_signalled{false};
@@ -171,7 +175,7 @@ struct Backend
 
 // A window when one can be shown; an offscreen SDL frame when only a screenshot needs one;
 // otherwise the engine keeps its headless backend.
-Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptions& options)
+Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptions& options, bool needsPictures)
 {
 #ifdef GC_WITH_SDL
     if (!options.headless && HasDisplay())
@@ -188,7 +192,7 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
         }
         engine::Log::Warning("no window could be opened; running headless");
     }
-    if (!options.screenshot.empty())
+    if (needsPictures)
     {
         engine::SdlBackendOptions offscreen;
         offscreen.offscreen = true;
@@ -197,13 +201,15 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
             engine.SetRenderBackend(std::move(backend));
             return {false, true};
         }
-        engine::Log::Error("screenshot " + options.screenshot.string() + ": SDL could not render offscreen");
+        engine::Log::Error((options.screenshot.empty() ? std::string("the script's pictures")
+                                                       : "screenshot " + options.screenshot.string()) +
+                           ": SDL could not render offscreen");
     }
 #else
     if (!options.headless && HasDisplay())
         engine::Log::Info("built without SDL; running headless");
-    if (!options.screenshot.empty())
-        engine::Log::Error("screenshot " + options.screenshot.string() + ": this build has no SDL renderer");
+    if (needsPictures)
+        engine::Log::Error("pictures were asked for, but this build has no SDL renderer");
 #endif
     return {false, false};
 }
@@ -344,6 +350,10 @@ int main(int argc, char** argv)
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
+    BattleSeeds::SetSeed(options.seedGiven && options.battle.empty() ? std::optional<uint64_t>(options.seed)
+                                                                     : std::nullopt);
+    if (BattleSeeds::Seed())
+        engine::Log::Info("the battles of this run are seeded from --seed " + std::to_string(options.seed));
     FirstScene::SetDebugOverlay(options.debugOverlay);
     FirstScene::SetCannedReplyFolder(options.networkModeOff
                                          ? std::filesystem::path(build_paths::SourceDir()) / "content" /
@@ -351,6 +361,22 @@ int main(int argc, char** argv)
                                          : std::filesystem::path());
     if (const auto script = platform::SignInScript::Parse(options.signInScript))
         script->Apply();
+    if (const auto live = config->servers.find("live"); live != config->servers.end())
+        StandinControl::Configure(live->second.base, config->caFile);
+    std::optional<UiScript> uiScript;
+    if (!options.uiScript.empty())
+    {
+        std::string error;
+        uiScript = UiScript::Load(options.uiScript, error);
+        if (!uiScript)
+        {
+            std::fprintf(stderr, "game-client: --ui-script %s\n", error.c_str());
+            return ExitBadInput;
+        }
+    }
+    const bool scriptTakesShots = uiScript && uiScript->TakesShots();
+#else
+    constexpr bool scriptTakesShots = false;
 #endif
 
     std::signal(SIGINT, OnSignal);
@@ -377,7 +403,7 @@ int main(int argc, char** argv)
             engine::Log::Warning("resource folder " + resources.string() + " does not exist; built-in assets are missing");
         engine::Resources::SetRoot(resources);
 
-        const Backend backend = ChooseBackend(engine, options);
+        const Backend backend = ChooseBackend(engine, options, !options.screenshot.empty() || scriptTakesShots);
         ChooseAudio(backend);
 #ifdef GC_WITH_FFMPEG
         // Cut-in clips open through FFmpeg; only a renderer that shows pictures decodes them.
@@ -409,6 +435,10 @@ int main(int argc, char** argv)
             BattleScenes::Register(engine);
             engine.LoadScene(FirstScene::Name, false);
         }
+#ifdef GC_DEV_TOOLS
+        if (uiScript)
+            uiScript->SetOutputFolder(engine::Application::PersistentDataPath());
+#endif
 
         // Both kinds of run keep to the target frame rate on the wall clock, so that server
         // replies, downloads and other real-time work land in the frames they would land in
@@ -430,6 +460,22 @@ int main(int argc, char** argv)
             else
                 engine.Frame(frameSeconds);
             ++frames;
+#ifdef GC_DEV_TOOLS
+            if (uiScript)
+            {
+                const UiScript::Status status = uiScript->AfterFrame(engine);
+                if (status == UiScript::Status::Failed)
+                {
+                    exitCode = ExitScriptFailed;
+                    break;
+                }
+                if (status == UiScript::Status::Done && options.exitAfterScript)
+                {
+                    engine::Log::Info("ui-script: the last step is done; the run ends");
+                    break;
+                }
+            }
+#endif
             // Late frames do not bunch up to catch up: the schedule restarts from now.
             nextFrame += period;
             const Clock::time_point now = Clock::now();
@@ -444,6 +490,11 @@ int main(int argc, char** argv)
         {
             engine::Log::Error("the run ended before the lobby screen was set");
             exitCode = ExitLobbyNotReached;
+        }
+        if (uiScript && options.exitAfterScript && exitCode == 0 && !uiScript->Finished())
+        {
+            engine::Log::Error("the run ended before the script's last step was done");
+            exitCode = ExitScriptFailed;
         }
 #endif
         if (!options.screenshot.empty())

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -113,9 +114,67 @@ std::string HeaderOf(const StandinRequest& request, std::string_view name, std::
     return std::string(fallback);
 }
 
+namespace
+{
+std::atomic<int64_t> g_clockOffset{0};
+
+// The empty value of a counter's type: 0, false, an empty list or record.
+json Cleared(const json& value)
+{
+    if (value.is_boolean())
+        return false;
+    if (value.is_array())
+        return json::array();
+    if (value.is_object())
+        return json::object();
+    if (value.is_number())
+        return 0;
+    return value;
+}
+
+void ClearDailyMembers(json& record)
+{
+    if (!record.is_object())
+        return;
+    for (auto& [member, value] : record.items())
+        if (member.starts_with("daily_"))
+            value = Cleared(value);
+}
+} // namespace
+
+int64_t Now()
+{
+    return static_cast<int64_t>(std::time(nullptr)) + g_clockOffset.load();
+}
+
+void SetClockOffset(int64_t seconds)
+{
+    g_clockOffset.store(seconds);
+}
+
+int64_t ClockOffset()
+{
+    return g_clockOffset.load();
+}
+
+void StartAccountDay(StandinAccount& account)
+{
+    const std::string today = UtcNow("%Y-%m-%d");
+    json& document = account.Document();
+    const auto last = document.find("day");
+    if (last != document.end() && last->is_string() && *last != today)
+    {
+        json& user = account.User();
+        ClearDailyMembers(user);
+        if (user.is_object() && user.contains("activity"))
+            ClearDailyMembers(user["activity"]);
+    }
+    document["day"] = today;
+}
+
 std::string UtcNow(const char* format)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = static_cast<std::time_t>(Now());
     std::tm utc{};
     ::gmtime_r(&now, &utc);
     char text[64];
@@ -191,7 +250,7 @@ std::optional<std::string> PercentDecode(std::string_view segment)
 
 int32_t AccountCall::Setting(const char* member) const
 {
-    const json& settings = content.Settings();
+    const json settings = state.Settings();
     const auto it = settings.find(member);
     return it != settings.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
 }
@@ -218,6 +277,7 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                       return reply;
                   }
                   AccountCall call{request, state, *state.Content(), book, StandinAccount(*account), {}};
+                  StartAccountDay(call.account);
                   for (const std::string& segment : request.params)
                   {
                       if (args == PathArgs::Integers)

@@ -48,8 +48,18 @@ nlohmann::json& ObjectOf(nlohmann::json& object, std::string_view member);
 nlohmann::json IntegerList(const nlohmann::json& list);
 /// The value of the request header `name` (case-insensitive); `fallback` without one.
 std::string HeaderOf(const StandinRequest& request, std::string_view name, std::string_view fallback = {});
-/// The current UTC time in a strftime format.
+/// The stand-in's one clock, which every route, period, limit and daily reset reads: the
+/// system time in seconds since the epoch moved by the offset that POST /_standin/clock sets
+/// (0 when the server starts).
+int64_t Now();
+void SetClockOffset(int64_t seconds);
+int64_t ClockOffset();
+/// The clock's UTC time in a strftime format.
 std::string UtcNow(const char* format);
+/// Starts the account's day on the clock: when the last call of the account fell on an
+/// earlier UTC day, every daily counter of its record ("daily_*" members of "user" and of
+/// its "activity") goes back to zero (false, empty) before the call is answered.
+void StartAccountDay(StandinAccount& account);
 
 /// The rewards of a table row's (kind, id, amount) columns as `RewardInfo` records; columns
 /// of kind 0 are empty and left out.

@@ -43,8 +43,8 @@ void AddPlatform(RouteTable& table, const std::string& kind)
 
 void RegisterAccountRoutes(RouteTable& table)
 {
-    AddContentRoute(table, "GET", "/setting", [](const StandinRequest&, StandinState&, const StandinContent& content) {
-        json settings = content.Settings();
+    AddContentRoute(table, "GET", "/setting", [](const StandinRequest&, StandinState& state, const StandinContent&) {
+        json settings = state.Settings();
         settings["server_date"] = UtcNow("%Y-%m-%dT%H:%M:%S+00:00");
         return Ok(std::move(settings));
     });

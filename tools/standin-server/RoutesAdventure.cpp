@@ -179,7 +179,7 @@ int32_t UpdateEta(AccountCall& call, json& world)
 {
     const json& ends = call.account.Document().value("world_search_ends", json::object());
     const int64_t end = ends.value(std::to_string(IntOf(world, "world_id")), int64_t{0});
-    const int64_t left = std::max<int64_t>(0, end - static_cast<int64_t>(std::time(nullptr)));
+    const int64_t left = std::max<int64_t>(0, end - Now());
     world["eta"] = static_cast<int32_t>(left);
     return static_cast<int32_t>(left);
 }
@@ -252,7 +252,7 @@ void RegisterAdventureRoutes(RouteTable& table)
                 return Fail(ErrorCode::kWrongDataId);
         (*world)["search_hero_ids"] = heroes;
         call.account.Document()["world_search_ends"][std::to_string(call.ids[0])] =
-            static_cast<int64_t>(std::time(nullptr)) + row->local_search_time;
+            Now() + row->local_search_time;
         UpdateEta(call, *world);
         activity["daily_world_count"] = IntOf(activity, "daily_world_count") + 1;
         return Ok(json{{"world", *world}, {"activity", activity}});

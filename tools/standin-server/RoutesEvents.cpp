@@ -205,7 +205,7 @@ int64_t ParseTime(const std::string& text)
 // outside every race period.
 std::optional<json> Race()
 {
-    const int64_t now = std::time(nullptr);
+    const int64_t now = Now();
     for (const auto& race : Tables().GetDataList<Table_Event_race_list>())
         if (ParseTime(race->begin) <= now && now <= ParseTime(race->end))
         {

@@ -48,11 +48,6 @@ constexpr int32_t BaseMaterials[] = {1, 2, 3};
 // The item whose use gives astron dungeon tickets.
 constexpr int32_t AstronTicketItem = 2000;
 
-int64_t Now()
-{
-    return static_cast<int64_t>(std::time(nullptr));
-}
-
 // The stand-in's side of the slots ("ready_at" and the heroine in production), beside the
 // account's `research_heroes`; both made when the account has none.
 json& Slots(AccountCall& call)

@@ -182,7 +182,7 @@ StandinReply EventPoint(AccountCall& call)
 json RandomShop(AccountCall& call)
 {
     json& shop = call.account.Document()["random_shop"];
-    const int64_t now = std::time(nullptr);
+    const int64_t now = Now();
     if (!shop.is_object() || shop.value("refresh_at", int64_t{0}) <= now)
     {
         auto rows = Tables().GetDataList<Table_Random_store>();

@@ -14,6 +14,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include "RouteSupport.h"
 #include "StandinLobby.h"
 #include "StateFile.h"
 #include "net/CryptoUtility.h"
@@ -117,6 +118,20 @@ bool StandinState::Save()
     return false;
 }
 
+json StandinState::Settings() const
+{
+    json settings = _content != nullptr ? _content->Settings() : json::object();
+    for (const auto& [member, value] : _settingsOverride.items())
+        settings[member] = value;
+    return settings;
+}
+
+void StandinState::OverrideSettings(const json& members)
+{
+    for (const auto& [member, value] : members.items())
+        _settingsOverride[member] = value;
+}
+
 struct StandinServer::Impl
 {
     net::io_context io;
@@ -162,6 +177,8 @@ StandinServer::StandinServer(Options options, DevCertificates certificates)
 {
     _state.SetContent(_options.content ? &*_options.content : nullptr, _options.developer);
     _state.Seed(_options.seed.value_or(std::random_device{}()));
+    // The clock starts at the system time with every server.
+    SetClockOffset(0);
     RegisterRoutes(_routes);
 }
 
@@ -284,6 +301,22 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         _connections.clear();
         _received = json::array();
         return {200, "{}"};
+    }
+    if (method == "POST" && path == "settings")
+    {
+        const json members = json::parse(body, nullptr, false);
+        if (!members.is_object())
+            return Plain(400, "the settings are a JSON object of members");
+        _state.OverrideSettings(members);
+        return {200, _state.Settings().dump()};
+    }
+    if (method == "POST" && path == "clock")
+    {
+        const json clock = json::parse(body, nullptr, false);
+        if (!clock.is_object() || !clock.contains("offset_seconds") || !clock["offset_seconds"].is_number_integer())
+            return Plain(400, "the clock is {\"offset_seconds\": N}");
+        SetClockOffset(clock["offset_seconds"].get<int64_t>());
+        return {200, json{{"offset_seconds", ClockOffset()}, {"server_date", UtcNow("%Y-%m-%dT%H:%M:%S+00:00")}}.dump()};
     }
     if (method == "POST" && path == "lobby/push")
     {

@@ -49,6 +49,11 @@ public:
     /// with the same seed and sent the same calls draw the same.
     std::mt19937& Random() { return _random; }
     void Seed(uint32_t seed) { _random.seed(seed); }
+    /// The server settings the routes answer and read: those of the server data, with the
+    /// members POST /_standin/settings set over them.
+    nlohmann::json Settings() const;
+    /// Sets `members` over the settings from now on (a later call adds to or replaces them).
+    void OverrideSettings(const nlohmann::json& members);
 
 private:
     std::filesystem::path _file;
@@ -56,6 +61,7 @@ private:
     const StandinContent* _content = nullptr;
     bool _developer = false;
     std::mt19937 _random;
+    nlohmann::json _settingsOverride = nlohmann::json::object();
 };
 
 /// The server. Every call below "/api" is deciphered with the packet key and IV, recorded,
@@ -78,6 +84,13 @@ private:
 ///                               and "error" when it could not be read), and "concurrent":
 ///                               how many calls were being answered when it arrived.
 ///   POST /_standin/reset        forgets the scripts and the received calls.
+///   POST /_standin/settings     a JSON object whose members override those of the settings
+///                               reply ("/setting") and the server settings the routes read,
+///                               from then on (e.g. {"disable_iap": true}).
+///   POST /_standin/clock        {"offset_seconds": N}: moves the server's one clock (Now in
+///                               RouteSupport.h) N seconds from the system time; every route,
+///                               period, limit, daily reset and "server_date" reads it. The
+///                               answer holds the offset and the clock's "server_date".
 ///   POST /_standin/lobby/push   {"event": E, "args": [...]}: a push of the lobby socket to
 ///                               every session (StandinLobby.h).
 ///

@@ -6,7 +6,7 @@
 // Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
 // keeps the accounts in DIR/state.json. The first line of output is the server's address
 // (with the port chosen when N is 0), the second the CA file a client adds to its trust
-// anchors ("ca_file" of the settings). The packet key and IV come from the settings file
+// anchors ("ca_file" of the settings), the third "started with" and the options as given. The packet key and IV come from the settings file
 // (packet_key, packet_iv); the content and log keys that open the built table files too, or
 // from the project's settings file when that one has none. --content names the server data
 // (content/server), --resources the built resource folder holding Data/TableData;
@@ -144,8 +144,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "game-server-standin: %s\n", error.c_str());
         return 1;
     }
-    std::printf("https://127.0.0.1:%u\nca_file %s\n", static_cast<unsigned>(server->Port()),
-                server->CaFile().c_str());
+    std::string given;
+    for (int i = 1; i < argc; ++i)
+        given += std::string(" ") + argv[i];
+    std::printf("https://127.0.0.1:%u\nca_file %s\nstarted with%s\n", static_cast<unsigned>(server->Port()),
+                server->CaFile().c_str(), given.c_str());
     std::fflush(stdout);
     server->Run();
     return 0;

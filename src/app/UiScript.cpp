@@ -1,0 +1,402 @@
+#include "app/UiScript.h"
+
+#ifdef GC_DEV_TOOLS
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/StandinControl.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/RenderBackend.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/TreeDump.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/HttpRequest.h"
+
+namespace
+{
+
+using Step = UiScript::Step;
+
+std::string_view Trim(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// The first word of `rest`, which then holds what follows it (trimmed).
+std::string_view Word(std::string_view& rest)
+{
+    rest = Trim(rest);
+    const size_t end = rest.find_first_of(" \t");
+    const std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : Trim(rest.substr(end));
+    return word;
+}
+
+template <class T>
+bool Number(std::string_view text, T& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// Name matching of a path segment: exact, or a prefix with a trailing '*'.
+bool Matches(const std::string& name, std::string_view segment)
+{
+    if (segment.ends_with('*'))
+        return name.starts_with(segment.substr(0, segment.size() - 1));
+    return name == segment;
+}
+
+void Collect(engine::GameObject& object, const std::vector<std::string_view>& segments, size_t index,
+             std::vector<engine::GameObject*>& found)
+{
+    if (!Matches(object.Name(), segments[index]))
+        return;
+    if (index + 1 == segments.size())
+    {
+        found.push_back(&object);
+        return;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i)
+        if (engine::GameObject* child = object.GetChild(i))
+            Collect(*child, segments, index + 1, found);
+}
+
+// The point a finger taps on the object: the centre of its rectangle on screen.
+std::optional<engine::Vector2> Centre(engine::GameObject& object)
+{
+    const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+    if (rect == nullptr)
+        return std::nullopt;
+    return rect->ScreenRect().Center();
+}
+
+bool Active(engine::GameObject* object)
+{
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+} // namespace
+
+UiScript::UiScript() = default;
+UiScript::UiScript(UiScript&&) noexcept = default;
+UiScript& UiScript::operator=(UiScript&&) noexcept = default;
+UiScript::~UiScript() = default;
+
+std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& error)
+{
+    UiScript script;
+    int lineNumber = 0;
+    while (!text.empty() || lineNumber == 0)
+    {
+        ++lineNumber;
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        line = Trim(line);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+
+        Step step;
+        step.line = lineNumber;
+        step.source = std::string(line);
+        std::string_view rest = line;
+        const std::string_view verb = Word(rest);
+        const auto bad = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNumber) + ": " + why + ": " + std::string(line);
+            return std::nullopt;
+        };
+        static constexpr std::pair<std::string_view, Step::Kind> Verbs[] = {
+            {"press", Step::Kind::Press},   {"hold", Step::Kind::Hold},     {"type", Step::Kind::Type},
+            {"wait", Step::Kind::Wait},     {"expect", Step::Kind::Expect}, {"frames", Step::Kind::Frames},
+            {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
+        };
+        const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
+                                        [verb](const auto& entry) { return entry.first == verb; });
+        if (known == std::end(Verbs))
+            return bad("unknown step " + std::string(verb));
+        step.kind = known->second;
+        switch (step.kind)
+        {
+        case Step::Kind::Press:
+        case Step::Kind::Dump:
+        case Step::Kind::Shot:
+            step.path = std::string(Word(rest));
+            if (step.path.empty() || !rest.empty())
+                return bad(std::string(verb) + " takes one argument");
+            break;
+        case Step::Kind::Wait:
+            step.path = std::string(Word(rest));
+            if (step.path.empty())
+                return bad("wait needs a path");
+            if (!rest.empty() && (!Number(Word(rest), step.cap) || step.cap <= 0 || !rest.empty()))
+                return bad("wait takes a path and a positive frame cap");
+            break;
+        case Step::Kind::Hold: {
+            step.path = std::string(Word(rest));
+            const std::string seconds(Word(rest));
+            char* endOfNumber = nullptr;
+            step.seconds = std::strtod(seconds.c_str(), &endOfNumber);
+            if (step.path.empty() || seconds.empty() || *endOfNumber != '\0' || !std::isfinite(step.seconds) ||
+                step.seconds < 0.0 || !rest.empty())
+                return bad("hold takes a path and the seconds to hold");
+            // A long hold is not cut short by the default cap.
+            step.cap = std::max<int64_t>(DefaultCap, static_cast<int64_t>(std::ceil(step.seconds * 60.0)) + DefaultCap);
+            break;
+        }
+        case Step::Kind::Type:
+        case Step::Kind::Expect:
+            step.path = std::string(Word(rest));
+            step.text = std::string(rest);
+            if (step.path.empty() || (step.kind == Step::Kind::Type && step.text.empty()))
+                return bad(std::string(verb) + " takes a path and a text");
+            break;
+        case Step::Kind::Frames:
+            if (!Number(Word(rest), step.count) || step.count < 0 || !rest.empty())
+                return bad("frames takes a number of frames");
+            step.cap = std::max(DefaultCap, step.count + 1);
+            break;
+        case Step::Kind::Standin:
+            step.path = std::string(Word(rest));
+            step.text = rest.empty() ? std::string("{}") : std::string(rest);
+            if (step.path.empty() || nlohmann::json::parse(step.text, nullptr, false).is_discarded())
+                return bad("standin takes a control name and a JSON body");
+            break;
+        }
+        script._steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<UiScript> UiScript::Load(const std::filesystem::path& file, std::string& error)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<UiScript> script = Parse(text.str(), error);
+    if (!script)
+        error = file.string() + ": " + error;
+    return script;
+}
+
+bool UiScript::TakesShots() const
+{
+    return std::any_of(_steps.begin(), _steps.end(), [](const Step& step) { return step.kind == Step::Kind::Shot; });
+}
+
+engine::GameObject* UiScript::Find(engine::Engine& engine, std::string_view path)
+{
+    std::vector<std::string_view> segments;
+    for (size_t start = 0; start <= path.size();)
+    {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        if (slash > start)
+            segments.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (segments.empty())
+        return nullptr;
+    std::vector<engine::GameObject*> found;
+    for (engine::Scene* scene : engine.LoadedScenes())
+        for (engine::GameObject* root : scene->Roots())
+            if (root != nullptr)
+                Collect(*root, segments, 0, found);
+    const auto active = std::find_if(found.begin(), found.end(), Active);
+    if (active != found.end())
+        return *active;
+    return found.empty() ? nullptr : found.front();
+}
+
+UiScript::Status UiScript::AfterFrame(engine::Engine& engine)
+{
+    while (_status == Status::Running)
+    {
+        if (_next >= _steps.size())
+        {
+            _status = Status::Done;
+            break;
+        }
+        const Step& step = _steps[_next];
+        const Progress progress = Run(engine, step);
+        if (progress == Progress::Failed)
+            break;
+        if (progress == Progress::Waiting)
+        {
+            if (++_frames > step.cap)
+                Fail(step, "not done after " + std::to_string(step.cap) + " frames" +
+                               (_lastSeen.empty() ? std::string() : "; " + _lastSeen));
+            break;
+        }
+        ++_next;
+        _frames = 0;
+        _phase = 0;
+        _lastSeen.clear();
+        _request.reset();
+    }
+    if (_status == Status::Failed)
+        DumpScenes(engine, Output(FailureDumpName));
+    return _status;
+}
+
+UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
+{
+    using Kind = Step::Kind;
+    switch (step.kind)
+    {
+    case Kind::Frames:
+        return _frames >= step.count ? Progress::Done : Progress::Waiting;
+    case Kind::Dump:
+        DumpScenes(engine, Output(step.path));
+        return Progress::Done;
+    case Kind::Shot:
+        if (!engine.Renderer().SaveScreenshot(Output(step.path)))
+            return Fail(step, "the frame could not be saved (a headless run without SDL cannot take pictures)");
+        return Progress::Done;
+    case Kind::Standin: {
+        if (_phase == 0)
+        {
+            _request = StandinControl::Post(step.path, step.text);
+            if (!_request)
+                return Fail(step, "no stand-in server is configured");
+            _phase = 1;
+        }
+        const platform::HttpRequest::State state = _request->Poll();
+        if (state == platform::HttpRequest::State::Running)
+            return Progress::Waiting;
+        if (state == platform::HttpRequest::State::Finished && _request->Status() >= 200 && _request->Status() < 300)
+            return Progress::Done;
+        return Fail(step, state == platform::HttpRequest::State::Finished
+                              ? "answered HTTP " + std::to_string(_request->Status()) + ": " + _request->Body()
+                              : "not answered: " + _request->Failure());
+    }
+    default:
+        break;
+    }
+
+    // The steps on an object: it must be there and shown first; once a step's input went
+    // out, the frames that route it need the object no more.
+    engine::GameObject* object = _phase == 0 ? Find(engine, step.path) : nullptr;
+    if (_phase == 0 && !Active(object))
+    {
+        _lastSeen = object == nullptr ? "no such object" : "the object is inactive";
+        return Progress::Waiting;
+    }
+    if (step.kind == Kind::Wait)
+        return Progress::Done;
+    if (step.kind == Kind::Expect)
+    {
+        auto* label = object->GetComponent<engine::ui::Text>();
+        if (label == nullptr)
+            label = object->GetComponentInChildren<engine::ui::Text>();
+        if (label == nullptr)
+        {
+            _lastSeen = "the object has no label";
+            return Progress::Waiting;
+        }
+        const std::string shown = label->VisibleText();
+        if (shown == step.text)
+            return Progress::Done;
+        _lastSeen = "it shows \"" + shown + "\"";
+        return Progress::Waiting;
+    }
+
+    // Pointer and text input: each phase feeds the next frame, so the screen routes it as it
+    // routes a finger's.
+    switch (_phase)
+    {
+    case 0: {
+        if (step.kind == Kind::Type && object->GetComponent<engine::ui::InputField>() == nullptr)
+            return Fail(step, "the object is no input field");
+        const std::optional<engine::Vector2> at = Centre(*object);
+        if (!at)
+            return Fail(step, "the object has no rectangle to tap");
+        _at = *at;
+        if (step.kind == Kind::Hold)
+        {
+            engine::Input::PushPointerDown(_at);
+            _started = engine::Time::UnscaledTime();
+        }
+        else
+            engine::Input::PushClick(_at);
+        _phase = 1;
+        return Progress::Waiting;
+    }
+    case 1:
+        if (step.kind == Kind::Press)
+            return Progress::Done;
+        if (step.kind == Kind::Hold)
+        {
+            if (engine::Time::UnscaledTime() - _started + 1e-9 < step.seconds)
+                return Progress::Waiting;
+            engine::Input::PushPointerUp(_at);
+        }
+        else
+            engine::Input::PushText(step.text);
+        _phase = 2;
+        return Progress::Waiting;
+    case 2:
+        if (step.kind == Kind::Hold)
+            return Progress::Done;
+        engine::Input::PushKeyDown(engine::Key::Return);
+        _phase = 3;
+        return Progress::Waiting;
+    case 3:
+        engine::Input::PushKeyUp(engine::Key::Return);
+        _phase = 4;
+        return Progress::Waiting;
+    default:
+        return Progress::Done;
+    }
+}
+
+UiScript::Progress UiScript::Fail(const Step& step, const std::string& why)
+{
+    _status = Status::Failed;
+    _failure = "ui-script line " + std::to_string(step.line) + " (" + step.source + "): " + why +
+               "; the scene trees are in " + Output(FailureDumpName).string();
+    engine::Log::Error(_failure);
+    return Progress::Failed;
+}
+
+std::filesystem::path UiScript::Output(const std::string& file) const
+{
+    const std::filesystem::path path(file);
+    return path.is_absolute() || _output.empty() ? path : _output / path;
+}
+
+void UiScript::DumpScenes(engine::Engine& engine, const std::filesystem::path& file) const
+{
+    std::error_code error;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const engine::Scene* scene : engine.LoadedScenes())
+        out << engine::DumpScene(*scene);
+    if (!out)
+        engine::Log::Warning("ui-script: the scene trees could not be written to " + file.string());
+}
+
+#endif

@@ -1,0 +1,141 @@
+#pragma once
+// Development runs driven by a screen script (--ui-script FILE).
+
+#ifdef GC_DEV_TOOLS
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine
+{
+class Engine;
+class GameObject;
+}
+namespace platform
+{
+class HttpRequest;
+}
+
+/// Plays a script of screen steps as a person would, one step per line ('#' starts a
+/// comment, blank lines are skipped):
+///
+///   press PATH            a tap at the centre of the object's rectangle through the engine's
+///                         pointer input: raycasts, input locks and click guards apply, so a
+///                         tap the screen swallows does nothing
+///   hold PATH SECONDS     the pointer down there for SECONDS, then up
+///   type PATH TEXT        a tap on the input field at PATH (which focuses it), TEXT through
+///                         the engine's text input, then Return (which submits it); the text
+///                         reaches the field only if the tap focused it
+///   wait PATH [CAP]       until the object exists and is active in the hierarchy
+///   expect PATH TEXT      until the label of PATH (its Text or its first child's) shows TEXT,
+///                         as drawn: after the text table, tags removed
+///   frames N              N frames
+///   dump FILE             the loaded scenes' object trees (engine::DumpScene) into FILE
+///   shot FILE             a PNG of the last frame, as --screenshot writes it
+///   standin NAME JSON     POST JSON to the stand-in's "/_standin/NAME" (StandinControl); the
+///                         next step runs once it is answered with 2xx
+///
+/// PATH is a slash path of object names from a scene root ("UIRoot/UITitle/Button_Start");
+/// a name ending in '*' matches the first object whose name starts with the rest. Among
+/// objects of the same name the first active one counts. Relative FILEs are in the output
+/// folder (the client's data folder).
+///
+/// Steps that find their object or answer wait for it. Each step has a cap of frames (600;
+/// "wait PATH CAP" sets another); past it the script fails: one error line names the step and
+/// its line number, and the scene trees go into "ui-script-failure.txt" of the output folder,
+/// beside the game log.
+class UiScript
+{
+public:
+    static constexpr int64_t DefaultCap = 600;
+    static constexpr const char* FailureDumpName = "ui-script-failure.txt";
+
+    struct Step
+    {
+        enum class Kind
+        {
+            Press,
+            Hold,
+            Type,
+            Wait,
+            Expect,
+            Frames,
+            Dump,
+            Shot,
+            Standin,
+        };
+        Kind kind = Kind::Wait;
+        int line = 0;
+        std::string source; // the line as written, trimmed
+        std::string path;   // PATH, FILE or NAME
+        std::string text;   // TEXT or JSON
+        double seconds = 0.0;
+        int64_t count = 0;
+        int64_t cap = DefaultCap;
+    };
+
+    /// The script of `text`; none, with `error` naming the line, when a line is not a step.
+    static std::optional<UiScript> Parse(std::string_view text, std::string& error);
+    static std::optional<UiScript> Load(const std::filesystem::path& file, std::string& error);
+
+    const std::vector<Step>& Steps() const { return _steps; }
+    /// Whether a step takes a picture (the run then needs a renderer that can).
+    bool TakesShots() const;
+
+    enum class Status
+    {
+        Running,
+        Done,
+        Failed,
+    };
+    /// Advances the script after a frame of `engine`: input a step gives goes into the next
+    /// frame. Once it has failed or ended it stays so.
+    Status AfterFrame(engine::Engine& engine);
+    /// Whether every step is done.
+    bool Finished() const { return _status == Status::Done; }
+    /// The failure line (empty while none).
+    const std::string& Failure() const { return _failure; }
+    void SetOutputFolder(std::filesystem::path folder) { _output = std::move(folder); }
+
+    /// The object at `path` among the loaded scenes' roots (see above); null when none.
+    static engine::GameObject* Find(engine::Engine& engine, std::string_view path);
+
+    UiScript();
+    UiScript(UiScript&&) noexcept;
+    UiScript& operator=(UiScript&&) noexcept;
+    ~UiScript();
+
+private:
+    enum class Progress
+    {
+        Waiting, // the step needs more frames
+        Done,    // the next step may start now
+        Failed,
+    };
+    Progress Run(engine::Engine& engine, const Step& step);
+    Progress Fail(const Step& step, const std::string& why);
+    std::filesystem::path Output(const std::string& file) const;
+    void DumpScenes(engine::Engine& engine, const std::filesystem::path& file) const;
+
+    std::vector<Step> _steps;
+    std::filesystem::path _output;
+    size_t _next = 0;
+    Status _status = Status::Running;
+    std::string _failure;
+    // The step under way.
+    int64_t _frames = 0;
+    int _phase = 0;
+    double _started = 0.0;
+    engine::Vector2 _at;
+    std::string _lastSeen;
+    std::unique_ptr<platform::HttpRequest> _request;
+};
+
+#endif

@@ -1,0 +1,288 @@
+#include "app/UiScript.h"
+
+// The screen script is a tool of development builds.
+#ifdef GC_DEV_TOOLS
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RouteSupport.h"
+#include "StandinServer.h"
+#include "app/BattleSeeds.h"
+#include "app/StandinControl.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "ui/UIButtonBase.h"
+#include "ui/testing/UIFrameworkTest.h"
+
+namespace
+{
+
+// Counts the clicks that get through its click path (the 0.3 s repeat guard included), and
+// runs `check` on each.
+class CountingButton : public UIButtonBase
+{
+public:
+    int actions = 0;
+    std::function<void()> check;
+
+protected:
+    void OnClickImpl() override
+    {
+        ++actions;
+        if (check)
+            check();
+    }
+};
+
+class UiScriptTest : public ui_testing::UIFrameworkTest
+{
+protected:
+    UiScriptTest()
+    {
+        output = std::filesystem::path(::testing::TempDir()) / ("ui-script-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(output);
+        std::filesystem::create_directories(output);
+    }
+    ~UiScriptTest() override { std::filesystem::remove_all(output); }
+
+    CountingButton* AddButton(const char* name, engine::Rect rect)
+    {
+        engine::GameObject* o = Box(name, nullptr, rect);
+        o->AddComponent<engine::ui::Image>();
+        o->AddComponent<engine::ui::Button>();
+        return o->AddComponent<CountingButton>();
+    }
+    engine::ui::InputField* AddField(const char* name, engine::Rect rect)
+    {
+        engine::GameObject* o = Box(name, nullptr, rect);
+        o->AddComponent<engine::ui::Image>();
+        auto* field = o->AddComponent<engine::ui::InputField>();
+        field->SetTextComponent(Box("Text", o, rect)->AddComponent<engine::ui::Text>());
+        return field;
+    }
+
+    // Plays `text` to its end or failure, a frame at a time as the client's loop does.
+    // A frame of `frameMs` wall-clock milliseconds at least, for steps that wait on a server
+    // (the client paces its frames at 60 a second).
+    UiScript::Status Play(const std::string& text, int maxFrames = 5000, int frameMs = 0)
+    {
+        std::string error;
+        std::optional<UiScript> parsed = UiScript::Parse(text, error);
+        EXPECT_TRUE(parsed) << error;
+        if (!parsed)
+            return UiScript::Status::Failed;
+        script = std::move(*parsed);
+        script.SetOutputFolder(output);
+        UiScript::Status status = UiScript::Status::Running;
+        for (int frame = 0; frame < maxFrames && status == UiScript::Status::Running; ++frame)
+        {
+            RunFrames(1);
+            if (frameMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(frameMs));
+            status = script.AfterFrame(*engine);
+        }
+        return status;
+    }
+
+    std::filesystem::path output;
+    UiScript script;
+};
+
+TEST_F(UiScriptTest, ParsesEveryStepAndNamesTheLineOfABadOne)
+{
+    std::string error;
+    const std::optional<UiScript> good = UiScript::Parse("# a comment\n\npress Canvas/Ok\nhold Canvas/Ok 1.5\n"
+                                                         "type Canvas/Name Jane Doe\nwait Canvas/Win* 1200\n"
+                                                         "expect Canvas/Label Hello there\nframes 3\ndump a.txt\n"
+                                                         "shot a.png\nstandin clock {\"offset_seconds\": 86400}\n",
+                                                         error);
+    ASSERT_TRUE(good) << error;
+    ASSERT_EQ(good->Steps().size(), 9u);
+    EXPECT_EQ(good->Steps()[0].line, 3);
+    EXPECT_EQ(good->Steps()[1].seconds, 1.5);
+    EXPECT_EQ(good->Steps()[2].text, "Jane Doe");
+    EXPECT_EQ(good->Steps()[3].cap, 1200);
+    EXPECT_EQ(good->Steps()[4].text, "Hello there");
+    EXPECT_EQ(good->Steps()[2].cap, UiScript::DefaultCap);
+    EXPECT_EQ(good->Steps()[8].path, "clock");
+    EXPECT_TRUE(good->TakesShots());
+
+    for (const std::string bad : {"tap Canvas/Ok", "press", "press a b", "hold Canvas/Ok", "hold Canvas/Ok soon",
+                                  "wait Canvas/Ok 0", "wait Canvas/Ok many", "type Canvas/Name", "frames -1",
+                                  "standin clock {not json"})
+    {
+        error.clear();
+        EXPECT_FALSE(UiScript::Parse("frames 1\n" + bad + "\n", error)) << bad;
+        EXPECT_TRUE(error.starts_with("line 2: ")) << error;
+    }
+}
+
+// A press goes through the pointer input at the object's centre: it clicks once; locked input
+// and the button's repeat guard swallow it, as they would a finger's; and a press hits
+// what lies on top at that point.
+TEST_F(UiScriptTest, APressIsSwallowedByLockedInputAndTheClickGuard)
+{
+    CountingButton* ok = AddButton("Ok", {100, 100, 200, 80});
+    EXPECT_EQ(Play("press Canvas/Ok\n"), UiScript::Status::Done);
+    EXPECT_EQ(ok->actions, 1);
+
+    engine::Input::SetLocked(true);
+    EXPECT_EQ(Play("press Canvas/Ok\n"), UiScript::Status::Done);
+    EXPECT_EQ(ok->actions, 1) << "a press on locked input does nothing";
+    engine::Input::SetLocked(false);
+
+    RunFrames(30); // past the guard of the first click
+    EXPECT_EQ(Play("press Canvas/Ok\npress Canvas/Ok\n"), UiScript::Status::Done);
+    EXPECT_EQ(ok->actions, 2) << "the second press came inside the 0.3 s guard";
+
+    RunFrames(30);
+    CountingButton* cover = AddButton("Cover", {0, 0, 400, 400});
+    EXPECT_EQ(Play("press Canvas/Ok\n"), UiScript::Status::Done);
+    EXPECT_EQ(ok->actions, 2);
+    EXPECT_EQ(cover->actions, 1) << "the raycast finds the object on top";
+}
+
+TEST_F(UiScriptTest, AHoldKeepsThePointerDownForItsSeconds)
+{
+    engine::GameObject* pad = Box("Pad", nullptr, {100, 100, 200, 80});
+    pad->AddComponent<engine::ui::Image>();
+    std::vector<double> heldFor;
+    struct Probe : engine::Component
+    {
+        std::vector<double>* heldFor = nullptr;
+        double since = -1.0;
+        void Update() override
+        {
+            if (engine::Input::PointerHeld() && since < 0.0)
+                since = engine::Time::UnscaledTime();
+            else if (!engine::Input::PointerHeld() && since >= 0.0)
+            {
+                heldFor->push_back(engine::Time::UnscaledTime() - since);
+                since = -1.0;
+            }
+        }
+    };
+    pad->AddComponent<Probe>()->heldFor = &heldFor;
+    EXPECT_EQ(Play("hold Canvas/Pad 1\nframes 2\n"), UiScript::Status::Done);
+    ASSERT_EQ(heldFor.size(), 1u);
+    EXPECT_NEAR(heldFor[0], 1.0, 3.0 / 60.0);
+}
+
+TEST_F(UiScriptTest, TypeReachesTheFieldItFocusesOnly)
+{
+    engine::ui::InputField* first = AddField("First", {100, 400, 300, 40});
+    engine::ui::InputField* second = AddField("Second", {100, 200, 300, 40});
+    std::string submitted;
+    second->OnSubmit().AddListener([&submitted](const std::string& text) { submitted = text; });
+    EXPECT_EQ(Play("type Canvas/Second Jane Doe\n"), UiScript::Status::Done);
+    EXPECT_EQ(second->GetText(), "Jane Doe");
+    EXPECT_EQ(submitted, "Jane Doe");
+    EXPECT_EQ(first->GetText(), "");
+
+    // A tap the locked screen swallows focuses nothing: the text reaches no field.
+    engine::Input::SetLocked(true);
+    EXPECT_EQ(Play("type Canvas/First Joe\n"), UiScript::Status::Done);
+    engine::Input::SetLocked(false);
+    EXPECT_EQ(first->GetText(), "");
+    EXPECT_EQ(second->GetText(), "Jane Doe");
+}
+
+TEST_F(UiScriptTest, ExpectComparesTheShownTextAndWaitsForIt)
+{
+    engine::GameObject* label = Box("Label", nullptr, {0, 0, 300, 40});
+    auto* text = Box("Text", label, {0, 0, 300, 40})->AddComponent<engine::ui::Text>();
+    text->SetRichText(true);
+    text->SetText("<b>Hello</b>");
+    EXPECT_EQ(Play("expect Canvas/Label Hello\n"), UiScript::Status::Done);
+    EXPECT_EQ(Play("expect Canvas/Lab* Bye\n"), UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("line 1 (expect Canvas/Lab* Bye)"), std::string::npos) << script.Failure();
+    EXPECT_NE(script.Failure().find("it shows \"Hello\""), std::string::npos) << script.Failure();
+}
+
+// A wait past its cap fails with the line of the step, and the scene trees are written
+// beside the log; a later object of the same name that is active is the one a path finds.
+TEST_F(UiScriptTest, AWaitPastItsCapFailsWithItsLineNumberAndADump)
+{
+    Box("Window", nullptr, {0, 0, 10, 10})->SetActive(false);
+    EXPECT_EQ(Play("frames 2\n# the window never shows\nwait Canvas/Window 30\npress Canvas/Window\n", 100),
+              UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("line 3 (wait Canvas/Window 30): not done after 30 frames"), std::string::npos)
+        << script.Failure();
+    std::ifstream dump(output / UiScript::FailureDumpName);
+    std::stringstream trees;
+    trees << dump.rdbuf();
+    EXPECT_NE(trees.str().find("Window (inactive)"), std::string::npos) << trees.str();
+
+    engine::GameObject* shown = Box("Window", nullptr, {0, 0, 10, 10});
+    EXPECT_EQ(UiScript::Find(*engine, "Canvas/Window"), shown);
+    EXPECT_EQ(UiScript::Find(*engine, "Canvas/Win*"), shown);
+    EXPECT_EQ(UiScript::Find(*engine, "Canvas/Door"), nullptr);
+    EXPECT_EQ(Play("wait Canvas/Window\n"), UiScript::Status::Done);
+}
+
+// The next step runs once the stand-in has answered: the press after the clock step finds
+// the stand-in's clock already moved.
+TEST_F(UiScriptTest, AStandinStepIsAnsweredBeforeTheNextStep)
+{
+    const std::filesystem::path state = output / "standin";
+    std::string error;
+    // The server runs until the test program ends.
+    static standin::StandinServer* server =
+        standin::StandinServer::Start({state, 0, "testpacketkey-0123456789abcdefgh", "testiv0123456789"}, error)
+            .release();
+    ASSERT_NE(server, nullptr) << error;
+    static std::once_flag started;
+    std::call_once(started, [] { std::thread([] { server->Run(); }).detach(); });
+    StandinControl::Configure("https://127.0.0.1:" + std::to_string(server->Port()) + "/api", server->CaFile());
+
+    CountingButton* ok = AddButton("Ok", {100, 100, 200, 80});
+    int64_t seen = -1;
+    ok->check = [&seen] { seen = standin::ClockOffset(); };
+    EXPECT_EQ(Play("standin clock {\"offset_seconds\": 86400}\npress Canvas/Ok\n", 5000, 16), UiScript::Status::Done);
+    EXPECT_EQ(ok->actions, 1);
+    EXPECT_EQ(seen, 86400);
+
+    EXPECT_EQ(Play("standin no-such-control {}\n", 5000, 16), UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("answered HTTP 404"), std::string::npos) << script.Failure();
+    standin::SetClockOffset(0);
+    StandinControl::Configure({}, {});
+}
+
+// Each battle of a seeded run reseeds the engine's random source from the run's seed and the
+// battle's number, so the same run draws the same in each battle.
+TEST_F(UiScriptTest, EachBattleOfASeededRunIsReseededFromTheSeedAndItsNumber)
+{
+    BattleSeeds::SetSeed(7);
+    auto* seeds = controllers->AddComponent<BattleSeeds>();
+    RunFrames(1);
+    std::vector<uint64_t> draws;
+    for (int battle = 1; battle <= 2; ++battle)
+    {
+        engine->RandomSource().Seed(12345); // whatever came before the battle
+        seeds->SendMessage(MessageID::Call_Battle_LoadingStart);
+        RunFrames(1);
+        draws.push_back(engine->RandomSource().NextUInt64());
+        engine::Random expected(BattleSeeds::BattleSeed(7, battle));
+        EXPECT_EQ(draws.back(), expected.NextUInt64()) << "battle " << battle;
+    }
+    EXPECT_NE(draws[0], draws[1]);
+    EXPECT_NE(BattleSeeds::BattleSeed(7, 1), BattleSeeds::BattleSeed(8, 1));
+    BattleSeeds::SetSeed(std::nullopt);
+}
+
+} // namespace
+
+#endif
