@@ -109,3 +109,36 @@ function(gc_sort_sources prefix)
   set(${prefix}_tests ${_tests} PARENT_SCOPE)
   set(${prefix}_standin_tests ${_standin} PARENT_SCOPE)
 endfunction()
+
+# gc_add_whole_binary_test(<target>)
+#
+# Registers <target>, a GoogleTest program, as one more CTest test that runs the whole
+# program once in a shuffled order (<target>.whole, label "whole"), beside the one case per
+# process of test discovery: a case that passes alone but fails after another one (state
+# that a fixture leaves behind) shows here. The order's seed is printed at the top of the
+# output; rerun with --gtest_shuffle --gtest_random_seed=<seed> to replay it.
+function(gc_add_whole_binary_test target)
+  add_test(NAME ${target}.whole COMMAND $<TARGET_FILE:${target}> --gtest_shuffle --gtest_brief=1)
+  set_tests_properties(${target}.whole PROPERTIES LABELS whole TIMEOUT 900
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# gc_add_whole_binary_tests(<directory>)
+#
+# Calls gc_add_whole_binary_test for every test program (an executable target named
+# *_tests) defined in <directory> and the directories below it. The top-level CMakeLists
+# calls it once after every folder is added, so that a folder's own test programs need no
+# extra line.
+function(gc_add_whole_binary_tests directory)
+  get_property(_targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(_target ${_targets})
+    get_target_property(_type ${_target} TYPE)
+    if(_type STREQUAL "EXECUTABLE" AND _target MATCHES "_tests$")
+      gc_add_whole_binary_test(${_target})
+    endif()
+  endforeach()
+  get_property(_subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+  foreach(_subdirectory ${_subdirectories})
+    gc_add_whole_binary_tests("${_subdirectory}")
+  endforeach()
+endfunction()

@@ -128,6 +128,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"press", Step::Kind::Press},   {"hold", Step::Kind::Hold},     {"type", Step::Kind::Type},
             {"wait", Step::Kind::Wait},     {"expect", Step::Kind::Expect}, {"frames", Step::Kind::Frames},
             {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
+            {"back", Step::Kind::Back},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -173,6 +174,10 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             if (!Number(Word(rest), step.count) || step.count < 0 || !rest.empty())
                 return bad("frames takes a number of frames");
             step.cap = std::max(DefaultCap, step.count + 1);
+            break;
+        case Step::Kind::Back:
+            if (!rest.empty())
+                return bad("back takes no argument");
             break;
         case Step::Kind::Standin:
             step.path = std::string(Word(rest));
@@ -270,6 +275,16 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         return _frames >= step.count ? Progress::Done : Progress::Waiting;
     case Kind::Dump:
         DumpScenes(engine, Output(step.path));
+        return Progress::Done;
+    case Kind::Back:
+        // The key goes down in one frame and up in the next, as a finger presses it.
+        if (_phase == 0)
+        {
+            engine::Input::PushKeyDown(engine::Key::Escape);
+            _phase = 1;
+            return Progress::Waiting;
+        }
+        engine::Input::PushKeyUp(engine::Key::Escape);
         return Progress::Done;
     case Kind::Shot:
         if (!engine.Renderer().SaveScreenshot(Output(step.path)))

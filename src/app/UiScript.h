@@ -39,6 +39,8 @@ class HttpRequest;
 ///   frames N              N frames
 ///   dump FILE             the loaded scenes' object trees (engine::DumpScene) into FILE
 ///   shot FILE             a PNG of the last frame, as --screenshot writes it
+///   back                  a press of the device's back key (Escape) through the engine's key
+///                         input: down, and up on the next frame
 ///   standin NAME JSON     POST JSON to the stand-in's "/_standin/NAME" (StandinControl); the
 ///                         next step runs once it is answered with 2xx
 ///
@@ -70,6 +72,7 @@ public:
             Dump,
             Shot,
             Standin,
+            Back,
         };
         Kind kind = Kind::Wait;
         int line = 0;

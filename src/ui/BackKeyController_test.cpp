@@ -20,6 +20,7 @@
 #include "net/Packet_UserLogout.h"
 #include "ui/BackKeyController.h"
 #include "ui/PopupDialog_Normal.h"
+#include "ui/UILoader.h"
 #include "ui/testing/DialogServiceTest.h"
 
 namespace
@@ -385,6 +386,33 @@ TEST_F(BackKeyTest, ASceneLoadClosesTheDialogsAndEmptiesTheStack)
     bus->Clear();
     Press();
     EXPECT_TRUE(Sent().empty()) << "locked until the scene has loaded";
+}
+
+// The mail window replacing the achievement window takes the achievement window's back-key
+// entry with it: the next press closes the mail, the one after it reaches the window below.
+TEST_F(BackKeyTest, MailOverAchievementsLeavesNoBackPressUnanswered)
+{
+    for (const char* name : {"UIWorld", "UIAchievement", "UIMail"})
+        RegisterWindow(name);
+    auto* loader = engine::GameObject::Create("UILoader", canvasObject)->AddComponent<UILoader>();
+    Send(MessageID::Event_SceneChange_End, std::string(EnumToString(SceneName::BattleStageScene)));
+    for (const char* name : {"UIWorld", "UIAchievement", "UIMail"})
+    {
+        backKey->SendMessage(MessageID::Call_UI_Push, std::string(name));
+        RunFrames(4);
+    }
+    ASSERT_EQ(loader->WindowList().size(), 2u);
+
+    Press();
+    RunFrames(2);
+    ASSERT_EQ(loader->WindowList().size(), 1u) << "the mail closed";
+    EXPECT_EQ(UILoader::GetWindowName(loader->CurrentWindow()->Name()), "UIWorld");
+
+    bus->Clear();
+    Press();
+    RunFrames(2);
+    EXPECT_EQ(Sent(), std::vector<MessageID>{MessageID::Call_UI_Pop}) << "the press reached the world window";
+    EXPECT_TRUE(loader->WindowList().empty());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/UIAlpha.h"
 #include "ui/UIAlphaControl.h"
 #include "ui/UIAnimation_ShowHide.h"
+#include "ui/testing/GameLogRecorder.h"
 #include "ui/UIDirection_Base.h"
 #include "ui/UIFadeBase.h"
 #include "ui/UIGlobalCanvas.h"
@@ -270,6 +271,28 @@ TEST_F(FadesTest, AShowFollowedByAHideFinishesOnlyTheHide)
     RunSeconds(0.3f);
     EXPECT_EQ(shown, 1);
     engine::Time::SetTimeScale(1.0f);
+}
+
+// A show or hide whose animator is missing has nothing to wait for: it finishes at once, with
+// one log line, and does not keep playing.
+TEST_F(FadesTest, AShowOrHideWithoutItsAnimatorFinishesAtOnce)
+{
+    ui_testing::GameLogRecorder log;
+    GameObject* o = GameObject::Create("Dialog", canvasObject);
+    UIAnimation_ShowHide* clips = nullptr;
+    Build([&] { clips = o->AddComponent<UIAnimation_ShowHide>(); });
+    int shown = 0;
+    int hidden = 0;
+    clips->Show([&shown] { ++shown; });
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(clips->IsPlaying());
+    clips->Hide([&hidden] { ++hidden; });
+    EXPECT_EQ(hidden, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(log.Count("UIAnimation_ShowHide: no show animator"), 1u);
+    EXPECT_EQ(log.Count("UIAnimation_ShowHide: no hide animator"), 1u);
 }
 
 TEST_F(FadesTest, ASlidingPanelEntersAndLeavesByItsKind)

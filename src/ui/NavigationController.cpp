@@ -22,6 +22,7 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_World.h"
+#include "ui/UILoader.h"
 
 namespace
 {
@@ -63,6 +64,22 @@ bool ReplaceIn(const std::shared_ptr<Msg_DeliveryData>& record, MessageID messag
 }
 
 const std::string LobbySceneName{EnumToString(SceneName::LobbyScene)};
+
+// The first window that a message opens, directly or through the records it carries (a
+// delayed message, a message for the next window), and that has no template; empty when
+// every such window exists. The empty name of the stage exit opens nothing on purpose.
+std::string MissingWindow(MessageID id, const engine::Payload& data, int depth = 0)
+{
+    if (id == MessageID::Call_UI_Set || id == MessageID::Call_UI_Push || id == MessageID::Call_UI_Push_Popup)
+    {
+        const std::string name = data.ValueOr<std::string>({});
+        return name.empty() || UILoader::HasWindowTemplate(name) ? std::string() : name;
+    }
+    const auto record = data.As<Msg_DeliveryData>();
+    if (!record || depth >= 4)
+        return {};
+    return MissingWindow(record->SendMessageID, record->SendMessageData, depth + 1);
+}
 
 NavigationController::DesignEventTutorial& DesignEventTutorialReport()
 {
@@ -536,6 +553,31 @@ void NavigationController::Goto(Type_Navigation navigation, int32_t value)
     }
 
     const auto& list = info.AddMessageInfos;
+    // The window stack refuses a window without a template: the curtain would stay shut over
+    // a window that never comes, and the move's records would reach whatever window opens
+    // next. Such a move is dropped whole; so are follow-ups that would open a missing window.
+    for (const auto& record : list)
+    {
+        const std::string missing = MissingWindow(record->SendMessageID, record->SendMessageData);
+        if (missing.empty())
+            continue;
+        LogManager::LogError(fmt::format("NavigationController: no window {} for target {}; the move is dropped",
+                                         missing, EnumToString(navigation)));
+        _messageInfos.clear();
+        _currentNavigationInfo.reset();
+        Refuse(curtainUp);
+        return;
+    }
+    for (const auto& [id, data] : _messageInfos)
+    {
+        const std::string missing = MissingWindow(id, data);
+        if (missing.empty())
+            continue;
+        LogManager::LogError(fmt::format("NavigationController: no window {} after target {}; its follow-ups are dropped",
+                                         missing, EnumToString(navigation)));
+        _messageInfos.clear();
+        break;
+    }
     if (_currentSceneName == LobbySceneName)
     {
         SendMessage(MessageID::Call_Popup_HideAllPopup);

@@ -16,6 +16,7 @@
 #include "core/SceneName.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
@@ -36,6 +37,7 @@
 #include "ui/UILoader.h"
 #include "ui/UISceneChangeAction.h"
 #include "ui/testing/CurtainFixture.h"
+#include "ui/testing/GameLogRecorder.h"
 #include "ui/testing/StoredText.h"
 #include "ui/testing/UIFrameworkTest.h"
 
@@ -122,6 +124,7 @@ protected:
 
         user->User->SetLevel(30);
         navigation = controllers->AddComponent<NavigationController>();
+        RegisterTableWindows();
         recorder = Record({M::Call_ChangeAction_Show, M::Call_ChangeAction_NewYearShow, M::Call_ChangeAction_Hide,
                            M::Call_InputEvent_Lock, M::Call_InputEvent_Unlock, M::Call_Popup_ShowToast,
                            M::Call_Popup_HideAllPopup, M::Call_MegaMenu_Hide, M::Call_Event_Show_Net,
@@ -160,6 +163,32 @@ protected:
         }
         recorder->Clear();
         return out;
+    }
+
+    /// A template for every window that a move of the table opens, so that the moves go
+    /// ahead; a test takes one away to see a move into a missing window.
+    void RegisterTableWindows()
+    {
+        for (const auto& entry : EnumEntries<Type_Navigation>())
+        {
+            const auto* info = navigation->GetNavigationInfo(entry.value);
+            if (info == nullptr)
+                continue;
+            for (auto record : info->AddMessageInfos)
+                for (int depth = 0; record && depth < 4; ++depth)
+                {
+                    const MessageID id = record->SendMessageID;
+                    if (id == M::Call_UI_Set || id == M::Call_UI_Push || id == M::Call_UI_Push_Popup)
+                    {
+                        if (const std::string name = record->SendMessageData.ValueOr<std::string>({}); !name.empty())
+                            RegisterWindow(name);
+                        break;
+                    }
+                    record = record->SendMessageData.As<Msg_DeliveryData>();
+                }
+        }
+        for (const char* name : {"UIContentsUnlock", "UIHelp", "UIPhantomTower"})
+            RegisterWindow(name);
     }
 
     void GiveHeroines(std::vector<int32_t> ids)
@@ -732,6 +761,88 @@ TEST_F(NavigationWindowStackTest, StageExitInsideTheLobbyMovesNothing)
     EXPECT_EQ(Count(MessageID::Call_Scene_Load), 0u);
     EXPECT_EQ(Count(MessageID::Call_ChangeAction_Show), 0u);
     EXPECT_EQ(Count(MessageID::Event_UI_Hide), 0u);
+}
+
+// The lobby with two windows open, then the stage battle: none of the lobby's windows lives
+// on, none is drawn over the battle, and a message queued for the lobby's next window does
+// not reach the battle's first one.
+TEST_F(NavigationWindowStackTest, NoLobbyWindowOutlivesTheLoadOfTheStageBattle)
+{
+    for (const char* name : {"UIWorld", "UIStage", "UIBattleResult_Success"})
+        RegisterWindow(name, [name](engine::GameObject& root)
+                       {
+                           auto* label = root.AddComponent<engine::ui::Text>();
+                           label->SetText(std::string("label ") + name);
+                       });
+    Enter(SceneName::LobbyScene, "UIWorld");
+    MessageManager::SendMessage(MessageID::Call_UI_Push, std::string("UIStage"));
+    Steps(10);
+    ASSERT_EQ(Stack(), (std::vector<std::string>{"UIWorld", "UIStage"}));
+    std::vector<engine::Ref<engine::GameObject>> lobbyWindows;
+    for (engine::GameObject* w : loader->WindowList())
+        lobbyWindows.emplace_back(w);
+    MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
+                                std::make_shared<Msg_DeliveryData>(MessageID::Call_UI_Push_Popup,
+                                                                   std::string("UIWorld")));
+    Steps(2);
+
+    MessageManager::SendMessage(MessageID::Call_Scene_Load, SceneName::BattleStageScene);
+    Steps(40);
+    ASSERT_EQ(scenes->CurrentScene, EnumToString(SceneName::BattleStageScene));
+    for (const auto& window : lobbyWindows)
+        EXPECT_FALSE(window) << "a lobby window is still alive";
+    EXPECT_TRUE(Stack().empty());
+
+    // The battle opens its first window with a push, as the battle scenes do.
+    MessageManager::SendMessage(MessageID::Call_UI_Push, std::string("UIBattleResult_Success"));
+    Steps(10);
+    EXPECT_EQ(Stack(), std::vector<std::string>{"UIBattleResult_Success"}) << "nothing queued in the lobby opened";
+    std::vector<std::string> drawn;
+    for (const auto& call : engine::ui::testing::UiTest::recorder->calls)
+        if (call.kind == "text")
+            drawn.push_back(call.what);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "label UIBattleResult_Success"), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "label UIStage"), drawn.end()) << "the stage list is drawn";
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "label UIWorld"), drawn.end()) << "the world is drawn";
+    EXPECT_FALSE(engine->InputData().locked);
+}
+
+// Moves into windows that have no template yet: the curtain comes down again, input unlocks,
+// one error line names the window, and none of the move's records reaches the next window
+// that opens.
+TEST_F(NavigationWindowStackTest, AMoveIntoAMissingWindowLowersTheCurtainAndDropsItsRecords)
+{
+    struct Case
+    {
+        N target;
+        const char* missing;
+    };
+    for (const Case c : {Case{N::Gacha, "UIGacha"}, Case{N::TavrinManagement_Info, "UICharacterManagement"}})
+    {
+        SCOPED_TRACE(c.missing);
+        engine::Templates::Clear();
+        for (const char* name : {"UILobby_01", "UIShop_01", "UIWorld", "UICharacterInfo_01"})
+            RegisterWindow(name);
+        ui_testing::GameLogRecorder log;
+        Enter(SceneName::LobbyScene, "UIShop_01");
+
+        Goto(c.target);
+        Steps(200); // ten seconds
+        EXPECT_FALSE(screenFx->GameObject().ActiveSelf()) << "the curtain is open again";
+        EXPECT_FALSE(engine->InputData().locked);
+        EXPECT_EQ(Stack(), std::vector<std::string>{"UIShop_01"});
+        EXPECT_EQ(log.Count(std::string("no window ") + c.missing), 1u);
+
+        MessageManager::SendMessage(MessageID::Call_UI_Push, std::string("UIWorld"));
+        Steps(20);
+        EXPECT_EQ(Stack(), (std::vector<std::string>{"UIShop_01", "UIWorld"})) << "no popup of the move opened";
+        EXPECT_EQ(Count(MessageID::Event_Navigation_End), 0u);
+        EXPECT_EQ(Count(MessageID::Event_CharacterInfo_ValkyrieData), 0u);
+        EXPECT_FALSE(engine->InputData().locked);
+        // The next case starts from the lobby's own window again.
+        MessageManager::SendMessage(MessageID::Call_UI_Set, std::string("UILobby_01"));
+        Steps(40);
+    }
 }
 
 } // namespace

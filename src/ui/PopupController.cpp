@@ -92,7 +92,8 @@ void PopupController::AddMessageListener()
                          MessageID::Call_Popup_ShowDialog_ImmediatelyComplete, MessageID::Call_Popup_ShowDialog_Unlock,
                          MessageID::Call_Popup_ShowDialog_Reward, MessageID::Call_Popup_ShowDialog_GreetingChange,
                          MessageID::Call_Popup_ShowDialog_GrindResult, MessageID::Call_Popup_ShowDialog_SkillDetailView,
-                         MessageID::Call_Popup_ShowDialog_ValkyrieProductionComplete, MessageID::Event_Info_UserData})
+                         MessageID::Call_Popup_ShowDialog_ValkyrieProductionComplete, MessageID::Event_Info_UserData,
+                         MessageID::Event_SceneChange_Start_ActionEnd})
         AddListener(id);
 }
 
@@ -119,6 +120,9 @@ void PopupController::OnMessage(MessageID msgID, MessageListener* sender, const 
         break;
     case MessageID::Call_Popup_HideAllPopup:
         HideAllPopup();
+        break;
+    case MessageID::Event_SceneChange_Start_ActionEnd:
+        CloseScene();
         break;
     case MessageID::Call_Popup_HideLastPopup:
         HideLastPopup();
@@ -405,6 +409,25 @@ void PopupController::HideAllPopup()
     _popList.clear();
     _popupCount = 0;
     Hide();
+}
+
+void PopupController::CloseScene()
+{
+    const std::vector<engine::Ref<engine::GameObject>> dialogs = _popList;
+    for (const auto& dialog : dialogs)
+        if (dialog && _popupPool)
+            _popupPool->Despawn(dialog.Get());
+    _popList.clear();
+    _popupCount = 0;
+    Hide();
+    const std::vector<engine::Ref<PopupToast>> toasts = _toastList;
+    for (const auto& toast : toasts)
+        if (toast)
+        {
+            toast->StopAll();
+            RemoveToast(toast.Get());
+        }
+    _toastList.clear();
 }
 
 void PopupController::HideLastPopup()

@@ -87,6 +87,9 @@ private:
     void ShowToast(const engine::Payload& data);
     void HidePopup(engine::GameObject* dialog);
     void HideAllPopup();
+    /// At a scene change: every dialog and toast goes back to the pool at once, without
+    /// callbacks and without back-key messages (the back key empties its stack itself).
+    void CloseScene();
     void HideLastPopup();
     /// Takes `dialog` off the list and lowers the count; false when it was not listed.
     bool Unlist(engine::GameObject* dialog);

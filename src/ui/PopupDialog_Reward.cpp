@@ -44,7 +44,7 @@ void PopupDialog_Reward::Show(const Msg_Popup_Reward& rewardMsg, PopupController
 {
     _countBelowOneVisible = rewardMsg.countBelowOneVisible;
     StopAllRoutines();
-    SendMessage(MessageID::Call_InputEvent_Lock);
+    LockInput();
     _callBack = std::move(callBack);
 
     if (Items)
@@ -81,7 +81,7 @@ void PopupDialog_Reward::Show(const Msg_Popup_Reward& rewardMsg, PopupController
 void PopupDialog_Reward::DirectDisplay()
 {
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_pop_open);
-    SendMessage(MessageID::Call_InputEvent_Lock);
+    LockInput();
     for (size_t n = 0; n < _rewards.size(); ++n)
     {
         const Msg_Popup_Reward::Item& item = _rewards[n];
@@ -93,7 +93,7 @@ void PopupDialog_Reward::DirectDisplay()
 void PopupDialog_Reward::BatchedDisplay()
 {
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_pop_open);
-    SendMessage(MessageID::Call_InputEvent_Lock);
+    LockInput();
     const auto first = std::min<size_t>(_rewards.size(), ScrollLockCount);
     _direction.emplace_back(_rewards.begin(), _rewards.begin() + static_cast<std::ptrdiff_t>(first));
     for (size_t start = first; start < _rewards.size(); start += ColCount)
@@ -108,7 +108,26 @@ void PopupDialog_Reward::BatchedDisplay()
 engine::Routine PopupDialog_Reward::UnlockAfter(float seconds)
 {
     co_await engine::WaitRealSeconds(seconds);
+    UnlockInput();
+}
+
+void PopupDialog_Reward::LockInput()
+{
+    _inputLocked = true;
+    SendMessage(MessageID::Call_InputEvent_Lock);
+}
+
+void PopupDialog_Reward::UnlockInput()
+{
+    _inputLocked = false;
     SendMessage(MessageID::Call_InputEvent_Unlock);
+}
+
+void PopupDialog_Reward::OnDisable()
+{
+    PopupDialogBase::OnDisable();
+    if (_inputLocked)
+        UnlockInput();
 }
 
 engine::Routine PopupDialog_Reward::ShowRewards(int addline)
@@ -118,7 +137,7 @@ engine::Routine PopupDialog_Reward::ShowRewards(int addline)
         if (_direction.empty())
         {
             co_await engine::WaitRealSeconds(RevealStep);
-            SendMessage(MessageID::Call_InputEvent_Unlock);
+            UnlockInput();
             co_return;
         }
         if (addline > 0)

@@ -51,14 +51,22 @@ public:
 protected:
     void AwakeImpl() override;
     void OnClickYesImpl() override;
+    /// A dialog put away during its reveal (every dialog closed at once, a force close, a
+    /// scene change) stops its routines: the input lock it took goes with it.
+    void OnDisable() override;
 
 private:
+    void LockInput();
+    void UnlockInput();
+
     void DirectDisplay();
     void BatchedDisplay();
     engine::Routine UnlockAfter(float seconds);
     engine::Routine ShowRewards(int addline);
 
     bool _countBelowOneVisible = true;
+    // The dialog locked input for its reveal and has not released it yet.
+    bool _inputLocked = false;
     std::vector<Msg_Popup_Reward::Item> _rewards;
     std::deque<std::vector<Msg_Popup_Reward::Item>> _direction;
 };

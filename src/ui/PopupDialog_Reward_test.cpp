@@ -124,6 +124,41 @@ TEST_F(RewardDialogTest, FifteenRewardsAppearApartWithoutScrollingAndUnlockAfter
     EXPECT_EQ(Height(*dialog), 306.0f);
 }
 
+// The dialog closed during its reveal, however it is closed (every dialog at once, as each
+// lobby move does; the back key; a scene change), gives back the input lock it took, once.
+TEST_F(RewardDialogTest, ClosedDuringItsRevealItReleasesTheInputLock)
+{
+    struct Case
+    {
+        const char* how;
+        MessageID id;
+        engine::Payload data;
+    };
+    const Case cases[] = {
+        {"all dialogs closed", M::Call_Popup_HideAllPopup, {}},
+        {"the back key", M::Call_BackKey_Back, std::string(PopupController::Popup)},
+        {"a scene change", M::Event_SceneChange_Start_ActionEnd, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        PopupDialog_Reward* dialog = Open(20);
+        ASSERT_NE(dialog, nullptr);
+        RunTo(0.5f);
+        ASSERT_EQ(Unlocks(), 0) << "still revealing";
+        recorder->Clear();
+        Send(c.id, c.data);
+        RunSeconds(3.0f);
+        std::vector<MessageID> locks;
+        for (MessageID id : recorder->Ids())
+            if (id == M::Call_InputEvent_Lock || id == M::Call_InputEvent_Unlock)
+                locks.push_back(id);
+        EXPECT_EQ(locks, std::vector<MessageID>{M::Call_InputEvent_Unlock});
+        EXPECT_TRUE(popups->PopList().empty());
+        recorder->Clear();
+    }
+}
+
 TEST_F(RewardDialogTest, LargeListsComeInBatchesThatGrowTheGrid)
 {
     struct Case

@@ -41,12 +41,13 @@ public:
     void ForceHide(bool fast);
     /// Whether fading out has begun.
     bool IsHide() const { return _hide; }
+    /// Stops the toast's fades and its float.
+    void StopAll();
 
 protected:
     void Awake() override;
 
 private:
-    void StopAll();
     /// Fades text and background to 0 and floats up, all over `duration` after `delay`;
     /// the float, which ends the toast, is returned.
     engine::tween::Tween FadeOut(float duration, float delay);

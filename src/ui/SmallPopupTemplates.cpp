@@ -15,6 +15,8 @@
 #include "ui/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/UIContentsOpen.h"
+#include "ui/UIContentsUnlock.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
 #include "ui/UIEnhanceDirection.h"
@@ -207,6 +209,32 @@ void BuildEnhanceDirection(GameObject& root)
     popup->SetActive(false);
 }
 
+// The content-unlocked window: its unlock clip of 1.5 real seconds, then it closes itself.
+void BuildContentsUnlock(GameObject& root)
+{
+    GameObject* frame = Window(root, {640, 240});
+    GameObject* clip = Stretched("UnlockAnimator", frame);
+    Panel(clip, TitleColor)->SetRaycastTarget(false);
+    auto* animator = clip->AddComponent<engine::skeleton::Animator>();
+    animator->AddState("Unlock", engine::skeleton::AnimationClip{"Unlock", 1.5f, false, {}});
+    animator->SetUnscaledTime(true);
+    root.AddComponent<UIContentsUnlock>()->UnlockAnimator = animator;
+}
+
+// The content-opened window: a title, its content panels (hidden) and the close button.
+void BuildContentsOpen(GameObject& root)
+{
+    GameObject* frame = Window(root, {760, 420});
+    auto* open = root.AddComponent<UIContentsOpen>();
+    GameObject* title = Placed("Title", frame, {0.5f, 1}, {0, -10}, {700, 44});
+    open->Title = Label(title, "Text", 28, TextAnchor::MiddleCenter);
+    GameObject* contents = Stretched("Contents", frame);
+    open->Contents.emplace_back(contents);
+    const ButtonParts close = PushButton("Button_Close", frame, {0, 20}, YesColor);
+    close.label->SetText("OK");
+    close.button->GameObject().AddComponent<UIContentsOpen_Button_Close>();
+}
+
 } // namespace
 
 void RegisterSmallPopupTemplates()
@@ -216,4 +244,6 @@ void RegisterSmallPopupTemplates()
     engine::Templates::Register("UI/UISpecialReward", BuildSpecialReward);
     engine::Templates::Register("UI/UIRewardInfo", BuildRewardInfo);
     engine::Templates::Register("UI/UIEnhanceDirection", BuildEnhanceDirection);
+    engine::Templates::Register("UI/UIContentsUnlock", BuildContentsUnlock);
+    engine::Templates::Register("UI/UIContentsOpen", BuildContentsOpen);
 }

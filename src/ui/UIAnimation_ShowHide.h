@@ -33,5 +33,7 @@ protected:
     void Update() override;
 
 private:
+    void FinishWithoutAnimator(const char* which);
+
     bool _play = false;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweening.h"
@@ -54,7 +55,12 @@ void UIChangeAction::Show()
     }
     _currentScreenFx = ScreenFx1;
     if (!_currentScreenFx)
+    {
+        // Without its graphic the curtain cannot close; whoever waits for it goes on at once.
+        LogManager::LogError("UIChangeAction: no curtain graphic; reported closed at once");
+        SendMessage(MessageID::Event_ChangeAction_Showed);
         return;
+    }
     _currentScreenFx->SetUnscaledTime(true);
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     _showAnimation = true;

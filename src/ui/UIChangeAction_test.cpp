@@ -13,6 +13,7 @@
 #include "ui/InputEventController.h"
 #include "ui/UISceneChangeAction.h"
 #include "ui/testing/CurtainFixture.h"
+#include "ui/testing/GameLogRecorder.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -109,6 +110,17 @@ TEST_F(CurtainTest, AScreenCurtainWithoutItsAnimationEndsAtOnce)
     MessageManager::SendMessage(MessageID::Call_ChangeAction_Show);
     EXPECT_EQ(After(0.1),
               (Lines{"Call_InputEvent_Lock", "Call_InputEvent_Unlock", "Event_ChangeAction_Showed"}));
+}
+
+TEST_F(CurtainTest, AScreenCurtainWithoutItsGraphicAnswersAtOnce)
+{
+    ui_testing::GameLogRecorder log;
+    engine->BeginBuild();
+    engine::GameObject::Create("UIChangeAction", canvasObject)->AddComponent<UIChangeAction>();
+    engine->EndBuild();
+    MessageManager::SendMessage(MessageID::Call_ChangeAction_Show);
+    EXPECT_EQ(After(0.1), (Lines{"Event_ChangeAction_Showed"})) << "a move waiting for it goes on";
+    EXPECT_EQ(log.Count("UIChangeAction: no curtain graphic"), 1u);
 }
 
 TEST_F(CurtainTest, TheSceneCurtainWalksTheLoadWithTheSwitcherAndNeverUnlocks)

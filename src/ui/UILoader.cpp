@@ -52,6 +52,7 @@ void UILoader::AddMessageListener()
     AddListener(MessageID::Call_BackKey_Back);
     AddListener(MessageID::Event_ChangeAction_Showed);
     AddListener(MessageID::Call_UI_MessageAfterPush);
+    AddListener(MessageID::Event_SceneChange_Start_ActionEnd);
 }
 
 void UILoader::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -101,10 +102,25 @@ void UILoader::OnMessage(MessageID msgID, MessageListener* sender, const engine:
         if (_uiPopToLobby)
         {
             _uiPopToLobby = false;
-            HideAndDestory(_currentWindow.Get());
-            _currentWindow = nullptr;
-            PushWindow(false, std::string(LobbyWindow), true);
+            engine::GameObject* closing = _popToLobbyWindow.Get();
+            _popToLobbyWindow = nullptr;
+            const bool replaced = _currentWindow.Get() != closing;
+            HideAndDestory(closing);
+            if (!replaced)
+            {
+                _currentWindow = nullptr;
+                PushWindow(false, std::string(LobbyWindow), true);
+            }
+            else
+            {
+                // A window opened while the curtain closed: it stands, and the curtain opens
+                // over it instead of over the lobby.
+                SendMessage(MessageID::Call_ChangeAction_Hide);
+            }
         }
+        break;
+    case MessageID::Event_SceneChange_Start_ActionEnd:
+        CloseScene();
         break;
     default:
         break;
@@ -147,7 +163,10 @@ void UILoader::Push(const std::string& windowName)
         if ((windowName == "UIMail" && currentName == "UIAchievement") ||
             (windowName == "UIAchievement" && currentName == "UIMail"))
         {
-            // The mail and achievement windows never stack on each other.
+            // The mail and achievement windows never stack on each other. The window goes
+            // without hide messages, but its back-key entry goes with it, or a later back
+            // press would be spent on a window that is no longer there.
+            SendMessageImmediate(MessageID::Call_BackKey_Unregister, current->Name());
             _windowPushTypes.erase(current->Name());
             engine::GameObject::Destroy(current);
             if (!_windowList.empty())
@@ -170,6 +189,10 @@ engine::Routine UILoader::PushRoutine(bool popup, std::string windowName, bool c
 {
     co_await engine::NextFrame();
     engine::GameObject* below = _currentWindow.Get();
+    // The window closing behind the curtain is no longer on the stack: the new window is the
+    // bottom one, and the closing one stays shown until the curtain has closed over it.
+    if (below != nullptr && below == _popToLobbyWindow.Get())
+        below = nullptr;
     if (below != nullptr && !popup)
     {
         below->SetActive(false);
@@ -295,11 +318,14 @@ void UILoader::RevealLast()
 void UILoader::HideAndDestory_CurrentWindow()
 {
     engine::GameObject* current = _currentWindow.Get();
-    if (current == nullptr)
-        return;
-    auto type = _windowPushTypes.find(current->Name());
+    auto type = current != nullptr ? _windowPushTypes.find(current->Name()) : _windowPushTypes.end();
     if (type == _windowPushTypes.end())
+    {
+        // Nothing to close (a second pop in the frame of the first): the lock the pop took
+        // must not stay.
+        SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
         return;
+    }
     const std::string baseName = GetWindowName(current->Name());
 
     if (type->second)
@@ -320,7 +346,12 @@ void UILoader::HideAndDestory_CurrentWindow()
                                PushWindow(false, std::move(next), false);
                            }
                            else
+                           {
+                               // The destroyed window stays an object until the frame ends:
+                               // it must not stay current for a second pop.
+                               _currentWindow = nullptr;
                                SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
+                           }
                        });
         return;
     }
@@ -357,8 +388,28 @@ void UILoader::HideAndDestory_CurrentWindow()
     {
         // The window stays until the screen curtain has closed over it.
         _uiPopToLobby = true;
+        _popToLobbyWindow = current;
         SendMessage(MessageID::Call_ChangeAction_Show);
     }
+}
+
+void UILoader::CloseScene()
+{
+    // Pushes under way belong to the scene being left as well.
+    StopAllRoutines();
+    std::vector<engine::Ref<engine::GameObject>> windows = _windowList;
+    windows.push_back(_currentWindow);
+    windows.push_back(_popToLobbyWindow);
+    for (const auto& window : windows)
+        engine::GameObject::Destroy(window.Get());
+    engine::GameObject::Destroy(_tutorial.Get());
+    _windowList.clear();
+    _windowPushTypes.clear();
+    _deliveryQueue.clear();
+    _currentWindow = nullptr;
+    _popToLobbyWindow = nullptr;
+    _uiPopToLobby = false;
+    SendMessageImmediate(MessageID::Call_BackKey_AllUnregister);
 }
 
 void UILoader::PushTutorial()
@@ -385,6 +436,11 @@ std::string UILoader::GetWindowName(std::string_view instanceName)
     const size_t underscore = instanceName.rfind('_');
     return std::string(underscore == std::string_view::npos ? instanceName
                                                             : instanceName.substr(0, underscore));
+}
+
+bool UILoader::HasWindowTemplate(std::string_view windowName)
+{
+    return !windowName.empty() && engine::Templates::Exists("UI/" + std::string(windowName));
 }
 
 std::vector<engine::GameObject*> UILoader::WindowList() const

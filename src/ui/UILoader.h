@@ -36,6 +36,11 @@ class GameObject;
 /// A name without a template (or an empty one) changes nothing: the stack stays as it is,
 /// input is unlocked and the template lookup writes one error line; a set keeps the windows
 /// that are open.
+///
+/// The stack belongs to the scene it was opened in: when the scene curtain has closed for a
+/// scene change (Event_SceneChange_Start_ActionEnd), every window, the tutorial overlay, the
+/// messages queued for the next window and a pending return to the lobby go, so the next
+/// scene starts with an empty stack and its first window is the bottom one.
 class UILoader : public MessageListener
 {
 public:
@@ -55,6 +60,8 @@ public:
     void HideAndDestory_CurrentWindow();
     /// The base name of an instance: its name up to the last '_'.
     static std::string GetWindowName(std::string_view instanceName);
+    /// Whether `windowName` has a window template, asked without a log line.
+    static bool HasWindowTemplate(std::string_view windowName);
 
     /// The open windows, bottom first.
     std::vector<engine::GameObject*> WindowList() const;
@@ -80,6 +87,8 @@ private:
     void Pop();
     void PushTutorial();
     void RevealLast();
+    /// Empties the stack at a scene change.
+    void CloseScene();
 
     std::vector<engine::Ref<engine::GameObject>> _windowList;
     engine::Ref<engine::GameObject> _currentWindow;
@@ -89,4 +98,7 @@ private:
     int32_t index = 0;
     std::string _currentScene;
     bool _uiPopToLobby = false;
+    // The window whose pop started the return to the lobby: it goes when the curtain has
+    // closed, whatever was pushed meanwhile.
+    engine::Ref<engine::GameObject> _popToLobbyWindow;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,7 +208,8 @@ TEST_F(UILoaderTest, MailAndAchievementNeverStackOnEachOther)
 {
     Open({"UIWorld", "UIAchievement"});
     Post(MessageID::Call_UI_Push, "UIMail");
-    EXPECT_EQ(Frame(), (Lines{"Call_User_CheckNewDay", "Call_InputEvent_Lock"})) << "no hide, no back key";
+    EXPECT_EQ(Frame(), (Lines{"Call_User_CheckNewDay", "Call_BackKey_Unregister UIAchievement_2", "Call_InputEvent_Lock"}))
+        << "no hide messages, but the achievement window's back-key entry goes with it";
     EXPECT_EQ(Frame(), (Lines{"Event_UI_Hide UIWorld", "Event_UI_Hidden UIWorld", "Call_Info_EventUserData",
                               "Call_BackKey_Register UIMail_3"}));
     Settle();
@@ -321,6 +324,84 @@ TEST_F(UILoaderTest, TheLastPopInABattleSceneLeavesNoWindowAndUnlocks)
     EXPECT_EQ(loader->CurrentWindow(), nullptr);
     Post(MessageID::Call_UI_Pop, "");
     EXPECT_TRUE(Frame().empty()) << "a pop without a window does nothing";
+}
+
+// The battle's pause is such a popup: two pops in its frame (a button and the back key) must
+// leave input as the first one left it, and the second pop must not take another window's
+// back-key entry.
+TEST_F(UILoaderTest, TwoPopsInOneFrameOfTheLastPopupOutsideTheLobbyLeaveInputUnlocked)
+{
+    InScene(SceneName::BattleStageScene);
+    Post(MessageID::Call_UI_Push_Popup, "UIShop_01");
+    Settle();
+    Post(MessageID::Call_UI_Pop, "");
+    Post(MessageID::Call_UI_Pop, "");
+    const Lines frame = Frame();
+    Lines locks;
+    for (const std::string& line : frame)
+        if (line.starts_with("Call_InputEvent_"))
+            locks.push_back(line);
+    ASSERT_FALSE(locks.empty());
+    EXPECT_EQ(locks.back(), "Call_InputEvent_Unlock") << ::testing::PrintToString(frame);
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), "Call_BackKey_Unregister UIShop_01_1"), 1)
+        << ::testing::PrintToString(frame);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(loader->CurrentWindow(), nullptr);
+}
+
+// A window pushed while the curtain closes for the return to the lobby: the window whose pop
+// started the return goes, the new one stands as the bottom window and the curtain opens.
+TEST_F(UILoaderTest, APushDuringTheReturnToTheLobbyKeepsTheNewWindow)
+{
+    InScene(SceneName::LobbyScene);
+    Open({"UIShop_01"});
+    Post(MessageID::Call_UI_Pop, "");
+    RunFrames(2); // the curtain is asked to close
+    Post(MessageID::Call_UI_Push, "UIWorld");
+    Settle();
+    rec->Clear();
+
+    MessageManager::SendMessage(MessageID::Event_ChangeAction_Showed);
+    RunFrames(4);
+    EXPECT_EQ(windows->Find("UIShop_01_1"), nullptr) << "the closing window is gone";
+    ASSERT_NE(windows->Find("UIWorld_2"), nullptr) << "the new window stands";
+    EXPECT_EQ(Stack(), Lines{"UIWorld_2"});
+    EXPECT_EQ(loader->CurrentWindow(), windows->Find("UIWorld_2"));
+    EXPECT_TRUE(windows->Find("UIWorld_2")->ActiveSelf());
+    EXPECT_EQ(rec->Count(MessageID::Call_ChangeAction_Hide), 1u) << "the curtain opens over it";
+    EXPECT_EQ(rec->Count(MessageID::Call_BackKey_Register), 0u);
+}
+
+// Every window, the tutorial overlay and the messages queued for the next window belong to the
+// scene: when the curtain has closed for a scene change they go, and the next scene's first
+// window is the bottom one.
+TEST_F(UILoaderTest, ASceneChangeEmptiesTheStack)
+{
+    InScene(SceneName::LobbyScene);
+    Open({"UIWorld", "UIStage"});
+    MessageManager::SendMessage(MessageID::Call_UI_Push_Tutorial);
+    MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
+                                std::make_shared<Msg_DeliveryData>(MessageID::Event_StageLobby_Enter, 5));
+    Settle();
+    ASSERT_NE(loader->Tutorial(), nullptr);
+
+    MessageManager::SendMessage(MessageID::Event_SceneChange_Start_ActionEnd);
+    RunFrames(2);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(loader->CurrentWindow(), nullptr);
+    EXPECT_EQ(windows->Find("UIWorld_1"), nullptr);
+    EXPECT_EQ(windows->Find("UIStage_2"), nullptr);
+    EXPECT_EQ(loader->Tutorial(), nullptr);
+    EXPECT_EQ(rec->Count(MessageID::Call_BackKey_AllUnregister), 1u);
+
+    InScene(SceneName::BattleStageScene);
+    Journal().clear();
+    rec->Clear();
+    Post(MessageID::Call_UI_Push, "UIShop_01");
+    Settle();
+    EXPECT_EQ(Stack(), Lines{"UIShop_01_3"});
+    EXPECT_EQ(Journal(), (Lines{"UIShop_01_3: model", "UIShop_01_3: init"})) << "nothing queued reached it";
+    EXPECT_EQ(rec->Count(MessageID::Call_BackKey_Register), 0u) << "the bottom window";
 }
 
 TEST_F(UILoaderTest, BackClosesOnlyTheCurrentInstance)

@@ -22,6 +22,7 @@
 #include "ui/UICanvas.h"
 #include "ui/UICommonTemplates.h"
 #include "ui/UIChangeAction.h"
+#include "ui/UIGlobalCanvas.h"
 #include "ui/UILoader.h"
 #include "ui/UINetLodingController.h"
 #include "ui/UIProgressBarBase.h"
@@ -32,6 +33,7 @@
 #include "ui/UISleepModeContoller.h"
 #include "ui/UIString.h"
 #include "ui/UITemplateParts.h"
+#include "ui/UserCurrencyUIController.h"
 
 namespace
 {
@@ -154,6 +156,12 @@ void BuildRoot(GameObject& root)
     BuildPopupController(*GameObject::Create("PopupController", &root));
     BuildNetLoding(&root);
     BuildSleepMode(&root);
+    // Only the newest screen's currency bar shows.
+    GameObject::Create("UserCurrencyUIController", &root)->AddComponent<UserCurrencyUIController>();
+    // The topmost layer: what is lifted onto it (the tutorial overlay, the inspection screen)
+    // draws above every window, curtain and dialog.
+    GameObject* global = Stretched("UIGlobalCanvas", &root);
+    global->AddComponent<UIGlobalCanvas>()->TopUIPlace = Stretched("TopUIPlace", global);
 }
 
 } // namespace

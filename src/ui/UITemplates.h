@@ -5,7 +5,8 @@
 
 /// The template of the UI root that scenes instantiate: a 1280 by 720 canvas with the
 /// three resolution adapters, the window stack, both curtains, the dialog service, the
-/// input switch, the network wait bar and the sleep screen.
+/// input switch, the network wait bar, the sleep screen, the currency-bar controller and, on
+/// top, the global canvas that lifts elements above everything.
 inline constexpr std::string_view UIRootTemplate = "UIRoot";
 
 /// Registers "UIRoot", the dialogs and the toast of the dialog service and the tutorial

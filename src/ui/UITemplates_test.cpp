@@ -9,7 +9,9 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/CanvasScaler.h"
 #include "ui/InputEventController.h"
+#include "core/Msg_DeliveryData.h"
 #include "ui/UIChangeAction.h"
+#include "ui/UIContentsOpen.h"
 #include "ui/UILoader.h"
 #include "ui/UINetLodingController.h"
 #include "ui/UIResolutionBackground.h"
@@ -69,6 +71,71 @@ TEST_F(UIRootTest, AWindowOpensThroughTheRootAndInputIsLockedUntilItShows)
     engine::GameObject* overlay = root->Find("UITutorial");
     ASSERT_NE(overlay, nullptr) << "the placeholder overlay sits beside the window stack";
     EXPECT_TRUE(engine->InputData().locked) << "the tutorial unlocks input itself";
+}
+
+// The pieces that the root places for the screens to come: the global canvas lifts the
+// tutorial overlay above everything, and the currency-bar controller keeps only the newest bar.
+TEST_F(UIRootTest, TheGlobalCanvasAndTheCurrencyBarControllerWork)
+{
+    MessageManager::SendMessage(MessageID::Call_UI_Push_Tutorial);
+    RunFrames(2);
+    MessageManager::SendMessage(MessageID::Call_UI_Tutorial_MoveToGlobalCanvas);
+    RunFrames(2);
+    engine::GameObject* overlay = root->Find("UIGlobalCanvas/TopUIPlace/UITutorial");
+    ASSERT_NE(overlay, nullptr) << "lifted onto the global canvas";
+    EXPECT_EQ(root->GetChild(root->ChildCount() - 1)->Name(), "UIGlobalCanvas") << "drawn above the rest";
+
+    engine::GameObject* a = engine::GameObject::Create("BarA", root);
+    engine::GameObject* b = engine::GameObject::Create("BarB", root);
+    MessageManager::SendMessage(MessageID::Event_UserCurrency_Showed,
+                                std::make_shared<engine::Ref<engine::GameObject>>(a));
+    RunFrames(1);
+    MessageManager::SendMessage(MessageID::Event_UserCurrency_Showed,
+                                std::make_shared<engine::Ref<engine::GameObject>>(b));
+    RunFrames(1);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_TRUE(b->ActiveSelf());
+    engine::GameObject::Destroy(b);
+    RunFrames(1);
+    MessageManager::SendMessage(MessageID::Event_UserCurrency_Hidden);
+    RunFrames(1);
+    EXPECT_TRUE(a->ActiveSelf()) << "the bar below shows again";
+}
+
+// The content-unlocked window exists: pushed over a window it plays its clip, closes itself
+// and opens help at the tab it was given; the content-opened window hides its panels and its
+// close button closes it.
+TEST_F(UIRootTest, TheContentUnlockAndOpenWindowsOpenAndClose)
+{
+    RegisterWindow("UIHelp");
+    MessageManager::SendMessage(MessageID::Call_UI_Push, "UIWorld");
+    RunFrames(4);
+    MessageManager::SendMessage(MessageID::Call_UI_Push_Popup, "UIContentsUnlock");
+    MessageManager::SendMessage(MessageID::Call_UI_MessageAfterPush,
+                                std::make_shared<Msg_DeliveryData>(MessageID::Call_ContentUnlock_SetTooltip, 5));
+    RunFrames(4);
+    auto* loader = root->GetComponentInChildren<UILoader>();
+    ASSERT_NE(loader->CurrentWindow(), nullptr);
+    EXPECT_EQ(UILoader::GetWindowName(loader->CurrentWindow()->Name()), "UIContentsUnlock");
+    RunFrames(120); // the 1.5 s clip
+    ASSERT_NE(loader->CurrentWindow(), nullptr);
+    EXPECT_EQ(UILoader::GetWindowName(loader->CurrentWindow()->Name()), "UIHelp")
+        << "the unlock window closed and help opened";
+    EXPECT_FALSE(engine->InputData().locked);
+
+    MessageManager::SendMessage(MessageID::Call_UI_Push_Popup, "UIContentsOpen");
+    RunFrames(4);
+    engine::GameObject* open = loader->CurrentWindow();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->GetComponent<UIContentsOpen>(), nullptr);
+    for (const auto& content : open->GetComponent<UIContentsOpen>()->Contents)
+        EXPECT_FALSE(content->ActiveSelf());
+    auto* close = open->GetComponentInChildren<UIContentsOpen_Button_Close>();
+    ASSERT_NE(close, nullptr);
+    RunFrames(30); // past the click guard
+    close->OnClick();
+    RunFrames(4);
+    EXPECT_EQ(UILoader::GetWindowName(loader->CurrentWindow()->Name()), "UIHelp");
 }
 
 TEST_F(UIRootTest, WithoutTheCurtainsSkeletonTheCurtainsStillAnswer)

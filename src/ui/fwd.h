@@ -75,6 +75,8 @@ class UICommonGlobal_Button_Option;
 class UICommonGlobal_Button_OwnWindow;
 class UICommonHelpButton;
 class UIContentsUnlock;
+class UIContentsOpen;
+class UIContentsOpen_Button_Close;
 class UserCurrencyBar;
 class UserCurrencyUIController;
 struct Story_Position;

@@ -49,6 +49,9 @@ protected:
         engine.reset();
         engine::Templates::Clear();
         ResourceLoad::SetDataBundle(nullptr);
+        // UseTexts leaves the shared text service reading a bundle that is gone now: the
+        // next test gets a fresh service, as a process starts with.
+        TextManager::Instance() = TextManager();
     }
 
     /// Registers the window template "UI/" + name: a stretched rectangle with a UIWindowBase
