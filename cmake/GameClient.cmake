@@ -123,6 +123,18 @@ function(gc_add_whole_binary_test target)
     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
 
+# gc_targets_below(<directory> <out>): every build system target defined in <directory>
+# and the directories below it.
+function(gc_targets_below directory out)
+  get_property(_targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+  foreach(_subdirectory ${_subdirectories})
+    gc_targets_below("${_subdirectory}" _below)
+    list(APPEND _targets ${_below})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
 # gc_add_whole_binary_tests(<directory>)
 #
 # Calls gc_add_whole_binary_test for every test program (an executable target named
@@ -130,15 +142,11 @@ endfunction()
 # calls it once after every folder is added, so that a folder's own test programs need no
 # extra line.
 function(gc_add_whole_binary_tests directory)
-  get_property(_targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+  gc_targets_below("${directory}" _targets)
   foreach(_target ${_targets})
     get_target_property(_type ${_target} TYPE)
     if(_type STREQUAL "EXECUTABLE" AND _target MATCHES "_tests$")
       gc_add_whole_binary_test(${_target})
     endif()
-  endforeach()
-  get_property(_subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
-  foreach(_subdirectory ${_subdirectories})
-    gc_add_whole_binary_tests("${_subdirectory}")
   endforeach()
 endfunction()
