@@ -62,16 +62,6 @@ int32_t ClientVersion()
     return version;
 }
 
-/// A developer account passes maintenance; release builds know no developers.
-bool PassesMaintenance()
-{
-#ifdef GC_DEV_TOOLS
-    return SaveManager::GetInt(SaveManager::Key::Developer, 0) != 0;
-#else
-    return false;
-#endif
-}
-
 /// The asset version of the settings: the part before the first "#" (the table archive's name
 /// follows it).
 std::string AssetVersionOf(const std::string& androidAssetVer)
@@ -221,7 +211,7 @@ bool UserController::OnServerSetting(const Network::ServerSetting& setting)
     // Replies before the logo direction ended (or a title touch) belong to the start-up screens.
     if (!_init)
         return true;
-    const bool maintenance = !setting.service_maintenance.empty() && !PassesMaintenance();
+    const bool maintenance = !setting.service_maintenance.empty() && !GameUtil::DeveloperPassesMaintenance();
     const bool newerClient = setting.latest_version > ClientVersion();
     if (!_login)
     {

@@ -180,7 +180,7 @@ void UIContentsDownload::OnMessage(MessageID msgID, MessageListener* sender, con
 void UIContentsDownload::OnSettings()
 {
     const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
-    if (SaveManager::GetInt(Key::Developer, 0) == 0 && !setting.service_maintenance.empty())
+    if (!GameUtil::DeveloperPassesMaintenance() && !setting.service_maintenance.empty())
         return;
     if (std::stoi(std::string(GameDefine::Server_Version)) < setting.latest_version)
         return;

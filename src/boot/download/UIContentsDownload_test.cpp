@@ -212,6 +212,25 @@ TEST_F(ContentsDownloadTest, FirstInstallAsksForQualityThenDownloadsAndASecondRu
     EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
 }
 
+TEST_F(ContentsDownloadTest, MaintenanceStopsTheWindowAndOnlyADevelopmentBuildLetsADeveloperPast)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    Serve({{"fx", "fx bytes"}});
+    GameDefine::Instance().ServerSetting.service_maintenance = "down for an hour";
+    SaveManager::SetInt(Key::Developer, 1);
+    Run();
+#ifdef GC_DEV_TOOLS
+    EXPECT_EQ(Archives(), (std::vector<std::string>{"fx.bin"}));
+#else
+    EXPECT_TRUE(server.Requested().empty()) << "a release build knows no developers";
+#endif
+    Close();
+    SaveManager::SetInt(Key::Developer, 0);
+    fs::remove(Data() / "fx");
+    Run();
+    EXPECT_TRUE(server.Requested().empty());
+}
+
 TEST_F(ContentsDownloadTest, TheChangeCheck)
 {
     SaveManager::SetInt(Key::AssetQuality, 0);
