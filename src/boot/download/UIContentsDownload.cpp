@@ -320,6 +320,9 @@ void UIContentsDownload::StartDownload()
     ShowProgress(0, 0.0f);
     _totalCount = 10 * static_cast<int>(_downloadFiles.size());
     _downloadIndex = 0;
+    // What an unpack cut short (the run ended) left behind.
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder() / ContentServer::StagingFolderName, ignored);
     StartRoutine(DownloadLoop());
 }
 
