@@ -153,6 +153,25 @@ void UserController::OnTouchToStart()
     }
 }
 
+void UserController::OnLoginError(const Network::Packet_Base& packet)
+{
+    using Network::PacketID;
+    if (!_init || _login)
+        return;
+    const PacketID id = packet.PacketID;
+    const bool signIn = id == PacketID::Guest || id == PacketID::Login || id == PacketID::AccountGoogle ||
+                        id == PacketID::AccountApple || id == PacketID::AccountFacebook;
+    const bool chain = id == PacketID::Heroes || id == PacketID::StageInfo || id == PacketID::Achievements ||
+                       id == PacketID::Notices || id == PacketID::UserAttendances || id == PacketID::GameEvents ||
+                       id == PacketID::GetVaults || id == PacketID::EventMissions || id == PacketID::GameContens;
+    if (!signIn && !(chain && _loginProgress))
+        return;
+    _loginProgress = false;
+    LogManager::Log("UserController: the sign-in stopped at " + std::string(EnumToString(id)) +
+                    "; the title waits for a touch");
+    SendMessage(MessageID::Call_Intro_ShowTouchToStart);
+}
+
 void UserController::OnGameReset()
 {
     _init = false;
