@@ -32,11 +32,11 @@ namespace
 std::filesystem::path ContentVideoDir() { return std::filesystem::path(build_paths::SourceDir()) / "content" / "videos"; }
 
 // The content's cut-in clips stand for the downloaded ones, which the content download keeps
-// directly in the data folder.
+// in the data folder's content folder.
 void CopyCutInClips()
 {
     namespace fs = std::filesystem;
-    const fs::path& data = engine::Application::PersistentDataPath();
+    const fs::path data = AssetBundleManager::ContentFolder();
     std::error_code error;
     if (data.empty() || !fs::is_directory(ContentVideoDir(), error))
         return;

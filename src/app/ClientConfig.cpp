@@ -45,7 +45,7 @@ void ReadSeconds(const json& object, const char* member, long& out)
     out = static_cast<long>(it->get<int64_t>());
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
+// nlohmann's messages start with a tag such as "[json.exception.parse_error.101] "; the rest says where.
 std::string WithoutExceptionTag(const char* what)
 {
     std::string_view text(what);
@@ -63,8 +63,9 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
     {
         root = json::parse(text.begin(), text.end());
     }
-    catch (const json::parse_error& e)
+    catch (const json::exception& e)
     {
+        // A syntax error, or a number too large to read ("1e999"): unreadable either way.
         return {std::nullopt, "not valid JSON: " + WithoutExceptionTag(e.what())};
     }
     if (!root.is_object())
@@ -106,6 +107,10 @@ ClientConfigResult ClientConfig::Parse(std::string_view text)
     catch (const WrongType& e)
     {
         return {std::nullopt, e.message};
+    }
+    catch (const json::exception& e)
+    {
+        return {std::nullopt, "unreadable settings: " + WithoutExceptionTag(e.what())};
     }
     return {std::move(config), {}};
 }

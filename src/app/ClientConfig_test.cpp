@@ -33,7 +33,7 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         const char* json;    // the file's text; null: no such file
         const char* error;   // a part of the error line; null: the file is valid
     };
-    const std::array<Case, 26> cases = {{
+    const std::array<Case, 27> cases = {{
         {"valid",
          R"({"content_key": "ck", "log_key": "lk", "packet_key": "pk", "packet_iv": "iv", "extra": 1,
              "content_root": "https://c", "ca_file": "/ca.pem", "connect_timeout_seconds": 5,
@@ -43,6 +43,7 @@ TEST(ClientConfigTest, LoadsSettingsOrSaysWhatIsWrong)
         {"missing file", nullptr, "cannot read settings file"},
         {"malformed", R"({"content_key": "ck",)", "not valid JSON"},
         {"empty", "", "not valid JSON"},
+        {"a number too large", R"({"connect_timeout_seconds": 1e999})", "not valid JSON"},
         {"not an object", R"(["ck"])", "must be a JSON object"},
         {"key not a string", R"({"content_key": 5})", R"("content_key" must be a string)"},
         {"servers not an object", R"({"servers": ["dev"]})", R"("servers" must be an object)"},

@@ -34,6 +34,7 @@
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
 #include "boot/download/UIContentsDownloadButtons.h"
+#include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
@@ -165,6 +166,9 @@ void OpenDataFolder(engine::Engine& engine, const ClientOptions& options)
         engine.SetPreferences(std::move(prefs));
     else
         engine::Log::Warning("preferences " + (dir / "prefs.db").string() + " cannot be opened; kept in memory");
+    // Downloaded content lives in a folder of its own; older data folders held it beside
+    // the client's own files.
+    ContentServer::MoveIntoContentFolder(dir, AssetBundleManager::ContentFolder());
 }
 
 struct Backend

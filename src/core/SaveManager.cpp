@@ -39,8 +39,9 @@ engine::Preferences* Prefs()
 }
 
 // The sign-in secrets: the credential, and the guest id that signs the device's guest account
-// in (the credential is deleted at every start, so the guest id is the long-lived secret).
-bool IsProtectedKey(Key key) { return key == Key::Credential || key == Key::DID; }
+// in (the credential is deleted at every start, so the guest id is the long-lived secret),
+// which the account reply echoes as the account id.
+bool IsProtectedKey(Key key) { return key == Key::Credential || key == Key::DID || key == Key::AccountID; }
 
 // Older clients kept the guest id in the plain preferences: the first read moves it into the
 // protected storage, so existing guest accounts keep working. The plain copy goes only once the

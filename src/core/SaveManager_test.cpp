@@ -66,7 +66,7 @@ TEST_F(SaveManagerTest, DeviceAndUserScopesStayApartAcrossAUserSwitch)
         EXPECT_EQ(SaveManager::IsDeviceKey(entry.value), device);
         EXPECT_EQ(SaveManager::GetInt(entry.value, -1), device ? 100 + static_cast<int>(entry.value) : -1);
         EXPECT_EQ(SaveManager::HasKey(entry.value), device);
-        if (entry.value != Key::Credential && entry.value != Key::DID)
+        if (entry.value != Key::Credential && entry.value != Key::DID && entry.value != Key::AccountID)
             EXPECT_EQ(prefs().HasKey((device ? "kqml_v6" : "1") + std::string(entry.name)), true);
     }
 
@@ -195,6 +195,19 @@ TEST_F(SaveManagerTest, GuestIdIsProtectedAndAnOlderPlainCopyMovesOnce)
     SaveManager::DeleteKey(Key::DID);
     EXPECT_FALSE(SaveManager::HasKey(Key::DID));
     EXPECT_FALSE(prefs().HasKey("kqml_v6DID"));
+}
+
+TEST_F(SaveManagerTest, TheAccountIdIsProtectedAndAnOlderPlainCopyMoves)
+{
+    // The guest sign-in reply echoes the guest id as the account id: a secret too.
+    SignIn("7");
+    SaveManager::SetString(Key::AccountID, "guest-1");
+    EXPECT_FALSE(prefs().HasKey("7AccountID"));
+    EXPECT_EQ(SaveManager::ProtectedStorage().Get("7AccountID"), "guest-1");
+    SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+    prefs().SetString("7AccountID", "guest-old");
+    EXPECT_EQ(SaveManager::GetString(Key::AccountID), "guest-old");
+    EXPECT_FALSE(prefs().HasKey("7AccountID"));
 }
 
 TEST_F(SaveManagerTest, ValueOfAnotherKindReadsAsTheDefault)

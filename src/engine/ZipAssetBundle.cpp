@@ -32,6 +32,12 @@ std::optional<Container> ReadEntry(zip_t* archive, zip_uint64_t index, const std
         Log::Error(fmt::format("Asset bundle {}: entry {} has no size", bundleName, path));
         return std::nullopt;
     }
+    if (stat.size > ZipAssetBundle::MaxEntryBytes)
+    {
+        Log::Error(fmt::format("Asset bundle {}: entry {} declares {} bytes, more than an asset may hold", bundleName,
+                               path, stat.size));
+        return std::nullopt;
+    }
     zip_file_t* file = zip_fopen_index(archive, index, 0);
     if (!file)
     {

@@ -1,6 +1,7 @@
 #pragma once
 // An asset bundle read from a zip archive.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ namespace engine
 class ZipAssetBundle final : public AssetBundle
 {
 public:
+    /// The most bytes one entry may declare to be read at all: an asset of a bundle is far
+    /// smaller, and a larger claim is damage or a bomb.
+    static constexpr uint64_t MaxEntryBytes = uint64_t{256} << 20;
+
     /// Opens `file` as a zip archive; nullptr (and one log line) when libzip refuses it.
     static std::shared_ptr<ZipAssetBundle> Open(const std::filesystem::path& file, std::string name);
     ~ZipAssetBundle() override;

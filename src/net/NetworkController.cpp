@@ -1,6 +1,9 @@
 #include "net/NetworkController.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -148,8 +151,41 @@ void NetworkController::AddMessageListener()
     AddListener(MessageID::Response_Net_Packet);
 }
 
+bool NetworkController::LogoutPending() const
+{
+    auto isLogout = [](const std::shared_ptr<Packet_Base>& packet)
+    { return packet && packet->PacketID == Network::PacketID::UserLogout; };
+    return isLogout(_currentPacket) || std::any_of(_packetQueue.begin(), _packetQueue.end(), isLogout);
+}
+
+void NetworkController::FinishLogout()
+{
+    // The sign-out is posted just before the root goes (at a game reset or the quit): the
+    // queue keeps sending until it has been answered, for a short while at most, so the
+    // server hears it instead of a cancelled transfer.
+    const auto deadline = std::chrono::steady_clock::now() + LogoutDeadline;
+    while (NetworkMode && LogoutPending() && std::chrono::steady_clock::now() < deadline)
+    {
+        if (!_request)
+        {
+            SendStep();
+            // Nothing could be sent (the failure dialog holds the packet, or maintenance).
+            if (!_request)
+                return;
+        }
+        if (_request->Poll() != HttpRequest::State::Running)
+        {
+            OnCompleted();
+            SendStep();
+            continue;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 void NetworkController::OnDestroyImpl()
 {
+    FinishLogout();
     // A game reset or the quit destroys the root: the packets still waiting are answered, so
     // no sender keeps waiting for them.
     if (_request && _request->GetState() == HttpRequest::State::Running)
@@ -414,6 +450,7 @@ void NetworkController::OnCompleted()
         break;
     case HttpRequest::State::Aborted:
         engine::Log::Warning("Request Aborted!");
+        _currentPacket->ResponseCode = -1;
         PostError();
         Release();
         break;
@@ -423,6 +460,7 @@ void NetworkController::OnCompleted()
                                ? "Connection Timed Out!"
                                : "Processing the request Timed Out!");
         NetworkFailure();
+        _currentPacket->ResponseCode = -1;
         PostError();
         Release();
         break;
@@ -496,6 +534,9 @@ void NetworkController::OnFinished(long status, const std::string& statusMessage
                 return;
             }
             code = envelope->status.value_or(-1);
+            // An HTTP 5xx never reads as a success, whatever its envelope says.
+            if (code == 0)
+                code = 503;
             replyText = std::move(envelope->text);
         }
         if (code == 503)
@@ -517,6 +558,10 @@ void NetworkController::OnUnreadable(std::string_view what)
 void NetworkController::Dispatch(int32_t code, const std::optional<std::string>& maintenanceMessage)
 {
     const std::shared_ptr<Packet_Base> packet = _currentPacket;
+    // Every failure leaves its code on the packet, an HTTP status included, so that the
+    // screens that read the error can tell one from another.
+    if (code != 0)
+        packet->ResponseCode = code;
     switch (code)
     {
     case 0:

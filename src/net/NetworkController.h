@@ -1,6 +1,7 @@
 #pragma once
 // The request queue of the game API: the one component that talks to the game server.
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,7 +35,7 @@ class Packet_Setting;
 /// Order: a completed request frees the queue and the next waiting packet is sent in the same
 /// frame (from Update, which polls the transfer). Every packet ends in exactly one answer:
 /// besides the replies of the server, an abort (the controller destroyed at a game reset or
-/// quit), a time-out, an empty API base and a reply that cannot be read each answer the
+/// quit; a sign-out still waiting is first given `LogoutDeadline` to finish), a time-out, an empty API base and a reply that cannot be read each answer the
 /// packet and let the next one go. Only the final states stop the queue: the network-failure
 /// dialog after the retries (whose answer quits), the maintenance reply and the
 /// null-reference stop.
@@ -57,6 +58,8 @@ public:
     static constexpr int32_t ServerType_Alpha = 10;
     /// Retries of a failed transfer (GET always, other methods only before sending).
     static constexpr int _kRetryCount = 5;
+    /// How long the queue, when it is destroyed, waits for a sign-out still under way.
+    static constexpr std::chrono::milliseconds LogoutDeadline{2000};
 
     /// The settings of the queue.
     struct Settings
@@ -147,6 +150,10 @@ private:
     void Release();
     /// Answers every packet still waiting with Response_Net_Error.
     void AnswerAborted();
+    /// Whether a sign-out waits in the queue or is in flight.
+    bool LogoutPending() const;
+    /// Runs the queue until the waiting sign-out is answered, `LogoutDeadline` at most.
+    void FinishLogout();
 
     std::deque<std::shared_ptr<Network::Packet_Base>> _packetQueue;
     std::shared_ptr<Network::Packet_Base> _currentPacket;

@@ -33,6 +33,7 @@
 #include "net/Packet_StageStart.h"
 #include "net/Packet_TowerStage.h"
 #include "net/Packet_TowerStageComplete.h"
+#include "net/Packet_UserLogout.h"
 #include "net/RecordJson.h"
 #include "net/testing/StandinServerProcess.h"
 #include "platform/Crypto.h"
@@ -426,22 +427,25 @@ const DispatchCase DispatchCases[] = {
     {"wrong data", R"({"status": -2})", QuitDialog, ErrorOnly, true, -2, "Error[-2]"},
     {"blocked", R"({"status": -12})", QuitDialog, ErrorOnly, true, -12, "Error[-12]"},
     {"unauthorized status", R"({"status": 401})", QuitDialog, ErrorOnly, true, 401, "Error[401]"},
-    {"unauthorized HTTP", R"({"http_status": 401, "body": "no"})", QuitDialog, ErrorOnly, true, 1, "Error[401]"},
+    {"unauthorized HTTP", R"({"http_status": 401, "body": "no"})", QuitDialog, ErrorOnly, true, 401, "Error[401]"},
     {"gold short", R"({"status": -102})", Dialog, ErrorOnly, false, -102, "Error[-102]"},
     {"items short", R"({"status": -107})", Dialog, ErrorOnly, false, -107, "Error[-107]"},
     {"too many status", R"({"status": 429})", Dialog, ErrorOnly, false, 429, "Error[429]"},
-    {"too many HTTP", R"({"http_status": 429, "body": "slow down"})", Dialog, ErrorOnly, false, 1, "Error[429]"},
+    {"too many HTTP", R"({"http_status": 429, "body": "slow down"})", Dialog, ErrorOnly, false, 429, "Error[429]"},
     {"server error status", R"({"status": 500})", Dialog, ErrorOnly, false, 500, "Error[500]"},
-    {"server error HTTP", R"({"http_status": 500, "body": "<html>"})", Dialog, ErrorOnly, false, 1, "Error[500]"},
+    {"server error HTTP", R"({"http_status": 500, "body": "<html>"})", Dialog, ErrorOnly, false, 500, "Error[500]"},
     {"a code of no name", R"({"status": 777})", Dialog, ErrorOnly, false, 777, "Error[777]"},
-    {"bad gateway", R"({"http_status": 502, "body": "<html>"})", QuitDialog, ErrorOnly, true, 1, "Error[-1]"},
+    {"bad gateway", R"({"http_status": 502, "body": "<html>"})", QuitDialog, ErrorOnly, true, -1, "Error[-1]"},
     {"no status", R"({"status": null, "reply": {"gold": 5}})", QuitDialog, ErrorOnly, true, -1, "Error[-1]"},
     {"maintenance status", R"({"status": 503})", Maintenance, Maintenance, false, 503, nullptr},
     {"maintenance status with message", R"({"status": 503, "reply": {"message": "back at six"}})", Maintenance,
      Maintenance, false, 503, nullptr},
-    {"maintenance HTTP", R"({"http_status": 503, "status": 503})", Maintenance, Maintenance, false, 1, nullptr},
+    {"maintenance HTTP", R"({"http_status": 503, "status": 503})", Maintenance, Maintenance, false, 503, nullptr},
+    // An HTTP 503 is never a success, whatever the status of its envelope.
+    {"maintenance HTTP with status 0", R"({"http_status": 503, "status": 0, "reply": {"gold": 5}})", Maintenance,
+     Maintenance, false, 503, nullptr},
     {"maintenance HTTP with message", R"({"http_status": 503, "status": 503, "reply": {"message": "back at six"}})",
-     Maintenance, Maintenance, false, 1, nullptr},
+     Maintenance, Maintenance, false, 503, nullptr},
 };
 
 class DispatchTest : public NetworkControllerTest, public ::testing::WithParamInterface<std::tuple<size_t, bool>>
@@ -668,6 +672,46 @@ TEST_F(NetworkControllerTest, AnAbortAtResetAnswersEveryWaitingPacketWithoutADia
     EXPECT_EQ(recorder->Messages()[0].data.As<Network::Packet_Base>(), inFlight);
     EXPECT_EQ(recorder->Messages()[1].data.As<Network::Packet_Base>(), waiting);
     EXPECT_EQ(log.Count("Request Aborted!", engine::LogType::Warning), 1u);
+}
+
+TEST_F(NetworkControllerTest, ASignOutPostedJustBeforeTheQueueGoesStillReachesTheServer)
+{
+    // The game reset and the quit post the sign-out right before the root is destroyed; a
+    // slow answer past the queue's deadline is given up.
+    struct Case
+    {
+        const char* name;
+        const char* script;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"behind a waiting request", R"([{"delay_ms": 100}, {}])", true},
+        {"an answer slower than the deadline", R"([{}, {"delay_ms": 4000}])", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (controller != nullptr)
+            engine::GameObject::Destroy(&controller->GameObject());
+        RunFrames(2);
+        server->Reset();
+        StartController();
+        recorder->Clear();
+        server->Script(c.script);
+        Post(Probe());
+        auto logout = std::make_shared<Network::Packet_UserLogout>();
+        Post(logout);
+        engine::GameObject::Destroy(&controller->GameObject());
+        controller = nullptr;
+        RunFrames(2);
+        const json received = server->Received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[1]["path"], "/user/logout");
+        const auto answers = recorder->Messages();
+        ASSERT_FALSE(answers.empty());
+        EXPECT_EQ(answers.back().id, c.answered ? M::Response_Net_Packet : M::Response_Net_Error);
+        EXPECT_EQ(answers.back().data.As<Network::Packet_Base>(), logout);
+    }
 }
 
 TEST_F(NetworkControllerTest, AnEmptyBaseLogsUrlNullAndTakesTheMinusOneRoadForEveryPacket)

@@ -68,9 +68,10 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
         while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r'))
             ++i;
     };
-    // `base64`: the text goes to the Base64 decoder, which refuses every byte a JSON text
-    // could not hold unescaped, so only an escape needs the general reader.
-    auto text = [&](bool base64) -> std::optional<std::string_view> {
+    // A text of printable ASCII without escapes; anything else goes to the general reader,
+    // so the fast road accepts no body the general reader would refuse (the Base64 decoder
+    // skips line breaks, which a JSON text cannot hold raw).
+    auto text = [&]() -> std::optional<std::string_view> {
         if (i >= body.size() || body[i] != '"')
             return std::nullopt;
         const size_t start = ++i;
@@ -79,18 +80,12 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
         if (last == nullptr)
             return std::nullopt;
         const size_t length = static_cast<size_t>(last - first);
-        if (base64)
+        for (const char* p = first; p < last; ++p)
         {
-            if (std::memchr(first, '\\', length) != nullptr)
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c < 0x20 || c >= 0x7F || c == '\\')
                 return std::nullopt;
         }
-        else
-            for (const char* p = first; p < last; ++p)
-            {
-                const unsigned char c = static_cast<unsigned char>(*p);
-                if (c < 0x20 || c >= 0x7F || c == '\\')
-                    return std::nullopt;
-            }
         i = start + length + 1;
         return body.substr(start, length);
     };
@@ -106,7 +101,7 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
         for (;;)
         {
             skipSpace();
-            const std::optional<std::string_view> name = text(false);
+            const std::optional<std::string_view> name = text();
             skipSpace();
             if (!name || i >= body.size() || body[i++] != ':')
                 return std::nullopt;
@@ -123,7 +118,7 @@ std::optional<FlatEnvelope> ReadFlat(std::string_view body)
             }
             else if (i < body.size() && body[i] == '"')
             {
-                const std::optional<std::string_view> value = text(isEncrypted);
+                const std::optional<std::string_view> value = text();
                 if (!value || isStatus)
                     return std::nullopt;
                 if (isEncrypted)

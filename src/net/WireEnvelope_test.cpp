@@ -115,8 +115,11 @@ TEST(WireEnvelopeTest, RefusesABodyThatIsNotAnEnvelope)
         {R"({"status": 1e2})", "\"status\" is not a 32-bit integer"},
         {R"({"status": 0} x)", "not a JSON object"},
         {R"({"status": 0,})", "not a JSON object"},
-        {"{\"status\": 0, \"encrypted\": \"a\u0001\"}", "does not decipher"},
-        {"{\"status\": 0, \"encrypted\": \"QUJD\x01RA==\"}", "does not decipher"},
+        // Raw control characters are no JSON: the body is refused as such, never deciphered,
+        // a line break inside an otherwise good cipher text included.
+        {"{\"status\": 0, \"encrypted\": \"a\u0001\"}", "not a JSON object"},
+        {"{\"status\": 0, \"encrypted\": \"QUJD\x01RA==\"}", "not a JSON object"},
+        {"{\"status\": 0, \"encrypted\": \"" + good.substr(0, 4) + "\n" + good.substr(4) + "\"}", "not a JSON object"},
         {"{\"status\": 0, \"encrypted\": \"QUJD\xc3\xa9RA==\"}", "does not decipher"},
         {"{\"status\": 0, \"note\": \"a\x01\"}", "not a JSON object"},
         {R"({"status": 0, "encrypted": "*"})", "does not decipher"},

@@ -252,6 +252,7 @@ private:
                 return Fail("the WebSocket handshake failed: " + ec.message());
             _open = true;
             _ws.text(true);
+            _ws.read_message_max(SocketIoClient::MaxFrameBytes);
             if (onOpen)
                 onOpen();
             Read();
@@ -577,7 +578,7 @@ struct SocketIoClient::Impl
             engine::Log::Warning("[SOCKET.IO] a binary packet was dropped");
             break;
         case Frame::Kind::Malformed:
-            engine::Log::Warning("[SOCKET.IO] a packet that cannot be read was dropped");
+            engine::Log::Error("[SOCKET.IO] a packet that cannot be read was dropped");
             break;
         case Frame::Kind::Ignored:
             break;
@@ -812,6 +813,41 @@ bool SocketIoClient::Finished() const
     return _impl->Finished();
 }
 
+namespace
+{
+// Whether the JSON text nests its arrays and objects no deeper than `maxDepth`, read without
+// recursion before anything walks it recursively (writing it out again, reading records).
+bool NestsWithin(std::string_view text, size_t maxDepth)
+{
+    size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text)
+    {
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > maxDepth)
+                return false;
+        }
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+    }
+    return true;
+}
+} // namespace
+
 SocketIoClient::Frame SocketIoClient::DecodeFrame(std::string_view text)
 {
     Frame frame;
@@ -856,6 +892,11 @@ SocketIoClient::Frame SocketIoClient::DecodeFrame(std::string_view text)
         if (text.substr(0, comma) != "/")
             return frame;
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    if (!NestsWithin(text, MaxNesting))
+    {
+        frame.kind = Frame::Kind::Malformed;
+        return frame;
     }
     switch (type)
     {

@@ -94,7 +94,7 @@ public:
         enum class Kind
         {
             Ignored,   // empty, unknown, or of another namespace
-            Malformed, // an event or acknowledgement that cannot be read
+            Malformed, // an event or acknowledgement that cannot be read, or nests past MaxNesting
             Open,      // "0": `text` the open record's JSON text
             Close,     // "1"
             Ping,      // "2": `text` what follows, echoed by the pong
@@ -111,6 +111,11 @@ public:
         std::string name;
         std::optional<uint64_t> id;
     };
+    /// The deepest nesting of arrays and objects a frame's payload may have; the lobby's
+    /// records need a handful of levels.
+    static constexpr size_t MaxNesting = 32;
+    /// The largest frame the socket reads; a larger one fails the transport.
+    static constexpr size_t MaxFrameBytes = size_t{1} << 20;
     static Frame DecodeFrame(std::string_view text);
 
     /// Whether `url` may be opened: https/wss to any host, http/ws only to loopback; when it

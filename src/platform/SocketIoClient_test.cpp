@@ -247,3 +247,26 @@ TEST(SocketIoClientFrames, DecodesTheServersFramesAndDropsWhatIsNotOurs)
         EXPECT_EQ(frame.id ? static_cast<int64_t>(*frame.id) : -1, c.id) << c.frame;
     }
 }
+
+TEST(SocketIoClientFrames, AFrameNestedPastTheBoundIsDroppedBeforeAnythingWalksIt)
+{
+    using Kind = SocketIoClient::Frame::Kind;
+    // 100,000 levels (200 KB) once overflowed the stack writing the arguments out again.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string bounded = std::string(SocketIoClient::MaxNesting - 1, '[') +
+                                std::string(SocketIoClient::MaxNesting - 1, ']');
+    const struct
+    {
+        std::string frame;
+        Kind kind;
+    } cases[] = {
+        {"42[\"urgent-message\"," + deep + "]", Kind::Malformed},
+        {"437" + deep, Kind::Malformed},
+        {"44" + deep, Kind::Malformed},
+        {"42[\"urgent-message\"," + bounded + "]", Kind::Event},
+        // Brackets inside texts do not count.
+        {"42[\"chat\",\"" + std::string(1000, '[') + "\\\"\"]", Kind::Event},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SocketIoClient::DecodeFrame(c.frame).kind, c.kind) << c.frame.substr(0, 40);
+}

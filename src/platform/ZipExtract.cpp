@@ -7,6 +7,7 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace platform
@@ -37,8 +38,10 @@ bool IsLink(zip_t* archive, zip_uint64_t index)
     return opsys == OpsysUnix && S_ISLNK(attributes >> 16);
 }
 
-// Copies one entry to `target` through a temporary file beside it.
-std::string WriteEntry(zip_t* archive, zip_uint64_t index, const std::filesystem::path& target)
+// Copies one entry to `target` through a temporary file beside it; more than `maxBytes`
+// bytes fail the copy.
+std::string WriteEntry(zip_t* archive, zip_uint64_t index, const std::filesystem::path& target,
+                       uint64_t maxBytes = UINT64_MAX)
 {
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, index, 0));
     if (!file)
@@ -50,19 +53,23 @@ std::string WriteEntry(zip_t* archive, zip_uint64_t index, const std::filesystem
         if (!out)
             return "cannot write " + temporary.string();
         std::array<char, ChunkBytes> buffer{};
+        uint64_t written = 0;
         for (;;)
         {
             const zip_int64_t got = zip_fread(file.get(), buffer.data(), buffer.size());
-            if (got < 0)
+            if (got < 0 || (got > 0 && static_cast<uint64_t>(got) > maxBytes - written))
             {
                 out.close();
                 std::error_code ignored;
                 std::filesystem::remove(temporary, ignored);
-                return std::string("cannot read the entry: ") + zip_file_strerror(file.get());
+                if (got < 0)
+                    return std::string("cannot read the entry: ") + zip_file_strerror(file.get());
+                return "the entry unpacks to more than " + std::to_string(maxBytes) + " bytes";
             }
             if (got == 0)
                 break;
             out.write(buffer.data(), got);
+            written += static_cast<uint64_t>(got);
         }
         out.flush();
         if (!out)
@@ -82,6 +89,19 @@ std::string WriteEntry(zip_t* archive, zip_uint64_t index, const std::filesystem
         return "cannot replace " + target.string() + ": " + error.message();
     }
     return {};
+}
+std::unique_ptr<zip_t, ArchiveCloser> OpenArchive(const std::filesystem::path& archivePath, std::string& error)
+{
+    int openError = 0;
+    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    if (!archive)
+    {
+        zip_error_t zipError;
+        zip_error_init_with_code(&zipError, openError);
+        error = "cannot open the archive " + archivePath.string() + ": " + zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+    }
+    return archive;
 }
 } // namespace
 
@@ -107,16 +127,9 @@ bool IsContainedEntryName(const std::string& name)
 ZipExtractResult ExtractZip(const std::filesystem::path& archivePath, const std::filesystem::path& folder)
 {
     ZipExtractResult result;
-    int openError = 0;
-    std::unique_ptr<zip_t, ArchiveCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    std::unique_ptr<zip_t, ArchiveCloser> archive = OpenArchive(archivePath, result.error);
     if (!archive)
-    {
-        zip_error_t error;
-        zip_error_init_with_code(&error, openError);
-        result.error = "cannot open the archive " + archivePath.string() + ": " + zip_error_strerror(&error);
-        zip_error_fini(&error);
         return result;
-    }
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i)
     {
@@ -159,6 +172,76 @@ ZipExtractResult ExtractZip(const std::filesystem::path& archivePath, const std:
             return result;
         result.written.push_back(target);
     }
+    result.ok = true;
+    return result;
+}
+
+ZipExtractResult ExtractEntry(const std::filesystem::path& archivePath, const std::string& entryName,
+                              const std::filesystem::path& target, const ZipEntryLimits& limits)
+{
+    ZipExtractResult result;
+    std::unique_ptr<zip_t, ArchiveCloser> archive = OpenArchive(archivePath, result.error);
+    if (!archive)
+        return result;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || static_cast<uint64_t>(count) > limits.maxEntries)
+    {
+        result.error = "the archive holds " + std::to_string(count) + " entries, more than " +
+                       std::to_string(limits.maxEntries);
+        return result;
+    }
+    std::optional<zip_uint64_t> found;
+    for (zip_int64_t i = 0; i < count; ++i)
+    {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* raw = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
+        const std::string name = raw != nullptr ? raw : "";
+        if (name != entryName)
+        {
+            result.error = "the archive holds the entry \"" + name + "\" beside \"" + entryName + "\"";
+            return result;
+        }
+        if (found)
+        {
+            result.error = "the archive holds \"" + entryName + "\" twice";
+            return result;
+        }
+        found = index;
+    }
+    if (!found)
+    {
+        result.error = "the archive holds no \"" + entryName + "\"";
+        return result;
+    }
+    if (IsLink(archive.get(), *found))
+    {
+        result.error = "the archive entry \"" + entryName + "\" is a link";
+        return result;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive.get(), *found, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+    {
+        result.error = "the archive entry \"" + entryName + "\" has no size";
+        return result;
+    }
+    if (stat.size > limits.maxBytes)
+    {
+        result.error = "the archive entry \"" + entryName + "\" declares " + std::to_string(stat.size) +
+                       " bytes, more than " + std::to_string(limits.maxBytes);
+        return result;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    if (error)
+    {
+        result.error = "cannot create " + target.parent_path().string() + ": " + error.message();
+        return result;
+    }
+    result.error = WriteEntry(archive.get(), *found, target, limits.maxBytes);
+    if (!result.error.empty())
+        return result;
+    result.written.push_back(target);
     result.ok = true;
     return result;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Unpacking a downloaded zip archive into a folder.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +26,24 @@ struct ZipExtractResult
 /// reader never sees half a file and an interrupted unpack leaves the previous file intact.
 /// Folders named by the entries are created.
 ZipExtractResult ExtractZip(const std::filesystem::path& archive, const std::filesystem::path& folder);
+
+/// What `ExtractEntry` takes from an archive.
+struct ZipEntryLimits
+{
+    /// The most bytes the entry may declare and may unpack to.
+    uint64_t maxBytes = 0;
+    /// The most entries the archive may hold, folders included.
+    size_t maxEntries = 16;
+};
+
+/// Unpacks the one entry `entryName` of the zip archive `archive` into the file `target`,
+/// through a temporary beside it that is renamed over it, so a reader sees the old file or
+/// the whole new one. Refused with nothing written: an archive of more than
+/// `limits.maxEntries` entries, one without `entryName` or with any other entry, a link, and an entry that declares more than `limits.maxBytes`. The
+/// write stops and fails once the entry has inflated past `limits.maxBytes`, whatever it
+/// declared. Runs on any thread: it touches nothing but the two paths.
+ZipExtractResult ExtractEntry(const std::filesystem::path& archive, const std::string& entryName,
+                              const std::filesystem::path& target, const ZipEntryLimits& limits);
 
 /// Whether an entry name stays inside the folder it is unpacked into: not empty, not
 /// absolute (no leading "/" or "\", no drive letter) and without a ".." part ("/" and "\"

@@ -118,3 +118,52 @@ TEST(ZipEntryName, ContainedNames)
 }
 
 } // namespace
+
+TEST_F(ZipExtractTest, OneNamedEntryWithinItsBoundsIsUnpackedAndEveryOtherArchiveRefused)
+{
+    const std::string zeros(8 << 20, '\0'); // inflates from a few kilobytes
+    const struct
+    {
+        const char* name;
+        std::vector<Entry> entries;
+        platform::ZipEntryLimits limits;
+        const char* error; // a part of the error; null: unpacked
+    } cases[] = {
+        {"the named entry", {{"fx", "new fx"}}, {6, 16}, nullptr},
+        {"an extra entry", {{"fx", "new fx"}, {"credential.dat", "planted"}}, {6, 16}, "beside"},
+        {"an extra entry first", {{"../prefs.db", "x"}, {"fx", "new fx"}}, {6, 16}, "beside"},
+        {"a folder entry", {{"sub/", ""}, {"fx", "new fx"}}, {6, 16}, "beside"},
+        {"no such entry", {{"ui", "ui"}}, {6, 16}, "beside"},
+        {"over its size", {{"fx", "new fx!"}}, {6, 16}, "declares 7 bytes"},
+        {"a bomb", {{"fx", zeros}}, {1 << 20, 16}, "declares"},
+        {"too many entries", {{"a", ""}, {"b", ""}, {"fx", "new fx"}}, {6, 2}, "3 entries"},
+        {"a link", {{"fx", "/etc/passwd", true}}, {64, 16}, "is a link"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        {
+            std::ofstream old(_root / "data" / "fx", std::ios::binary | std::ios::trunc);
+            old << "old fx";
+        }
+        WriteZip(_root / "a.zip", c.entries);
+        const platform::ZipExtractResult result =
+            platform::ExtractEntry(_root / "a.zip", "fx", _root / "data" / "fx", c.limits);
+        if (c.error == nullptr)
+        {
+            ASSERT_TRUE(result.ok) << result.error;
+            EXPECT_EQ(ReadFile(_root / "data" / "fx"), "new fx");
+        }
+        else
+        {
+            EXPECT_FALSE(result.ok);
+            EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+            EXPECT_EQ(ReadFile(_root / "data" / "fx"), "old fx");
+        }
+        // Nothing else is ever written.
+        size_t files = 0;
+        for (const auto& item : fs::recursive_directory_iterator(_root / "data"))
+            files += item.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, 1u);
+    }
+}

@@ -75,7 +75,8 @@ void UserController::AddMessageListener()
     AddListener(MessageID::Call_Game_Reset);
     AddListener(MessageID::Response_Net_Packet);
     AddListener(MessageID::Get_Info_UserData);
-    // Failures (Response_Net_Error) are not heard: a failed request changes no model.
+    // Failures change no model; only those of the sign-in road are heard, to let it retry.
+    AddListener(MessageID::Response_Net_Error);
 }
 
 void UserController::OnDestroyImpl()
@@ -99,6 +100,10 @@ void UserController::OnMessage(MessageID msgID, MessageListener* sender, const e
         break;
     case MessageID::Response_Net_Packet:
         OnPacketResponse(data);
+        break;
+    case MessageID::Response_Net_Error:
+        if (auto packet = data.As<Network::Packet_Base>())
+            OnLoginError(*packet);
         break;
     case MessageID::Event_SceneChange_End:
     case MessageID::Call_Info_EventUserData:

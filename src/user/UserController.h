@@ -126,6 +126,9 @@ private:
     // The login sequence and the server settings.
     void OnTouchToStart();
     void OnGameReset();
+    /// A failed request of the sign-in or the login chain: the chain is reset and the title
+    /// shows its touch prompt again, so a touch tries anew.
+    void OnLoginError(const Network::Packet_Base& packet);
     /// The account replies: the sign-in ids stored, then the login request.
     void SetAccount(const Network::AccountInfo& account);
     /// Returns false when the settings reply ends the frame before the broadcast.

@@ -62,16 +62,6 @@ int32_t ClientVersion()
     return version;
 }
 
-/// A developer account passes maintenance; release builds know no developers.
-bool PassesMaintenance()
-{
-#ifdef GC_DEV_TOOLS
-    return SaveManager::GetInt(SaveManager::Key::Developer, 0) != 0;
-#else
-    return false;
-#endif
-}
-
 /// The asset version of the settings: the part before the first "#" (the table archive's name
 /// follows it).
 std::string AssetVersionOf(const std::string& androidAssetVer)
@@ -163,6 +153,25 @@ void UserController::OnTouchToStart()
     }
 }
 
+void UserController::OnLoginError(const Network::Packet_Base& packet)
+{
+    using Network::PacketID;
+    if (!_init || _login)
+        return;
+    const PacketID id = packet.PacketID;
+    const bool signIn = id == PacketID::Guest || id == PacketID::Login || id == PacketID::AccountGoogle ||
+                        id == PacketID::AccountApple || id == PacketID::AccountFacebook;
+    const bool chain = id == PacketID::Heroes || id == PacketID::StageInfo || id == PacketID::Achievements ||
+                       id == PacketID::Notices || id == PacketID::UserAttendances || id == PacketID::GameEvents ||
+                       id == PacketID::GetVaults || id == PacketID::EventMissions || id == PacketID::GameContens;
+    if (!signIn && !(chain && _loginProgress))
+        return;
+    _loginProgress = false;
+    LogManager::Log("UserController: the sign-in stopped at " + std::string(EnumToString(id)) +
+                    "; the title waits for a touch");
+    SendMessage(MessageID::Call_Intro_ShowTouchToStart);
+}
+
 void UserController::OnGameReset()
 {
     _init = false;
@@ -221,7 +230,7 @@ bool UserController::OnServerSetting(const Network::ServerSetting& setting)
     // Replies before the logo direction ended (or a title touch) belong to the start-up screens.
     if (!_init)
         return true;
-    const bool maintenance = !setting.service_maintenance.empty() && !PassesMaintenance();
+    const bool maintenance = !setting.service_maintenance.empty() && !GameUtil::DeveloperPassesMaintenance();
     const bool newerClient = setting.latest_version > ClientVersion();
     if (!_login)
     {

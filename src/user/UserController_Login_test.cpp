@@ -75,7 +75,7 @@ protected:
             MessageID::Call_InputEvent_BackKey_Lock, MessageID::Call_UI_Push_Popup,
             MessageID::Call_UI_MessageAfterPush, MessageID::Event_Net_ServiceMaintenance,
             MessageID::Call_Popup_ShowDialog_OK, MessageID::Call_TableDownload_CheckVersion,
-            MessageID::Call_UI_Pop_Tutorial, MessageID::Request_Net_Packet});
+            MessageID::Call_UI_Pop_Tutorial, MessageID::Call_Intro_ShowTouchToStart, MessageID::Request_Net_Packet});
         server->ReplyWith(PacketID::Guest,
                           R"({"account_id":"a1","account_type":"guest","user_id":"u7","credential":"c9"})");
         server->ReplyWith(PacketID::Login, R"({"user_id":"u7","level":3,"tutorials":[]})");
@@ -173,16 +173,45 @@ TEST_F(LoginTest, ChainRunsInOrderEachAfterThePreviousReply)
     EXPECT_EQ(server->Requests.size(), before);
 }
 
-TEST_F(LoginTest, AFailedStepStopsTheChainAndALaterLoginReplyStartsItAgain)
+TEST_F(LoginTest, AFailedStepResetsTheChainAndATouchOrALaterLoginReplyStartsItAgain)
+{
+    // An HTTP 500 on a step once left the title on its loading mark for good.
+    for (const PacketID failing : {PacketID::Guest, PacketID::Heroes, PacketID::Notices, PacketID::GameContens})
+    {
+        SCOPED_TRACE(std::string(EnumToString(failing)));
+        server->FailWith(failing, 500);
+        server->Requests.clear();
+        recorder->Clear();
+        Touch();
+        RunFrames(40);
+        EXPECT_EQ(Requested().back(), failing);
+        EXPECT_FALSE(controller->LoginProgress());
+        EXPECT_FALSE(controller->Login());
+        EXPECT_EQ(recorder->Count(MessageID::Event_Login_SyncEnd), 0u);
+        EXPECT_EQ(recorder->Count(MessageID::Call_Intro_ShowTouchToStart), 1u);
+        server->ReplyWith(failing, failing == PacketID::Notices ? R"({"notices":[]})"
+                                   : failing == PacketID::Guest
+                                       ? R"({"account_id":"a1","account_type":"guest","user_id":"u7","credential":"c9"})"
+                                       : "{}");
+    }
+
+    // The touch tries again from the sign-in.
+    server->Requests.clear();
+    recorder->Clear();
+    Touch();
+    RunFrames(60);
+    std::vector<PacketID> expected = {PacketID::Guest};
+    expected.insert(expected.end(), ChainAfterGuest.begin(), ChainAfterGuest.end());
+    EXPECT_EQ(Requested(), expected);
+    EXPECT_TRUE(controller->Login());
+    EXPECT_EQ(recorder->Count(MessageID::Call_Intro_ShowTouchToStart), 0u);
+}
+
+TEST_F(LoginTest, ALaterLoginReplyStartsAStoppedChainAgain)
 {
     server->FailWith(PacketID::Notices, 500);
     Touch();
     RunFrames(40);
-    EXPECT_EQ(Requested().back(), PacketID::Notices);
-    EXPECT_TRUE(controller->LoginProgress());
-    EXPECT_FALSE(controller->Login());
-    EXPECT_EQ(recorder->Count(MessageID::Event_Login_SyncEnd), 0u);
-
     server->ReplyWith(PacketID::Notices, R"({"notices":[]})");
     server->Requests.clear();
     MessageManager::SendMessage(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_Login>());

@@ -1,6 +1,8 @@
 #include "boot/download/ContentList.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -94,6 +96,13 @@ std::optional<DownloadContentsInfo> Parse(std::string_view text)
         asset.CRC32 = Text(item, "CRC32");
         asset.Size = Number(item, "Size");
         asset.OriginSize = Number(item, "OriginSize");
+        // Sizes no download can have refuse the list (and keep every sum over it in range).
+        if (asset.Size < 0 || asset.Size > static_cast<int64_t>(ContentServer::MaxDownloadBytes) ||
+            asset.OriginSize < 0 || asset.OriginSize > ContentServer::MaxFileBytes)
+        {
+            LogManager::LogError("content list: the entry " + asset.BundleName + " has sizes past the download bound");
+            return std::nullopt;
+        }
         list.Infos.push_back(std::move(asset));
     }
     return list;
@@ -111,6 +120,13 @@ std::string StoredName(const Data_Asset& asset) { return WithSuffix(WithoutHighM
 
 std::string UnpackedName(const Data_Asset& asset) { return WithSuffix(asset.BundleName, asset); }
 
+bool CheckNames(const Data_Asset& asset)
+{
+    // The stored name is checked too: cutting "_high_" out of "._high_." leaves "..".
+    return ContentServer::CheckName(asset.BundleName, "content file") &&
+           ContentServer::CheckName(StoredName(asset), "content file");
+}
+
 std::vector<Data_Asset> FindDownloads(const std::filesystem::path& folder, const DownloadContentsInfo& list,
                                       const DownloadContentsInfo& previous)
 {
@@ -121,18 +137,16 @@ std::vector<Data_Asset> FindDownloads(const std::filesystem::path& folder, const
     std::vector<Data_Asset> downloads;
     for (const Data_Asset& asset : list.Infos)
     {
-        if (!ContentServer::CheckName(asset.BundleName, "content file"))
+        if (!CheckNames(asset))
             continue;
         const std::filesystem::path file = folder / StoredName(asset);
         std::error_code error;
         const uintmax_t length = std::filesystem::file_size(file, error);
         const auto old = previousByName.find(asset.BundleName);
-        if (!error && old != previousByName.end())
-        {
-            if (old->second->CRC32 == asset.CRC32 && static_cast<int64_t>(length) == asset.OriginSize)
-                continue;
-            std::filesystem::remove(file, error);
-        }
+        if (!error && old != previousByName.end() && old->second->CRC32 == asset.CRC32 &&
+            static_cast<int64_t>(length) == asset.OriginSize)
+            continue;
+        // An out-of-date file stays in use until its download replaces it whole.
         downloads.push_back(asset);
     }
     return downloads;
@@ -161,9 +175,10 @@ bool CheckFile(const std::filesystem::path& file, const Data_Asset& asset)
 
 int64_t TotalSize(const std::vector<Data_Asset>& assets)
 {
+    // Each size is bounded by the list's reading; the sum saturates all the same.
     int64_t total = 0;
     for (const Data_Asset& asset : assets)
-        total += asset.Size;
+        total = asset.Size > 0 && total > INT64_MAX - asset.Size ? INT64_MAX : total + std::max<int64_t>(asset.Size, 0);
     return total;
 }
 

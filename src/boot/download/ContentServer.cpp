@@ -1,11 +1,20 @@
 #include "boot/download/ContentServer.h"
 
+#include <cctype>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <system_error>
 #include <utility>
 
+#include "boot/download/ContentList.h"
 #include "boot/resources/AssetBundleManager.h"
 #include "core/LogManager.h"
+#include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "platform/HttpDownload.h"
+#include "platform/ZipExtract.h"
 #include "tables/Table_Manager.h"
 
 namespace
@@ -53,6 +62,24 @@ bool& StoryLoaded()
     return loaded;
 }
 
+// The names of the client's own files and folders, beside the content or inside its folder.
+bool IsClientFileName(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static constexpr std::string_view Reserved[] = {
+        "credential.dat", "prefs.db", "prefs.db-journal", "prefs.db-wal", "prefs.db-shm", "analytics.jsonl",
+        "notifications.jsonl", "temp.bin", "tempt.bin", ContentServer::StagingFolderName,
+        AssetBundleManager::ContentFolderName,
+    };
+    for (std::string_view reserved : Reserved)
+        if (lower == reserved)
+            return true;
+    // The game log's files, "LOG<n>.log".
+    return lower.size() > 7 && lower.starts_with("log") && lower.ends_with(".log");
+}
+
 bool IsNameCharacter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
@@ -92,12 +119,123 @@ std::unique_ptr<ContentRequest> ContentServer::Get(const std::string& url)
 
 bool ContentServer::CheckName(std::string_view name, std::string_view what)
 {
-    bool safe = !name.empty() && name != "." && name != "..";
+    bool safe = !name.empty() && name != "." && name != ".." && !IsClientFileName(name);
     for (const char c : name)
         safe = safe && IsNameCharacter(c);
     if (!safe)
         LogManager::LogError("refused " + std::string(what) + " name \"" + std::string(name) + "\"");
     return safe;
+}
+
+ContentServer::Unpacked ContentServer::Unpack(const std::vector<uint8_t>& archive,
+                                              const std::filesystem::path& temporary,
+                                              const std::filesystem::path& folder, const std::string& entryName,
+                                              const std::string& storedName, uint64_t maxBytes,
+                                              const std::function<bool(const std::filesystem::path&)>& check)
+{
+    Unpacked result;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+        out.close();
+        if (!out)
+        {
+            result.failure = Unpacked::Failure::WriteTemp;
+            result.error = "cannot write " + temporary.string();
+            return result;
+        }
+    }
+    const std::filesystem::path staged = folder / StagingFolderName / storedName;
+    platform::ZipEntryLimits limits;
+    limits.maxBytes = maxBytes;
+    limits.maxEntries = MaxArchiveEntries;
+    platform::ZipExtractResult unzip;
+    try
+    {
+        unzip = platform::ExtractEntry(temporary, entryName, staged, limits);
+    }
+    catch (const std::exception& error)
+    {
+        unzip.ok = false;
+        unzip.error = error.what();
+    }
+    std::error_code ignored;
+    if (!unzip.ok)
+    {
+        std::filesystem::remove(staged, ignored);
+        result.failure = Unpacked::Failure::Unzip;
+        result.error = unzip.error;
+        return result;
+    }
+    if (check && !check(staged))
+    {
+        std::filesystem::remove(staged, ignored);
+        result.failure = Unpacked::Failure::Check;
+        result.error = storedName + ": the file does not match its list entry";
+        return result;
+    }
+    result.staged = staged;
+    return result;
+}
+
+bool ContentServer::Commit(const Unpacked& unpacked, const std::filesystem::path& stored)
+{
+    std::error_code error;
+    std::filesystem::rename(unpacked.staged, stored, error);
+    if (error)
+    {
+        LogManager::LogError("cannot replace " + stored.string() + ": " + error.message());
+        std::error_code ignored;
+        std::filesystem::remove(unpacked.staged, ignored);
+        return false;
+    }
+    return true;
+}
+
+void ContentServer::MoveIntoContentFolder(const std::filesystem::path& dataFolder,
+                                          const std::filesystem::path& contentFolder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(contentFolder, error);
+    if (error)
+    {
+        LogManager::LogError("the content folder " + contentFolder.string() + " cannot be made: " + error.message());
+        return;
+    }
+    std::set<std::string> names = {"data"};
+    for (const SaveManager::Key key :
+         {SaveManager::Key::ContentInfo, SaveManager::Key::ContentInfo_normal, SaveManager::Key::ContentInfo_high})
+    {
+        if (!SaveManager::HasKey(key))
+            continue;
+        if (const std::optional<DownloadContentsInfo> list = content_list::Decipher(SaveManager::GetString(key)))
+            for (const Data_Asset& asset : list->Infos)
+                names.insert(content_list::StoredName(asset));
+    }
+    size_t moved = 0;
+    for (const std::string& name : names)
+    {
+        if (!CheckName(name, "content file"))
+            continue;
+        const std::filesystem::path from = dataFolder / name;
+        const std::filesystem::path to = contentFolder / name;
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(from, ignored) || std::filesystem::exists(to, ignored))
+            continue;
+        std::filesystem::rename(from, to, error);
+        if (error)
+            LogManager::LogError("cannot move " + from.string() + " into the content folder: " + error.message());
+        else
+            ++moved;
+    }
+    for (const char* temporary : {"temp.bin", "tempt.bin"})
+    {
+        std::error_code ignored;
+        std::filesystem::remove(dataFolder / temporary, ignored);
+    }
+    if (moved > 0)
+        LogManager::Log("ContentServer: moved " + std::to_string(moved) + " content files into " +
+                        contentFolder.string());
 }
 
 void ContentServer::ReloadData()

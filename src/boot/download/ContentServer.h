@@ -1,6 +1,7 @@
 #pragma once
 // Where downloadable content comes from and where it goes.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,6 +53,50 @@ public:
 
     /// The largest archive or list the client takes.
     static constexpr size_t MaxDownloadBytes = size_t{512} << 20;
+    /// The largest file a list may name (`OriginSize`) and an archive may unpack to.
+    static constexpr int64_t MaxFileBytes = int64_t{2} << 30;
+    /// The most entries a downloaded archive may hold.
+    static constexpr size_t MaxArchiveEntries = 16;
+    /// The folder inside the content folder where an archive is unpacked and checked before
+    /// its file replaces the old one.
+    static constexpr const char* StagingFolderName = ".unpack";
+
+    /// The outcome of `Unpack`.
+    struct Unpacked
+    {
+        enum class Failure
+        {
+            None,
+            WriteTemp, ///< the archive could not be written to its temporary file
+            Unzip,     ///< the archive was refused or could not be unpacked
+            Check,     ///< the unpacked file does not match what was expected of it
+        };
+        Failure failure = Failure::None;
+        std::string error;
+        /// The checked file in the staging folder, ready for `Commit`.
+        std::filesystem::path staged;
+    };
+    /// Writes `archive` to `temporary`, unpacks its one entry `entryName` into the staging
+    /// folder of `folder` as `storedName` (bounded by `maxBytes` and `MaxArchiveEntries`; any
+    /// other entry refuses the archive) and runs `check`, when given, on the unpacked file. Touches only
+    /// those files, so it may run on a worker thread; a failure leaves no staged file.
+    static Unpacked Unpack(const std::vector<uint8_t>& archive, const std::filesystem::path& temporary,
+                           const std::filesystem::path& folder, const std::string& entryName,
+                           const std::string& storedName, uint64_t maxBytes,
+                           const std::function<bool(const std::filesystem::path&)>& check);
+    /// How long a frame waits for a running `Unpack` before it goes on: a moment that lets a
+    /// small archive end within its frame, far below a frame's time.
+    static constexpr std::chrono::milliseconds UnpackPoll{2};
+    /// Moves a staged file over `stored` in one rename, so the folder holds the old file or
+    /// the whole new one; false (with one error line) when the rename fails.
+    static bool Commit(const Unpacked& unpacked, const std::filesystem::path& stored);
+
+    /// Moves the content files that older clients kept beside their own files in `dataFolder`
+    /// into `contentFolder`: the files the stored content lists name and the table bundle
+    /// "data", each when the content folder has none of its name yet. Nothing else is moved;
+    /// the leftover temporary archives are deleted.
+    static void MoveIntoContentFolder(const std::filesystem::path& dataFolder,
+                                      const std::filesystem::path& contentFolder);
 
     static void Configure(Settings settings);
     static const Settings& Current();
@@ -69,8 +114,10 @@ public:
     static void SetFetcher(Fetcher fetcher);
 
     /// Whether a name from the server may name a file of the data folder and a part of a
-    /// download address: one or more of A-Z, a-z, 0-9, "_", "." and "-", and not "." or "..".
-    /// Otherwise one error line is logged naming `what`, and false returned.
+    /// download address: one or more of A-Z, a-z, 0-9, "_", "." and "-", not "." or "..",
+    /// and none of the client's own files and folders ("prefs.db", "credential.dat", the
+    /// logs, the temporary archives, the staging folder...), case ignored. Otherwise one
+    /// error line is logged naming `what`, and false returned.
     static bool CheckName(std::string_view name, std::string_view what);
 
     /// Reloads the downloaded data from the bundle "data": texts, tables, scenarios (the first

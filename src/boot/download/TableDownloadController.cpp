@@ -1,8 +1,9 @@
 #include "boot/download/TableDownloadController.h"
 
+#include <chrono>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -16,7 +17,6 @@
 #include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
-#include "platform/ZipExtract.h"
 
 namespace
 {
@@ -93,31 +93,28 @@ engine::Routine TableDownloadController::Download(std::string archiveName)
     }
     const std::filesystem::path folder = ContentServer::DataFolder();
     const std::filesystem::path temporary = folder / TempFileName;
+    // Written and unpacked on a worker thread, so the frames go on; the archive gives its
+    // file "data" alone, bounded, and the file replaces the old one in one rename.
+    std::future<ContentServer::Unpacked> job =
+        std::async(std::launch::async,
+                   [&request, temporary, folder]
+                   {
+                       return ContentServer::Unpack(request->Body(), temporary, folder, DataFileName, DataFileName,
+                                                    static_cast<uint64_t>(ContentServer::MaxFileBytes), {});
+                   });
+    while (job.wait_for(ContentServer::UnpackPoll) != std::future_status::ready)
+        co_await engine::NextFrame();
+    const ContentServer::Unpacked unpacked = job.get();
+    if (unpacked.failure == ContentServer::Unpacked::Failure::WriteTemp)
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(request->Body().data()),
-                  static_cast<std::streamsize>(request->Body().size()));
-        out.close();
-        if (!out)
-        {
-            LogManager::LogError("cannot write " + temporary.string());
-            RaiseError(Error::Fetch);
-            co_return;
-        }
+        LogManager::LogError(unpacked.error);
+        RaiseError(Error::Fetch);
+        co_return;
     }
-    // An unpack that throws fails like one that reports failure, so start-up never waits on it.
-    platform::ZipExtractResult unzip;
-    try
+    if (unpacked.failure != ContentServer::Unpacked::Failure::None ||
+        !ContentServer::Commit(unpacked, folder / DataFileName))
     {
-        unzip = platform::ExtractZip(temporary, folder);
-    }
-    catch (const std::exception& error)
-    {
-        unzip.error = error.what();
-    }
-    if (!unzip.ok)
-    {
-        LogManager::LogError("table archive " + archiveName + ": " + unzip.error);
+        LogManager::LogError("table archive " + archiveName + ": " + unpacked.error);
         RaiseError(Error::Unzip);
         co_return;
     }

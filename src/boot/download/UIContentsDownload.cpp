@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <chrono>
 #include <exception>
 #include <fstream>
+#include <future>
 #include <random>
 #include <system_error>
 
@@ -27,7 +29,6 @@
 #include "engine/ui/Text.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Setting.h"
-#include "platform/ZipExtract.h"
 #include "ui/UIProgressBarBase.h"
 
 namespace
@@ -180,7 +181,7 @@ void UIContentsDownload::OnMessage(MessageID msgID, MessageListener* sender, con
 void UIContentsDownload::OnSettings()
 {
     const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
-    if (SaveManager::GetInt(Key::Developer, 0) == 0 && !setting.service_maintenance.empty())
+    if (!GameUtil::DeveloperPassesMaintenance() && !setting.service_maintenance.empty())
         return;
     if (std::stoi(std::string(GameDefine::Server_Version)) < setting.latest_version)
         return;
@@ -319,6 +320,9 @@ void UIContentsDownload::StartDownload()
     ShowProgress(0, 0.0f);
     _totalCount = 10 * static_cast<int>(_downloadFiles.size());
     _downloadIndex = 0;
+    // What an unpack cut short (the run ended) left behind.
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder() / ContentServer::StagingFolderName, ignored);
     StartRoutine(DownloadLoop());
 }
 
@@ -346,47 +350,46 @@ engine::Routine UIContentsDownload::DownloadLoop()
             co_return;
         }
         _downloadedSize += request->DownloadedBytes();
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(request->Body().data()),
-                      static_cast<std::streamsize>(request->Body().size()));
-            out.close();
-            if (!out)
+        // The archive is written, unpacked into the staging folder and checked on a worker
+        // thread, so the frames (and the progress shown) go on meanwhile; only the file's
+        // move into place and the window's own state change here, on the main thread.
+        const Data_Asset asset = _currentDownloadAsset;
+        std::future<ContentServer::Unpacked> job = std::async(
+            std::launch::async,
+            [&request, asset, temporary, folder]
             {
-                RaiseError(Error::WriteTemp, "cannot write " + temporary.string());
-                co_return;
-            }
-        }
-        platform::ZipExtractResult unzip;
-        try
+                return ContentServer::Unpack(request->Body(), temporary, folder, content_list::UnpackedName(asset),
+                                             content_list::StoredName(asset), static_cast<uint64_t>(asset.OriginSize),
+                                             [&asset](const std::filesystem::path& file)
+                                             { return content_list::CheckFile(file, asset); });
+            });
+        ++_unpackFrames;
+        while (job.wait_for(ContentServer::UnpackPoll) != std::future_status::ready)
         {
-            unzip = platform::ExtractZip(temporary, folder);
+            ShowProgress(_downloadIndex, 1.0f);
+            co_await engine::NextFrame();
+            ++_unpackFrames;
         }
-        catch (const std::exception& error)
+        const ContentServer::Unpacked unpacked = job.get();
+        switch (unpacked.failure)
         {
-            unzip.error = error.what();
-        }
-        if (!unzip.ok)
-        {
-            RaiseError(Error::Unzip, unzip.error);
+        case ContentServer::Unpacked::Failure::None:
+            break;
+        case ContentServer::Unpacked::Failure::WriteTemp:
+            RaiseError(Error::WriteTemp, unpacked.error);
+            co_return;
+        case ContentServer::Unpacked::Failure::Unzip:
+            LogManager::LogError(asset.BundleName + ".bin: " + unpacked.error);
+            RaiseError(Error::Unzip, unpacked.error);
+            co_return;
+        case ContentServer::Unpacked::Failure::Check:
+            LogManager::LogError(unpacked.error);
+            RaiseError(Error::FileFetch);
             co_return;
         }
-        const std::filesystem::path unpacked = folder / content_list::UnpackedName(_currentDownloadAsset);
-        const std::filesystem::path stored = folder / content_list::StoredName(_currentDownloadAsset);
-        if (unpacked != stored)
+        if (!ContentServer::Commit(unpacked, folder / content_list::StoredName(asset)))
         {
-            std::error_code error;
-            if (std::filesystem::exists(unpacked, error))
-            {
-                std::filesystem::remove(stored, error);
-                std::filesystem::rename(unpacked, stored, error);
-            }
-        }
-        if (!content_list::CheckFile(stored, _currentDownloadAsset))
-        {
-            LogManager::LogError(_currentDownloadAsset.BundleName + ": the file does not match its list entry");
-            RemoveFile(stored);
-            RaiseError(Error::FileFetch);
+            RaiseError(Error::Unzip, "cannot replace " + content_list::StoredName(asset));
             co_return;
         }
         LogManager::Log("UIContentsDownload: downloaded " + _currentDownloadAsset.BundleName);

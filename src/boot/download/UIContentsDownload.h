@@ -34,8 +34,12 @@ class Text;
 ///
 /// The list chosen for a run is kept under `ContentInfo` only once every file of the run is
 /// done, so a run that ends early compares against the older list next time and fetches the
-/// changed files it had not reached. Each unpacked file is checked against its entry's length
-/// and CRC-32; a mismatch deletes it and retries like a failed fetch. Failures are retried five
+/// changed files it had not reached. Each archive must hold exactly its entry's file, no
+/// larger than the entry's `OriginSize`; it is unpacked off the main thread into a staging
+/// folder and checked there against the entry's length and CRC-32, and only then replaces
+/// the old file in one rename, so the content folder holds the old file or the new one,
+/// whole, whenever the run ends. A refused archive ends like an unzip failure; a mismatch
+/// retries like a failed fetch. Failures are retried five
 /// times in all over the window's life and otherwise end in a dialog whose answer quits.
 class UIContentsDownload : public MessageListener
 {
@@ -83,6 +87,8 @@ public:
     int DownloadFailedCount() const { return _downloadFailedCount; }
     int DownloadSize() const { return _downloadSize; }
     float DownloadSizeF() const { return _downloadSizeF; }
+    /// The frames that have passed while archives were unpacked.
+    int UnpackFrames() const { return _unpackFrames; }
 
 protected:
     void AwakeImpl() override;
@@ -126,5 +132,6 @@ private:
     Data_Asset _currentDownloadAsset;
     std::vector<std::string> _profileFileNames;
     int _currentProfileIndex = 0;
+    int _unpackFrames = 0;
     std::unique_ptr<ContentRequest> _request;
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,25 @@ TEST_F(ContentsDownloadTest, FirstInstallAsksForQualityThenDownloadsAndASecondRu
     EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_YesNo), 0u);
     EXPECT_EQ(recorder->Count(M::Call_UI_Push_Popup), 0u);
     EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
+}
+
+TEST_F(ContentsDownloadTest, MaintenanceStopsTheWindowAndOnlyADevelopmentBuildLetsADeveloperPast)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    Serve({{"fx", "fx bytes"}});
+    GameDefine::Instance().ServerSetting.service_maintenance = "down for an hour";
+    SaveManager::SetInt(Key::Developer, 1);
+    Run();
+#ifdef GC_DEV_TOOLS
+    EXPECT_EQ(Archives(), (std::vector<std::string>{"fx.bin"}));
+#else
+    EXPECT_TRUE(server.Requested().empty()) << "a release build knows no developers";
+#endif
+    Close();
+    SaveManager::SetInt(Key::Developer, 0);
+    fs::remove(Data() / "fx");
+    Run();
+    EXPECT_TRUE(server.Requested().empty());
 }
 
 TEST_F(ContentsDownloadTest, TheChangeCheck)
@@ -434,6 +454,137 @@ TEST_F(ContentsDownloadTest, AFileThatDoesNotMatchItsEntryIsFetchedAgain)
     EXPECT_GE(window->DownloadFailedCount(), 1);
     EXPECT_EQ(ReadFile(Data() / "a"), "aaaa");
     EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
+}
+
+// Every file below `folder` but those of `except`, with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder, const fs::path& except)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& item : fs::recursive_directory_iterator(folder))
+        if (item.is_regular_file() && !item.path().string().starts_with(except.string()))
+            files[item.path().string()] = ReadFile(item.path());
+    return files;
+}
+
+TEST_F(ContentsDownloadTest, ARefusedArchiveKeepsTheOldContentAndTouchesNothingOutsideTheContentFolder)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    const std::vector<File> old = {{"fx", "old fx"}, {"ui", "old ui"}};
+    Serve(old);
+    Run();
+    Close();
+    std::ofstream(_folder / "prefs.db") << "the player's preferences";
+    std::ofstream(_folder / "credential.dat") << "the player's credential";
+    const std::string oldList = SaveManager::GetString(Key::ContentInfo);
+    const auto outside = Snapshot(_folder, Data());
+
+    const std::string zeros(8 << 20, '\0');
+    const struct
+    {
+        const char* name;
+        std::vector<platform::testing::ZipEntry> archive; // served as fx.bin
+    } cases[] = {
+        {"an extra entry", {{"fx", "new fx"}, {"credential.dat", "planted guest"}}},
+        {"an extra entry climbing out", {{"fx", "new fx"}, {"../prefs.db", "planted"}}},
+        {"the named entry over its size", {{"fx", "new fx and more"}}},
+        {"a bomb", {{"fx", zeros}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Serve({{"fx", "new fx"}, {"ui", "old ui"}});
+        server.Put(Base + "fx.bin", ZipBytes(c.archive));
+        Run();
+        EXPECT_NE(DialogText().find(" [8]"), std::string::npos) << DialogText();
+        EXPECT_EQ(recorder->Count(M::Call_UI_Set), 0u);
+        EXPECT_EQ(ReadFile(Data() / "fx"), "old fx");
+        EXPECT_EQ(ReadFile(Data() / "ui"), "old ui");
+        EXPECT_EQ(SaveManager::GetString(Key::ContentInfo), oldList);
+        EXPECT_EQ(Snapshot(_folder, Data()), outside);
+        for (const auto& item : fs::recursive_directory_iterator(Data()))
+            EXPECT_TRUE(item.path().filename() == "fx" || item.path().filename() == "ui" ||
+                        item.path().filename() == ContentServer::StagingFolderName ||
+                        item.path().filename() == UIContentsDownload::TempFileName)
+                << item.path();
+        Close();
+    }
+
+    // Names of the client's own files, and one that turns into ".." once "_high_" is cut
+    // out, are passed over; the rest of the list is fetched and the run goes on.
+    Serve({{"prefs.db", "planted"}, {"credential.dat", "planted"}, {"._high_.", "planted"}, {"fx", "new fx"}});
+    Run();
+    EXPECT_EQ(Archives(), std::vector<std::string>{"fx.bin"});
+    EXPECT_EQ(ReadFile(Data() / "fx"), "new fx");
+    EXPECT_FALSE(fs::exists(Data() / "prefs.db"));
+    EXPECT_FALSE(fs::exists(Data() / "credential.dat"));
+    EXPECT_EQ(Snapshot(_folder, Data()), outside);
+    EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
+}
+
+TEST_F(ContentsDownloadTest, AnUpdateEndedAtAnyFrameLeavesEachFileOldOrNewAndTheNextRunCompletesIt)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    const std::vector<File> first = {{"a", "a-one"}, {"b", "b-one"}, {"c", "c-one"}};
+    const std::vector<File> second = {{"a", "a-two!"}, {"b", "b-two!"}, {"c", "c-two!"}};
+    for (int frames = 0; frames < 12; ++frames)
+    {
+        SCOPED_TRACE("ended after " + std::to_string(frames) + " frames");
+        fs::remove_all(Data());
+        fs::create_directories(Data());
+        SaveManager::DeleteKey(Key::ContentInfo);
+        Serve(first);
+        Run();
+        Close();
+        Serve(second);
+        Run(frames);
+        Close();
+        for (size_t i = 0; i < first.size(); ++i)
+        {
+            const std::string bytes = ReadFile(Data() / first[i].name);
+            EXPECT_TRUE(bytes == first[i].bytes || bytes == second[i].bytes) << first[i].name << ": " << bytes;
+        }
+        Run();
+        for (const File& f : second)
+            EXPECT_EQ(ReadFile(Data() / f.name), f.bytes);
+        Close();
+    }
+}
+
+class ContentFolderTest : public engine::testing::EngineTest
+{
+};
+
+TEST_F(ContentFolderTest, TheFirstStartMovesTheListedContentAndTheTablesAndNothingElse)
+{
+    Encrypt::Configure(std::string(32, 'c'), std::string(32, 'l'));
+    const fs::path data = fs::temp_directory_path() / ("gc-content-move-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    for (const char* name : {"fx", "ui", "intro.mp4", "data", "prefs.db", "credential.dat", "LOG0.log", "temp.bin",
+                             "unlisted"})
+        std::ofstream(data / name) << name;
+    std::ofstream(data / "content-like") << "kept";
+    nlohmann::json infos = nlohmann::json::array(
+        {{{"BundleName", "fx"}}, {{"BundleName", "ui_high_"}}, {{"BundleName", "intro"}, {"AssetType", "Video"}},
+         {{"BundleName", "prefs.db"}}});
+    SaveManager::SetString(Key::ContentInfo,
+                           *Encrypt::AESEncrypt256(nlohmann::json{{"Infos", infos}}.dump(), Encrypt::Key::Get()));
+    ContentServer::MoveIntoContentFolder(data, data / "content");
+    for (const char* name : {"fx", "ui", "intro.mp4", "data"})
+    {
+        EXPECT_EQ(ReadFile(data / "content" / name), name);
+        EXPECT_FALSE(fs::exists(data / name)) << name;
+    }
+    for (const char* name : {"prefs.db", "credential.dat", "LOG0.log", "unlisted", "content-like"})
+        EXPECT_TRUE(fs::exists(data / name)) << name;
+    EXPECT_FALSE(fs::exists(data / "content" / "prefs.db"));
+    EXPECT_FALSE(fs::exists(data / "temp.bin"));
+    // A second start finds nothing left to move and replaces nothing.
+    std::ofstream(data / "fx") << "stray";
+    ContentServer::MoveIntoContentFolder(data, data / "content");
+    EXPECT_EQ(ReadFile(data / "content" / "fx"), "fx");
+    SaveManager::DeleteKey(Key::ContentInfo);
+    fs::remove_all(data);
 }
 
 } // namespace

@@ -165,7 +165,14 @@ bool AssetBundleManager::IsSafeBundleName(std::string_view bundleName)
 
 std::filesystem::path AssetBundleManager::DataFolder() const
 {
-    return _dataFolder.empty() ? engine::Application::PersistentDataPath() : _dataFolder;
+    return _dataFolder.empty() ? ContentFolder() : _dataFolder;
+}
+
+std::filesystem::path AssetBundleManager::ContentFolder()
+{
+    // The downloaded content keeps a folder of its own, apart from the client's own files.
+    const std::filesystem::path& data = engine::Application::PersistentDataPath();
+    return data.empty() ? data : data / ContentFolderName;
 }
 
 AssetBundleManager::OpenBundle* AssetBundleManager::Open(std::string_view bundleName, Lookup* how)

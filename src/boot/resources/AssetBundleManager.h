@@ -124,10 +124,18 @@ public:
     template <class T>
     std::shared_ptr<const T> Find(std::string_view bundleName, std::string_view resourceName, Lookup* how = nullptr);
 
-    /// The application's data folder; empty (the default) means the engine's persistent data
-    /// path. Changing it closes the bundles opened from the old folder.
+    /// The folder the downloaded content lives in: "content" inside the engine's persistent
+    /// data path, apart from the client's own files there.
+    static constexpr const char* ContentFolderName = "content";
+
+    /// The folder of the downloaded content; empty (the default) means `ContentFolderName`
+    /// inside the engine's persistent data path. Changing it closes the bundles opened from
+    /// the old folder.
     void SetDataFolder(std::filesystem::path folder);
     std::filesystem::path DataFolder() const;
+    /// `ContentFolderName` inside the engine's persistent data path (empty while that is),
+    /// where the downloads land and the cut-in clips are played from.
+    static std::filesystem::path ContentFolder();
     void SetOpener(Opener opener);
     /// Puts an already open bundle into the cache under `bundleName` (the in-memory bundles
     /// that stand in for downloads); null closes that name.

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "core/ID_Currency.h"
+#include "core/LogManager.h"
+#include "core/SaveManager.h"
 #include "core/game/GameFormula.h"
 #include "core/game/TextManager.h"
 #include "net/Crc16.h"
@@ -132,10 +134,33 @@ std::optional<GameDefine::DateTime> GameUtil::ParseWallClock(std::string_view te
                                    date::day(static_cast<unsigned>(*day))};
     if (!ymd.ok() || *hour > 23 || *minute > 59 || second > 59)
         return std::nullopt;
-    const auto days = date::sys_days(ymd);
-    return std::chrono::time_point_cast<GameDefine::DateTime::duration>(
-        days + std::chrono::hours(*hour) + std::chrono::minutes(*minute) + std::chrono::seconds(second) +
-        std::chrono::microseconds(micros));
+    // Counted in microseconds, which span every four-digit year; the clock itself spans only
+    // about 1678 to 2261, so a date beyond it (a "never ends" of 9999) is held a year inside
+    // its ends, where later arithmetic cannot overflow.
+    using Micros = std::chrono::duration<int64_t, std::micro>;
+    const Micros written = std::chrono::duration_cast<Micros>(date::sys_days(ymd).time_since_epoch()) +
+                           std::chrono::hours(*hour) + std::chrono::minutes(*minute) + std::chrono::seconds(second) +
+                           Micros(micros);
+    constexpr auto Margin = std::chrono::hours(24 * 365);
+    const Micros latest = std::chrono::duration_cast<Micros>(GameDefine::DateTime::max().time_since_epoch() - Margin);
+    const Micros earliest =
+        std::chrono::duration_cast<Micros>(GameDefine::DateTime::min().time_since_epoch() + Margin);
+    if (written > latest || written < earliest)
+    {
+        LogManager::LogError("the date " + std::string(text) + " lies outside the clock's range; held at its end");
+        return GameDefine::DateTime(std::chrono::duration_cast<GameDefine::DateTime::duration>(
+            written > latest ? latest : earliest));
+    }
+    return GameDefine::DateTime(std::chrono::duration_cast<GameDefine::DateTime::duration>(written));
+}
+
+bool GameUtil::DeveloperPassesMaintenance()
+{
+#ifdef GC_DEV_TOOLS
+    return SaveManager::GetInt(SaveManager::Key::Developer, 0) != 0;
+#else
+    return false;
+#endif
 }
 
 // The server's clock is kept as its own wall-clock time: comparisons with server time (day

@@ -43,8 +43,12 @@ public:
     static GameDefine::DateTime GetServerTime();
     /// The wall-clock time written in an ISO 8601 date-time ("2021-03-01T10:00:00+09:00",
     /// also with a space, fractions of a second, "Z" or no offset), without converting it to
-    /// another zone; none when the text is not such a date-time.
+    /// another zone; none when the text is not such a date-time. A date the clock cannot hold
+    /// (before 1679 or after 2260) is held a year inside the clock's ends, with one error line.
     static std::optional<GameDefine::DateTime> ParseWallClock(std::string_view text);
+    /// Whether the `Developer` setting lets this device past a server maintenance: only in
+    /// development builds; release builds know no developers.
+    static bool DeveloperPassesMaintenance();
 
     // Amount texts: "," between groups of three digits, no decimals, the sign kept ---------
     static std::string ToNumberText(int32_t number);

@@ -76,6 +76,19 @@ TEST_F(ServerClockTest, ServerDatesAndFallbacks)
     }
 }
 
+TEST(GameUtilClock, DatesBeyondTheClockAreHeldInsideItsRange)
+{
+    // "9999-12-31" once overflowed into 1816, so an event meant never to end was over.
+    const auto never = GameUtil::ParseWallClock("9999-12-31T23:59:59");
+    ASSERT_TRUE(never);
+    EXPECT_GT(*never, At(2250, 1, 1, 0, 0));
+    EXPECT_GT(*never + 24h * 300, *never); // room left for later arithmetic
+    const auto ancient = GameUtil::ParseWallClock("0001-01-01T00:00:00Z");
+    ASSERT_TRUE(ancient);
+    EXPECT_LT(*ancient, At(1700, 1, 1, 0, 0));
+    EXPECT_EQ(GameUtil::ParseWallClock("2200-06-01T12:00:00"), At(2200, 6, 1, 12, 0));
+}
+
 TEST_F(ServerClockTest, AdvancesWithTheDeviceClock)
 {
     Sync("2021-03-01T10:00:00+09:00");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "boot/resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/TimeManager.h"
 #include "engine/Application.h"
@@ -95,7 +96,7 @@ void BattleCelAnimationController::PlayStreamingClip(const std::string& name)
         return;
     }
     player->SetPlaybackSpeed(TimeManager::CurrentTimeScale());
-    player->SetUrl(engine::Application::PersistentDataPath().string() + "/" + name + ".mp4");
+    player->SetUrl((AssetBundleManager::ContentFolder() / (name + ".mp4")).string());
     player->GameObject().SetActive(true);
     player->Prepare();
 }

@@ -41,8 +41,9 @@ class CutInTest : public engine::testing::EngineTest
 protected:
     CutInTest() : dir(fs::temp_directory_path() / ("gc_cutin_" + std::to_string(::getpid())))
     {
-        fs::create_directories(dir);
-        std::ofstream(dir / "cut_a.mp4") << "a clip";
+        // The clips are downloaded content, kept in the data folder's content folder.
+        fs::create_directories(dir / "content");
+        std::ofstream(dir / "content" / "cut_a.mp4") << "a clip";
         engine::Application::SetPersistentDataPath(dir);
         LogManager::ResetInstance();
         LogManager::Instance().Init();
@@ -105,7 +106,7 @@ TEST_F(CutInTest, AClipBeginsAndEndsWithItsMessagesAndASecondRequestIsDropped)
     ASSERT_TRUE(RunUntil(10, [this] { return controller->State() == 2; }));
     EXPECT_TRUE(controller->CelAnimationImage->GameObject().ActiveSelf());
     EXPECT_EQ(controller->CelAnimationImage->Texture(), "video:cut_a.mp4");
-    EXPECT_EQ(controller->Player()->Url(), dir.string() + "/cut_a.mp4");
+    EXPECT_EQ(controller->Player()->Url(), (dir / "content" / "cut_a.mp4").string());
     EXPECT_EQ(controller->Player()->GameObject().Name(), "cut_a");
 
     Play("cut_b"); // while playing: dropped
