@@ -84,10 +84,11 @@ protected:
             const std::string log = (folder / "client.log").string();
             if (FILE* out = std::freopen(log.c_str(), "w", stdout); out != nullptr)
                 ::dup2(::fileno(out), STDERR_FILENO);
-            std::vector<const char*> args = {GC_CLIENT,    "--battle",    demo.battle,  "--seed",
-                                             "7",          "--frames",    demo.frames,  "--screenshot",
-                                             shot.c_str(), "--dump-tree", dump.c_str(), "--data-dir",
-                                             data.c_str(), nullptr};
+            std::vector<const char*> args = {GC_CLIENT,     "--battle",      demo.battle,     "--seed",
+                                             "7",           "--frames",      demo.frames,     "--screenshot",
+                                             shot.c_str(),  "--dump-tree",   dump.c_str(),    "--data-dir",
+                                             data.c_str(),  "--config",      build_paths::SettingsFile(),
+                                             "--resources", GC_RESOURCE_DIR, nullptr};
             ::execv(GC_CLIENT, const_cast<char* const*>(args.data()));
             ::_exit(127);
         }

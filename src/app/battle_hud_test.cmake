@@ -1,10 +1,11 @@
 # Fights the milestone stage at x1.8 for 1200 frames through the client's battle entry and
 # checks the battle scene's tree at the end: the units' info bars, the speed button showing
 # x1.8 (its second image shown, its first hidden) and floating texts with numbers.
-#   cmake -DCLIENT=<game-client> -DDATA=<data folder> -DTREE=<tree file> -P battle_hud_test.cmake
+#   cmake -DCLIENT=<game-client> -DDATA=<data folder> -DTREE=<tree file> [-DCLIENT_ARGS="--config;<file>"]
+#     -P battle_hud_test.cmake
 file(REMOVE "${TREE}")
 execute_process(COMMAND "${CLIENT}" --headless --battle stage:106 --seed 7 --speed 2 --frames 1200
-  --dump-tree "${TREE}" --data-dir "${DATA}" RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+  --dump-tree "${TREE}" --data-dir "${DATA}" ${CLIENT_ARGS} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 # 0: a result within the frames, 1: the frames ran out first; both write the tree.
 if(NOT _rc EQUAL 0 AND NOT _rc EQUAL 1)
   message(FATAL_ERROR "the battle could not be fought: exit ${_rc}: ${_out}${_err}")

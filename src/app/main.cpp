@@ -390,7 +390,7 @@ int main(int argc, char** argv)
         // A window run draws from a device seed; a headless run keeps the engine's fixed seed,
         // so the same headless run gives the same result.
         if (!options.headless)
-            engine.RandomSource().Seed((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
+            engine.SeedRandom((uint64_t{std::random_device{}()} << 32) | std::random_device{}());
         // A development battle keeps its preferences in memory.
         if (options.battle.empty())
             OpenDataFolder(engine, options);

@@ -203,6 +203,9 @@ public:
     void Damage_Apply(BattleCharacter* attacker, int32_t damage, int32_t multipleHitCount, int32_t skillChain,
                       bool critical, const std::string& damageFxName, Type_Attack attackType,
                       Type_AttackMethod attackMethod, bool showText);
+    /// A shot's blow on its arrival: its target, unless dead or going, takes its damage with
+    /// one hit of chain 1 and text; false when nothing was hit.
+    static bool ApplyProjectileHit(const class Data_Projectile_Target& shot);
     /// The HP step of a blow after the modifiers and shields; the heroine and monster do it.
     virtual void Damage_Apply_Normal(BattleCharacter* /*attacker*/, int32_t /*damage*/, int32_t /*multipleHitCount*/,
                                      int32_t /*skillChain*/, bool /*critical*/, const std::string& /*damageFxName*/,

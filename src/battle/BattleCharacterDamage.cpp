@@ -21,6 +21,7 @@
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/Random.h"
+#include "model/Data_Projectile_Base.h"
 #include "model/Data_Character.h"
 #include "model/TutorialDataManager.h"
 #include "tables/Table_Manager.h"
@@ -412,7 +413,7 @@ void BattleCharacterValkyrie::Damage_Apply_Normal(BattleCharacter* attacker, int
     }
     ApplyHpStep(*this, attacker, damage, attackType, multipleHitCount, critical, damageFxName, showText);
     if (const auto voice = Table_Manager::Instance().GetData<Table_Voice>(Data()->ID()))
-        SendMessage(MessageID::Call_Audio_Voice_One, engine::Payload(GameUtil::GetRandomText(voice->ingame_hit)));
+        SendMessage(MessageID::Call_Audio_Voice_One, engine::Payload(GameUtil::GetRandomText(voice->ingame_hit, engine::Random::Presentation())));
 }
 
 void BattleCharacterMonster::Damage_Apply_Normal(BattleCharacter* attacker, int32_t damage, int32_t multipleHitCount,
@@ -425,4 +426,14 @@ void BattleCharacterMonster::Damage_Apply_Normal(BattleCharacter* attacker, int3
     if (damage < 1)
         return;
     ApplyHpStep(*this, attacker, damage, attackType, multipleHitCount, critical, damageFxName, showText);
+}
+
+bool BattleCharacter::ApplyProjectileHit(const Data_Projectile_Target& shot)
+{
+    BattleCharacter* target = shot.Target.Get();
+    if (target == nullptr || target->IsDead || target->GameObject().IsDestroyPending())
+        return false;
+    target->Damage_Apply(shot.Attacker.Get(), shot.Damage, 1, 1, shot.Critical, "", shot.AttackType,
+                         shot.AttackMethod, true);
+    return true;
 }

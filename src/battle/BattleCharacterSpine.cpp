@@ -193,8 +193,13 @@ void BattleCharacterSpine::ChangeAnimationImpl(Type_SDAnimation type)
         return;
     }
     const std::vector<std::string>& names = it->second;
-    const int32_t pick = engine::Random::Current().Range(0, static_cast<int32_t>(names.size()));
-    PlayAnimation(names[static_cast<size_t>(pick)], false);
+    // Which of a kind's names plays is only seen: a kind of one name draws nothing, and a
+    // draw comes from the presentation's stream, so a figure's animations never shift the
+    // battle's draws.
+    const size_t pick = names.size() == 1 ? 0
+                                          : static_cast<size_t>(engine::Random::Presentation().Range(
+                                                0, static_cast<int32_t>(names.size())));
+    PlayAnimation(names[pick], false);
 }
 
 void BattleCharacterSpine::PlayAnimationImpl(const std::string& animationName, bool animatinOverride)

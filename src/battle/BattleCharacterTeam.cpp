@@ -558,12 +558,13 @@ BattleCharacter* BattleCharacterTeam_Valkyrie::RandomUnit() const
     const std::vector<BattleCharacter*> units = TeamCharacters();
     if (units.empty())
         return nullptr;
-    return units[static_cast<size_t>(engine::Random::Current().Range(0, static_cast<int32_t>(units.size())))];
+    // The unit only speaks and shows the megaphone: a pick of the presentation's stream.
+    return units[static_cast<size_t>(engine::Random::Presentation().Range(0, static_cast<int32_t>(units.size())))];
 }
 
 void BattleCharacterTeam_Valkyrie::PostVoice(const std::string& clips, BattleCharacter* megaphone)
 {
-    SendMessage(ID::Call_Audio_Voice, engine::Payload(GameUtil::GetRandomText(clips)));
+    SendMessage(ID::Call_Audio_Voice, engine::Payload(GameUtil::GetRandomText(clips, engine::Random::Presentation())));
     if (megaphone != nullptr)
         SendMessage(ID::Call_Battle_ShowMegaphone, Unit(megaphone));
 }
@@ -619,7 +620,7 @@ void BattleCharacterTeam_Valkyrie::OnMessage(MessageID msgID, MessageListener* s
                 models.push_back(std::move(model));
         if (models.empty())
             break;
-        const auto& model = models[static_cast<size_t>(engine::Random::Current().Range(0, static_cast<int32_t>(models.size())))];
+        const auto& model = models[static_cast<size_t>(engine::Random::Presentation().Range(0, static_cast<int32_t>(models.size())))];
         if (const auto voice = Table_Manager::Instance().GetData<Table_Voice>(model->ID()))
         {
             SendMessage(ID::Event_Battle_EndVoice, engine::Payload(model));

@@ -318,16 +318,20 @@ TEST_F(BattleUnitsTest, TheLeaderSkillIsEnabledOnlyOnceAnnouncedForAnOpenAbility
 
 TEST_F(BattleUnitsTest, OneSeedGivesOneStoredDrawSequence)
 {
-    // The battle's animation picks draw from the engine's one source; the same seed must give
-    // the same draws after them on every build (the values are stored, not recomputed).
-    engine::Engine::Current()->RandomSource().Seed(20261227);
+    // The units' animation picks are only seen: they leave the logic's stream untouched, so
+    // the same seed gives the same logic draws after them on every build (the values are
+    // stored, not recomputed), whatever animations a figure has.
+    engine::Engine::Current()->SeedRandom(20261227);
     BattleCharacterValkyrie* heroine = Heroine();
     for (State s : {State::Stand, State::Idle, State::Damage, State::Run, State::Stand})
         heroine->ChangeState(s);
     std::vector<uint32_t> draws;
     for (int i = 0; i < 4; ++i)
         draws.push_back(engine::Random::Current().NextUInt32());
-    EXPECT_EQ(draws, (std::vector<uint32_t>{405428865u, 777243306u, 3311024992u, 3000536888u}));
+    EXPECT_EQ(draws, (std::vector<uint32_t>{2108535388u, 2718521087u, 4264108921u, 3102237306u}));
+    engine::Random fresh(20261227);
+    for (const uint32_t draw : draws)
+        EXPECT_EQ(draw, fresh.NextUInt32());
 }
 
 } // namespace

@@ -29,12 +29,8 @@ void BattleMazeController::AddMessageListener()
 void BattleMazeController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
-    switch (_turnEndChecks.OnMessage(msgID, data))
-    {
-    case BattleTurnEndChecks::Closed::Turn: OnTurnChecksEnded(); return;
-    case BattleTurnEndChecks::Closed::TeamTurn: OnTeamTurnChecksEnded(); return;
-    case BattleTurnEndChecks::Closed::None: break;
-    }
+    if (OnChecksClosed(_turnEndChecks.OnMessage(msgID, data)))
+        return;
     switch (msgID)
     {
     case ID::Call_Battle_Maze_Ready:
@@ -101,6 +97,23 @@ void BattleMazeController::OnMessage(MessageID msgID, MessageListener* sender, c
         break;
     default: break;
     }
+}
+
+void BattleMazeController::Update()
+{
+    MessageListener::Update();
+    OnChecksClosed(_turnEndChecks.Unanswered());
+}
+
+bool BattleMazeController::OnChecksClosed(BattleTurnEndChecks::Closed closed)
+{
+    switch (closed)
+    {
+    case BattleTurnEndChecks::Closed::Turn: OnTurnChecksEnded(); return true;
+    case BattleTurnEndChecks::Closed::TeamTurn: OnTeamTurnChecksEnded(); return true;
+    case BattleTurnEndChecks::Closed::None: break;
+    }
+    return false;
 }
 
 void BattleMazeController::UpdateWave()

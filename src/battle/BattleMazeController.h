@@ -38,6 +38,7 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Update() override;
 
 private:
     static engine::Routine StartPhaseRoutine(engine::Ref<BattleMazeController> self, float delay);
@@ -61,6 +62,8 @@ private:
     int32_t _currentTurnGroupID = 0;
     bool _endTurnSend = false;
     BattleTurnEndChecks _turnEndChecks;
+    /// Goes on from a closed turn; false when `closed` is None.
+    bool OnChecksClosed(BattleTurnEndChecks::Closed closed);
     bool _deadValyrie = false;
     int32_t _revivalCount = 0;
     bool _teamTurnEnd = false;

@@ -186,6 +186,30 @@ TEST_F(MazeBattleTest, TurnEndsWaitForTheStandbyRevivals)
     EXPECT_EQ(recorder->Messages().back().data.ValueOr<int32_t>(0), CharacterGroupID::Ally);
 }
 
+// The last fighting heroine and the phase's last monsters fall in the same turn-end tick: no
+// living unit answers the turn-end checks, which close on the frame after their begin, so the
+// fallen heroine's slot is still asked to be refilled (and, with nobody left, the wipe reported).
+TEST_F(MazeBattleTest, ChecksThatNoUnitAnswersCloseOnTheNextFrame)
+{
+    Controller();
+    Send(ID::Event_Battle_BeginTeamTurn, engine::Payload(CharacterGroupID::Ally));
+    Send(ID::Event_Battle_DeadAlly);
+    Send(ID::Event_Battle_EndTeamTurn, engine::Payload(CharacterGroupID::Ally));
+    RunFrames(1); // the ready and the begin arrive; nobody starts a check
+    EXPECT_EQ(recorder->Count(ID::Call_Battle_Maze_NextValkyrie), 0u);
+    RunFrames(2); // closed on the next frame, the refill asked for on the bus
+    EXPECT_EQ(recorder->Count(ID::Call_Battle_Maze_NextValkyrie), 1u);
+    RunFrames(5);
+    EXPECT_EQ(recorder->Count(ID::Call_Battle_Maze_NextValkyrie), 1u); // closed once
+
+    // A unit turn whose check nobody starts ends the same way.
+    Send(ID::Event_Battle_BeginTurn);
+    Send(ID::Event_Battle_EndTurnReady);
+    Send(ID::Event_Battle_EndTurnCheckBegin);
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(ID::Event_Battle_EndTurn), 1u);
+}
+
 // Monsters wiped out between team turns: the next phase is prepared at once and the buff
 // choice opens 0.5 s later; wiped out during a team action: only when the action ends. The
 // chosen buff starts the phase 1 real second later.

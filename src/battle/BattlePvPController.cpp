@@ -43,8 +43,9 @@ void BattlePvPController::OnMessage(MessageID msgID, MessageListener* sender, co
         ApplyDot();
         IssueCards();
         break;
-    case ID::Event_Battle_EndTurnReady: SendMessage(ID::Event_Battle_EndTurn, data); break;
-    case ID::Event_Battle_EndTeamTurnReady: SendMessage(ID::Event_Battle_EndTeamTurn, data); break;
+    // Both pass on at once, inside the call that announced the turn's end.
+    case ID::Event_Battle_EndTurnReady: SendMessageImmediate(ID::Event_Battle_EndTurn, data); break;
+    case ID::Event_Battle_EndTeamTurnReady: SendMessageImmediate(ID::Event_Battle_EndTeamTurn, data); break;
     case ID::Event_Battle_AllValkyrieDead:
         if (!_pvpFinish)
         {

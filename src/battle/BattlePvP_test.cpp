@@ -251,6 +251,18 @@ TEST_F(PvPControllerTest, DamageOverTimeSkipsUnitsAtZeroHp)
     EXPECT_EQ(dot->Caster.Get(), dot->Target.Get());
 }
 
+// The turn ends pass on inside the call that announced them, not a frame later.
+TEST_F(PvPControllerTest, TurnEndsPassOnAtOnce)
+{
+    Record({ID::Event_Battle_EndTurn, ID::Event_Battle_EndTeamTurn});
+    Send(ID::Event_Battle_EndTurnReady, engine::Payload(7));
+    ASSERT_EQ(recorder->Count(ID::Event_Battle_EndTurn), 1u);
+    EXPECT_EQ(*recorder->Messages().back().data.As<int32_t>(), 7);
+    Send(ID::Event_Battle_EndTeamTurnReady, engine::Payload(CharacterGroupID::Enemy));
+    ASSERT_EQ(recorder->Count(ID::Event_Battle_EndTeamTurn), 1u);
+    EXPECT_EQ(*recorder->Messages().back().data.As<int32_t>(), CharacterGroupID::Enemy);
+}
+
 TEST_F(PvPControllerTest, FinishedBattleDealsNoMoreAndSkipLosesTheRound)
 {
     EXPECT_EQ(recorder->Count(ID::Event_PvPBattle_PhaseNumber), 1u);

@@ -83,19 +83,32 @@ bool BattleStageController::EnterNextPhase()
     return true;
 }
 
-void BattleStageController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void BattleStageController::Update()
 {
-    MessageListener::OnMessage(msgID, sender, data);
-    switch (_turnEndChecks.OnMessage(msgID, data))
+    MessageListener::Update();
+    OnChecksClosed(_turnEndChecks.Unanswered());
+}
+
+bool BattleStageController::OnChecksClosed(BattleTurnEndChecks::Closed closed)
+{
+    switch (closed)
     {
     case BattleTurnEndChecks::Closed::Turn:
         SendMessage(ID::Event_Battle_EndTurn, BattleCharacter::ToPayload(_turnEndChecks.TurnCharacter()));
-        return;
+        return true;
     case BattleTurnEndChecks::Closed::TeamTurn:
         SendMessageDelay(ID::Event_Battle_BeginCardIssue, engine::Payload(_turnEndChecks.TeamGroupID()), CardIssueDelay);
-        return;
+        return true;
     case BattleTurnEndChecks::Closed::None: break;
     }
+    return false;
+}
+
+void BattleStageController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (OnChecksClosed(_turnEndChecks.OnMessage(msgID, data)))
+        return;
     switch (msgID)
     {
     case ID::Call_StoryBattle_LoadingStart: _storyTableData = data.As<const Table_Story_low>(); break;

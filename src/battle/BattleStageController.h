@@ -36,6 +36,7 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Update() override;
 
 private:
     static engine::Routine PhaseRoutine(engine::Ref<BattleStageController> self);
@@ -59,4 +60,6 @@ private:
     std::shared_ptr<const Table_Story_low> _storyTableData;
     bool _firstStory = true;
     BattleTurnEndChecks _turnEndChecks;
+    /// Goes on from a closed turn; false when `closed` is None.
+    bool OnChecksClosed(BattleTurnEndChecks::Closed closed);
 };

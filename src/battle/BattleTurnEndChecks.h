@@ -16,7 +16,9 @@ class MessageListener;
 /// count at 0 and names the turn (its unit, or its team's group); each check start counts
 /// one more and each check end one less. The units send each start at once and each end
 /// later, so the count cannot reach 0 before every start is in. Once a turn has closed, its
-/// late check messages are ignored until the next ready message.
+/// late check messages are ignored until the next ready message. A check begin that no unit
+/// answers (every unit that would check fell in the same tick) closes its turn on the frame
+/// after it, through `Unanswered`.
 class BattleTurnEndChecks
 {
 public:
@@ -27,14 +29,19 @@ public:
         TeamTurn, // the team turn's checks have all ended
     };
 
-    /// The six messages `OnMessage` counts, for the owner to subscribe to.
-    static constexpr std::array<MessageID, 6> Messages = {
-        MessageID::Event_Battle_EndTurnReady,         MessageID::Event_Battle_EndTurnCheckMacroStart,
-        MessageID::Event_Battle_EndTurnCheckMacroEnd, MessageID::Event_Battle_EndTeamTurnReady,
+    /// The eight messages `OnMessage` counts, for the owner to subscribe to.
+    static constexpr std::array<MessageID, 8> Messages = {
+        MessageID::Event_Battle_EndTurnReady,         MessageID::Event_Battle_EndTurnCheckBegin,
+        MessageID::Event_Battle_EndTurnCheckMacroStart, MessageID::Event_Battle_EndTurnCheckMacroEnd,
+        MessageID::Event_Battle_EndTeamTurnReady,     MessageID::Event_Battle_EndTeamTurnCheckBegin,
         MessageID::Event_Battle_EndTeamTurnCheckMacroStart, MessageID::Event_Battle_EndTeamTurnCheckMacroEnd};
 
     /// Counts one of `Messages` (others change nothing) and says which turn it closed.
     Closed OnMessage(MessageID msgID, const engine::Payload& data);
+    /// Once a frame: closes a turn whose check began on an earlier frame and was started by
+    /// no unit (the units start their checks inside the begin's delivery), so that a turn
+    /// whose checking units all fell at once still ends.
+    Closed Unanswered();
 
     /// At a team turn's end: the turn is updated at once, then its end checks begin (next
     /// frame), the team turn's ready message naming the group of `data`.
@@ -51,5 +58,7 @@ private:
     bool _endturn = false;
     bool _endTeamturn = false;
     int32_t _endTeamGrouopID = 0;
+    int64_t _turnBegunFrame = -1;     // frame of the unit turn's check begin; -1 none since its ready
+    int64_t _teamTurnBegunFrame = -1; // the same for the team turn
     engine::Ref<BattleCharacter> _endTrunCharacter;
 };

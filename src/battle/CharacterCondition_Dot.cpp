@@ -44,7 +44,7 @@ bool CharacterCondition_Dot::ActivationImpl()
         ShowText(TimmingTextKey(), Type_Text::Recovery, _value);
         return true;
     }
-    target->Damage_Apply(Caster(), _value, 1, 0, false, target->DamageFxName(), Type_Attack::Dot,
+    target->Damage_Apply(Caster(), _value, 1, _skillChain, false, target->DamageFxName(), Type_Attack::Dot,
                          Type_AttackMethod::Dot, false);
     ShowText(TimmingTextKey(), Type_Text::DotDamage, _value);
     return true;

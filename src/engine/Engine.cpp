@@ -163,6 +163,12 @@ void Engine::Frame(double realDelta)
     _input.frameText.clear();
 }
 
+void Engine::SeedRandom(uint64_t seed)
+{
+    _random.Seed(seed);
+    _presentationRandom.Seed(Random::PresentationSeed(seed));
+}
+
 void Engine::RunFrames(int n, double delta)
 {
     for (int i = 0; i < n; ++i)

@@ -80,6 +80,11 @@ public:
     InputState& InputData() { return _input; }
     /// The engine's one random source for game logic (see Random.h).
     Random& RandomSource() { return _random; }
+    /// The stream of what is only seen and heard (see Random::Presentation).
+    Random& PresentationRandom() { return _presentationRandom; }
+    /// Seeds both streams from one seed: the same seed gives the same battle and the same
+    /// pictures and sounds.
+    void SeedRandom(uint64_t seed);
 
     // Scenes ---------------------------------------------------------------------------
     /// Registers a scene: its factory builds the scene's root objects when it is loaded.
@@ -194,6 +199,7 @@ private:
     TimeState _time;
     InputState _input;
     Random _random;
+    Random _presentationRandom{Random::PresentationSeed(Random::DefaultSeed)};
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _activeScene = nullptr;

@@ -109,4 +109,19 @@ Random& Random::Current()
     return fallback;
 }
 
+Random& Random::Presentation()
+{
+    if (Engine* engine = Engine::Current())
+        return engine->PresentationRandom();
+    thread_local Random fallback(PresentationSeed(DefaultSeed));
+    return fallback;
+}
+
+uint64_t Random::PresentationSeed(uint64_t seed)
+{
+    // One SplitMix64 step away from the seed: the two streams never run in step.
+    uint64_t x = seed ^ 0x9A5E7A71C0DE5EEDull;
+    return SplitMix64(x);
+}
+
 } // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
-// The engine's one seedable random source. Every draw of game logic (battle hits, criticals,
-// reward picks, random texts) comes from here, so that one seed gives one sequence of draws
-// on every machine: the generator and the mapping to ranges are our own, not the standard
-// library's distributions, whose results differ between implementations.
+// The engine's seedable random sources. Every draw of game logic (battle hits, criticals,
+// luck, revivals, card draws, AI picks, reward picks) comes from the logic stream, so that one
+// seed gives one sequence of draws on every machine: the generator and the mapping to ranges
+// are our own, not the standard library's distributions, whose results differ between
+// implementations. What is only seen or heard (sounds, voices, camera shakes, background
+// shine, loading pictures, animation picks) draws from a second stream seeded from the same
+// seed, so that the battle speed, the cut-in option or a missing view cannot shift the
+// battle's draws, while pictures stay reproducible.
 
 #include <cstdint>
 
@@ -34,9 +38,14 @@ public:
     /// A float in [min, max], both ends included.
     float Range(float min, float max);
 
-    /// The current engine's generator; outside any engine (a plain unit test of a helper)
-    /// a fallback generator of this thread.
+    /// The current engine's logic generator; outside any engine (a plain unit test of a
+    /// helper) a fallback generator of this thread.
     static Random& Current();
+    /// The current engine's presentation generator, never drawn by game logic; outside any
+    /// engine a fallback generator of this thread.
+    static Random& Presentation();
+    /// The presentation stream's seed for a battle seed: another sequence than the logic's.
+    static uint64_t PresentationSeed(uint64_t seed);
 
 private:
     /// A draw in [0, bound) for bound > 0, by multiply-and-reject (no modulo bias).

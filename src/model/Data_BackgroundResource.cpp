@@ -37,7 +37,7 @@ std::optional<std::string> Data_BackgroundResource::GetRandomResourceName(std::s
         }
         if (count == 1)
             return layer.ResourceList.front();
-        return layer.ResourceList[static_cast<size_t>(ModelRandom::Range(0, count))];
+        return layer.ResourceList[static_cast<size_t>(ModelRandom::PresentationRange(0, count))];
     }
     return std::nullopt;
 }

@@ -21,6 +21,9 @@
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/tween/Tweening.h"
+#include "battle/records/Msg_BattleSkill.h"
+#include "model/Data_Projectile_Base.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"
@@ -105,9 +108,11 @@ void StandInLoadingScreen::OnMessage(MessageID msgID, MessageListener* sender, c
         SendMessageImmediate(ID::Call_Battle_Stage_Ready, data);
     else if (data.As<Msg_BattleMazeReady>())
     {
-        // A reload after a revival comes with the game time as the reset left it.
+        // A reload after a revival comes with the game time as the reset left it. The ready
+        // call goes on the next frame, after the scene switcher's own line, as behind the
+        // presentation's loading screen.
         TimeManager::SetNormal();
-        SendMessageImmediate(ID::Call_Battle_Maze_Ready, data);
+        SendMessage(ID::Call_Battle_Maze_Ready, data);
     }
     else if (data.As<Msg_BattlePvPReady>())
     {
@@ -125,7 +130,8 @@ void StandInDirections::AddMessageListener()
 {
     MessageListener::AddMessageListener();
     for (ID id : {ID::Event_Battle_MonsterTeamAppearance, ID::Call_Battle_ScreenIn, ID::Call_Battle_ScreenOut,
-                  ID::Call_PvPBattle_BuffDirection})
+                  ID::Call_PvPBattle_BuffDirection, ID::Call_Battle_PlayCelAnimation, ID::Call_Battle_ShotArrow,
+                  ID::Event_Battle_MonsterAearDirectionBegin, ID::Event_Battle_MonsterAearDirectionEnd})
         AddListener(id);
 }
 
@@ -134,10 +140,34 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
     MessageListener::OnMessage(msgID, sender, data);
     switch (msgID)
     {
-    case ID::Event_Battle_MonsterTeamAppearance: SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd); break;
+    // As the direction counts them: the monsters' appearance ends with the last entrance
+    // staging that began, or at once when none began.
+    case ID::Event_Battle_MonsterAearDirectionBegin: ++_entrances; break;
+    case ID::Event_Battle_MonsterAearDirectionEnd:
+        if (--_entrances <= 0 && _appearing)
+        {
+            _entrances = 0;
+            _appearing = false;
+            SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
+        }
+        break;
+    case ID::Event_Battle_MonsterTeamAppearance:
+        _appearing = _entrances > 0;
+        if (!_appearing)
+            SendMessage(ID::Event_Battle_AllMonsterAearDirectionEnd);
+        break;
     case ID::Call_Battle_ScreenIn: SendMessage(ID::Event_Battle_ScreenIn_End); break;
     case ID::Call_Battle_ScreenOut: SendMessage(ID::Event_Battle_ScreenOut_End); break;
     case ID::Call_PvPBattle_BuffDirection: SendMessage(ID::Event_PvPBattle_EndBuffDirection); break;
+    case ID::Call_Battle_PlayCelAnimation: SendMessage(ID::Event_Battle_CelAnimation_End, data); break;
+    case ID::Call_Battle_ShotArrow:
+        // An unseen shot: its blow lands when its flight is over, in game time.
+        if (const auto shot = data.As<Msg_BattleShotArrow>())
+            if (auto projectile = std::dynamic_pointer_cast<Data_Projectile_Target>(shot->ProjectileData);
+                projectile && projectile->AttackType != Type_Attack::None)
+                engine::tween::DelayedCall(projectile->Duration,
+                                           [projectile] { BattleCharacter::ApplyProjectileHit(*projectile); });
+        break;
     default: break;
     }
 }

@@ -59,9 +59,12 @@ protected:
 
 /// The presentation's directions: the monsters' entrance, the screen-in and -out and the
 /// arena's damage-over-time notice, each ending at once (one frame later):
-/// Event_Battle_AllMonsterAearDirectionEnd after the monsters' appearance,
-/// Event_Battle_ScreenIn_End and …ScreenOut_End after their calls, and
-/// Event_PvPBattle_EndBuffDirection after the notice.
+/// Event_Battle_AllMonsterAearDirectionEnd after the monsters' appearance (or after the last
+/// of the monsters' entrance stagings that began before it),
+/// Event_Battle_ScreenIn_End and …ScreenOut_End after their calls,
+/// Event_PvPBattle_EndBuffDirection after the notice, and Event_Battle_CelAnimation_End with
+/// the clip's name after a cut-in, as the cut-in player does without a video; a shot's blow
+/// lands when its flight is over, as the projectiles land it.
 class StandInDirections : public MessageListener
 {
 public:
@@ -69,6 +72,10 @@ public:
 
 protected:
     void AddMessageListener() override;
+
+private:
+    int32_t _entrances = 0;  // entrance stagings begun and not ended
+    bool _appearing = false; // the monsters' appearance waits for them
 };
 
 /// The story viewer: Event_Story_ScenarioEnd one frame after a scenario handed to it, whose

@@ -341,7 +341,7 @@ std::optional<HeadlessBattle::Options> HeadlessBattle::ParseBattle(std::string_v
 HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options& options)
 {
     const std::string name = BattleName(options);
-    engine.RandomSource().Seed(options.seed);
+    engine.SeedRandom(options.seed);
     engine::Time::SetUtcClock([] { return std::chrono::system_clock::time_point(FixedInstant); });
     engine::Time::SetLocalOffset(std::chrono::seconds(0));
 

@@ -24,11 +24,13 @@
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "battle/testing/HeadlessBattle.h"
 #include "battle/view/BattleViewInstaller.h"
+#include "battle/view/cutin/CelAniSkipManager.h"
 #include "boot/resources/AssetBundleManager.h"
 #include "boot/resources/ResourceLoad.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
+#include "core/SaveManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -58,6 +60,10 @@ protected:
         _savedDataPath = engine::Application::PersistentDataPath();
         _dataDir = std::filesystem::temp_directory_path() / ("gc_headless_battle_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dataDir);
+        // As the client's entry: the content's cut-in clips stand for the downloaded ones.
+        for (const auto& clip : std::filesystem::directory_iterator(SourceDir / "content" / "videos"))
+            if (clip.path().extension() == ".mp4")
+                std::filesystem::copy_file(clip.path(), _dataDir / clip.path().filename());
     }
     void TearDown() override
     {
@@ -66,12 +72,29 @@ protected:
         std::filesystem::remove_all(_dataDir, ignored);
     }
 
+    /// Which real pieces a battle runs on, at which battle speed and with which cut-in option.
+    struct Pieces
+    {
+        bool cards = false;
+        bool view = false;
+        int32_t speed = 0; // 0 x1, 1 x1.4, 2 x1.8
+        Data_Option::Value_Produce cutIns = Data_Option::Value_Produce::Off;
+    };
+
     /// One battle in a fresh engine on the stand-ins, or with `realPieces` as the client's
     /// entry runs it: on the cards and the presentation, the graphs from the built bundles.
     HeadlessBattle::Result Fight(const std::string& battle, uint64_t seed,
                                  int64_t maxFrames = HeadlessBattle::DefaultMaxFrames, bool realPieces = false,
                                  const std::filesystem::path& dumpTree = {})
     {
+        return Fight(battle, seed, Pieces{realPieces, realPieces}, maxFrames, dumpTree);
+    }
+
+    HeadlessBattle::Result Fight(const std::string& battle, uint64_t seed, const Pieces& pieces,
+                                 int64_t maxFrames = HeadlessBattle::DefaultMaxFrames,
+                                 const std::filesystem::path& dumpTree = {})
+    {
+        const bool realPieces = pieces.cards;
         HeadlessBattle::Result result;
         {
             engine::Engine engine;
@@ -98,11 +121,17 @@ protected:
             options->maxFrames = maxFrames;
             options->dumpTree = dumpTree;
             if (realPieces)
-            {
                 options->installCards = BattleCardsInstaller::Install;
-                options->installPresentation = BattleViewInstaller::Install;
-            }
+            if (pieces.view)
+                // As the client's entry: the battle has signed the account in by now, so the
+                // speed is stored before the scene's speed button reads it.
+                options->installPresentation = [&pieces] {
+                    SaveManager::SetInt(SaveManager::Key::InGame_SpeedUp, pieces.speed);
+                    BattleViewInstaller::Install();
+                    CelAniSkipManager::Instance().Set(pieces.cutIns);
+                };
             result = HeadlessBattle::Run(engine, *options);
+            CelAniSkipManager::Instance().Set(Data_Option::Value_Produce::Off);
             BattleScenes::ClearInstallers();
             BattleUnitTemplates::ClearComponentHooks();
             engine::Templates::Clear();
@@ -212,6 +241,53 @@ TEST_F(HeadlessBattleTest, TheRealCardsAndPresentationFightEveryKindOfBattleToIt
         EXPECT_EQ(Fight(battle, 7, HeadlessBattle::DefaultMaxFrames, true).line, first.line);
     }
 }
+
+/// The result line without its frame count: a faster battle takes fewer frames.
+std::string WithoutFrames(const std::string& line)
+{
+    const size_t at = line.find(" frames ");
+    if (at == std::string::npos)
+        return line;
+    const size_t end = line.find(' ', at + 8);
+    return line.substr(0, at) + (end == std::string::npos ? "" : line.substr(end));
+}
+
+// A seed fixes the battle: what is only seen and heard (random sound rows chosen by the speed
+// and the cut-in option, camera shakes, the background's shine, the loading picture, animation
+// picks, the maze's buff offer) draws from a stream of its own, so the battle speed, the
+// cut-in option and the presentation itself leave the logic's draws, and so the result, as
+// they are.
+class SeedFixesTheBattleTest : public HeadlessBattleTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SeedFixesTheBattleTest, WhateverTheSpeedTheCutInsAndTheView)
+{
+    using P = Data_Option::Value_Produce;
+    const Pieces runs[] = {
+        {true, true, 0, P::Off}, {true, true, 1, P::On}, {true, true, 2, P::Off},
+        {true, true, 2, P::On},  {true, false, 0, P::Off},
+    };
+    std::string first;
+    for (const Pieces& pieces : runs)
+    {
+        SCOPED_TRACE(testing::Message() << "speed " << pieces.speed << " cut-ins skipped " << (pieces.cutIns == P::On)
+                                        << " view " << pieces.view);
+        const HeadlessBattle::Result result = Fight(GetParam(), 7, pieces);
+        ASSERT_EQ(result.exitCode, 0) << result.line;
+        if (first.empty())
+            first = WithoutFrames(result.line);
+        else
+            EXPECT_EQ(WithoutFrames(result.line), first);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, SeedFixesTheBattleTest, testing::Values("stage:106", "pvp", "pvp3v3", "maze:1"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ':', '_');
+                             return name;
+                         });
 
 TEST_F(HeadlessBattleTest, AFrameCapEndsAStalledBattleNamingTheLastBattleMessage)
 {

@@ -748,6 +748,11 @@ std::vector<std::string> GameUtil::SplitByKey(std::string_view key, std::string_
 
 std::string GameUtil::GetRandomText(std::string_view text)
 {
+    return GetRandomText(text, engine::Random::Current());
+}
+
+std::string GameUtil::GetRandomText(std::string_view text, engine::Random& random)
+{
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (true)
@@ -760,7 +765,7 @@ std::string GameUtil::GetRandomText(std::string_view text)
     }
     if (parts.size() == 1)
         return std::string(parts.front());
-    const size_t pick = static_cast<size_t>(engine::Random::Current().Range(0, static_cast<int32_t>(parts.size())));
+    const size_t pick = static_cast<size_t>(random.Range(0, static_cast<int32_t>(parts.size())));
     return std::string(parts[pick]);
 }
 

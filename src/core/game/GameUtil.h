@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "core/EnumName.h"
+
+namespace engine
+{
+class Random;
+}
 #include "core/Type_Attribution.h"
 #include "core/Type_Condition.h"
 #include "core/Type_Contents.h"
@@ -127,6 +132,8 @@ public:
     static std::vector<std::string> SplitByKey(std::string_view key, std::string_view text);
     /// One of the "#"-separated parts, chosen at random.
     static std::string GetRandomText(std::string_view text);
+    /// The same drawn from `random` (the presentation's stream for voices).
+    static std::string GetRandomText(std::string_view text, engine::Random& random);
     /// The CRC-16/MODBUS checksum of the text's UTF-8 bytes, in decimal ("19255" for "123456789").
     static std::string Crc16(std::string_view text);
     /// The CRC-32 checksum of the text's UTF-8 bytes, in lower-case hexadecimal without

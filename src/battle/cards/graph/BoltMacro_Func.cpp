@@ -24,6 +24,7 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill.h"
 #include "model/GameUtil_Rules.h"
+#include "model/UIStateInfoManager.h"
 
 namespace
 {
@@ -231,6 +232,13 @@ Type_Affiliation BoltMacro_Func::Get_TargetAffiliation(Target target)
         return Type_Affiliation::None;
     const auto heroine = std::dynamic_pointer_cast<Data_Character_Valkyrie>(unit->Data());
     return heroine ? heroine->AffiliationType() : Type_Affiliation::None;
+}
+
+Type_Stage BoltMacro_Func::GetStageType()
+{
+    const engine::Payload stored = UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::StageType);
+    const Type_Stage* stage = stored.As<Type_Stage>();
+    return stage != nullptr ? *stage : Type_Stage::None;
 }
 
 int32_t BoltMacro_Func::GetTargetInfo(Target target, Type_SkillEditor_CharacterInfo infoType) const
@@ -549,6 +557,7 @@ void BoltMacro_Func::RegisterOperations(engine::graph::OperationRegistry& regist
     registry.Free("GetTargetCount", &F::GetTargetCount, {"target", "count"});
     registry.Free("Get_TargetAffiliation", &F::Get_TargetAffiliation, {"target"});
     registry.Method("GetTargetInfo", &F::GetTargetInfo, {"target", "infoType"});
+    registry.Free("GetStageType", &F::GetStageType, {});
     registry.Free("GetCurrentAnimationName", &F::GetCurrentAnimationName, {"target", "animationName"});
     registry.Free("DebugLog_Target", &F::DebugLog_Target, {"target", "tag", "text"});
     registry.Method("Play_SDAnimation", &F::Play_SDAnimation, {"animationName"});

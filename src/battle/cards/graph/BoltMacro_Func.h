@@ -13,6 +13,7 @@
 #include "core/MessageListener.h"
 #include "core/Type_Affiliation.h"
 #include "core/Type_Attack.h"
+#include "core/Type_Stage.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/graph/Value.h"
@@ -69,6 +70,9 @@ public:
     // Unit facts ---------------------------------------------------------------------------
     static Type_Affiliation Get_TargetAffiliation(BoltMacro_Data_Target::Ptr target);
     int32_t GetTargetInfo(BoltMacro_Data_Target::Ptr target, Type_SkillEditor_CharacterInfo infoType) const;
+    /// The kind of stage handed to the battle under the hand-over store's StageType; None
+    /// when the store holds none.
+    static Type_Stage GetStageType();
     static BoltMacro_Data_Target::Ptr GetCurrentAnimationName(BoltMacro_Data_Target::Ptr target,
                                                               std::string& animationName);
     static BoltMacro_Data_Target::Ptr DebugLog_Target(BoltMacro_Data_Target::Ptr target, std::string tag,

@@ -7,7 +7,9 @@
 #include "battle/cards/graph/SkillGraphTestSupport.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "core/TimeManager.h"
+#include "engine/graph/GraphRuntime.h"
 #include "model/GameUtil_Rules.h"
+#include "model/UIStateInfoManager.h"
 
 namespace
 {
@@ -104,6 +106,26 @@ TEST_F(FuncTest, ListOperations)
     for (auto info : {Type_SkillEditor_CharacterInfo::CharacterInfo_Level,
                       Type_SkillEditor_CharacterInfo::CharacterInfo_SkillRankSum})
         EXPECT_EQ(func->GetTargetInfo(List({a, b}), info), -1);
+}
+
+// A graph that asks the kind of stage loads, and hears the one handed to the battle, or None.
+TEST_F(FuncTest, AGraphAsksTheStageType)
+{
+    constexpr std::string_view AsksStage = R"({"format": 1, "events": {
+      "probe": {"steps": [{"call": "GetStageType", "args": [], "result": "stage"},
+        {"call": "Equal", "args": [{"local": "stage"}, {"value": "Maze", "type": "Type_Stage"}], "result": "maze"},
+        {"call": "Equal", "args": [{"local": "stage"}, {"value": "None", "type": "Type_Stage"}], "result": "none"},
+        {"if": {"local": "maze"}, "then": [{"call": "Note", "args": ["maze", null]}]},
+        {"if": {"local": "none"}, "then": [{"call": "Note", "args": ["none", null]}]}]}}})";
+    auto& store = UIStateInfoManager::Instance();
+    store.Remove(UIStateInfoManager::Key::StageType);
+    F* func = GraphObject(AsksStage, Monster(3));
+    engine::graph::GraphRuntime::Raise(&func->GameObject(), "probe");
+    store.SetInfo(UIStateInfoManager::Key::StageType, engine::Payload(Type_Stage::Maze));
+    engine::graph::GraphRuntime::Raise(&func->GameObject(), "probe");
+    store.Remove(UIStateInfoManager::Key::StageType);
+    EXPECT_EQ(notes, (std::vector<std::string>{"none(-)", "maze(-)"}));
+    EXPECT_EQ(F::GetStageType(), Type_Stage::None);
 }
 
 TEST_F(FuncTest, SlotPositionsMirrorToTheWayASideFaces)

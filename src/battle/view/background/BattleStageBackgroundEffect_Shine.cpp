@@ -11,7 +11,7 @@ void BattleStageBackgroundEffect_Shine::OnEnable()
     if (sprite == nullptr)
         return;
     engine::tween::KillTarget(*sprite);
-    engine::Random& random = engine::Random::Current();
+    engine::Random& random = engine::Random::Presentation();
     const float alpha = random.Range(0.3f, 1.0f);
     const float duration = random.Range(1.0f, 2.0f);
     sprite->SetAlpha(alpha);

@@ -178,7 +178,7 @@ void BattleCameraController::Shake(const Msg_BattleCameraShake& shake)
     if (shake.ShakeType != S::Height && shake.ShakeType != S::Side && shake.ShakeType != S::All)
         return;
 
-    engine::Random& random = engine::Random::Current();
+    engine::Random& random = engine::Random::Presentation();
     const int32_t count = std::max(0, shake.Count);
     const float interval = count > 0 ? shake.Duraiton / static_cast<float>(count) : shake.Duraiton;
     float sign = random.Range(0, 2) == 0 ? 1.0f : -1.0f;

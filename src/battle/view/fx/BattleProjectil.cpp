@@ -62,12 +62,7 @@ bool BattleProjectil::Collision(float delay)
 
 bool BattleProjectil::ApplyHit(const Data_Projectile_Target& data)
 {
-    BattleCharacter* target = data.Target.Get();
-    if (target == nullptr || target->IsDead || target->GameObject().IsDestroyPending())
-        return false;
-    target->Damage_Apply(data.Attacker.Get(), data.Damage, 1, 1, data.Critical, "", data.AttackType,
-                         data.AttackMethod, true);
-    return true;
+    return BattleCharacter::ApplyProjectileHit(data);
 }
 
 void BattleProjectil::SendHitSound(const Data_Projectile_Target& data)

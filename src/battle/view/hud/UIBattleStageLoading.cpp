@@ -76,7 +76,7 @@ void UIBattleStageLoading::SetLoadingPicture(engine::ui::Graphic* picture)
     if (picture == nullptr)
         return;
     picture->SetAlpha(0.0f);
-    const int32_t n = engine::Random::Current().Range(1, LoadingImageCount);
+    const int32_t n = engine::Random::Presentation().Range(1, LoadingImageCount);
     if (auto* image = dynamic_cast<engine::ui::Image*>(picture))
         ui_sprite::Apply(*image, ResourceLoad::GetUIResourceImage(fmt::format("{}{}_En", LoadingImageName, n)));
 }

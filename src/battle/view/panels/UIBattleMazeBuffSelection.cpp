@@ -117,7 +117,7 @@ void UIBattleMazeBuffSelection::UpdateBuffs()
         if (total <= 0)
             break;
         const int64_t r =
-            engine::Random::Current().Range(0, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
+            engine::Random::Presentation().Range(0, static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX)));
         const std::optional<size_t> pick = PickByWeight(weights, r);
         if (!pick)
             break;

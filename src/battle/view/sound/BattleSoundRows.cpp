@@ -7,7 +7,7 @@ namespace BattleSoundRows
 
 int32_t DrawIndex(int32_t count)
 {
-    return count <= 1 ? 0 : engine::Random::Current().Range(0, count);
+    return count <= 1 ? 0 : engine::Random::Presentation().Range(0, count);
 }
 
 std::string SoundName(const std::string& resource)
