@@ -44,7 +44,7 @@ handoff)
   start="$(grep -F "stand-in started with" "$work/stderr.log" || true)"
   [[ "$start" == *" --seed 7"* ]] || fail "the stand-in was not given --seed 7: $start"
   [[ "$start" == *" --developer"* ]] || fail "the stand-in was not given --developer: $start"
-  cat "$work/client.log" "$work/stderr.log" | grep -qF "seeded from --seed 7" || fail "the client was not given --seed 7"
+  grep -qF "seeded from --seed 7" "$work/client.log" "$work/stderr.log" || fail "the client was not given --seed 7"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 run-client)

@@ -60,10 +60,13 @@ protected:
         _savedDataPath = engine::Application::PersistentDataPath();
         _dataDir = std::filesystem::temp_directory_path() / ("gc_headless_battle_" + std::to_string(::getpid()));
         std::filesystem::create_directories(_dataDir);
-        // As the client's entry: the content's cut-in clips stand for the downloaded ones.
+        // As the client's entry: the content's cut-in clips stand for the downloaded ones, in
+        // the data folder's content folder.
+        const std::filesystem::path content = _dataDir / AssetBundleManager::ContentFolderName;
+        std::filesystem::create_directories(content);
         for (const auto& clip : std::filesystem::directory_iterator(SourceDir / "content" / "videos"))
             if (clip.path().extension() == ".mp4")
-                std::filesystem::copy_file(clip.path(), _dataDir / clip.path().filename());
+                std::filesystem::copy_file(clip.path(), content / clip.path().filename());
     }
     void TearDown() override
     {
