@@ -51,6 +51,7 @@
 #include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
+#include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
 #include "net/NetworkController_Lobby.h"
 #include "boot/options/SettingTemplates.h"
@@ -430,6 +431,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterIntroTemplates();
+        RegisterStageTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
