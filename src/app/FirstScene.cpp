@@ -44,6 +44,7 @@
 #include "user/EmergenceMessageController.h"
 #include "user/NotificationController.h"
 #include "user/UserController.h"
+#include "model/EventController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
 
@@ -121,6 +122,8 @@ void FirstScene::Build(engine::Scene&)
     // that their pass asks.
     root->AddComponent<ContentNoticeController>();
     root->AddComponent<AchievementTermsController>();
+    // The game events of the last reply, answered to every screen that asks.
+    root->AddComponent<EventController>();
     // Schedules the phone's notifications whenever the game loses the focus.
     root->AddComponent<NotificationController>();
     // The request queue of the game API, for the whole run, and the lobby socket beside it.

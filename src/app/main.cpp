@@ -52,6 +52,7 @@
 #include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
+#include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
 #include "net/NetworkController_Lobby.h"
 #include "boot/options/SettingTemplates.h"
@@ -60,6 +61,8 @@
 #include "platform/DesktopOpener.h"
 #include "platform/SignIn.h"
 #include "platform/SecureStorage.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
@@ -301,6 +304,10 @@ void InstallAnalytics()
                                { GameAnalyticsManager::Instance().DesignEvent_UI(windowName); });
     NavigationController::SetDesignEventTutorial([](int32_t tutorialID)
                                                  { GameAnalyticsManager::Instance().DesignEvent_Tutorial(tutorialID); });
+    TutorialDataManager::SetProgressionReporter([](bool complete, int32_t group) {
+        using Status = GameAnalyticsManager::ProgressionStatus;
+        GameAnalyticsManager::Instance().ProgressionEvent_Tutorial(complete ? Status::Complete : Status::Start, group);
+    });
 }
 
 // What game start calls of the services above the core: the tables, the texts and the
@@ -314,6 +321,14 @@ void InstallStartServices()
     GameInit::SetServices(std::move(services));
     LogManager::SetTextSource([](std::string_view key) { return TextManager::Instance().GetText(key); });
     LogManager::SetEcho([](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stdout); });
+    // The shared log names the stage played last, which the stage start leaves in the
+    // hand-over store.
+    LogManager::SetLastStageSource([]() -> std::optional<int> {
+        const engine::Payload stage = UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::Log_StageInfo);
+        if (const auto* id = stage.As<int32_t>())
+            return *id;
+        return std::nullopt;
+    });
     // Sounds that are not built in come from the downloaded "audio" bundle.
     AudioController::SetClipLoader([](AudioController::Type_Audio type, const std::string& name) {
         AudioController::Clip clip = AudioController::DefaultClipLoader(type, name);
@@ -420,6 +435,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterIntroTemplates();
+        RegisterStageTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();

@@ -12,6 +12,7 @@
 #include "model/Data_Stage.h"
 #include "model/Data_Team_Monster.h"
 #include "tables/Table_Story_low.h"
+#include "model/ModelQueries.h"
 
 using ID = MessageID;
 
@@ -188,7 +189,7 @@ void BattleStageController::OnAllMonsterDead()
 void BattleStageController::ApplyGuildRaidBuffs()
 {
     engine::Ref<BattleStageController> self(this);
-    SendMessage<std::shared_ptr<Data_GuildRaid>>(ID::Get_GuildRiad_Data, [self](std::shared_ptr<Data_GuildRaid> raid) {
+    SendMessage(ID::Get_GuildRiad_Data, ModelQueries::GuildRaidCallback([self](std::shared_ptr<Data_GuildRaid> raid) {
         if (!self || !raid)
             return;
         for (int32_t i = 0; i < GuildRaidBuffCount; ++i)
@@ -198,5 +199,5 @@ void BattleStageController::ApplyGuildRaidBuffs()
                 buff->Table = std::move(row);
                 self->SendMessage(ID::Call_Battle_GuildRaid_ApplyBuff, engine::Payload(buff));
             }
-    });
+    }));
 }

@@ -5,6 +5,7 @@
 #include "model/Data_User.h"
 #include "tables/Table_Achievement_terms.h"
 #include "tables/Table_Manager.h"
+#include "model/ModelQueries.h"
 
 void AchievementTermsController::AddMessageListener()
 {
@@ -31,8 +32,8 @@ bool AchievementTermsController::IsRewardEnable()
     // The user-state controller's model is asked for first: the check may come from another
     // listener of the same broadcast that was served before this one.
     std::shared_ptr<Data_User> user;
-    SendMessage<std::shared_ptr<Data_User>>(MessageID::Get_Info_UserData,
-                                            [&user](std::shared_ptr<Data_User> model) { user = std::move(model); });
+    SendMessage(MessageID::Get_Info_UserData,
+                ModelQueries::UserDataCallback([&user](std::shared_ptr<Data_User> model) { user = std::move(model); }));
     if (user)
         _userData = std::move(user);
     if (!_userData)

@@ -18,6 +18,7 @@
 #include "lobby/UIIntro.h"
 #include "lobby/UISingIn.h"
 #include "lobby/UITermsOfService.h"
+#include "model/UIStateInfoManager.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UITemplateParts.h"
 
@@ -39,6 +40,8 @@ constexpr engine::Color LogoColor = engine::Color::FromBytes(214, 168, 74);
 constexpr float TitleClipSeconds = 1.2f;
 // The options window, pushed by name.
 constexpr const char* LobbySettingWindow = "UISetting";
+// The world map, pushed by name.
+constexpr const char* WorldWindow = "UIWorld";
 
 std::string Text(const char* key)
 {
@@ -193,6 +196,13 @@ void BuildLobbyPlaceholder(GameObject& root)
     settings.label->SetText(Text("option_title"));
     settings.button->OnClick().AddListener(
         [] { MessageManager::SendMessage(MessageID::Call_UI_Push_Popup, std::string(LobbySettingWindow)); });
+    // The way to the stages until the lobby has its menus: the world map on the first world.
+    const ButtonParts world = PushButton("Button_World", &root, {0, 110}, ui_template::YesColor);
+    world.label->SetText(Text("ui_lobby_world"));
+    world.button->OnClick().AddListener([] {
+        UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::SelectedWorldID, int32_t{1});
+        MessageManager::SendMessage(MessageID::Call_UI_Push, std::string(WorldWindow));
+    });
     // The user panel's offer of the start-up notice popups.
     root.AddComponent<UILobbyUserInfo>();
 }

@@ -1,15 +1,19 @@
 #pragma once
 // The running server game events as the screens see them.
 
+#include <vector>
+
+#include "core/MessageListener.h"
 #include "net/Packet_GameEvents.h"
 
-/// The owner of the game events the server last reported. For now it holds only the record
-/// of one running event, which screens read for discounts and bonuses.
-class EventController
+/// The keeper of the game events the server last reported, on the persistent root. It keeps
+/// the list of the last game-events reply (the login's and the daily re-sync's) and answers
+/// every Request_GameEvent_List at once, inside the asking call, with Response_GameEvent_List
+/// carrying a `std::vector<EventController::GameEventInfo>`; every listener of the answer
+/// receives it, whoever asked.
+class EventController : public MessageListener
 {
 public:
-    EventController() = delete;
-
     /// One server game event and whether it runs now.
     struct GameEventInfo
     {
@@ -20,4 +24,14 @@ public:
         /// taken to the device's local time; an event whose dates cannot be read never runs.
         bool IsActive() const;
     };
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    const std::vector<GameEventInfo>& GameEvents() const { return _gameEvents; }
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    std::vector<GameEventInfo> _gameEvents;
 };

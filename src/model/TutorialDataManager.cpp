@@ -1,6 +1,7 @@
 #include "model/TutorialDataManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/MessageManager.h"
@@ -10,16 +11,53 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Tutorial.h"
 
+namespace
+{
+
+std::function<void(bool, int32_t)>& ProgressionReporter()
+{
+    static std::function<void(bool, int32_t)> reporter;
+    return reporter;
+}
+
+void ReportProgression(bool complete, int32_t group)
+{
+    if (ProgressionReporter())
+        ProgressionReporter()(complete, group);
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t id)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+/// The older clients' per-user device marker of a content: "CheckOpenContents" + its id.
+bool DeviceMarked(int32_t tutorial)
+{
+    const std::string marker =
+        std::string(EnumToString(SaveManager::Key::CheckOpenContents)) + std::to_string(tutorial);
+    return SaveManager::GetInt(marker, 0) == 1;
+}
+
+} // namespace
+
 TutorialDataManager& TutorialDataManager::Instance()
 {
     static TutorialDataManager instance;
     return instance;
 }
 
-bool TutorialDataManager::IsCompleteEnterTutorial(int32_t tutorial) const
+void TutorialDataManager::SetProgressionReporter(std::function<void(bool complete, int32_t group)> reporter)
+{
+    ProgressionReporter() = std::move(reporter);
+}
+
+bool TutorialDataManager::IsCompleteEnterTutorial(int32_t tutorial)
 {
     const int32_t id = tutorial + Tutorial_Enter;
-    return std::find(_checkTutorials.begin(), _checkTutorials.end(), id) != _checkTutorials.end();
+    if (DeviceMarked(tutorial))
+        CheckTutorial(id);
+    return Contains(*_checkTutorials, id);
 }
 
 bool TutorialDataManager::SetEnterTutorial(int32_t tutorial)
@@ -29,11 +67,9 @@ bool TutorialDataManager::SetEnterTutorial(int32_t tutorial)
 
 bool TutorialDataManager::IsCompleteContentOpenTutorial(int32_t tutorial)
 {
-    const std::string marker =
-        std::string(EnumToString(SaveManager::Key::CheckOpenContents)) + std::to_string(tutorial);
-    if (SaveManager::GetInt(marker, 0) == 1)
+    if (DeviceMarked(tutorial))
         CheckTutorial(tutorial);
-    return std::find(_checkTutorials.begin(), _checkTutorials.end(), tutorial) != _checkTutorials.end();
+    return Contains(*_checkTutorials, tutorial);
 }
 
 bool TutorialDataManager::SetContentOpenTutorial(int32_t tutorial)
@@ -43,9 +79,9 @@ bool TutorialDataManager::SetContentOpenTutorial(int32_t tutorial)
 
 bool TutorialDataManager::CheckTutorial(int32_t tutorial)
 {
-    if (std::find(_checkTutorials.begin(), _checkTutorials.end(), tutorial) != _checkTutorials.end())
+    if (Contains(*_checkTutorials, tutorial))
         return true;
-    _checkTutorials.push_back(tutorial);
+    _checkTutorials->push_back(tutorial);
     SendTutorials();
     return false;
 }
@@ -56,6 +92,7 @@ void TutorialDataManager::Set(int32_t id)
         return;
     CurrentTutorialID = id;
     IsTutorialPlay = true;
+    _currentIndex = 0;
     _currentTutorials.clear();
     CurrentTutorial = nullptr;
     AppendSteps(id);
@@ -74,10 +111,55 @@ void TutorialDataManager::AppendSteps(int32_t id)
             _currentTutorials.push_back(row);
 }
 
+bool TutorialDataManager::NextTutorial()
+{
+    IsTutorialPlay = true;
+    if (_currentIndex < _currentTutorials.size())
+    {
+        CurrentTutorial = _currentTutorials[_currentIndex++];
+        return true;
+    }
+    IsTutorialPlay = false;
+    return false;
+}
+
+bool TutorialDataManager::NextFirstTutorial()
+{
+    IsTutorialPlay = true;
+    if (_currentIndex < _currentTutorials.size())
+    {
+        CurrentTutorial = _currentTutorials[_currentIndex++];
+        return true;
+    }
+    if (FirstTutorialType >= 1)
+        ReportProgression(true, FirstTutorialType);
+    FirstTutorialType = std::min(FirstTutorialType + 1, static_cast<int32_t>(ID_FirstTutorial::End));
+    ReportProgression(false, FirstTutorialType);
+    if (!_manual)
+        SetCheckFirstTutorial(FirstTutorialType);
+    IsTutorialPlay = false;
+    return false;
+}
+
+bool TutorialDataManager::SetCheckFirstTutorial(int32_t tutorial)
+{
+    MessageManager::SendMessage(MessageID::Event_Tutorial_CompleteFirstTutorial, tutorial);
+    return CheckTutorial(tutorial + Tutorial_First);
+}
+
+void TutorialDataManager::CheckFirstTutorialCheck(int32_t firstTutorial)
+{
+    // The test mode plays a group without touching the player's progress, here as at the end
+    // of a group.
+    if (_manual)
+        return;
+    SetCheckFirstTutorial(firstTutorial);
+}
+
 void TutorialDataManager::SendTutorials()
 {
     auto packet = std::make_shared<Network::Packet_UserTutorials>();
-    packet->RequestData()->tutorials = _checkTutorials;
+    packet->RequestData()->SetSharedTutorials(_checkTutorials);
     MessageManager::SendMessage(MessageID::Request_Net_Packet, packet);
 }
 
@@ -86,15 +168,15 @@ bool TutorialDataManager::InitFirstTutorial(int32_t checkId)
     if (_manual)
         return false;
     int32_t highest = 0;
-    for (const int32_t id : _checkTutorials)
-        if (id > 1000)
+    for (const int32_t id : *_checkTutorials)
+        if (id > Tutorial_First)
             highest = std::max(highest, id);
-    if (highest == 0)
+    FirstTutorialType = std::max(highest > 0 ? highest - Tutorial_First : 0, checkId);
+    if (FirstTutorialType < 1)
     {
         FirstTutorialType = static_cast<int32_t>(ID_FirstTutorial::Stage1);
         return true;
     }
-    FirstTutorialType = std::max(highest - 1000, checkId);
     return false;
 }
 
@@ -116,6 +198,6 @@ void TutorialDataManager::Reset()
     const std::string marker(EnumToString(SaveManager::Key::CheckOpenContents_ResultPopup));
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Contents_open_info>())
         SaveManager::DeleteKey(marker + std::to_string(row->DataID));
-    _checkTutorials.clear();
+    _checkTutorials->clear();
     SendTutorials();
 }

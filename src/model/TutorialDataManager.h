@@ -2,6 +2,7 @@
 // Which tutorial runs and which tutorials the player has completed.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,10 +14,13 @@ class Table_Tutorial;
 ///
 /// The completed ids encode their kind by range: a content's first-entry guidance is stored
 /// as its id + `Tutorial_Enter`, the presentation of a content's opening as the id of its
-/// contents-open row itself. Every newly recorded id sends the whole list to the server.
+/// contents-open row itself, the first-play progress as `Tutorial_First` + the next group.
+/// Every newly recorded id sends the whole list to the server. The list is one shared object:
+/// a request queued before a later change carries the list as it is when it is sent.
 class TutorialDataManager
 {
 public:
+    static constexpr int32_t Tutorial_First = 1000;
     static constexpr int32_t Tutorial_Enter = 100;
 
     /// The first-play tutorial groups.
@@ -34,12 +38,21 @@ public:
 
     static TutorialDataManager& Instance();
 
-    /// Takes the completed ids of the login reply.
-    void SetTutorials(std::vector<int32_t> tutorials) { _checkTutorials = std::move(tutorials); }
-    const std::vector<int32_t>& CheckTutorials() const { return _checkTutorials; }
+    /// Where the first-play groups' starts and completions are reported (the analytics
+    /// service sits above the models and installs itself); none by default.
+    static void SetProgressionReporter(std::function<void(bool complete, int32_t group)> reporter);
 
-    /// Whether the first-entry guidance of that content has been seen.
-    bool IsCompleteEnterTutorial(int32_t tutorial) const;
+    /// Takes the completed ids of the login reply as the shared list.
+    void SetTutorials(std::vector<int32_t> tutorials)
+    {
+        _checkTutorials = std::make_shared<std::vector<int32_t>>(std::move(tutorials));
+    }
+    const std::vector<int32_t>& CheckTutorials() const { return *_checkTutorials; }
+
+    /// Whether the first-entry guidance of that content has been seen: in the player's
+    /// progress, or by the per-user marker that older clients kept on the device (which is
+    /// then carried into the progress).
+    bool IsCompleteEnterTutorial(int32_t tutorial);
     /// Marks the first-entry guidance seen; true when it was seen already.
     bool SetEnterTutorial(int32_t tutorial);
 
@@ -56,6 +69,18 @@ public:
     /// Appends the steps of group `id` to the running sequence, leaving the step, the index
     /// and the flags as they are, so that two groups run as one. Ids below 1 are ignored.
     void Add(int32_t id);
+
+    /// Takes the next step of the running sequence; false, ending the sequence, when none is
+    /// left (the last step stays current).
+    bool NextTutorial();
+    /// The same for a first-play group; its end moves the first-play progress on to the next
+    /// group and, outside the test mode, records it.
+    bool NextFirstTutorial();
+    /// Announces the end of first-play progress `tutorial` (Event_Tutorial_CompleteFirstTutorial)
+    /// and records `Tutorial_First` + `tutorial`; true when it was recorded already.
+    bool SetCheckFirstTutorial(int32_t tutorial);
+    /// The tutorial battle's record of a first-play progress; nothing in the test mode.
+    void CheckFirstTutorialCheck(int32_t firstTutorial);
 
     /// Picks the first-play group to play next from the completed ids: the highest id above
     /// 1000, minus 1000, at least `checkId`; group 1 when there is none. True when it picked
@@ -95,6 +120,7 @@ private:
     void SendTutorials();
 
     std::vector<std::shared_ptr<const Table_Tutorial>> _currentTutorials;
-    std::vector<int32_t> _checkTutorials;
+    size_t _currentIndex = 0;
+    std::shared_ptr<std::vector<int32_t>> _checkTutorials = std::make_shared<std::vector<int32_t>>();
     bool _manual = false;
 };

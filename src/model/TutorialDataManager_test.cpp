@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/MessageController.h"
@@ -203,3 +204,126 @@ TEST(TutorialDataManagerFirstTutorial, TheHighestFirstPlayMarkPicksTheNextGroup)
     tutorials.FirstTutorialType = 0;
     EXPECT_FALSE(tutorials.CheckFirstTutorial()) << "nothing is due before login";
 }
+
+namespace
+{
+
+// The step walk, the first-play progress and the shared completed list, with the bus.
+class TutorialProgressTest : public engine::testing::EngineTest
+{
+protected:
+    TutorialProgressTest()
+    {
+        tables.Set<Table_Tutorial>("id,tutorial_id\n"
+                                   "1,7\n"
+                                   "2,4\n"
+                                   "3,7\n");
+        tables.Load();
+        SaveManager::SetString(SaveManager::Key::UserID, "7001");
+        engine::GameObject::Create("Root")->AddComponent<MessageController>();
+        recorder = engine::GameObject::Create("Server")->AddComponent<BusRecorder>(std::vector<MessageID>{
+            MessageID::Request_Net_Packet, MessageID::Event_Tutorial_CompleteFirstTutorial});
+        RunFrames(1);
+    }
+    ~TutorialProgressTest() override
+    {
+        TutorialDataManager& tutorials = TutorialDataManager::Instance();
+        tutorials.SetTutorials({});
+        tutorials.EndTestMode();
+        tutorials.IsTutorialPlay = false;
+        tutorials.FirstTutorialType = 0;
+        tutorials.CurrentTutorial = nullptr;
+    }
+
+    std::vector<std::string> Sent()
+    {
+        RunFrames(1);
+        std::vector<std::string> sent;
+        for (const auto& m : recorder->Messages())
+            if (auto packet = m.data.As<Network::Packet_UserTutorials>())
+                sent.push_back(packet->RequestJsonText());
+            else if (const auto* value = m.data.As<int32_t>())
+                sent.push_back("complete " + std::to_string(*value));
+        return sent;
+    }
+
+    model_testing::FixtureTables tables;
+    BusRecorder* recorder = nullptr;
+};
+
+TEST_F(TutorialProgressTest, TheLastGroupsEndRecordsTheEndOfTheFirstPlay)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    tutorials.SetTutorials({1007});
+    tutorials.InitFirstTutorial(0);
+    tutorials.Set(7);
+    std::vector<int32_t> steps;
+    while (tutorials.NextFirstTutorial())
+        steps.push_back(tutorials.CurrentTutorial->DataID);
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 3}));
+    EXPECT_FALSE(tutorials.IsTutorialPlay);
+    EXPECT_EQ(tutorials.CurrentTutorial->DataID, 3) << "the last step stays current";
+    EXPECT_EQ(tutorials.FirstTutorialType, 8);
+    EXPECT_FALSE(tutorials.CheckFirstTutorial());
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"complete 8", R"({"tutorials":[1007,1008]})"}));
+
+    // A group finished once the first play is over keeps 8, and 1008 is not sent again.
+    tutorials.Set(4);
+    while (tutorials.NextFirstTutorial())
+    {
+    }
+    EXPECT_EQ(tutorials.FirstTutorialType, 8);
+    EXPECT_EQ(Sent().size(), 3u) << "only the announcement";
+}
+
+TEST_F(TutorialProgressTest, TheTestModeRecordsNothing)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    tutorials.SetTestMode(4);
+    ASSERT_TRUE(tutorials.NextFirstTutorial());
+    EXPECT_FALSE(tutorials.NextFirstTutorial());
+    EXPECT_EQ(tutorials.FirstTutorialType, 5) << "the group still moves on";
+    // The tutorial battle's record of the third battle is dropped as well.
+    tutorials.CheckFirstTutorialCheck(6);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(tutorials.CheckTutorials().empty());
+}
+
+TEST_F(TutorialProgressTest, EnterGuidanceIsRecordedOnceAndTheDeviceMarkerCarriesOver)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    EXPECT_FALSE(tutorials.SetEnterTutorial(12));
+    EXPECT_TRUE(tutorials.SetEnterTutorial(12));
+    EXPECT_EQ(Sent(), std::vector<std::string>{R"({"tutorials":[112]})"});
+
+    // An older client's marker "CheckOpenContents12" on this device stands for 112.
+    tutorials.SetTutorials({});
+    recorder->Clear();
+    SaveManager::SetInt("CheckOpenContents12", 1);
+    EXPECT_TRUE(tutorials.IsCompleteEnterTutorial(12));
+    EXPECT_EQ(Sent(), std::vector<std::string>{R"({"tutorials":[112]})"});
+}
+
+TEST_F(TutorialProgressTest, AQueuedRequestSendsTheListAsItIsWhenSent)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    tutorials.SetTutorials({1003});
+    tutorials.SetContentOpenTutorial(5); // posted with [1003, 5]
+    tutorials.SetEnterTutorial(2);       // a later change before the first is sent
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], R"({"tutorials":[1003,5,102]})");
+    EXPECT_EQ(sent[1], sent[0]);
+}
+
+TEST(TutorialDataManagerFirstTutorial, TheIdAskedForCountsWithoutAnyMark)
+{
+    TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    tutorials.SetTutorials({112, 5});
+    EXPECT_FALSE(tutorials.InitFirstTutorial(3));
+    EXPECT_EQ(tutorials.FirstTutorialType, 3);
+    tutorials.SetTutorials({});
+    tutorials.FirstTutorialType = 0;
+}
+
+} // namespace

@@ -29,6 +29,7 @@
 #include "net/RecordJson.h"
 #include "net/RewardInfo.h"
 #include "net/VaultInfo.h"
+#include "model/ModelQueries.h"
 
 namespace
 {
@@ -300,7 +301,8 @@ void NetworkController_Lobby::OnMessage(MessageID msgID, MessageListener* sender
             RefreshGuildRaid(*guild);
         break;
     case MessageID::Get_GuildRiad_Data:
-        data.Invoke<std::shared_ptr<Data_GuildRaid>>(_guildRaidData);
+        if (auto answer = data.As<ModelQueries::GuildRaidCallback>(); answer && *answer)
+            (*answer)(_guildRaidData);
         break;
     case MessageID::Event_InfoUpdate_UserData:
         if (!_userData)

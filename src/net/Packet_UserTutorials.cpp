@@ -5,7 +5,14 @@
 namespace Network
 {
 
-GC_DEFINE_REQUEST_JSON_TEXT(Packet_UserTutorials::Request_UserTutorials);
+std::string Packet_UserTutorials::Request_UserTutorials::JsonText() const
+{
+    if (!_shared)
+        return WriteRecordText(*this);
+    Request_UserTutorials sent;
+    sent.tutorials = *_shared;
+    return WriteRecordText(sent);
+}
 
 GC_DEFINE_PACKET(UserTutorials, Put, "/user/tutorials");
 

@@ -26,9 +26,15 @@ class Packet_UserTutorials : public Packet_Base
 {
 public:
     /// Every completed tutorial step id; empty after a tutorial reset.
+    /// With a shared list set, `tutorials` is taken from it when the request is written, so a
+    /// request that waits in the queue sends the list as it is then.
     struct Request_UserTutorials : Packet_Base::Request
     {
         GC_REQUEST_RECORD(Request_UserTutorials, GC_MEMBERS_Packet_UserTutorials_Request_UserTutorials);
+        void SetSharedTutorials(std::shared_ptr<const std::vector<int32_t>> list) { _shared = std::move(list); }
+
+    private:
+        std::shared_ptr<const std::vector<int32_t>> _shared;
     };
 
     /// The list as stored.

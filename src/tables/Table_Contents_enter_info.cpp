@@ -1,5 +1,8 @@
 #include "tables/Table_Contents_enter_info.h"
 
+#include <string>
+
+#include "engine/Log.h"
 #include "tables/TableRowReader.h"
 
 Table_Contents_enter_info::Table_Contents_enter_info(TableRowReader& cells)
@@ -8,4 +11,9 @@ Table_Contents_enter_info::Table_Contents_enter_info(TableRowReader& cells)
       open_string(cells.String("open_string"))
 {
     DataID = id;
+    // The completed-tutorial list stores a first entry as the id + 100, below the first-play
+    // marks (1000 and up).
+    if (id < 0 || id >= 900)
+        engine::Log::Error("Contents_enter_info: id " + std::to_string(id) +
+                           " lies outside 0..899 and would be read as another kind of completed tutorial");
 }

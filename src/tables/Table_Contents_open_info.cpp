@@ -1,5 +1,8 @@
 #include "tables/Table_Contents_open_info.h"
 
+#include <string>
+
+#include "engine/Log.h"
 #include "tables/TableRowReader.h"
 
 Table_Contents_open_info::Table_Contents_open_info(TableRowReader& cells)
@@ -10,4 +13,9 @@ Table_Contents_open_info::Table_Contents_open_info(TableRowReader& cells)
       enter_tutorial_id(cells.Int("enter_tutorial_id")), sub_tutorial_id(cells.Int("sub_tutorial_id"))
 {
     DataID = id;
+    // The completed-tutorial list stores an opening under the row id itself, beside the
+    // first-entry ids (100 and up) and the first-play marks (1000 and up).
+    if (id < 0 || id >= 100)
+        engine::Log::Error("Contents_open_info: id " + std::to_string(id) +
+                           " lies outside 0..99 and would be read as another kind of completed tutorial");
 }

@@ -15,6 +15,7 @@
 #include "net/Packet_GameContens.h"
 #include "net/Packet_Setting.h"
 #include "net/Packet_UserLogout.h"
+#include "model/ModelQueries.h"
 
 namespace
 {
@@ -110,7 +111,8 @@ void UserController::OnMessage(MessageID msgID, MessageListener* sender, const e
         SendMessageImmediate(MessageID::Event_Info_UserData, _userData);
         break;
     case MessageID::Get_Info_UserData:
-        data.Invoke<std::shared_ptr<Data_User>>(_userData);
+        if (auto answer = data.As<ModelQueries::UserDataCallback>(); answer && *answer)
+            (*answer)(_userData);
         break;
     case MessageID::Call_Info_SetValkyrieMazeTeam:
         if (auto slot = data.As<Msg_SetMazeTeam>(); slot && _userData->MazeData())

@@ -42,7 +42,7 @@ struct ServerSetting;
 /// packet as its class (`packet->As...` through std::dynamic_pointer_cast) and its reply record;
 /// a case returns false only when it ends the frame before the broadcast.
 ///
-/// Model queries: Get_Info_UserData with a std::function<void(std::shared_ptr<Data_User>)>
+/// Model queries: Get_Info_UserData with a ModelQueries::UserDataCallback (model/ModelQueries.h)
 /// payload is answered at once; any other payload is ignored.
 ///
 /// The applier steps are virtual only so that a test can watch their order.

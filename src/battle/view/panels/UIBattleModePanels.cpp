@@ -27,6 +27,7 @@
 #include "model/Data_User.h"
 #include "tables/Table_Guild_buff_info.h"
 #include "ui/UISprite.h"
+#include "model/ModelQueries.h"
 
 using ID = MessageID;
 
@@ -176,7 +177,7 @@ void UIBattleGuildRaidBuff::AwakeImpl()
 void UIBattleGuildRaidBuff::Start()
 {
     engine::Ref<UIBattleGuildRaidBuff> self(this);
-    SendMessage<std::shared_ptr<Data_GuildRaid>>(ID::Get_GuildRiad_Data,
+    SendMessage(ID::Get_GuildRiad_Data, ModelQueries::GuildRaidCallback(
                                                  [self](std::shared_ptr<Data_GuildRaid> raid)
                                                  {
                                                      if (!self || !raid)
@@ -191,7 +192,7 @@ void UIBattleGuildRaidBuff::Start()
                                                          item->GameObject().SetActive(true);
                                                          item->Set(*row);
                                                      }
-                                                 });
+                                                 }));
 }
 
 // Season-end warnings ------------------------------------------------------------------------

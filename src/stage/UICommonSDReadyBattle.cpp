@@ -1,0 +1,425 @@
+#include "stage/UICommonSDReadyBattle.h"
+
+#include <algorithm>
+#include <string>
+
+#include "boot/resources/ResourceLoad.h"
+#include "core/ID_Currency.h"
+#include "core/Type_GameEvent.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Monster.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Formation.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Team_Monster.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/Data_User.h"
+#include "model/EventController.h"
+#include "model/GameUtil_Rules.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
+#include "stage/UICommonSDReadyBattle_Start_Button.h"
+#include "stage/UIPhantomTower_CharacterInfo.h"
+#include "stage/UIReadyBattle_EnermySlot.h"
+#include "stage/UIReadyBattle_List_ItemReward.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Stage_reward.h"
+#include "tables/Table_Tutorial.h"
+#include "ui/UISprite.h"
+
+namespace
+{
+
+constexpr int32_t BingoCoinID = 20005; // ID_Item.Event_Bingo_Coin
+constexpr int32_t EventWorldID = 100;
+
+void Show(const engine::Ref<engine::GameObject>& o, bool on)
+{
+    if (o)
+        o->SetActive(on);
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+{
+    if (text)
+        text->SetText(value);
+}
+
+void DestroyChildren(const engine::Ref<engine::GameObject>& parent)
+{
+    if (!parent)
+        return;
+    for (size_t i = parent->ChildCount(); i-- > 0;)
+        engine::GameObject::Destroy(parent->GetChild(i));
+}
+
+std::string Format2(std::string text, const std::string& first, const std::string& second)
+{
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{0}", first}, {"{1}", second}})
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+            text.replace(at, key.size(), value);
+    return text;
+}
+
+int32_t EventStageCap()
+{
+    return UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::MaxEventStagePlayCount).ValueOr<int32_t>(0);
+}
+
+} // namespace
+
+void UICommonSDReadyBattle::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    UIStateInfoManager& store = UIStateInfoManager::Instance();
+    for (auto key : {UIStateInfoManager::Key::StageAutoNextPlay, UIStateInfoManager::Key::StageAutoNextPlayReward,
+                     UIStateInfoManager::Key::StageAutoNextPlayRewardShow,
+                     UIStateInfoManager::Key::StageAutoNextPlayLevelUp})
+        store.Remove(key);
+}
+
+void UICommonSDReadyBattle::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Response_GameEvent_List);
+    AddListener(MessageID::Event_ReadyBattle_PreTeam_Click);
+    AddListener(MessageID::Event_ReadyBattle_NextTeam_Click);
+    AddListener(MessageID::Call_SweepButton_Active);
+}
+
+void UICommonSDReadyBattle::Start()
+{
+    SendMessageImmediate(MessageID::Request_GameEvent_List);
+    // One frame after the panel exists the screen-change curtain opens.
+    SendMessage(MessageID::Call_ChangeAction_Hide);
+}
+
+void UICommonSDReadyBattle::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Response_GameEvent_List:
+        if (auto events = data.As<std::vector<EventController::GameEventInfo>>())
+            for (const auto& event : *events)
+            {
+                if (!event.IsActive())
+                    continue;
+                // The last running event of each kind is kept.
+                if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduce))
+                    _eventInfo = event.EventInfo;
+                else if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduceTower))
+                    _eventTowerInfo = event.EventInfo;
+            }
+        break;
+    case MessageID::Event_ReadyBattle_PreTeam_Click: ChangeTeam(-1); break;
+    case MessageID::Event_ReadyBattle_NextTeam_Click: ChangeTeam(1); break;
+    case MessageID::Call_SweepButton_Active:
+        if (const auto* active = data.As<bool>())
+            SetSweepButton(*active);
+        break;
+    default: break;
+    }
+}
+
+void UICommonSDReadyBattle::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    if (!userData)
+        return;
+    _userData = std::move(userData);
+    SetTeamInfo(_userData->LastPlayedTeamIndex());
+}
+
+void UICommonSDReadyBattle::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    if (!userData)
+        return;
+    const bool first = !_userData;
+    _userData = std::move(userData);
+    SetTeamInfo(first ? _userData->LastPlayedTeamIndex() : _curTeamIndex);
+    if (_curStageData)
+        SetDailyCount();
+}
+
+void UICommonSDReadyBattle::SetActivePoint(int32_t curActivePoint, int32_t defaltActivePoint)
+{
+    _curActivePoint = curActivePoint;
+    _defaltActivePoint = defaltActivePoint;
+}
+
+bool UICommonSDReadyBattle::CheckSweepAttackOrder() const
+{
+    if (!_userData)
+        return false;
+    const auto team = _userData->GetTeamByIndex(_curTeamIndex);
+    return team && team->Power() >= _enermyPowre;
+}
+
+void UICommonSDReadyBattle::ChangeTeam(int32_t step)
+{
+    const int32_t count = _userData ? static_cast<int32_t>(_userData->ValkyrieTeamList().size()) : 0;
+    int32_t index = _curTeamIndex + step;
+    if (count <= 0)
+        index = 0;
+    else if (index >= count)
+        index = 0;
+    else if (index < 0)
+        index = count - 1;
+    SetTeamInfo(index);
+    SendMessage(MessageID::Event_Change_Team_Index, index);
+}
+
+void UICommonSDReadyBattle::SetTeamInfo(int32_t teamIndex)
+{
+    _curTeamIndex = teamIndex;
+    if (!_userData)
+        return;
+    const auto team = _userData->GetTeamByIndex(teamIndex);
+    if (!team)
+        return;
+    SetText(TeamPower, GameUtil::ToPowerText(team->Power()));
+    SetText(TeamName, team->Name());
+    if (team->Formation)
+    {
+        if (PoundationIcon)
+            ui_sprite::Apply(*PoundationIcon, ResourceLoad::GetIcon(team->Formation->IconName()));
+        SetText(PoundationLevel, GameUtil::ToLevelText(team->Formation->Level));
+    }
+    const bool first = team->Power() >= _enermyPowre;
+    if (Back && Back->ActiveSelf())
+    {
+        Show(FirstAttack, first);
+        Show(SecondAttack, !first);
+    }
+    SendMessage(MessageID::Call_SweepBack_Active, first);
+    const auto& ids = team->ValkyrieIDs();
+    const auto leader = team->Leader();
+    for (size_t slot = 0; slot < Infos.size(); ++slot)
+    {
+        UIPhantomTower_CharacterInfo* info = Infos[slot].Get();
+        if (info == nullptr)
+            continue;
+        const auto heroine = slot < ids.size() && ids[slot] > 0 ? _userData->GetValkyrie(ids[slot]) : nullptr;
+        info->GameObject().SetActive(heroine != nullptr);
+        if (heroine)
+            info->SetCharacterInfo(heroine, static_cast<int32_t>(slot), leader && leader->ID() == heroine->ID());
+    }
+}
+
+void UICommonSDReadyBattle::ShowAttackOrder()
+{
+    const bool first = CheckSweepAttackOrder();
+    Show(FirstAttack, first);
+    Show(SecondAttack, !first);
+}
+
+void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, std::shared_ptr<Data_User> user,
+                                         bool enterAble)
+{
+    if (stageData && stageData == _curStageData)
+        return;
+    if (user)
+    {
+        if (!_userData)
+            _curTeamIndex = user->LastPlayedTeamIndex();
+        _userData = std::move(user);
+        SetTeamInfo(_curTeamIndex);
+    }
+    if (!stageData)
+    {
+        GameObject().SetActive(false);
+        return;
+    }
+    if (!_userData)
+    {
+        _isEnterAble = enterAble;
+        return;
+    }
+    _curStageData = std::move(stageData);
+    const Data_Stage& stage = *_curStageData;
+
+    if (StartButton)
+    {
+        if (_curActivePoint == _defaltActivePoint)
+            StartButton->SetCost(_curActivePoint, 0, false);
+        else
+            StartButton->SetCost(_defaltActivePoint, _curActivePoint, true);
+        StartButton->SetFreePlay(_curActivePoint == 0);
+    }
+    Show(Free, _curActivePoint == 0);
+
+    _enermyPowre = stage.StagePower;
+    SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
+    if (Image_Background)
+        ui_sprite::Apply(*Image_Background, ResourceLoad::GetUIResourceImage(stage.UIBackgroundName));
+    ShowAttackOrder();
+
+    SetMonsterList();
+    SetRewardList();
+
+    const bool astron = stage.StageType == Type_Stage::Astron;
+    if (astron)
+    {
+        Show(GoldReward, true);
+        Show(ClearBonus, !stage.IsCleared());
+        SetText(FirstClearBonus, Format2(TextManager::Instance().GetText("ui_first_clrear_multiple"), "2", ""));
+        int32_t low = 0, high = 0;
+        bool any = false;
+        for (const auto& row : Table_Manager::Instance().GetDataList<Table_Stage_reward>())
+        {
+            if (row->id != stage.RewardTableID || (row->reward_type == ID_Currency::Item && row->reward_id == BingoCoinID))
+                continue;
+            low = any ? std::min(low, row->reward_count) : row->reward_count;
+            high = any ? std::max(high, row->reward_count) : row->reward_count;
+            any = true;
+        }
+        SetText(GoldRange, GameUtil::ToNumberText(low) + " ~ " + GameUtil::ToNumberText(high));
+    }
+    else
+        Show(GoldReward, false);
+
+    Show(Dim, !enterAble);
+    if (ButtonStartBattle)
+        ButtonStartBattle->SetInteractable(enterAble);
+    Show(DailyCount, astron || stage.WorldID == EventWorldID);
+    if (AttackInfo && (astron || stage.WorldID == EventWorldID))
+    {
+        auto& rect = engine::ui::RectTransform::Of(*AttackInfo);
+        engine::Vector2 position = rect.AnchoredPosition();
+        position.x = astron ? SweepModePosX : NonSweepModePosX;
+        rect.SetAnchoredPosition(position);
+    }
+    SetDailyCount();
+    CheckTutorial();
+}
+
+void UICommonSDReadyBattle::SetDailyCount()
+{
+    if (!_curStageData || !_userData)
+        return;
+    const std::string text = TextManager::Instance().GetText("ui_battleable_count");
+    if (_curStageData->StageType == Type_Stage::Astron)
+        SetText(TMP_DailyCount, Format2(text, std::to_string(_userData->AstronTicket()), "3"));
+    else if (_curStageData->WorldID == EventWorldID)
+    {
+        const int32_t cap = EventStageCap();
+        if (cap == 0)
+            Show(DailyCount, false);
+        else
+            SetText(TMP_DailyCount,
+                    Format2(text, std::to_string(cap - _userData->DailyPlayEventStage()), std::to_string(cap)));
+    }
+}
+
+void UICommonSDReadyBattle::CheckTutorial()
+{
+    const TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    if (tutorials.IsTutorialPlay && tutorials.CurrentTutorialID > 8 && tutorials.CurrentTutorial &&
+        tutorials.CurrentTutorial->start_event_key == "contentshard_ready_battle")
+        SendMessageImmediate(MessageID::Call_Tutorial_Next);
+}
+
+void UICommonSDReadyBattle::SetSweepButton(bool active)
+{
+    Show(Sweep, active);
+    Show(Back, !active);
+    if (active)
+        SendMessage(MessageID::Call_SweepBack_Active, CheckSweepAttackOrder());
+}
+
+std::vector<UICommonSDReadyBattle::MonsterEntry> UICommonSDReadyBattle::MonsterEntries(const Data_Stage& stage)
+{
+    std::vector<MonsterEntry> entries;
+    for (const auto& [phase, team] : stage.MonsterTeams())
+    {
+        if (!team)
+            continue;
+        const auto boss = team->BossInfo();
+        const auto bossMonster = boss ? boss->MonsterData : nullptr;
+        for (const auto& monster : team->SlotCharacterList())
+        {
+            if (!monster)
+                continue;
+            const bool phaseBoss = monster == bossMonster;
+            auto same = std::find_if(entries.begin(), entries.end(), [&](const MonsterEntry& entry) {
+                return !phaseBoss && !entry.PhaseBoss && entry.Monster->ID() == monster->ID() &&
+                       entry.Monster->PassiveIDs == monster->PassiveIDs && entry.Monster->Level == monster->Level;
+            });
+            if (same != entries.end())
+                ++same->Count;
+            else
+                entries.push_back({monster, 1, phaseBoss});
+        }
+    }
+    const auto stageBoss = stage.BossMonsterData();
+    auto boss = std::find_if(entries.begin(), entries.end(),
+                             [&](const MonsterEntry& entry) { return stageBoss && entry.Monster == stageBoss; });
+    if (boss != entries.end())
+        std::rotate(entries.begin(), boss, boss + 1);
+    return entries;
+}
+
+std::vector<UICommonSDReadyBattle::RewardEntry> UICommonSDReadyBattle::RewardEntries(const Data_Stage& stage)
+{
+    std::vector<RewardEntry> entries;
+    if (!stage.IsCleared() && stage.RewardCharacterID > 0)
+        entries.push_back({ID_Currency::ValkyrieAvatar, stage.RewardCharacterID, 0});
+    const bool astron = stage.StageType == Type_Stage::Astron;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Stage_reward>())
+    {
+        if (row->id != stage.RewardTableID || (astron && row->reward_id == BingoCoinID))
+            continue;
+        const bool known = std::any_of(entries.begin(), entries.end(), [&](const RewardEntry& entry) {
+            return entry.ItemType == row->reward_type && entry.ItemID == row->reward_id;
+        });
+        if (!known)
+            entries.push_back({row->reward_type, row->reward_id, row->reward_count});
+    }
+    return entries;
+}
+
+void UICommonSDReadyBattle::SetMonsterList()
+{
+    DestroyChildren(MonsterList);
+    _shownMonsters = MonsterEntries(*_curStageData);
+    if (!MonsterList || MonsterSlot.empty())
+        return;
+    const auto stageBoss = _curStageData->BossMonsterData();
+    float x = 0;
+    for (const MonsterEntry& entry : _shownMonsters)
+    {
+        engine::GameObject* cell = engine::Templates::Instantiate(MonsterSlot, MonsterList.Get());
+        if (cell == nullptr)
+            break;
+        engine::ui::RectTransform::Of(*cell).SetAnchoredPosition({x, 0});
+        x += engine::ui::RectTransform::Of(*cell).SizeDelta().x + 8;
+        if (auto* slot = cell->GetComponent<UIReadyBattle_EnermySlot>())
+            slot->SetSlot(entry.Monster, entry.Count, stageBoss && entry.Monster == stageBoss);
+    }
+}
+
+void UICommonSDReadyBattle::SetRewardList()
+{
+    DestroyChildren(RewardList);
+    _shownRewards = RewardEntries(*_curStageData);
+    if (!RewardList || RewardSlot.empty())
+        return;
+    float x = 0;
+    for (const RewardEntry& entry : _shownRewards)
+    {
+        engine::GameObject* cell = engine::Templates::Instantiate(RewardSlot, RewardList.Get());
+        if (cell == nullptr)
+            break;
+        engine::ui::RectTransform::Of(*cell).SetAnchoredPosition({x, 0});
+        x += engine::ui::RectTransform::Of(*cell).SizeDelta().x + 8;
+        if (auto* item = cell->GetComponent<UIReadyBattle_List_ItemReward>())
+            item->SetInfo({entry.ItemID, entry.ItemType});
+    }
+}

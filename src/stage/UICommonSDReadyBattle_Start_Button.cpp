@@ -1,0 +1,67 @@
+#include "stage/UICommonSDReadyBattle_Start_Button.h"
+
+#include <string>
+
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+
+namespace
+{
+
+void Show(const engine::Ref<engine::GameObject>& o, bool on)
+{
+    if (o)
+        o->SetActive(on);
+}
+
+} // namespace
+
+void UICommonSDReadyBattle_Start_Button::SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent)
+{
+    IsEvent = isEvent;
+    const bool event = defaultCost != 0 && isEvent;
+    Show(EventButton, event);
+    Show(NormalButton, !event);
+    if (event)
+    {
+        if (Event_DefaultCost)
+        {
+            Event_DefaultCost->SetColor(EventColor);
+            Event_DefaultCost->SetText(GameUtil::NumberToText(defaultCost));
+        }
+        if (Event_EventCost)
+            Event_EventCost->SetText(GameUtil::NumberToText(eventCost));
+    }
+    else if (Normal_DefaultCost)
+    {
+        Normal_DefaultCost->SetColor(engine::Color::White());
+        Normal_DefaultCost->SetText(GameUtil::NumberToText(defaultCost));
+    }
+}
+
+void UICommonSDReadyBattle_Start_Button::SetFreePlay(bool isFree)
+{
+    Show(EventButton, !isFree && IsEvent);
+    Show(NormalButton, !isFree && !IsEvent);
+}
+
+void UICommonSDReadyBattle_Start_Button::OnClickImpl()
+{
+    SendMessage(MessageID::Event_ReadyBattle_StartBattle);
+}
+
+void UICommonSDReadyBattle_NextTeam_Button::OnClickImpl()
+{
+    SendMessage(MessageID::Event_ReadyBattle_NextTeam_Click);
+}
+
+void UICommonSDReadyBattle_PreTeam_Button::OnClickImpl()
+{
+    SendMessage(MessageID::Event_ReadyBattle_PreTeam_Click);
+}
+
+void UICommonSDReayBattle_TeamForm::OnClickImpl()
+{
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UITeam_Main"));
+}

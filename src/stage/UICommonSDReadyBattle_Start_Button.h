@@ -1,0 +1,55 @@
+#pragma once
+// The ready panel's start button with its cost, and the team cycling buttons.
+
+#include <cstdint>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "ui/UIButtonBase.h"
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Text;
+}
+} // namespace engine
+
+/// The start button: posts Event_ReadyBattle_StartBattle; shows the entry cost, plain or
+/// with an event's reduced cost beside the stage's own in the event colour, or free play.
+class UICommonSDReadyBattle_Start_Button : public UIButtonBase
+{
+public:
+    engine::Color EventColor = engine::Color::FromBytes(255, 196, 80);
+    engine::Ref<engine::GameObject> NormalButton, EventButton;
+    engine::Ref<engine::ui::Text> Normal_DefaultCost, Event_DefaultCost, Event_EventCost;
+    bool IsEvent = false;
+
+    void SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent);
+    void SetFreePlay(bool isFree);
+
+protected:
+    void OnClickImpl() override;
+};
+
+/// Shows the next saved team on the panel (Event_ReadyBattle_NextTeam_Click).
+class UICommonSDReadyBattle_NextTeam_Button : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override;
+};
+
+/// Shows the previous saved team on the panel (Event_ReadyBattle_PreTeam_Click).
+class UICommonSDReadyBattle_PreTeam_Button : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override;
+};
+
+/// Opens the team editor "UITeam_Main".
+class UICommonSDReayBattle_TeamForm : public UIButtonBase
+{
+protected:
+    void OnClickImpl() override;
+};

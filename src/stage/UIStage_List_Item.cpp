@@ -1,0 +1,182 @@
+#include "stage/UIStage_List_Item.h"
+
+#include <string>
+
+#include "boot/resources/ResourceLoad.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/game/Audio.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Monster.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/Data_User.h"
+#include "tables/Table_Enemy.h"
+#include "tables/Table_Manager.h"
+#include "ui/UICommonSDImage.h"
+#include "ui/UISprite.h"
+
+namespace
+{
+
+void ShowObject(const engine::Ref<engine::GameObject>& o, bool on)
+{
+    if (o)
+        o->SetActive(on);
+}
+
+template <class C> void ShowComponent(const engine::Ref<C>& c, bool on)
+{
+    if (c)
+        c->GameObject().SetActive(on);
+}
+
+/// Puts the stage boss's figure on `sd`, mirrored and scaled by its enemy row.
+void SetBoss(UICommonSDImage& sd, const Data_Stage& stage, const char* animation)
+{
+    const auto boss = stage.BossMonsterData();
+    if (!boss)
+        return;
+    sd.SetSDCharacter(0, boss->SDResourceName().value_or(""), boss->SDSubResourceName1().value_or(""),
+                      boss->SDSubResourceName2().value_or(""), boss->Skin);
+    sd.SetAnimation(animation, true);
+    if (const auto row = Table_Manager::Instance().GetData<Table_Enemy>(boss->ID()))
+    {
+        const float scale = static_cast<float>(row->stage_enemy_size) * 0.0001f;
+        sd.GameObject().Transform().SetLocalScale({-scale, scale, 1.0f});
+    }
+}
+
+} // namespace
+
+void UIStage_List_Item::AddMessageListener()
+{
+    UIListItemBase::AddMessageListener();
+    AddListener(MessageID::Call_Tutorial_ContentsHard);
+}
+
+void UIStage_List_Item::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListItemBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_InfoUpdate_UserData && _info && SD_Character && SD_Character->GameObject().ActiveInHierarchy())
+    {
+        if (auto user = data.As<Data_User>())
+            _info->DataUser = std::move(user);
+        SetLeader();
+    }
+    else if (msgID == MessageID::Call_Tutorial_ContentsHard && _info && _info->DataStage &&
+             _info->DataStage->StageID == TutorialStageID)
+        OnClickEnter();
+}
+
+void UIStage_List_Item::SetLeader()
+{
+    const auto team = _info && _info->DataUser ? _info->DataUser->LastPlayedTeam() : nullptr;
+    const auto leader = team ? team->Leader() : nullptr;
+    if (!leader)
+        return;
+    if (TMP_Level)
+        TMP_Level->SetText(GameUtil::ToLevelText(leader->Level));
+    if (TMP_Name)
+        TMP_Name->SetText(leader->Name());
+    if (SD_Character)
+    {
+        SD_Character->SetSDCharacter(0, leader->SDResourceName().value_or(""), leader->SDSubResourceName1().value_or(""),
+                                     leader->SDSubResourceName2().value_or(""), leader->Skin);
+        SD_Character->SetAnimation("Idle", true);
+    }
+}
+
+void UIStage_List_Item::UpdateInfo()
+{
+    _info = _data.As<StageInfo>();
+    if (!_info || !_info->DataStage)
+        return;
+    const Data_Stage& stage = *_info->DataStage;
+    TextManager& texts = TextManager::Instance();
+    if (TMP_StageName)
+        TMP_StageName->SetText(stage.WorldID == 100 ? texts.GetText(stage.NameKey)
+                                                    : std::to_string(stage.WorldID) + " - " +
+                                                          std::to_string(_info->Index));
+    if (TMP_Rareness)
+        TMP_Rareness->SetText(texts.GetText("ui_stage_difficulty" + std::to_string(stage.Degree - 1)));
+    SetLeader();
+
+    ShowObject(CharacterInfo, false);
+    ShowObject(Clear, false);
+    ShowObject(Box_Up, false);
+    ShowObject(Box_Down, false);
+    ShowComponent(SD_LockedMonster, false);
+    ShowComponent(Image_Node, true);
+    if (Button_Enter)
+        Button_Enter->SetInteractable(true);
+    for (const auto& box : Images_Box)
+        if (box)
+            ui_sprite::Apply(*box, ResourceLoad::GetIcon(stage.RewardBox));
+
+    const auto node = [this](int sprite) {
+        if (Image_Node)
+            Image_Node->SetSprite(Sprites_Node[static_cast<size_t>(sprite)]);
+    };
+    if (stage.IsCleared())
+    {
+        _state = SlotState::Cleared;
+        ShowObject(Clear, true);
+        node(0);
+        if (SD_LockedMonster)
+        {
+            ShowComponent(SD_LockedMonster, true);
+            SetBoss(*SD_LockedMonster, stage, "Condition");
+            SD_LockedMonster->SetColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+        }
+    }
+    else if (!_info->DataPreStage || _info->DataPreStage->IsCleared())
+    {
+        _state = SlotState::Playable;
+        node(_info->IsBossStage ? 3 : 1);
+        ShowComponent(Image_Node, false);
+        ShowObject(CharacterInfo, true);
+        if (SD_Monster)
+            SetBoss(*SD_Monster, stage, "Idle");
+        ShowObject(Box_Down, true);
+    }
+    else
+    {
+        _state = SlotState::Locked;
+        if (Button_Enter)
+            Button_Enter->SetInteractable(false);
+        node(2);
+        if (SD_LockedMonster)
+        {
+            ShowComponent(SD_LockedMonster, true);
+            SetBoss(*SD_LockedMonster, stage, "Idle");
+            SD_LockedMonster->ResetColor();
+        }
+        ShowObject(Box_Down, true);
+    }
+}
+
+void UIStage_List_Item::OnClickEnter()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    if (!_info)
+        return;
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIStage_Ready"));
+    SendMessage(MessageID::Call_UI_MessageAfterPush,
+                std::make_shared<Msg_DeliveryData>(MessageID::Event_Stage_Info, _info));
+}
+
+void UIStage_List_Item::OnClickFirstReward()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    if (!_info || !_info->DataStage)
+        return;
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIStageFirstReward"));
+    SendMessage(MessageID::Call_UI_MessageAfterPush,
+                std::make_shared<Msg_DeliveryData>(MessageID::Event_StageReward_StageInfo, _info->DataStage));
+}
