@@ -16,6 +16,7 @@
 # batch shows as a redefinition or an ambiguous call in a unity build: rename its helper or
 # add it here. (Shadowing between the files of a batch is not checked there: see below.)
 set(GC_UNITY_SOLO_SOURCES
+  src/battle/BattleCharacterController.cpp
   src/battle/BattleStageDirectionController_test.cpp
   src/battle/BattleStageScene.cpp
   src/battle/CharacterCondition_Base_test.cpp
@@ -69,6 +70,9 @@ set(GC_UNITY_SOLO_SOURCES
   src/platform/RewardedAds.cpp
   src/platform/ShareSheet.cpp
   src/platform/ZipExtract.cpp
+  src/stage/UICommonSDReadyBattle_Start_Button.cpp
+  src/stage/UIStage_Button_Filter.cpp
+  src/stage/UIStage_StageWindow.cpp
   src/ui/ItemInfoTemplates.cpp
   src/ui/NavigationTable_test.cpp
   src/user/ContentNoticeController_Warnings.cpp

@@ -47,7 +47,7 @@ void BattleSeeds::OnMessage(MessageID msgID, MessageListener* sender, const engi
         return;
     const uint64_t seed = BattleSeed(*g_seed, ++_battles);
     // The one call that seeds a battle, as the development battle entry seeds its battle.
-    engine->RandomSource().Seed(seed);
+    engine->SeedRandom(seed);
     LogManager::Log("BattleSeeds: battle " + std::to_string(_battles) + " seed " + std::to_string(seed));
 }
 

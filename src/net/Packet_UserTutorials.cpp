@@ -10,7 +10,7 @@ std::string Packet_UserTutorials::Request_UserTutorials::JsonText() const
     if (!_shared)
         return WriteRecordText(*this);
     Request_UserTutorials sent;
-    sent.tutorials = *_shared;
+    sent.tutorials = SentTutorials();
     return WriteRecordText(sent);
 }
 

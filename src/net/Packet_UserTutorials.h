@@ -32,6 +32,8 @@ public:
     {
         GC_REQUEST_RECORD(Request_UserTutorials, GC_MEMBERS_Packet_UserTutorials_Request_UserTutorials);
         void SetSharedTutorials(std::shared_ptr<const std::vector<int32_t>> list) { _shared = std::move(list); }
+        /// The list the request sends when it is written now.
+        const std::vector<int32_t>& SentTutorials() const { return _shared ? *_shared : tutorials; }
 
     private:
         std::shared_ptr<const std::vector<int32_t>> _shared;

@@ -41,7 +41,7 @@ protected:
         std::vector<std::vector<int32_t>> out;
         for (const auto& m : packets->Messages())
             if (const auto packet = m.data.As<Network::Packet_UserTutorials>())
-                out.push_back(packet->RequestData()->tutorials);
+                out.push_back(packet->RequestData()->SentTutorials());
         return out;
     }
 
