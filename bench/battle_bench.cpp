@@ -1,4 +1,4 @@
-// links: gc_battle_testing gc_battle_view gc_battle_cards gc_battle gc_core gc_tables gc_engine nlohmann_json::nlohmann_json
+// links: gc_battle_testing gc_battle_view gc_battle_cards gc_battle gc_core gc_tables gc_engine_ui gc_engine nlohmann_json::nlohmann_json
 // The content's stage 102 fought headless on the battle stand-ins, beside as many frames of an
 // empty stage battle scene (the same scene built, no ready record: no units, no turns) in the
 // same run:
@@ -10,6 +10,7 @@
 //     stagings) and presentation (loading screen, direction, turn HUD), and
 //     BM_EmptyEngineFrames beside it: as many frames of an engine with no scene at all.
 // The ratio of the two times is what a battle's units, turns, conditions and log add to a frame.
+// The battles' engines have the UI system installed, as the client's has.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,7 @@
 #include "engine/Templates.h"
 #include "engine/graph/FreeOperations.h"
 #include "engine/graph/OperationRegistry.h"
+#include "engine/ui/UiSystem.h"
 #include "tables/Table_Manager.h"
 
 namespace
@@ -60,8 +62,11 @@ bool LoadContent()
     return true;
 }
 
-void Prepare(engine::Engine&)
+// As the client's entry does: the UI system installed, drawing into the headless backend
+// only what someone watches (nothing here).
+void Prepare(engine::Engine& engine)
 {
+    engine::ui::InstallUi(engine);
     engine::Resources::SetRoot(GC_RESOURCE_DIR);
     LogManager::ResetInstance();
     LogManager::Instance().Init();

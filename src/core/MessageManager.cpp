@@ -90,14 +90,23 @@ void MessageManager::SendImmediate(MessageID msgID, MessageListener* sender, con
         return;
     if (_depth >= MaxImmediateDepth)
         ThrowRunaway(msgID);
-    // Our own reference keeps this chain alive while handlers replace the map entry.
-    const MessageDelegate chain = *entry;
     struct DepthScope
     {
         int& depth;
         explicit DepthScope(int& d) : depth(d) { ++depth; }
         ~DepthScope() { --depth; }
     } scope(_depth);
+    // One listener: nothing of the chain is read after its call, so a handler that changes
+    // the subscriptions cannot pull the chain from under the loop, and no reference is taken.
+    if (entry->Count() == 1)
+    {
+        const Handler& only = *entry->begin();
+        if (only.token->alive)
+            only.listener->OnMessage(msgID, sender, args);
+        return;
+    }
+    // Our own reference keeps this chain alive while handlers replace the map entry.
+    const MessageDelegate chain = *entry;
     for (const Handler& h : chain)
         if (h.token->alive)
             h.listener->OnMessage(msgID, sender, args);

@@ -61,7 +61,16 @@ public:
     /// A short description for the headless tree dump (texts, values); empty by default.
     virtual std::string DebugText() const { return {}; }
 
+    /// What this component is to the frame passes that look for kinds of components (the UI
+    /// pass: rectangles, graphics, masks, ...): a bit set those passes define, 0 for most
+    /// components. Fixed when the component is made, so a pass finds its parts by a bit test
+    /// instead of a cast.
+    uint16_t PassKinds() const { return _passKinds; }
+
 protected:
+    /// For constructors: adds `kinds` to PassKinds.
+    void AddPassKinds(uint16_t kinds) { _passKinds = static_cast<uint16_t>(_passKinds | kinds); }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -113,6 +122,7 @@ private:
     bool _destroyQueued = false; // Destroy() was called on this component itself
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
+    uint16_t _passKinds = 0;
     uint32_t _liveRoutines = 0;
     size_t _slot = 0; // index in the engine's list of live components, kept through compaction
     std::shared_ptr<LifeToken> _token = std::make_shared<LifeToken>();

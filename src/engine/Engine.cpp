@@ -324,6 +324,7 @@ void Engine::FlushDestroyed()
             auto& list = owner->_components;
             list.erase(std::remove_if(list.begin(), list.end(), [c = c](const auto& p) { return p.get() == c; }),
                        list.end());
+            owner->RefreshPassKinds();
         }
 
         std::vector<Queued<engine::GameObject>> queued;
@@ -555,7 +556,7 @@ void Engine::RenderFrame()
     {
         Safely("render pass", [&] { _renderPass(r); });
     }
-    else
+    else if (r.DrawsFrames())
     {
         WorldRendering::Draw(r);
         for (Scene* s : LoadedScenes())

@@ -88,9 +88,17 @@ void GameObject::Attach(std::unique_ptr<Component> component)
         _transform.SetDriver(driver);
     if (_destroyPending)
         raw->_destroyPending = true;
+    _passKinds = static_cast<uint16_t>(_passKinds | raw->_passKinds);
     _components.push_back(std::move(component));
     if (Engine* e = Engine::Current())
         e->RegisterComponent(raw);
+}
+
+void GameObject::RefreshPassKinds()
+{
+    _passKinds = 0;
+    for (const auto& c : _components)
+        _passKinds = static_cast<uint16_t>(_passKinds | c->_passKinds);
 }
 
 void GameObject::SetActive(bool active)

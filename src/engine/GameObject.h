@@ -155,6 +155,22 @@ public:
     /// Components in the order they were added.
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    /// The union of the PassKinds of the components attached (those pending destruction
+    /// included until they are removed): a pass skips an object that has none of its kinds.
+    uint16_t PassKinds() const { return _passKinds; }
+    /// The first component not pending destruction whose PassKinds hold `kind`, as T (the
+    /// class that declares that kind); null if none. GetComponent<T> without the casts.
+    template <typename T>
+    T* FindByKind(uint16_t kind) const
+    {
+        if ((_passKinds & kind) == 0)
+            return nullptr;
+        for (const auto& c : _components)
+            if ((c->_passKinds & kind) != 0 && !c->_destroyPending)
+                return static_cast<T*>(c.get());
+        return nullptr;
+    }
+
     std::shared_ptr<const LifeToken> Token() const { return _token; }
 
 private:
@@ -175,6 +191,7 @@ private:
     /// Wakes and enables what ClearInheritedDestroy brought back.
     void WakeSubtree(Engine& engine);
     void SetSceneRecursive(Scene* scene);
+    void RefreshPassKinds();
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const
@@ -194,6 +211,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
     int _layer = 0;
+    uint16_t _passKinds = 0;
     bool _destroySelf = false; // Destroy() was called on this object, not only on an ancestor
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr;

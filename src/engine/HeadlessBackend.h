@@ -8,9 +8,10 @@
 namespace engine
 {
 
-/// Draws nothing; counts draw calls so tests can see that a screen rendered, and measures
-/// text by a fixed advance per character of its size, whatever the font, counting the
-/// measurements so that tests and benchmarks can see what a screen's layout costs.
+/// Draws nothing; measures text by a fixed advance per character of its size, whatever the
+/// font, counting the measurements so that tests and benchmarks can see what a screen's
+/// layout costs. The render passes draw into it only when draw counting is on (tests and
+/// benchmarks that look at LastFrameDraws); otherwise a headless frame draws nothing at all.
 class HeadlessBackend final : public RenderBackend
 {
 public:
@@ -21,6 +22,9 @@ public:
     using RenderBackend::MeasureText;
 
     bool IsVisual() const override { return false; }
+    bool DrawsFrames() const override { return _countDraws; }
+    /// Has the render passes draw into this backend, counting the calls (off by default).
+    void SetCountDraws(bool on) { _countDraws = on; }
     Vector2 ScreenSize() const override { return _size; }
     /// Sets the device's screen: both the native size and the current render size.
     void SetScreenSize(Vector2 size) { _size = _nativeSize = size; }
@@ -57,6 +61,7 @@ private:
     Vector2 _size;
     Vector2 _nativeSize;
     bool _keepAwake = false;
+    bool _countDraws = false;
     bool _fullScreen = false;
     int _renderSizeCalls = 0;
     int _frameDraws = 0;

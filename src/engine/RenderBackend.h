@@ -45,6 +45,10 @@ public:
 
     /// Whether this backend shows anything (false for the headless one).
     virtual bool IsVisual() const = 0;
+    /// Whether a frame's draw calls reach anything: a display, a screenshot, or a test that
+    /// counts or records them. When not, the render passes skip drawing (the UI's layout
+    /// still runs, so placements are what a drawn frame would have).
+    virtual bool DrawsFrames() const { return true; }
     virtual Vector2 ScreenSize() const = 0;
     /// The size the backend started at, before any SetRenderSize: the device's own screen.
     virtual Vector2 NativeScreenSize() const { return ScreenSize(); }

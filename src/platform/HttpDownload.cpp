@@ -2,20 +2,10 @@
 
 #include <curl/curl.h>
 
-#include "platform/CurlTrust.h"
+#include "platform/CurlSession.h"
 
 namespace platform
 {
-
-namespace
-{
-// libcurl wants one global initialisation before any handle, on one thread.
-void GlobalInit()
-{
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
-} // namespace
 
 HttpDownload::HttpDownload(std::string url, size_t maxBytes, long timeoutSeconds) : _url(std::move(url))
 {
@@ -33,12 +23,9 @@ HttpDownload::HttpDownload(std::string url, const Options& options) : _url(std::
 void HttpDownload::Start(const Options& options)
 {
     _maxBytes = options.maxBytes;
-    GlobalInit();
     CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
     _easy = easy;
-    _multi = multi;
-    if (easy == nullptr || multi == nullptr)
+    if (easy == nullptr)
     {
         _done = true;
         _error = "could not start the download";
@@ -52,11 +39,11 @@ void HttpDownload::Start(const Options& options)
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, options.timeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    _caFile = options.caFile;
-    detail::SetTrust(easy, _caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpDownload::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_multi_add_handle(multi, easy);
+    // Downloads reuse the kept connection to their host: a GET may be sent again.
+    detail::CurlSession::Add(easy, options.caFile.c_str());
+    _added = true;
 }
 
 float HttpDownload::Progress() const
@@ -71,12 +58,10 @@ float HttpDownload::Progress() const
 
 HttpDownload::~HttpDownload()
 {
-    if (_multi != nullptr && _easy != nullptr)
-        curl_multi_remove_handle(static_cast<CURLM*>(_multi), static_cast<CURL*>(_easy));
+    if (_added)
+        detail::CurlSession::Remove(_easy);
     if (_easy != nullptr)
         curl_easy_cleanup(static_cast<CURL*>(_easy));
-    if (_multi != nullptr)
-        curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 size_t HttpDownload::OnData(char* data, size_t size, size_t count, void* self)
@@ -96,9 +81,7 @@ bool HttpDownload::Poll()
 {
     if (_done)
         return true;
-    auto* multi = static_cast<CURLM*>(_multi);
-    int running = 0;
-    if (curl_multi_perform(multi, &running) != CURLM_OK)
+    if (!detail::CurlSession::Perform())
     {
         Finish(CURLE_FAILED_INIT);
         return true;
@@ -106,10 +89,8 @@ bool HttpDownload::Poll()
     curl_off_t length = -1;
     if (curl_easy_getinfo(static_cast<CURL*>(_easy), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
         _expectedBytes = length;
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued))
-        if (message->msg == CURLMSG_DONE)
-            Finish(message->data.result);
+    if (const std::optional<int> result = detail::CurlSession::TakeResult(_easy))
+        Finish(*result);
     return _done;
 }
 

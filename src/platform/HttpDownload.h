@@ -54,10 +54,9 @@ private:
     void Start(const Options& options);
 
     std::string _url;
-    std::string _caFile;
     size_t _maxBytes = 0;
-    void* _multi = nullptr;
     void* _easy = nullptr;
+    bool _added = false;
     std::vector<uint8_t> _body;
     bool _tooLarge = false;
     bool _done = false;

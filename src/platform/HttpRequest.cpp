@@ -1,9 +1,8 @@
 #include "platform/HttpRequest.h"
 
-#include "platform/CurlTrust.h"
+#include "platform/CurlSession.h"
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
 
 #include <string_view>
 
@@ -12,13 +11,6 @@ namespace platform
 
 namespace
 {
-
-void GlobalInit()
-{
-    // libcurl wants one global initialisation before any handle, on one thread.
-    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
 
 // Failures no retry can mend: the peer's certificate, our own address or limits.
 bool IsFinalFailure(CURLcode code)
@@ -44,20 +36,18 @@ bool IsFinalFailure(CURLcode code)
 
 struct HttpRequest::Transfer
 {
-    CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     HttpRequest* owner = nullptr;
+    bool added = false;
     bool tooLarge = false;
 
     ~Transfer()
     {
-        if (multi != nullptr && easy != nullptr)
-            curl_multi_remove_handle(multi, easy);
+        if (added)
+            detail::CurlSession::Remove(easy);
         if (easy != nullptr)
             curl_easy_cleanup(easy);
-        if (multi != nullptr)
-            curl_multi_cleanup(multi);
         curl_slist_free_all(headers);
     }
 
@@ -115,7 +105,6 @@ HttpRequest::HttpRequest(Method method, std::string url, Headers headers, std::o
     : _method(method), _url(std::move(url)), _headers(std::move(headers)), _requestBody(std::move(body)),
       _options(std::move(options))
 {
-    GlobalInit();
     Start();
     if (_state == State::Running)
         Poll();
@@ -129,11 +118,10 @@ void HttpRequest::Start()
     Transfer& t = *_transfer;
     t.owner = this;
     t.easy = curl_easy_init();
-    t.multi = curl_multi_init();
     _body.clear();
     _statusMessage.clear();
     _status = 0;
-    if (t.easy == nullptr || t.multi == nullptr)
+    if (t.easy == nullptr)
     {
         _state = State::Error;
         _failure = "could not start the request";
@@ -145,12 +133,13 @@ void HttpRequest::Start()
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    detail::SetTrust(easy, _options.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, _options.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, _options.totalTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A connection of our own per attempt: libcurl resends a request by itself when a reused
-    // connection turns out dead, which for a POST could repeat a purchase.
+    // connection turns out dead, which for a POST could repeat a purchase, and for a GET
+    // would be a retry beyond the count. The attempt still shares the DNS cache, the TLS
+    // sessions (a resumed handshake) and the trust store of every transfer.
     curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
@@ -187,26 +176,21 @@ void HttpRequest::Start()
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _requestBody ? _requestBody->data() : "");
         break;
     }
-    curl_multi_add_handle(t.multi, easy);
+    detail::CurlSession::Add(easy, _options.caFile.c_str());
+    t.added = true;
 }
 
 HttpRequest::State HttpRequest::Poll()
 {
     if (_state != State::Running || !_transfer)
         return _state;
-    int running = 0;
-    if (curl_multi_perform(_transfer->multi, &running) != CURLM_OK)
+    if (!detail::CurlSession::Perform())
     {
         Finish(CURLE_FAILED_INIT);
         return _state;
     }
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(_transfer->multi, &queued))
-        if (message->msg == CURLMSG_DONE)
-        {
-            Finish(message->data.result);
-            break;
-        }
+    if (const std::optional<int> result = detail::CurlSession::TakeResult(_transfer->easy))
+        Finish(*result);
     return _state;
 }
 

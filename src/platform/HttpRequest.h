@@ -19,9 +19,11 @@ namespace platform
 /// Retries: a failure is retried up to `maxRetries` times on a fresh connection, for GET
 /// always, for other methods only when the request had certainly not been sent (the host
 /// could not be found or reached, or the TLS handshake broke off). A POST that may have
-/// reached the server is never sent twice, so a purchase cannot be made twice. Connections
-/// are never reused, so libcurl never resends a request on its own either. A certificate that
-/// does not verify is not retried: a retry cannot change it.
+/// reached the server is never sent twice, so a purchase cannot be made twice. Each attempt
+/// opens its own connection (libcurl resends a request by itself when a reused connection
+/// turns out dead), sharing the DNS cache, TLS sessions and trust store of every transfer
+/// (see CurlSession). A certificate that does not verify is not retried: a retry cannot
+/// change it.
 class HttpRequest
 {
 public:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -72,7 +73,12 @@ private:
 class EngineTest : public ::testing::Test
 {
 protected:
-    EngineTest() : engine(std::make_unique<Engine>()) {}
+    // Tests see what a frame draws: the headless backend draws only when asked to.
+    EngineTest() : engine(std::make_unique<Engine>())
+    {
+        if (auto* headless = dynamic_cast<HeadlessBackend*>(&engine->Renderer()))
+            headless->SetCountDraws(true);
+    }
     // The engine goes in TearDown, before the derived fixture's members: components hear
     // OnDestroy as the engine shuts down and may still touch what the fixture holds.
     void TearDown() override

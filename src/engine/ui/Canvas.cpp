@@ -15,7 +15,7 @@ void Canvas::Awake() { RectTransform::Of(GameObject()); }
 bool Canvas::IsRootCanvas() const
 {
     for (engine::GameObject* o = GameObject().Parent(); o != nullptr; o = o->Parent())
-        if (o->GetComponent<engine::ui::RectTransform>() != nullptr)
+        if (RectTransform::Find(*o) != nullptr)
             return false;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 #include "engine/Ref.h"
 
 namespace engine
@@ -26,6 +27,7 @@ namespace engine::ui
 class Canvas final : public Component
 {
 public:
+    Canvas() { AddPassKinds(CanvasPart); }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     /// The camera that draws this canvas, or null.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine
 {
@@ -21,6 +22,7 @@ namespace engine::ui
 class CanvasGroup final : public Component
 {
 public:
+    CanvasGroup() { AddPassKinds(CanvasGroupPart); }
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui
@@ -22,6 +23,7 @@ enum class FitMode
 class ContentSizeFitter final : public Component
 {
 public:
+    ContentSizeFitter() { AddPassKinds(FitterPart); }
     FitMode HorizontalFit() const { return _horizontal; }
     void SetHorizontalFit(FitMode mode) { _horizontal = mode; }
     FitMode VerticalFit() const { return _vertical; }

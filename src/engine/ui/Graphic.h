@@ -2,6 +2,7 @@
 // The base of everything a canvas draws.
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 #include "engine/Math.h"
 #include "engine/ui/RectTransform.h"
 
@@ -21,6 +22,7 @@ namespace engine::ui
 class Graphic : public Component
 {
 public:
+    Graphic() { AddPassKinds(GraphicPart); }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     float Alpha() const { return _color.a; }

@@ -7,9 +7,10 @@ namespace engine::ui
 
 Vector2 LayoutGroup::ChildPreferredSize(const RectTransform& child)
 {
-    if (const auto* group = child.GetComponent<LayoutGroup>(); group && group->Enabled())
+    const engine::GameObject& o = child.GameObject();
+    if (const auto* group = o.FindByKind<LayoutGroup>(LayoutGroupPart); group && group->Enabled())
         return group->PreferredSize();
-    if (const auto* text = child.GetComponent<Text>(); text && text->Enabled())
+    if (const auto* text = o.FindByKind<Text>(TextPart); text && text->Enabled())
         return {text->PreferredWidth(), text->PreferredHeight()};
     return child.Size();
 }
@@ -23,7 +24,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
         engine::GameObject* c = self.GetChild(i);
         if (!c->ActiveSelf() || c->IsDestroyPending())
             continue;
-        if (auto* rt = c->GetComponent<engine::ui::RectTransform>())
+        if (auto* rt = RectTransform::Find(*c))
             out.push_back(rt);
     }
     return out;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -26,6 +27,7 @@ struct RectOffset
 class LayoutGroup : public Component
 {
 public:
+    LayoutGroup() { AddPassKinds(LayoutGroupPart); }
     RectOffset Padding() const { return _padding; }
     void SetPadding(RectOffset padding) { _padding = padding; }
     TextAnchor ChildAlignment() const { return _childAlignment; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui
@@ -15,6 +16,7 @@ namespace engine::ui
 class Mask final : public Component
 {
 public:
+    Mask() { AddPassKinds(MaskPart); }
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
     void SetShowMaskGraphic(bool on) { _showMaskGraphic = on; }
 

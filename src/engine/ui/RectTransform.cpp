@@ -58,9 +58,14 @@ Vector2 RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const
     return PlacementMatrix(ComputePlacement()).Inverse().MultiplyPoint(screenPoint);
 }
 
+RectTransform* RectTransform::Find(const engine::GameObject& object)
+{
+    return object.FindByKind<engine::ui::RectTransform>(RectPart);
+}
+
 RectTransform& RectTransform::Of(engine::GameObject& object)
 {
-    if (auto* rt = object.GetComponent<engine::ui::RectTransform>())
+    if (auto* rt = Find(object))
         return *rt;
     return *object.AddComponent<engine::ui::RectTransform>();
 }
@@ -105,7 +110,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 RectTransform* RectTransform::ParentRect() const
 {
     for (engine::GameObject* o = GameObject().Parent(); o != nullptr; o = o->Parent())
-        if (auto* rt = o->GetComponent<engine::ui::RectTransform>())
+        if (auto* rt = Find(*o))
             return rt;
     return nullptr;
 }
@@ -131,7 +136,7 @@ Rect RectTransform::GetRect() const
 Placement RectTransform::PlaceAtRoot() const
 {
     const Vector2 screen = UiSystem::ScreenSize();
-    if (const Canvas* canvas = GetComponent<Canvas>())
+    if (const Canvas* canvas = GameObject().FindByKind<Canvas>(CanvasPart))
     {
         // A root canvas covers the screen whatever its own anchors say.
         const float s = canvas->ScaleFactor();

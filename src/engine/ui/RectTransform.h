@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 #include "engine/Math.h"
 #include "engine/Transform.h"
 
@@ -65,10 +66,13 @@ struct Placement
 class RectTransform final : public Component, public TransformDriver
 {
 public:
+    RectTransform() { AddPassKinds(RectPart); }
     ~RectTransform() override;
 
     /// The object's RectTransform, added when it has none.
     static RectTransform& Of(engine::GameObject& object);
+    /// The object's RectTransform, or null (GetComponent<RectTransform> without its casts).
+    static RectTransform* Find(const engine::GameObject& object);
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/UiParts.h"
 #include "engine/Input.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,7 @@ enum class MovementType
 class ScrollRect final : public Component, public PointerHandler
 {
 public:
+    ScrollRect() { AddPassKinds(ScrollPart); }
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);
     /// The visible area; the scroll view's own rectangle when unset.

@@ -34,6 +34,7 @@ enum class TextAnchor
 class Text : public Graphic
 {
 public:
+    Text() { AddPassKinds(TextPart); }
     /// One stretch of a laid-out line, in UI units relative to the line's left end.
     struct Piece
     {

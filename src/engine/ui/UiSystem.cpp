@@ -25,6 +25,15 @@ namespace
 {
 bool Live(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyPending(); }
 
+bool Counts(const Component& c) { return c.Enabled() && !c.IsDestroyPending(); }
+
+// The first live component of one kind on `o`, by its pass-kind bit (no casts).
+template <typename T>
+T* FirstOf(const GameObject& o, uint16_t part)
+{
+    return o.FindByKind<T>(part);
+}
+
 // Root canvases under `o` (itself included): objects with a Canvas and no RectTransform
 // above them. The search stops at the first RectTransform, below which everything belongs
 // to that rectangle's tree.
@@ -32,16 +41,16 @@ void CollectCanvases(GameObject& o, std::vector<Canvas*>& out)
 {
     if (!Live(o))
         return;
-    if (o.GetComponent<engine::ui::RectTransform>() != nullptr)
+    if ((o.PassKinds() & (RectPart | CanvasPart)) != 0)
     {
-        if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled())
+        const bool rect = FirstOf<RectTransform>(o, RectPart) != nullptr;
+        if (auto* c = FirstOf<Canvas>(o, CanvasPart); c && c->Enabled())
+        {
             out.push_back(c);
-        return;
-    }
-    if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled())
-    {
-        out.push_back(c);
-        return;
+            return;
+        }
+        if (rect)
+            return;
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
         CollectCanvases(*o.GetChild(i), out);
@@ -52,24 +61,28 @@ void LayoutSizes(GameObject& o, std::vector<ScrollRect*>& scrollRects)
 {
     if (!Live(o))
         return;
-    ContentSizeFitter* fitter = nullptr;
-    LayoutGroup* group = nullptr;
-    for (const auto& c : o.Components())
+    if ((o.PassKinds() & (FitterPart | LayoutGroupPart | ScrollPart)) != 0)
     {
-        if (!c->Enabled() || c->IsDestroyPending())
-            continue;
-        Component* comp = c.get();
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(comp))
-            fitter = f;
-        else if (auto* g = dynamic_cast<LayoutGroup*>(comp))
-            group = g;
-        else if (auto* s = dynamic_cast<ScrollRect*>(comp))
-            scrollRects.push_back(s);
+        ContentSizeFitter* fitter = nullptr;
+        LayoutGroup* group = nullptr;
+        for (const auto& c : o.Components())
+        {
+            const uint16_t kinds = c->PassKinds();
+            if ((kinds & (FitterPart | LayoutGroupPart | ScrollPart)) == 0 || !Counts(*c))
+                continue;
+            Component* comp = c.get();
+            if ((kinds & FitterPart) != 0)
+                fitter = static_cast<ContentSizeFitter*>(comp);
+            else if ((kinds & LayoutGroupPart) != 0)
+                group = static_cast<LayoutGroup*>(comp);
+            else
+                scrollRects.push_back(static_cast<ScrollRect*>(comp));
+        }
+        if (fitter)
+            fitter->Apply();
+        if (group)
+            group->SetLayout();
     }
-    if (fitter)
-        fitter->Apply();
-    if (group)
-        group->SetLayout();
     for (size_t i = 0; i < o.ChildCount(); ++i)
         LayoutSizes(*o.GetChild(i), scrollRects);
 }
@@ -80,7 +93,7 @@ void CachePlacements(GameObject& o, const Placement& parent)
     if (!Live(o))
         return;
     Placement here = parent;
-    if (auto* rt = o.GetComponent<engine::ui::RectTransform>())
+    if (auto* rt = FirstOf<RectTransform>(o, RectPart))
     {
         here = rt->PlaceIn(parent);
         rt->CachePlacement(here);
@@ -93,27 +106,33 @@ struct NodeParts
 {
     RectTransform* rect = nullptr;
     Mask* mask = nullptr;
-    std::vector<Graphic*> graphics;
+    bool graphics = false;
 };
 
 // The parts of an object the canvas pass needs, and the canvas groups' effect on `alpha`
-// and `blocks`, in one walk over its components.
+// and `blocks`, in one walk over its components. The graphics are visited again, in
+// component order, by ForEachGraphic.
 NodeParts Parts(const GameObject& o, float& alpha, bool& blocks)
 {
     NodeParts p;
+    constexpr uint16_t wanted = GraphicPart | RectPart | MaskPart | CanvasGroupPart;
+    if ((o.PassKinds() & wanted) == 0)
+        return p;
     for (const auto& c : o.Components())
     {
-        if (!c->Enabled() || c->IsDestroyPending())
+        const uint16_t kinds = c->PassKinds();
+        if ((kinds & wanted) == 0 || !Counts(*c))
             continue;
         Component* comp = c.get();
-        if (auto* g = dynamic_cast<Graphic*>(comp))
-            p.graphics.push_back(g);
-        else if (auto* r = dynamic_cast<RectTransform*>(comp))
-            p.rect = r;
-        else if (auto* m = dynamic_cast<Mask*>(comp))
-            p.mask = m;
-        else if (auto* grp = dynamic_cast<CanvasGroup*>(comp))
+        if ((kinds & GraphicPart) != 0)
+            p.graphics = true;
+        else if ((kinds & RectPart) != 0)
+            p.rect = static_cast<RectTransform*>(comp);
+        else if ((kinds & MaskPart) != 0)
+            p.mask = static_cast<Mask*>(comp);
+        else if ((kinds & CanvasGroupPart) != 0)
         {
+            auto* grp = static_cast<CanvasGroup*>(comp);
             alpha = grp->IgnoreParentGroups() ? grp->Alpha() : alpha * grp->Alpha();
             blocks = grp->IgnoreParentGroups() ? grp->BlocksRaycasts() : blocks && grp->BlocksRaycasts();
         }
@@ -121,29 +140,40 @@ NodeParts Parts(const GameObject& o, float& alpha, bool& blocks)
     return p;
 }
 
+// The enabled graphics of `o` in component order; `fn` returns false to stop.
+template <typename Fn>
+void ForEachGraphic(const GameObject& o, Fn&& fn)
+{
+    const auto& components = o.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+    {
+        Component* c = components[i].get();
+        if ((c->PassKinds() & GraphicPart) != 0 && Counts(*c))
+            fn(static_cast<Graphic*>(c));
+    }
+}
+
 void DrawNode(GameObject& o, RenderBackend& backend, float alpha, const Rect* clip)
 {
     if (!Live(o))
         return;
     bool blocks = true;
-    NodeParts p = Parts(o, alpha, blocks);
+    const NodeParts p = Parts(o, alpha, blocks);
     // A fully transparent group hides everything below it.
     if (alpha <= 0.0f)
         return;
-    if (p.rect)
-        for (Graphic* g : p.graphics)
-            if (!(p.mask && !p.mask->ShowMaskGraphic()))
+    if (p.rect && p.graphics && !(p.mask && !p.mask->ShowMaskGraphic()))
+        ForEachGraphic(o, [&](Graphic* g) {
+            // One graphic that throws must not take the rest of the screen with it.
+            try
             {
-                // One graphic that throws must not take the rest of the screen with it.
-                try
-                {
-                    g->Draw(backend, p.rect->CachedPlacement(), alpha);
-                }
-                catch (...)
-                {
-                    Engine::LogException(std::current_exception(), "UI draw");
-                }
+                g->Draw(backend, p.rect->CachedPlacement(), alpha);
             }
+            catch (...)
+            {
+                Engine::LogException(std::current_exception(), "UI draw");
+            }
+        });
     Rect inner;
     const Rect* childClip = clip;
     if (p.mask && p.rect)
@@ -165,7 +195,7 @@ void RaycastNode(GameObject& o, Vector2 point, bool blocks, bool inside, GameObj
     if (!Live(o))
         return;
     float alpha = 1.0f;
-    NodeParts p = Parts(o, alpha, blocks);
+    const NodeParts p = Parts(o, alpha, blocks);
     if (!p.rect)
     {
         for (size_t i = 0; i < o.ChildCount(); ++i)
@@ -173,10 +203,11 @@ void RaycastNode(GameObject& o, Vector2 point, bool blocks, bool inside, GameObj
         return;
     }
     const Rect r = p.rect->CachedScreenRect();
-    if (blocks && inside)
-        for (Graphic* g : p.graphics)
+    if (blocks && inside && p.graphics)
+        ForEachGraphic(o, [&](Graphic* g) {
             if (g->RaycastTarget() && g->HitTest(point, r))
                 hit = &o;
+        });
     if (p.mask && !r.Contains(point))
         inside = false;
     // Nothing below a mask the point is outside of can be hit: skip the subtree.
@@ -218,12 +249,7 @@ std::vector<CameraPlane> CameraPlanes(const std::vector<Canvas*>& canvases)
     return out;
 }
 
-bool HasCanvas(const GameObject& o)
-{
-    if (o.GetComponent<Canvas>() != nullptr)
-        return true;
-    return false;
-}
+bool HasCanvas(const GameObject& o) { return FirstOf<Canvas>(o, CanvasPart) != nullptr; }
 } // namespace
 
 Vector2 UiSystem::ScreenSize()
@@ -327,6 +353,12 @@ void UiSystem::Install(Engine& engine)
         Engine* e = Engine::Current();
         if (e == nullptr)
             return;
+        // Nothing sees this frame: only the layout, which game code reads between frames.
+        if (!backend.DrawsFrames())
+        {
+            UpdateLayout();
+            return;
+        }
         // The world first, as the engine's own pass would draw it; canvases go over it, and
         // what a canvas's camera sees nearer than the canvas's plane goes over the canvas.
         // The canvases and their cameras' planes are found once for the frame.
@@ -338,7 +370,7 @@ void UiSystem::Install(Engine& engine)
         WorldRendering::Draw(backend, planes);
         for (Scene* s : e->LoadedScenes())
             for (GameObject* root : s->Roots())
-                if (!HasCanvas(*root) && root->GetComponent<engine::ui::RectTransform>() == nullptr)
+                if (!HasCanvas(*root) && RectTransform::Find(*root) == nullptr)
                     Engine::RenderTree(*root, backend);
         UpdateLayout();
         DrawCanvasList(backend, canvases, cameraPlanes);

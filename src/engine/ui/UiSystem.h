@@ -20,7 +20,9 @@ class Canvas;
 /// Ties the UI toolkit into an engine. Once installed, every frame renders the world (the
 /// scene roots that are not canvases, as the engine would), then runs the layout pass over
 /// all canvases and draws them in sort order; pointer input goes to the topmost raycast
-/// target of the UI.
+/// target of the UI. A frame whose backend draws nothing (RenderBackend::DrawsFrames) runs
+/// only the layout pass. The pass finds its components by their pass-kind bits (UiParts.h),
+/// never by casting.
 ///
 /// The layout pass does, per root canvas: fitters and layout groups from the top down
 /// (groups ask their children's preferred sizes on demand), then the scroll views (which

@@ -218,5 +218,55 @@ TEST_F(Raycasts, ACanvasCameraDrawsWhatIsNearerThanThePlaneOverTheCanvas)
     EXPECT_EQ(recorder->calls.back().what, "panel");
 }
 
+// The pass finds its parts by the components' pass-kind bits: a component that goes takes
+// its part with it, a derived graphic counts as a graphic, and a destroyed rectangle is no
+// longer found.
+TEST_F(Raycasts, PartsFollowTheComponentsAddedAndDestroyed)
+{
+    GameObject* box = Target("Box", nullptr, {0, 0, 100, 100});
+    EXPECT_NE(box->PassKinds() & GraphicPart, 0);
+    EXPECT_EQ(box->FindByKind<Graphic>(GraphicPart), box->GetComponent<Image>());
+    EXPECT_EQ(RectTransform::Find(*box), box->GetComponent<RectTransform>());
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({10, 10}), box);
+
+    Component::Destroy(box->GetComponent<Image>());
+    EXPECT_EQ(box->FindByKind<Graphic>(GraphicPart), nullptr) << "gone as soon as it is pending";
+    RunFrames(1);
+    EXPECT_EQ(box->PassKinds() & GraphicPart, 0);
+    EXPECT_EQ(UiSystem::Raycast({10, 10}), nullptr);
+    box->AddComponent<Text>()->SetText("x");
+    RunFrames(1);
+    EXPECT_EQ(UiSystem::Raycast({10, 10}), box);
+}
+
+// A headless engine nobody watches draws nothing, yet lays the screen out as a drawn frame
+// would; with draw counting on (as tests have it) the same frame draws.
+TEST(HeadlessFrames, DrawNothingUnlessCountedButStillLayOut)
+{
+    for (const bool counted : {false, true})
+    {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        Engine engine;
+        auto& headless = static_cast<HeadlessBackend&>(engine.Renderer());
+        headless.SetCountDraws(counted);
+        InstallUi(engine);
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        GameObject* box = GameObject::Create("Box", root);
+        RectTransform& rt = RectTransform::Of(*box);
+        rt.SetAnchors({0, 0}, {0, 0});
+        rt.SetPivot({0, 0});
+        rt.SetSizeDelta({40, 30});
+        box->AddComponent<Image>();
+        engine.RunFrames(1);
+        EXPECT_EQ(headless.LastFrameDraws(), counted ? 1 : 0);
+        EXPECT_FLOAT_EQ(rt.CachedScreenRect().width, 40.0f);
+        rt.SetSizeDelta({80, 30});
+        engine.RunFrames(1);
+        EXPECT_FLOAT_EQ(rt.CachedScreenRect().width, 80.0f);
+    }
+}
+
 } // namespace
 } // namespace engine::ui

@@ -1,0 +1,152 @@
+#include "platform/CurlSession.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform::detail
+{
+
+namespace
+{
+
+// The anchors of one CA file setting: the system's, plus the file's when it loaded.
+struct TrustStore
+{
+    X509_STORE* store = nullptr;
+    bool loaded = false;
+};
+
+class Session
+{
+public:
+    Session()
+    {
+        // libcurl wants one global initialisation before any handle, on one thread.
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _multi = curl_multi_init();
+        _share = curl_share_init();
+        if (_share != nullptr)
+        {
+            curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+            curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+            curl_share_setopt(_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        }
+    }
+    // Kept for the whole run: transfers torn down at exit may still remove their handles.
+    ~Session() = delete;
+
+    CURLM* Multi() const { return _multi; }
+    CURLSH* Share() const { return _share; }
+
+    // The store for `caFile` as the file is now: one that is replaced or rewritten (a test
+    // server's new authority at the same path) gets a store of its own.
+    TrustStore& Trust(const std::string& caFile)
+    {
+        std::string key = caFile;
+        if (!caFile.empty())
+        {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(caFile, error);
+            const auto written = std::filesystem::last_write_time(caFile, error);
+            key += '\n' + std::to_string(error ? 0 : size) + '\n' +
+                   std::to_string(error ? 0 : written.time_since_epoch().count());
+        }
+        auto it = _stores.find(key);
+        if (it != _stores.end())
+            return it->second;
+        TrustStore t;
+        t.store = X509_STORE_new();
+        t.loaded = t.store != nullptr && X509_STORE_set_default_paths(t.store) == 1;
+        if (t.loaded && !caFile.empty())
+            t.loaded = X509_STORE_load_file(t.store, caFile.c_str()) == 1;
+        return _stores.emplace(std::move(key), t).first->second;
+    }
+
+    bool Perform()
+    {
+        if (_multi == nullptr)
+            return false;
+        int running = 0;
+        if (curl_multi_perform(_multi, &running) != CURLM_OK)
+            return false;
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(_multi, &queued))
+            if (message->msg == CURLMSG_DONE)
+                _results[message->easy_handle] = message->data.result;
+        return true;
+    }
+
+    std::optional<int> TakeResult(CURL* easy)
+    {
+        auto it = _results.find(easy);
+        if (it == _results.end())
+            return std::nullopt;
+        const int code = it->second;
+        _results.erase(it);
+        return code;
+    }
+
+    void Forget(CURL* easy) { _results.erase(easy); }
+
+private:
+    CURLM* _multi = nullptr;
+    CURLSH* _share = nullptr;
+    std::map<std::string, TrustStore> _stores;
+    std::map<CURL*, int> _results;
+};
+
+Session& TheSession()
+{
+    static Session* session = new Session();
+    return *session;
+}
+
+// Gives a new TLS context the trust store built once for its CA file.
+CURLcode UseTrustStore(CURL*, void* sslContext, void* trust)
+{
+    const auto* t = static_cast<const TrustStore*>(trust);
+    if (!t->loaded)
+        return CURLE_SSL_CACERT_BADFILE;
+    SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(sslContext), t->store);
+    return CURLE_OK;
+}
+
+} // namespace
+
+void CurlSession::Add(void* handle, const char* caFile)
+{
+    Session& s = TheSession();
+    auto* easy = static_cast<CURL*>(handle);
+    if (s.Share() != nullptr)
+        curl_easy_setopt(easy, CURLOPT_SHARE, s.Share());
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // libcurl reads no CA bundle itself and keeps no store of its own (its cache would put
+    // the first store it saw back over a later one): the context gets the store built once.
+    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustStore);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &s.Trust(caFile != nullptr ? caFile : ""));
+    curl_multi_add_handle(s.Multi(), easy);
+}
+
+void CurlSession::Remove(void* handle)
+{
+    Session& s = TheSession();
+    auto* easy = static_cast<CURL*>(handle);
+    curl_multi_remove_handle(s.Multi(), easy);
+    s.Forget(easy);
+}
+
+bool CurlSession::Perform() { return TheSession().Perform(); }
+
+std::optional<int> CurlSession::TakeResult(void* easy) { return TheSession().TakeResult(static_cast<CURL*>(easy)); }
+
+} // namespace platform::detail
