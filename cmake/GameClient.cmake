@@ -9,7 +9,8 @@ function(gc_warnings target)
   endif()
 endfunction()
 
-# gc_library(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>] [EXCLUDE <regex>])
+# gc_library(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>] [EXCLUDE <regex>]
+#            [TEST_LABELS <labels...>] [TEST_TIMEOUT <seconds, 120 unless given>])
 #
 # Builds every *.cpp of the calling folder (not its subfolders) except *_test.cpp into the
 # library <target>; the folder's *_test.cpp files become the test program <target>_tests,
@@ -17,7 +18,7 @@ endfunction()
 # folder's own rules. A folder without sources yields an interface
 # library, so that later folders can already depend on it.
 function(gc_library)
-  cmake_parse_arguments(GL "" "NAME;EXCLUDE" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  cmake_parse_arguments(GL "" "NAME;EXCLUDE;TEST_TIMEOUT" "DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   set(_src "")
   set(_tests "")
@@ -49,12 +50,16 @@ function(gc_library)
     target_link_libraries(${GL_NAME}_tests PRIVATE ${GL_NAME} ${GL_TEST_DEPS} gc_engine_testing
       gc_build_paths GTest::gmock GTest::gtest_main)
     gc_warnings(${GL_NAME}_tests)
+    set(_timeout 120)
+    if(GL_TEST_TIMEOUT)
+      set(_timeout ${GL_TEST_TIMEOUT})
+    endif()
     set(_labels unit)
     if(GL_TEST_LABELS)
       set(_labels ${GL_TEST_LABELS})
     endif()
     gtest_discover_tests(${GL_NAME}_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${_labels}" TIMEOUT 120)
+      PROPERTIES LABELS "${_labels}" TIMEOUT ${_timeout})
   endif()
 endfunction()
 
