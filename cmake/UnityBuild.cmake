@@ -16,7 +16,6 @@
 # batch shows as a redefinition or an ambiguous call in a unity build: rename its helper or
 # add it here. (Shadowing between the files of a batch is not checked there: see below.)
 set(GC_UNITY_SOLO_SOURCES
-  src/battle/BattleCharacterController.cpp
   src/battle/BattleStageDirectionController_test.cpp
   src/battle/BattleStageScene.cpp
   src/battle/CharacterCondition_Base_test.cpp

@@ -413,26 +413,26 @@ void BattleCharacterController::Test_Death(int32_t groupID, int32_t slot, int32_
 namespace
 {
 
-using ConditionPtr = std::shared_ptr<Msg_BattleCharacterCondition>;
+using ConditionRequestPtr = std::shared_ptr<Msg_BattleCharacterCondition>;
 using C = Type_Condition;
 
-std::function<ConditionPtr(BattleCharacter*)> ControlOf(C type, int32_t turn)
+std::function<ConditionRequestPtr(BattleCharacter*)> ControlOf(C type, int32_t turn)
 {
-    return [type, turn](BattleCharacter* u) -> ConditionPtr {
+    return [type, turn](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Control>("", type, u, u, false, turn, std::nullopt);
     };
 }
 
-std::function<ConditionPtr(BattleCharacter*)> ChangeOf(C type, int32_t value)
+std::function<ConditionRequestPtr(BattleCharacter*)> ChangeOf(C type, int32_t value)
 {
-    return [type, value](BattleCharacter* u) -> ConditionPtr {
+    return [type, value](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Change>("", type, u, u, value, std::nullopt);
     };
 }
 
-std::function<ConditionPtr(BattleCharacter*)> StatOf(C type, int32_t value, int32_t turn)
+std::function<ConditionRequestPtr(BattleCharacter*)> StatOf(C type, int32_t value, int32_t turn)
 {
-    return [type, value, turn](BattleCharacter* u) -> ConditionPtr {
+    return [type, value, turn](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Stat>("", type, u, u, value, false, turn, std::nullopt);
     };
 }
@@ -446,7 +446,7 @@ std::string Turns(int32_t turn)
 
 void BattleCharacterController::Test_Purify(int32_t groupID, int32_t slot, int32_t /*value*/)
 {
-    TestCondition(groupID, slot, "정화", "", true, [](BattleCharacter* u) -> ConditionPtr {
+    TestCondition(groupID, slot, "정화", "", true, [](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Clear>("", C::clear_debuff, u, u, C::none, std::nullopt);
     });
 }
@@ -480,14 +480,14 @@ void BattleCharacterController::Test_BlockAwaken(int32_t g, int32_t s, int32_t t
 }
 void BattleCharacterController::Test_Devine(int32_t g, int32_t s, int32_t turn)
 {
-    TestCondition(g, s, "무적", Turns(turn), false, [turn](BattleCharacter* u) -> ConditionPtr {
+    TestCondition(g, s, "무적", Turns(turn), false, [turn](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Shield>("", C::shield_devine, u, u, 0, turn,
                                                                      std::nullopt);
     });
 }
 void BattleCharacterController::Test_DotHeal(int32_t g, int32_t s, int32_t turn)
 {
-    TestCondition(g, s, "도트 회복", Turns(turn), true, [turn](BattleCharacter* u) -> ConditionPtr {
+    TestCondition(g, s, "도트 회복", Turns(turn), true, [turn](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Dot>("", C::recovery_dot, u, u, 100, false, false, turn,
                                                                   std::nullopt);
     });
@@ -497,7 +497,7 @@ void BattleCharacterController::Test_DotFire(int32_t g, int32_t s, int32_t turn)
     if (FindTestUnit(g, s) == nullptr)
         return;
     const int32_t r = engine::Random::Current().Range(50, 100);
-    TestCondition(g, s, "화상", Turns(turn) + std::to_string(r), false, [turn, r](BattleCharacter* u) -> ConditionPtr {
+    TestCondition(g, s, "화상", Turns(turn) + std::to_string(r), false, [turn, r](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Dot>("", C::burn_dot, u, u, r, false, false, turn,
                                                                   std::nullopt);
     });
@@ -536,7 +536,7 @@ void BattleCharacterController::Test_CardRankDown(int32_t g, int32_t s, int32_t 
 }
 void BattleCharacterController::Test_ImmunCondition(int32_t g, int32_t s, int32_t turn)
 {
-    TestCondition(g, s, "디버프 면역", Turns(turn), false, [turn](BattleCharacter* u) -> ConditionPtr {
+    TestCondition(g, s, "디버프 면역", Turns(turn), false, [turn](BattleCharacter* u) -> ConditionRequestPtr {
         return std::make_shared<Msg_BattleCharacterCondition_Immun>("", C::immun_condition, u, u, false, turn,
                                                                     C::none, std::nullopt);
     });

@@ -77,7 +77,7 @@ void BattlePvPController::ApplyDot()
             if (unit == nullptr || unit->IsDead || unit->CurrentHp() <= 0)
                 continue;
             auto dot = std::make_shared<Msg_BattleCharacterCondition_Dot>(
-                DotName(_turn), Type_Condition::pvp_dot, engine::Ref<BattleCharacter>(unit),
+                DotName(_turn), FatigueCondition, engine::Ref<BattleCharacter>(unit),
                 engine::Ref<BattleCharacter>(unit), DotValue, true, false, -1, std::nullopt);
             SendMessage(ID::Call_PvPBattle_BuffApply, engine::Payload(std::move(dot)));
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/MessageListener.h"
+#include "core/Type_Condition.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -21,6 +22,8 @@ public:
     static constexpr int32_t DotFirstTurn = 20;
     static constexpr int32_t DotTurnStep = 5;
     static constexpr int32_t DotValue = 1000;
+    /// The condition of the arena's fatigue.
+    static constexpr Type_Condition FatigueCondition = Type_Condition::pvp_dot;
     static constexpr float CardIssueDelay = 1.0f; // game seconds
 
     BattleCharacterController* CharacterController = nullptr; // the scene's registry, lives as long as the scene

@@ -132,13 +132,23 @@ void BattleStageDirectionController::Follow(bool withBanner)
     }
     else if (!_startDirection)
     {
-        SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
-        SendMessage(ID::Call_Battle_ActionLeaderSkill);
-        SendMessage(ID::Call_Battle_RandomShowMegaphone);
-        SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
+        TeamAppearance();
         _startDirection = true;
     }
     _cameraMovePos = local;
+}
+
+void BattleStageDirectionController::TeamAppearance()
+{
+    SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
+    SendMessage(ID::Call_Battle_ActionLeaderSkill);
+    SendMessage(ID::Call_Battle_RandomShowMegaphone);
+    SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
+}
+
+void BattleMazeDirectionController::TeamAppearance()
+{
+    SendMessage(ID::Event_Battle_ValkyrieTeamAppearance);
 }
 
 void BattleStageDirectionController::Update()

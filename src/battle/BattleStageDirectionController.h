@@ -54,6 +54,9 @@ protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
     void Update() override;
+    /// Once per scene, when the team's run reaches the field: the stage readies and runs the
+    /// leader skills and the megaphone before the team's appearance.
+    virtual void TeamAppearance();
 
 private:
     void OnPhaseNumber(int32_t phase);
@@ -75,10 +78,19 @@ private:
     engine::tween::Tween _scroll;
 };
 
-/// The maze's staging: the stage staging whose defeat sends Event_Battle_Maze_GameResult_Failure,
-/// so that the maze scene can offer its revival potion.
+/// The maze's staging: the run-in of every phase as the stage's, whose first run-in posts only
+/// the team's appearance (no leader skill and no megaphone: the maze team's leader skills are
+/// not run there), and whose defeat sends Event_Battle_Maze_GameResult_Failure so that the
+/// maze scene can offer its revival potion.
 class BattleMazeDirectionController : public BattleStageDirectionController
 {
 public:
-    BattleMazeDirectionController() { FailureResult = MessageID::Event_Battle_Maze_GameResult_Failure; }
+    BattleMazeDirectionController()
+    {
+        StageType = Type_Stage::Maze;
+        FailureResult = MessageID::Event_Battle_Maze_GameResult_Failure;
+    }
+
+protected:
+    void TeamAppearance() override;
 };

@@ -1,5 +1,5 @@
 // The staging of a stage battle: the phase scroll and its banner, tower floors, the camera's
-// follow, the first deal and the timing of the result.
+// follow, the first deal and the timing of the result; and the maze's staging.
 
 #include <cmath>
 
@@ -209,6 +209,89 @@ TEST_F(StagingTest, TheResultComesASecondAfterTheLaterOfDecisionAndFinish)
         engine::GameObject::Destroy(&staging->GameObject());
         RunFrames(1);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The maze
+
+class MazeStagingTest : public StagingTest
+{
+protected:
+    MazeStagingTest()
+    {
+        engine::GameObject::Destroy(&staging->GameObject());
+        RunFrames(1);
+        staging = engine::GameObject::Create("Direction")->AddComponent<BattleMazeDirectionController>();
+        staging->ValkyrieTeam = team;
+        staging->MonsterTeam = monsters;
+        staging->CameraTarget = camera;
+        staging->StartText = banner;
+        Record({ID::Event_Battle_Maze_GameResult_Failure});
+        recorder->Clear();
+    }
+    std::vector<ID> Sent() const
+    {
+        std::vector<ID> ids;
+        for (const auto& m : recorder->Messages())
+            ids.push_back(m.id);
+        return ids;
+    }
+};
+
+// Fault: the maze's first run-in readied and ran the leader skills and the megaphone as the
+// stage's does; the maze's run-in posts the start, the team's appearance once, and the
+// encounter and the monsters' appearance at every phase's arrival.
+TEST_F(MazeStagingTest, EachPhaseRunsInWithoutLeaderSkillsOrMegaphone)
+{
+    Send(ID::Event_Battle_StagePhaseNumber, engine::Payload(1));
+    EXPECT_FLOAT_EQ(monsters->Transform().LocalPosition().x, 22.4f);
+    bool bannerShown = false;
+    ASSERT_TRUE(RunUntil(400, [&] {
+        bannerShown = bannerShown || banner->ActiveSelf();
+        return recorder->Count(ID::Event_Battle_MonsterTeamAppearance) > 0;
+    }));
+    EXPECT_TRUE(bannerShown);
+    EXPECT_FLOAT_EQ(TeamX(), 22.4f);
+    EXPECT_EQ(Sent(), (std::vector<ID>{ID::Event_Battle_Start, ID::Event_Battle_ValkyrieTeamAppearance,
+                                       ID::Event_Battle_Encounter, ID::Event_Battle_MonsterTeamAppearance}));
+    Send(ID::Event_Battle_AllMonsterAearDirectionEnd);
+    RunFrames(1);
+    EXPECT_EQ(recorder->Count(ID::Call_Battle_FirstCardIssue), 1u);
+    EXPECT_FLOAT_EQ(camera->Transform().Position().x, 22.4f);
+
+    // A later phase runs on 22.4 units from where the team stands, and only meets its monsters.
+    recorder->Clear();
+    Send(ID::Event_Battle_StagePhaseNumber, engine::Payload(2));
+    EXPECT_FLOAT_EQ(monsters->Transform().LocalPosition().x, 44.8f);
+    ASSERT_TRUE(RunUntil(400, [&] { return recorder->Count(ID::Event_Battle_MonsterTeamAppearance) > 0; }));
+    EXPECT_FLOAT_EQ(TeamX(), 44.8f);
+    EXPECT_EQ(Sent(), (std::vector<ID>{ID::Event_Battle_Encounter, ID::Event_Battle_MonsterTeamAppearance}));
+}
+
+// A wipe of the team asks for the revival potion instead of losing at once; a wipe of the
+// monsters wins only in the last phase.
+TEST_F(MazeStagingTest, AWipedTeamAsksForThePotionAndOnlyTheLastPhaseWins)
+{
+    Send(ID::Event_Battle_AllMonsterDead);
+    Send(ID::Event_Battle_EndTeamAction, engine::Payload(2));
+    RunFrames(90);
+    EXPECT_EQ(staging->State(), State::Play);
+
+    Send(ID::Event_Battle_AllValkyrieDead);
+    Send(ID::Event_Battle_EndTurn);
+    RunFrames(90);
+    EXPECT_EQ(Sent(), (std::vector<ID>{ID::Event_Battle_Maze_GameResult_Failure}));
+    EXPECT_EQ(staging->State(), State::End);
+
+    engine::GameObject::Destroy(&staging->GameObject());
+    RunFrames(1);
+    staging = engine::GameObject::Create("Direction")->AddComponent<BattleMazeDirectionController>();
+    recorder->Clear();
+    Send(ID::Event_Battle_EnterLastPhase, engine::Payload(6));
+    Send(ID::Event_Battle_AllMonsterDead);
+    Send(ID::Event_Battle_EndTeamAction, engine::Payload(2));
+    RunFrames(90);
+    EXPECT_EQ(Sent(), (std::vector<ID>{ID::Event_Battle_GameResult_Success}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The game's own content: every condition type its maze buffs, enchant skills and condition
-// sounds name has a condition row with texts in every language.
+// The game's own content: every condition type its maze buffs, enchant skills, condition sounds
+// and the arena's fatigue name has a condition row with texts in every language.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "battle/BattlePvPController.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/game/GameUtil.h"
@@ -53,6 +54,7 @@ TEST(ConditionContentTest, EveryConditionTheContentNamesHasARowAndTexts)
         named.insert(GameUtil::StringToConditionType(skill->skill_enum_name));
     for (const auto& sound : tables.GetDataList<Table_Condition_sounds>())
         named.insert(GameUtil::StringToConditionType(sound->condition_key));
+    named.insert(BattlePvPController::FatigueCondition); // without a row it ended as type none
     EXPECT_FALSE(named.contains(Type_Condition::none));
 
     std::map<Type_Condition, std::shared_ptr<const Table_Condition_info>> rows;

@@ -100,6 +100,10 @@ protected:
         graphs["8_CharacterAIMacro/ai_silent.json"] =
             R"({"format": 1, "events": {"Play_FillCardSlots": {"steps": [{"wait": {"seconds": 0.05}}]}}})";
         graphs["8_CharacterAIMacro/ai_deaf.json"] = R"({"format": 1, "events": {"Other": {"steps": []}}})";
+        graphs["8_CharacterAIMacro/ai_stuck.json"] =
+            R"({"format": 1, "events": {"Play_FillCardSlots": {"steps": [{"wait": {"event": "never"}}]}}})";
+        graphs["8_CharacterAIMacro/ai_spinning.json"] = R"({"format": 1, "events": {"Play_FillCardSlots": {"steps": [
+            {"repeat": 1000000, "do": [{"wait": {"frames": 1}}]}]}}})";
         bundles.Write("macro", graphs);
         bar = engine::GameObject::Create("SlotBar")->AddComponent<FixtureSlotBar>();
     }
@@ -212,6 +216,34 @@ TEST_F(CardHandMessagesTest, WithoutAnAnswerTheSlotsStayBlankAndTheTurnPasses)
     const auto lines = SlotLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "CARD_SELECTION\t아군 슬롯:0 빈칸");
+}
+
+// Fault: an AI graph whose flow waits on an event nobody raises, or loops on frame waits,
+// made no choice at all and logged nothing; each request is now answered blank after its bound.
+TEST_F(CardHandMessagesTest, AGraphThatNeverAnswersIsAnsweredBlankByItsWatchdog)
+{
+    for (const char* graph : {"ai_stuck", "ai_spinning"})
+    {
+        SCOPED_TRACE(graph);
+        bar->Filled.assign(4, false);
+        bar->ChoiceFrames.clear();
+        UIBattleCardController* hand = PlayerHand();
+        hand->SetAIMacro(graph);
+        log.Clear();
+        hand->SetEnableAutoPlay(true);
+        hand->StartAutoSelect();
+        RunFrames(29, 1.0 / 3.0); // under the bound
+        EXPECT_TRUE(bar->ChoiceFrames.empty());
+        EXPECT_EQ(log.Count("gave no answer", engine::LogType::Error), 0u);
+        RunFrames(4 * 32, 1.0 / 3.0); // four requests, each past its bound
+        EXPECT_EQ(bar->ChoiceFrames.size(), 4u);
+        EXPECT_EQ(log.Count(std::string("AI graph \"") + graph + "\" flow \"Play_FillCardSlots\" gave no answer",
+                            engine::LogType::Error),
+                  4u);
+        EXPECT_EQ(log.Count("NO ANSWER", engine::LogType::Error), 0u); // one line a request
+        engine::GameObject::Destroy(&hand->GameObject());
+        RunFrames(1);
+    }
 }
 
 TEST_F(CardHandMessagesTest, AMonsterPhaseWithoutAGraphNameBindsTheDefault)

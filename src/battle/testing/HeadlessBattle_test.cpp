@@ -59,14 +59,13 @@ protected:
                                        settings.at("log_key").get<std::string>()));
         _savedDataPath = engine::Application::PersistentDataPath();
         _dataDir = std::filesystem::temp_directory_path() / ("gc_headless_battle_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_dataDir);
-        // As the client's entry: the content's cut-in clips stand for the downloaded ones, in
-        // the data folder's content folder.
-        const std::filesystem::path content = _dataDir / AssetBundleManager::ContentFolderName;
-        std::filesystem::create_directories(content);
+        // As the client's entry: the content's cut-in clips stand for the downloaded ones, which
+        // the content download keeps in the data folder's content folder.
+        const std::filesystem::path clips = _dataDir / AssetBundleManager::ContentFolderName;
+        std::filesystem::create_directories(clips);
         for (const auto& clip : std::filesystem::directory_iterator(SourceDir / "content" / "videos"))
             if (clip.path().extension() == ".mp4")
-                std::filesystem::copy_file(clip.path(), content / clip.path().filename());
+                std::filesystem::copy_file(clip.path(), clips / clip.path().filename());
     }
     void TearDown() override
     {

@@ -10,6 +10,7 @@
 #include "boot/resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/graph/GraphLibrary.h"
 #include "engine/graph/GraphRunner.h"
 #include "engine/graph/GraphVariables.h"
@@ -338,7 +339,7 @@ void BattleCharacterSkillController::BeginSkill(BattleCharacter* target)
     sound->Character = _character.Get();
     sound->SkillData = _currentSkillData;
     SendMessageImmediate(ID::Event_BattleSound_SkillBegin, engine::Payload(sound));
-    _watch = Watch::CardSkill; // before the start: the graph may end itself inside it
+    StartWatch(Watch::CardSkill); // before the start: the graph may end itself inside it
     Call_SkillStart(target != nullptr ? NewList(target) : nullptr);
 }
 
@@ -380,7 +381,7 @@ void BattleCharacterSkillController::PlayTurnEndCheck(engine::GameObject* checkO
     if (checkObject == nullptr)
         return;
     BeginBolt(checkObject);
-    _watch = teamTurn ? Watch::TeamTurnEnd : Watch::TurnEnd;
+    StartWatch(teamTurn ? Watch::TeamTurnEnd : Watch::TurnEnd);
     BoltMacro_Event* boltEvent = EventOf(checkObject);
     if (boltEvent == nullptr)
         return;
@@ -418,6 +419,28 @@ void BattleCharacterSkillController::FinishCardSkill()
     SendMessage(ID::Event_Battle_EndTurnCheckBegin);
 }
 
+const char* BattleCharacterSkillController::WatchedFlow(Watch watch)
+{
+    switch (watch)
+    {
+    case Watch::CardSkill:
+        return "SkillStart";
+    case Watch::TurnEnd:
+        return "Play_TurnEndCheck";
+    case Watch::TeamTurnEnd:
+        return "Play_TeamTurnEndCheck";
+    case Watch::None:
+        break;
+    }
+    return "";
+}
+
+void BattleCharacterSkillController::StartWatch(Watch watch)
+{
+    _watch = watch;
+    _watchSince = engine::Time::GameTime();
+}
+
 void BattleCharacterSkillController::Update()
 {
     if (_watch == Watch::None)
@@ -433,16 +456,19 @@ void BattleCharacterSkillController::Update()
         flows += runner->FlowCount();
     const auto* func = object->GetComponent<BoltMacro_Func_Skill>();
     if (flows == 0 && (func == nullptr || func->PendingRaises() == 0))
-        EndStalledGraph();
+        EndStalledGraph("stopped without its end operation");
+    else if (engine::Time::GameTime() - _watchSince >= WatchdogSeconds)
+        EndStalledGraph(fmt::format("did not end in {} s", WatchdogSeconds));
 }
 
-void BattleCharacterSkillController::EndStalledGraph()
+void BattleCharacterSkillController::EndStalledGraph(const std::string& why)
 {
     const Watch watch = _watch;
     _watch = Watch::None;
     engine::GameObject* object = BoltObject();
-    LogManager::LogError(fmt::format("{}: graph \"{}\" stopped without its end operation; ended by its host",
-                                     UnitName(), object != nullptr ? object->Name() : std::string()));
+    LogManager::LogError(fmt::format("{}: graph \"{}\" flow \"{}\" {}; ended by its host", UnitName(),
+                                     object != nullptr ? object->Name() : std::string(),
+                                     WatchedFlow(watch), why));
     auto* func = object != nullptr ? object->GetComponent<BoltMacro_Func_Skill>() : nullptr;
     if (func == nullptr)
     {

@@ -29,10 +29,16 @@ class GraphLibrary;
 /// skipped skill, and a begun card skill or turn-end check whose flows have all ended without
 /// its end operation (nothing of the graph left running or awaited) is ended by the host as
 /// that operation would, with one error line. A skill graph therefore keeps a flow alive,
-/// waiting for events or time, until it calls its end operation.
+/// waiting for events or time, until it calls its end operation. Graphs are downloaded data,
+/// so a begun graph still running `WatchdogSeconds` of game time after its start (waiting on
+/// an event nobody raises, or looping on waits) is ended the same way, with one error line
+/// naming the graph and the flow.
 class BattleCharacterSkillController : public BoltMacro_Listener, public BattleSkillHost
 {
 public:
+    /// Game seconds a begun card skill or turn-end check may run before its host ends it.
+    static constexpr double WatchdogSeconds = 60.0;
+
     BattleCharacterSkillController();
     ~BattleCharacterSkillController() override;
 
@@ -90,8 +96,12 @@ private:
     void ActionPvPPassive(const Data_PvPSeasonInfo& seasonInfo);
     /// The end of a card skill's play, whether its graph ran or was skipped.
     void FinishCardSkill();
-    /// Ends a begun graph that stopped without its end operation.
-    void EndStalledGraph();
+    /// The event whose flow a watched graph runs.
+    static const char* WatchedFlow(Watch watch);
+    /// Starts watching the begun graph for the end of `watch`.
+    void StartWatch(Watch watch);
+    /// Ends a begun graph that stopped, or overran its time, without its end operation.
+    void EndStalledGraph(const std::string& why);
     template <typename F> void ToPassives(F&& raise) const;
     template <typename F> void ToPvPPassives(F&& raise) const;
     std::string UnitName() const;
@@ -113,6 +123,7 @@ private:
     int32_t _currentTeamGroupID = 0;
 
     Watch _watch = Watch::None;
+    double _watchSince = 0.0; // game time at which the watched graph began
     std::unique_ptr<engine::graph::GraphLibrary> _skillMacros;
     std::unique_ptr<engine::graph::GraphLibrary> _pvpMacros;
     std::unique_ptr<engine::graph::GraphLibrary> _turnCheckMacros;

@@ -1,6 +1,8 @@
 // The skill host: building graph objects, the play of card skills with their messages, the
 // leader, passive and turn-end graphs, and the skipped and stalled plays that keep a turn going.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "battle/cards/graph/BoltMacro_Event.h"
@@ -219,6 +221,58 @@ TEST_F(SkillHostTest, AGraphThatStopsWithoutItsEndIsEndedByItsHost)
     EXPECT_EQ(unit->CurrentState(), State::Skill_End);
     EXPECT_EQ(recorder->Count(ID::Event_Battle_EndTurnCheckBegin), 2u);
     EXPECT_EQ(GameLog(LogManager::Tag::ERROR).size(), 1u);
+}
+
+// Fault: a graph flow that never ends (waiting on an event nobody raises, or looping on frame
+// waits) left its unit in state Skill for good, or its turn-end check unanswered, and logged
+// nothing.
+TEST_F(SkillHostTest, AGraphThatNeverEndsIsEndedByItsWatchdog)
+{
+    Graph("mob_101", R"({"format": 1, "events": {"SkillStart": {"steps": [{"wait": {"event": "never"}}]}}})");
+    Graph("mob_109", R"({"format": 1, "events": {"SkillStart": {"steps": [
+        {"repeat": 1000000, "do": [{"wait": {"frames": 1}}]}]}}})");
+    TurnCheckGraph("pattern_turn", R"({"format": 1, "events": {"Play_TurnEndCheck": {"steps": [
+        {"wait": {"event": "never"}}]}}})");
+    TurnCheckGraph("pattern_team", R"({"format": 1, "events": {"Play_TeamTurnEndCheck": {"steps": [
+        {"wait": {"frames": 1}}, {"call": "EndTeamTurn"}]}}})");
+    BattleCharacter* unit = Unit(3, CharacterGroupID::Monster);
+    const auto macros = SkillHost(unit).CreateTurnEndMacro("pattern_turn", "pattern_team", nullptr, unit);
+    ASSERT_NE(macros.trunEndObj, nullptr);
+    RecordPlay();
+    Record({ID::Event_Battle_EndTurnCheckMacroEnd});
+    struct Case
+    {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> ended;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"waits on never", [&] { Play(unit, nullptr); }, [&] { return unit->CurrentState() == State::Skill_End; },
+         "graph \"mob/mob_101\" flow \"SkillStart\" did not end in 60 s"},
+        {"loops on frames", [&] { Play(unit, nullptr, Type_Skill::Awaken); },
+         [&] { return unit->CurrentState() == State::Skill_End; },
+         "graph \"mob/mob_109\" flow \"SkillStart\" did not end in 60 s"},
+        {"turn-end check", [&] { SkillHost(unit).PlayTurnEndCheck(macros.trunEndObj.Get(), false); },
+         [&] { return recorder->Count(ID::Event_Battle_EndTurnCheckMacroEnd) == 1; },
+         "graph \"TurnEndCheck\" flow \"Play_TurnEndCheck\" did not end in 60 s"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        recorder->Clear();
+        const size_t errors = GameLog(LogManager::Tag::ERROR).size();
+        c.start();
+        RunFrames(177, 1.0 / 3.0); // 59 game seconds: still running
+        EXPECT_FALSE(c.ended());
+        EXPECT_EQ(GameLog(LogManager::Tag::ERROR).size(), errors);
+        RunFrames(6, 1.0 / 3.0);
+        EXPECT_TRUE(c.ended());
+        const auto lines = GameLog(LogManager::Tag::ERROR);
+        ASSERT_EQ(lines.size(), errors + 1);
+        EXPECT_NE(lines.back().find(c.line), std::string::npos) << lines.back();
+    }
+    EXPECT_EQ(SkillHost(unit).CurrentActiveSkill(), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

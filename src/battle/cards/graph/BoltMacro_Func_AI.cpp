@@ -12,6 +12,8 @@
 #include "core/Type_Condition.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/graph/GraphRunner.h"
 #include "model/Data_Card.h"
 #include "model/Data_Character.h"
 #include "model/Data_Skill.h"
@@ -74,6 +76,7 @@ void BoltMacro_Func_AI::RequestFillSlot(int32_t slot, SetSlotDelegate callBack)
 {
     _callBack = std::move(callBack);
     _currentSlot = slot;
+    _requestSince = engine::Time::GameTime();
     const uint64_t request = ++_request;
     auto* boltEvent = GetComponent<BoltMacro_Event>();
     const engine::graph::RaiseResult result =
@@ -92,6 +95,26 @@ void BoltMacro_Func_AI::RequestFillSlot(int32_t slot, SetSlotDelegate callBack)
         unanswered();
     else
         result.OnAllEnded(unanswered);
+}
+
+void BoltMacro_Func_AI::Update()
+{
+    if (_currentSlot < 0 || engine::Time::GameTime() - _requestSince < WatchdogSeconds)
+        return;
+    engine::Log::Error(fmt::format("AI graph \"{}\" flow \"Play_FillCardSlots\" gave no answer for slot {} in {} s; "
+                                   "answered blank",
+                                   GameObject().Name(), _currentSlot, WatchdogSeconds));
+    // End the graph's flows first, so that a late answer cannot fill a later request; the
+    // request's own check for flows that ended unanswered stands down (it is no longer current).
+    ++_request;
+    for (auto* runner : GameObject().GetComponents<engine::graph::GraphRunner>())
+    {
+        if (!runner->Enabled())
+            continue;
+        runner->SetEnabled(false);
+        runner->SetEnabled(true);
+    }
+    Answer(SlotType::Blank, nullptr, nullptr);
 }
 
 BoltMacro_Data_Target::Ptr BoltMacro_Func_AI::GetTarget(const Data_Card& cardData)

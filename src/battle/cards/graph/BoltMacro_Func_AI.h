@@ -23,7 +23,10 @@ class UISkillCard;
 
 /// On every card AI graph object. The hand asks for one slot with `RequestFillSlot`; the graph
 /// hears "Play_FillCardSlots", chooses with `GetTarget` and `GetSkillCard`, and answers once
-/// with `FillSlot_Card` or `FillSlot_MoveOrBlank`.
+/// with `FillSlot_Card` or `FillSlot_MoveOrBlank`. Graphs are downloaded data: a request the
+/// graph leaves unanswered for `WatchdogSeconds` of game time (its flows waiting on an event
+/// nobody raises, or looping on waits) ends the graph's flows and is answered blank, with one
+/// error line naming the graph and the flow.
 class BoltMacro_Func_AI : public MessageListener
 {
 public:
@@ -33,6 +36,9 @@ public:
         Move = 1,
         Blank = 2,
     };
+    /// Game seconds a slot request may wait for the graph's answer.
+    static constexpr double WatchdogSeconds = 10.0;
+
     using SetSlotDelegate =
         std::function<void(SlotType slotType, int32_t slot, BattleCharacter* target, UISkillCard* card)>;
 
@@ -89,6 +95,7 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Update() override;
 
 private:
     BoltMacro_Data_Target::Ptr SelectionTarget(const std::vector<BattleCharacter*>& list,
@@ -99,6 +106,7 @@ private:
     int32_t _enemyGroupIDFlag = 0;
     int32_t _currentSlot = -1;
     uint64_t _request = 0;                                     // counts the slot requests
+    double _requestSince = 0.0;                                // game time of the pending request
     BattleCharacterController* _characterController = nullptr; // lives as long as the battle scene
     engine::Ref<UIBattleCardController> _cardController;
     SetSlotDelegate _callBack;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -229,6 +230,127 @@ TEST_F(SkillContentTest, EveryBlowShowsAKnownEffectAndEverySoundExists)
         for (const char* variant : {"_fast", "_slow"})
             EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "audio" / (sound + variant + ".wav")))
                 << sound << variant;
+}
+
+/// Whether an enumeration names status conditions: the conditions themselves or the editor's
+/// lists of them by kind (the AI's target conditions are criteria, not status conditions).
+bool IsStatusCondition(const engine::graph::EnumInfo& info)
+{
+    return info.name == "Type_Condition" || info.name.starts_with("Type_SkillEditor_Condition");
+}
+
+/// What one graph file names, by the parameters of the operations it calls: the conditions
+/// (a status condition parameter "conditionType", "targetCondition" or "condition"), the effects
+/// ("fxName", "conditionFxName"), the projectiles ("projectileName") and the sounds it plays.
+struct Names
+{
+    std::map<std::string, std::set<std::string>> conditions, effects, projectiles, sounds; // name -> graphs
+
+    void Walk(const nlohmann::json& node, const std::string& graph)
+    {
+        if (node.is_array())
+            for (const auto& item : node)
+                Walk(item, graph);
+        if (!node.is_object())
+            return;
+        for (const auto& item : node.items())
+            Walk(item.value(), graph);
+        if (!node.contains("call") || !node["call"].is_string())
+            return;
+        const nlohmann::json args = node.value("args", nlohmann::json::array());
+        const auto* overloads = engine::graph::OperationRegistry::Current().Find(node["call"].get<std::string>());
+        if (overloads == nullptr)
+            return;
+        for (const auto& op : *overloads)
+        {
+            if (op->inputs.size() != args.size())
+                continue;
+            for (size_t k = 0; k < args.size(); ++k)
+            {
+                const engine::graph::Parameter& p = op->inputs[k];
+                std::string literal;
+                if (args[k].is_string())
+                    literal = args[k].get<std::string>();
+                else if (args[k].is_number_integer() && p.type.enumInfo != nullptr)
+                    literal = std::string(p.type.enumInfo->NameOf(args[k].get<int32_t>()));
+                if (literal.empty())
+                    continue;
+                if (p.type.enumInfo != nullptr && IsStatusCondition(*p.type.enumInfo) &&
+                    (p.name == "conditionType" || p.name == "targetCondition" || p.name == "condition"))
+                    conditions[literal].insert(graph);
+                else if (p.name == "fxName" || p.name == "conditionFxName")
+                    effects[literal].insert(graph);
+                else if (p.name == "projectileName")
+                    projectiles[literal].insert(graph);
+                else if (op->name == "PlaySound" && p.name == "audio")
+                    sounds[literal].insert(graph);
+            }
+        }
+    }
+};
+
+/// The keys of a text source, "key\ttext" lines.
+std::set<std::string> TextKeys(const char* language)
+{
+    std::set<std::string> keys;
+    std::istringstream text(Read(Content / "texts" / (std::string("String_") + language + ".txt")));
+    for (std::string line; std::getline(text, line);)
+        if (const size_t tab = line.find('\t'); tab != std::string::npos && tab + 1 < line.size())
+            keys.insert(line.substr(0, tab));
+    return keys;
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Fault: the condition table lacked rows that graphs ask for (the PvP passives' "focus_up"), so
+// their requests were dropped. Every graph of the pack loads, and every condition it names has
+// its row with texts in the four languages, every effect and projectile it shows is in the
+// bundles, and every sound it plays is there in both speed variants.
+TEST_F(SkillContentTest, EveryGraphFindsTheConditionsEffectsAndSoundsItNames)
+{
+    Names names;
+    size_t graphs = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Content / "graphs"))
+    {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json")
+            continue;
+        const std::string text = Read(entry.path());
+        const std::string graph = fs::relative(entry.path(), Content / "graphs").string();
+        EXPECT_TRUE(engine::graph::GraphLoader::Parse(graph, text, engine::graph::OperationRegistry::Current()).asset)
+            << graph;
+        names.Walk(nlohmann::json::parse(text), graph);
+        ++graphs;
+    }
+    EXPECT_GT(graphs, 40u);
+    EXPECT_TRUE(names.conditions.contains("focus_up"));
+
+    std::map<std::string, std::vector<std::string>> rows; // condition -> row
+    for (const auto& row : Rows("Condition_info.csv"))
+        if (!row.empty())
+            rows.emplace(Lower(row[0]), row);
+    const std::set<std::string> keys[] = {TextKeys("KO"), TextKeys("EN"), TextKeys("JA"), TextKeys("TW")};
+    for (const auto& [condition, users] : names.conditions)
+    {
+        const auto row = rows.find(Lower(condition));
+        ASSERT_NE(row, rows.end()) << condition << " named by " << *users.begin();
+        ASSERT_GE(row->second.size(), 14u) << condition;
+        for (const size_t column : {size_t{1}, size_t{5}, size_t{6}}) // description, name, timing text
+            for (const auto& language : keys)
+                EXPECT_TRUE(language.contains(row->second[column])) << condition << ": " << row->second[column];
+    }
+    for (const auto& [fx, users] : names.effects)
+        EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "fx" / (fx + ".object"))) << fx << " in " << *users.begin();
+    for (const auto& [projectile, users] : names.projectiles)
+        EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "projectile" / (projectile + ".object")))
+            << projectile << " in " << *users.begin();
+    for (const auto& [sound, users] : names.sounds)
+        for (const char* variant : {"_fast", "_slow"})
+            EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "audio" / (sound + variant + ".wav")))
+                << sound << variant << " in " << *users.begin();
 }
 
 /// The content pack's tables, texts and explanation graphs, as the skill screens use them.
