@@ -35,6 +35,7 @@
 #include "net/GuildPacket_Join.h"
 #include "net/GuildPacket_Leave.h"
 #include "net/GuildPacket_LogIn.h"
+#include "net/LobbyPacket_Base.h"
 #include "net/NetworkController.h"
 #include "net/Packet_Achievements.h"
 #include "net/Packet_Guest.h"
@@ -446,6 +447,19 @@ TEST_F(LobbyTest, AnAcknowledgementThatCannotBeReadIsLoggedAndFreesTheRoad)
         EXPECT_EQ(Last<Network::GuildPacket_Base>(M::Response_Net_GuildError), request) << reply;
         EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 0u) << reply;
     }
+    // The lobby road the same, with its own error answer.
+    recorder->Listen(M::Response_Net_Lobby);
+    recorder->Listen(M::Response_Net_LobbyError);
+    server->Command({{"cmd", "ack"}, {"event", "notice"}, {"reply", json::array({"zero"})}});
+    auto notice = std::make_shared<Network::LobbyPacket_Base>(Network::LobbyPacketID::Notice, "notice");
+    Post(M::Request_Net_Lobby, notice);
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(M::Response_Net_LobbyError) == 1; }));
+    RunFrames(2);
+    EXPECT_EQ(Last<Network::LobbyPacket_Base>(M::Response_Net_LobbyError), notice);
+    EXPECT_EQ(recorder->Count(M::Response_Net_Lobby), 0u);
+    server->Command({{"cmd", "ack"}, {"event", "notice"}, {"reply", json::array({0})}});
+    Post(M::Request_Net_Lobby, std::make_shared<Network::LobbyPacket_Base>(Network::LobbyPacketID::Notice, "notice"));
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(M::Response_Net_Lobby) == 1; }));
     GiveModel();
     Request(std::make_shared<Network::GuildPacket_Leave>(), json::array({0, 3600}));
     EXPECT_EQ(recorder->Count(M::Response_Net_Guild), 1u);
