@@ -159,6 +159,15 @@ template <class Record> std::shared_ptr<Record> RequireRecord(const json& value,
     return record;
 }
 
+// An acknowledgement's payload: a JSON array whose first element is the code.
+json ReadAcknowledgement(const std::string& payload)
+{
+    json array = json::parse(payload, nullptr, false);
+    if (!array.is_array() || array.empty())
+        throw ReadFailure{"the acknowledgement is not a list with a code"};
+    return array;
+}
+
 std::string PacketName(const GuildPacket_Base& packet)
 {
     return std::string(EnumToString(packet.PacketID));
@@ -239,8 +248,20 @@ void NetworkController_Lobby::OnMessage(MessageID msgID, MessageListener* sender
         ConnectLobby();
         break;
     case MessageID::Response_Net_Packet:
-        if (auto token = data.As<Network::Packet_GuildToken>(); token && !_lobbySocket)
+        if (auto token = data.As<Network::Packet_GuildToken>())
+        {
+            // A connected socket keeps its token. One that is still reconnecting with its old
+            // token gives way: the server may accept only the token it issued last, and the
+            // old socket's own attempts would then fail for good.
+            if (_lobbySocket && _lobbySocket->Connected())
+                break;
+            if (_lobbySocket)
+            {
+                LogManager::Log("[SOCKET.IO] a new token replaces the reconnecting socket");
+                RetireSocket();
+            }
             OpenSocket(token->ResponseData() ? token->ResponseData()->lobby_server_token : std::string());
+        }
         break;
     case MessageID::Response_Net_Error:
         // A token request that failed leaves nothing in flight: a later connect may try again.
@@ -349,6 +370,11 @@ void NetworkController_Lobby::Disconnect()
     if (!_lobbySocket)
         return;
     _disconnecting = true;
+    RetireSocket();
+}
+
+void NetworkController_Lobby::RetireSocket()
+{
     // Moved out first: the disconnect handler, which runs inside Close, sees no socket.
     std::unique_ptr<platform::SocketIoClient> socket = std::move(_lobbySocket);
     socket->Close();
@@ -479,13 +505,12 @@ void NetworkController_Lobby::OnGuildAck(const std::shared_ptr<GuildPacket_Base>
         return;
     }
     LogManager::Log_ServerResponse("[RES][SOCKET.IO][" + PacketName(*packet) + "] " + payload);
-    // The road is free again however the reading ends.
+    // The road is free again however the reading ends, and the request gets an answer.
     _currentGuildPaket.reset();
-    const json array = json::parse(payload, nullptr, false);
-    if (!array.is_array() || array.empty())
-        return;
+    bool answered = false;
     try
     {
+        const json array = ReadAcknowledgement(payload);
         const int32_t code = RequireInt(array[0], "the code");
         const std::string reply = array.size() > 1 ? Dump(array[1]) : std::string();
         packet->ResponseCode = code;
@@ -494,6 +519,7 @@ void NetworkController_Lobby::OnGuildAck(const std::shared_ptr<GuildPacket_Base>
         if (code == 0)
         {
             SendMessage(MessageID::Response_Net_Guild, packet);
+            answered = true;
             switch (packet->PacketID)
             {
             case GuildPacketID::Create:
@@ -527,6 +553,9 @@ void NetworkController_Lobby::OnGuildAck(const std::shared_ptr<GuildPacket_Base>
     catch (const ReadFailure& failure)
     {
         LogManager::LogError("OnCallback:" + failure.what);
+        // A screen waiting on the request hears that it failed.
+        if (!answered)
+            SendMessage(MessageID::Response_Net_GuildError, packet);
     }
 }
 
@@ -539,23 +568,27 @@ void NetworkController_Lobby::OnLobbyAck(const std::shared_ptr<LobbyPacket_Base>
     }
     LogManager::Log_ServerResponse("[RES][SOCKET.IO][" + PacketName(*packet) + "] " + payload);
     _currentPaket.reset();
-    const json array = json::parse(payload, nullptr, false);
-    if (!array.is_array() || array.empty())
-        return;
-    const std::optional<int32_t> code = AsInt32(array[0]);
-    if (!code)
+    int32_t code = 0;
+    json array;
+    try
     {
-        LogManager::LogError("OnCallback:the code is not a 32-bit integer: " + Dump(array[0]));
+        array = ReadAcknowledgement(payload);
+        code = RequireInt(array[0], "the code");
+    }
+    catch (const ReadFailure& failure)
+    {
+        LogManager::LogError("OnCallback:" + failure.what);
+        SendMessage(MessageID::Response_Net_LobbyError, packet);
         return;
     }
-    packet->ResponseCode = *code;
+    packet->ResponseCode = code;
     packet->SetResponseJsonText(array.size() > 1 ? Dump(array[1]) : std::string());
-    if (*code == 0)
+    if (code == 0)
         SendMessage(MessageID::Response_Net_Lobby, packet);
-    else if (!DispatchSharedCode(*code, nullptr, packet))
+    else if (!DispatchSharedCode(code, nullptr, packet))
     {
         SendMessage(MessageID::Response_Net_LobbyError, packet);
-        ShowErrorDialog(*code);
+        ShowErrorDialog(code);
     }
 }
 

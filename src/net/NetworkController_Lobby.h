@@ -34,9 +34,11 @@ struct GuildInfo;
 /// own reconnection brings the connect again.
 ///
 /// Recovery: a failed token request clears `_connecting`, so a later Call_Net_Connect_Lobby
-/// connects; an acknowledgement that has not come after `ackTimeoutSeconds` of real time frees
-/// its road with Response_Net_GuildError (Response_Net_LobbyError), and a late one is ignored;
-/// a game reset and the end of the run close the socket.
+/// connects; a token that arrives while the socket is reconnecting replaces that socket (the
+/// server may keep only its latest token); an acknowledgement that has not come after
+/// `ackTimeoutSeconds` of real time, or that cannot be read, frees its road with
+/// Response_Net_GuildError (Response_Net_LobbyError), and a late one is ignored; a game reset
+/// and the end of the run close the socket.
 ///
 /// Frames: the socket is polled in Update, so connection events, acknowledgements and pushes
 /// are all handled on the main thread; the messages they cause are deferred unless a dialog
@@ -77,6 +79,8 @@ protected:
 private:
     void ConnectLobby();
     void OpenSocket(const std::string& token);
+    /// Closes the socket and keeps it polled until its close has gone out; no flag changes.
+    void RetireSocket();
     void RegisterPushes();
     void RequestToken();
     void GuildLogin();

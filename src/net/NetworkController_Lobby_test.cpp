@@ -30,10 +30,12 @@
 #include "net/GuildHistoryInfo.h"
 #include "net/GuildPacket_Chat.h"
 #include "net/GuildPacket_Create.h"
+#include "net/GuildPacket_GuildInfo.h"
 #include "net/GuildPacket_GuildSearch.h"
 #include "net/GuildPacket_Join.h"
 #include "net/GuildPacket_Leave.h"
 #include "net/GuildPacket_LogIn.h"
+#include "net/LobbyPacket_Base.h"
 #include "net/NetworkController.h"
 #include "net/Packet_Achievements.h"
 #include "net/Packet_Guest.h"
@@ -130,7 +132,7 @@ protected:
                 MessageManager::SendMessage(M::Response_Net_Error, token);
                 return;
             }
-            token->SetResponseJsonText(json{{"lobby_server_token", Token}}.dump());
+            token->SetResponseJsonText(json{{"lobby_server_token", issuedToken}}.dump());
             MessageManager::SendMessage(M::Response_Net_Packet, token);
         });
         lobbyObject = engine::GameObject::Create("lobby");
@@ -203,6 +205,8 @@ protected:
     std::vector<std::string> gameLog;
     int tokenRequests = 0;
     int failTokens = 0;
+    /// What the token call answers.
+    std::string issuedToken = Token;
 };
 
 // --- Connecting ---------------------------------------------------------------------------
@@ -275,6 +279,35 @@ TEST_F(LobbyTest, AServerDisconnectIsFollowedByTheSocketsOwnReconnection)
     ASSERT_TRUE(WaitFor([&] { return recorder->Count(M::Event_Net_LobbyServerConnected) == 2; }));
     EXPECT_EQ(tokenRequests, 1);
     EXPECT_EQ(LogLines("Looby server disconnected!"), 1u);
+}
+
+TEST_F(LobbyTest, ANewTokenReplacesASocketStillReconnectingWithItsOldOne)
+{
+    Start();
+    Connect();
+    // The server now accepts only the token it issues next, and drops the connection: the
+    // socket's own attempts, with the old token, are refused.
+    issuedToken = "lobby-token-second";
+    server->Command({{"cmd", "token"}, {"token", issuedToken}});
+    server->Command({{"cmd", "disconnect"}});
+    ASSERT_TRUE(WaitFor([&] { return server->Count("refused") >= 1; }));
+    EXPECT_FALSE(lobby->Connected());
+    ASSERT_TRUE(lobby->HasSocket());
+
+    // A connect asks for a new token, and the new token opens a socket that gets in.
+    Post(M::Call_Net_Connect_Lobby);
+    ASSERT_TRUE(WaitFor([&] { return lobby->Connected(); }));
+    EXPECT_EQ(tokenRequests, 2);
+    EXPECT_EQ(server->Count("connection"), 2u);
+    EXPECT_FALSE(lobby->Connecting());
+    // The old socket is gone: no attempt with the old token follows.
+    const size_t refused = server->Count("refused");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    WaitFor([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_EQ(server->Count("refused"), refused);
+    EXPECT_TRUE(lobby->Connected());
+    for (const std::string& line : gameLog)
+        EXPECT_EQ(line.find(issuedToken), std::string::npos) << line;
 }
 
 TEST_F(LobbyTest, AResetClosesTheSocketAndTheServerSeesIt)
@@ -399,11 +432,34 @@ TEST_F(LobbyTest, AnAcknowledgementThatCannotBeReadIsLoggedAndFreesTheRoad)
 {
     Start();
     Connect();
-    // A code that is no integer; then the road is free for the next request.
-    server->Command({{"cmd", "ack"}, {"event", "guild/leave"}, {"reply", json::array({"zero"})}});
-    Post(M::Request_Net_Guild, std::make_shared<Network::GuildPacket_Leave>());
-    ASSERT_TRUE(WaitFor([&] { return LogLines("OnCallback:") == 1; }));
-    EXPECT_EQ(Answers(), 0u);
+    // Acknowledgements that cannot be read: each is logged, answered with the guild error
+    // (a screen waiting on it stops waiting) and frees the road for the next request.
+    const json unreadable[] = {json::array({"zero"}), json::array(), json::array({0, "not a guild"})};
+    for (const json& reply : unreadable)
+    {
+        recorder->Clear();
+        const size_t lines = LogLines("OnCallback:");
+        auto request = std::make_shared<Network::GuildPacket_GuildInfo>();
+        Request(request, reply);
+        EXPECT_EQ(LogLines("OnCallback:"), lines + 1) << reply;
+        EXPECT_EQ(recorder->Count(M::Response_Net_GuildError), 1u) << reply;
+        EXPECT_EQ(Answers(), 1u) << reply;
+        EXPECT_EQ(Last<Network::GuildPacket_Base>(M::Response_Net_GuildError), request) << reply;
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 0u) << reply;
+    }
+    // The lobby road the same, with its own error answer.
+    recorder->Listen(M::Response_Net_Lobby);
+    recorder->Listen(M::Response_Net_LobbyError);
+    server->Command({{"cmd", "ack"}, {"event", "notice"}, {"reply", json::array({"zero"})}});
+    auto notice = std::make_shared<Network::LobbyPacket_Base>(Network::LobbyPacketID::Notice, "notice");
+    Post(M::Request_Net_Lobby, notice);
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(M::Response_Net_LobbyError) == 1; }));
+    RunFrames(2);
+    EXPECT_EQ(Last<Network::LobbyPacket_Base>(M::Response_Net_LobbyError), notice);
+    EXPECT_EQ(recorder->Count(M::Response_Net_Lobby), 0u);
+    server->Command({{"cmd", "ack"}, {"event", "notice"}, {"reply", json::array({0})}});
+    Post(M::Request_Net_Lobby, std::make_shared<Network::LobbyPacket_Base>(Network::LobbyPacketID::Notice, "notice"));
+    ASSERT_TRUE(WaitFor([&] { return recorder->Count(M::Response_Net_Lobby) == 1; }));
     GiveModel();
     Request(std::make_shared<Network::GuildPacket_Leave>(), json::array({0, 3600}));
     EXPECT_EQ(recorder->Count(M::Response_Net_Guild), 1u);

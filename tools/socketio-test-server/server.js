@@ -18,6 +18,8 @@
 //   {"cmd":"push","event":E,"args":[...]}                 emits E to every socket
 //   {"cmd":"disconnect"}              drops every socket's connection (the client reconnects)
 //   {"cmd":"refuse","count":N}        refuses the next N connections with a middleware error
+//   {"cmd":"token","token":T}         from now on only T is accepted (a server that keeps only
+//                                     the token it issued last)
 "use strict";
 
 const fs = require("fs");
@@ -35,7 +37,7 @@ function say(record) {
   process.stdout.write(JSON.stringify(record) + "\n");
 }
 
-const token = option("--token", "test-token");
+let token = option("--token", "test-token");
 const cert = option("--tls-cert", "");
 const key = option("--tls-key", "");
 const httpServer = cert
@@ -108,6 +110,9 @@ commands.on("line", (line) => {
       break;
     case "refuse":
       refusals += command.count || 1;
+      break;
+    case "token":
+      token = command.token;
       break;
     default:
       say({ event: "bad-command", line });
