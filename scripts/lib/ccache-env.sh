@@ -4,9 +4,10 @@
 # The cache is ccache's own (~/.cache/ccache unless CCACHE_DIR names another folder). Its
 # size is kept in the cache's configuration, so that builds started by hand respect it too:
 # GC_CCACHE_SIZE (by default 24G) unless CCACHE_MAXSIZE is set in the environment, which
-# ccache then uses as it is. The four presets' objects take about MEASURED; the rest leaves
-# room for the previous commit's objects. The tree's CMake files make ccache hash the paths
-# under the clone's root relative to it, so another clone reuses the same objects.
+# ccache then uses as it is. One commit's objects of the four presets take about 2 GB
+# (compressed, as `ccache -s` counts them after a build of each), so the cache keeps many
+# commits' worth. The tree's CMake files make ccache hash the paths under the clone's root
+# relative to it, so another clone reuses the same objects.
 if command -v ccache >/dev/null 2>&1 && [ -z "${CCACHE_MAXSIZE:-}" ]; then
   ccache --max-size "${GC_CCACHE_SIZE:-24G}" >/dev/null
 fi
