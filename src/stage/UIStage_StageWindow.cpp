@@ -23,22 +23,15 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_StageStart.h"
+#include "stage/StageWidgets.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_World.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
 
-namespace
-{
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-} // namespace
+using stage_widgets::EventStageCap;
+using stage_widgets::SetText;
 
 void UIStage_StageWindow::AddMessageListener()
 {
@@ -193,8 +186,7 @@ void UIStage_StageWindow::OnClickStart()
             return;
         }
         // A missing cap reads as 0: no daily limit.
-        const int32_t cap =
-            UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::MaxEventStagePlayCount).ValueOr<int32_t>(0);
+        const int32_t cap = EventStageCap();
         if (cap != 0 && user.DailyPlayEventStage() >= cap)
         {
             SendMessageImmediate(MessageID::Call_Popup_ShowToast,
