@@ -193,7 +193,10 @@ void BuildStage(GameObject& root)
     list->SlotObject = StageItemTemplate;
     list->ScrollableMaxItemCount = 6;
     list->TMP_WorldName = worldName;
-    list->StageMask = view;
+    // The frame that edges the row of an ordinary world. It lies over the row, not around
+    // it: switching it off for the event world must leave the row shown.
+    GameObject* stageMask = Stretched("StageMask", view);
+    list->StageMask = stageMask;
 
     // The difficulty buttons.
     const std::pair<Type_Stage, const char*> filters[] = {
