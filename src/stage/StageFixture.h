@@ -36,11 +36,12 @@ namespace stage_testing
 using namespace std::chrono_literals;
 
 /// World 1 and 2 each have Beginner stages and one Expert stage; world 100 is the event world.
-/// Hard stages open at level 30 (the player is level 10 unless a test says otherwise).
-class StageTest : public ui_testing::UIFrameworkTest
+/// Hard stages open at level 30 (the player is level 10 unless a test says otherwise). `Base`
+/// is the UI framework fixture or its screenshot form.
+template <class Base> class StageTestOf : public Base
 {
 protected:
-    StageTest()
+    StageTestOf()
     {
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");
@@ -48,7 +49,7 @@ protected:
         engine::Time::SetUtcClock([this] { return now; });
         UIStateInfoManager::Instance().Clear();
         TutorialDataManager::Instance().IsTutorialPlay = false;
-        UseTexts({{"KO", "ui_battleable_count\t{0}/{1}\n"
+        Base::UseTexts({{"KO", "ui_battleable_count\t{0}/{1}\n"
                          "local_name_event_world\tEvent World\n"
                          "world_name_1\tForest\n"
                          "popup_msg_eventworld_limit\tclosed {0}\n"
@@ -88,9 +89,9 @@ protected:
         RegisterCommonWidgetTemplates();
         RegisterStageTemplates();
         player = LoggedIn(3);
-        user->User = player;
+        this->user->User = player;
     }
-    ~StageTest() override
+    ~StageTestOf() override
     {
         UIStateInfoManager::Instance().Clear();
         TutorialDataManager::Instance().IsTutorialPlay = false;
@@ -147,5 +148,7 @@ protected:
     model_testing::FixtureTables tables;
     std::shared_ptr<Data_User> player;
 };
+
+using StageTest = StageTestOf<ui_testing::UIFrameworkTest>;
 
 } // namespace stage_testing

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "boot/resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/UIStateInfoManager.h"
+#include "ui/UISprite.h"
 
 namespace stage_widgets
 {
@@ -25,6 +28,14 @@ inline void SetText(const engine::Ref<engine::ui::Text>& text, const std::string
 {
     if (text)
         text->SetText(value);
+}
+
+/// Puts `sprite` on `image`; a sprite the pack lacks leaves the template's picture, rather
+/// than an empty image, which draws as a white box.
+inline void ApplyOrKeep(engine::ui::Image& image, const ResourceLoad::SpritePtr& sprite)
+{
+    if (sprite)
+        ui_sprite::Apply(image, sprite);
 }
 
 /// Today's play cap of the event world, as the last game-contents reply stored it; a cap not

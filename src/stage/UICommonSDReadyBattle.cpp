@@ -176,12 +176,16 @@ void UICommonSDReadyBattle::SetTeamInfo(int32_t teamIndex)
         return;
     SetText(TeamPower, GameUtil::ToPowerText(team->Power()));
     SetText(TeamName, team->Name());
-    if (team->Formation)
+    // A team without a formation, or a formation icon the pack lacks, shows no icon.
+    const auto icon = team->Formation ? ResourceLoad::GetIcon(team->Formation->IconName()) : nullptr;
+    if (PoundationIcon)
     {
-        if (PoundationIcon)
-            ui_sprite::Apply(*PoundationIcon, ResourceLoad::GetIcon(team->Formation->IconName()));
-        SetText(PoundationLevel, GameUtil::ToLevelText(team->Formation->Level));
+        PoundationIcon->GameObject().SetActive(icon != nullptr);
+        if (icon)
+            ui_sprite::Apply(*PoundationIcon, icon);
     }
+    if (team->Formation)
+        SetText(PoundationLevel, GameUtil::ToLevelText(team->Formation->Level));
     const bool first = team->Power() >= _enermyPowre;
     if (Back && Back->ActiveSelf())
     {
