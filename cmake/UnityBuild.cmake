@@ -69,9 +69,6 @@ set(GC_UNITY_SOLO_SOURCES
   src/platform/RewardedAds.cpp
   src/platform/ShareSheet.cpp
   src/platform/ZipExtract.cpp
-  src/stage/UICommonSDReadyBattle_Start_Button.cpp
-  src/stage/UIStage_Button_Filter.cpp
-  src/stage/UIStage_StageWindow.cpp
   src/ui/ItemInfoTemplates.cpp
   src/ui/NavigationTable_test.cpp
   src/user/ContentNoticeController_Warnings.cpp

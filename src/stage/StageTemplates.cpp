@@ -114,6 +114,8 @@ UICommonSDImage* Figure(const char* name, GameObject* parent, Vector2 anchor, Ve
 
 void BuildStageItem(GameObject& root)
 {
+    // The row places its slots from the content's upper left corner by their centres.
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({200, 300});
     auto* item = root.AddComponent<UIStage_List_Item>();
     item->Sprites_Node = {"UIResource/stage_node_cleared", "UIResource/stage_node_current",
@@ -193,7 +195,10 @@ void BuildStage(GameObject& root)
     list->SlotObject = StageItemTemplate;
     list->ScrollableMaxItemCount = 6;
     list->TMP_WorldName = worldName;
-    list->StageMask = view;
+    // The frame that edges the row of an ordinary world. It lies over the row, not around
+    // it: switching it off for the event world must leave the row shown.
+    GameObject* stageMask = Stretched("StageMask", view);
+    list->StageMask = stageMask;
 
     // The difficulty buttons.
     const std::pair<Type_Stage, const char*> filters[] = {
@@ -240,7 +245,7 @@ void BuildEnermySlot(GameObject& root)
     auto* slot = root.AddComponent<UIReadyBattle_EnermySlot>();
     slot->Button = root.GetComponent<engine::ui::Button>();
     slot->FramSprites = {"UIResource/stage_frame_boss", "UIResource/stage_frame_monster"};
-    slot->Portrait = Picture(Placed("Portrait", &root, {0.5f, 0.5f}, {0, 0}, {84, 84}), {}, true);
+    slot->Portrait = Picture(Placed("Portrait", &root, {0.5f, 0.5f}, {0, 0}, {84, 84}), "Sprites/character_silhouette", true);
     slot->Frame = Picture(Stretched("Frame", &root), slot->FramSprites[1]);
     GameObject* boss = Placed("Boss", &root, {0, 1}, {2, -2}, {40, 22});
     Fill(boss, engine::Color::FromBytes(170, 50, 50));

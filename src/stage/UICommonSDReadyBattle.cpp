@@ -25,6 +25,7 @@
 #include "model/GameUtil_Rules.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
+#include "stage/StageWidgets.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "stage/UIPhantomTower_CharacterInfo.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
@@ -34,23 +35,15 @@
 #include "tables/Table_Tutorial.h"
 #include "ui/UISprite.h"
 
+using stage_widgets::EventStageCap;
+using stage_widgets::SetText;
+using stage_widgets::Show;
+
 namespace
 {
 
 constexpr int32_t BingoCoinID = 20005; // ID_Item.Event_Bingo_Coin
 constexpr int32_t EventWorldID = 100;
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
 
 void DestroyChildren(const engine::Ref<engine::GameObject>& parent)
 {
@@ -66,11 +59,6 @@ std::string Format2(std::string text, const std::string& first, const std::strin
         for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
             text.replace(at, key.size(), value);
     return text;
-}
-
-int32_t EventStageCap()
-{
-    return UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::MaxEventStagePlayCount).ValueOr<int32_t>(0);
 }
 
 } // namespace
@@ -112,10 +100,12 @@ void UICommonSDReadyBattle::OnMessage(MessageID msgID, MessageListener* sender, 
             {
                 if (!event.IsActive())
                     continue;
-                // The last running event of each kind is kept.
-                if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduce))
+                // The first running event of each kind counts, as the stage cost and the sweep
+                // reckon it (GameUtil_Rules::CalculateStageEnergy).
+                if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduce) && !_eventInfo)
                     _eventInfo = event.EventInfo;
-                else if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduceTower))
+                else if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduceTower) &&
+                         !_eventTowerInfo)
                     _eventTowerInfo = event.EventInfo;
             }
         break;
@@ -186,12 +176,16 @@ void UICommonSDReadyBattle::SetTeamInfo(int32_t teamIndex)
         return;
     SetText(TeamPower, GameUtil::ToPowerText(team->Power()));
     SetText(TeamName, team->Name());
-    if (team->Formation)
+    // A team without a formation, or a formation icon the pack lacks, shows no icon.
+    const auto icon = team->Formation ? ResourceLoad::GetIcon(team->Formation->IconName()) : nullptr;
+    if (PoundationIcon)
     {
-        if (PoundationIcon)
-            ui_sprite::Apply(*PoundationIcon, ResourceLoad::GetIcon(team->Formation->IconName()));
-        SetText(PoundationLevel, GameUtil::ToLevelText(team->Formation->Level));
+        PoundationIcon->GameObject().SetActive(icon != nullptr);
+        if (icon)
+            ui_sprite::Apply(*PoundationIcon, icon);
     }
+    if (team->Formation)
+        SetText(PoundationLevel, GameUtil::ToLevelText(team->Formation->Level));
     const bool first = team->Power() >= _enermyPowre;
     if (Back && Back->ActiveSelf())
     {

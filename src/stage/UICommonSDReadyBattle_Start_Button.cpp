@@ -5,17 +5,9 @@
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "stage/StageWidgets.h"
 
-namespace
-{
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
-
-} // namespace
+using stage_widgets::Show;
 
 void UICommonSDReadyBattle_Start_Button::SetCost(int32_t defaultCost, int32_t eventCost, bool isEvent)
 {

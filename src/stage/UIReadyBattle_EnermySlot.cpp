@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Monster.h"
+#include "stage/StageWidgets.h"
 #include "ui/UISprite.h"
 
 void UIReadyBattle_EnermySlot::SetSlot(std::shared_ptr<Data_Character_Monster> info, int32_t count, bool isBoss)
@@ -23,7 +24,8 @@ void UIReadyBattle_EnermySlot::SetSlot(std::shared_ptr<Data_Character_Monster> i
     if (Level)
         Level->SetText(GameUtil::ToLevelText(_info->Level));
     if (Portrait)
-        ui_sprite::Apply(*Portrait, ResourceLoad::GetCharacterPotraitImage(_info->ResourceKey().value_or(""), 0));
+        stage_widgets::ApplyOrKeep(*Portrait,
+                                   ResourceLoad::GetCharacterPotraitImage(_info->ResourceKey().value_or(""), 0));
 }
 
 void UIReadyBattle_EnermySlot::OnClickImpl()

@@ -5,20 +5,12 @@
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
 #include "model/Data_World.h"
+#include "stage/StageWidgets.h"
 #include "stage/UIStage_List.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 
-namespace
-{
-
-void Show(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
-
-} // namespace
+using stage_widgets::Show;
 
 void UIStage_Button_Filter::AddMessageListener()
 {

@@ -16,6 +16,7 @@
 #include "model/Data_Stage.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
+#include "stage/StageWidgets.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Manager.h"
 #include "ui/UICommonSDImage.h"
@@ -117,7 +118,7 @@ void UIStage_List_Item::UpdateInfo()
         Button_Enter->SetInteractable(true);
     for (const auto& box : Images_Box)
         if (box)
-            ui_sprite::Apply(*box, ResourceLoad::GetIcon(stage.RewardBox));
+            stage_widgets::ApplyOrKeep(*box, ResourceLoad::GetIcon(stage.RewardBox));
 
     const auto node = [this](int sprite) {
         if (Image_Node)

@@ -23,22 +23,15 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_StageStart.h"
+#include "stage/StageWidgets.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_World.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UISprite.h"
 
-namespace
-{
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-} // namespace
+using stage_widgets::EventStageCap;
+using stage_widgets::SetText;
 
 void UIStage_StageWindow::AddMessageListener()
 {
@@ -126,8 +119,14 @@ void UIStage_StageWindow::SetStageInfo()
         {
             SetText(TMP_WorldName, texts.GetText(world->local_name));
             const int32_t sprite = world->local_affiliation - 1;
-            if (Image_Affiliation && sprite >= 0 && sprite < static_cast<int32_t>(Sprites_Affiliation.size()))
-                Image_Affiliation->SetSprite(Sprites_Affiliation[static_cast<size_t>(sprite)]);
+            const bool known = sprite >= 0 && sprite < static_cast<int32_t>(Sprites_Affiliation.size());
+            if (Image_Affiliation)
+            {
+                // Without a faction picture the mark stays hidden instead of drawing empty.
+                Image_Affiliation->GameObject().SetActive(known);
+                if (known)
+                    Image_Affiliation->SetSprite(Sprites_Affiliation[static_cast<size_t>(sprite)]);
+            }
         }
         SendMessage(MessageID::Call_SweepButton_Active, true);
         SetText(TMP_StageName, std::to_string(stage.WorldID) + " - " + std::to_string(_info->Index));
@@ -141,7 +140,7 @@ void UIStage_StageWindow::SetStageInfo()
         ReadyBattle->SetStageInfo(_info->DataStage, _info->DataUser, true);
     }
     if (Image_Box)
-        ui_sprite::Apply(*Image_Box, ResourceLoad::GetIcon(stage.RewardBox));
+        stage_widgets::ApplyOrKeep(*Image_Box, ResourceLoad::GetIcon(stage.RewardBox));
     if (Image_Node)
         Image_Node->SetSprite(Sprites_Node[stage.IsCleared() ? 0 : _info->IsBossStage ? 3 : 1]);
     if (Window)
@@ -193,8 +192,7 @@ void UIStage_StageWindow::OnClickStart()
             return;
         }
         // A missing cap reads as 0: no daily limit.
-        const int32_t cap =
-            UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::MaxEventStagePlayCount).ValueOr<int32_t>(0);
+        const int32_t cap = EventStageCap();
         if (cap != 0 && user.DailyPlayEventStage() >= cap)
         {
             SendMessageImmediate(MessageID::Call_Popup_ShowToast,

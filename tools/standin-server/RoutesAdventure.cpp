@@ -133,6 +133,42 @@ void PutProgress(AccountCall& call, json& reply)
             reply[member] = user[member];
 }
 
+constexpr int32_t EventWorldId = 100;
+constexpr int32_t StaminaEventType = 1; // Type_GameEvent::HeartReduce
+
+/// A stage's stamina price under the first running stamina event, as the client reckons it:
+/// the price less the event's percent, rounded up. Event times are compared as UTC texts.
+int32_t StageEnergy(const AccountCall& call, int32_t price)
+{
+    const std::string now = UtcNow("%Y-%m-%dT%H:%M:%S");
+    const json& events = call.content.GameEvents();
+    if (!events.contains("game_events") || !events["game_events"].is_array())
+        return price;
+    for (const json& event : events["game_events"])
+    {
+        if (!event.is_object() || IntOf(event, "type") != StaminaEventType)
+            continue;
+        const std::string from = event.value("from", std::string()).substr(0, 19);
+        const std::string until = event.value("until", std::string()).substr(0, 19);
+        if (from <= now && now < until)
+        {
+            // ceil(price - price * value / 100) is price less the whole part of the discount.
+            const int64_t off = static_cast<int64_t>(price) * IntOf(event, "value");
+            return static_cast<int32_t>(price - off / 100);
+        }
+    }
+    return price;
+}
+
+/// Today's play cap of the event world from the game contents; 0 is no limit.
+int32_t EventStageCap(const AccountCall& call)
+{
+    const json& contents = call.content.GameContents();
+    if (!contents.contains("event_stage") || !contents["event_stage"].is_object())
+        return 0;
+    return IntOf(contents["event_stage"], "limit_count");
+}
+
 json& StageRecord(AccountCall& call, int32_t stageId)
 {
     json& stages = call.account.List("stages");
@@ -379,8 +415,15 @@ void RegisterAdventureRoutes(RouteTable& table)
         const int32_t team = call.Arg<int32_t>("team_index", -1);
         if (!row || TeamHeroes(call, team).empty())
             return Fail(ErrorCode::kWrongDataId);
-        if (const ErrorCode paid = call.account.Pay("heart", row->need_energy); paid != ErrorCode::kSuccess)
+        const bool eventWorld = row->world_id == EventWorldId;
+        const int32_t cap = eventWorld ? EventStageCap(call) : 0;
+        if (cap != 0 && call.account.Int("daily_play_event_stage") >= cap)
+            return Fail(ErrorCode::kWrongDataId);
+        if (const ErrorCode paid = call.account.Pay("heart", StageEnergy(call, row->need_energy));
+            paid != ErrorCode::kSuccess)
             return Fail(paid);
+        if (eventWorld)
+            call.account.SetInt("daily_play_event_stage", call.account.Int("daily_play_event_stage") + 1);
         call.account.SetInt("team_index", team);
         PlayTokens(call)["stage_team"] = team;
         json stage = StageRecord(call, row->id);

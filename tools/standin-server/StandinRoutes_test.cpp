@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -175,6 +176,28 @@ TEST_F(StandinRoutesTest, CompletionsCarryTheTokenOfTheLatestStart)
     // A token of another stage does not complete this one.
     const std::string token = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h)["stage"]["token"];
     EXPECT_EQ(Call("POST", "/stage/v1/102/complete", {{"star", 1}, {"token", token}}, h).status, -2);
+}
+
+TEST_F(StandinRoutesTest, AStageStartPaysThePriceUnderTheFirstRunningStaminaEvent)
+{
+    // The fixture content with stamina events: one that has ended, then 20 and 50 percent
+    // running; the first running one counts, as in the client.
+    const std::filesystem::path content =
+        std::filesystem::temp_directory_path() / ("gc_standin_stamina_events_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(content);
+    std::filesystem::copy(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", content,
+                          std::filesystem::copy_options::recursive);
+    const json events = {{"game_events",
+                          {{{"type", 1}, {"value", 90}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2000-01-02T00:00:00+00:00"}},
+                           {{"type", 1}, {"value", 20}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2999-01-01T00:00:00+00:00"}},
+                           {{"type", 1}, {"value", 50}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2999-01-01T00:00:00+00:00"}}}}};
+    std::ofstream(content / "game_events.json") << events.dump();
+    Start(false, content);
+    const Headers h = SignIn();
+    const int32_t price = Table_Manager::Instance().GetData<Table_Stage>(101)->need_energy;
+    const json started = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h);
+    EXPECT_EQ(started["heart"], 200 - (price - price * 20 / 100));
+    std::filesystem::remove_all(content);
 }
 
 TEST_F(StandinRoutesTest, TheDeveloperGrantIsAnsweredOnlyByADeveloperServer)

@@ -1,0 +1,327 @@
+// The stage screen's row and filters, the difficulty notice and the stage window's start.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Msg_DeliveryData.h"
+#include "core/game/GameDefine.h"
+#include "engine/Transform.h"
+#include "engine/testing/EngineFixture.h"
+#include "net/Packet_GameContens.h"
+#include "net/Packet_StageStart.h"
+#include "stage/StageFixture.h"
+#include "stage/UIStage_Background.h"
+#include "stage/UIStage_Button_Filter.h"
+#include "stage/UIStage_List.h"
+#include "stage/UIStage_StageWindow.h"
+
+namespace
+{
+
+using M = MessageID;
+
+class StageScreenTest : public stage_testing::StageTest
+{
+protected:
+    StageScreenTest()
+    {
+        recorder = Record({M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush, M::Event_Stage_Filter});
+    }
+
+    /// Opens the stage screen on `worldID` as the world map does.
+    void Enter(int32_t worldID)
+    {
+        if (screen)
+            engine::GameObject::Destroy(screen);
+        screen = engine::Templates::Instantiate("UI/UIStage", canvasObject);
+        RunFrames(2);
+        // As the screen loader does after building a screen.
+        recorder->SendMessageImmediate(M::Call_Info_EventUserData);
+        auto info = std::make_shared<UIStage_List::WorldInfo>();
+        info->WorldID = worldID;
+        recorder->SendMessage(M::Event_StageLobby_Enter, info);
+        RunFrames(2);
+        list = screen->GetComponentInChildren<UIStage_List>(true);
+    }
+    UIStage_Button_Filter* Filter(Type_Stage type) const
+    {
+        return screen->FindInChildren("Button_Filter_" + std::string(EnumToString(type)))
+            ->GetComponent<UIStage_Button_Filter>();
+    }
+    void Clear(std::initializer_list<int32_t> ids)
+    {
+        for (int32_t id : ids)
+            player->SetStageState(id, 1);
+    }
+    static bool NoticeStored(const std::string& entry)
+    {
+        return SaveManager::ContainsStringListItem(SaveManager::Key::StageLevelOpenCheck, entry);
+    }
+
+    BusRecorder* recorder = nullptr;
+    engine::GameObject* screen = nullptr;
+    UIStage_List* list = nullptr;
+};
+
+TEST_F(StageScreenTest, EnteringAWorldPicksTheDifficultyOfItsFirstUnclearedStage)
+{
+    struct Case
+    {
+        int32_t level;
+        int32_t world;
+        std::vector<int32_t> cleared;
+        Type_Stage shown;
+        const char* why;
+    };
+    const Case cases[] = {
+        {10, 1, {}, Type_Stage::Beginner, "nothing cleared"},
+        {30, 1, {1011, 1012, 1013, 1021}, Type_Stage::Expert, "all cleared: the highest stage's difficulty"},
+        {10, 2, {2011, 2012}, Type_Stage::Beginner, "Expert while hard stages are closed"},
+        {30, 2, {2011, 2012}, Type_Stage::Expert, "Expert once hard stages open"},
+        {10, 100, {6001}, Type_Stage::Expert, "the event world shows Expert anyway"},
+    };
+    for (const Case& c : cases)
+    {
+        player = LoggedIn(1);
+        player->SetLevel(c.level);
+        for (int32_t id : c.cleared)
+            player->SetStageState(id, 1);
+        user->User = player;
+        Enter(c.world);
+        ASSERT_TRUE(list) << c.why;
+        EXPECT_EQ(list->CurFilter(), c.shown) << c.why;
+        // The lit filter follows the row, unless it is locked.
+        EXPECT_TRUE(Filter(c.shown)->On->ActiveSelf()) << c.why;
+        EXPECT_TRUE(list->GameObject().ActiveInHierarchy()) << "the row stays shown; " << c.why;
+    }
+}
+
+TEST_F(StageScreenTest, TheRowZigzagsScrollsToTheProgressAndEndsWithTheBoss)
+{
+    Clear({1011, 1012});
+    Enter(1);
+    ASSERT_EQ(list->CurFilter(), Type_Stage::Beginner);
+    EXPECT_EQ(list->ScrolledTo(), 1) << "two cleared: the second slot";
+    std::vector<UIStage_List_Item*> slots;
+    for (size_t i = 0; i < list->ContentWindow->GameObject().ChildCount(); ++i)
+        if (auto* slot = list->ContentWindow->GameObject().GetChild(i)->GetComponent<UIStage_List_Item>();
+            slot && slot->GameObject().ActiveSelf() && slot->Info())
+            slots.push_back(slot);
+    ASSERT_EQ(slots.size(), 3u);
+    std::sort(slots.begin(), slots.end(), [](auto* a, auto* b) { return a->Info()->Index < b->Info()->Index; });
+    const float ys[] = {-240, -280, -240};
+    for (size_t i = 0; i < slots.size(); ++i)
+    {
+        const auto position = slots[i]->GameObject().Transform().LocalPosition();
+        EXPECT_FLOAT_EQ(position.x, 235.0f + 220.0f * static_cast<float>(i)) << i;
+        EXPECT_FLOAT_EQ(position.y, ys[i]) << i;
+        EXPECT_EQ(slots[i]->Info()->IsBossStage, i == 2) << i;
+    }
+    using State = UIStage_List_Item::SlotState;
+    EXPECT_EQ(slots[0]->State(), State::Cleared);
+    EXPECT_EQ(slots[2]->State(), State::Playable);
+
+    player = LoggedIn(1);
+    user->User = player;
+    Enter(1);
+    EXPECT_EQ(list->ScrolledTo(), -1) << "nothing cleared: the start of the row";
+}
+
+TEST_F(StageScreenTest, TheDifficultyNoticeShowsOnceAndIsStoredWhenNotShown)
+{
+    struct Case
+    {
+        int32_t world;
+        std::vector<int32_t> cleared;
+        const char* entry;
+        bool pushed, stored;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, {}, "1Beginner", false, false, "world 1 Beginner never"},
+        {100, {}, "100Beginner", false, false, "the event world never"},
+        {2, {2011}, "2Beginner", false, true, "first stage cleared: stored, not shown"},
+        {2, {}, "2Beginner", false, true, "stored before: not shown again"},
+    };
+    for (const Case& c : cases)
+    {
+        player = LoggedIn(1);
+        for (int32_t id : c.cleared)
+            player->SetStageState(id, 1);
+        user->User = player;
+        recorder->Clear();
+        Enter(c.world);
+        EXPECT_EQ(recorder->Count(M::Call_UI_Push_Popup), c.pushed ? 1u : 0u) << c.why;
+        EXPECT_EQ(NoticeStored(c.entry), c.stored) << c.why;
+    }
+
+    // A fresh difficulty with an uncleared first stage: the notice, with that stage.
+    SaveManager::DeleteKey(SaveManager::Key::StageLevelOpenCheck);
+    recorder->Clear();
+    Enter(2);
+    ASSERT_EQ(recorder->Count(M::Call_UI_Push_Popup), 1u);
+    EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), "UIStageopen");
+    EXPECT_TRUE(NoticeStored("2Beginner"));
+    recorder->Clear();
+    Enter(2);
+    EXPECT_EQ(recorder->Count(M::Call_UI_Push_Popup), 0u) << "once per world and difficulty";
+}
+
+TEST_F(StageScreenTest, ExpertStaysLockedUntilTheLastBeginnerStageAndIgnoresClicks)
+{
+    player->SetLevel(30);
+    Clear({1011, 1012}); // 1013, the last Beginner row, is not cleared
+    Enter(1);
+    UIStage_Button_Filter* expert = Filter(Type_Stage::Expert);
+    EXPECT_TRUE(expert->Lock->ActiveSelf());
+    EXPECT_FALSE(expert->On->ActiveSelf());
+    EXPECT_FALSE(expert->Off->ActiveSelf());
+    recorder->Clear();
+    expert->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(M::Event_Stage_Filter), 0u) << "a locked filter ignores clicks";
+    EXPECT_EQ(list->CurFilter(), Type_Stage::Beginner);
+
+    Clear({1013});
+    Enter(1);
+    expert = Filter(Type_Stage::Expert);
+    EXPECT_FALSE(expert->Lock->ActiveSelf());
+    expert->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(M::Event_Stage_Filter), 1u);
+    EXPECT_EQ(list->CurFilter(), Type_Stage::Expert);
+    EXPECT_TRUE(expert->On->ActiveSelf());
+    EXPECT_TRUE(Filter(Type_Stage::Beginner)->Off->ActiveSelf());
+}
+
+TEST(StageBackgroundTest, TheScreenAndTheNoticeNameTheWorldInTwoDigits)
+{
+    // The difficulty notice takes the stage screen's picture: "stage_lobby_bg_world_0" + 12
+    // would name no picture.
+    for (const auto& [world, name] : {std::pair<int32_t, const char*>{3, "stage_lobby_bg_world_03"},
+                                      {12, "stage_lobby_bg_world_12"},
+                                      {100, "stage_lobby_bg_world_09"}})
+        EXPECT_EQ(UIStage_Background::BackgroundName(world), name);
+}
+
+// The stage window's start ------------------------------------------------------------------
+
+class StageStartTest : public stage_testing::StageTest
+{
+protected:
+    StageStartTest()
+    {
+        recorder = Record({M::Request_Net_Packet, M::Call_Popup_ShowToast, M::Call_Popup_ShowDialog_LackHeart,
+                           M::Call_InputEvent_Lock, M::Request_GameEvent_List});
+        recorder->SetReaction([this](BusRecorder& self, const BusRecorder::Received& message) {
+            if (message.id == M::Request_GameEvent_List)
+                self.SendMessageImmediate(M::Response_GameEvent_List,
+                                          std::make_shared<std::vector<EventController::GameEventInfo>>(events));
+        });
+        // The server clock reads the device clock.
+        GameDefine& define = GameDefine::Instance();
+        define.ServerSettingUpdateTime = engine::Time::LocalNow();
+        define.ServerDateTime_LastSync = now;
+        window = engine::Templates::Instantiate("UI/UIStage_Ready", canvasObject)->GetComponent<UIStage_StageWindow>();
+        RunFrames(2);
+    }
+
+    void Open(std::shared_ptr<UIStage_List_Item::StageInfo> info)
+    {
+        recorder->SendMessage(M::Event_Stage_Info, info);
+        RunFrames(1);
+        recorder->Clear();
+    }
+    /// The game-contents reply with the event world open until `until`.
+    void ContentsReply(const std::string& until)
+    {
+        auto packet = std::make_shared<Network::Packet_GameContens>();
+        ASSERT_TRUE(packet->SetResponseJsonText(R"({"event_stage":{"until":")" + until + R"(","limit_count":3}})"));
+        recorder->SendMessage(M::Response_Net_Packet, std::shared_ptr<Network::Packet_Base>(packet));
+        RunFrames(1);
+    }
+    std::vector<std::shared_ptr<Network::Packet_StageStart>> Starts() const
+    {
+        std::vector<std::shared_ptr<Network::Packet_StageStart>> starts;
+        for (const auto& m : recorder->Messages())
+            if (m.id == M::Request_Net_Packet)
+                if (auto base = m.data.As<Network::Packet_Base>())
+                    if (auto start = std::dynamic_pointer_cast<Network::Packet_StageStart>(base))
+                        starts.push_back(start);
+        return starts;
+    }
+    void Start()
+    {
+        recorder->Clear();
+        window->OnClickStart();
+        RunFrames(1);
+    }
+
+    std::vector<EventController::GameEventInfo> events;
+    BusRecorder* recorder = nullptr;
+    UIStage_StageWindow* window = nullptr;
+};
+
+TEST_F(StageStartTest, ChecksInOrderThenOneStartWithTheChosenTeam)
+{
+    // A stage the player model does not know: nothing at all.
+    auto unknown = Info(1011);
+    unknown->DataStage = std::make_shared<Data_Stage>(7777, "", 0);
+    Open(unknown);
+    Start();
+    EXPECT_TRUE(recorder->Messages().empty());
+
+    // The event world: closed, then open with today's plays used up.
+    Open(Info(6001));
+    ContentsReply("2026-05-31T00:00:00Z");
+    Start();
+    ASSERT_EQ(recorder->Count(M::Call_Popup_ShowToast), 1u);
+    EXPECT_EQ(recorder->Messages()[0].data.As<std::string>()->rfind("closed ", 0), 0u);
+    EXPECT_TRUE(Starts().empty());
+
+    ContentsReply("2026-06-30T00:00:00Z");
+    SetEventCap(3);
+    player->SetDailyPlayEventStage(3);
+    Start();
+    ASSERT_EQ(recorder->Count(M::Call_Popup_ShowToast), 1u);
+    EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), "no more today");
+    EXPECT_TRUE(Starts().empty());
+
+    // Stamina: 12 under a 20 event costs 10; 9 is short, 10 starts.
+    events = {StaminaEvent(20)};
+    player->SetLastPlayedTeamIndex(0);
+    Open(Info(1011));
+    recorder->SendMessage(M::Event_ReadyBattle_NextTeam_Click);
+    RunFrames(2);
+    ASSERT_EQ(window->CurTeamIndex(), 1);
+    player->SetHeartInfo(9, 0);
+    Start();
+    EXPECT_EQ(recorder->Ids(), (std::vector<M>{M::Call_Popup_ShowDialog_LackHeart}));
+    player->SetHeartInfo(10, 0);
+    Start();
+    EXPECT_EQ(recorder->Count(M::Call_InputEvent_Lock), 1u);
+    const auto starts = Starts();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]->RequestData()->team_index, 1) << "the team chosen on the panel";
+}
+
+TEST_F(StageStartTest, TheEventWorldWaitsForItsCloseTimeAndAMissingCapIsNoLimit)
+{
+    Open(Info(6001));
+    {
+        engine::testing::LogRecorder log;
+        Start();
+        EXPECT_TRUE(recorder->Messages().empty()) << "no toast with an unset date, no request";
+        EXPECT_EQ(log.Count("UIStage_StageWindow: the event world's close time has not arrived; start ignored",
+                            engine::LogType::Log),
+                  1u);
+    }
+    ContentsReply("2026-06-30T00:00:00Z");
+    player->SetDailyPlayEventStage(30); // no cap stored
+    Start();
+    EXPECT_EQ(Starts().size(), 1u);
+}
+
+} // namespace
