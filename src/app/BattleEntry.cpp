@@ -10,7 +10,7 @@
 #include "app/ClientOptions.h"
 #include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
-#include "battle/testing/HeadlessBattle.h"
+#include "battle/entry/HeadlessBattle.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"

@@ -1,4 +1,4 @@
-#include "battle/testing/HeadlessBattle.h"
+#include "battle/entry/HeadlessBattle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,7 +15,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
-#include "battle/testing/BattleStandIns.h"
+#include "battle/entry/BattleStandIns.h"
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/MessageListener.h"

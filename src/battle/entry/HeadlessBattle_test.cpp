@@ -22,7 +22,7 @@
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
-#include "battle/testing/HeadlessBattle.h"
+#include "battle/entry/HeadlessBattle.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
 #include "resources/AssetBundleManager.h"
