@@ -1,4 +1,4 @@
-// links: gc_battle_testing gc_battle_view gc_battle_cards gc_battle gc_core gc_tables gc_engine_ui gc_engine nlohmann_json::nlohmann_json
+// links: gc_battle_entry gc_battle_view gc_battle_cards gc_battle gc_core gc_tables gc_engine_ui gc_engine nlohmann_json::nlohmann_json
 // The content's stage 102 fought headless on the battle stand-ins, beside as many frames of an
 // empty stage battle scene (the same scene built, no ready record: no units, no turns) in the
 // same run:
@@ -25,10 +25,10 @@
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
-#include "battle/testing/HeadlessBattle.h"
+#include "battle/entry/HeadlessBattle.h"
 #include "battle/view/BattleViewInstaller.h"
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"

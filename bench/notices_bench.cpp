@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/SaveManager.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/TextManager.h"
 #include "engine/Log.h"
 #include "engine/skeleton/SkeletonData.h"

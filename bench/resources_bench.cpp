@@ -1,9 +1,9 @@
-// links: gc_tables gc_boot_resources nlohmann_json::nlohmann_json
+// links: gc_tables gc_resource_lookup nlohmann_json::nlohmann_json
 // Portrait names for every heroine, monster and NPC key of the content pack: the lookup's
 // name rule with its image number, against a baseline that finds the finished name of each
 // key in an unordered_map, in the same run.
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "engine/Resources.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "engine/Resources.h"
 #include "engine/testing/MemoryAssetBundle.h"

@@ -2,10 +2,15 @@
 
 #ifdef GC_DEV_TOOLS
 
+#include <cstdio>
 #include <string>
 
+#include "battle/records/Msg_BattleStageReady.h"
 #include "core/LogManager.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "model/Data_Stage.h"
 
 namespace
 {
@@ -49,6 +54,63 @@ void BattleSeeds::OnMessage(MessageID msgID, MessageListener* sender, const engi
     // The one call that seeds a battle, as the development battle entry seeds its battle.
     engine->SeedRandom(seed);
     LogManager::Log("BattleSeeds: battle " + std::to_string(_battles) + " seed " + std::to_string(seed));
+
+    // The result line's count starts here: a battle left without a result is not counted.
+    StopDigest();
+    if (_watcher == nullptr)
+        _watcher = GameObject().AddComponent<BattleRunWatcher>();
+    _watcher->Reset();
+    _records = {data.As<Msg_BattleStageReady>(), data.As<Msg_BattlePvPReady>(), data.As<Msg_BattleMazeReady>()};
+    _watcher->Match = _records.arena && _records.arena->PvP3vs3;
+    if (_records.maze)
+        _name = "maze";
+    else if (_records.arena)
+        _name = _records.arena->PvP3vs3 ? "pvp3v3" : "pvp";
+    else if (_records.stage && _records.stage->StageData)
+        _name = "stage:" + std::to_string(_records.stage->StageData->StageID);
+    else
+        _name = "battle:" + std::to_string(_battles);
+    _seed = seed;
+    _startFrame = engine::Time::FrameCount();
+    _digest = std::make_shared<LineDigest>();
+    _echo = LogManager::Echo();
+    LogManager::SetEcho([digest = _digest, echo = _echo](std::string_view line) {
+        digest->AddLogLine(line);
+        if (echo)
+            echo(line);
+    });
+    _running = true;
+}
+
+void BattleSeeds::Update()
+{
+    MessageListener::Update();
+    if (!_running || _watcher == nullptr || _watcher->Result.empty())
+        return;
+    if (!_records.arena && !_records.maze && _watcher->Ready && _watcher->Ready->AllyTeamData &&
+        _watcher->Ready->StageData)
+        _records.stage = _watcher->Ready;
+    const std::string sha256 = _digest->Hex();
+    StopDigest();
+    _lastLine = BattleResultLine({_name, _seed, _watcher->Result, BattleResultRounds(*_watcher, _records),
+                                  _watcher->TeamTurns, engine::Time::FrameCount() - _startFrame, sha256,
+                                  BattleResultUnits(_records)});
+    std::fputs((_lastLine + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void BattleSeeds::OnDestroyImpl()
+{
+    StopDigest();
+}
+
+void BattleSeeds::StopDigest()
+{
+    if (!_running)
+        return;
+    _running = false;
+    LogManager::SetEcho(_echo);
+    _echo = nullptr;
 }
 
 #endif

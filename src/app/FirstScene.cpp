@@ -12,7 +12,7 @@
 #include "app/PlaceholderScreen.h"
 #include "battle/view/fx/FxTemplates.h"
 #include "battle/view/fx/TouchFxContoroller.h"
-#include "boot/resources/BundleAsset.h"
+#include "resources/BundleAsset.h"
 #include "boot/GameServiceController.h"
 #include "boot/OptionController.h"
 #include "boot/SceneController.h"

@@ -19,12 +19,14 @@
 #include "StandinServer.h"
 #include "app/BattleSeeds.h"
 #include "app/StandinControl.h"
+#include "core/LogManager.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "ui/UIButtonBase.h"
+#include "ui/testing/GameLogRecorder.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -280,6 +282,46 @@ TEST_F(UiScriptTest, EachBattleOfASeededRunIsReseededFromTheSeedAndItsNumber)
     }
     EXPECT_NE(draws[0], draws[1]);
     EXPECT_NE(BattleSeeds::BattleSeed(7, 1), BattleSeeds::BattleSeed(8, 1));
+    BattleSeeds::SetSeed(std::nullopt);
+}
+
+// At each battle's result a seeded run prints the battle entry's result line: the battle's
+// seed, its result and team turns from the bus, the frames from its loading call and the
+// digest of the log lines it wrote; a battle left without a result prints nothing.
+TEST_F(UiScriptTest, EachBattleOfASeededRunPrintsTheResultLineAtItsResult)
+{
+    ui_testing::GameLogRecorder log;
+    BattleSeeds::SetSeed(7);
+    auto* seeds = controllers->AddComponent<BattleSeeds>();
+    RunFrames(1);
+
+    seeds->SendMessage(MessageID::Call_Battle_LoadingStart); // left without a result
+    RunFrames(2);
+    EXPECT_EQ(seeds->LastLine(), "");
+
+    seeds->SendMessage(MessageID::Call_Battle_LoadingStart);
+    RunFrames(1);
+    seeds->SendMessage(MessageID::Event_Battle_BeginTeamTurn);
+    LogManager::Log("a battle line");
+    RunFrames(2);
+    EXPECT_EQ(seeds->LastLine(), "");
+    seeds->SendMessage(MessageID::Event_Battle_GameResult_Failure);
+    seeds->SendMessage(MessageID::Event_Battle_GameResult_Success); // only the first result counts
+    RunFrames(2);
+    const std::string line = seeds->LastLine();
+    const std::string head =
+        "battle:2 seed " + std::to_string(BattleSeeds::BattleSeed(7, 2)) + " result loss turns 1 frames ";
+    EXPECT_EQ(line.substr(0, head.size()), head) << line;
+    EXPECT_NE(line.find(" sha256 "), std::string::npos) << line;
+    EXPECT_EQ(line.find(LineDigest().Hex()), std::string::npos) << "the battle's log lines are digested: " << line;
+    EXPECT_TRUE(line.ends_with(" units")) << line;
+    // The lines of the battle still reach the echo set before it, which is set back after it.
+    EXPECT_EQ(log.Count("a battle line"), 1u);
+    LogManager::Log("after the battle");
+    EXPECT_EQ(log.Count("after the battle"), 1u);
+
+    RunFrames(2); // printed once
+    EXPECT_EQ(seeds->LastLine(), line);
     BattleSeeds::SetSeed(std::nullopt);
 }
 

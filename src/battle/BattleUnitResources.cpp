@@ -1,6 +1,6 @@
 #include "battle/BattleUnitResources.h"
 
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"

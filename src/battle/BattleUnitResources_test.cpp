@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 
 #include "battle/BattleUnitResources.h"
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/testing/BundleFolder.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

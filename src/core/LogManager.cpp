@@ -357,6 +357,11 @@ void LogManager::SetEcho(std::function<void(std::string_view line)> echo)
     EchoSink() = std::move(echo);
 }
 
+std::function<void(std::string_view line)> LogManager::Echo()
+{
+    return EchoSink();
+}
+
 void LogManager::SetLastStageSource(std::function<std::optional<int>()> source)
 {
     LastStageSource() = std::move(source);

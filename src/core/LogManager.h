@@ -120,6 +120,8 @@ public:
     /// Shows every line as it is written (redacted, with its time and tag), for the desktop
     /// client's console; none by default.
     static void SetEcho(std::function<void(std::string_view line)> echo);
+    /// The echo set, so that a watcher of the lines can pass them on to it.
+    static std::function<void(std::string_view line)> Echo();
 
     // Static forms, each one line through Instance().GameLog.
     static void Log(std::string_view log);

@@ -18,7 +18,6 @@
 #include "model/Data_Formation.h"
 #include "model/Data_Team_Monster.h"
 #include "model/Data_Team_Valkyrie.h"
-#include "model/Data_User.h"
 #include "model/ModelMath.h"
 #include "model/ModelRandom.h"
 #include "tables/Table_Formation_Info.h"
@@ -102,14 +101,18 @@ Data_Maze::Data_Maze(bool saveEnable) : _saveEnable(saveEnable) {}
 
 Data_Maze::~Data_Maze() = default;
 
-void Data_Maze::Set(Data_User& userData)
+void Data_Maze::Set(UserHandle user, std::shared_ptr<const ValkyrieList> valkyries)
 {
-    _userData = userData.GetHandle();
-    _valkyrieList = userData.SharedValkyries();
+    _userData = std::move(user);
+    _valkyrieList = std::move(valkyries);
     Load();
 }
 
-Data_User* Data_Maze::UserData() const { return Data_User::Resolve(_userData); }
+Data_User* Data_Maze::UserData() const
+{
+    const auto user = _userData.lock();
+    return user ? *user : nullptr;
+}
 
 const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& Data_Maze::HeroineList() const
 {

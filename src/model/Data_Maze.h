@@ -69,8 +69,19 @@ public:
     Data_Maze(const Data_Maze&) = delete;
     Data_Maze& operator=(const Data_Maze&) = delete;
 
-    /// Binds the player model (which owns this maze and outlives it), then `Load`.
-    void Set(Data_User& userData);
+    /// A handle to the account that reads null once it is gone (`Data_User::Handle`).
+    using UserHandle = std::weak_ptr<Data_User* const>;
+    using ValkyrieList = std::vector<std::shared_ptr<Data_Character_Valkyrie>>;
+    /// Binds the player model (which owns this maze and outlives it) by its handle and its
+    /// heroine list, then `Load`. The maze reads no more of the account than these.
+    void Set(UserHandle user, std::shared_ptr<const ValkyrieList> valkyries);
+    /// The same from the account itself (`Data_User`), read through its handle and heroines
+    /// only: the maze does not include the player model, which owns it.
+    template <typename Account>
+    void Set(Account& user)
+    {
+        Set(user.GetHandle(), user.SharedValkyries());
+    }
     /// Reads the stored team; without one, stores the default team 1#2#3#4#0#0#0#0.
     void Load();
     /// Applies the server's maze state.
@@ -140,9 +151,9 @@ private:
     bool IsDead(int32_t id) const;
     const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& HeroineList() const;
 
-    std::weak_ptr<Data_User* const> _userData;
+    UserHandle _userData;
     // The player model's heroine list, shared, read for the records, counts and the team.
-    std::shared_ptr<const std::vector<std::shared_ptr<Data_Character_Valkyrie>>> _valkyrieList;
+    std::shared_ptr<const ValkyrieList> _valkyrieList;
     std::shared_ptr<const Table_Stage_maze> _stageTable;
     std::shared_ptr<Data_Team_Valkyrie> _valkyrieTeam;
     std::string _mapFileName;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/RulesAccount.h"
 #include "core/Type_Affiliation.h"
 #include "core/Type_Contents.h"
 #include "engine/Payload.h"
@@ -58,7 +59,7 @@ class ReminingTimeChecker;
 /// Sharing: setters that replace a list or a record keep what they are given; the heroine
 /// list is one shared object that every team, the arena models and the maze read, so a
 /// heroine that arrives later is found by a team built earlier.
-class Data_User : public engine::PayloadObject
+class Data_User : public engine::PayloadObject, public RulesAccount
 {
 public:
     using ValkyrieList = Data_Team_Heroine::ValkyrieList;
@@ -126,7 +127,7 @@ public:
     void SetTimeLeftUntilGuildRestrict(int32_t second);
 
     // Level and experience ------------------------------------------------------------------------
-    int32_t Level() const { return _level; }
+    int32_t Level() const override { return _level; }
     int32_t Exp() const { return _exp; }
     bool IsMaxLevel() const { return _isMaxLevel; }
     int32_t LevelReward() const { return _levelReward; }
@@ -145,7 +146,7 @@ public:
     int32_t PDiamond() const { return _pcash; }
     int32_t PvPTicket() const { return _pvpTicket; }
     int32_t PvP3vs3Ticket() const { return _pvp3vs3Ticket; }
-    int32_t AstronTicket() const { return _astronTicket; }
+    int32_t AstronTicket() const override { return _astronTicket; }
     int32_t BreakHeroPoint() const { return _breakHeroPoint; }
     int32_t PvPCoin() const { return _pvpCoin; }
     int32_t PvP3vs3Coin() const { return _pvp3vs3Coin; }
@@ -155,7 +156,7 @@ public:
     int32_t VeltraPassPoint() const { return _veltraPassPoint; }
     int32_t AstronProgress() const { return _astronProgress; }
     int32_t WelcomeBackReward() const { return _welcomeBackReward; }
-    int32_t DailyPlayEventStage() const { return _dailyPlayEventStage; }
+    int32_t DailyPlayEventStage() const override { return _dailyPlayEventStage; }
     int32_t GiftCount() const { return _giftCount; }
     int32_t DailyArenaTicketPurchase() const { return _dailyArenaTicketPurchase; }
     int32_t DailyArenaEnemyRefresh() const { return _dailyArenaEnemyRefresh; }
@@ -309,7 +310,7 @@ public:
     void SetWorldInfo(const Network::WorldInfo& worldInfo);
     /// The stage model of a stage id, found through its table row's world; none when the row,
     /// the world or the stage is missing.
-    std::shared_ptr<Data_Stage> GetStageData(int32_t id) const;
+    std::shared_ptr<Data_Stage> GetStageData(int32_t id) const override;
     /// Stores the state as the stage's play count (above 0 is cleared).
     void SetStageState(int32_t id, int32_t state);
     /// The stage of the first open stage mission; none when every mission is done or closed.
@@ -322,7 +323,7 @@ public:
     void SetTowerUnlock(int32_t towerID);
     void SetTowerLevels(int32_t towerID, int32_t level);
     /// The first tower floor with that stage id, asking the towers in order.
-    std::shared_ptr<Data_Stage> GetTowerStageData(int32_t id) const;
+    std::shared_ptr<Data_Stage> GetTowerStageData(int32_t id) const override;
 
     // Buildings ------------------------------------------------------------------------------------------
     const std::vector<std::shared_ptr<Data_Building>>& Buildings() const { return _buildings; }

@@ -16,7 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "model/Data_Stage.h"
-#include "model/Data_User.h"
+#include "model/RulesAccount.h"
 #include "model/ModelMath.h"
 #include "model/ModelTime.h"
 #include "model/TutorialDataManager.h"
@@ -129,7 +129,7 @@ bool IsKana(char16_t c)
 
 // Content unlocking -------------------------------------------------------------------------
 
-bool GameUtil_Rules::IsEnableCondtents(Type_Contents condtent, const Data_User& userData)
+bool GameUtil_Rules::IsEnableCondtents(Type_Contents condtent, const RulesAccount& userData)
 {
     const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(condtent));
     if (!row)
@@ -205,7 +205,7 @@ int32_t DailyLimit(const Data_Stage& stage)
 }
 
 // Whether a limited stage has today's plays used up.
-bool DailyPlaysUsed(const Data_User& userData, const Data_Stage& stage)
+bool DailyPlaysUsed(const RulesAccount& userData, const Data_Stage& stage)
 {
     const int32_t limit = DailyLimit(stage);
     return limit > 0 && userData.DailyPlayEventStage() >= limit;
@@ -213,7 +213,7 @@ bool DailyPlaysUsed(const Data_User& userData, const Data_Stage& stage)
 
 } // namespace
 
-int32_t GameUtil_Rules::GetStageRemainingPlayCount(const Data_User& userData, const Data_Stage* stageData)
+int32_t GameUtil_Rules::GetStageRemainingPlayCount(const RulesAccount& userData, const Data_Stage* stageData)
 {
     if (stageData == nullptr)
         return 0;
@@ -232,7 +232,7 @@ int32_t GameUtil_Rules::GetStageRemainingPlayCount(const Data_User& userData, co
     return 0;
 }
 
-std::shared_ptr<Data_Stage> GameUtil_Rules::GetAutoNextPlayStageData(const Data_User& userData,
+std::shared_ptr<Data_Stage> GameUtil_Rules::GetAutoNextPlayStageData(const RulesAccount& userData,
                                                                      const std::shared_ptr<Data_Stage>& stageData)
 {
     if (!stageData)
@@ -249,7 +249,7 @@ std::shared_ptr<Data_Stage> GameUtil_Rules::GetAutoNextPlayStageData(const Data_
     }
 }
 
-std::shared_ptr<Data_Stage> GameUtil_Rules::GetNextStageData(const Data_User& userData,
+std::shared_ptr<Data_Stage> GameUtil_Rules::GetNextStageData(const RulesAccount& userData,
                                                              const std::shared_ptr<Data_Stage>& stageData)
 {
     if (!stageData)
@@ -274,7 +274,7 @@ std::shared_ptr<Data_Stage> GameUtil_Rules::GetNextStageData(const Data_User& us
     }
 }
 
-int32_t GameUtil_Rules::CalculateStageEnergy(const Data_User& /*userData*/, const Data_Stage* stageData,
+int32_t GameUtil_Rules::CalculateStageEnergy(const RulesAccount& /*userData*/, const Data_Stage* stageData,
                                              const std::vector<EventController::GameEventInfo>& events)
 {
     if (stageData == nullptr)

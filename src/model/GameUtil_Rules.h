@@ -22,7 +22,7 @@
 #include "net/Packet_GameEvents.h"
 
 class Data_Stage;
-class Data_User;
+class RulesAccount;
 
 /// The rule helpers of `GameUtil` that read the player model or the game's rule tables. They
 /// live beside the models, which they read, and above the core helpers of `GameUtil`. All are
@@ -37,7 +37,7 @@ public:
     // Content unlocking ---------------------------------------------------------------------
     /// Whether the content is open for the player: by account level or by a cleared stage,
     /// as its open-info row says; closed without a row or with another kind of limit.
-    static bool IsEnableCondtents(Type_Contents condtent, const Data_User& userData);
+    static bool IsEnableCondtents(Type_Contents condtent, const RulesAccount& userData);
     /// The lock notice of a content (its open-info row's `limit_string`); empty without a row.
     static std::string GetTextCondtentLockNotice(Type_Contents condtent);
     /// Starts the first-entry guidance of a content screen once: its tutorial, or else the
@@ -49,17 +49,17 @@ public:
     // the hand-over store (`MaxEventStagePlayCount`); 0 or none means no limit.
     /// Plays left today: 100 for stages without a daily limit, the Astron tickets for Astron
     /// stages, 0 for kinds that are not repeated and without a stage.
-    static int32_t GetStageRemainingPlayCount(const Data_User& userData, const Data_Stage* stageData);
+    static int32_t GetStageRemainingPlayCount(const RulesAccount& userData, const Data_Stage* stageData);
     /// What the automatic repeat plays next; none when it stops.
-    static std::shared_ptr<Data_Stage> GetAutoNextPlayStageData(const Data_User& userData,
+    static std::shared_ptr<Data_Stage> GetAutoNextPlayStageData(const RulesAccount& userData,
                                                                 const std::shared_ptr<Data_Stage>& stageData);
     /// The stage offered after a clear; none when there is no next stage of the same world
     /// and kind, or the day's plays are used up.
-    static std::shared_ptr<Data_Stage> GetNextStageData(const Data_User& userData,
+    static std::shared_ptr<Data_Stage> GetNextStageData(const RulesAccount& userData,
                                                         const std::shared_ptr<Data_Stage>& stageData);
     /// A stage's energy cost under the first running heart discount event; a cleared tower
     /// floor costs nothing.
-    static int32_t CalculateStageEnergy(const Data_User& userData, const Data_Stage* stageData,
+    static int32_t CalculateStageEnergy(const RulesAccount& userData, const Data_Stage* stageData,
                                         const std::vector<EventController::GameEventInfo>& events);
 
     // Game events -----------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/ID_Currency.h"
 #include "core/Type_GameEvent.h"
 #include "core/game/GameUtil.h"

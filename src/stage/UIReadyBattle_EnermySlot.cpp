@@ -1,6 +1,6 @@
 #include "stage/UIReadyBattle_EnermySlot.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"

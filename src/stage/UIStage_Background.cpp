@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/ui/Image.h"
 #include "stage/UIStage_List.h"
 #include "tables/Table_Stage.h"

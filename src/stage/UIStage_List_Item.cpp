@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/game/Audio.h"
 #include "core/game/GameUtil.h"

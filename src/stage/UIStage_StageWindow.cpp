@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "boot/analytics/GameAnalyticsManager.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "tables/Table_Manager.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,7 +1,7 @@
 #include "tables/Table_Manager.h"
 #include "engine/testing/MemoryAssetBundle.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "engine/Resources.h"
 #include "engine/testing/EngineFixture.h"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Navigation.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/records/Msg_BattleSkill.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

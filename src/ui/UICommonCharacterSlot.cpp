@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"

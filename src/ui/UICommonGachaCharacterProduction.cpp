@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #include "ui/UICommonIllustImage.h"
 
-#include "boot/resources/ResourceLoad.h"
-#include "boot/resources/ResourceLoadAsync.h"
+#include "resources/ResourceLoad.h"
+#include "resources/ResourceLoadAsync.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/AnimationState.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
+#include "resources/testing/BundleFolder.h"
 #include "core/game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

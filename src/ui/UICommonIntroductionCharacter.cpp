@@ -1,6 +1,6 @@
 #include "ui/UICommonIntroductionCharacter.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/Audio.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"

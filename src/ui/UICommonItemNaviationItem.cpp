@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Msg_Navigation.h"
 #include "core/Type_Contents.h"
 #include "core/game/GameUtil.h"

@@ -1,6 +1,6 @@
 #include "ui/UICommonMoveImage.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/ID_Currency.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"

@@ -1,6 +1,6 @@
 #include "ui/UICommonSDImage.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/skeleton/AnimationState.h"

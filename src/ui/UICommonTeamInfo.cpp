@@ -1,6 +1,6 @@
 #include "ui/UICommonTeamInfo.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/BundleAsset.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/BundleAsset.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
+#include "resources/testing/BundleFolder.h"
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_ItemInfo.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SceneName.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include "ui/UISprite.h"
 
-#include "boot/resources/BundleAsset.h"
+#include "resources/BundleAsset.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "ui/UIWorkshopAffiliationRune.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "ui/UISprite.h"

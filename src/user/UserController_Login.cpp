@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "boot/analytics/GameAnalyticsManager.h"
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"

@@ -22,8 +22,8 @@
 
 #include "ContentKeys.h"
 
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/Resources.h"
 #include "tables/Table_Character.h"

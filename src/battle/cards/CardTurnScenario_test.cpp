@@ -22,7 +22,7 @@
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/testing/BattleSceneTestSupport.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"

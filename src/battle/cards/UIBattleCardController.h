@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/cards/AICardHand.h"
 #include "battle/BattleCardHand.h"
 #include "core/MessageListener.h"
 #include "engine/Math.h"
@@ -37,7 +38,7 @@ class GraphLibrary;
 
 /// The base of the three hand controllers. The hand has eight positions; each deal fills it
 /// up to the hand limit, merging equal neighbours after every pass.
-class UIBattleCardController : public MessageListener, public BattleCardHand
+class UIBattleCardController : public MessageListener, public BattleCardHand, public AICardHand
 {
 public:
     using CallBack = std::function<void()>;
@@ -50,8 +51,8 @@ public:
         int32_t Rate = 0;
     };
 
-    static constexpr int32_t MaxCardCount = 8; // hand positions and the hand limit's cap
-    static constexpr int32_t MaxCardRank = 3;
+    static constexpr int32_t MaxCardCount = AICardHand::MaxCardCount; // hand positions and the hand limit's cap
+    static constexpr int32_t MaxCardRank = AICardHand::MaxCardRank;
     static constexpr float IssueDuration = 0.1f; // a dealt card's flight
     static constexpr float IssueDelay = 0.1f;    // between two dealt cards
     static constexpr float CardDragMoveDuration = 0.1f;
@@ -69,7 +70,7 @@ public:
     engine::Ref<engine::GameObject> InputBlock;
     BattleCharacterController* CharacterController = nullptr; // lives as long as the battle scene
 
-    const std::array<engine::Ref<UISkillCard>, MaxCardCount>& ActiveCardList() const
+    const std::array<engine::Ref<UISkillCard>, MaxCardCount>& ActiveCardList() const override
     {
         return _activeCardList;
     }
@@ -108,11 +109,11 @@ public:
     void CancelAwakenCard(BattleCharacter* character);
 
     // Merging and layout.
-    void UpdateCardList(CallBack callBack);
+    void UpdateCardList(CallBack callBack) override;
     void CheckLink(CallBack callBack, bool moveControl);
     void SelectionCard(const std::shared_ptr<Data_Card>& card, CallBack callBack);
     void SetEnableCardList(bool enable);
-    void MoveCard(int32_t startIndex, int32_t endIndex);
+    void MoveCard(int32_t startIndex, int32_t endIndex) override;
     void BeginDrag(UISkillCard* card);
     void EndDrag_Normal();
     void EndDrag_Tutorial();

@@ -8,7 +8,7 @@
 #include "battle/cards/UIBattleCardController_Ally.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/records/Msg_BattleSkill.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "core/SaveManager.h"
 #include "platform/SecureStorage.h"
 #include "model/Data_Skill.h"

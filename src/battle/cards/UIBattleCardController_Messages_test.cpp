@@ -10,7 +10,7 @@
 #include "battle/cards/CardTestSupport.h"
 #include "battle/cards/graph/BoltMacro_Func_AI.h"
 #include "battle/records/Msg_BattleSkill.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "buildpaths/BuildPaths.h"
 #include "model/Data_Skill.h"
 #include "tables/Table_Condition_info.h"

@@ -4,8 +4,8 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/records/Msg_BattleFX.h"
-#include "boot/resources/BundleAsset.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/BundleAsset.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/Audio.h"
 #include "core/game/GameDefine.h"
 #include "engine/Application.h"

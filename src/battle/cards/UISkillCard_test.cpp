@@ -5,7 +5,7 @@
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/CardTestSupport.h"
 #include "battle/records/Msg_BattleFX.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "engine/ui/Image.h"
 #include "tables/Table_Character.h"
 #include "core/game/Audio.h"

@@ -22,7 +22,7 @@
 #include "battle/view/tutorial/UIBattleTooltip.h"
 #include "battle/view/detail/BattleDetailInfoController.h"
 #include "battle/view/unit/BattleCharacterInfoBarController.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/SceneName.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

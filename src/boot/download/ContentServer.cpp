@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "boot/download/ContentList.h"
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"

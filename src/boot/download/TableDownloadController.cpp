@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "boot/download/ContentServer.h"
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/Msg_Popup.h"
 #include "core/Name_AssetBundle.h"

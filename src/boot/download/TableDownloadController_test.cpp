@@ -15,7 +15,7 @@
 
 #include "boot/download/ContentServer.h"
 #include "boot/download/testing/FakeContentServer.h"
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/MessageController.h"
 #include "core/Msg_Popup.h"
 #include "core/SaveManager.h"

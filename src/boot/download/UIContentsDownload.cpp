@@ -13,8 +13,8 @@
 
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "boot/download/ContentServer.h"
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"

@@ -17,7 +17,7 @@
 
 #include "boot/download/ContentServer.h"
 #include "boot/download/testing/FakeContentServer.h"
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/Encrypt.h"
 #include "core/MessageController.h"
 #include "core/Msg_DeliveryData.h"

@@ -1,6 +1,6 @@
 #include "core/game/GameUtil.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "core/game/SlangChecker.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/MessageManager.h"
 #include "core/game/FontAsset.h"
 #include "core/game/GameUtil.h"

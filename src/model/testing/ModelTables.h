@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "core/game/TextManager.h"
 #include "engine/Resources.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/testing/BundleFolder.h"
 #include "core/ID_Currency.h"
 #include "core/game/testing/GameTestSupport.h"
 #include "engine/Resources.h"

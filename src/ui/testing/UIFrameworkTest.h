@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/MessageController.h"
 #include "core/game/TextManager.h"
 #include "core/game/testing/GameTestSupport.h"

@@ -19,7 +19,7 @@
 
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"

@@ -8,7 +8,7 @@
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
 #include "battle/records/Msg_BattleFX.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/graph/GraphLibrary.h"

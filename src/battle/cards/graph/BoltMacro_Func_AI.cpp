@@ -6,7 +6,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/BattleCharacterController.h"
-#include "battle/cards/UIBattleCardController.h"
+#include "battle/cards/AICardHand.h"
 #include "battle/cards/UISkillCard.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "core/Type_Condition.h"
@@ -60,7 +60,7 @@ void BoltMacro_Func_AI::OnMessage(MessageID msgID, MessageListener* sender, cons
 
 void BoltMacro_Func_AI::Set(int32_t groupID, int32_t enemyGroupID,
                             BattleCharacterController* characterController,
-                            UIBattleCardController* cardController,
+                            AICardHand* cardController,
                             std::shared_ptr<Data_Team_Valkyrie> allyTeam,
                             std::shared_ptr<Data_Team_Enemy> enemyTeam)
 {
@@ -68,6 +68,7 @@ void BoltMacro_Func_AI::Set(int32_t groupID, int32_t enemyGroupID,
     _enemyGroupIDFlag = enemyGroupID;
     _characterController = characterController;
     _cardController = cardController;
+    _cardControllerLife = dynamic_cast<engine::Component*>(cardController);
     _allyTeam = std::move(allyTeam);
     _enemyTeam = std::move(enemyTeam);
 }
@@ -253,12 +254,13 @@ std::shared_ptr<BoltMacro_Data_Card> BoltMacro_Func_AI::GetSkillCard(
     Type_AIMacro_SkillCondition skillCondition2, Type_AIMacro_SkillCondition skillCondition3,
     Type_AIMacro_SkillCondition skillCondition4, Type_AIMacro_SkillCondition skillCondition5)
 {
-    if (!target || !_cardController)
+    AICardHand* hand = Hand();
+    if (!target || hand == nullptr)
         return nullptr;
     const Type_AIMacro_SkillCondition wanted[] = {skillCondition1, skillCondition2, skillCondition3,
                                                   skillCondition4, skillCondition5};
     std::vector<UISkillCard*> candidates;
-    for (const auto& entry : _cardController->ActiveCardList())
+    for (const auto& entry : hand->ActiveCardList())
     {
         UISkillCard* card = entry.Get();
         if (card == nullptr || card->IsLock() || !card->CardData())
@@ -319,20 +321,20 @@ void BoltMacro_Func_AI::FillSlot_MoveOrBlank()
 {
     if (_currentSlot < 0)
         return;
-    UIBattleCardController* hand = _cardController.Get();
+    AICardHand* hand = Hand();
     if (hand != nullptr)
     {
         const auto& cards = hand->ActiveCardList();
-        for (int32_t i = UIBattleCardController::MaxCardCount - 1; i >= 0; --i)
+        for (int32_t i = AICardHand::MaxCardCount - 1; i >= 0; --i)
         {
             UISkillCard* card = cards[static_cast<size_t>(i)].Get();
-            if (card == nullptr || card->CardLevel() >= UIBattleCardController::MaxCardRank ||
+            if (card == nullptr || card->CardLevel() >= AICardHand::MaxCardRank ||
                 card->SkillType() == Type_Skill::Awaken)
                 continue;
             for (int32_t j = i - 1; j >= 0; --j)
             {
                 UISkillCard* other = cards[static_cast<size_t>(j)].Get();
-                if (other == nullptr || other->CardLevel() >= UIBattleCardController::MaxCardRank)
+                if (other == nullptr || other->CardLevel() >= AICardHand::MaxCardRank)
                     continue;
                 if (other->Character() != card->Character() || other->SkillID() != card->SkillID())
                     continue;

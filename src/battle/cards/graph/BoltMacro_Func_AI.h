@@ -18,7 +18,7 @@ class BattleCharacterController;
 class Data_Card;
 class Data_Team_Enemy;
 class Data_Team_Valkyrie;
-class UIBattleCardController;
+class AICardHand;
 class UISkillCard;
 
 /// On every card AI graph object. The hand asks for one slot with `RequestFillSlot`; the graph
@@ -65,7 +65,7 @@ public:
 
     // Called by the hand.
     void Set(int32_t groupID, int32_t enemyGroupID, BattleCharacterController* characterController,
-             UIBattleCardController* cardController, std::shared_ptr<Data_Team_Valkyrie> allyTeam,
+             AICardHand* cardController, std::shared_ptr<Data_Team_Valkyrie> allyTeam,
              std::shared_ptr<Data_Team_Enemy> enemyTeam);
     void RequestFillSlot(int32_t slot, SetSlotDelegate callBack);
     /// Chooses again, with the criteria it was chosen with, a target for a card chosen
@@ -108,7 +108,10 @@ private:
     uint64_t _request = 0;                                     // counts the slot requests
     double _requestSince = 0.0;                                // game time of the pending request
     BattleCharacterController* _characterController = nullptr; // lives as long as the battle scene
-    engine::Ref<UIBattleCardController> _cardController;
+    // The hand that asked, while its component lives.
+    AICardHand* Hand() const { return _cardControllerLife ? _cardController : nullptr; }
+    AICardHand* _cardController = nullptr;
+    engine::Ref<engine::Component> _cardControllerLife;
     SetSlotDelegate _callBack;
     std::shared_ptr<Data_Team_Valkyrie> _allyTeam;
     std::shared_ptr<Data_Team_Enemy> _enemyTeam;

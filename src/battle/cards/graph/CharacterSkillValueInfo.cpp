@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/cards/graph/Type_SkillEditor.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"

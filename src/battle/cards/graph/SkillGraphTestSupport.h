@@ -9,7 +9,7 @@
 #include "battle/cards/graph/BattleCharacterSkillController.h"
 #include "battle/cards/graph/BoltMacro_Event.h"
 #include "battle/cards/graph/BoltMacro_Func_Skill.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "core/Encrypt.h"
 #include "engine/Templates.h"
 #include "engine/graph/GraphLoader.h"

@@ -6,7 +6,7 @@
 #include "battle/cards/graph/BoltMacro_GetSkillValue.h"
 #include "battle/cards/graph/CharacterSkillValueInfo.h"
 #include "battle/records/Msg_BattleSkill.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/graph/GraphLibrary.h"

@@ -4,7 +4,7 @@
 
 #include "battle/BattleCharacter.h"
 #include "battle/records/Msg_BattleSkill.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Type_Attribution.h"
 #include "core/game/Audio.h"
 #include "engine/GameObject.h"

@@ -1,7 +1,7 @@
 #include "battle/cards/info/UIBattleTargetSelection.h"
 
 #include "battle/BattleCharacter.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "model/Data_Card.h"

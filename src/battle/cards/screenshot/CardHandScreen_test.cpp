@@ -12,7 +12,7 @@
 
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/CardTestSupport.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "engine/Resources.h"
 #include "engine/render/ScreenshotCompare.h"
 #include "engine/testing/ScreenshotFixture.h"

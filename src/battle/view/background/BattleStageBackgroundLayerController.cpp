@@ -4,8 +4,8 @@
 
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/view/background/BattleStageBackgroundLayer.h"
-#include "boot/resources/BundleAsset.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/BundleAsset.h"
+#include "resources/ResourceLoad.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "model/Data_BackgroundResource.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/TimeManager.h"
 #include "engine/Application.h"

@@ -13,7 +13,7 @@
 #include "battle/CharacterCondition_Rule.h"
 #include "battle/CharacterCondition_Shield.h"
 #include "battle/CharacterCondition_Stat.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

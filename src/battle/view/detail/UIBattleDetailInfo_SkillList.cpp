@@ -5,7 +5,7 @@
 #include "battle/BattleCharacterValkyrie.h"
 #include "battle/cards/UISkillCard.h"
 #include "battle/records/Msg_BattleSkill.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/GameUtil.h"
 #include "battle/view/detail/DetailParts.h"
 #include "engine/GameObject.h"

@@ -10,7 +10,7 @@
 #include "battle/view/fx/Fx_Particle.h"
 #include "battle/view/fx/Fx_Spine.h"
 #include "battle/view/fx/FxTemplates.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "core/game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"

@@ -11,7 +11,7 @@
 #include "battle/view/fx/Fx_Particle.h"
 #include "battle/view/fx/Fx_Spine.h"
 #include "battle/view/fx/TouchFxContoroller.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "core/MessageController.h"
 #include "core/MessageManager.h"
 #include "core/game/ObjectSpawnPool.h"

@@ -3,7 +3,7 @@
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/view/fx/BattleProjectil.h"
 #include "battle/view/fx/FxTemplates.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/ObjectSpawnPool.h"
 #include "engine/GameObject.h"
 

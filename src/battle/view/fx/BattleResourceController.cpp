@@ -1,6 +1,6 @@
 #include "battle/view/fx/BattleResourceController.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "tables/Table_Condition_info.h"
 #include "tables/Table_Manager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/view/fx/DataManager_CharacterFx.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace

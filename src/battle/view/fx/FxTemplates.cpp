@@ -5,7 +5,7 @@
 
 #include "battle/view/fx/BattleProjectil_Laser.h"
 #include "battle/view/fx/BattleProjectil_Target.h"
-#include "boot/resources/BundleAsset.h"
+#include "resources/BundleAsset.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"

@@ -7,7 +7,7 @@
 #include "battle/CharacterGroupID.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/records/Msg_BattleStageReady.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Type_Contents.h"
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"

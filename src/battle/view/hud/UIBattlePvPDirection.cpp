@@ -1,6 +1,6 @@
 #include "battle/view/hud/UIBattlePvPDirection.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Animator.h"

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "battle/records/Msg_BattleStageReady.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/view/panels/UIBattleModePanels.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/WindowUIName.h"
 #include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"

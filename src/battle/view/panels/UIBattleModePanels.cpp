@@ -8,7 +8,7 @@
 
 #include "battle/CharacterGroupID.h"
 #include "battle/records/Msg_BattleStageReady.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_GuildRaidDateInfo.h"

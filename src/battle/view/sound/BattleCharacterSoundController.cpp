@@ -9,7 +9,7 @@
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/SaveManager.h"
 #include "engine/Time.h"
 #include "model/Data_Character.h"

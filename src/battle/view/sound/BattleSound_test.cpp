@@ -17,7 +17,7 @@
 #include "battle/view/cutin/CelAniSkipManager.h"
 #include "battle/view/sound/BattleCharacterSoundController.h"
 #include "battle/view/sound/BattleConditionSoundController.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "core/SaveManager.h"
 #include "core/TimeManager.h"
 #include "core/game/AudioController.h"

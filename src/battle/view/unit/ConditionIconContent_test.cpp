@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
 #include "buildpaths/BuildPaths.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/FolderAssetBundle.h"

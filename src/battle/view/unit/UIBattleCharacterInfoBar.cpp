@@ -11,7 +11,7 @@
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/view/unit/UIBattleConditionIcon.h"
 #include "battle/view/unit/UIBattleHpBar.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/game/Audio.h"
 #include "core/game/GameUtil.h"
 #include "engine/Camera.h"

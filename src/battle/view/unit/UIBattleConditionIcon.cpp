@@ -4,7 +4,7 @@
 
 #include "battle/CharacterCondition_Duration.h"
 #include "battle/CharacterCondition_Immun.h"
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"

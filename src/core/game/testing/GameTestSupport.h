@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/Encrypt.h"
 #include "core/MessageController.h"
 #include "engine/AssetBundle.h"

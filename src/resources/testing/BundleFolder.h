@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "engine/AssetBundle.h"
 
 namespace boot_testing

@@ -1,10 +1,10 @@
-#include "boot/resources/ResourceLoad.h"
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
+#include "resources/AssetBundleManager.h"
 #include "engine/testing/MemoryAssetBundle.h"
 
 #include "engine/Resources.h"
 
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/testing/BundleFolder.h"
 #include "engine/AssetBundle.h"
 #include "engine/testing/EngineFixture.h"
 

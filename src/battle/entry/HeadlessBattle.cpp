@@ -1,4 +1,4 @@
-#include "battle/testing/HeadlessBattle.h"
+#include "battle/entry/HeadlessBattle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,14 +8,14 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include "battle/BattleScenes.h"
 #include "boot/SceneController.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
-#include "battle/testing/BattleStandIns.h"
+#include "battle/entry/BattleResultLine.h"
+#include "battle/entry/BattleStandIns.h"
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/MessageListener.h"
@@ -56,98 +56,6 @@ constexpr size_t BattlePvPRounds = 3;
 constexpr std::string_view PersistentScene = "HeadlessBattle";
 // 2026-01-01 00:00:00 UTC: the device clocks of every run.
 constexpr std::chrono::seconds FixedInstant{1767225600};
-
-/// Watches the battle's bus: the first result, the team turns and the last battle message.
-/// A 3v3 match ends at its final result window, not at a round's result; its rounds are read
-/// from the round ends ("w" won, "l" lost).
-class BattleRunWatcher : public MessageListener
-{
-public:
-    bool Match = false;
-    std::string Result;
-    std::string Rounds;
-    int32_t Revivals = 0;
-    std::string Buffs; // the ids of the maze buffs chosen, comma-separated
-    int32_t TeamTurns = 0;
-    std::string LastBattleMessage = "none";
-    std::shared_ptr<Msg_BattleStageReady> Ready; // the record the battle was readied with
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
-    {
-        MessageListener::OnMessage(msgID, sender, data);
-        if (msgID == MessageID::Call_UI_Push)
-        {
-            const std::string* window = data.As<std::string>();
-            if (Match && Result.empty() && window != nullptr && window->starts_with("UIPvP3vs3BattleResult_"))
-                Result = window->ends_with("_Success") ? "win" : "loss";
-            return;
-        }
-        if (msgID == MessageID::Event_PvPBattle_EndInfo)
-        {
-            if (const auto info = data.As<Msg_PvPBattleResultInfo>())
-                Rounds += info->Win ? "w" : "l";
-            return;
-        }
-        LastBattleMessage = std::string(EnumToString(msgID));
-        if (msgID == MessageID::Event_Battle_Maze_UseRevivalPotion)
-            ++Revivals;
-        else if (msgID == MessageID::Event_Battle_Maze_SelectBuff)
-        {
-            if (const auto row = data.As<Table_Maze_random_buff>())
-                Buffs += (Buffs.empty() ? "" : ",") + std::to_string(row->id);
-        }
-        else if (msgID == MessageID::Call_Battle_Stage_Ready && !Ready)
-            Ready = data.As<Msg_BattleStageReady>();
-        else if (msgID == MessageID::Event_Battle_BeginTeamTurn)
-            ++TeamTurns;
-        else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Success)
-            Result = "win";
-        else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Failure)
-            Result = "loss";
-    }
-
-protected:
-    void AddMessageListener() override
-    {
-        MessageListener::AddMessageListener();
-        for (const auto& entry : EnumEntries<MessageID>())
-            if (entry.name.starts_with("Event_Battle_") || entry.name.starts_with("Call_Battle_"))
-                AddListener(entry.value);
-        AddListener(MessageID::Call_UI_Push);
-        AddListener(MessageID::Event_PvPBattle_EndInfo);
-    }
-};
-
-/// SHA-256 over the lines fed to it, as lowercase hex.
-class LineDigest
-{
-public:
-    LineDigest() : _ctx(EVP_MD_CTX_new()) { EVP_DigestInit_ex(_ctx, EVP_sha256(), nullptr); }
-    ~LineDigest() { EVP_MD_CTX_free(_ctx); }
-    LineDigest(const LineDigest&) = delete;
-    LineDigest& operator=(const LineDigest&) = delete;
-
-    /// A game log line without its time stamp (the text up to the first tab).
-    void AddLogLine(std::string_view line)
-    {
-        const size_t tab = line.find('\t');
-        const std::string_view rest = tab == std::string_view::npos ? line : line.substr(tab + 1);
-        EVP_DigestUpdate(_ctx, rest.data(), rest.size());
-    }
-    std::string Hex()
-    {
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        EVP_DigestFinal_ex(_ctx, digest, &length);
-        std::string out;
-        for (unsigned int i = 0; i < length; ++i)
-            out += fmt::format("{:02x}", digest[i]);
-        return out;
-    }
-
-private:
-    EVP_MD_CTX* _ctx;
-};
 
 /// The developer account file: the login record, with the account's bag beside it (the login
 /// reply carries no items; a sign-in asks for them apart).
@@ -480,55 +388,9 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
         return {1, fmt::format("{} seed {}: no result after {} frames; the last battle message was {}", name,
                                options.seed, frames, watcher->LastBattleMessage)};
 
-    // The units in the order the spawner made them: the team's heroines by slot, then every
-    // phase's monsters, or the opponent's heroines of each round.
     if (watcher->Ready && watcher->Ready->AllyTeamData && watcher->Ready->StageData)
         ready = watcher->Ready;
-    std::string units;
-    const auto addUnit = [&units](const Data_Character& model) {
-        units += fmt::format(" {}:{}", model.ID(), std::max(0, model.CurrentHp));
-    };
-    const auto addTeam = [&addUnit](const std::shared_ptr<Data_Team_Heroine>& team) {
-        if (team)
-            for (const auto& heroine : team->Valkyries())
-                if (heroine)
-                    addUnit(*heroine);
-    };
-    std::string rounds;
-    if (mazeReady)
-    {
-        rounds = fmt::format(" revivals {} buffs {}", watcher->Revivals,
-                             watcher->Buffs.empty() ? std::string("none") : watcher->Buffs);
-        addTeam(mazeReady->MazeData->GetCurrentValkyrieTeam());
-        for (int32_t phase = 1; phase <= Data_Maze::PhaseCount; ++phase)
-            if (const auto team = mazeReady->MazeData->GetPhaseMonsterTeam(phase))
-                for (const auto& monster : team->Monsters())
-                    if (monster && monster->MonsterData)
-                        addUnit(*monster->MonsterData);
-    }
-    else if (arenaReady && arenaReady->PvP3vs3)
-    {
-        rounds = " rounds " + watcher->Rounds;
-        for (size_t round = 0; round < arenaReady->PvP3vs3AllyTeams.size(); ++round)
-        {
-            addTeam(arenaReady->PvP3vs3AllyTeams[round]);
-            addTeam(arenaReady->PvP3vs3EnemyTeams[round]);
-        }
-    }
-    else if (arenaReady)
-    {
-        addTeam(arenaReady->AllyTeamData);
-        addTeam(arenaReady->EnemyTeamData);
-    }
-    else
-    {
-        addTeam(ready->AllyTeamData);
-        for (const auto& [phase, team] : ready->StageData->MonsterTeams())
-            if (team)
-                for (const auto& monster : team->Monsters())
-                    if (monster && monster->MonsterData)
-                        addUnit(*monster->MonsterData);
-    }
-    return {0, fmt::format("{} seed {} result {}{} turns {} frames {} sha256 {} units{}", name, options.seed,
-                           watcher->Result, rounds, watcher->TeamTurns, frames, digest.Hex(), units)};
+    const BattleReadyRecords records{ready, arenaReady, mazeReady};
+    return {0, BattleResultLine({name, options.seed, watcher->Result, BattleResultRounds(*watcher, records),
+                                 watcher->TeamTurns, frames, digest.Hex(), BattleResultUnits(records)})};
 }

@@ -1,6 +1,6 @@
-#include "boot/resources/ResourceLoadAsync.h"
+#include "resources/ResourceLoadAsync.h"
 
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 #include "core/LogManager.h"
 
 void ResourceLoadAsync::LoadCharacterSpineIllustImage(std::string_view resourceKey, int32_t skin,

@@ -1,4 +1,4 @@
-#include "battle/testing/BattleStandIns.h"
+#include "battle/entry/BattleStandIns.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "boot/resources/BundleAsset.h"
+#include "resources/BundleAsset.h"
 
 #include <nlohmann/json.hpp>
 

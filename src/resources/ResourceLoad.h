@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "boot/resources/BundleAsset.h"
+#include "resources/BundleAsset.h"
 
 namespace engine
 {

@@ -9,7 +9,7 @@
 
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleSceneTestSupport.h"
-#include "battle/testing/BattleStandIns.h"
+#include "battle/entry/BattleStandIns.h"
 #include "model/Data_Team_Enemy.h"
 #include "model/UIStateInfoManager.h"
 

@@ -1,9 +1,9 @@
 // The content pack's bundles, as the build writes them: every name the lookup derives for
 // the content's heroines, monsters, NPCs, skills, items and data is found where it looks.
 
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
-#include "boot/resources/ResourceLoadAsync.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
+#include "resources/ResourceLoadAsync.h"
 
 #include "buildpaths/BuildPaths.h"
 #include "core/Encrypt.h"

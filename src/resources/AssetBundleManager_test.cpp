@@ -1,7 +1,7 @@
-#include "boot/resources/AssetBundleManager.h"
-#include "boot/resources/ResourceLoad.h"
-#include "boot/resources/ResourceLoadAsync.h"
-#include "boot/resources/testing/BundleFolder.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
+#include "resources/ResourceLoadAsync.h"
+#include "resources/testing/BundleFolder.h"
 
 #include "engine/AssetBundle.h"
 #include "engine/skeleton/SkeletonData.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/Singleton.h"
 #include "engine/Payload.h"
 #include "engine/Routine.h"

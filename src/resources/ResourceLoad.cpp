@@ -1,10 +1,10 @@
-#include "boot/resources/ResourceLoad.h"
+#include "resources/ResourceLoad.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 #include "core/LogManager.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "boot/resources/AssetBundleManager.h"
+#include "resources/AssetBundleManager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "boot/resources/BundleAsset.h"
+#include "resources/BundleAsset.h"
 #include "core/Data_Asset.h"
 
 namespace engine
