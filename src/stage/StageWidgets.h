@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "boot/resources/ResourceLoad.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/UIStateInfoManager.h"
+#include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
 
 namespace stage_widgets
