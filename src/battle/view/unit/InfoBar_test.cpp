@@ -56,7 +56,7 @@ UIBattleHpBar* HpBar(const char* name, GameObject* parent)
 }
 
 /// A condition of the fixture rows ("attack_down" has no icon).
-struct ConditionSpec
+struct ConditionSetup
 {
     int32_t turn = 3;
     bool sub = false;
@@ -155,25 +155,25 @@ protected:
         return bar;
     }
 
-    std::shared_ptr<CharacterCondition_Base> Condition(BattleCharacter* unit, const ConditionSpec& spec)
+    std::shared_ptr<CharacterCondition_Base> Condition(BattleCharacter* unit, const ConditionSetup& setup)
     {
         std::shared_ptr<const Table_Condition_info> row;
         for (const auto& r : Table_Manager::Instance().GetDataList<Table_Condition_info>())
-            if (r->condition_enum_name == spec.kind)
+            if (r->condition_enum_name == setup.kind)
                 row = r;
         std::shared_ptr<CharacterCondition_Base> condition;
-        if (spec.kind == "shield_damage")
+        if (setup.kind == "shield_damage")
             condition = std::make_shared<CharacterCondition_Shield>("c", nullptr, row, Type_ConditionGroup::Stat, unit,
-                                                                    nullptr, 400, spec.turn);
+                                                                    nullptr, 400, setup.turn);
         else
             condition = std::make_shared<CharacterCondition_Duration>(
-                "c", nullptr, row, Type_ConditionGroup::Stat, unit, nullptr, spec.isSwitch, false, spec.turn);
-        condition->SetSubCondition(spec.sub);
+                "c", nullptr, row, Type_ConditionGroup::Stat, unit, nullptr, setup.isSwitch, false, setup.turn);
+        condition->SetSubCondition(setup.sub);
         return condition;
     }
-    std::shared_ptr<CharacterCondition_Base> Apply(BattleCharacter* unit, const ConditionSpec& spec = {})
+    std::shared_ptr<CharacterCondition_Base> Apply(BattleCharacter* unit, const ConditionSetup& setup = {})
     {
-        auto condition = Condition(unit, spec);
+        auto condition = Condition(unit, setup);
         Send(ID::Event_Battle_ConditionAppy, engine::Payload(condition));
         return condition;
     }
@@ -250,7 +250,7 @@ TEST_F(InfoBarTest, OnlyTimedVisibleConditionsOfTheUnitGetAnIconAndOnlyThenDoesT
     const struct
     {
         const char* what;
-        ConditionSpec spec;
+        ConditionSetup setup;
         bool icon;
     } cases[] = {
         {"timed", {}, true},
@@ -265,10 +265,10 @@ TEST_F(InfoBarTest, OnlyTimedVisibleConditionsOfTheUnitGetAnIconAndOnlyThenDoesT
     {
         BattleCharacter* unit = Heroine();
         auto* bar = Normal(unit);
-        Apply(Heroine(), c.spec); // another unit's condition
-        Apply(unit, c.spec);
+        Apply(Heroine(), c.setup); // another unit's condition
+        Apply(unit, c.setup);
         EXPECT_EQ(bar->ConditionIcons().size(), c.icon ? 1u : 0u) << c.what;
-        const bool shield = c.icon && c.spec.kind == "shield_damage";
+        const bool shield = c.icon && c.setup.kind == "shield_damage";
         EXPECT_EQ(bar->ShieldBarWindow->ActiveSelf(), shield) << c.what;
         EXPECT_EQ(bar->CurrentHpBar(), (shield ? bar->HpBar2 : bar->HpBar1).Get()) << c.what;
     }
