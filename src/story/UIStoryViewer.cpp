@@ -304,6 +304,8 @@ void UIStoryViewer::LightSpeakers(const Sequence_Base& step)
 
 void UIStoryViewer::EndScenario()
 {
+    LogManager::Log("Story: the scenario " + (_currentScenario ? _currentScenario->ScenarioName : std::string()) +
+                    " has ended");
     SendMessage(ID::Call_UI_Pop);
     SendMessageImmediate(ID::Event_Story_ScenarioEnd, engine::Payload(_tableStory));
 }

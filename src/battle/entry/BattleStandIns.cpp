@@ -172,25 +172,6 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
     }
 }
 
-void StandInStoryViewer::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(ID::Call_UI_MessageAfterPush);
-}
-
-void StandInStoryViewer::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID != ID::Call_UI_MessageAfterPush)
-        return;
-    if (const auto delivery = data.As<Msg_DeliveryData>(); delivery && delivery->SendMessageID == ID::Call_StoryViewer)
-    {
-        if (const std::string* name = delivery->SendMessageData.As<std::string>())
-            Scenarios.push_back(*name);
-        SendMessage(ID::Event_Story_ScenarioEnd);
-    }
-}
-
 void StandInPvPScreens::AddMessageListener()
 {
     MessageListener::AddMessageListener();
@@ -435,7 +416,6 @@ void InstallBattleStandIns(bool cards, bool presentation)
         {
             engine::GameObject::Create("StoryPlayer", parts.Root)->AddComponent<StandInStoryPlayer>();
         }
-        engine::GameObject::Create("StoryViewer", parts.Root)->AddComponent<StandInStoryViewer>();
         if (parts.Scene == SceneName::BattlePvPScene)
             engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>();
     });

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the neighbours of a battle: the scripted card hands, sequencer and skill host
 // and the presentation's loading screen, directions and battle controls (for the tests that
-// fight on them), the pieces of subsystems not built yet (the story viewer, the arena's versus
+// fight on them), the pieces of subsystems not built yet (the arena's versus
 // screen and opening banner, the scene curtain, the maze's buff choice and revival dialog), and
 // the player of a story battle. They let a battle run to its result headless, as the battle
 // entry of the client and the replay tests do.
@@ -76,19 +76,6 @@ protected:
 private:
     int32_t _entrances = 0;  // entrance stagings begun and not ended
     bool _appearing = false; // the monsters' appearance waits for them
-};
-
-/// The story viewer: Event_Story_ScenarioEnd one frame after a scenario handed to it, whose
-/// names it keeps.
-class StandInStoryViewer : public MessageListener
-{
-public:
-    std::vector<std::string> Scenarios;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
 };
 
 /// The arena's screens inside its battle scene. The versus screen: on
@@ -202,6 +189,6 @@ protected:
 /// caster's attack) stand in; without, the cards' own installer provides them and, with the
 /// stand-in presentation, the battle controls stand in. With `presentation` the loading screen
 /// and the directions stand in; without, the presentation's own installer provides them and
-/// the battle controls. The story viewer and
-/// the arena's screens always stand in.
+/// the battle controls. The arena's screens always
+/// stand in.
 void InstallBattleStandIns(bool cards = true, bool presentation = true);
