@@ -3,6 +3,9 @@
 #include <string>
 
 #include "battle/BattleScenes.h"
+#include "battle/records/Msg_BattleStageReady.h"
+#include "core/Type_Stage.h"
+#include "model/Data_Stage.h"
 #include "core/MessageListener.h"
 #include "engine/GameObject.h"
 #include "story/StoryManager.h"
@@ -14,7 +17,10 @@
 namespace
 {
 
-// Turns auto mode on in every viewer the window stack shows.
+// The headless player of a story battle. It turns auto mode on in every viewer the window
+// stack shows, and, since a story stage starts without automatic play (the battle's auto
+// toggle switches it off when the stage is readied), it switches the battle's automatic play
+// back on once the toggle has announced it off, as a player pressing that button would.
 class StoryAutoPlay : public MessageListener
 {
 public:
@@ -23,6 +29,21 @@ public:
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
     {
         MessageListener::OnMessage(msgID, sender, data);
+        if (msgID == MessageID::Call_Battle_Stage_Ready)
+        {
+            const auto ready = data.As<Msg_BattleStageReady>();
+            _storyReady = ready && ready->StageData && ready->StageData->StageType == Type_Stage::StoryStage;
+            return;
+        }
+        if (msgID == MessageID::Event_Battle_AutoPlay)
+        {
+            if (_storyReady && !data.ValueOr<bool>(true))
+            {
+                _storyReady = false;
+                SendMessage(MessageID::Event_Battle_AutoPlay, engine::Payload(true));
+            }
+            return;
+        }
         const std::string* name = data.As<std::string>();
         if (msgID != MessageID::Event_UI_Showed || name == nullptr || *name != "UIStoryViewer" || !Windows)
             return;
@@ -37,7 +58,12 @@ protected:
     {
         MessageListener::AddMessageListener();
         AddListener(MessageID::Event_UI_Showed);
+        AddListener(MessageID::Call_Battle_Stage_Ready);
+        AddListener(MessageID::Event_Battle_AutoPlay);
     }
+
+private:
+    bool _storyReady = false;
 };
 
 } // namespace

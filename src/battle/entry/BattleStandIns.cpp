@@ -354,28 +354,6 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void StandInStoryPlayer::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(ID::Call_Battle_Stage_Ready);
-    AddListener(ID::Event_Battle_AutoPlay);
-}
-
-void StandInStoryPlayer::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID == ID::Call_Battle_Stage_Ready)
-    {
-        const auto ready = data.As<Msg_BattleStageReady>();
-        _storyReady = ready && ready->StageData && ready->StageData->StageType == Type_Stage::StoryStage;
-    }
-    else if (msgID == ID::Event_Battle_AutoPlay && _storyReady && !data.ValueOr<bool>(true))
-    {
-        _storyReady = false;
-        SendMessage(ID::Event_Battle_AutoPlay, engine::Payload(true));
-    }
-}
-
 void InstallBattleStandIns(bool cards, bool presentation)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
@@ -411,10 +389,6 @@ void InstallBattleStandIns(bool cards, bool presentation)
         {
             engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
             engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
-        }
-        else
-        {
-            engine::GameObject::Create("StoryPlayer", parts.Root)->AddComponent<StandInStoryPlayer>();
         }
         if (parts.Scene == SceneName::BattlePvPScene)
             engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>();

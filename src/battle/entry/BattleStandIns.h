@@ -2,8 +2,8 @@
 // Stand-ins for the neighbours of a battle: the scripted card hands, sequencer and skill host
 // and the presentation's loading screen, directions and battle controls (for the tests that
 // fight on them), the pieces of subsystems not built yet (the arena's versus
-// screen and opening banner, the scene curtain, the maze's buff choice and revival dialog), and
-// the player of a story battle. They let a battle run to its result headless, as the battle
+// screen and opening banner, the scene curtain, the maze's buff choice and revival dialog).
+// They let a battle run to its result headless, as the battle
 // entry of the client and the replay tests do.
 
 #include <cstdint>
@@ -116,22 +116,6 @@ class StandInBattleControls : public MessageListener
 protected:
     void AwakeImpl() override;
     void Start() override;
-};
-
-/// The player of a story battle, beside the presentation's auto-play toggle: a story stage
-/// plays without automatic play, which the toggle switches off when the stage is readied, but
-/// a headless battle has nobody to choose its cards, so once the toggle has announced automatic
-/// play off after a story stage's ready call this announces it on again (on the next frame).
-class StandInStoryPlayer : public MessageListener
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    bool _storyReady = false;
 };
 
 /// The scene curtain, for the scene switcher: it closes and opens at once (one frame later),
