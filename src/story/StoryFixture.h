@@ -25,7 +25,8 @@ inline std::string VoiceRow(int id, const std::string& name, int column, const s
 }
 
 /// The UI framework's engine with a fresh story store read from `files` (bundle paths to
-/// texts), a voice table whose "a" says "voice_a_laugh" in laugh_1, and the game log kept.
+/// texts), a voice table whose "a" says "voice_a_laugh" in laugh_1, the episodes 13
+/// (scenario "short") and 14 ("nowhere"), and the game log kept.
 class StoryTest : public ui_testing::UIFrameworkTest
 {
 protected:
@@ -40,7 +41,9 @@ protected:
 
     game_testing::TempResources resources{"story"};
     game_testing::FixtureTables tables{
-        resources, {{"Story_Voice", VoiceRow(1, "a", 2, "voice_a_laugh") + VoiceRow(2, "b", 2, "voice_b_laugh")}}};
+        resources,
+        {{"Story_Voice", VoiceRow(1, "a", 2, "voice_a_laugh") + VoiceRow(2, "b", 2, "voice_b_laugh")},
+         {"Story_low", "13,1,title,img,short,1,,1,0,20\n14,1,title,img,nowhere,1,,1,0,20\n"}}};
     ui_testing::GameLogRecorder log;
 };
 
