@@ -13,17 +13,17 @@
 namespace
 {
 
-using Production = Sequence_Color::ColorProduction;
+using ColorKind = Sequence_Color::ColorProduction;
 
-engine::Color EndColor(Production production)
+engine::Color EndColor(ColorKind production)
 {
     switch (production)
     {
-    case Production::White:
-    case Production::White_Slow: return {1, 1, 1, 1};
-    case Production::Black:
-    case Production::Black_Slow: return {0, 0, 0, 1};
-    case Production::Half: return {0.5f, 0.5f, 0.5f, 1};
+    case ColorKind::White:
+    case ColorKind::White_Slow: return {1, 1, 1, 1};
+    case ColorKind::Black:
+    case ColorKind::Black_Slow: return {0, 0, 0, 1};
+    case ColorKind::Half: return {0.5f, 0.5f, 0.5f, 1};
     }
     return {1, 1, 1, 1};
 }
@@ -40,7 +40,7 @@ void Sequence_Color::Seq_Initialize(engine::GameObject* target, bool onClient)
     Sequence_Base::Seq_Initialize(target, onClient);
     _isEnd = true;
     const Conversation_Sequence& row = Row();
-    const std::optional<Production> production = EnumFromString<Production>(row.ProductionKey);
+    const std::optional<ColorKind> production = EnumFromString<ColorKind>(row.ProductionKey);
     if (!production)
         return EndWithWarning("unknown colour \"" + row.ProductionKey + "\"");
     if (target == nullptr)
@@ -50,7 +50,7 @@ void Sequence_Color::Seq_Initialize(engine::GameObject* target, bool onClient)
     if (auto* widget = target->GetComponent<UICommonMoveImage>())
         if (!story_stage::PrepareCharacter(*widget, row))
             story_stage::ApplyEmotion(*widget, row);
-    const bool slow = *production == Production::White_Slow || *production == Production::Black_Slow;
+    const bool slow = *production == ColorKind::White_Slow || *production == ColorKind::Black_Slow;
     for (const story_stage::StageGraphic& g : story_stage::CollectGraphics(*target, row, true, false))
     {
         engine::Color end = EndColor(*production);
@@ -78,7 +78,7 @@ void Sequence_Color::Seq_Skip(engine::GameObject* target)
     Sequence_Base::Seq_Initialize(target, false);
     _isEnd = true;
     const Conversation_Sequence& row = Row();
-    const std::optional<Production> production = EnumFromString<Production>(row.ProductionKey);
+    const std::optional<ColorKind> production = EnumFromString<ColorKind>(row.ProductionKey);
     if (!production || target == nullptr)
         return;
     if (NeedsName(row.TargetObjectTag) && !story_stage::AllowedName(row.ResourceKey, "picture"))

@@ -11,15 +11,15 @@
 
 namespace
 {
-using Production = Sequence_Fade::FadeProduction;
+using FadeKind = Sequence_Fade::FadeProduction;
 
-bool IsIn(Production p) { return p == Production::In || p == Production::In_Immedi; }
+bool IsIn(FadeKind p) { return p == FadeKind::In || p == FadeKind::In_Immedi; }
 } // namespace
 
 void Sequence_Fade::Music(FadeProduction production)
 {
     const bool in = IsIn(production);
-    const float seconds = production == Production::In || production == Production::Out ? MusicDuration : 0.0f;
+    const float seconds = production == FadeKind::In || production == FadeKind::Out ? MusicDuration : 0.0f;
     MessageManager::SendMessage(in ? MessageID::Call_Audio_BGMFadeIn : MessageID::Call_Audio_BGMFadeOut,
                                 engine::Payload(seconds));
 }
@@ -38,7 +38,7 @@ void Sequence_Fade::Seq_Initialize(engine::GameObject* target, bool onClient)
     Sequence_Base::Seq_Initialize(target, onClient);
     _isEnd = true;
     const Conversation_Sequence& row = Row();
-    const std::optional<Production> production = EnumFromString<Production>(row.ProductionKey);
+    const std::optional<FadeKind> production = EnumFromString<FadeKind>(row.ProductionKey);
     if (!production)
         return EndWithWarning("unknown fade \"" + row.ProductionKey + "\"");
     if (row.TargetObjectTag == TargetTag::BGM)
@@ -52,7 +52,7 @@ void Sequence_Fade::Seq_Initialize(engine::GameObject* target, bool onClient)
         return;
     Prepare(*target);
     const float alpha = IsIn(*production) ? 1.0f : 0.0f;
-    const bool immediate = *production == Production::In_Immedi || *production == Production::Out_Immedi;
+    const bool immediate = *production == FadeKind::In_Immedi || *production == FadeKind::Out_Immedi;
     for (const story_stage::StageGraphic& g : story_stage::CollectGraphics(*target, row, false, true))
     {
         if (immediate)
@@ -81,7 +81,7 @@ void Sequence_Fade::Seq_Skip(engine::GameObject* target)
     Sequence_Base::Seq_Initialize(target, false);
     _isEnd = true;
     const Conversation_Sequence& row = Row();
-    const std::optional<Production> production = EnumFromString<Production>(row.ProductionKey);
+    const std::optional<FadeKind> production = EnumFromString<FadeKind>(row.ProductionKey);
     if (!production)
         return;
     if (row.TargetObjectTag == TargetTag::BGM)

@@ -48,17 +48,6 @@ std::string FirstField(const std::string& resourceKey)
     return resourceKey.substr(0, resourceKey.find(','));
 }
 
-int LanguageIndex()
-{
-    switch (TextManager::Instance().CurrentLanguage())
-    {
-    case TextManager::Language::EN: return 1;
-    case TextManager::Language::JA: return 2;
-    case TextManager::Language::TW: return 3;
-    default: return 0;
-    }
-}
-
 const std::string& EmptyText()
 {
     static const std::string empty;
@@ -107,7 +96,7 @@ void Sequence_Text::Start(engine::GameObject* target, bool onClient)
     // The authoring preview's own lines are not part of the game: off the client the line
     // stays empty.
     _texData = onClient ? StoryManager::Instance().GetScriptText(Row().ScriptKey) : nullptr;
-    _langIndex = LanguageIndex();
+    _langIndex = story_stage::LanguageIndex();
     const std::string& talker = _texData ? _texData->ListTalker[static_cast<size_t>(_langIndex)] : EmptyText();
     const GameDefine& define = GameDefine::Instance();
     for (auto* text : target->GetComponentsInChildren<engine::ui::Text>(true))

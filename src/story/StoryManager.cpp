@@ -1,5 +1,6 @@
 #include "story/StoryManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ template <class F> void ForEachLine(std::string_view text, bool breaks, F&& each
 {
     std::vector<std::string_view> cells;
     std::string cleaned;
+    // Most files have no CR at all: one look spares a search per line.
+    const bool carriageReturns = text.find('\r') != std::string_view::npos;
     size_t number = 0;
     size_t at = 0;
     while (at <= text.size())
@@ -47,7 +50,8 @@ template <class F> void ForEachLine(std::string_view text, bool breaks, F&& each
         std::string_view line = text.substr(at, end - at);
         at = end + 1;
         ++number;
-        if (line.find('\r') != std::string_view::npos || (breaks && line.find("||") != std::string_view::npos))
+        if ((carriageReturns && line.find('\r') != std::string_view::npos) ||
+            (breaks && line.find("||") != std::string_view::npos))
         {
             cleaned.clear();
             for (size_t i = 0; i < line.size(); ++i)
@@ -195,6 +199,8 @@ bool StoryManager::ReadScenario(std::string_view file, std::string_view text, Co
 {
     if (!CheckUtf8(file, text))
         return false;
+    scenario.ListSequence.reserve(scenario.ListSequence.size() +
+                                  static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     ForEachLine(text, false,
                 [&](size_t number, const std::vector<std::string_view>& cells)
                 {

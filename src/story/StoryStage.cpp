@@ -1,6 +1,7 @@
 #include "story/StoryStage.h"
 
 #include "core/LogManager.h"
+#include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,17 @@ bool AllowedName(std::string_view name, std::string_view what)
         return true;
     LogManager::LogError("Story: the " + std::string(what) + " name \"" + std::string(name) + "\" is refused");
     return false;
+}
+
+int LanguageIndex()
+{
+    switch (TextManager::Instance().CurrentLanguage())
+    {
+    case TextManager::Language::EN: return 1;
+    case TextManager::Language::JA: return 2;
+    case TextManager::Language::TW: return 3;
+    default: return 0;
+    }
 }
 
 std::string CharacterKey(std::string_view resourceKey)

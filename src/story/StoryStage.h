@@ -42,6 +42,10 @@ struct StageGraphic
 /// error line naming `what`.
 bool AllowedName(std::string_view name, std::string_view what);
 
+/// The entry of the four-language lists for the current text language: 0 for Korean (and
+/// none), 1 English, 2 Japanese, 3 Taiwanese.
+int LanguageIndex();
+
 /// The character key of a row's `ResourceKey`: every "#" removed.
 std::string CharacterKey(std::string_view resourceKey);
 /// Whether the key marks a mirrored character.

@@ -38,7 +38,6 @@ constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
 constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color BoxColor = engine::Color::FromBytes(240, 232, 218);
-constexpr engine::Color PlateColor = engine::Color::FromBytes(120, 92, 60);
 
 engine::ui::Image* Fill(GameObject* o, engine::Color color, bool raycast = false)
 {
@@ -106,13 +105,16 @@ void BuildViewer(GameObject& root)
     GameObject* box = Placed("TextBox", &root, {0.5f, 0}, {0, 16}, {1200, 200});
     Fill(box, BoxColor);
     at(TargetTag::TextBox) = box;
+    // Every image of the box turns white when a line starts, so the plate's colour is its
+    // picture's: the pack's dark panel, under the light speaker name.
     GameObject* plate = Placed("TalkerPlate", box, {0, 1}, {40, 24}, {260, 48});
-    Fill(plate, PlateColor);
+    Fill(plate, {1, 1, 1, 1})->SetSprite("Sprites/panel");
     engine::ui::Text* talker = Label(plate, "Talker", 24, TextAnchor::MiddleCenter);
     talker->SetText({});
     GameObject* talkArea = Placed("TalkArea", box, {0.5f, 0.5f}, {0, -12}, {1120, 140});
     Label(talkArea, "Talk", 26, TextAnchor::UpperLeft)->SetText({});
-    GameObject* caret = Placed("Carot", box, {1, 0}, {-24, 20}, {24, 24});
+    // The caret lies over the box's corner, outside it, so that it keeps its colour.
+    GameObject* caret = Placed("Carot", &root, {0.5f, 0}, {570, 40}, {24, 24});
     Fill(caret, TrimColor);
     caret->SetActive(false);
     viewer->Carot = caret;

@@ -44,17 +44,6 @@ std::vector<std::string> Split(const std::string& text, char separator)
     return parts;
 }
 
-int LanguageIndex()
-{
-    switch (TextManager::Instance().CurrentLanguage())
-    {
-    case TextManager::Language::EN: return 1;
-    case TextManager::Language::JA: return 2;
-    case TextManager::Language::TW: return 3;
-    default: return 0;
-    }
-}
-
 } // namespace
 
 void UIStoryViewer::AwakeImpl()
@@ -332,7 +321,7 @@ void UIStoryViewer::OnClickAuto()
 void UIStoryViewer::OnClickScript()
 {
     auto entries = std::make_shared<UIStoryScript_List::Entries>();
-    const size_t language = static_cast<size_t>(LanguageIndex());
+    const size_t language = static_cast<size_t>(story_stage::LanguageIndex());
     for (const auto& step : _listSequence)
     {
         if (step->GetProductionTag() != ProductionTag::Text || step->Row().ScriptKey.empty())
