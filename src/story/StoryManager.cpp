@@ -144,6 +144,15 @@ bool Pair(std::string_view cell, engine::Vector3& out)
     return true;
 }
 
+// An adder of records to a map by key that keeps the first of a key.
+template <class Map, class T> std::function<bool(std::shared_ptr<T>)> KeepFirst(Map& map, std::string T::*key)
+{
+    return [&map, key](std::shared_ptr<T> record) {
+        std::string k = (*record).*key;
+        return map.emplace(std::move(k), std::move(record)).second;
+    };
+}
+
 std::string Cells(size_t want) { return "fewer than " + std::to_string(want) + " cells"; }
 
 } // namespace
@@ -294,22 +303,12 @@ void StoryManager::InitScenarioList()
 void StoryManager::InitScriptList()
 {
     const std::string text = ResourceLoad::GetScriptData("Script");
-    ReadScript("Script", text,
-               [this](std::shared_ptr<Conversation_Text> line)
-               {
-                   std::string key = line->Text_Key;
-                   return _listText.emplace(std::move(key), std::move(line)).second;
-               });
+    ReadScript("Script", text, KeepFirst(_listText, &Conversation_Text::Text_Key));
 }
 
 void StoryManager::InitStoryPosition()
 {
     _posList.clear();
     const std::string text = ResourceLoad::LoadStoryCharacterPosition("CharacterPosition");
-    ReadPositions("CharacterPosition", text,
-                  [this](std::shared_ptr<Story_Position> position)
-                  {
-                      std::string key = position->Key;
-                      return _posList.emplace(std::move(key), std::move(position)).second;
-                  });
+    ReadPositions("CharacterPosition", text, KeepFirst(_posList, &Story_Position::Key));
 }

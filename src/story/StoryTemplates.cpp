@@ -41,8 +41,7 @@ constexpr engine::Color BoxColor = engine::Color::FromBytes(240, 232, 218);
 
 engine::ui::Image* Fill(GameObject* o, engine::Color color, bool raycast = false)
 {
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->SetColor(color);
+    engine::ui::Image* image = ui_template::Panel(o, color);
     image->SetRaycastTarget(raycast);
     return image;
 }
