@@ -285,7 +285,9 @@ void AddNpc(Bundles& bundles, const std::string& key)
     AddSprite(npc, ResourceLoad::GetNPC_PotraitImageName(key));
     const std::string half = ResourceLoad::GetNPC_HalfPotraitImageName(key);
     AddSprite(npc, half);
-    AddSprite(npc, half + "_" + std::string(Emotion));
+    // The story's half portraits show more faces than the illustrations.
+    for (std::string_view emotion : {Emotion, std::string_view("angry"), std::string_view("sad")})
+        AddSprite(npc, half + "_" + std::string(emotion));
     const std::string full = "illustration_full_npc_" + key;
     AddSprite(npc, full);
     AddSprite(npc, full + "_" + std::string(Emotion));
