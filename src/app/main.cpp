@@ -67,6 +67,7 @@
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
 #include "story/StoryManager.h"
+#include "story/StoryTemplates.h"
 #include "ui/UICommonMoveImage.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
@@ -441,6 +442,7 @@ int main(int argc, char** argv)
         RegisterUITemplates();
         RegisterIntroTemplates();
         RegisterStageTemplates();
+        RegisterStoryTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
