@@ -11,6 +11,8 @@
 #include "core/Msg_Popup.h"
 #include "core/TimeManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/TreeDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -174,6 +176,27 @@ TEST_F(UIStoryViewerTest, AStoryBattleOpensWithoutFadesAndItsEndCarriesNoRow)
     const int end = RunUntil([&] { return recorder->Count(ID::Event_Story_ScenarioEnd) > 0; });
     EXPECT_LE(end, 21);
     EXPECT_EQ(recorder->Messages().back().data.As<const Table_Story_low>(), nullptr);
+}
+
+// Played as a player does: taps on the stage, and the line read from the UI tree.
+TEST_F(UIStoryViewerTest, TapsOnTheStageCompleteAndEndTheLine)
+{
+    OpenFromBattle("short");
+    const auto tap = [this] {
+        engine::Input::PushPointerDown({640, 420});
+        RunFrames(1);
+        engine::Input::PushPointerUp({640, 420});
+        RunFrames(1);
+    };
+    RunFrames(3);
+    tap(); // the line shows whole
+    EXPECT_NE(engine::DumpTree(*windows->CurrentWindow()).find("Hello there"), std::string::npos);
+    EXPECT_EQ(recorder->Count(ID::Event_Story_ScenarioEnd), 0u);
+    tap(); // and ends 0.3 s later
+    tap(); // ignored: its end is scheduled already
+    EXPECT_LE(RunUntil([&] { return recorder->Count(ID::Event_Story_ScenarioEnd) > 0; }), 18);
+    RunFrames(30);
+    EXPECT_EQ(recorder->Count(ID::Event_Story_ScenarioEnd), 1u);
 }
 
 TEST_F(UIStoryViewerTest, AutoModeWaitsTwoRealSecondsAndNeverCutsTyping)
