@@ -14,6 +14,7 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "battle/view/BattleViewInstaller.h"
+#include "story/StoryBattleInstaller.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
 #include "buildpaths/BuildPaths.h"
@@ -105,7 +106,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
     battle->dumpTree = options.dumpTree;
     battle->mazePotion = options.mazePotion;
     // Every battle runs on the real cards and presentation; the stand-ins keep only the
-    // pieces of subsystems not built yet (the story viewer, the arena's versus screen and
+    // pieces of subsystems not built yet (the arena's versus screen and
     // opening banner, the maze's neighbours) and the player, who has a story battle played
     // automatically too.
     battle->installCards = BattleCardsInstaller::Install;
@@ -117,6 +118,8 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         BattleViewInstaller::Install();
     };
     battle->installPresentation = installView;
+    // Story battles play their scenarios in the real viewer, with auto mode on.
+    battle->installStory = StoryBattleInstaller::Install;
     // The account's own maze run chooses its buffs on the battle's offer, the first one each
     // time, where a floor given by number leaves the choice to the stand-in.
     if (battle->mode == HeadlessBattle::Mode::Maze && battle->id == 0)

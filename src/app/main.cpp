@@ -66,6 +66,9 @@
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
+#include "story/StoryManager.h"
+#include "story/StoryTemplates.h"
+#include "ui/UICommonMoveImage.h"
 #include "ui/UITemplates.h"
 #include "user/UserController.h"
 #include "engine/Application.h"
@@ -257,8 +260,11 @@ void ConfigureNetwork(const ClientConfig& config)
     lobby.ackTimeoutSeconds = static_cast<double>(config.lobbyAckTimeoutSeconds);
     NetworkController_Lobby::Configure(std::move(lobby));
     ContentServer::Configure({config.contentRoot, config.caFile});
-    // The content download reads the units' effect timing data when it moves on to the title.
-    ContentServer::SetHooks({.InitStory = {}, .InitCharacterFx = [] { DataManager_CharacterFx::Instance().Init(); }});
+    // The content download reads the story and the units' effect timing data when it moves on
+    // to the title; the story's character images take their positions from the story store.
+    ContentServer::SetHooks({.InitStory = [] { StoryManager::Instance().Init(); },
+                             .InitCharacterFx = [] { DataManager_CharacterFx::Instance().Init(); }});
+    UICommonMoveImage::SetStoryPositionLookup(StoryManager::PositionLookup());
 }
 
 // The battery level from SDL's power information; a machine without a battery, or one that
@@ -436,6 +442,7 @@ int main(int argc, char** argv)
         RegisterUITemplates();
         RegisterIntroTemplates();
         RegisterStageTemplates();
+        RegisterStoryTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();

@@ -11,7 +11,8 @@
 //     content/resources/Characters/<key>/ with an object per skeleton, skill card art and
 //     equipment icons;
 //   - the fixed bundles: "data" (enciphered tables, text tables, the banned-word list,
-//     content/bundles/data with its skill sound lists, an empty one for any other kind), "macro" (content/graphs, by folder), "npc",
+//     content/bundles/data with its skill sound lists, an empty one for any other kind, and the
+//     story of content/story), "macro" (content/graphs, by folder), "npc",
 //     "icons", and "audio", "fx", "projectile", "textmesh", "uibundle" from content/bundles.
 // The eight profile pictures of the download window go into the built-in folder, which
 // must hold them before anything is downloaded.
@@ -28,6 +29,7 @@
 #include "engine/Resources.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
+#include "tables/Table_Story_Voice.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Formation_Info.h"
@@ -41,6 +43,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +159,45 @@ Bytes SilentWav()
     return wav;
 }
 
+// A fifth of a second of a quiet tone whose pitch follows from the name, the stand-in of a
+// recorded voice clip.
+Bytes ToneWav(std::string_view name)
+{
+    constexpr uint32_t Rate = 22050;
+    constexpr uint32_t Samples = Rate / 5;
+    uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    const double pitch = 220.0 + static_cast<double>(hash % 440);
+    Bytes wav = SilentWav();
+    wav.resize(44);
+    wav[40] = wav[41] = wav[42] = wav[43] = 0;
+    const uint32_t dataSize = Samples * 2;
+    for (int i = 0; i < 4; ++i)
+    {
+        wav[4 + i] = static_cast<uint8_t>((36 + dataSize) >> (8 * i));
+        wav[40 + i] = static_cast<uint8_t>(dataSize >> (8 * i));
+    }
+    for (uint32_t i = 0; i < Samples; ++i)
+    {
+        const double envelope = std::sin(3.14159265358979 * i / Samples);
+        const auto sample = static_cast<int16_t>(4000.0 * envelope * std::sin(2.0 * 3.14159265358979 * pitch * i / Rate));
+        PutLittleEndian(wav, static_cast<uint16_t>(sample), 2);
+    }
+    return wav;
+}
+
+// Every clip name of a voice row, in column order.
+std::vector<std::string> StoryVoiceClips(const Table_Story_Voice& v)
+{
+    return {v.common_1,       v.common_2,       v.laugh_1,      v.laugh_2,      v.angry_1,        v.angry_2,
+            v.surprise_1,     v.surprise_2,     v.sad_1,        v.sad_2,        v.opposition_1,   v.opposition_2,
+            v.greet_1,        v.greet_2,        v.skill_1_1,    v.skill_1_2,    v.skill_1_3,      v.skill_2_1,
+            v.skill_2_2,      v.skill_2_3,      v.skill_3_1,    v.skill_3_2,    v.d_common_1,     v.d_common_2,
+            v.d_laugh_1,      v.d_laugh_2,      v.d_angry_1,    v.d_angry_2,    v.d_surprise_1,   v.d_surprise_2,
+            v.d_sad_1,        v.d_sad_2,        v.d_opposition_1, v.d_opposition_2, v.d_greet_1,  v.d_greet_2};
+}
+
 void AddSprite(Bundle& bundle, const std::string& name)
 {
     bundle.emplace(name + ".png", PlaceholderPng(name));
@@ -243,7 +285,9 @@ void AddNpc(Bundles& bundles, const std::string& key)
     AddSprite(npc, ResourceLoad::GetNPC_PotraitImageName(key));
     const std::string half = ResourceLoad::GetNPC_HalfPotraitImageName(key);
     AddSprite(npc, half);
-    AddSprite(npc, half + "_" + std::string(Emotion));
+    // The story's half portraits show more faces than the illustrations.
+    for (std::string_view emotion : {Emotion, std::string_view("angry"), std::string_view("sad")})
+        AddSprite(npc, half + "_" + std::string(emotion));
     const std::string full = "illustration_full_npc_" + key;
     AddSprite(npc, full);
     AddSprite(npc, full + "_" + std::string(Emotion));
@@ -401,6 +445,12 @@ int main(int argc, char** argv)
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());
     bundles[std::string(Name_AssetBundle::audio)].emplace("ui_button.wav", SilentWav());
+    // The story voices: a short tone for every clip the voice table names, until the content
+    // has recorded ones.
+    for (const auto& voice : tables.GetDataList<Table_Story_Voice>())
+        for (const std::string& clip : StoryVoiceClips(*voice))
+            if (!clip.empty())
+                bundles[std::string(Name_AssetBundle::audio)].emplace(clip + ".wav", ToneWav(clip));
 
     // The data bundle: what the client reloads after a download.
     Bundle& data = bundles[std::string(Name_AssetBundle::data)];
@@ -409,6 +459,11 @@ int main(int argc, char** argv)
         if (entry.is_regular_file() && !entry.path().has_extension())
             data.emplace(entry.path().filename().string(), ReadFile(entry.path()));
     AddTree(data, content / "texts", "");
+    // The story, laid out as the authoring tool exports it: the scenarios (read from the
+    // folder "scenariodata" by asset name), the dialogue table "Script" and the positions
+    // "CharacterPosition".
+    for (const char* folder : {"ScenarioData", "ScriptData", "CharacterPosition"})
+        AddTree(data, content / "story" / folder, std::string(folder) + "/");
 
     // Hand-made bundle content, and the graphs by folder.
     for (const auto& entry : fs::directory_iterator(content / "bundles", error))

@@ -23,6 +23,7 @@ void BattleRunWatcher::Reset()
     Revivals = 0;
     Buffs.clear();
     TeamTurns = 0;
+    Exited = false;
     LastBattleMessage = "none";
     Ready.reset();
 }
@@ -55,6 +56,8 @@ void BattleRunWatcher::OnMessage(MessageID msgID, MessageListener* sender, const
         Ready = data.As<Msg_BattleStageReady>();
     else if (msgID == MessageID::Event_Battle_BeginTeamTurn)
         ++TeamTurns;
+    else if (msgID == MessageID::Event_Battle_Click_Exit)
+        Exited = true;
     else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Success)
         Result = "win";
     else if (!Match && Result.empty() && msgID == MessageID::Event_Battle_GameResult_Failure)

@@ -27,6 +27,7 @@ public:
     int32_t Revivals = 0;
     std::string Buffs; // the ids of the maze buffs chosen, comma-separated
     int32_t TeamTurns = 0;
+    bool Exited = false; // the battle asked to leave (after a story battle's closing scenario)
     std::string LastBattleMessage = "none";
     std::shared_ptr<Msg_BattleStageReady> Ready; // the record the battle was readied with
 

@@ -172,25 +172,6 @@ void StandInDirections::OnMessage(MessageID msgID, MessageListener* sender, cons
     }
 }
 
-void StandInStoryViewer::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(ID::Call_UI_MessageAfterPush);
-}
-
-void StandInStoryViewer::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID != ID::Call_UI_MessageAfterPush)
-        return;
-    if (const auto delivery = data.As<Msg_DeliveryData>(); delivery && delivery->SendMessageID == ID::Call_StoryViewer)
-    {
-        if (const std::string* name = delivery->SendMessageData.As<std::string>())
-            Scenarios.push_back(*name);
-        SendMessage(ID::Event_Story_ScenarioEnd);
-    }
-}
-
 void StandInPvPScreens::AddMessageListener()
 {
     MessageListener::AddMessageListener();
@@ -373,28 +354,6 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void StandInStoryPlayer::AddMessageListener()
-{
-    MessageListener::AddMessageListener();
-    AddListener(ID::Call_Battle_Stage_Ready);
-    AddListener(ID::Event_Battle_AutoPlay);
-}
-
-void StandInStoryPlayer::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    MessageListener::OnMessage(msgID, sender, data);
-    if (msgID == ID::Call_Battle_Stage_Ready)
-    {
-        const auto ready = data.As<Msg_BattleStageReady>();
-        _storyReady = ready && ready->StageData && ready->StageData->StageType == Type_Stage::StoryStage;
-    }
-    else if (msgID == ID::Event_Battle_AutoPlay && _storyReady && !data.ValueOr<bool>(true))
-    {
-        _storyReady = false;
-        SendMessage(ID::Event_Battle_AutoPlay, engine::Payload(true));
-    }
-}
-
 void InstallBattleStandIns(bool cards, bool presentation)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
@@ -431,11 +390,6 @@ void InstallBattleStandIns(bool cards, bool presentation)
             engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
             engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
         }
-        else
-        {
-            engine::GameObject::Create("StoryPlayer", parts.Root)->AddComponent<StandInStoryPlayer>();
-        }
-        engine::GameObject::Create("StoryViewer", parts.Root)->AddComponent<StandInStoryViewer>();
         if (parts.Scene == SceneName::BattlePvPScene)
             engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>();
     });

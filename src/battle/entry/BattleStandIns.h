@@ -1,9 +1,9 @@
 #pragma once
 // Stand-ins for the neighbours of a battle: the scripted card hands, sequencer and skill host
 // and the presentation's loading screen, directions and battle controls (for the tests that
-// fight on them), the pieces of subsystems not built yet (the story viewer, the arena's versus
-// screen and opening banner, the scene curtain, the maze's buff choice and revival dialog), and
-// the player of a story battle. They let a battle run to its result headless, as the battle
+// fight on them), the pieces of subsystems not built yet (the arena's versus
+// screen and opening banner, the scene curtain, the maze's buff choice and revival dialog).
+// They let a battle run to its result headless, as the battle
 // entry of the client and the replay tests do.
 
 #include <cstdint>
@@ -78,19 +78,6 @@ private:
     bool _appearing = false; // the monsters' appearance waits for them
 };
 
-/// The story viewer: Event_Story_ScenarioEnd one frame after a scenario handed to it, whose
-/// names it keeps.
-class StandInStoryViewer : public MessageListener
-{
-public:
-    std::vector<std::string> Scenarios;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-};
-
 /// The arena's screens inside its battle scene. The versus screen: on
 /// Event_PvPBattle_LoadingEnd it sends Call_Battle_LoadingEnd and then
 /// Event_PvPBattle_LoadingFinish, as its closing animation would at its end. The battle
@@ -129,22 +116,6 @@ class StandInBattleControls : public MessageListener
 protected:
     void AwakeImpl() override;
     void Start() override;
-};
-
-/// The player of a story battle, beside the presentation's auto-play toggle: a story stage
-/// plays without automatic play, which the toggle switches off when the stage is readied, but
-/// a headless battle has nobody to choose its cards, so once the toggle has announced automatic
-/// play off after a story stage's ready call this announces it on again (on the next frame).
-class StandInStoryPlayer : public MessageListener
-{
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-
-private:
-    bool _storyReady = false;
 };
 
 /// The scene curtain, for the scene switcher: it closes and opens at once (one frame later),
@@ -202,6 +173,6 @@ protected:
 /// caster's attack) stand in; without, the cards' own installer provides them and, with the
 /// stand-in presentation, the battle controls stand in. With `presentation` the loading screen
 /// and the directions stand in; without, the presentation's own installer provides them and
-/// the battle controls. The story viewer and
-/// the arena's screens always stand in.
+/// the battle controls. The arena's screens always
+/// stand in.
 void InstallBattleStandIns(bool cards = true, bool presentation = true);

@@ -316,6 +316,8 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
         options.installCards();
     if (options.installPresentation)
         options.installPresentation();
+    if (options.installStory)
+        options.installStory();
     BattleRunWatcher* watcher = nullptr;
     if (arena || mazeReady)
     {
@@ -369,7 +371,9 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     }
 
     int64_t frames = 0;
-    while (watcher->Result.empty() && frames < options.maxFrames)
+    // A story battle goes on after its result: the closing scenario plays before it leaves.
+    const auto over = [&] { return !watcher->Result.empty() && (!story || watcher->Exited); };
+    while (!over() && frames < options.maxFrames)
     {
         engine.Frame(FrameDelta);
         ++frames;

@@ -37,6 +37,9 @@ class Engine;
 /// the buffs chosen between phases. "maze" alone is the account's own maze run, at the floor
 /// its maze record stands on.
 ///
+/// A story battle plays its opening scenario before the first wave and, after a win, its
+/// closing one; its run ends when the battle asks to leave, after the closing scenario.
+///
 /// Every battle runs with both one-time battle tooltips stored as seen, so that none waits
 /// for a tap.
 class HeadlessBattle
@@ -73,6 +76,9 @@ public:
         /// screen and directions; none keeps those. The presentation counts the monsters'
         /// entrance stagings, so it needs the cards.
         std::function<void()> installPresentation;
+        /// The story viewer's set-up (its templates and a window stack in the stage battle
+        /// scene); a story battle plays its scenarios through it and cannot end without it.
+        std::function<void()> installStory;
     };
 
     struct Result

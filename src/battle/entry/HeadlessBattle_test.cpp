@@ -23,6 +23,8 @@
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "battle/entry/HeadlessBattle.h"
+#include "story/StoryBattleInstaller.h"
+#include "story/StoryManager.h"
 #include "battle/view/BattleViewInstaller.h"
 #include "battle/view/cutin/CelAniSkipManager.h"
 #include "resources/AssetBundleManager.h"
@@ -132,6 +134,9 @@ protected:
                     BattleViewInstaller::Install();
                     CelAniSkipManager::Instance().Set(pieces.cutIns);
                 };
+            // Story battles play their scenarios through the real viewer, read afresh.
+            StoryManager::ResetForTest();
+            options->installStory = StoryBattleInstaller::Install;
             result = HeadlessBattle::Run(engine, *options);
             CelAniSkipManager::Instance().Set(Data_Option::Value_Produce::Off);
             BattleScenes::ClearInstallers();
