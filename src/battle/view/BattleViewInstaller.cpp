@@ -8,6 +8,7 @@
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
+#include "battle/cards/BattleCardsInstaller.h"
 #include "battle/view/background/BattleBackgroundTemplates.h"
 #include "battle/view/background/BattleBlackScreenController.h"
 #include "battle/view/background/BattleObjectAlphaByBlackScreen.h"
@@ -402,6 +403,13 @@ void BattleViewInstaller::Install()
         Background(root, rig);
         // The HUD is drawn on the canvas that the canvas switch hides while the finish plays.
         GameObject* canvas = BattleControlsInstaller::InstallCanvas(root, rig.uiCamera.Get());
+        // The cards' canvas joins the HUD's, under the HUD pieces: the hands and bars draw,
+        // take touches and hide with the HUD.
+        if (GameObject* cards = parts.Root->Find(BattleCardsInstaller::CanvasName))
+        {
+            cards->SetParent(canvas);
+            cards->SetAsFirstSibling();
+        }
         const Hud hud = TurnHud(canvas);
         BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
