@@ -84,7 +84,9 @@ protected:
             const std::string log = (folder / "client.log").string();
             if (FILE* out = std::freopen(log.c_str(), "w", stdout); out != nullptr)
                 ::dup2(::fileno(out), STDERR_FILENO);
-            std::vector<const char*> args = {GC_CLIENT,     "--battle",      demo.battle,     "--seed",
+            // Headless and played automatically: the frame numbers hold the same moments.
+            std::vector<const char*> args = {GC_CLIENT,     "--headless",    "--auto",        "--battle",
+                                             demo.battle,   "--seed",
                                              "7",           "--frames",      demo.frames,     "--screenshot",
                                              shot.c_str(),  "--dump-tree",   dump.c_str(),    "--data-dir",
                                              data.c_str(),  "--config",      build_paths::SettingsFile(),
