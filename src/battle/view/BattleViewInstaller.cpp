@@ -98,17 +98,18 @@ struct HudPlace
 };
 
 /// The one table of the turn HUD's layout. The upper left holds the phase and loot counters,
-/// the top centre the opening banner with the two turn indicators under it and the damage
-/// counter under those; the battle controls keep the upper right, the cards the bottom.
+/// the top centre the opening banner and, once it has left, the two turn indicators, the
+/// upper right the battle controls with the damage counter under them; the units' bars keep
+/// the space over the field, the cards the bottom.
 namespace HudLayout
 {
 constexpr HudPlace Phase{{0.0f, 1.0f}, {20.0f, -16.0f}, {220.0f, 36.0f}};
 constexpr HudPlace Loot{{0.0f, 1.0f}, {20.0f, -56.0f}, {300.0f, 32.0f}};
 constexpr float LootGoldWidth = 120.0f; // the gold figure; the box slots follow it
 constexpr float LootBoxSize = 28.0f;
-constexpr HudPlace MyTurn{{0.5f, 1.0f}, {-96.0f, -72.0f}, {180.0f, 36.0f}};
-constexpr HudPlace EnemyTurn{{0.5f, 1.0f}, {96.0f, -72.0f}, {180.0f, 36.0f}};
-constexpr HudPlace TotalDamage{{0.5f, 1.0f}, {0.0f, -116.0f}, {320.0f, 44.0f}};
+constexpr HudPlace MyTurn{{0.5f, 1.0f}, {-96.0f, -16.0f}, {180.0f, 36.0f}};
+constexpr HudPlace EnemyTurn{{0.5f, 1.0f}, {96.0f, -16.0f}, {180.0f, 36.0f}};
+constexpr HudPlace TotalDamage{{1.0f, 1.0f}, {-16.0f, -76.0f}, {320.0f, 44.0f}};
 constexpr HudPlace Speaker{{0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f}};
 constexpr HudPlace TurnAnnouncement{{0.5f, 0.5f}, {0.0f, 120.0f}, {480.0f, 120.0f}};
 constexpr HudPlace Banner{{0.5f, 1.0f}, {0.0f, -16.0f}, {320.0f, 40.0f}};
@@ -208,7 +209,7 @@ Hud TurnHud(GameObject* parent)
         Place(o, HudLayout::TotalDamage);
         GameObject* window = Stretched(GameObject::Create("Window", &o));
         p.Window = window;
-        p.TotalDamage = Label("TotalDamage", *window, 32, TextAnchor::MiddleCenter);
+        p.TotalDamage = Label("TotalDamage", *window, 32, TextAnchor::MiddleRight);
     });
     auto* loot = Build<UIBattleRewardInfo>("UIBattleRewardInfo", hud.root, [](UIBattleRewardInfo& p, GameObject& o) {
         Place(o, HudLayout::Loot);
