@@ -179,19 +179,23 @@ struct Hud
     std::vector<engine::Ref<GameObject>> pieces; // switched by the direction per phase
 };
 
-Hud TurnHud(GameObject* parent)
+/// The turn HUD; an arena battle, which has no phases, has no phase counter.
+Hud TurnHud(GameObject* parent, bool withPhases)
 {
     using engine::ui::TextAnchor;
     Hud hud;
     hud.root = Stretched(GameObject::Create("InGameUI", parent));
-    auto* phase = Build<UIBattlePhaseInfo>("UIBattlePhaseInfo", hud.root, [](UIBattlePhaseInfo& p, GameObject& o) {
-        Place(o, HudLayout::Phase);
-        GameObject* window = Stretched(GameObject::Create("Window", &o));
-        p.Window = window;
-        Plate("Back", *window);
-        p.Phase = Label("Phase", *window, 22, TextAnchor::MiddleCenter);
-    });
-    hud.phase = &phase->GameObject();
+    if (withPhases)
+    {
+        auto* phase = Build<UIBattlePhaseInfo>("UIBattlePhaseInfo", hud.root, [](UIBattlePhaseInfo& p, GameObject& o) {
+            Place(o, HudLayout::Phase);
+            GameObject* window = Stretched(GameObject::Create("Window", &o));
+            p.Window = window;
+            Plate("Back", *window);
+            p.Phase = Label("Phase", *window, 22, TextAnchor::MiddleCenter);
+        });
+        hud.phase = &phase->GameObject();
+    }
     auto* mine = Build<UIBattle_TurnInfo_MyTurn>("UIBattle_TurnInfo_MyTurn", hud.root,
                                                  [](UIBattle_TurnInfo_MyTurn&, GameObject& o) {
                                                      Place(o, HudLayout::MyTurn);
@@ -506,7 +510,7 @@ void BattleViewInstaller::Install()
             cards->SetParent(canvas);
             cards->SetAsFirstSibling();
         }
-        const Hud hud = TurnHud(canvas);
+        const Hud hud = TurnHud(canvas, parts.Scene != SceneName::BattlePvPScene);
         BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);
