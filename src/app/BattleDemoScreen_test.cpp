@@ -8,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientProcessTestSupport.h"
 #include "buildpaths/BuildPaths.h"
 #include "engine/render/ScreenshotCompare.h"
 
@@ -69,45 +67,20 @@ protected:
         fs::create_directories(folder);
     }
 
-    /// Runs the client's battle entry; its exit code.
+    /// Runs the client's battle entry; its exit code. The client's own lines go to a file
+    /// beside the picture, for the failure messages.
     int RunClient(const Demo& demo, const fs::path& picture, const fs::path& tree) const
     {
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const std::string data = (folder / "data").string();
-            const std::string shot = picture.string();
-            const std::string dump = tree.string();
-            // The client's own lines go to a file beside the picture, for the failure messages.
-            const std::string log = (folder / "client.log").string();
-            if (FILE* out = std::freopen(log.c_str(), "w", stdout); out != nullptr)
-                ::dup2(::fileno(out), STDERR_FILENO);
-            std::vector<const char*> args = {GC_CLIENT,     "--battle",      demo.battle,     "--seed",
-                                             "7",           "--frames",      demo.frames,     "--screenshot",
-                                             shot.c_str(),  "--dump-tree",   dump.c_str(),    "--data-dir",
-                                             data.c_str(),  "--config",      build_paths::SettingsFile(),
-                                             "--resources", GC_RESOURCE_DIR, nullptr};
-            ::execv(GC_CLIENT, const_cast<char* const*>(args.data()));
-            ::_exit(127);
-        }
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-            return -1;
-        return WEXITSTATUS(status);
+        // Headless and played automatically: the frame numbers hold the same moments.
+        return client_testing::RunClient({"--headless", "--auto", "--battle", demo.battle, "--seed", "7", "--frames",
+                                          demo.frames, "--screenshot", picture.string(), "--dump-tree", tree.string(),
+                                          "--data-dir", (folder / "data").string(), "--config",
+                                          build_paths::SettingsFile(), "--resources", GC_RESOURCE_DIR},
+                                         folder / "client.log");
     }
 
     fs::path folder;
 };
-
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int CountLines(const std::string& text, const std::regex& pattern)
 {
@@ -144,11 +117,11 @@ TEST_P(BattleDemoScreen, ShowsTheUnitsFiguresWithTheirEffects)
     const fs::path tree = folder / (std::string(demo.name) + ".txt");
     // A battle cut off before its result ends with exit code 1; anything else is a failure.
     const int exitCode = RunClient(demo, picture, tree);
-    const std::string client = ReadText(folder / "client.log");
+    const std::string client = client_testing::ReadText(folder / "client.log");
     ASSERT_TRUE(exitCode == 0 || exitCode == 1) << "the client ended with " << exitCode << ":\n" << client;
     ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture was written:\n" << client;
     SCOPED_TRACE(client);
-    const std::string dump = ReadText(tree);
+    const std::string dump = client_testing::ReadText(tree);
 
     // Every unit shows its figure: the four heroines and at least one monster.
     EXPECT_GE(CountLines(dump, std::regex(R"(\[SkeletonAnimation: sd_ally_\w+_normal_SkeletonData )")), 4);

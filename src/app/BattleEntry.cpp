@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/ClientOptions.h"
 #include "battle/BattleScenes.h"
@@ -90,7 +91,8 @@ private:
 
 } // namespace
 
-int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
+int RunBattleEntry(engine::Engine& engine, const ClientOptions& options,
+                   std::function<bool(engine::Engine&)> stepFrame)
 {
     std::optional<HeadlessBattle::Options> battle = HeadlessBattle::ParseBattle(options.battle);
     if (!battle)
@@ -105,6 +107,8 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
         battle->maxFrames = *options.frames;
     battle->dumpTree = options.dumpTree;
     battle->mazePotion = options.mazePotion;
+    battle->autoPlay = options.autoPlay;
+    battle->stepFrame = std::move(stepFrame);
     // Every battle runs on the real cards and presentation; the stand-ins keep only the
     // pieces of subsystems not built yet (the arena's versus screen and
     // opening banner, the maze's neighbours) and the player, who has a story battle played
@@ -158,7 +162,7 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options)
 
 #else
 
-int RunBattleEntry(engine::Engine&, const ClientOptions&)
+int RunBattleEntry(engine::Engine&, const ClientOptions&, std::function<bool(engine::Engine&)>)
 {
     return 2;
 }

@@ -30,6 +30,7 @@ enum class Option
     Seed,
     DumpTree,
     MazePotion,
+    Auto,
     NetworkMode,
     Speed,
     DebugOverlay,
@@ -55,6 +56,7 @@ constexpr std::array Options = {
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
     OptionInfo{"--maze-potion", Option::MazePotion, true},
+    OptionInfo{"--auto", Option::Auto, false},
     OptionInfo{"--network-mode", Option::NetworkMode, true},
     OptionInfo{"--speed", Option::Speed, true},
     OptionInfo{"--debug-overlay", Option::DebugOverlay, false},
@@ -179,6 +181,9 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::DumpTree:
             out.dumpTree = std::filesystem::path(value);
             break;
+        case Option::Auto:
+            out.autoPlay = true;
+            break;
         case Option::MazePotion:
             if (value != "yes" && value != "no")
                 return {std::nullopt, "--maze-potion is yes or no, not " + std::string(value)};
@@ -235,8 +240,10 @@ std::string ClientOptions::Usage()
            "  --sign-in-script google=ok,facebook=fail\n"
            "                      how the stand-in platform sign-ins answer (ok, fail, cancel)\n"
            "  --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>\n"
-           "                      fight one battle headless, on the real cards and presentation, from the\n"
-           "                      content's developer account, and print its result line\n"
+           "                      fight one battle on the real cards and presentation, from the content's\n"
+           "                      developer account, and print its result line: in a window when a display\n"
+           "                      is there (headless with --headless), the player's cards played by taps\n"
+           "  --auto              the --battle run's player cards are chosen by the automatic play\n"
            "  --seed N            the battle's random seed (default 0); without --battle each\n"
            "                      battle of the run is seeded from N and its number in the run\n"
            "  --language ko|en|ja|tw\n"
@@ -249,7 +256,7 @@ std::string ClientOptions::Usage()
            "                      off: the start-up calls answer from the canned replies, others not at all\n"
            "  --debug-overlay     open the developer overlay over the game\n"
            "  --ui-script FILE    play the screen steps of FILE (press, hold, type, wait, expect,\n"
-           "                      frames, dump, shot, standin); a step past its cap exits 1\n"
+           "                      pressif, waitoff, frames, dump, shot, standin); a step past its cap exits 1\n"
            "  --exit-after-script exit 0 once the script's last step is done\n"
 #endif
            "  --help              show this text\n";

@@ -36,6 +36,7 @@ struct ClientOptions
     uint64_t seed = 0;                     // --seed N: the battle's random seed
     std::filesystem::path dumpTree;        // --dump-tree FILE: the battle scene's tree at the end
     bool mazePotion = false;               // --maze-potion yes|no: the answer of the revival dialog
+    bool autoPlay = false;                 // --auto: the player's cards chosen by the automatic play
     /// --speed 0|1|2: the battle speed level (x1, x1.4, x1.8) the battle's speed button finds
     /// stored; none leaves the setting as it is.
     std::optional<int32_t> speed;

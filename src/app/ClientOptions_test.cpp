@@ -286,6 +286,10 @@ TEST(ClientOptionsTest, ParsesTheDevelopmentBattleEntry)
     EXPECT_EQ(r.options->seed, 7u);
     EXPECT_EQ(r.options->frames, 900);
     EXPECT_EQ(r.options->dumpTree, "tree.txt");
+    // The player's cards wait for taps unless --auto asks for the automatic play.
+    EXPECT_FALSE(r.options->autoPlay);
+    EXPECT_TRUE(ClientOptions::Parse({"--battle", "pvp", "--auto"}).options->autoPlay);
+    EXPECT_FALSE(ClientOptions::Parse({"--auto=yes"}).options);
     for (const char* bad : {"-1", "7x", "seven"})
     {
         const ClientOptionsResult seed = ClientOptions::Parse({"--seed", bad});

@@ -128,7 +128,8 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"press", Step::Kind::Press},   {"hold", Step::Kind::Hold},     {"type", Step::Kind::Type},
             {"wait", Step::Kind::Wait},     {"expect", Step::Kind::Expect}, {"frames", Step::Kind::Frames},
             {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
-            {"back", Step::Kind::Back},
+            {"back", Step::Kind::Back},     {"waitoff", Step::Kind::WaitOff},
+            {"pressif", Step::Kind::PressIf},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -138,6 +139,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
         switch (step.kind)
         {
         case Step::Kind::Press:
+        case Step::Kind::PressIf:
         case Step::Kind::Dump:
         case Step::Kind::Shot:
             step.path = std::string(Word(rest));
@@ -145,11 +147,12 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
                 return bad(std::string(verb) + " takes one argument");
             break;
         case Step::Kind::Wait:
+        case Step::Kind::WaitOff:
             step.path = std::string(Word(rest));
             if (step.path.empty())
-                return bad("wait needs a path");
+                return bad(std::string(verb) + " needs a path");
             if (!rest.empty() && (!Number(Word(rest), step.cap) || step.cap <= 0 || !rest.empty()))
-                return bad("wait takes a path and a positive frame cap");
+                return bad(std::string(verb) + " takes a path and a positive frame cap");
             break;
         case Step::Kind::Hold: {
             step.path = std::string(Word(rest));
@@ -311,9 +314,19 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         break;
     }
 
+    if (step.kind == Kind::WaitOff)
+    {
+        if (!Active(Find(engine, step.path)))
+            return Progress::Done;
+        _lastSeen = "the object is still shown";
+        return Progress::Waiting;
+    }
+
     // The steps on an object: it must be there and shown first; once a step's input went
     // out, the frames that route it need the object no more.
     engine::GameObject* object = _phase == 0 ? Find(engine, step.path) : nullptr;
+    if (_phase == 0 && step.kind == Kind::PressIf && !Active(object))
+        return Progress::Done;
     if (_phase == 0 && !Active(object))
     {
         _lastSeen = object == nullptr ? "no such object" : "the object is inactive";
@@ -360,7 +373,7 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         return Progress::Waiting;
     }
     case 1:
-        if (step.kind == Kind::Press)
+        if (step.kind == Kind::Press || step.kind == Kind::PressIf)
             return Progress::Done;
         if (step.kind == Kind::Hold)
         {

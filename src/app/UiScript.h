@@ -29,11 +29,14 @@ class HttpRequest;
 ///   press PATH            a tap at the centre of the object's rectangle through the engine's
 ///                         pointer input: raycasts, input locks and click guards apply, so a
 ///                         tap the screen swallows does nothing
+///   pressif PATH          as press when the object is there and shown now; else nothing
 ///   hold PATH SECONDS     the pointer down there for SECONDS, then up
 ///   type PATH TEXT        a tap on the input field at PATH (which focuses it), TEXT through
 ///                         the engine's text input, then Return (which submits it); the text
 ///                         reaches the field only if the tap focused it
 ///   wait PATH [CAP]       until the object exists and is active in the hierarchy
+///   waitoff PATH [CAP]    until no object at PATH is active in the hierarchy (none is there,
+///                         or every one is hidden)
 ///   expect PATH TEXT      until the label of PATH (its Text or its first child's) shows TEXT,
 ///                         as drawn: after the text table, tags removed
 ///   frames N              N frames
@@ -73,6 +76,8 @@ public:
             Shot,
             Standin,
             Back,
+            WaitOff,
+            PressIf,
         };
         Kind kind = Kind::Wait;
         int line = 0;

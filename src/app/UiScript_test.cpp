@@ -235,6 +235,45 @@ TEST_F(UiScriptTest, AWaitPastItsCapFailsWithItsLineNumberAndADump)
     EXPECT_EQ(Play("wait Canvas/Window\n"), UiScript::Status::Done);
 }
 
+// waitoff waits until nothing at its path shows (none there, or every one hidden) and fails
+// past its cap; pressif taps an object that shows and passes over one that does not.
+TEST_F(UiScriptTest, WaitOffWaitsForTheObjectToGoAndPressIfTapsOnlyWhatShows)
+{
+    CountingButton* ok = AddButton("Ok", {100, 100, 200, 80});
+    EXPECT_EQ(Play("waitoff Canvas/Gone\n"), UiScript::Status::Done) << "nothing there";
+    EXPECT_EQ(Play("waitoff Canvas/Ok 20\n", 100), UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("the object is still shown"), std::string::npos) << script.Failure();
+
+    // Hidden after 10 frames: the wait ends then, and the press after it is not made.
+    engine::Ref<engine::GameObject> button(&ok->GameObject());
+    int frames = 0;
+    std::string error;
+    std::optional<UiScript> parsed = UiScript::Parse("waitoff Canvas/O*\npressif Canvas/Ok\n", error);
+    ASSERT_TRUE(parsed) << error;
+    UiScript hiding = std::move(*parsed);
+    UiScript::Status status = UiScript::Status::Running;
+    for (; frames < 100 && status == UiScript::Status::Running; ++frames)
+    {
+        if (frames == 10)
+            button->SetActive(false);
+        RunFrames(1);
+        status = hiding.AfterFrame(*engine);
+    }
+    EXPECT_EQ(status, UiScript::Status::Done);
+    EXPECT_GE(frames, 10);
+    EXPECT_EQ(ok->actions, 0) << "pressif tapped a hidden button";
+
+    button->SetActive(true);
+    RunFrames(30);
+    EXPECT_EQ(Play("pressif Canvas/Ok\npressif Canvas/Missing\n"), UiScript::Status::Done);
+    EXPECT_EQ(ok->actions, 1);
+    for (const std::string bad : {"waitoff", "waitoff Canvas/Ok 0", "pressif", "pressif a b"})
+    {
+        error.clear();
+        EXPECT_FALSE(UiScript::Parse(bad + "\n", error)) << bad;
+    }
+}
+
 // The next step runs once the stand-in has answered: the press after the clock step finds
 // the stand-in's clock already moved.
 TEST_F(UiScriptTest, AStandinStepIsAnsweredBeforeTheNextStep)

@@ -4,7 +4,7 @@
 #   cmake -DCLIENT=<game-client> -DDATA=<data folder> -DTREE=<tree file> [-DCLIENT_ARGS="--config;<file>"]
 #     -P battle_hud_test.cmake
 file(REMOVE "${TREE}")
-execute_process(COMMAND "${CLIENT}" --headless --battle stage:106 --seed 7 --speed 2 --frames 1200
+execute_process(COMMAND "${CLIENT}" --headless --auto --battle stage:106 --seed 7 --speed 2 --frames 1200
   --dump-tree "${TREE}" --data-dir "${DATA}" ${CLIENT_ARGS} RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 # 0: a result within the frames, 1: the frames ran out first; both write the tree.
 if(NOT _rc EQUAL 0 AND NOT _rc EQUAL 1)

@@ -7,7 +7,7 @@
 foreach(battle ${BATTLES})
   set(_lines "")
   foreach(speed 0 2)
-    execute_process(COMMAND "${CLIENT}" --headless --battle ${battle} --seed 7 --speed ${speed}
+    execute_process(COMMAND "${CLIENT}" --headless --auto --battle ${battle} --seed 7 --speed ${speed}
       --data-dir "${DATA}-${speed}" ${CLIENT_ARGS}
       RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
     if(NOT _rc EQUAL 0)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -449,17 +450,6 @@ int main(int argc, char** argv)
         RegisterHelpTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
-        if (!options.battle.empty())
-        {
-            exitCode = RunBattleEntry(engine, options);
-        }
-        else
-        {
-            FirstScene::Register(engine);
-            // The battle's scene factories replace their placeholders.
-            BattleScenes::Register(engine);
-            engine.LoadScene(FirstScene::Name, false);
-        }
 #ifdef GC_DEV_TOOLS
         if (uiScript)
             uiScript->SetOutputFolder(engine::Application::PersistentDataPath());
@@ -473,34 +463,33 @@ int main(int argc, char** argv)
         const double frameSeconds = 1.0 / std::max(1.0f, engine::Application::TargetFrameRate());
         const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
         Clock::time_point nextFrame = Clock::now();
-        int64_t frames = 0;
-        while (options.battle.empty() && !engine::Application::IsQuitRequested() && !g_signalled.load())
-        {
-            if (options.frames && frames >= *options.frames)
-                break;
-            if (!engine.Renderer().PollEvents(engine))
-                break;
+        // One frame: the window's events, the frame, the script's next steps and the pacing;
+        // false ends the run. A headless battle is not paced: it runs on game time alone.
+        const auto stepFrame = [&](engine::Engine& e, bool paced) {
+            if (g_signalled.load() || !e.Renderer().PollEvents(e))
+                return false;
             if (backend.windowed)
-                engine.Frame();
+                e.Frame();
             else
-                engine.Frame(frameSeconds);
-            ++frames;
+                e.Frame(frameSeconds);
 #ifdef GC_DEV_TOOLS
             if (uiScript)
             {
-                const UiScript::Status status = uiScript->AfterFrame(engine);
+                const UiScript::Status status = uiScript->AfterFrame(e);
                 if (status == UiScript::Status::Failed)
                 {
                     exitCode = ExitScriptFailed;
-                    break;
+                    return false;
                 }
                 if (status == UiScript::Status::Done && options.exitAfterScript)
                 {
                     engine::Log::Info("ui-script: the last step is done; the run ends");
-                    break;
+                    return false;
                 }
             }
 #endif
+            if (!paced)
+                return true;
             // Late frames do not bunch up to catch up: the schedule restarts from now.
             nextFrame += period;
             const Clock::time_point now = Clock::now();
@@ -508,6 +497,38 @@ int main(int argc, char** argv)
                 nextFrame = now;
             else
                 std::this_thread::sleep_until(nextFrame);
+            return true;
+        };
+        if (!options.battle.empty())
+        {
+            // A battle in a window, or played by a script, steps its frames here; a plain
+            // headless battle keeps the entry's own fixed steps.
+            const bool scripted = scriptTakesShots || !options.uiScript.empty();
+            const int battleExit =
+                RunBattleEntry(engine, options,
+                               backend.windowed || scripted
+                                   ? std::function<bool(engine::Engine&)>(
+                                         [&](engine::Engine& e) { return stepFrame(e, backend.windowed); })
+                                   : nullptr);
+            if (exitCode == 0)
+                exitCode = battleExit;
+        }
+        else
+        {
+            FirstScene::Register(engine);
+            // The battle's scene factories replace their placeholders.
+            BattleScenes::Register(engine);
+            engine.LoadScene(FirstScene::Name, false);
+        }
+
+        int64_t frames = 0;
+        while (options.battle.empty() && !engine::Application::IsQuitRequested())
+        {
+            if (options.frames && frames >= *options.frames)
+                break;
+            if (!stepFrame(engine, true))
+                break;
+            ++frames;
         }
 
 #ifdef GC_DEV_TOOLS
@@ -516,7 +537,8 @@ int main(int argc, char** argv)
             engine::Log::Error("the run ended before the lobby screen was set");
             exitCode = ExitLobbyNotReached;
         }
-        if (uiScript && options.exitAfterScript && exitCode == 0 && !uiScript->Finished())
+        // A battle's run ends at its result, whatever steps of its script are left.
+        if (uiScript && options.exitAfterScript && options.battle.empty() && exitCode == 0 && !uiScript->Finished())
         {
             engine::Log::Error("the run ended before the script's last step was done");
             exitCode = ExitScriptFailed;

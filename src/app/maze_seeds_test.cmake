@@ -6,7 +6,7 @@
 #     [-DCLIENT_ARGS="--config;<file>"] -P maze_seeds_test.cmake
 set(_failed "")
 foreach(seed RANGE ${FIRST} ${LAST})
-  execute_process(COMMAND "${CLIENT}" --headless --battle maze:${FLOOR} --seed ${seed} --speed 2
+  execute_process(COMMAND "${CLIENT}" --headless --auto --battle maze:${FLOOR} --seed ${seed} --speed 2
     --maze-potion ${POTION} --data-dir "${DATA}" ${CLIENT_ARGS}
     RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
   if(NOT _rc EQUAL 0 OR NOT _out MATCHES "^maze:${FLOOR} seed ${seed} result (win|loss) ")

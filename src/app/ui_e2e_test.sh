@@ -10,6 +10,9 @@
 #   smoke       scripts/ui/smoke.txt twice: each run ends 0 with a picture of the title and of
 #               the lobby at the frame's size, and the stand-in's records are the same
 #   language    the battle entry's game log names the heroines in the chosen language
+#   manual-battle
+#               scripts/ui/manual-battle.txt twice: stage 106 played by taps to its result,
+#               each run ending 0 with a result line, both lines the same
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -105,7 +108,7 @@ language)
   declare -A pattern=([ko]=$'\tSKILL\t[가-힣]+ \\[' [en]=$'\tSKILL\t[A-Z][a-z]+ \\[')
   for language in ko en; do
     status=0
-    "$build_dir/src/app/game-client" --headless --battle stage:106 --seed 7 --frames 600 --language "$language" \
+    "$build_dir/src/app/game-client" --headless --auto --battle stage:106 --seed 7 --frames 600 --language "$language" \
       --data-dir "$work/$language" >"$work/$language.out" 2>&1 || status=$?
     # 1: the frames ran out before the result, which is enough for the log.
     [ "$status" -le 1 ] || fail "the $language battle exited with $status"
@@ -114,6 +117,19 @@ language)
     grep -qP "${pattern[$language]}" "$work/$language.log" || { fail "no skill line names a heroine in $language"; show "$work/$language.log"; }
     if grep -qP $'\tSKILL\t \\[' "$work/$language.log"; then fail "a $language skill line has no name"; fi
   done
+  ;;
+manual-battle)
+  for run in 1 2; do
+    status=0
+    "$build_dir/src/app/game-client" --headless --battle stage:106 --seed 7 \
+      --ui-script "$source_dir/scripts/ui/manual-battle.txt" --exit-after-script \
+      --config "$source_dir/config/client.json" --resources "$build_dir/Resources" \
+      --data-dir "$work/data$run" >"$work/client$run.out" 2>"$work/stderr$run.log" || status=$?
+    [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.out" "$work/stderr$run.log"; }
+    grep -qE "^stage:106 seed 7 result (win|loss) " "$work/client$run.out" || fail "run $run printed no result line"
+  done
+  cmp -s "$work/client1.out" "$work/client2.out" || { fail "the two runs' result lines differ"; show "$work/client1.out" "$work/client2.out"; }
+  [ "$failed" -eq 0 ] && cat "$work/client1.out"
   ;;
 *)
   echo "unknown case $case_name" >&2

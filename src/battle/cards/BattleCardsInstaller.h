@@ -10,8 +10,13 @@
 /// skill host, and every monster its entrance staging. The card templates and the graph
 /// operations are registered apart, at start-up (RegisterCardTemplates,
 /// RegisterCardGraphOperations).
+///
+/// The hands, the bars, the card info, the target popup and the redeal button lie on one
+/// root canvas of their own, `CanvasName`, laid out by the table of BattleCardLayout.h.
 class BattleCardsInstaller
 {
 public:
+    static constexpr const char* CanvasName = "UIBattleCardCanvas";
+
     static void Install();
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/cards/BattleCardLayout.h"
+
 #include "battle/cards/UIBattleCardSlotController_Enemy.h"
 #include "battle/cards/UIBattleCardSlotController_Monster.h"
 #include "battle/cards/UIBattleCardSlotGroup_Monster.h"
@@ -23,8 +25,8 @@ using engine::GameObject;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr float CardWidth = 90.0f;
-constexpr float CardHeight = 120.0f;
+using BattleCardLayout::CardHeight;
+using BattleCardLayout::CardWidth;
 
 engine::ui::Image* Picture(GameObject* object, const std::string& sprite, engine::Color colour)
 {
@@ -78,8 +80,8 @@ void BuildSkillCard(GameObject& root)
     card->SetEnable(false);
 }
 
-constexpr int BarSlots = 8;
-constexpr float SlotSpace = 100.0f;
+using BattleCardLayout::SlotSpace;
+constexpr int BarSlots = BattleCardLayout::SlotCount;
 
 GameObject* Mark(const char* name, GameObject* parent, const char* sprite)
 {
@@ -93,7 +95,8 @@ template <class Bar> void BuildSlotBar(GameObject& root)
 {
     engine::ui::RectTransform::Of(root).StretchToParent();
     auto* bar = root.AddComponent<Bar>();
-    GameObject* window = Placed("Window", &root, {0.5f, 0.0f}, {0, 150}, {SlotSpace * BarSlots, 130});
+    GameObject* window = Placed("Window", &root, {0.5f, 0.0f}, {0, BattleCardLayout::SlotBarBottomY},
+                                {SlotSpace * BarSlots, BattleCardLayout::SlotBarHeight});
     for (int i = 0; i < BarSlots; ++i)
     {
         const std::string name = "Slot_" + std::to_string(i);
@@ -124,9 +127,10 @@ template <class Bar> void BuildSlotBar(GameObject& root)
     Picture(block, {}, engine::Color::Clear())->SetRaycastTarget(true);
     block->SetActive(false);
     bar->InputBlock = block;
-    bar->ReadyTransform = Placed("ReadyTransform", &root, {0.5f, 0.0f}, {0, 150}, {0, 0});
-    GameObject* play = Placed("PlayTransform", &root, {0.5f, 0.0f}, {0, 80}, {0, 0});
-    play->Transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+    bar->ReadyTransform = Placed("ReadyTransform", &root, {0.5f, 0.0f}, {0, BattleCardLayout::SlotBarBottomY}, {0, 0});
+    // The played bar keeps its bottom edge, so it never comes down over the hand.
+    GameObject* play = Placed("PlayTransform", &root, {0.5f, 0.0f}, {0, BattleCardLayout::SlotBarBottomY}, {0, 0});
+    play->Transform().SetLocalScale({BattleCardLayout::SlotBarPlayScale, BattleCardLayout::SlotBarPlayScale, 1.0f});
     bar->PlayTransform = play;
     bar->Window = window;
     bar->Init();

@@ -66,8 +66,9 @@ struct DeveloperAccountRecord : Network::UserInfo
 };
 
 /// The developer account, signed in on the engine's preferences: its per-user settings keep
-/// automatic play on and the attack AI mode, so both sides choose their cards by themselves.
-std::shared_ptr<Data_User> DeveloperUser(std::string& error)
+/// the attack AI mode and automatic play on (the player's cards chosen by the AI) or off (the
+/// player's cards wait for taps).
+std::shared_ptr<Data_User> DeveloperUser(bool autoPlay, std::string& error)
 {
     const std::optional<std::string> text = engine::Resources::LoadText(DeveloperAccount);
     if (!text)
@@ -82,7 +83,7 @@ std::shared_ptr<Data_User> DeveloperUser(std::string& error)
         return nullptr;
     }
     SaveManager::SetString(SaveManager::Key::UserID, login->user_id);
-    SaveManager::SetInt(SaveManager::Key::InGame_Auto_v2, 1);
+    SaveManager::SetInt(SaveManager::Key::InGame_Auto_v2, autoPlay ? 1 : 0);
     SaveManager::SetInt(SaveManager::Key::InGame_AI, 0);
     // Both one-time tooltips seen: no battle stops for a tap.
     SaveManager::SetInt(SaveManager::Key::InGameToolTip, 1);
@@ -254,7 +255,7 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     engine::Time::SetLocalOffset(std::chrono::seconds(0));
 
     std::string error;
-    const std::shared_ptr<Data_User> user = DeveloperUser(error);
+    const std::shared_ptr<Data_User> user = DeveloperUser(options.autoPlay, error);
     if (!user)
         return {2, error};
     const bool arena = options.mode == Mode::PvP || options.mode == Mode::PvP3vs3;
@@ -375,7 +376,10 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     const auto over = [&] { return !watcher->Result.empty() && (!story || watcher->Exited); };
     while (!over() && frames < options.maxFrames)
     {
-        engine.Frame(FrameDelta);
+        if (!options.stepFrame)
+            engine.Frame(FrameDelta);
+        else if (!options.stepFrame(engine))
+            break;
         ++frames;
     }
     LogManager::SetEcho(nullptr);

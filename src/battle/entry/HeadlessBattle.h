@@ -18,9 +18,10 @@ class Engine;
 /// Fights one battle in the given engine, whose tables and resources are loaded: it builds the
 /// ready record from the developer account's first team ("Developer/developer_account.json",
 /// a login reply), loads the stage battle scene with the loading call queued, seeds the random
-/// source, keeps the device clocks at a fixed instant, stores automatic play on and the attack
-/// AI mode in the engine's preferences, and steps frames of a fixed delta (real time too)
-/// until the first result or the frame cap. The result line names the battle, the
+/// source, keeps the device clocks at a fixed instant, stores automatic play (on unless the
+/// options say otherwise) and the attack AI mode in the engine's preferences, and steps frames
+/// of a fixed delta (real time too), or as the options' frame step does, until the first
+/// result or the frame cap. The result line names the battle, the
 /// seed, the result, the team turns, the frames and a SHA-256 over the game log lines the
 /// battle wrote (without their time stamps), then every unit's model id and final HP in
 /// creation order. The same seed gives the same line.
@@ -68,6 +69,12 @@ public:
         /// Whether the stand-in picks the maze buff between phases (at random); off when the
         /// caller taps the presentation's offer instead.
         bool mazeBuffStandIn = true;
+        /// Whether the player's cards are chosen by the automatic play (the stored setting the
+        /// battle's auto button reads); off, they wait for the player's taps.
+        bool autoPlay = true;
+        /// Steps one frame in place of the fixed-delta step: a window's events and pacing, a
+        /// screen script's taps. False ends the run before a result.
+        std::function<bool(engine::Engine&)> stepFrame;
         /// The cards' set-up (their scene installer and the units' skill host and entrance
         /// staging, registered at start-up), in place of the stand-ins' scripted hands,
         /// sequencer and skill host; none keeps those.

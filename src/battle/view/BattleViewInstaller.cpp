@@ -8,6 +8,7 @@
 
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
+#include "battle/cards/BattleCardsInstaller.h"
 #include "battle/view/background/BattleBackgroundTemplates.h"
 #include "battle/view/background/BattleBlackScreenController.h"
 #include "battle/view/background/BattleObjectAlphaByBlackScreen.h"
@@ -44,6 +45,7 @@
 #include "battle/view/tutorial/UIBattleTutorialDirection.h"
 #include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "engine/Camera.h"
+#include "engine/tween/Tweening.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Templates.h"
@@ -86,6 +88,72 @@ engine::skeleton::SkeletonGraphic* Figure(const char* name, GameObject& parent)
     return figure;
 }
 
+/// Where a HUD piece stands on the 1280 × 720 HUD canvas: its anchor (also its pivot) on the
+/// screen, its offset from there (y upwards) and its size.
+struct HudPlace
+{
+    engine::Vector2 anchor;
+    engine::Vector2 position;
+    engine::Vector2 size;
+};
+
+/// The one table of the turn HUD's layout. The upper left holds the phase and loot counters,
+/// the top centre the opening banner and, once it has left, the two turn indicators, the
+/// upper right the battle controls with the damage counter under them; the units' bars keep
+/// the space over the field, the cards the bottom.
+namespace HudLayout
+{
+constexpr HudPlace Phase{{0.0f, 1.0f}, {20.0f, -16.0f}, {220.0f, 36.0f}};
+constexpr HudPlace Loot{{0.0f, 1.0f}, {20.0f, -56.0f}, {300.0f, 32.0f}};
+constexpr float LootGoldWidth = 120.0f; // the gold figure; the box slots follow it
+constexpr float LootBoxSize = 28.0f;
+constexpr HudPlace MyTurn{{0.5f, 1.0f}, {-96.0f, -16.0f}, {180.0f, 36.0f}};
+constexpr HudPlace EnemyTurn{{0.5f, 1.0f}, {96.0f, -16.0f}, {180.0f, 36.0f}};
+constexpr HudPlace TotalDamage{{1.0f, 1.0f}, {-16.0f, -76.0f}, {320.0f, 44.0f}};
+constexpr HudPlace Speaker{{0.5f, 0.5f}, {0.0f, 0.0f}, {48.0f, 48.0f}};
+constexpr HudPlace TurnAnnouncement{{0.5f, 0.5f}, {0.0f, 120.0f}, {480.0f, 120.0f}};
+constexpr HudPlace Banner{{0.5f, 1.0f}, {0.0f, -16.0f}, {320.0f, 40.0f}};
+/// The opening banner's own show: it leaves this long after it has faded in.
+constexpr float BannerShowSeconds = 1.5f;
+constexpr engine::Color PlateColor{0.05f, 0.06f, 0.1f, 0.6f};
+} // namespace HudLayout
+
+GameObject& Place(GameObject& object, const HudPlace& place)
+{
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(object);
+    rect.SetAnchors(place.anchor, place.anchor);
+    rect.SetPivot(place.anchor);
+    rect.SetAnchoredPosition(place.position);
+    rect.SetSizeDelta(place.size);
+    return object;
+}
+
+GameObject* Stretched(GameObject* object)
+{
+    engine::ui::RectTransform::Of(*object).StretchToParent();
+    return object;
+}
+
+/// A label that fills its parent.
+engine::ui::Text* Label(const char* name, GameObject& parent, int fontSize, engine::ui::TextAnchor align)
+{
+    auto* text = Child<engine::ui::Text>(name, parent);
+    Stretched(&text->GameObject());
+    text->SetFontSize(fontSize);
+    text->SetAlignment(align);
+    return text;
+}
+
+/// A translucent plate behind a piece's label.
+engine::ui::Image* Plate(const char* name, GameObject& parent)
+{
+    auto* plate = Child<engine::ui::Image>(name, parent);
+    Stretched(&plate->GameObject());
+    plate->SetColor(HudLayout::PlateColor);
+    plate->SetRaycastTarget(false);
+    return plate;
+}
+
 /// The loading cover of the stage and maze scenes: backdrop, picture and caption.
 template <typename Loader> void StageLoading(GameObject* root)
 {
@@ -111,56 +179,89 @@ struct Hud
     std::vector<engine::Ref<GameObject>> pieces; // switched by the direction per phase
 };
 
-Hud TurnHud(GameObject* parent)
+/// The turn HUD; an arena battle, which has no phases, has no phase counter.
+Hud TurnHud(GameObject* parent, bool withPhases)
 {
+    using engine::ui::TextAnchor;
     Hud hud;
-    hud.root = GameObject::Create("InGameUI", parent);
-    auto* phase = Build<UIBattlePhaseInfo>("UIBattlePhaseInfo", hud.root, [](UIBattlePhaseInfo& p, GameObject& o) {
-        GameObject* window = GameObject::Create("Window", &o);
-        p.Window = window;
-        p.Phase = Child<engine::ui::Text>("Phase", *window);
-    });
-    hud.phase = &phase->GameObject();
+    hud.root = Stretched(GameObject::Create("InGameUI", parent));
+    if (withPhases)
+    {
+        auto* phase = Build<UIBattlePhaseInfo>("UIBattlePhaseInfo", hud.root, [](UIBattlePhaseInfo& p, GameObject& o) {
+            Place(o, HudLayout::Phase);
+            GameObject* window = Stretched(GameObject::Create("Window", &o));
+            p.Window = window;
+            Plate("Back", *window);
+            p.Phase = Label("Phase", *window, 22, TextAnchor::MiddleCenter);
+        });
+        hud.phase = &phase->GameObject();
+    }
     auto* mine = Build<UIBattle_TurnInfo_MyTurn>("UIBattle_TurnInfo_MyTurn", hud.root,
                                                  [](UIBattle_TurnInfo_MyTurn&, GameObject& o) {
-                                                     Child<engine::ui::Image>("Back", o);
-                                                     Child<engine::ui::Text>("Label", o)->SetText("MY TURN");
+                                                     Place(o, HudLayout::MyTurn);
+                                                     Plate("Back", o)->SetColor({0.1f, 0.3f, 0.6f, 0.8f});
+                                                     Label("Label", o, 22, TextAnchor::MiddleCenter)->SetText("MY TURN");
                                                  });
     auto* theirs = Build<UIBattle_TurnInfo_EnemyTurn>("UIBattle_TurnInfo_EnemyTurn", hud.root,
                                                       [](UIBattle_TurnInfo_EnemyTurn&, GameObject& o) {
-                                                          Child<engine::ui::Image>("Back", o);
-                                                          Child<engine::ui::Text>("Label", o)->SetText("ENEMY TURN");
+                                                          Place(o, HudLayout::EnemyTurn);
+                                                          Plate("Back", o)->SetColor({0.6f, 0.15f, 0.15f, 0.8f});
+                                                          Label("Label", o, 22, TextAnchor::MiddleCenter)
+                                                              ->SetText("ENEMY TURN");
                                                       });
     auto* damage = Build<UIBattleTotalDamage>("UIBattleTotalDamage", hud.root, [](UIBattleTotalDamage& p, GameObject& o) {
-        GameObject* window = GameObject::Create("Window", &o);
+        Place(o, HudLayout::TotalDamage);
+        GameObject* window = Stretched(GameObject::Create("Window", &o));
         p.Window = window;
-        p.TotalDamage = Child<engine::ui::Text>("TotalDamage", *window);
+        p.TotalDamage = Label("TotalDamage", *window, 32, TextAnchor::MiddleRight);
     });
     auto* loot = Build<UIBattleRewardInfo>("UIBattleRewardInfo", hud.root, [](UIBattleRewardInfo& p, GameObject& o) {
-        GameObject* window = GameObject::Create("Window", &o);
+        Place(o, HudLayout::Loot);
+        GameObject* window = Stretched(GameObject::Create("Window", &o));
         window->SetActive(false);
         p.Window = window;
-        p.GoldValue = Child<engine::ui::Text>("GoldValue", *window);
+        Plate("Back", *window);
+        auto* gold = Child<engine::ui::Text>("GoldValue", *window);
+        Place(gold->GameObject(), {{0.0f, 0.5f}, {8.0f, 0.0f}, {HudLayout::LootGoldWidth, HudLayout::Loot.size.y}});
+        gold->SetFontSize(20);
+        gold->SetAlignment(TextAnchor::MiddleLeft);
+        p.GoldValue = gold;
+        float x = HudLayout::LootGoldWidth + 8.0f;
         for (const char* name : {"Box1", "Box2", "Box3", "Box4"})
         {
             auto* box = Child<engine::ui::Image>(name, *window);
-            Child<engine::ui::Text>("Count", box->GameObject());
+            Place(box->GameObject(), {{0.0f, 0.5f}, {x, 0.0f}, {HudLayout::LootBoxSize, HudLayout::LootBoxSize}});
+            Label("Count", box->GameObject(), 14, TextAnchor::LowerRight);
             box->GameObject().SetActive(false);
             p.BoxList.emplace_back(box);
+            x += HudLayout::LootBoxSize + 6.0f;
         }
     });
     hud.reward = &loot->GameObject();
     hud.totalDamage = &damage->GameObject();
     Build<UIBattleMegaphone>("UIBattleMegaphone", hud.root, [](UIBattleMegaphone& p, GameObject& o) {
-        GameObject* window = GameObject::Create("Window", &o);
+        Place(o, HudLayout::Speaker);
+        GameObject* window = Stretched(GameObject::Create("Window", &o));
         p.Window = window;
         auto* fx = Child<engine::skeleton::SkeletonGraphic>("Fx", *window);
+        Stretched(&fx->GameObject());
         fx->Initialize(BattleViewInstaller::DirectionSkeleton);
         p.Fx = fx;
     });
     hud.pieces = {engine::Ref<GameObject>(&mine->GameObject()), engine::Ref<GameObject>(&theirs->GameObject()),
                   engine::Ref<GameObject>(&damage->GameObject())};
     return hud;
+}
+
+/// The direction's two figures: the turn announcement over the field's upper half, and the
+/// screen transition over the whole screen, hidden until a transition plays it.
+template <typename Direction> void DirectionFigures(Direction& d, GameObject& o)
+{
+    d.TurnDirection = Figure("TurnDirection", o);
+    Place(d.TurnDirection->GameObject(), HudLayout::TurnAnnouncement);
+    d.ScreenFx = Figure("ScreenFx", o);
+    Stretched(&d.ScreenFx->GameObject());
+    d.ScreenFx->GameObject().SetActive(false);
 }
 
 template <typename Direction> void StageDirection(GameObject* root, const Hud& hud, bool withReward)
@@ -171,8 +272,7 @@ template <typename Direction> void StageDirection(GameObject* root, const Hud& h
         d.PhaseText = GameObject::Create("PhaseText", &o);
         if (withReward)
             d.RewardInfo = hud.reward;
-        d.TurnDirection = Figure("TurnDirection", o);
-        d.ScreenFx = Figure("ScreenFx", o);
+        DirectionFigures(d, o);
     });
 }
 
@@ -185,8 +285,7 @@ void TutorialDirection(BattleSceneParts& parts, GameObject* root, const Hud& hud
         d.TotalDamageUI = hud.totalDamage;
         d.PhaseNumber = hud.phase;
         d.DirectionUIList = hud.pieces;
-        d.TurnDirection = Figure("TurnDirection", o);
-        d.ScreenFx = Figure("ScreenFx", o);
+        DirectionFigures(d, o);
         d.ReceiveCardAgainButton = parts.Root->FindInChildren("UIBattle_Button_ReceiveCardAgain");
     });
     engine::Templates::Instantiate(BattleTutorialHudTemplates::TutorialEndTemplate, hud.root);
@@ -213,23 +312,25 @@ void Banners(GameObject* root)
 {
     Build<UIBattleStageStartAction>("UIBattleStageStartAction", root, [](UIBattleStageStartAction& a, GameObject& o) {
         a.Block = GameObject::Create("Block", &o);
-        // The banner fades in and stays: a small plate at the top centre, clear of the field
-        // and of the controls at the upper right.
-        GameObject* banner = GameObject::Create("Banner", &o);
-        engine::ui::RectTransform::Of(*banner).SetAnchoredPosition({0.0f, 320.0f});
-        auto* band = Child<engine::ui::Image>("Picture", *banner);
-        band->SetColor({0.05f, 0.06f, 0.1f, 0.6f});
-        engine::ui::RectTransform::Of(band->GameObject()).SetSizeDelta({320.0f, 40.0f});
-        auto* title = Child<engine::ui::Text>("Title", *banner);
-        title->SetText("BATTLE START");
-        title->SetFontSize(24);
-        title->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-        engine::ui::RectTransform::Of(title->GameObject()).SetSizeDelta({320.0f, 40.0f});
+        // The banner fades in two seconds after the start and leaves after its show, a small
+        // plate at the top centre, clear of the field and of the controls at the upper right.
+        GameObject* banner = &Place(*GameObject::Create("Banner", &o), HudLayout::Banner);
+        Plate("Picture", *banner);
+        Label("Title", *banner, 24, engine::ui::TextAnchor::MiddleCenter)->SetText("BATTLE START");
+        engine::Ref<GameObject> shown(banner);
+        engine::tween::DelayedCall(UIBattleStageStartAction::StartDelay + UIBattleStageStartAction::FadeDuration +
+                                       HudLayout::BannerShowSeconds,
+                                   [shown] {
+                                       if (GameObject* b = shown.Get())
+                                           b->SetActive(false);
+                                   });
         a.ActionObjectList = {engine::Ref<GameObject>(banner)};
     });
     Build<UIBattleFinishAction>("UIBattleFinishAction", root, [](UIBattleFinishAction& f, GameObject& o) {
         f.FinishAnimation_Win = Figure("FinishAnimation_Win", o);
         f.FinishAnimation_Lose = Figure("FinishAnimation_Lose", o);
+        for (auto* figure : {f.FinishAnimation_Win.Get(), f.FinishAnimation_Lose.Get()})
+            Place(figure->GameObject(), HudLayout::TurnAnnouncement);
     });
 }
 
@@ -402,7 +503,14 @@ void BattleViewInstaller::Install()
         Background(root, rig);
         // The HUD is drawn on the canvas that the canvas switch hides while the finish plays.
         GameObject* canvas = BattleControlsInstaller::InstallCanvas(root, rig.uiCamera.Get());
-        const Hud hud = TurnHud(canvas);
+        // The cards' canvas joins the HUD's, under the HUD pieces: the hands and bars draw,
+        // take touches and hide with the HUD.
+        if (GameObject* cards = parts.Root->Find(BattleCardsInstaller::CanvasName))
+        {
+            cards->SetParent(canvas);
+            cards->SetAsFirstSibling();
+        }
+        const Hud hud = TurnHud(canvas, parts.Scene != SceneName::BattlePvPScene);
         BattleDetailTemplates::Install(root, BattleUnitHudInstaller::Install(canvas, hud.root));
         BattleControlsInstaller::Install(root, hud.root);
         BattlePanelInstaller::Install(hud.root, parts.Scene);

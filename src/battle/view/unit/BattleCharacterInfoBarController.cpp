@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 
 #include "battle/BattleCharacterMonster.h"
+#include "battle/view/unit/InfoBarStack.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/RectTransform.h"
 
 using ID = MessageID;
 
@@ -117,4 +120,37 @@ void BattleCharacterInfoBarController::SortBars()
     // Each to the front in turn: the deepest ends first (drawn first), the nearest last.
     for (const auto& bar : _infoBarList)
         bar->GameObject().SetAsFirstSibling();
+}
+
+void BattleCharacterInfoBarController::LateUpdate()
+{
+    MessageListener::LateUpdate();
+    StackBars();
+}
+
+void BattleCharacterInfoBarController::StackBars()
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr)
+        return;
+    std::vector<engine::GameObject*> windows;
+    std::vector<engine::Vector2> heads;
+    for (const auto& ref : _infoBarList)
+    {
+        UIBattleCharacterInfoBar* bar = ref.Get();
+        engine::GameObject* window = bar != nullptr ? bar->BarWindow.Get() : nullptr;
+        const BattleCharacter* unit = bar != nullptr ? bar->Character() : nullptr;
+        if (window == nullptr || unit == nullptr || unit->IsDead || !unit->HeadPos ||
+            !window->ActiveInHierarchy() || window->GetComponent<engine::ui::RectTransform>() == nullptr)
+            continue;
+        // The head's screen point in the bar's own UI units (a UI object's world scale is the
+        // screen's pixels per UI unit).
+        const float scale = std::max(1e-6f, bar->GameObject().Transform().LossyScale().x);
+        const engine::Vector3 screen = camera->WorldToScreenPoint(unit->HeadPos->Transform().Position());
+        windows.push_back(window);
+        heads.push_back({screen.x / scale, screen.y / scale});
+    }
+    const std::vector<float> lifts = InfoBarStack::Lifts(heads);
+    for (size_t i = 0; i < windows.size(); ++i)
+        engine::ui::RectTransform::Of(*windows[i]).SetAnchoredPosition({0.0f, lifts[i]});
 }

@@ -18,6 +18,9 @@ class GameObject;
 /// Keeps eight ordinary bars made in advance; a normal boss gets a bar of its own template and
 /// main and raid bosses none (the boss bar of the HUD shows them). The list holds weak handles:
 /// a bar destroys itself after its unit dies, and the list never hands out a destroyed bar.
+/// After each frame's updates the floating bars of units standing close together are stacked
+/// (InfoBarStack): a bar's window rises over its head just as far as it must not to cover a
+/// neighbour's.
 class BattleCharacterInfoBarController : public MessageListener
 {
 public:
@@ -36,8 +39,10 @@ public:
 protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
+    void LateUpdate() override;
 
 private:
+    void StackBars();
     engine::GameObject* NewBar(const std::string& templateName);
     void AddBar(BattleCharacter* unit);
     void RemoveBar(const BattleCharacter* unit);

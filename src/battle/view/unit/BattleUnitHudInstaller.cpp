@@ -5,6 +5,7 @@
 #include "battle/view/unit/BattleCharacterInfoBarController.h"
 #include "battle/view/unit/BattleCharacterText.h"
 #include "battle/view/unit/BattleCharacterTextController.h"
+#include "battle/view/unit/InfoBarStack.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Boss.h"
 #include "battle/view/unit/UIBattleCharacterInfoBar_Normal.h"
 #include "battle/view/unit/UIBattleConditionIcon.h"
@@ -24,8 +25,8 @@ namespace
 using engine::GameObject;
 using engine::ui::RectTransform;
 
-constexpr float BarWidth = 80.0f;
-constexpr float BarHeight = 8.0f;
+using InfoBarStack::BarHeight;
+using InfoBarStack::BarWidth;
 constexpr int ConditionPages = 2;
 
 GameObject* Node(const char* name, GameObject* parent, engine::Vector2 size = {}, engine::Vector2 at = {})
@@ -69,20 +70,22 @@ template <typename Bar> void Common(Bar& bar, GameObject& root, int gaugeSlots)
 {
     GameObject* window = Node("BarWindow", &root);
     bar.BarWindow = window;
-    bar.ConditionWindow = Node("ConditionWindow", window, {}, {0, 14});
-    GameObject* gaugeWindow = Node("SkillGageWindow", window, {}, {0, -8});
+    bar.ConditionWindow = Node("ConditionWindow", window, {}, {0, InfoBarStack::ConditionY});
+    GameObject* gaugeWindow = Node("SkillGageWindow", window, {}, {0, InfoBarStack::GaugeY});
     bar.SkillGageWindow = gaugeWindow;
     GameObject* gauge = Node("SkillGage", gaugeWindow);
     bar.SkillGage = gauge;
     for (int i = 0; i < gaugeSlots; ++i)
     {
-        GameObject* slot = Node("Slot", gauge, {8, 4}, {static_cast<float>(i) * 9.0f, 0});
+        // The points centred under the health bar.
+        const float x = (static_cast<float>(i) - static_cast<float>(gaugeSlots - 1) / 2.0f) * InfoBarStack::GaugePointStep;
+        GameObject* slot = Node("Slot", gauge, InfoBarStack::GaugePointSize, {x, 0});
         Add<engine::ui::Image>("Back", slot)->SetSprite("ui_ingame_awake_back");
-        auto* point = Add<engine::ui::Image>("Point", slot, {8, 4});
+        auto* point = Add<engine::ui::Image>("Point", slot, InfoBarStack::GaugePointSize);
         point->SetSprite("ui_ingame_awake_point");
         point->GameObject().SetSiblingIndex(0);
         point->GameObject().SetActive(false);
-        Node("Flash", &point->GameObject(), {8, 4})->SetActive(false);
+        Node("Flash", &point->GameObject(), InfoBarStack::GaugePointSize)->SetActive(false);
     }
     bar.NomalSkillGageColor = {1.0f, 1.0f, 1.0f, 1.0f};
     bar.FullSkillGageColor = {1.0f, 0.85f, 0.2f, 1.0f};
@@ -109,14 +112,15 @@ void NormalBar(GameObject& root, bool withPreview)
     bar->RebirthMarks = marks;
     for (int i = 0; i < 5; ++i)
         Add<engine::ui::Image>("Mark", marks, {6, 6}, {static_cast<float>(i) * 7.0f, 0})->SetSprite("ui_ingame_rebirth");
-    bar->Level = Add<engine::ui::Text>("Level", window, {20, 10}, {-BarWidth / 2 - 12, 0});
+    bar->Level = Add<engine::ui::Text>("Level", window, InfoBarStack::LevelSize, {InfoBarStack::LevelX, 0});
     if (withPreview)
     {
-        GameObject* preview = Node("PrevCards", window, {}, {0, 14});
+        GameObject* preview = Node("PrevCards", window, {}, {0, InfoBarStack::ConditionY});
         bar->PrevCardsTransform = preview;
         // The slots show only the cards a monster has placed; until then they stay hidden.
         for (int i = 0; i < 3; ++i)
-            Add<engine::ui::Image>("Card", preview, {16, 22}, {static_cast<float>(i) * 18.0f, 0})
+            Add<engine::ui::Image>("Card", preview, InfoBarStack::PreviewCardSize,
+                                   {static_cast<float>(i - 1) * InfoBarStack::PreviewCardStep, 0})
                 ->GameObject()
                 .SetActive(false);
     }
