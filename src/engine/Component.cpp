@@ -21,6 +21,8 @@ void Component::SetEnabled(bool enabled)
     if (_enabled == enabled)
         return;
     _enabled = enabled;
+    if (_owner != nullptr)
+        _owner->NotifyTree();
     Engine* e = Engine::Current();
     if (e == nullptr || _owner == nullptr || !_awoken || _destroyPending)
         return;
@@ -59,7 +61,11 @@ void Component::Destroy(Component* component)
     if (component == nullptr || component->_destroyQueued)
         return;
     if (Engine* e = Engine::Current())
+    {
         e->QueueDestroy(component);
+        if (component->_owner != nullptr)
+            component->_owner->NotifyTree();
+    }
 }
 
 } // namespace engine

@@ -32,6 +32,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         raw->_destroyPending = parent->_destroyPending; // goes with a parent that is going
         parent->_children.push_back(std::move(owned));
+        parent->NotifyTree();
         return raw;
     }
     Scene* scene = engine->_buildTarget ? engine->_buildTarget : engine->_activeScene;
@@ -47,7 +48,10 @@ void GameObject::Destroy(GameObject* object)
     if (object == nullptr || object->_destroySelf)
         return;
     if (Engine* e = Engine::Current())
+    {
         e->QueueDestroy(object);
+        object->NotifyTree();
+    }
 }
 
 void GameObject::MarkDestroyPending()
@@ -92,6 +96,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     _components.push_back(std::move(component));
     if (Engine* e = Engine::Current())
         e->RegisterComponent(raw);
+    NotifyTree();
 }
 
 void GameObject::RefreshPassKinds()
@@ -107,6 +112,7 @@ void GameObject::SetActive(bool active)
         return;
     _activeSelf = active;
     RefreshActiveInHierarchy();
+    NotifyTree();
 }
 
 void GameObject::RefreshActiveInHierarchy()
@@ -162,6 +168,7 @@ void GameObject::SetSiblingIndex(int index)
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
+    NotifyTree();
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const
@@ -202,6 +209,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
         return;
     }
     const Vector3 world = _transform.Position();
+    if (_parent != nullptr)
+        _parent->NotifyTree();
     auto owned = DetachFromOwner();
     if (!owned)
         return;
@@ -227,6 +236,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     if (rescued)
         if (Engine* e = Engine::Current())
             WakeSubtree(*e);
+    NotifyTree();
 }
 
 GameObject* GameObject::Find(std::string_view path) const

@@ -173,6 +173,13 @@ public:
 
     std::shared_ptr<const LifeToken> Token() const { return _token; }
 
+    /// Told of every change to an object's place in the tree (created under a parent, moved,
+    /// reordered, destroyed), to its active state and to its components (added, enabled,
+    /// disabled, destroyed), with the object changed; for a new child, with its parent. One
+    /// for the process: the UI toolkit sets it to mark the layouts those changes touch.
+    using TreeObserver = void (*)(GameObject& changed);
+    static void SetTreeObserver(TreeObserver observer) { s_treeObserver = observer; }
+
 private:
     friend class Engine;
     friend class Scene;
@@ -192,6 +199,13 @@ private:
     void WakeSubtree(Engine& engine);
     void SetSceneRecursive(Scene* scene);
     void RefreshPassKinds();
+    void NotifyTree()
+    {
+        if (s_treeObserver != nullptr)
+            s_treeObserver(*this);
+    }
+
+    static inline TreeObserver s_treeObserver = nullptr;
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const

@@ -312,6 +312,35 @@ TEST_F(RoutineTest, WaitsDueInOneFrameResumeInDeadlineOrder)
     Time::SetTimeScale(1.0f);
 }
 
+// A routine that waits again, one started by a resumed routine, and a wait that is not due
+// in between: the next step still resumes them in the order in which they began waiting.
+Routine Repeating(Events* out, Component* host, std::string tag, bool startsOther)
+{
+    for (int n = 1;; ++n)
+    {
+        out->push_back(tag + std::to_string(n));
+        if (startsOther && n == 2)
+            host->StartRoutine(AfterFrames(out, 1, "started"));
+        co_await NextFrame();
+    }
+}
+
+TEST_F(RoutineTest, WaitingAgainKeepsTheOrderTheWaitsBeganIn)
+{
+    host->StartRoutine(Repeating(&events, host, "a", true));
+    host->StartRoutine(AfterGameSeconds(&events, 100.0f, "late"));
+    host->StartRoutine(Repeating(&events, host, "b", false));
+    events.clear();
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"a2", "b2"}));
+    events.clear();
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"started", "a3", "b3"})) << "the started one began waiting before a and b";
+    events.clear();
+    RunFrames(1);
+    EXPECT_EQ(events, (Events{"a4", "b4"}));
+}
+
 TEST_F(RoutineTest, RealSecondsFollowTheClampedRealClock)
 {
     host->StartRoutine(AfterRealSeconds(&events, 1.0f, "real"));

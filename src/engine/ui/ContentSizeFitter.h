@@ -25,9 +25,17 @@ class ContentSizeFitter final : public Component
 public:
     ContentSizeFitter() { AddPassKinds(FitterPart); }
     FitMode HorizontalFit() const { return _horizontal; }
-    void SetHorizontalFit(FitMode mode) { _horizontal = mode; }
+    void SetHorizontalFit(FitMode mode)
+    {
+        _horizontal = mode;
+        RectTransform::SetLayoutDirtyAt(GameObject());
+    }
     FitMode VerticalFit() const { return _vertical; }
-    void SetVerticalFit(FitMode mode) { _vertical = mode; }
+    void SetVerticalFit(FitMode mode)
+    {
+        _vertical = mode;
+        RectTransform::SetLayoutDirtyAt(GameObject());
+    }
 
     /// Resizes now.
     void Apply();

@@ -20,13 +20,13 @@ class GridLayoutGroup final : public LayoutGroup
 {
 public:
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; }
+    void SetCellSize(Vector2 size) { Change(_cellSize, size); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; }
+    void SetSpacing(Vector2 spacing) { Change(_spacing, spacing); }
     GridConstraint Constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint constraint) { _constraint = constraint; }
+    void SetConstraint(GridConstraint constraint) { Change(_constraint, constraint); }
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; }
+    void SetConstraintCount(int count) { Change(_constraintCount, count < 1 ? 1 : count); }
 
     /// Columns and rows for `count` children in the current width.
     std::pair<int, int> GridShape(int count) const;

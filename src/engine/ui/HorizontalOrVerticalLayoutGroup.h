@@ -14,15 +14,15 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { Change(_spacing, spacing); }
     bool ChildControlWidth() const { return _controlWidth; }
-    void SetChildControlWidth(bool on) { _controlWidth = on; }
+    void SetChildControlWidth(bool on) { Change(_controlWidth, on); }
     bool ChildControlHeight() const { return _controlHeight; }
-    void SetChildControlHeight(bool on) { _controlHeight = on; }
+    void SetChildControlHeight(bool on) { Change(_controlHeight, on); }
     bool ChildForceExpandWidth() const { return _expandWidth; }
-    void SetChildForceExpandWidth(bool on) { _expandWidth = on; }
+    void SetChildForceExpandWidth(bool on) { Change(_expandWidth, on); }
     bool ChildForceExpandHeight() const { return _expandHeight; }
-    void SetChildForceExpandHeight(bool on) { _expandHeight = on; }
+    void SetChildForceExpandHeight(bool on) { Change(_expandHeight, on); }
 
     void SetLayout() override;
     Vector2 PreferredSize() const override;

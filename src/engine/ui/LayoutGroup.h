@@ -29,9 +29,13 @@ class LayoutGroup : public Component
 public:
     LayoutGroup() { AddPassKinds(LayoutGroupPart); }
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding)
+    {
+        _padding = padding;
+        MarkLayout();
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor anchor) { _childAlignment = anchor; }
+    void SetChildAlignment(TextAnchor anchor) { Change(_childAlignment, anchor); }
 
     /// Places the children now.
     virtual void SetLayout() = 0;
@@ -50,6 +54,16 @@ protected:
     float AlignY() const { return static_cast<float>(static_cast<int>(_childAlignment) / 3) * 0.5f; }
     /// Puts a child at (x, y) from the group's upper-left corner (y downwards) with a size.
     static void PlaceChild(RectTransform& child, float x, float y, Vector2 size);
+    /// A setting of the group changed: its children are placed again in the next pass.
+    void MarkLayout() { RectTransform::SetLayoutDirtyAt(GameObject()); }
+    template <typename T>
+    void Change(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        MarkLayout();
+    }
 
 private:
     RectOffset _padding;

@@ -29,6 +29,14 @@ Rect Placement::ScreenRect() const
     return r;
 }
 
+RectTransform::RectTransform()
+{
+    AddPassKinds(RectPart);
+    // Tree changes (children added, moved or destroyed, objects shown or hidden, components
+    // switched) reach the layouts they touch.
+    engine::GameObject::SetTreeObserver(&SetLayoutDirtyAt);
+}
+
 RectTransform::~RectTransform()
 {
     engine::Transform& t = Transform();
@@ -70,22 +78,45 @@ RectTransform& RectTransform::Of(engine::GameObject& object)
     return *object.AddComponent<engine::ui::RectTransform>();
 }
 
+void RectTransform::SetLayoutDirty()
+{
+    RectTransform* root = this;
+    for (RectTransform* p = ParentRect(); p != nullptr && (p->GameObject().PassKinds() & LayoutGroupPart) != 0;
+         p = p->ParentRect())
+        root = p;
+    root->_layoutDirty = true;
+    // Ancestors already marked have theirs marked too (the pass clears them top down).
+    for (RectTransform* p = root->ParentRect(); p != nullptr && !p->_descendantDirty; p = p->ParentRect())
+        p->_descendantDirty = true;
+}
+
+void RectTransform::SetLayoutDirtyAt(engine::GameObject& object)
+{
+    for (engine::GameObject* o = &object; o != nullptr; o = o->Parent())
+        if (RectTransform* rt = Find(*o))
+        {
+            rt->SetLayoutDirty();
+            return;
+        }
+}
+
 void RectTransform::StretchToParent()
 {
-    _anchorMin = {0.0f, 0.0f};
-    _anchorMax = {1.0f, 1.0f};
-    _sizeDelta = {};
-    _anchoredPosition = {};
+    SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    SetSizeDelta({});
+    SetAnchoredPosition({});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
     const RectTransform* parent = ParentRect();
     const Vector2 parentSize = parent ? parent->Size() : PlaceAtRoot().size;
+    Vector2 delta = _sizeDelta;
     if (axis == Axis::Horizontal)
-        _sizeDelta.x = size - (_anchorMax.x - _anchorMin.x) * parentSize.x;
+        delta.x = size - (_anchorMax.x - _anchorMin.x) * parentSize.x;
     else
-        _sizeDelta.y = size - (_anchorMax.y - _anchorMin.y) * parentSize.y;
+        delta.y = size - (_anchorMax.y - _anchorMin.y) * parentSize.y;
+    SetSizeDelta(delta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size)
@@ -93,18 +124,25 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const bool horizontal = edge == Edge::Left || edge == Edge::Right;
     const bool far = edge == Edge::Right || edge == Edge::Top;
     const float anchor = far ? 1.0f : 0.0f;
+    Vector2 min = _anchorMin;
+    Vector2 max = _anchorMax;
+    Vector2 delta = _sizeDelta;
+    Vector2 at = _anchoredPosition;
     if (horizontal)
     {
-        _anchorMin.x = _anchorMax.x = anchor;
-        _sizeDelta.x = size;
-        _anchoredPosition.x = far ? -inset - size * (1.0f - _pivot.x) : inset + size * _pivot.x;
+        min.x = max.x = anchor;
+        delta.x = size;
+        at.x = far ? -inset - size * (1.0f - _pivot.x) : inset + size * _pivot.x;
     }
     else
     {
-        _anchorMin.y = _anchorMax.y = anchor;
-        _sizeDelta.y = size;
-        _anchoredPosition.y = far ? -inset - size * (1.0f - _pivot.y) : inset + size * _pivot.y;
+        min.y = max.y = anchor;
+        delta.y = size;
+        at.y = far ? -inset - size * (1.0f - _pivot.y) : inset + size * _pivot.y;
     }
+    SetAnchors(min, max);
+    SetSizeDelta(delta);
+    SetAnchoredPosition(at);
 }
 
 RectTransform* RectTransform::ParentRect() const

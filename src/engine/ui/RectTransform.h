@@ -66,7 +66,7 @@ struct Placement
 class RectTransform final : public Component, public TransformDriver
 {
 public:
-    RectTransform() { AddPassKinds(RectPart); }
+    RectTransform();
     ~RectTransform() override;
 
     /// The object's RectTransform, added when it has none.
@@ -76,19 +76,19 @@ public:
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchorMin(Vector2 v) { Change(_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { Change(_anchorMax, v); }
     void SetAnchors(Vector2 min, Vector2 max)
     {
-        _anchorMin = min;
-        _anchorMax = max;
+        Change(_anchorMin, min);
+        Change(_anchorMax, max);
     }
     Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 v) { _pivot = v; }
+    void SetPivot(Vector2 v) { Change(_pivot, v); }
     Vector2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { Change(_sizeDelta, v); }
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) { Change(_anchoredPosition, v); }
     /// Stretches the rectangle over the whole parent (anchors (0,0)-(1,1), no size delta).
     void StretchToParent();
     /// Sets the size on one axis, keeping the anchors (the size delta takes the difference).
@@ -112,6 +112,24 @@ public:
     /// The placement of a rectangle that has no parent rectangle.
     Placement PlaceAtRoot() const;
 
+    /// Marks what a change to this rectangle or its object touches for the next layout pass:
+    /// this rectangle's subtree, widened to the parent's while the parent's layout group
+    /// places it (its size feeds that group's preferred size, and so on up). The setters, the
+    /// object's tree changes and the UI components' inputs call it.
+    void SetLayoutDirty();
+    /// SetLayoutDirty on the rectangle of `object`, or of its nearest ancestor that has one:
+    /// for a change to the object's tree or to an input of the layout on it.
+    static void SetLayoutDirtyAt(engine::GameObject& object);
+    /// The layout pass's marks: this subtree needs laying out; some rectangle below does.
+    bool LayoutDirty() const { return _layoutDirty; }
+    bool DescendantLayoutDirty() const { return _descendantDirty; }
+    void ClearLayoutDirty()
+    {
+        _layoutDirty = false;
+        _descendantDirty = false;
+    }
+    void ClearDescendantLayoutDirty() { _descendantDirty = false; }
+
     /// Layout pass cache: the placement found by the last pass.
     void CachePlacement(const Placement& p) { _cached = p; }
     const Placement& CachedPlacement() const { return _cached; }
@@ -128,12 +146,22 @@ public:
     std::string DebugText() const override;
 
 private:
+    void Change(Vector2& field, Vector2 v)
+    {
+        if (field == v)
+            return;
+        field = v;
+        SetLayoutDirty();
+    }
+
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _sizeDelta{100.0f, 100.0f};
     Vector2 _anchoredPosition;
     Placement _cached;
+    bool _layoutDirty = true;
+    bool _descendantDirty = false;
 };
 
 } // namespace engine::ui

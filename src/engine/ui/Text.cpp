@@ -99,6 +99,7 @@ void Text::SetText(std::string text)
         return;
     _text = std::move(text);
     Invalidate();
+    MarkLayout();
 }
 
 void Text::SetFontSize(int size)
@@ -108,6 +109,7 @@ void Text::SetFontSize(int size)
         return;
     _fontSize = size;
     InvalidateLayouts();
+    MarkLayout();
 }
 
 void Text::SetFont(std::string font)
@@ -116,6 +118,7 @@ void Text::SetFont(std::string font)
         return;
     _font = std::move(font);
     InvalidateLayouts();
+    MarkLayout();
 }
 
 void Text::SetRichText(bool on)
@@ -124,6 +127,7 @@ void Text::SetRichText(bool on)
         return;
     _richText = on;
     Invalidate();
+    MarkLayout();
 }
 
 void Text::SetWrap(bool on)
@@ -132,6 +136,13 @@ void Text::SetWrap(bool on)
         return;
     _wrap = on;
     InvalidateLayouts();
+    MarkLayout();
+}
+
+void Text::MarkLayout()
+{
+    // Its preferred size feeds the group that places it and a fitter on its object.
+    RectTransform::SetLayoutDirtyAt(GameObject());
 }
 
 void Text::Invalidate()

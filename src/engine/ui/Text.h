@@ -86,6 +86,7 @@ public:
 
 private:
     void Invalidate();
+    void MarkLayout();
     float DrawScale() const;
 
     std::string _text;

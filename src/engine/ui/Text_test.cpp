@@ -219,7 +219,12 @@ TEST_F(TextTest, PointerEventsOfOneFrameShareOneLayoutPass)
     struct CountingGroup : LayoutGroup
     {
         int passes = 0;
-        void SetLayout() override { ++passes; }
+        // Marks itself again, so that every pass lays it out and the count is the passes'.
+        void SetLayout() override
+        {
+            ++passes;
+            MarkLayout();
+        }
         Vector2 PreferredSize() const override { return {}; }
     };
     auto* group = Box("Group", nullptr, {0, 0, 100, 100})->AddComponent<CountingGroup>();

@@ -56,27 +56,32 @@ void CollectCanvases(GameObject& o, std::vector<Canvas*>& out)
         CollectCanvases(*o.GetChild(i), out);
 }
 
-// Pass 1: fitters, then the group that places the children, from the top down.
-void LayoutSizes(GameObject& o, std::vector<ScrollRect*>& scrollRects)
+// Pass 1 over a subtree that needs it: fitters, then the group that places the children,
+// from the top down. The marks of what it visits are cleared as it goes, so that what the
+// pass itself changes (a group placing its children, a fitter resizing) is looked at again
+// in the next pass, which finds it settled.
+void LayoutSizes(GameObject& o)
 {
     if (!Live(o))
         return;
-    if ((o.PassKinds() & (FitterPart | LayoutGroupPart | ScrollPart)) != 0)
+    if ((o.PassKinds() & (RectPart | FitterPart | LayoutGroupPart)) != 0)
     {
         ContentSizeFitter* fitter = nullptr;
         LayoutGroup* group = nullptr;
         for (const auto& c : o.Components())
         {
             const uint16_t kinds = c->PassKinds();
-            if ((kinds & (FitterPart | LayoutGroupPart | ScrollPart)) == 0 || !Counts(*c))
+            if ((kinds & (RectPart | FitterPart | LayoutGroupPart)) == 0 || c->IsDestroyPending())
                 continue;
             Component* comp = c.get();
-            if ((kinds & FitterPart) != 0)
+            if ((kinds & RectPart) != 0)
+                static_cast<RectTransform*>(comp)->ClearLayoutDirty();
+            else if (!c->Enabled())
+                continue;
+            else if ((kinds & FitterPart) != 0)
                 fitter = static_cast<ContentSizeFitter*>(comp);
             else if ((kinds & LayoutGroupPart) != 0)
                 group = static_cast<LayoutGroup*>(comp);
-            else
-                scrollRects.push_back(static_cast<ScrollRect*>(comp));
         }
         if (fitter)
             fitter->Apply();
@@ -84,10 +89,44 @@ void LayoutSizes(GameObject& o, std::vector<ScrollRect*>& scrollRects)
             group->SetLayout();
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
-        LayoutSizes(*o.GetChild(i), scrollRects);
+        LayoutSizes(*o.GetChild(i));
 }
 
-// Pass 3: screen placements, from the top down.
+// Pass 1 where it is needed: down the marked paths to the marked subtrees.
+void LayoutMarked(GameObject& o)
+{
+    if (!Live(o))
+        return;
+    if (auto* rt = FirstOf<RectTransform>(o, RectPart))
+    {
+        if (rt->LayoutDirty())
+        {
+            LayoutSizes(o);
+            return;
+        }
+        if (!rt->DescendantLayoutDirty())
+            return;
+        rt->ClearDescendantLayoutDirty();
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        LayoutMarked(*o.GetChild(i));
+}
+
+// Pass 2: the scroll views, which need the settled content sizes, in tree order.
+void CollectScrollRects(GameObject& o, std::vector<ScrollRect*>& out)
+{
+    if (!Live(o))
+        return;
+    if ((o.PassKinds() & ScrollPart) != 0)
+        for (const auto& c : o.Components())
+            if ((c->PassKinds() & ScrollPart) != 0 && Counts(*c))
+                out.push_back(static_cast<ScrollRect*>(c.get()));
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        CollectScrollRects(*o.GetChild(i), out);
+}
+
+// Pass 3: screen placements, from the top down. A text measures its lines at the pixel size
+// it is drawn at, so a new scale makes its preferred size one for the next pass.
 void CachePlacements(GameObject& o, const Placement& parent)
 {
     if (!Live(o))
@@ -96,6 +135,8 @@ void CachePlacements(GameObject& o, const Placement& parent)
     if (auto* rt = FirstOf<RectTransform>(o, RectPart))
     {
         here = rt->PlaceIn(parent);
+        if ((o.PassKinds() & TextPart) != 0 && here.scale != rt->CachedPlacement().scale)
+            rt->SetLayoutDirty();
         rt->CachePlacement(here);
     }
     for (size_t i = 0; i < o.ChildCount(); ++i)
@@ -278,13 +319,17 @@ void UiSystem::UpdateLayout()
     for (Canvas* canvas : RootCanvases())
     {
         GameObject& root = canvas->GameObject();
+        RectTransform& rt = RectTransform::Of(root);
+        const Placement p = RootPlacement(*canvas);
+        // A new screen size or scale factor: everything on the canvas is laid out again.
+        if (p.size != rt.CachedPlacement().size || p.scale != rt.CachedPlacement().scale)
+            rt.SetLayoutDirty();
+        LayoutMarked(root);
         std::vector<ScrollRect*> scrollRects;
-        LayoutSizes(root, scrollRects);
+        CollectScrollRects(root, scrollRects);
         for (ScrollRect* s : scrollRects)
             if (s->IsActiveAndEnabled())
                 s->UpdateLayoutState();
-        RectTransform& rt = RectTransform::Of(root);
-        const Placement p = RootPlacement(*canvas);
         rt.CachePlacement(p);
         for (size_t i = 0; i < root.ChildCount(); ++i)
             CachePlacements(*root.GetChild(i), p);

@@ -25,12 +25,14 @@ class Canvas;
 /// never by casting.
 ///
 /// The layout pass does, per root canvas: fitters and layout groups from the top down
-/// (groups ask their children's preferred sizes on demand), then the scroll views (which
-/// need the settled content sizes), then the screen rectangle of every object, cached for
-/// drawing and raycasts. It runs over everything when a frame is drawn, and once more before
-/// the first pointer event of a frame (all of that frame's events see the same layout);
-/// measured cheap enough that dirty tracking is not worth its bugs (bench/ui_bench.cpp),
-/// as labels keep their measured lines while their text, font and width stay the same.
+/// (groups ask their children's preferred sizes on demand) over the subtrees marked since
+/// the last pass (RectTransform::SetLayoutDirty: a rectangle's setters, a tree change, a
+/// text, group or fitter setting, a text drawn at a new scale; the whole canvas on its
+/// first pass and when the screen size or scale factor changes), then the scroll views
+/// (which need the settled content sizes), then the screen rectangle of every object,
+/// cached for drawing and raycasts (those follow transforms, which tweens move every
+/// frame). It runs when a frame is drawn, and once more before the first pointer event of a
+/// frame (all of that frame's events see the same layout).
 class UiSystem
 {
 public:

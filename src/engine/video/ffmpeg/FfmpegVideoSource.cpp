@@ -1,28 +1,25 @@
 #include "engine/video/ffmpeg/FfmpegVideoSource.h"
 
-extern "C"
-{
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libswscale/swscale.h>
-}
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/video/ffmpeg/FfmpegLibraries.h"
 
 namespace engine::video
 {
 namespace
 {
 
+// The loaded libraries: everything below runs only after FfmpegVideoSource found them.
+const FfmpegLibraries& Ff() { return FfmpegLibraries::Loaded(); }
+
 std::string AvError(int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    Ff().av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -35,7 +32,7 @@ struct Demuxer
     Demuxer() = default;
     Demuxer(const Demuxer&) = delete;
     Demuxer& operator=(const Demuxer&) = delete;
-    ~Demuxer() { avformat_close_input(&format); }
+    ~Demuxer() { Ff().avformat_close_input(&format); }
 
     AVStream* Stream() const { return format->streams[stream]; }
 
@@ -49,26 +46,26 @@ struct Demuxer
             return false;
         }
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        const int opened = avformat_open_input(&format, ("file:" + url).c_str(), nullptr, &options);
-        av_dict_free(&options);
+        Ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
+        const int opened = Ff().avformat_open_input(&format, ("file:" + url).c_str(), nullptr, &options);
+        Ff().av_dict_free(&options);
         if (opened < 0)
         {
             error = "Cannot read file " + url + ": " + AvError(opened);
             return false;
         }
-        if (const int found = avformat_find_stream_info(format, nullptr); found < 0)
+        if (const int found = Ff().avformat_find_stream_info(format, nullptr); found < 0)
         {
             error = "Cannot read the streams of " + url + ": " + AvError(found);
             return false;
         }
-        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        stream = Ff().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (stream < 0)
         {
             error = "No video stream in " + url;
             return false;
         }
-        if (avcodec_find_decoder(Stream()->codecpar->codec_id) == nullptr)
+        if (Ff().avcodec_find_decoder(Stream()->codecpar->codec_id) == nullptr)
         {
             error = "No decoder for the video of " + url;
             return false;
@@ -97,10 +94,10 @@ public:
     Decoder& operator=(const Decoder&) = delete;
     ~Decoder()
     {
-        sws_freeContext(_scaler);
-        av_frame_free(&_frame);
-        av_packet_free(&_packet);
-        avcodec_free_context(&_codec);
+        Ff().sws_freeContext(_scaler);
+        Ff().av_frame_free(&_frame);
+        Ff().av_packet_free(&_packet);
+        Ff().avcodec_free_context(&_codec);
     }
 
     bool Open(const std::string& url)
@@ -109,12 +106,12 @@ public:
         if (!_demuxer.Open(url, error))
             return false;
         const AVCodecParameters* parameters = _demuxer.Stream()->codecpar;
-        const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
-        _codec = avcodec_alloc_context3(decoder);
-        _frame = av_frame_alloc();
-        _packet = av_packet_alloc();
+        const AVCodec* decoder = Ff().avcodec_find_decoder(parameters->codec_id);
+        _codec = Ff().avcodec_alloc_context3(decoder);
+        _frame = Ff().av_frame_alloc();
+        _packet = Ff().av_packet_alloc();
         if (_codec == nullptr || _frame == nullptr || _packet == nullptr ||
-            avcodec_parameters_to_context(_codec, parameters) < 0 || avcodec_open2(_codec, decoder, nullptr) < 0)
+            Ff().avcodec_parameters_to_context(_codec, parameters) < 0 || Ff().avcodec_open2(_codec, decoder, nullptr) < 0)
             return false;
         const AVStream* video = _demuxer.Stream();
         _timeBase = av_q2d(video->time_base);
@@ -142,7 +139,7 @@ private:
     {
         while (!_ended)
         {
-            const int received = avcodec_receive_frame(_codec, _frame);
+            const int received = Ff().avcodec_receive_frame(_codec, _frame);
             if (received == 0)
             {
                 const int64_t stamp = _frame->best_effort_timestamp != AV_NOPTS_VALUE ? _frame->best_effort_timestamp
@@ -161,16 +158,16 @@ private:
                 _ended = true;
                 break;
             }
-            const int read = av_read_frame(_demuxer.format, _packet);
+            const int read = Ff().av_read_frame(_demuxer.format, _packet);
             if (read < 0)
             {
                 _flushing = true;
-                avcodec_send_packet(_codec, nullptr);
+                Ff().avcodec_send_packet(_codec, nullptr);
                 continue;
             }
-            if (_packet->stream_index == _demuxer.stream && avcodec_send_packet(_codec, _packet) < 0)
+            if (_packet->stream_index == _demuxer.stream && Ff().avcodec_send_packet(_codec, _packet) < 0)
                 engine::Log::Warning("a video packet could not be decoded; it is skipped");
-            av_packet_unref(_packet);
+            Ff().av_packet_unref(_packet);
         }
         return false;
     }
@@ -181,7 +178,7 @@ private:
         const int height = _frame->height;
         if (width <= 0 || height <= 0)
             return;
-        _scaler = sws_getCachedContext(_scaler, width, height, static_cast<AVPixelFormat>(_frame->format), width,
+        _scaler = Ff().sws_getCachedContext(_scaler, width, height, static_cast<AVPixelFormat>(_frame->format), width,
                                        height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (_scaler == nullptr)
             return;
@@ -191,7 +188,7 @@ private:
         picture.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
         uint8_t* planes[4] = {picture.rgba.data(), nullptr, nullptr, nullptr};
         const int strides[4] = {width * 4, 0, 0, 0};
-        sws_scale(_scaler, _frame->data, _frame->linesize, 0, height, planes, strides);
+        Ff().sws_scale(_scaler, _frame->data, _frame->linesize, 0, height, planes, strides);
     }
 
     Demuxer _demuxer;
@@ -243,6 +240,8 @@ private:
 
 std::optional<VideoClipInfo> FfmpegVideoSource::Open(const std::string& url, std::string& error)
 {
+    if (FfmpegLibraries::Get(error) == nullptr)
+        return std::nullopt;
     Demuxer demuxer;
     if (!demuxer.Open(url, error))
         return std::nullopt;
@@ -258,7 +257,8 @@ std::optional<VideoClipInfo> FfmpegVideoSource::Open(const std::string& url, std
 
 std::unique_ptr<VideoFrameReader> FfmpegVideoSource::OpenFrames(const std::string& url)
 {
-    if (!_decodeFrames)
+    std::string error;
+    if (!_decodeFrames || FfmpegLibraries::Get(error) == nullptr)
         return nullptr;
     auto reader = std::make_unique<FfmpegFrameReader>(url);
     if (!reader->Open())

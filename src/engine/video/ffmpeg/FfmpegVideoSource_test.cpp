@@ -23,6 +23,20 @@ namespace
 
 namespace fs = std::filesystem;
 
+// Whether a library whose file name holds `name` is mapped into this process.
+bool Mapped(const std::string& name)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Before any test has run: the program starts without FFmpeg.
+const bool MappedAtStart = Mapped("libavformat");
+
 /// testdata/moving.mp4: one second of a moving test pattern, 64 × 36 at 10 pictures a second.
 const std::string Clip = std::string(GC_SOURCE_DIR) + "/src/engine/video/ffmpeg/testdata/moving.mp4";
 
@@ -107,6 +121,16 @@ TEST_F(FfmpegVideoSourceTest, APlayerIsTimedByTheDemuxedLength)
     EXPECT_TRUE(player->IsPlaying());
     RunFrames(2);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(FfmpegVideoSourceTest, TheLibrariesAreLoadedWhenTheFirstClipOpens)
+{
+    EXPECT_FALSE(MappedAtStart) << "nothing links FFmpeg";
+    FfmpegVideoSource source(false);
+    std::string error;
+    ASSERT_TRUE(source.Open(Clip, error).has_value()) << error;
+    EXPECT_TRUE(Mapped("libavformat"));
+    EXPECT_TRUE(Mapped("libavcodec"));
 }
 
 } // namespace
