@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RenderBackend.h"
+#include "engine/skeleton/FigureDrawing.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweening.h"
@@ -36,6 +37,12 @@ void SkeletonGraphic::Draw(RenderBackend& backend, const ui::Placement& placemen
         color = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
     }
     if (color.a <= 0.0f)
+        return;
+    // Skeleton units are UI units from the pivot, scaled like the rectangle.
+    const bool drawn = DrawFigure(backend, *_runtime.GetSkeleton(), color, [&](Vector2 p) {
+        return Vector2{placement.origin.x + p.x * placement.scale.x, placement.origin.y + p.y * placement.scale.y};
+    });
+    if (drawn)
         return;
     const Rect rect = placement.ScreenRect();
     backend.FillRect(rect, Color(0.35f * color.r, 0.45f * color.g, 0.75f * color.b, 0.6f * color.a));
