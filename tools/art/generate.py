@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import draw  # noqa: E402
 import effects  # noqa: E402
 import figures  # noqa: E402
+import productions  # noqa: E402
 import sprites  # noqa: E402
 
 
@@ -143,6 +144,7 @@ def main():
         names = [line.strip() for line in f if line.strip() and not line.startswith("figure:")]
     sprites.build(args.content, out, args.bundle_art, args.resources, names, built, npcs)
     effects.build(args.content, out, args.resources)
+    productions.build(args.content, out, args.resources)
     print("art: %d files, %.1f MB, in %.1f s" % (out.files, out.bytes / 1e6, time.monotonic() - start))
     if args.max_mb is not None and out.bytes > args.max_mb * 1e6:
         print("art: the output (%.1f MB) is over its bound of %g MB" % (out.bytes / 1e6, args.max_mb))
