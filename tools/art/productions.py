@@ -158,6 +158,13 @@ def build(content, out, resources):
                     out.png(card_back(90, 130, grade), os.path.join(resources, images, safe + ".png"))
                     attachments[name] = {"image": images + "/" + safe, "x": cx, "y": cy, "width": 90, "height": 130}
         data.setdefault("slots", [{"name": "main", "bone": "root", "attachment": "main"}])
+        # A main picture the production does not draw shows nothing (rather than a name
+        # without a picture).
+        for slot in data["slots"]:
+            if slot.get("attachment") and slot["attachment"] not in attachments:
+                slot["attachment"] = ""
+        for skin in data.get("skins", []):
+            skin["attachments"] = {k: v for k, v in skin.get("attachments", {}).items() if v in attachments}
         if not curtains:
             data["slots"].append({"name": "banner", "bone": "root", "attachment": ""})
         for anim in data.get("animations", []):
