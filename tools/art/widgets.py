@@ -118,7 +118,15 @@ def item_icon(size, name):
     elif "token" in name or "coin" in name or name.endswith("gold"):
         coin(ctx, c, c, size * 0.38, draw.ui("gold") if "token" not in name else grade)
         star(ctx, c, c, size * 0.16, draw.ui("gold_light"))
-    elif "potion" in name or "exp_regent" in name or "tears" in name:
+    elif "diamond" in name:
+        gem(ctx, c, c, size * 0.38, draw.named("sky") if "cash" not in name else draw.named("rose"))
+    elif "heart" in name:
+        ctx.move_to(c, size * 0.8)
+        ctx.curve_to(size * 0.05, size * 0.45, size * 0.25, size * 0.12, c, size * 0.32)
+        ctx.curve_to(size * 0.75, size * 0.12, size * 0.95, size * 0.45, c, size * 0.8)
+        ctx.close_path()
+        _fill(ctx, draw.named("crimson"))
+    elif "potion" in name or "exp_regent" in name or "tears" in name or "booster" in name:
         ctx.move_to(c - size * 0.08, size * 0.16)
         ctx.line_to(c + size * 0.08, size * 0.16)
         ctx.line_to(c + size * 0.08, size * 0.36)
@@ -261,10 +269,8 @@ def gauge(w, h, fill):
 
 def grade_frame(size, grade):
     colour = GRADES[grade]
+    # The middle stays clear: the frame lies over the portrait.
     s, ctx = draw.surface(size, size)
-    draw.rounded_rect(ctx, 2, 2, size - 4, size - 4, 10)
-    ctx.set_source_rgba(*draw.mix(colour, draw.ui("panel"), 0.55))
-    ctx.fill()
     draw.rounded_rect(ctx, 3, 3, size - 6, size - 6, 9)
     ctx.set_source_rgba(*colour)
     ctx.set_line_width(5)

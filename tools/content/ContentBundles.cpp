@@ -29,6 +29,7 @@
 #include "engine/Resources.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
+#include "tables/Table_Content_resources.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Formation_Info.h"
@@ -424,6 +425,8 @@ int main(int argc, char** argv)
         AddIcon(bundles, item->item_image_name);
     for (const auto& formation : tables.GetDataList<Table_Formation_Info>())
         AddIcon(bundles, formation->image_file);
+    for (const auto& resource : tables.GetDataList<Table_Content_resources>())
+        AddIcon(bundles, resource->icon_file_name);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

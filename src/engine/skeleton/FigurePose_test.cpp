@@ -11,6 +11,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -162,6 +163,24 @@ TEST_F(FigureArtTest, PartsAreDrawnOnTheirBonesInSlotOrderAndMirroredOnTheEnemyS
     EXPECT_TRUE(images[2].flipX);
     EXPECT_NEAR(images[2].degrees, -10.0f, 0.01f);
     EXPECT_NEAR(images[2].rect.x + images[2].rect.width / 2, 640 - 50 - 25 * std::cos(r), 0.01f);
+}
+
+TEST_F(FigureArtTest, AWorldUnitFigureInTheUIIsFittedIntoItsRectangleAndItsBonesWithIt)
+{
+    // 200 x 400 UI units from (100, 100): the 2 x 2 bounds fit at 100 units each, centred.
+    GameObject* holder = Box("SD", nullptr, {100, 100, 200, 400});
+    auto* figure = holder->AddComponent<SkeletonGraphic>();
+    figure->Initialize(SkeletonData::Parse("posed_SkeletonData", PosedJson));
+    RunFrames(1);
+    const auto images = Calls(*recorder, "image");
+    ASSERT_EQ(images.size(), 3u);
+    // The torso's centre is the body bone, 1 unit up: the bounds' centre, the rectangle's.
+    EXPECT_NEAR(images[0].rect.x + images[0].rect.width / 2, 200.0f, 0.01f);
+    EXPECT_NEAR(images[0].rect.y + images[0].rect.height / 2, 300.0f, 0.01f);
+    EXPECT_NEAR(images[0].rect.width, 100.0f, 0.01f);
+    const auto root = figure->GetBoneWorldPosition("root");
+    ASSERT_TRUE(root.has_value());
+    EXPECT_NEAR(root->y, 200.0f, 0.01f) << "the feet one unit (100) below the centre";
 }
 
 TEST_F(FigureArtTest, AFigureWithoutArtIsALabelledBoxReportedOnce)
