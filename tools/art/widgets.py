@@ -327,6 +327,39 @@ def build_builtin(content, out, resources):
         rules["mark_grade_%d" % (g + 1)] = (lambda g=g: mark(24, "star", GRADES[g]))
         rules["mark_awaken_%d" % (g + 1)] = (lambda g=g: mark(20, "gem", draw.lighter(GRADES[g], 0.1)))
     rules["Battle/shadow"] = lambda: _shadow(64, 16)
+    # Names the screens' templates use that the committed folder does not hold.
+    for r in range(1, 4):
+        rules["ingame_card_frame_%d" % r] = (lambda r=r: card_frame(96, 128, GRADES[[0, 2, 4][r - 1]]))
+        rules["ingame_card_back_%d" % r] = (lambda r=r: card_back(96, 128, GRADES[[0, 2, 4][r - 1]]))
+    rules["ingame_card_frame_awaken"] = lambda: card_frame(96, 128, draw.named("violet"), glow=True)
+    rules["ingame_card_back_awaken"] = lambda: card_back(96, 128, draw.named("violet"))
+    rules["ingame_card_back_monster"] = lambda: card_back(96, 128, draw.named("crimson"))
+    rules["ingame_slot_blank"] = lambda: panel(64, 64, 8, fill="track", inner="slate_dark", trim="slate")
+    rules["ingame_slot_frame"] = lambda: _selection(64)
+    rules["ingame_target_slot_frame"] = lambda: _ring(64, draw.ui("red_light"))
+    rules["ingame_slot_move"] = lambda: _arrow(64)
+    rules["ingame_button_reset"] = lambda: round_button(64, "reset")
+    rules["ingame_button_receivecardagain"] = lambda: round_button(64, "cards")
+    rules["ui_button_close"] = lambda: round_button(48, "close")
+    rules["ui_option_sound"] = lambda: round_button(48, "sound")
+    rules["ui_option_tab"] = lambda: tab(160, 48, False)
+    rules["ui_option_tab_on"] = lambda: tab(160, 48, True)
+    rules["ui_option_tab2"] = lambda: tab(160, 48, False)
+    rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
+    rules["frame_rune"] = lambda: grade_frame(96, 2)
+    rules["frame_rune_max"] = lambda: grade_frame(96, 4)
+    drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
+    for name in sorted(drawn_only):
+        out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
+    # The unit bars of the battle HUD are named without a folder.
+    bars = {"ui_ingame_hpbar_high": draw.ui("green"), "ui_ingame_hpbar_mid": draw.named("amber"),
+            "ui_ingame_hpbar_low": draw.ui("red"), "ui_ingame_hpbar_trail": draw.ui("white"),
+            "ui_ingame_bossbar_high": draw.named("crimson"), "ui_ingame_shieldbar": draw.named("sky"),
+            "ui_ingame_condition_gauge": draw.named("violet"), "ui_ingame_awake_point": draw.ui("gold_light")}
+    for name, colour in sorted(bars.items()):
+        out.png(bar(64, 8, colour), os.path.join(resources, name + ".png"))
+    out.png(bar(64, 8, draw.ui("track")), os.path.join(resources, "ui_ingame_awake_back.png"))
+    out.png(mark(16, "dot", draw.ui("gold")), os.path.join(resources, "ui_ingame_rebirth.png"))
     for root, _, names in os.walk(folder):
         for file in sorted(names):
             rel = os.path.relpath(os.path.join(root, file), folder).replace(os.sep, "/")
@@ -338,6 +371,117 @@ def build_builtin(content, out, resources):
                 os.makedirs(os.path.dirname(target), exist_ok=True)
                 with open(os.path.join(root, file), "rb") as f:
                     draw.write_bytes(target, f.read())
+
+
+def bar(w, h, colour):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 0, 0, w, h, h / 2.0)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *draw.lighter(colour, 0.3))
+    g.add_color_stop_rgba(1, *colour)
+    ctx.set_source(g)
+    ctx.fill()
+    return s
+
+
+def card_frame(w, h, colour, glow=False):
+    s, ctx = draw.surface(w, h)
+    if glow:
+        ctx.set_source_rgba(*colour[:3], 0.35)
+        ctx.set_line_width(8)
+        draw.rounded_rect(ctx, 4, 4, w - 8, h - 8, 10)
+        ctx.stroke()
+    draw.rounded_rect(ctx, 2.5, 2.5, w - 5, h - 5, 9)
+    ctx.set_source_rgba(*colour)
+    ctx.set_line_width(5)
+    ctx.stroke()
+    draw.rounded_rect(ctx, 6.5, 6.5, w - 13, h - 13, 6)
+    ctx.set_source_rgba(*draw.lighter(colour, 0.5)[:3], 0.7)
+    ctx.set_line_width(1)
+    ctx.stroke()
+    gem(ctx, w - 14, 14, 8, colour)
+    return s
+
+
+def card_back(w, h, colour):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, 9)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *draw.mix(colour, draw.ui("panel"), 0.45))
+    g.add_color_stop_rgba(1, *draw.mix(colour, draw.ui("ink"), 0.7))
+    ctx.set_source(g)
+    ctx.fill()
+    star(ctx, w / 2.0, h / 2.0, w * 0.22, draw.mix(colour, draw.ui("gold"), 0.4), 4, 0.4)
+    return s
+
+
+def tab(w, h, on):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h + 8, 8)
+    ctx.set_source_rgba(*(draw.ui("gold") if on else draw.ui("slate")))
+    ctx.fill()
+    ctx.move_to(8, 1.5)
+    ctx.line_to(w - 8, 1.5)
+    ctx.set_source_rgba(1, 1, 1, 0.5)
+    ctx.set_line_width(1)
+    ctx.stroke()
+    return s
+
+
+def round_button(size, icon):
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, c - 2, 0, 2 * math.pi)
+    _fill(ctx, draw.ui("red") if icon == "close" else draw.ui("slate"))
+    ctx.set_source_rgba(*draw.ui("white"))
+    ctx.set_line_width(size * 0.09)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    r = size * 0.22
+    if icon == "close":
+        ctx.move_to(c - r, c - r)
+        ctx.line_to(c + r, c + r)
+        ctx.move_to(c + r, c - r)
+        ctx.line_to(c - r, c + r)
+        ctx.stroke()
+    elif icon == "reset":
+        ctx.arc(c, c, r, 0.4, 2 * math.pi - 0.2)
+        ctx.stroke()
+        ctx.move_to(c + r + 4, c - 6)
+        ctx.line_to(c + r, c + 2)
+        ctx.line_to(c + r - 7, c - 4)
+        ctx.stroke()
+    elif icon == "sound":
+        ctx.move_to(c - r, c - r * 0.4)
+        for x, y in ((c - r * 0.3, c - r * 0.4), (c + r * 0.4, c - r), (c + r * 0.4, c + r), (c - r * 0.3, c + r * 0.4), (c - r, c + r * 0.4)):
+            ctx.line_to(x, y)
+        ctx.close_path()
+        ctx.fill()
+    else:
+        for i in range(2):
+            draw.rounded_rect(ctx, c - r + i * 6, c - r - i * 6 + 4, r * 1.3, r * 1.8, 3)
+            ctx.stroke()
+    return s
+
+
+def _ring(size, colour):
+    s, ctx = draw.surface(size, size)
+    draw.rounded_rect(ctx, 2, 2, size - 4, size - 4, 8)
+    ctx.set_source_rgba(*colour)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    return s
+
+
+def _arrow(size):
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.move_to(size * 0.2, c - size * 0.1)
+    for x, y in ((size * 0.55, c - size * 0.1), (size * 0.55, size * 0.25), (size * 0.85, c), (size * 0.55, size * 0.75),
+                 (size * 0.55, c + size * 0.1), (size * 0.2, c + size * 0.1)):
+        ctx.line_to(x, y)
+    ctx.close_path()
+    _fill(ctx, draw.ui("gold"))
+    return s
 
 
 def _selection(size):
