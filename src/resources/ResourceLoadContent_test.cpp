@@ -4,9 +4,9 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "resources/ResourceLoadAsync.h"
+#include "resources/testing/BuiltPack.h"
 
 #include "buildpaths/BuildPaths.h"
-#include "core/Encrypt.h"
 #include "engine/EffectClip.h"
 #include "engine/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -18,8 +18,6 @@
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +32,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> NpcKeys()
 {
@@ -56,22 +48,14 @@ class ResourceLoadContent : public engine::testing::EngineTest
 protected:
     void SetUp() override
     {
-        const auto settings = nlohmann::json::parse(ReadFile(fs::path(GC_SOURCE_DIR) / "config" / "client.json"));
-        ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
-                                       settings.at("log_key").get<std::string>()));
-        engine::Resources::SetRoot(GC_RESOURCE_DIR);
-        AssetBundleManager::Instance().Reset();
-        Table_Manager::Instance().Init(true);
+        pack = std::make_unique<boot_testing::BuiltPack>();
+        ASSERT_TRUE(pack->Opened());
         ASSERT_FALSE(Table_Manager::Instance().GetDataList<Table_Character>().empty())
             << "the content pack is not built in " << GC_RESOURCE_DIR;
-        AssetBundleManager::Instance().SetDataFolder(GC_BUNDLE_DIR);
-        AssetBundleManager::Instance().Init({});
     }
     void TearDown() override
     {
-        AssetBundleManager::Instance().Reset();
-        Table_Manager::Instance().Init(true);
-        engine::Resources::SetRoot({});
+        pack.reset();
         EngineTest::TearDown();
     }
 
@@ -83,6 +67,7 @@ protected:
         EXPECT_NE(asset, nullptr) << what;
     }
     int _looked = 0;
+    std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
 TEST_F(ResourceLoadContent, EveryDerivedNameOfTheContentResolves)

@@ -7,30 +7,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "buildpaths/BuildPaths.h"
-#include "core/Encrypt.h"
 #include "core/ID_Currency.h"
 #include "core/MessageManager.h"
 #include "core/Msg_ItemInfo.h"
 #include "core/Msg_Popup_Reward.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "model/Data_User.h"
-#include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
-#include "tables/Table_Manager.h"
+#include "resources/testing/BuiltPack.h"
 #include "ui/ItemInfoTemplates.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UICommonRewardSlot.h"
@@ -38,35 +29,22 @@
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UICommonTemplates.h"
 #include "ui/UITemplateParts.h"
+#include "ui/screenshot/ScreenParts.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
 {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::ui::RectTransform;
-using ui_template::Placed;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class PackArtScreen : public ui_testing::ScreenshotTest
 {
 protected:
     void SetUp() override
     {
-        const auto settings = nlohmann::json::parse(ReadFile(fs::path(GC_SOURCE_DIR) / "config" / "client.json"));
-        ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
-                                       settings.at("log_key").get<std::string>()));
-        engine::Resources::SetRoot(GC_RESOURCE_DIR);
-        AssetBundleManager::Instance().Reset();
-        Table_Manager::Instance().Init(true);
-        AssetBundleManager::Instance().SetDataFolder(GC_BUNDLE_DIR);
-        AssetBundleManager::Instance().Init({});
+        pack = std::make_unique<boot_testing::BuiltPack>();
+        ASSERT_TRUE(pack->Opened());
         ScreenshotTest::SetUp();
         RegisterCommonWidgetTemplates();
         RegisterPopupTemplates();
@@ -78,15 +56,14 @@ protected:
     {
         EXPECT_EQ(log.Count("drawing a placeholder"), 0u) << "a picture of the screen is missing from the pack";
         EXPECT_EQ(log.Count("has no art in the pack"), 0u);
-        AssetBundleManager::Instance().Reset();
-        Table_Manager::Instance().Init(true);
         ScreenshotTest::TearDown();
-        engine::Resources::SetRoot({});
+        pack.reset();
     }
 
     void Compare(const std::string& name) { ExpectStoredPicture(name, "src/ui/testdata/" + name + ".png"); }
 
     engine::testing::LogRecorder log;
+    std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
 TEST_F(PackArtScreen, TheRewardDialogShowsThePacksIconsAndCurrencies)
@@ -128,26 +105,8 @@ TEST_F(PackArtScreen, RewardCellsATeamRowAndAnSDFigureInTheirOwnArt)
         rt.SetAnchoredPosition({40.0f + 130.0f * static_cast<float>(i % 4), -40.0f - 130.0f * static_cast<float>(i / 4)});
         cell->GetComponent<UICommonRewardSlot>()->Set(kinds[i % 4], i % 4 >= 2 ? 1 + i : 0, 50 * (i + 1), false, false);
     }
-    GameObject* team = engine::Templates::Instantiate("UI/CommonUI/UICommonTeamInfo", screen);
-    RectTransform& trt = RectTransform::Of(*team);
-    trt.SetAnchors({0, 0}, {0, 0});
-    trt.SetPivot({0, 0});
-    trt.SetAnchoredPosition({40, 40});
-    auto* info = team->GetComponent<UICommonTeamInfo>();
-    info->Set(0, 12, 1, 0, 0, "aster", 0, true, 0);
-    info->Set(1, 30, 2, 1, 1, "brielle", 0, false, 0);
-    info->Set(2, 45, 3, 2, 3, "corra", 0, false, 1);
-    info->Set(3, 60, 5, 5, 5, "iris", 5, false, 0);
-    info->SetFormationInfo("", 3);
-
-    GameObject* sdObject = Placed("SD", screen, {1, 0}, {-60, 60}, {300, 400});
-    GameObject* window = GameObject::Create("Window", sdObject);
-    RectTransform::Of(*window).StretchToParent();
-    auto* sd = sdObject->AddComponent<UICommonSDImage>();
-    sd->Window = window;
-    sd->SetSDCharacter(0, "sd_ally_aster_normal", "", "", 0);
-    ASSERT_NE(sd->MainPart(), nullptr);
-    RectTransform::Of(sd->MainPart()->GameObject()).StretchToParent();
+    ui_testing::PlaceTeamRow(screen, {"aster", "brielle", "corra", "iris"}, {0, 0, 0, 5});
+    ASSERT_NE(ui_testing::PlaceSDFigure(screen, "sd_ally_aster_normal"), nullptr);
     RunFrames(6, 0.05);
     Compare("pack_common_widgets_screen");
 }
