@@ -86,18 +86,25 @@ def portrait(entry, skin=None):
     return figure_picture(entry, PORTRAIT, PORTRAIT, focus, span, skin, "normal", background=draw.mix(base, draw.ui("panel"), 0.55))
 
 
+def type_tile(w, h, kind, radius):
+    """A tile on the skill type's colour, clipped to its rounded shape (restore the context
+    to draw outside it); returns the surface, the context and the colour."""
+    type_colour = draw.rgba(draw.PALETTE["types"][kind])
+    s, ctx = draw.surface(w, h)
+    _background(ctx, w, h, type_colour, radius)
+    ctx.save()
+    draw.rounded_rect(ctx, 0, 0, w, h, radius)
+    ctx.clip()
+    return s, ctx, type_colour
+
+
 def card(entry, index, kind, skin=None):
     """A skill card face: the heroine's bust on the type's colour, a gem of the type in the
     corner; the rank's frame and the skill's name are the card widget's own."""
     w, h = CARD
     focus, span = head_focus(entry)
-    type_colour = draw.rgba(draw.PALETTE["types"][kind])
-    s, ctx = draw.surface(w, h)
-    _background(ctx, w, h, type_colour, 16)
+    s, ctx, type_colour = type_tile(w, h, kind, 16)
     # Diagonal streaks in the type's colour behind the bust: the card's motion.
-    ctx.save()
-    draw.rounded_rect(ctx, 0, 0, w, h, 16)
-    ctx.clip()
     for i in range(4):
         ctx.set_source_rgba(*draw.lighter(type_colour, 0.3)[:3], 0.18)
         ctx.move_to(-40 + i * 90, h)
@@ -122,12 +129,7 @@ def card(entry, index, kind, skin=None):
 
 def skill_icon(entry, kind, skin=None):
     focus, span = head_focus(entry)
-    type_colour = draw.rgba(draw.PALETTE["types"][kind])
-    s, ctx = draw.surface(ICON, ICON)
-    _background(ctx, ICON, ICON, type_colour, 18)
-    ctx.save()
-    draw.rounded_rect(ctx, 0, 0, ICON, ICON, 18)
-    ctx.clip()
+    s, ctx, type_colour = type_tile(ICON, ICON, kind, 18)
     bust = figure_picture(entry, ICON, ICON, focus, span * 1.05, skin, "normal")
     ctx.set_source_surface(bust, 0, 0)
     ctx.paint()

@@ -267,18 +267,22 @@ def gauge(w, h, fill):
     return s
 
 
-def grade_frame(size, grade):
-    colour = GRADES[grade]
-    # The middle stays clear: the frame lies over the portrait.
-    s, ctx = draw.surface(size, size)
-    draw.rounded_rect(ctx, 3, 3, size - 6, size - 6, 9)
+def rims(ctx, w, h, colour, inset, light, alpha):
+    """A frame's two rims: a 5 px one of its colour and a thin lighter one inside."""
+    draw.rounded_rect(ctx, inset, inset, w - 2 * inset, h - 2 * inset, 9)
     ctx.set_source_rgba(*colour)
     ctx.set_line_width(5)
     ctx.stroke()
-    draw.rounded_rect(ctx, 7, 7, size - 14, size - 14, 6)
-    ctx.set_source_rgba(*draw.lighter(colour, 0.4)[:3], 0.6)
+    draw.rounded_rect(ctx, inset + 4, inset + 4, w - 2 * inset - 8, h - 2 * inset - 8, 6)
+    ctx.set_source_rgba(*draw.lighter(colour, light)[:3], alpha)
     ctx.set_line_width(1)
     ctx.stroke()
+
+
+def grade_frame(size, grade):
+    # The middle stays clear: the frame lies over the portrait.
+    s, ctx = draw.surface(size, size)
+    rims(ctx, size, size, GRADES[grade], 3, 0.4, 0.6)
     return s
 
 
@@ -391,14 +395,7 @@ def card_frame(w, h, colour, glow=False):
         ctx.set_line_width(8)
         draw.rounded_rect(ctx, 4, 4, w - 8, h - 8, 10)
         ctx.stroke()
-    draw.rounded_rect(ctx, 2.5, 2.5, w - 5, h - 5, 9)
-    ctx.set_source_rgba(*colour)
-    ctx.set_line_width(5)
-    ctx.stroke()
-    draw.rounded_rect(ctx, 6.5, 6.5, w - 13, h - 13, 6)
-    ctx.set_source_rgba(*draw.lighter(colour, 0.5)[:3], 0.7)
-    ctx.set_line_width(1)
-    ctx.stroke()
+    rims(ctx, w, h, colour, 2.5, 0.5, 0.7)
     gem(ctx, w - 14, 14, 8, colour)
     return s
 
