@@ -350,6 +350,7 @@ def build_builtin(content, out, resources):
     rules["ui_option_tab_on"] = lambda: tab(160, 48, True)
     rules["ui_option_tab2"] = lambda: tab(160, 48, False)
     rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
+    rules["logo"] = lambda: logo(512, 256)
     rules["frame_rune"] = lambda: grade_frame(96, 2)
     rules["frame_rune_max"] = lambda: grade_frame(96, 4)
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
@@ -375,6 +376,41 @@ def build_builtin(content, out, resources):
                 os.makedirs(os.path.dirname(target), exist_ok=True)
                 with open(os.path.join(root, file), "rb") as f:
                     draw.write_bytes(target, f.read())
+
+
+def logo(w, h):
+    """The title's emblem: a gold-trimmed shield with a star between two wings and a sword,
+    no lettering (the title's words are texts)."""
+    s, ctx = draw.surface(w, h)
+    c = w / 2.0
+    for side in (-1, 1):
+        for i in range(4):
+            ctx.move_to(c + side * 60, h * 0.45 + i * 10)
+            ctx.curve_to(c + side * (120 + i * 25), h * (0.2 + i * 0.06), c + side * (180 + i * 10), h * (0.3 + i * 0.08),
+                         c + side * (200 - i * 20), h * (0.55 + i * 0.07))
+            ctx.line_to(c + side * 60, h * 0.55 + i * 12)
+            ctx.close_path()
+            _fill(ctx, draw.lighter(draw.ui("gold"), 0.15 * i))
+    ctx.save()
+    ctx.translate(c, h * 0.5)
+    draw.draw_shape(ctx, "weapon_sword", {"metal": draw.named("silver"), "metal_light": draw.named("snow"), "trim": draw.ui("gold"),
+                                          "wood": draw.named("wood")},
+                    draw.box_matrix(0, 0, 44, 230, 0, cairo.Matrix(1, 0, 0, -1, 0, 0).multiply(ctx.get_matrix())), 3)
+    ctx.restore()
+    ctx.move_to(c - 62, h * 0.18)
+    for x, y in ((c + 62, h * 0.18), (c + 62, h * 0.55), (c, h * 0.85), (c - 62, h * 0.55)):
+        ctx.line_to(x, y)
+    ctx.close_path()
+    _fill(ctx, draw.ui("panel_inner"))
+    ctx.move_to(c - 50, h * 0.24)
+    for x, y in ((c + 50, h * 0.24), (c + 50, h * 0.53), (c, h * 0.76), (c - 50, h * 0.53)):
+        ctx.line_to(x, y)
+    ctx.close_path()
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.set_line_width(4)
+    ctx.stroke()
+    star(ctx, c, h * 0.46, 30, draw.ui("gold_light"))
+    return s
 
 
 def bar(w, h, colour):
