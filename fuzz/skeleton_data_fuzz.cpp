@@ -1,6 +1,7 @@
 // Skeleton data as a downloaded bundle could hold it: parsed, then every animation played
 // on an animation state with steps long and short, looped and not, with every callback
-// listened to, and a figure's lookups by every name.
+// listened to, the figure posed by the timelines after each step, and a figure's lookups
+// by every name.
 
 #include <memory>
 #include <string>
@@ -43,9 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 fuzz::Fail();
             state.AddAnimation(played % 3, skeleton->Animations().front().name, !loop, 0.1f);
             for (float step : steps)
+            {
                 state.Update(step);
+                state.Apply(figure);
+            }
             entry->SetTrackTime(1.0e20f);
             state.Update(0.25f);
+            state.Apply(figure);
             if (!(entry->AnimationTime() >= 0.0f))
                 fuzz::Fail();
         }

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 // The first background pieces are the three places of each of the two layers; a higher
 // number was added as the camera went on.
 constexpr int FirstGrownPiece = 6;
-// The frame of the effect placeholders the SDL backend draws for effects without art.
-constexpr engine::testing::Rgba EffectOutline{220, 160, 240, 255};
+// The frame of the labelled boxes the SDL backend draws for pictures the pack lacks.
+constexpr engine::testing::Rgba PlaceholderOutline{220, 160, 240, 255};
 
 struct Demo
 {
@@ -126,9 +126,9 @@ TEST_P(BattleDemoScreen, ShowsTheUnitsFiguresWithTheirEffects)
     // Every unit shows its figure: the four heroines and at least one monster.
     EXPECT_GE(CountLines(dump, std::regex(R"(\[SkeletonAnimation: sd_ally_\w+_normal_SkeletonData )")), 4);
     EXPECT_GE(CountLines(dump, std::regex(R"(\[SkeletonAnimation: sd_enemy_\w+_SkeletonData )")), 1);
-    // Effects are showing, and they are drawn as labelled placeholders.
+    // Effects are showing, and everything is drawn from the pack's art: no labelled box.
     EXPECT_GE(CountLines(dump, std::regex(R"(^\s*fx_\w+ \[Fx_Animator\])")), 1);
-    EXPECT_GE(CountPixels(picture, EffectOutline, 8), 100) << "no effect placeholder on the picture";
+    EXPECT_EQ(CountPixels(picture, PlaceholderOutline, 8), 0) << "a labelled box on the picture";
 
     // The background grew as the camera went on.
     int lastPiece = -1;

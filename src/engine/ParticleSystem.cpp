@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/EffectClip.h"
 #include "engine/GameObject.h"
+#include "engine/RenderBackend.h"
 #include "engine/Time.h"
 
 namespace engine
@@ -68,6 +70,14 @@ void ParticleSystem::DrawWorld(RenderBackend& backend, const Camera& camera)
 {
     if (!IsAlive())
         return;
+    if (const EffectClip* clip = EffectClip::Find(GameObject().Name()))
+    {
+        const Vector2 size{_size.x * clip->scale, _size.y * clip->scale};
+        const Rect rect = ScreenRect(camera, {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y});
+        if (rect.width > 0.0f && rect.height > 0.0f)
+            backend.DrawImage(rect, clip->FrameAt(_time, _loop), Color(1, 1, 1, _color.a));
+        return;
+    }
     DrawPlaceholder(backend, camera, {-_size.x * 0.5f, -_size.y * 0.5f, _size.x, _size.y}, _color,
                     "fx:" + GameObject().Name());
 }

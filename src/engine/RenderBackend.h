@@ -81,6 +81,14 @@ public:
         (void)flipY;
         DrawImage(rect, image, tint, false);
     }
+    /// The same turned by `degrees` counter-clockwise about the rectangle's centre (parts of
+    /// figures on their bones), mirrored left to right first when `flipX`. A backend that
+    /// cannot turn images draws it unturned.
+    virtual void DrawImageRotated(const Rect& rect, float degrees, std::string_view image, Color tint, bool flipX)
+    {
+        (void)degrees;
+        DrawImageFlipped(rect, image, tint, flipX, false);
+    }
     /// Draws UTF-8 text in `rect`, wrapped at its width and at line breaks.
     virtual void DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
                           TextAlign align) = 0;

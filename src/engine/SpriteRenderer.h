@@ -10,8 +10,9 @@ namespace engine
 
 /// Draws an image resource ("Backgrounds/field_01") over a rectangle of `Size` world units
 /// centred on its object, tinted by its colour (alpha included) and mirrored by its flips
-/// or by a mirroring world scale. Without an image, or when the image cannot be found, the
-/// backend draws a labelled placeholder.
+/// or by a mirroring world scale. Without an image it plays the generated effect clip named
+/// like its object, looping, from when it was enabled (see EffectClip); without either, or
+/// when the image cannot be found, the backend draws a labelled placeholder.
 class SpriteRenderer : public WorldRenderer
 {
 public:
@@ -33,7 +34,12 @@ public:
     void DrawWorld(RenderBackend& backend, const Camera& camera) override;
     std::string DebugText() const override;
 
+protected:
+    void OnEnable() override { _age = 0.0f; }
+    void Update() override;
+
 private:
+    float _age = 0.0f; // game seconds since enabled, for the effect clip
     std::string _sprite;
     Color _color = Color::White();
     bool _flipX = false;

@@ -4,9 +4,10 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "resources/ResourceLoadAsync.h"
+#include "resources/testing/BuiltPack.h"
 
 #include "buildpaths/BuildPaths.h"
-#include "core/Encrypt.h"
+#include "engine/EffectClip.h"
 #include "engine/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/testing/EngineFixture.h"
@@ -17,8 +18,6 @@
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
-
-#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -33,12 +32,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> NpcKeys()
 {
@@ -55,22 +48,14 @@ class ResourceLoadContent : public engine::testing::EngineTest
 protected:
     void SetUp() override
     {
-        const auto settings = nlohmann::json::parse(ReadFile(fs::path(GC_SOURCE_DIR) / "config" / "client.json"));
-        ASSERT_TRUE(Encrypt::Configure(settings.at("content_key").get<std::string>(),
-                                       settings.at("log_key").get<std::string>()));
-        engine::Resources::SetRoot(GC_RESOURCE_DIR);
-        AssetBundleManager::Instance().Reset();
-        Table_Manager::Instance().Init(true);
+        pack = std::make_unique<boot_testing::BuiltPack>();
+        ASSERT_TRUE(pack->Opened());
         ASSERT_FALSE(Table_Manager::Instance().GetDataList<Table_Character>().empty())
             << "the content pack is not built in " << GC_RESOURCE_DIR;
-        AssetBundleManager::Instance().SetDataFolder(GC_BUNDLE_DIR);
-        AssetBundleManager::Instance().Init({});
     }
     void TearDown() override
     {
-        AssetBundleManager::Instance().Reset();
-        Table_Manager::Instance().Init(true);
-        engine::Resources::SetRoot({});
+        pack.reset();
         EngineTest::TearDown();
     }
 
@@ -82,6 +67,7 @@ protected:
         EXPECT_NE(asset, nullptr) << what;
     }
     int _looked = 0;
+    std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
 TEST_F(ResourceLoadContent, EveryDerivedNameOfTheContentResolves)
@@ -177,6 +163,116 @@ TEST_F(ResourceLoadContent, EveryDerivedNameOfTheContentResolves)
     EXPECT_GT(_looked, 300);
     EXPECT_EQ(lines.Count("[ResourceNotFound]"), 0u);
     EXPECT_EQ(lines.Count("", engine::LogType::Error), 0u);
+}
+
+// The kinds of animation the battle and the screens play on a figure, by the names the
+// figures' data gives them; a figure must pose every one its data has.
+constexpr const char* FigureKinds[] = {"Stand", "Idle", "Run", "Condition", "Dash_1", "Dash_2", "Dash_Back_1",
+                                       "Dash_Back_2", "Dashrun_Back", "Dashrun", "Damage", "Skill_1", "Skill_2",
+                                       "Skill_3", "Skill_1_2", "Skill_1_3", "Skill_2_2", "Skill_2_3", "Skill_3_1",
+                                       "Skill_3_2", "Pattern", "RSkill_Start", "RSkill_Play", "RSkill_End", "Appear",
+                                       "Dead", "Win", "Lose"};
+
+// The pack's art: every picture a lookup hands out is drawn (the bundle step's stand-in is a
+// 16-pixel square of one colour), every figure is rigged with pictures that exist and poses
+// each kind it has, and every effect has a clip.
+TEST_F(ResourceLoadContent, EveryNamedPictureFigureAndEffectIsDrawn)
+{
+    using R = ResourceLoad;
+    const Table_Manager& tables = Table_Manager::Instance();
+    int checked = 0;
+    auto drawn = [&](const std::shared_ptr<const Sprite>& sprite, const std::string& what) {
+        ++checked;
+        ASSERT_NE(sprite, nullptr) << what;
+        EXPECT_GT(sprite->width, 16) << what << " is the bundle step's placeholder, not drawn art";
+    };
+    auto rigged = [&](const std::shared_ptr<const engine::skeleton::SkeletonData>& data, const std::string& what,
+                      bool figure) {
+        ++checked;
+        ASSERT_NE(data, nullptr) << what;
+        EXPECT_FALSE(data->Attachments().empty()) << what << " has no pictures";
+        for (const auto& [name, attachment] : data->Attachments())
+            EXPECT_TRUE(engine::Resources::Exists(attachment.image)) << what << ": " << name << " -> " << attachment.image;
+        for (const auto& slot : data->Slots())
+            if (!slot.attachment.empty())
+                EXPECT_NE(data->FindAttachment(slot.attachment), nullptr) << what << ": slot " << slot.name;
+        if (!figure)
+            return;
+        int kinds = 0;
+        for (const char* kind : FigureKinds)
+            if (const auto* animation = data->FindAnimation(kind))
+            {
+                ++kinds;
+                EXPECT_FALSE(animation->bones.empty()) << what << ": " << kind << " moves nothing";
+            }
+        for (const char* needed : {"Stand", "Damage", "Dead", "Skill_1"})
+            EXPECT_NE(data->FindAnimation(needed), nullptr) << what << " lacks " << needed;
+        EXPECT_GE(kinds, 8) << what;
+    };
+
+    std::map<int32_t, std::vector<int32_t>> skinsOf;
+    for (const auto& skin : tables.GetDataList<Table_Character_skin>())
+        skinsOf[skin->charactor_id].push_back(skin->id);
+    for (const auto& heroine : tables.GetDataList<Table_Character>())
+    {
+        const std::string& key = heroine->image_key;
+        rigged(R::GetCharacterSkeletion("sd_ally_" + key + "_normal", false), key + " figure", true);
+        drawn(R::GetValkyriePieceImage(key), key + " piece");
+        drawn(R::GetValkyrieTokenImage(key), key + " token");
+        drawn(R::GetCharacterEmotionImage(key, "smile"), key + " emotion");
+        std::vector<int32_t> forms = {0};
+        forms.insert(forms.end(), skinsOf[heroine->id].begin(), skinsOf[heroine->id].end());
+        for (int32_t skin : forms)
+        {
+            const std::string form = key + " skin " + std::to_string(skin);
+            drawn(R::GetCharacterPotraitImage(key, skin), form + " portrait");
+            drawn(R::GetCharacterIllustImage(key, skin), form + " illustration");
+            drawn(R::GetCharacterFullIllustImage(key, skin), form + " full illustration");
+            if (auto illustration = R::GetCharacterSpineIllustImage(key, skin))
+                rigged(AssetBundleManager::Instance().Load<engine::skeleton::SkeletonData>(
+                           key, std::string(illustration->Parameter("skeletonData"))),
+                       form + " animated illustration", false);
+        }
+    }
+    for (const auto& monster : tables.GetDataList<Table_Enemy>())
+    {
+        const std::string& key = monster->image_key;
+        drawn(AssetBundleManager::Instance().Load<Sprite>(key, R::GetMonster_PotraitImageName(key)), key + " portrait");
+        if (monster->monster_type != 1)
+            rigged(R::GetCharacterSkeletion("sd_enemy_" + key, false), key + " figure", true);
+    }
+    for (const std::string& key : NpcKeys())
+    {
+        drawn(R::GetCharacterPotraitImage(key, 0), key + " NPC portrait");
+        drawn(R::GetHalfPotraitImage(key, "smile"), key + " half portrait emotion");
+        drawn(R::GetNPCCharacterImage(key), key + " NPC picture");
+    }
+    for (const auto& skill : tables.GetDataList<Table_Skill_info>())
+        for (const std::string* image : {&skill->skill_card_image, &skill->skill_icon_image})
+            if (!image->empty())
+                drawn(R::GetSkillImage(*image), *image);
+    for (const auto& equipment : tables.GetDataList<Table_Equipment>())
+        drawn(R::GetIcon(equipment->equip_image_name), equipment->equip_image_name);
+    for (const auto& item : tables.GetDataList<Table_Item>())
+        if (!item->item_image_name.empty())
+            drawn(R::GetIcon(item->item_image_name), item->item_image_name);
+
+    // The built-in figures and productions: the hex model and the UI productions.
+    rigged(engine::skeleton::SkeletonData::Load("HaxCharacter/sd_special_cd_hax_SkeletonData"), "hex model", false);
+    for (const auto& entry : fs::directory_iterator(fs::path(GC_SOURCE_DIR) / "content" / "resources" / "UISkeletons"))
+        rigged(engine::skeleton::SkeletonData::Load("UISkeletons/" + entry.path().stem().string()),
+               entry.path().stem().string(), false);
+    // Every effect object of the pack plays a clip whose pictures exist.
+    for (const auto& entry : fs::directory_iterator(fs::path(GC_SOURCE_DIR) / "content" / "bundles" / "fx"))
+    {
+        const std::string name = entry.path().stem().string();
+        ++checked;
+        const engine::EffectClip* clip = engine::EffectClip::Find(name);
+        ASSERT_NE(clip, nullptr) << name;
+        for (int frame = 0; frame < clip->frames; ++frame)
+            EXPECT_TRUE(engine::Resources::Exists(clip->FrameAt(static_cast<float>(frame) / clip->fps, false))) << name;
+    }
+    EXPECT_GT(checked, 300);
 }
 
 TEST_F(ResourceLoadContent, TheFullIllustrationLoadsAsynchronously)

@@ -1,6 +1,7 @@
 #include "ui/UISprite.h"
 
 #include "resources/BundleAsset.h"
+#include "engine/ImageStore.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,15 @@ bool Apply(engine::ui::Image& image, const std::shared_ptr<const Sprite>& sprite
         image.SetSprite({});
         return false;
     }
-    image.SetSprite(sprite->resourcePath.empty() ? sprite->name : sprite->resourcePath);
+    if (sprite->resourcePath.empty())
+    {
+        // A bundle's sprite: its picture goes where the drawing backends find it by name.
+        if (!sprite->png.empty() && !engine::ImageStore::Find(sprite->name))
+            engine::ImageStore::Put(sprite->name, std::make_shared<const std::vector<uint8_t>>(sprite->png));
+        image.SetSprite(sprite->name);
+        return true;
+    }
+    image.SetSprite(sprite->resourcePath);
     return true;
 }
 

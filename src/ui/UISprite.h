@@ -18,7 +18,8 @@ namespace ui_sprite
 {
 
 /// Puts a loaded sprite on an image: a built-in sprite by its resource path, a bundle sprite
-/// by its name (the backends draw a name they cannot open as a labelled placeholder). Null
+/// by its name, its picture kept in the engine's image store so that the backends draw it
+/// (they draw a name they cannot find as a labelled placeholder). Null
 /// clears the image's sprite. Returns whether there was a sprite.
 bool Apply(engine::ui::Image& image, const std::shared_ptr<const Sprite>& sprite);
 /// Sizes the image's rectangle to the sprite's pixel size.

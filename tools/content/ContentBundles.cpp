@@ -1,7 +1,8 @@
 // content-bundles: packs the content pack's downloadable asset bundles.
 //
 //   content-bundles --config <client.json> --resources <built-in folder> --content <content>
-//                   --out <bundle folder>
+//                   --out <bundle folder> [--art <generated art folder>]
+//   content-bundles ... --list <file>   (writes the sprite names and fighter keys only)
 //
 // The tables are read back from the built-in folder (as the client reads them), and every
 // bundle is named and filled by the resource lookup's own name rules, so that each name the
@@ -29,7 +30,7 @@
 #include "engine/Resources.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
-#include "tables/Table_Story_Voice.h"
+#include "tables/Table_Content_resources.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Formation_Info.h"
@@ -37,6 +38,7 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Skill_info_pvp.h"
+#include "tables/Table_Story_Voice.h"
 
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -63,13 +65,21 @@ using Bytes = std::vector<uint8_t>;
 using Bundle = std::map<std::string, Bytes>; // entry path -> content
 using Bundles = std::map<std::string, Bundle>;
 
+// Pictures drawn by the art generator (tools/art): "<art>/Sprites/<name>.png" replaces the
+// placeholder of a sprite, "<art>/Characters/<key>/<file>" a character folder's file of that
+// name. Empty: placeholders only.
+fs::path ArtFolder;
+// With --list, the names of every sprite the bundles hold, one a line, for the generator.
+std::set<std::string> SpriteNames;
+
 // The emotion every placeholder illustration carries beside its plain form.
 constexpr std::string_view Emotion = "smile";
 constexpr int ProfilePictures = 8;
 
 int Usage()
 {
-    std::cerr << "usage: content-bundles --config <client.json> --resources <folder> --content <folder> --out <folder>\n";
+    std::cerr << "usage: content-bundles --config <client.json> --resources <folder> --content <folder>"
+                 " (--out <folder> [--art <folder>] | --list <file>)\n";
     return 2;
 }
 
@@ -200,7 +210,13 @@ std::vector<std::string> StoryVoiceClips(const Table_Story_Voice& v)
 
 void AddSprite(Bundle& bundle, const std::string& name)
 {
-    bundle.emplace(name + ".png", PlaceholderPng(name));
+    SpriteNames.insert(name);
+    std::error_code error;
+    const fs::path art = ArtFolder.empty() ? fs::path() : ArtFolder / "Sprites" / (name + ".png");
+    if (!art.empty() && fs::is_regular_file(art, error))
+        bundle.emplace(name + ".png", ReadFile(art));
+    else
+        bundle.emplace(name + ".png", PlaceholderPng(name));
 }
 
 void AddAtlas(Bundle& bundle, const std::string& name, const std::vector<std::string>& sprites)
@@ -234,6 +250,14 @@ void AddCharacterFolder(Bundle& bundle, const fs::path& folder)
 {
     constexpr std::string_view Suffix = "_SkeletonData";
     AddTree(bundle, folder, "");
+    // The generator's rigged forms of the same files replace them.
+    if (!ArtFolder.empty())
+        for (const auto& [path, data] : [&] {
+                 Bundle drawn;
+                 AddTree(drawn, ArtFolder / "Characters" / folder.filename(), "");
+                 return drawn;
+             }())
+            bundle[path] = data;
     std::error_code error;
     if (!fs::is_directory(folder, error))
         return;
@@ -376,7 +400,7 @@ bool WriteBundle(const fs::path& file, const Bundle& bundle)
 
 int main(int argc, char** argv)
 {
-    fs::path config, resources, content, out;
+    fs::path config, resources, content, out, list;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string arg = argv[i];
@@ -388,10 +412,14 @@ int main(int argc, char** argv)
             content = argv[i + 1];
         else if (arg == "--out")
             out = argv[i + 1];
+        else if (arg == "--art")
+            ArtFolder = argv[i + 1];
+        else if (arg == "--list")
+            list = argv[i + 1];
         else
             return Usage();
     }
-    if (config.empty() || resources.empty() || content.empty() || out.empty())
+    if (config.empty() || resources.empty() || content.empty() || (out.empty() && list.empty()))
         return Usage();
     if (!content_tools::ConfigureKeys(config))
         return 1;
@@ -441,6 +469,8 @@ int main(int argc, char** argv)
         AddIcon(bundles, item->item_image_name);
     for (const auto& formation : tables.GetDataList<Table_Formation_Info>())
         AddIcon(bundles, formation->image_file);
+    for (const auto& resource : tables.GetDataList<Table_Content_resources>())
+        AddIcon(bundles, resource->icon_file_name);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());
@@ -472,6 +502,18 @@ int main(int argc, char** argv)
     for (const std::string& key : fighterKeys)
         data.emplace("skillsound/" + key + ".txt", Bytes{}); // a kind without its own skill sounds is silent
     AddTree(bundles[std::string(Name_AssetBundle::macro)], content / "graphs", "");
+
+    if (!list.empty())
+    {
+        // The names only, for the art generator; no bundle is written.
+        fs::create_directories(list.parent_path(), error);
+        std::ofstream names(list);
+        for (const std::string& name : SpriteNames)
+            names << name << "\n";
+        for (const std::string& key : fighterKeys)
+            names << "figure:" << key << "\n";
+        return names ? 0 : 1;
+    }
 
     fs::create_directories(out, error);
     for (const auto& [name, bundle] : bundles)

@@ -14,6 +14,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ImageStore.h"
 #include "engine/Resources.h"
 
 namespace engine
@@ -448,9 +449,14 @@ SDL_Texture* SdlBackend::Image(std::string_view image, bool grayscale)
         return nullptr;
     }
     SDL_Texture* texture = nullptr;
-    if (std::optional<std::filesystem::path> file = Resources::Resolve(name))
+    std::optional<std::filesystem::path> file = Resources::Resolve(name);
+    // A bundle's sprite is no file of the resource folder: its data is in the image store.
+    const ImageStore::Bytes stored = file ? nullptr : ImageStore::Find(name);
+    if (file || stored)
     {
-        SDL_Surface* surface = IMG_Load(file->c_str());
+        SDL_Surface* surface =
+            file ? IMG_Load(file->c_str())
+                 : IMG_Load_RW(SDL_RWFromConstMem(stored->data(), static_cast<int>(stored->size())), 1);
         if (surface != nullptr && grayscale)
         {
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -488,7 +494,14 @@ void SdlBackend::DrawImageFlipped(const Rect& rect, std::string_view image, Colo
     CopyImage(rect, image, tint, false, (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
 }
 
-void SdlBackend::CopyImage(const Rect& rect, std::string_view image, Color tint, bool grayscale, int flip)
+void SdlBackend::DrawImageRotated(const Rect& rect, float degrees, std::string_view image, Color tint, bool flipX)
+{
+    // SDL turns clockwise on its y-down screen: the same turn as counter-clockwise here.
+    CopyImage(rect, image, tint, false, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, -static_cast<double>(degrees));
+}
+
+void SdlBackend::CopyImage(const Rect& rect, std::string_view image, Color tint, bool grayscale, int flip,
+                           double degrees)
 {
     const SdlRect r = ToSdl(rect);
     if (r.w <= 0 || r.h <= 0 || (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)))
@@ -515,7 +528,13 @@ void SdlBackend::CopyImage(const Rect& rect, std::string_view image, Color tint,
     SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
     const SDL_Rect dst{r.x, r.y, r.w, r.h};
-    if (flip == SDL_FLIP_NONE)
+    if (degrees != 0.0)
+    {
+        // Turned parts keep their sub-pixel place, so joints do not jitter as they move.
+        const SDL_FRect fdst{rect.x, static_cast<float>(_height) - (rect.y + rect.height), rect.width, rect.height};
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &fdst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    else if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(_renderer, texture, nullptr, &dst);
     else
         SDL_RenderCopyEx(_renderer, texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -77,6 +77,7 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void DrawImage(const Rect& rect, std::string_view image, Color tint, bool grayscale) override;
     void DrawImageFlipped(const Rect& rect, std::string_view image, Color tint, bool flipX, bool flipY) override;
+    void DrawImageRotated(const Rect& rect, float degrees, std::string_view image, Color tint, bool flipX) override;
     void DrawText(const Rect& rect, std::string_view text, const TextStyle& style, Color color,
                   TextAlign align) override;
     Vector2 MeasureText(std::string_view text, const TextStyle& style) const override;
@@ -149,7 +150,7 @@ private:
     SdlRect ToSdl(const Rect& rect) const;
     Vector2 ToScreen(float sdlX, float sdlY) const;
     SDL_Texture* Image(std::string_view image, bool grayscale);
-    void CopyImage(const Rect& rect, std::string_view image, Color tint, bool grayscale, int flip);
+    void CopyImage(const Rect& rect, std::string_view image, Color tint, bool grayscale, int flip, double degrees = 0.0);
     TTF_Font* OpenFont(const std::filesystem::path& file, int size, bool bold) const;
     FontPair Fonts(const TextStyle& style) const;
     std::vector<TextLine> LayOut(std::string_view text, const FontPair& fonts, int wrapWidth) const;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/skeleton/Cycles.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace engine::skeleton
 {
@@ -139,9 +140,44 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const
     return _tracks[static_cast<size_t>(track)].current;
 }
 
-bool AnimationState::Apply(Skeleton& /*skeleton*/) const
+bool AnimationState::Apply(Skeleton& skeleton) const
 {
-    return std::any_of(_tracks.begin(), _tracks.end(), [](const Track& t) { return t.current != nullptr; });
+    skeleton.SetBonesToSetupPose();
+    skeleton.SetSlotsToSetupPose();
+    bool any = false;
+    for (const Track& track : _tracks)
+    {
+        if (!track.current)
+            continue;
+        any = true;
+        const AnimationData& anim = track.current->Animation();
+        const float time = track.current->AnimationTime();
+        for (const BoneTimeline& timeline : anim.bones)
+        {
+            if (timeline.bone < 0 || static_cast<size_t>(timeline.bone) >= skeleton.Bones().size())
+                continue;
+            Bone& bone = skeleton.BoneAt(static_cast<size_t>(timeline.bone));
+            const BoneData& setup = bone.Data();
+            const BoneTimeline::Key v = timeline.ValueAt(time);
+            switch (timeline.property)
+            {
+            case BoneTimeline::Property::Rotate:
+                bone.SetRotation(setup.rotation + v.a);
+                break;
+            case BoneTimeline::Property::Translate:
+                bone.SetPosition(setup.x + v.a, setup.y + v.b);
+                break;
+            case BoneTimeline::Property::Scale:
+                bone.SetScale(setup.scaleX * v.a, setup.scaleY * v.b);
+                break;
+            }
+        }
+        for (const AttachmentTimeline& timeline : anim.attachments)
+            if (timeline.slot >= 0 && static_cast<size_t>(timeline.slot) < skeleton.Data().Slots().size())
+                skeleton.SetAttachmentAt(static_cast<size_t>(timeline.slot), timeline.AttachmentAt(time));
+    }
+    skeleton.UpdateWorldTransform();
+    return any;
 }
 
 void AnimationState::Update(float delta)

@@ -57,8 +57,9 @@ public:
 
     /// Moves every track forward by `delta` seconds (times the state's time scale).
     void Update(float delta);
-    /// Poses the skeleton. The stand-in's animations move no bones, so this only reports
-    /// whether any track has an entry.
+    /// Poses the skeleton: bones back to the setup pose and slots to the skin's
+    /// attachments, then the timelines of each track's current entry at its animation time,
+    /// later tracks over earlier ones. True when any track has an entry.
     bool Apply(Skeleton& skeleton) const;
 
     // Listeners of every entry of this state; each returns an id for RemoveListener.

@@ -14,26 +14,35 @@ constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
 } // namespace
 
+void Bone::SetToSetupPose()
+{
+    _x = _data->x;
+    _y = _data->y;
+    _rotation = _data->rotation;
+    _scaleX = _data->scaleX;
+    _scaleY = _data->scaleY;
+}
+
 void Bone::UpdateWorldTransform()
 {
-    const float r = _data->rotation * DegToRad;
-    const float la = std::cos(r) * _data->scaleX;
-    const float lb = -std::sin(r) * _data->scaleY;
-    const float lc = std::sin(r) * _data->scaleX;
-    const float ld = std::cos(r) * _data->scaleY;
+    const float r = _rotation * DegToRad;
+    const float la = std::cos(r) * _scaleX;
+    const float lb = -std::sin(r) * _scaleY;
+    const float lc = std::sin(r) * _scaleX;
+    const float ld = std::cos(r) * _scaleY;
     if (_parent == nullptr)
     {
         _a = la;
         _b = lb;
         _c = lc;
         _d = ld;
-        _worldX = _data->x;
-        _worldY = _data->y;
+        _worldX = _x;
+        _worldY = _y;
         return;
     }
     const Bone& p = *_parent;
-    _worldX = p._a * _data->x + p._b * _data->y + p._worldX;
-    _worldY = p._c * _data->x + p._d * _data->y + p._worldY;
+    _worldX = p._a * _x + p._b * _y + p._worldX;
+    _worldY = p._c * _x + p._d * _y + p._worldY;
     _a = p._a * la + p._b * lc;
     _b = p._a * lb + p._b * ld;
     _c = p._c * la + p._d * lc;

@@ -18,7 +18,7 @@ namespace engine::skeleton
 class Bone
 {
 public:
-    Bone(const BoneData& data, const Bone* parent) : _data(&data), _parent(parent) {}
+    Bone(const BoneData& data, const Bone* parent) : _data(&data), _parent(parent) { SetToSetupPose(); }
 
     const BoneData& Data() const { return *_data; }
     const std::string& Name() const { return _data->name; }
@@ -34,6 +34,30 @@ public:
     /// The bone's position in the scene, through the transform of the skeleton's object.
     Vector3 WorldPosition(const Transform& skeletonTransform) const;
 
+    /// The local pose, which animations change: the setup pose's values until posed.
+    float X() const { return _x; }
+    float Y() const { return _y; }
+    float Rotation() const { return _rotation; }
+    float ScaleX() const { return _scaleX; }
+    float ScaleY() const { return _scaleY; }
+    void SetPosition(float x, float y)
+    {
+        _x = x;
+        _y = y;
+    }
+    void SetRotation(float degrees) { _rotation = degrees; }
+    void SetScale(float x, float y)
+    {
+        _scaleX = x;
+        _scaleY = y;
+    }
+    void SetToSetupPose();
+
+    /// A point of the bone's own space in skeleton space (after UpdateWorldTransform).
+    Vector2 LocalToWorld(float x, float y) const { return {_a * x + _b * y + _worldX, _c * x + _d * y + _worldY}; }
+    /// A direction of the bone's own space in skeleton space (lengths scale with the bone).
+    Vector2 LocalToWorldVector(float x, float y) const { return {_a * x + _b * y, _c * x + _d * y}; }
+
     /// Recomputes the world values from the local ones and the parent's (parents first).
     void UpdateWorldTransform();
 
@@ -43,6 +67,7 @@ private:
     // The bone's frame in skeleton space: x axis (a, c), y axis (b, d), origin (x, y).
     float _a = 1.0f, _b = 0.0f, _c = 0.0f, _d = 1.0f;
     float _worldX = 0.0f, _worldY = 0.0f;
+    float _x = 0.0f, _y = 0.0f, _rotation = 0.0f, _scaleX = 1.0f, _scaleY = 1.0f;
 };
 
 } // namespace engine::skeleton

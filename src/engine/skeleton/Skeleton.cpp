@@ -66,6 +66,12 @@ std::string Skeleton::GetAttachment(std::string_view slot) const
     return i < 0 ? std::string() : _attachments[static_cast<size_t>(i)];
 }
 
+void Skeleton::SetBonesToSetupPose()
+{
+    for (Bone& b : _bones)
+        b.SetToSetupPose();
+}
+
 void Skeleton::UpdateWorldTransform()
 {
     for (Bone& b : _bones)

@@ -16,8 +16,8 @@ namespace engine::skeleton
 {
 
 /// A skeleton made from shared data: its bones in the setup pose, the attachment each slot
-/// shows, the current skin and a tint. Skins change what the slots show; the bones stay
-/// where the data puts them.
+/// shows, the current skin and a tint. Skins change what the slots show; the animation
+/// state poses the bones and swaps attachments.
 class Skeleton
 {
 public:
@@ -31,6 +31,7 @@ public:
     Bone* FindBone(std::string_view name);
     const Bone* FindBone(std::string_view name) const;
     const std::vector<Bone>& Bones() const { return _bones; }
+    Bone& BoneAt(size_t index) { return _bones[index]; }
     Bone* RootBone() { return _bones.empty() ? nullptr : &_bones.front(); }
 
     /// The skin now applied (null before any is set).
@@ -44,6 +45,11 @@ public:
     void SetSlotsToSetupPose();
     /// The attachment a slot shows now, empty for none (or an unknown slot).
     std::string GetAttachment(std::string_view slot) const;
+    /// The same by slot index (the data's slot order, which is the drawing order).
+    const std::string& AttachmentAt(size_t slot) const { return _attachments[slot]; }
+    void SetAttachmentAt(size_t slot, std::string attachment) { _attachments[slot] = std::move(attachment); }
+    /// Every bone back to the setup pose (UpdateWorldTransform then places them).
+    void SetBonesToSetupPose();
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }

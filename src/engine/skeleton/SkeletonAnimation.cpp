@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Camera.h"
 #include "engine/RenderBackend.h"
+#include "engine/skeleton/FigureDrawing.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweening.h"
@@ -69,6 +71,13 @@ void SkeletonAnimation::Update() { Update(Time::DeltaTime()); }
 void SkeletonAnimation::DrawWorld(RenderBackend& backend, const Camera& camera)
 {
     if (!_runtime.IsValid() || _color.a <= 0.0f)
+        return;
+    const engine::Transform& transform = Transform();
+    const bool drawn = DrawFigure(backend, *_runtime.GetSkeleton(), _color, [&](Vector2 p) {
+        const Vector3 s = camera.WorldToScreenPoint(transform.TransformPoint(Vector3(p.x, p.y, 0.0f)));
+        return Vector2{s.x, s.y};
+    });
+    if (drawn)
         return;
     const Color fill{0.35f * _color.r, 0.45f * _color.g, 0.75f * _color.b, 0.6f * _color.a};
     DrawPlaceholder(backend, camera, Bounds(), fill, DebugText());

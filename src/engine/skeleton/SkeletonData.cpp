@@ -82,6 +82,104 @@ struct Reader
     }
 };
 
+// A key [time, values...] of `count` values; false (and malformed) for any other shape.
+bool ReadKey(Reader& r, const Json& key, size_t count, float* values)
+{
+    if (!key.is_array() || key.size() != count + 1)
+    {
+        r.malformed = true;
+        return false;
+    }
+    for (size_t i = 0; i <= count; ++i)
+    {
+        const double v = key[i].is_number() ? key[i].get<double>() : std::nan("");
+        values[i] = static_cast<float>(v);
+        if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max())
+        {
+            r.malformed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Timeline>
+void SortKeys(Timeline& timeline)
+{
+    std::stable_sort(timeline.keys.begin(), timeline.keys.end(),
+                     [](const auto& x, const auto& y) { return x.time < y.time; });
+}
+
+// The bone and slot timelines of one animation; timelines of unknown bones or slots, and
+// keys of the wrong shape, are skipped.
+void ReadTimelines(Reader& r, const Json& a, const SkeletonData& data, AnimationData& anim)
+{
+    if (auto bones = a.find("bones"); bones != a.end())
+    {
+        if (!bones->is_object())
+            r.malformed = true;
+        else
+            for (auto& [boneName, properties] : bones->items())
+            {
+                const int bone = data.FindBoneIndex(boneName);
+                if (bone < 0 || !properties.is_object())
+                {
+                    r.malformed = true;
+                    continue;
+                }
+                constexpr std::pair<const char*, BoneTimeline::Property> Kinds[] = {
+                    {"rotate", BoneTimeline::Property::Rotate},
+                    {"translate", BoneTimeline::Property::Translate},
+                    {"scale", BoneTimeline::Property::Scale}};
+                for (const auto& [key, property] : Kinds)
+                {
+                    const size_t count = property == BoneTimeline::Property::Rotate ? 1 : 2;
+                    BoneTimeline timeline{bone, property, {}};
+                    for (const Json& k : r.Array(properties, key))
+                    {
+                        float v[3] = {};
+                        if (ReadKey(r, k, count, v))
+                            timeline.keys.push_back({v[0], v[1], count == 2 ? v[2] : 0.0f});
+                    }
+                    if (timeline.keys.empty())
+                        continue;
+                    SortKeys(timeline);
+                    anim.bones.push_back(std::move(timeline));
+                }
+            }
+    }
+    if (auto slots = a.find("attachments"); slots != a.end())
+    {
+        if (!slots->is_object())
+            r.malformed = true;
+        else
+            for (auto& [slotName, keys] : slots->items())
+            {
+                const int slot = data.FindSlotIndex(slotName);
+                if (slot < 0 || !keys.is_array())
+                {
+                    r.malformed = true;
+                    continue;
+                }
+                AttachmentTimeline timeline{slot, {}};
+                for (const Json& k : keys)
+                {
+                    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_string() ||
+                        !std::isfinite(k[0].get<double>()))
+                    {
+                        r.malformed = true;
+                        continue;
+                    }
+                    timeline.keys.push_back({static_cast<float>(k[0].get<double>()), k[1].get<std::string>()});
+                }
+                if (timeline.keys.empty())
+                    continue;
+                SortKeys(timeline);
+                anim.attachments.push_back(std::move(timeline));
+            }
+    }
+}
+
 // Per engine, like the resource folder the data is read from.
 struct DataCache
 {
@@ -222,6 +320,27 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         data->_skins.push_back(std::move(skin));
     }
 
+    if (auto it = root.find("attachments"); it != root.end())
+    {
+        if (!it->is_object())
+            r.malformed = true;
+        else
+            for (auto& [attachmentName, a] : it->items())
+            {
+                if (!a.is_object() || r.String(a, "image").empty())
+                {
+                    r.malformed = true;
+                    continue;
+                }
+                data->_attachments[attachmentName] = AttachmentData{r.String(a, "image"),
+                                                          r.Float(a, "x", 0.0f),
+                                                          r.Float(a, "y", 0.0f),
+                                                          r.Float(a, "rotation", 0.0f),
+                                                          std::max(0.0f, r.Float(a, "width", 0.0f)),
+                                                          std::max(0.0f, r.Float(a, "height", 0.0f))};
+            }
+    }
+
     for (const Json& a : r.Array(root, "animations"))
     {
         if (!a.is_object())
@@ -254,6 +373,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view name, s
         }
         std::stable_sort(anim.events.begin(), anim.events.end(),
                          [](const EventData& x, const EventData& y) { return x.time < y.time; });
+        ReadTimelines(r, a, *data, anim);
         data->_animationIndex.emplace(anim.name, data->_animations.size());
         data->_animations.push_back(std::move(anim));
     }
@@ -269,6 +389,42 @@ int SkeletonData::Find(const NameIndex& index, std::string_view name)
 {
     auto it = index.find(name);
     return it == index.end() ? -1 : static_cast<int>(it->second);
+}
+
+BoneTimeline::Key BoneTimeline::ValueAt(float time) const
+{
+    if (keys.empty())
+        return {};
+    if (time <= keys.front().time)
+        return keys.front();
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (time < keys[i].time)
+        {
+            const Key& p = keys[i - 1];
+            const Key& n = keys[i];
+            const float span = n.time - p.time;
+            const float t = span > 0.0f ? (time - p.time) / span : 1.0f;
+            return {time, p.a + (n.a - p.a) * t, p.b + (n.b - p.b) * t};
+        }
+    return keys.back();
+}
+
+const std::string& AttachmentTimeline::AttachmentAt(float time) const
+{
+    static const std::string none;
+    if (keys.empty())
+        return none;
+    const Key* shown = &keys.front();
+    for (const Key& k : keys)
+        if (k.time <= time)
+            shown = &k;
+    return shown->attachment;
+}
+
+const AttachmentData* SkeletonData::FindAttachment(std::string_view name) const
+{
+    auto it = _attachments.find(std::string(name));
+    return it == _attachments.end() ? nullptr : &it->second;
 }
 
 const AnimationData* SkeletonData::FindAnimation(std::string_view name) const

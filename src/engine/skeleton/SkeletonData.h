@@ -10,14 +10,28 @@
 //     "slots": [{"name": "body", "bone": "Fix_Body", "attachment": "body"}],
 //     "skins": [{"name": "default", "attachments": {"body": "body"}},
 //               {"name": "skin02", "attachments": {"body": "body_skin02"}}],
-//     "animations": [{"name": "Idle", "duration": 1.0, "loop": true},
+//     "attachments": {"body": {"image": "Art/Figures/aria/body", "x": 0, "y": 0.2,
+//                              "width": 0.5, "height": 0.6, "rotation": 0}},
+//     "animations": [{"name": "Idle", "duration": 1.0, "loop": true,
+//                     "bones": {"Fix_Body": {"rotate": [[0, 0], [0.5, 4], [1, 0]],
+//                                            "translate": [[0, 0, 0], [0.5, 0, 0.02]],
+//                                            "scale": [[0, 1, 1]]}},
+//                     "attachments": {"face": [[0, "face"], [0.4, "face_blink"]]}},
 //                    {"name": "Skill_1", "duration": 1.2,
 //                     "events": [{"name": "hit", "time": 0.6}]}]
 //   }
 // Positions are in the figure's own units (its object's transform places and scales it);
-// rotations in degrees. Bones list their parent before themselves. The figure has no
-// timelines: animations are named spans of time with events, which is what the game
-// code plays and listens to.
+// rotations in degrees. Bones list their parent before themselves; slots are drawn in the
+// order they are listed. An attachment is a picture hung on its slot's bone: its centre at
+// (x, y) in the bone's space, turned by its rotation, `width` by `height` figure units.
+// An attachment name the data does not describe draws nothing; data without any described
+// attachment is a figure without art (drawn as a labelled box).
+//
+// Animations are named spans of time with events, which is what the game code plays and
+// listens to, and optional timelines that pose the figure: per bone, keys of a rotation
+// added to the setup pose's, of an offset added to its position and of factors of its
+// scale, each key [time, values...] in time order, interpolated linearly and held past
+// the last key; per slot, keys of the attachment shown from that time on.
 
 #include <memory>
 #include <optional>
@@ -59,6 +73,55 @@ struct EventData
     float time = 0.0f;
 };
 
+/// A picture hung on a slot's bone (see the format above).
+struct AttachmentData
+{
+    std::string image; // image resource path
+    float x = 0.0f;
+    float y = 0.0f;
+    float rotation = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+/// Keys of one bone property: each key's time and up to two values.
+struct BoneTimeline
+{
+    enum class Property
+    {
+        Rotate,    // value a: degrees added to the setup rotation
+        Translate, // values a, b: offset added to the setup position
+        Scale      // values a, b: factors of the setup scale
+    };
+    struct Key
+    {
+        float time = 0.0f;
+        float a = 0.0f;
+        float b = 0.0f;
+    };
+    int bone = 0;
+    Property property = Property::Rotate;
+    std::vector<Key> keys; // in time order, at least one
+
+    /// The values at `time`: linear between keys, the first before it, the last after.
+    Key ValueAt(float time) const;
+};
+
+/// Keys of the attachment a slot shows.
+struct AttachmentTimeline
+{
+    struct Key
+    {
+        float time = 0.0f;
+        std::string attachment; // empty: nothing shown
+    };
+    int slot = 0;
+    std::vector<Key> keys; // in time order, at least one
+
+    /// The attachment of the last key at or before `time` (the first key's before it).
+    const std::string& AttachmentAt(float time) const;
+};
+
 /// A named animation: its length, whether it is meant to loop, and its events in time order.
 struct AnimationData
 {
@@ -70,6 +133,8 @@ struct AnimationData
     float duration = 0.0f;
     bool loop = false;
     std::vector<EventData> events;
+    std::vector<BoneTimeline> bones;
+    std::vector<AttachmentTimeline> attachments;
 };
 
 /// The read-only data of one figure, shared by every skeleton made from it.
@@ -95,6 +160,10 @@ public:
     /// The setup pose's bounds, in the figure's units.
     Rect Bounds() const { return _bounds; }
 
+    /// The described attachments by name; none for data without art.
+    const std::unordered_map<std::string, AttachmentData>& Attachments() const { return _attachments; }
+    const AttachmentData* FindAttachment(std::string_view name) const;
+
     const AnimationData* FindAnimation(std::string_view name) const;
     const Skin* FindSkin(std::string_view name) const;
     /// The skin named "default", if any.
@@ -118,6 +187,7 @@ private:
     std::vector<SlotData> _slots;
     std::vector<Skin> _skins;
     std::vector<AnimationData> _animations;
+    std::unordered_map<std::string, AttachmentData> _attachments;
     NameIndex _boneIndex;
     NameIndex _slotIndex;
     NameIndex _skinIndex;

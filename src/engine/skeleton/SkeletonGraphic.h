@@ -18,8 +18,10 @@ namespace engine::skeleton
 /// a Graphic, so it draws in canvas order, fades with the canvas groups above it, takes
 /// part in raycasts (switch that off with SetRaycastTarget(false)) and its tint is the
 /// Graphic colour, which UI fades change. Its skeleton's space is its object's local
-/// space: bone positions are UI units from the object's pivot. It advances on game time
-/// like SkeletonAnimation; Update(delta) advances it by hand.
+/// space: bone positions are UI units from the object's pivot. Data made in world units
+/// (a battle figure shown in a window: bounds at most FigureUnitsLimit high) is fitted
+/// into the rectangle instead, its bounds centred in it, and its bones placed likewise. It
+/// advances on game time like SkeletonAnimation; Update(delta) advances it by hand.
 class SkeletonGraphic : public ui::Graphic
 {
 public:
@@ -53,6 +55,11 @@ public:
     tween::Tween Fade(float endAlpha, float duration);
 
     void Update(float delta) { _runtime.Update(delta); }
+
+    /// Data whose bounds are at most this high is in world units, not UI units.
+    static constexpr float FigureUnitsLimit = 16.0f;
+    /// A point of the skeleton's space in the object's local UI space.
+    Vector2 SkeletonToLocal(Vector2 point) const;
 
     void Draw(RenderBackend& backend, const ui::Placement& placement, float groupAlpha) override;
     std::string DebugText() const override { return _runtime.Describe(); }

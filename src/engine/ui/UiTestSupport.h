@@ -30,6 +30,8 @@ public:
         std::string font;       // text
         bool bold = false;      // text
         bool grayscale = false; // image
+        float degrees = 0.0f;   // image turned counter-clockwise (figure parts)
+        bool flipX = false;     // image mirrored (figure parts)
     };
 
     using RenderBackend::DrawImage;
@@ -45,6 +47,10 @@ public:
     void DrawImage(const Rect& r, std::string_view image, Color c, bool grayscale) override
     {
         calls.push_back({"image", r, std::string(image), c, 0, {}, false, grayscale});
+    }
+    void DrawImageRotated(const Rect& r, float degrees, std::string_view image, Color c, bool flipX) override
+    {
+        calls.push_back({"image", r, std::string(image), c, 0, {}, false, false, degrees, flipX});
     }
     void DrawText(const Rect& r, std::string_view text, const TextStyle& style, Color c, TextAlign) override
     {

@@ -27,6 +27,7 @@
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
 #include "ui/UITemplateParts.h"
+#include "ui/screenshot/ScreenParts.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -125,26 +126,8 @@ TEST_F(UICommonWidgetsScreen, AScrolledRewardGridAboveATeamRowAndAnSDFigure)
     content->Transform().SetLocalPosition({0, 180, 0}); // a row and a half down
     RunFrames(2, 0.05);
 
-    GameObject* team = engine::Templates::Instantiate("UI/CommonUI/UICommonTeamInfo", screen);
-    RectTransform& trt = RectTransform::Of(*team);
-    trt.SetAnchors({0, 0}, {0, 0});
-    trt.SetPivot({0, 0});
-    trt.SetAnchoredPosition({40, 40});
-    auto* info = team->GetComponent<UICommonTeamInfo>();
-    info->Set(0, 12, 1, 0, 0, "", 0, true, 0);
-    info->Set(1, 30, 2, 1, 1, "", 0, false, 0);
-    info->Set(2, 45, 3, 2, 3, "", 0, false, 1);
-    info->Set(3, 60, 5, 5, 5, "", 0, false, 0);
-    info->SetFormationInfo("", 3);
-
-    GameObject* sdObject = Placed("SD", screen, {1, 0}, {-60, 60}, {300, 400});
-    GameObject* window = GameObject::Create("Window", sdObject);
-    RectTransform::Of(*window).StretchToParent();
-    auto* sd = sdObject->AddComponent<UICommonSDImage>();
-    sd->Window = window;
-    sd->SetSDCharacter(0, "sd_ally_aster_normal", "", "", 0);
-    ASSERT_NE(sd->MainPart(), nullptr);
-    RectTransform::Of(sd->MainPart()->GameObject()).StretchToParent();
+    ui_testing::PlaceTeamRow(screen, {"", "", "", ""});
+    ASSERT_NE(ui_testing::PlaceSDFigure(screen, "sd_ally_aster_normal"), nullptr);
     RunFrames(6, 0.05);
 
     ExpectStoredPicture("common_widgets_screen", "src/ui/testdata/common_widgets_screen.png");

@@ -1,0 +1,189 @@
+"""The UI productions (content/resources/UISkeletons): turn and result banners, the screen
+curtain, the enhancement and transcendence glows, the arena banners and the summon reveal,
+as pictures on the production's root swapped per animation and scaled in and out. They
+carry no words: colours and emblems tell them apart in every language."""
+
+import json
+import math
+import os
+
+import cairo
+
+import draw
+import widgets
+
+# Per animation word: the band's colour, its emblem, and whether it is a curtain.
+BANNERS = [
+    ("my_turn", "azure", "sword"), ("enemy_turn", "crimson", "claw"), ("finish", "gold", "star"), ("defeat", "steel", "down"),
+    ("talkspeaker", "charcoal", "dots"), ("Success", "gold", "star"), ("Fail", "steel", "down"), ("Idle_weapon", "amber", "ring"),
+    ("Idle_transcendence", "violet", "ring"), ("Idle", "navy", "ring"), ("ui_fight", "crimson", "sword"), ("ui_vs", "gold", "cross"),
+    ("ui_round_1", "azure", "pips1"), ("ui_round_2", "azure", "pips2"), ("ui_round_3", "azure", "pips3"),
+    ("start_cat", "lilac", "ring"), ("start", "azure", "ring"), ("end_grade_1", "azure", "star"), ("end_grade_2", "violet", "star"),
+    ("end_grade_3", "gold", "star"),
+]
+
+
+def banner_of(anim):
+    for word, colour, emblem in BANNERS:
+        if anim.startswith(word):
+            return colour, emblem
+    return "navy", "ring"
+
+
+def emblem(ctx, kind, cx, cy, r, colour):
+    light = draw.lighter(colour, 0.55)
+    if kind == "star":
+        widgets.star(ctx, cx, cy, r, draw.ui("gold_light"))
+    elif kind == "sword":
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.rotate(-math.pi / 4)
+        draw.draw_shape(ctx, "weapon_sword", {"metal": draw.named("silver"), "metal_light": draw.named("snow"), "trim": draw.ui("gold"),
+                                              "wood": draw.named("wood")},
+                        draw.box_matrix(0, 0, r * 0.6, r * 2.2, 0, cairo.Matrix(1, 0, 0, -1, 0, 0).multiply(ctx.get_matrix())), 3)
+        ctx.restore()
+    elif kind == "claw":
+        for i in range(3):
+            ctx.move_to(cx - r * 0.6 + i * r * 0.5, cy - r)
+            ctx.curve_to(cx - r * 0.2 + i * r * 0.5, cy - r * 0.2, cx - r * 0.2 + i * r * 0.5, cy + r * 0.3, cx - r * 0.7 + i * r * 0.5, cy + r)
+        ctx.set_source_rgba(*light)
+        ctx.set_line_width(r * 0.18)
+        ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+        ctx.stroke()
+    elif kind == "down":
+        ctx.move_to(cx - r, cy - r * 0.3)
+        ctx.line_to(cx + r, cy - r * 0.3)
+        ctx.line_to(cx, cy + r)
+        ctx.close_path()
+        ctx.set_source_rgba(*light)
+        ctx.fill()
+    elif kind == "cross":
+        for a in (math.pi / 4, -math.pi / 4):
+            ctx.save()
+            ctx.translate(cx, cy)
+            ctx.rotate(a)
+            ctx.rectangle(-r, -r * 0.14, 2 * r, r * 0.28)
+            ctx.restore()
+        ctx.set_source_rgba(*draw.ui("gold_light"))
+        ctx.fill()
+    elif kind.startswith("pips"):
+        n = int(kind[4:])
+        for i in range(n):
+            ctx.arc(cx + (i - (n - 1) / 2.0) * r * 0.9, cy, r * 0.3, 0, 2 * math.pi)
+            ctx.set_source_rgba(*draw.ui("gold_light"))
+            ctx.fill()
+    elif kind == "dots":
+        for i in range(3):
+            ctx.arc(cx + (i - 1) * r * 0.7, cy, r * 0.18, 0, 2 * math.pi)
+            ctx.set_source_rgba(*light)
+            ctx.fill()
+    else:
+        ctx.arc(cx, cy, r, 0, 2 * math.pi)
+        ctx.set_source_rgba(*light)
+        ctx.set_line_width(r * 0.16)
+        ctx.stroke()
+
+
+def band(w, h, colour_name, kind):
+    colour = draw.named(colour_name) if colour_name in draw.PALETTE["colours"] else draw.ui(colour_name)
+    s, ctx = draw.surface(w, h)
+    g = cairo.LinearGradient(0, 0, w, 0)
+    g.add_color_stop_rgba(0, *colour[:3], 0)
+    g.add_color_stop_rgba(0.2, *draw.darker(colour, 0.2)[:3], 0.92)
+    g.add_color_stop_rgba(0.8, *draw.darker(colour, 0.2)[:3], 0.92)
+    g.add_color_stop_rgba(1, *colour[:3], 0)
+    ctx.set_source(g)
+    ctx.rectangle(0, h * 0.1, w, h * 0.8)
+    ctx.fill()
+    for y in (h * 0.1, h * 0.9):
+        g2 = cairo.LinearGradient(0, 0, w, 0)
+        g2.add_color_stop_rgba(0, *draw.ui("gold")[:3], 0)
+        g2.add_color_stop_rgba(0.5, *draw.ui("gold")[:3], 1)
+        g2.add_color_stop_rgba(1, *draw.ui("gold")[:3], 0)
+        ctx.set_source(g2)
+        ctx.rectangle(0, y - 1.5, w, 3)
+        ctx.fill()
+    emblem(ctx, kind, w / 2.0, h / 2.0, h * 0.3, colour)
+    return s
+
+
+def curtain(w, h):
+    s, ctx = draw.surface(w, h)
+    ctx.set_source_rgba(*draw.ui("panel"))
+    ctx.rectangle(0, 0, w, h)
+    ctx.fill()
+    for i in range(0, w, 24):
+        ctx.set_source_rgba(*draw.ui("panel_inner")[:3], 0.35)
+        ctx.rectangle(i, 0, 2, h)
+        ctx.fill()
+    widgets.star(ctx, w / 2.0, h / 2.0, min(w, h) * 0.08, draw.ui("gold"))
+    return s
+
+
+def card_back(w, h, grade):
+    colour = widgets.GRADES[min(4, 1 + grade)]
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 2, 2, w - 4, h - 4, 10)
+    ctx.set_source_rgba(*draw.mix(colour, draw.ui("panel"), 0.4))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*colour)
+    ctx.set_line_width(4)
+    ctx.stroke()
+    widgets.star(ctx, w / 2.0, h / 2.0, w * 0.25, draw.lighter(colour, 0.4))
+    return s
+
+
+def build(content, out, resources):
+    folder = os.path.join(content, "resources", "UISkeletons")
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith("_SkeletonData.json"):
+            continue
+        stem = file[: -len("_SkeletonData.json")]
+        with open(os.path.join(folder, file), encoding="utf-8") as f:
+            data = json.load(f)
+        b = data.get("bounds", {"x": -360, "y": -200, "width": 720, "height": 400})
+        w, h = int(b["width"]), int(b["height"])
+        cx, cy = b["x"] + w / 2.0, b["y"] + h / 2.0
+        images = "Art/Productions/" + stem
+        attachments = {}
+        curtains = stem == "fx_ui_change_action"
+        if curtains:
+            out.png(curtain(w, h), os.path.join(resources, images, "main.png"))
+            attachments["main"] = {"image": images + "/main", "x": cx, "y": cy, "width": w, "height": h}
+        for skin in data.get("skins", []):
+            for slot, name in skin.get("attachments", {}).items():
+                if "/" in name and name not in attachments:
+                    grade = int(name.rsplit("_", 1)[1]) if name.rsplit("_", 1)[1].isdigit() else 1
+                    safe = name.replace("/", "_")
+                    out.png(card_back(90, 130, grade), os.path.join(resources, images, safe + ".png"))
+                    attachments[name] = {"image": images + "/" + safe, "x": cx, "y": cy, "width": 90, "height": 130}
+        data.setdefault("slots", [{"name": "main", "bone": "root", "attachment": "main"}])
+        # A main picture the production does not draw shows nothing (rather than a name
+        # without a picture).
+        for slot in data["slots"]:
+            if slot.get("attachment") and slot["attachment"] not in attachments:
+                slot["attachment"] = ""
+        for skin in data.get("skins", []):
+            skin["attachments"] = {k: v for k, v in skin.get("attachments", {}).items() if v in attachments}
+        if not curtains:
+            data["slots"].append({"name": "banner", "bone": "root", "attachment": ""})
+        for anim in data.get("animations", []):
+            d = max(anim.get("duration", 0.5), 1.0 / 60.0)
+            name = anim["name"]
+            if curtains:
+                shift = w if name == "out" else -w
+                keys = [[0, shift, 0], [round(d, 4), 0, 0]] if name == "in" else [[0, 0, 0], [round(d, 4), shift, 0]]
+                anim["bones"] = {"root": {"translate": keys}}
+                continue
+            colour, kind = banner_of(name)
+            picture = "banner_" + name
+            out.png(band(w, int(h * 0.45), colour, kind), os.path.join(resources, images, picture + ".png"))
+            attachments[picture] = {"image": images + "/" + picture, "x": cx, "y": cy, "width": w, "height": int(h * 0.45)}
+            anim["attachments"] = {"banner": [[0, picture]]}
+            if anim.get("loop"):
+                anim["bones"] = {"root": {"scale": [[0, 1, 1], [round(d / 2, 4), 1.03, 1.03], [round(d, 4), 1, 1]]}}
+            else:
+                anim["bones"] = {"root": {"scale": [[0, 1.0, 0.0], [round(0.15 * d, 4), 1.0, 1.0], [round(0.8 * d, 4), 1.0, 1.0],
+                                                    [round(d, 4), 1.0, 0.0]]}}
+        data["attachments"] = attachments
+        out.json(data, os.path.join(resources, "UISkeletons", file))

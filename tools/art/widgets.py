@@ -1,0 +1,559 @@
+"""Icons, marks and widgets in the one UI style of ART.md: deep blue-grey panels with a
+lighter inner edge and a thin warm-gold trim, three button tones with a light top edge and
+8 px corners, gauges with a dark track and a bright fill."""
+
+import math
+import os
+import shutil
+
+import cairo
+
+import draw
+
+GRADES = [draw.rgba(c) for c in draw.PALETTE["grades"]]
+
+
+def _fill(ctx, colour):
+    ctx.set_source_rgba(*colour)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*draw.darkest(colour))
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+
+
+def gem(ctx, cx, cy, r, colour):
+    pts = [(cx, cy - r), (cx + r * 0.9, cy - r * 0.25), (cx + r * 0.55, cy + r), (cx - r * 0.55, cy + r), (cx - r * 0.9, cy - r * 0.25)]
+    ctx.move_to(*pts[0])
+    for p in pts[1:]:
+        ctx.line_to(*p)
+    ctx.close_path()
+    _fill(ctx, colour)
+    ctx.move_to(cx - r * 0.5, cy - r * 0.3)
+    ctx.line_to(cx, cy - r * 0.75)
+    ctx.line_to(cx + r * 0.2, cy - r * 0.3)
+    ctx.close_path()
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.fill()
+
+
+def coin(ctx, cx, cy, r, colour):
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    _fill(ctx, colour)
+    ctx.arc(cx, cy, r * 0.78, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.darker(colour, 0.18))
+    ctx.set_line_width(r * 0.08)
+    ctx.stroke()
+    ctx.arc(cx - r * 0.3, cy - r * 0.35, r * 0.18, 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 0.5)
+    ctx.fill()
+
+
+def shard(ctx, cx, cy, r, colour):
+    pts = [(cx, cy - r), (cx + r * 0.85, cy - r * 0.2), (cx + r * 0.5, cy + r * 0.9), (cx - r * 0.6, cy + r * 0.8), (cx - r * 0.9, cy - r * 0.3)]
+    ctx.move_to(*pts[0])
+    for p in pts[1:]:
+        ctx.line_to(*p)
+    ctx.close_path()
+    _fill(ctx, colour)
+
+
+def star(ctx, cx, cy, r, colour, points=5, inner=0.45):
+    for i in range(points * 2):
+        a = -math.pi / 2 + i * math.pi / points
+        rr = r if i % 2 == 0 else r * inner
+        (ctx.move_to if i == 0 else ctx.line_to)(cx + math.cos(a) * rr, cy + math.sin(a) * rr)
+    ctx.close_path()
+    _fill(ctx, colour)
+
+
+def _icon_base(size, colour):
+    s, ctx = draw.surface(size, size)
+    return s, ctx
+
+
+def _grade_of(name):
+    for i, g in enumerate(["_n", "_r", "_sr", "_ssr", "_ur"]):
+        if name.endswith(g):
+            return i
+    digits = name.rsplit("_", 1)[-1]
+    if digits.isdigit():
+        return min(4, int(digits) - 1)
+    return draw.fnv(name) % 5
+
+
+def item_icon(size, name):
+    """An item, currency or content icon: a shape by what the name says it is, coloured by
+    its grade or kind."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    grade = GRADES[_grade_of(name)]
+    hue = draw.named(["crimson", "amber", "emerald", "azure", "violet", "teal", "rose"][draw.fnv(name) % 7])
+    if "ticket" in name or "pass" in name:
+        ctx.save()
+        ctx.translate(c, c)
+        ctx.rotate(-0.35)
+        draw.rounded_rect(ctx, -size * 0.4, -size * 0.24, size * 0.8, size * 0.48, 8)
+        _fill(ctx, hue)
+        ctx.set_source_rgba(1, 1, 1, 0.7)
+        ctx.set_dash([5, 5])
+        ctx.set_line_width(2)
+        ctx.move_to(size * 0.15, -size * 0.2)
+        ctx.line_to(size * 0.15, size * 0.2)
+        ctx.stroke()
+        ctx.set_dash([])
+        star(ctx, -size * 0.1, 0, size * 0.12, draw.ui("gold_light"))
+        ctx.restore()
+    elif "scroll" in name:
+        draw.rounded_rect(ctx, size * 0.2, size * 0.22, size * 0.6, size * 0.56, 6)
+        _fill(ctx, draw.named("cream"))
+        for y in (0.22, 0.78):
+            draw.rounded_rect(ctx, size * 0.14, size * y - size * 0.06, size * 0.72, size * 0.12, 6)
+            _fill(ctx, grade)
+        for i in range(3):
+            ctx.move_to(size * 0.3, size * (0.38 + i * 0.1))
+            ctx.line_to(size * 0.7, size * (0.38 + i * 0.1))
+        ctx.set_source_rgba(*draw.named("brown"))
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+    elif "token" in name or "coin" in name or name.endswith("gold"):
+        coin(ctx, c, c, size * 0.38, draw.ui("gold") if "token" not in name else grade)
+        star(ctx, c, c, size * 0.16, draw.ui("gold_light"))
+    elif "diamond" in name:
+        gem(ctx, c, c, size * 0.38, draw.named("sky") if "cash" not in name else draw.named("rose"))
+    elif "heart" in name:
+        ctx.move_to(c, size * 0.8)
+        ctx.curve_to(size * 0.05, size * 0.45, size * 0.25, size * 0.12, c, size * 0.32)
+        ctx.curve_to(size * 0.75, size * 0.12, size * 0.95, size * 0.45, c, size * 0.8)
+        ctx.close_path()
+        _fill(ctx, draw.named("crimson"))
+    elif "potion" in name or "exp_regent" in name or "tears" in name or "booster" in name:
+        ctx.move_to(c - size * 0.08, size * 0.16)
+        ctx.line_to(c + size * 0.08, size * 0.16)
+        ctx.line_to(c + size * 0.08, size * 0.36)
+        ctx.curve_to(c + size * 0.36, size * 0.44, c + size * 0.36, size * 0.86, c, size * 0.86)
+        ctx.curve_to(c - size * 0.36, size * 0.86, c - size * 0.36, size * 0.44, c - size * 0.08, size * 0.36)
+        ctx.close_path()
+        _fill(ctx, draw.named("sky") if "tears" in name else hue)
+        ctx.arc(c - size * 0.1, size * 0.58, size * 0.06, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 0.6)
+        ctx.fill()
+    elif "kit" in name or "box" in name or "production" in name:
+        draw.rounded_rect(ctx, size * 0.16, size * 0.3, size * 0.68, size * 0.5, 6)
+        _fill(ctx, hue)
+        draw.rounded_rect(ctx, size * 0.12, size * 0.22, size * 0.76, size * 0.16, 6)
+        _fill(ctx, draw.lighter(hue, 0.25))
+        ctx.rectangle(c - size * 0.06, size * 0.22, size * 0.12, size * 0.58)
+        _fill(ctx, draw.ui("gold"))
+    elif "key" in name:
+        ctx.arc(size * 0.34, size * 0.4, size * 0.16, 0, 2 * math.pi)
+        _fill(ctx, draw.ui("gold"))
+        ctx.rectangle(size * 0.46, size * 0.36, size * 0.4, size * 0.09)
+        _fill(ctx, draw.ui("gold"))
+        ctx.rectangle(size * 0.72, size * 0.44, size * 0.07, size * 0.14)
+        _fill(ctx, draw.ui("gold"))
+    elif "watermelon" in name:
+        ctx.arc(c, size * 0.4, size * 0.36, 0, math.pi)
+        ctx.close_path()
+        _fill(ctx, draw.named("emerald"))
+        ctx.arc(c, size * 0.4, size * 0.3, 0, math.pi)
+        ctx.close_path()
+        _fill(ctx, draw.named("rose"))
+    elif name.startswith("icon_formation_"):
+        spots = {"line": [(0.2, 0.5), (0.4, 0.5), (0.6, 0.5), (0.8, 0.5)], "wall": [(0.35, 0.3), (0.35, 0.7), (0.65, 0.3), (0.65, 0.7)],
+                 "wedge": [(0.8, 0.5), (0.55, 0.3), (0.55, 0.7), (0.3, 0.5)], "hunt": [(0.75, 0.35), (0.75, 0.65), (0.3, 0.25), (0.3, 0.75)]}
+        draw.rounded_rect(ctx, 6, 6, size - 12, size - 12, 14)
+        _fill(ctx, draw.ui("panel_inner"))
+        for x, y in spots.get(name.rsplit("_", 1)[1], spots["line"]):
+            ctx.arc(size * x, size * y, size * 0.09, 0, 2 * math.pi)
+            _fill(ctx, draw.ui("gold"))
+    elif name.startswith("icon_pvp_"):
+        coin(ctx, c, c, size * 0.4, hue)
+        star(ctx, c, c, size * 0.2, draw.ui("white"), 4 + draw.fnv(name) % 3)
+    else:
+        # Stones, pieces, materials and anything else kept: a gem of its grade.
+        gem(ctx, c, c + size * 0.02, size * 0.36, grade if "material" in name or "stone" in name else hue)
+    return s
+
+
+def equipment_icon(size, weapon, colours):
+    base, trim = colours
+    s, ctx = draw.surface(size, size)
+    draw.rounded_rect(ctx, 6, 6, size - 12, size - 12, 14)
+    _fill(ctx, draw.mix(base, draw.ui("panel"), 0.5))
+    shape = "weapon_" + weapon if "weapon_" + weapon in draw.SHAPES else None
+    tones = {"metal": draw.named("silver"), "metal_light": draw.named("snow"), "wood": draw.named("wood"), "trim": trim,
+             "base": base, "glow": draw.lighter(trim, 0.3), "white": (1, 1, 1, 1), "cream_page": draw.named("cream")}
+    if shape:
+        draw.draw_shape(ctx, shape, tones, draw.box_matrix(0, 0, size * 0.5, size * 0.8, -35, draw.y_up(1, size / 2, size / 2)), 2.5)
+    else:
+        draw.draw_shape(ctx, "torso", dict(tones, shade=draw.darker(base, 0.2), light=draw.lighter(base, 0.4), skin=base),
+                        draw.box_matrix(0, 0, size * 0.6, size * 0.6, 0, draw.y_up(1, size / 2, size / 2)), 2.5)
+    return s
+
+
+def sigil_card(size, kind, index):
+    w, h = size
+    colour = draw.rgba(draw.PALETTE["types"][kind])
+    s, ctx = draw.surface(w, h)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *draw.lighter(colour, 0.1))
+    g.add_color_stop_rgba(1, *draw.darker(colour, 0.5))
+    ctx.set_source(g)
+    draw.rounded_rect(ctx, 0, 0, w, h, 16)
+    ctx.fill()
+    star(ctx, w / 2, h / 2, w * 0.3, draw.ui("gold_light"), 4 + index % 4, 0.4)
+    gem(ctx, w - 34, 34, 18, colour)
+    return s
+
+
+def sigil_icon(size, kind, index):
+    colour = draw.rgba(draw.PALETTE["types"][kind])
+    s, ctx = draw.surface(size, size)
+    draw.rounded_rect(ctx, 4, 4, size - 8, size - 8, 18)
+    _fill(ctx, colour)
+    star(ctx, size / 2, size / 2, size * 0.3, draw.ui("gold_light"), 4 + index % 4, 0.4)
+    return s
+
+
+# --- built-in widgets ----------------------------------------------------------------------
+
+def panel(w, h, radius=8, fill="panel", inner="panel_inner", trim="gold"):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, radius)
+    ctx.set_source_rgba(*draw.ui(fill))
+    ctx.fill()
+    draw.rounded_rect(ctx, 3, 3, w - 6, h - 6, max(1, radius - 2))
+    ctx.set_source_rgba(*draw.ui(inner))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, radius)
+    ctx.set_source_rgba(*draw.ui(trim))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    return s
+
+
+def button(w, h, tone):
+    base = {"primary": draw.ui("gold"), "secondary": draw.ui("slate"), "danger": draw.ui("red")}[tone]
+    s, ctx = draw.surface(w, h)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *draw.lighter(base, 0.12))
+    g.add_color_stop_rgba(1, *draw.darker(base, 0.2))
+    draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, 8)
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*draw.darkest(base))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    ctx.move_to(8, 1.5)
+    ctx.line_to(w - 8, 1.5)
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.set_line_width(1)
+    ctx.stroke()
+    return s
+
+
+def gauge(w, h, fill):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 0, 0, w, h, h / 2)
+    if fill:
+        g = cairo.LinearGradient(0, 0, 0, h)
+        g.add_color_stop_rgba(0, *draw.lighter(draw.ui("green"), 0.3))
+        g.add_color_stop_rgba(1, *draw.ui("green"))
+        ctx.set_source(g)
+    else:
+        ctx.set_source_rgba(*draw.ui("track"))
+    ctx.fill()
+    return s
+
+
+def rims(ctx, w, h, colour, inset, light, alpha):
+    """A frame's two rims: a 5 px one of its colour and a thin lighter one inside."""
+    draw.rounded_rect(ctx, inset, inset, w - 2 * inset, h - 2 * inset, 9)
+    ctx.set_source_rgba(*colour)
+    ctx.set_line_width(5)
+    ctx.stroke()
+    draw.rounded_rect(ctx, inset + 4, inset + 4, w - 2 * inset - 8, h - 2 * inset - 8, 6)
+    ctx.set_source_rgba(*draw.lighter(colour, light)[:3], alpha)
+    ctx.set_line_width(1)
+    ctx.stroke()
+
+
+def grade_frame(size, grade):
+    # The middle stays clear: the frame lies over the portrait.
+    s, ctx = draw.surface(size, size)
+    rims(ctx, size, size, GRADES[grade], 3, 0.4, 0.6)
+    return s
+
+
+def mark(size, shape, colour):
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    if shape == "star":
+        star(ctx, c, c, size * 0.45, colour)
+    elif shape == "dot":
+        ctx.arc(c, c, size * 0.4, 0, 2 * math.pi)
+        _fill(ctx, colour)
+    elif shape == "crown":
+        ctx.move_to(size * 0.1, size * 0.8)
+        for x, y in ((0.9, 0.8), (0.9, 0.3), (0.7, 0.5), (0.5, 0.2), (0.3, 0.5), (0.1, 0.3)):
+            ctx.line_to(size * x, size * y)
+        ctx.close_path()
+        _fill(ctx, colour)
+    else:
+        gem(ctx, c, c, size * 0.42, colour)
+    return s
+
+
+def build_builtin(content, out, resources):
+    """The built-in folder's sprites (content/resources/Sprites names them): those with a
+    drawing rule are drawn, any other is copied as committed."""
+    folder = os.path.join(content, "resources", "Sprites")
+    rules = {
+        "panel": lambda: panel(128, 128),
+        "button_blue": lambda: button(128, 48, "primary"),
+        "button_gray": lambda: button(128, 48, "secondary"),
+        "bar_back": lambda: gauge(128, 16, False),
+        "bar_fill": lambda: gauge(128, 16, True),
+        "ui_wait_bar": lambda: panel(320, 48, 10),
+        "ui_battery_frame": lambda: panel(96, 40, 6, trim="white"),
+        "frame_selection": lambda: _selection(32),
+        "icon_gold": lambda: item_icon(64, "icon_gold"),
+        "icon_diamond": lambda: _diamond(64),
+        "icon_stamina": lambda: _stamina(64),
+        "icon_item": lambda: item_icon(64, "icon_item_box"),
+        "mark_leader": lambda: mark(24, "crown", draw.ui("gold")),
+        "red_dot": lambda: mark(24, "dot", draw.ui("red")),
+        "pip_rebirth": lambda: mark(10, "dot", draw.ui("gold_light")),
+    }
+    for g in range(5):
+        rules["frame_grade_%d" % (g + 1)] = (lambda g=g: grade_frame(96, g))
+        rules["mark_grade_%d" % (g + 1)] = (lambda g=g: mark(24, "star", GRADES[g]))
+        rules["mark_awaken_%d" % (g + 1)] = (lambda g=g: mark(20, "gem", draw.lighter(GRADES[g], 0.1)))
+    rules["Battle/shadow"] = lambda: _shadow(64, 16)
+    # Names the screens' templates use that the committed folder does not hold.
+    for r in range(1, 4):
+        rules["ingame_card_frame_%d" % r] = (lambda r=r: card_frame(96, 128, GRADES[[0, 2, 4][r - 1]]))
+        rules["ingame_card_back_%d" % r] = (lambda r=r: card_back(96, 128, GRADES[[0, 2, 4][r - 1]]))
+    rules["ingame_card_frame_awaken"] = lambda: card_frame(96, 128, draw.named("violet"), glow=True)
+    rules["ingame_card_back_awaken"] = lambda: card_back(96, 128, draw.named("violet"))
+    rules["ingame_card_back_monster"] = lambda: card_back(96, 128, draw.named("crimson"))
+    rules["ingame_slot_blank"] = lambda: panel(64, 64, 8, fill="track", inner="slate_dark", trim="slate")
+    rules["ingame_slot_frame"] = lambda: _selection(64)
+    rules["ingame_target_slot_frame"] = lambda: _ring(64, draw.ui("red_light"))
+    rules["ingame_slot_move"] = lambda: _arrow(64)
+    rules["ingame_button_reset"] = lambda: round_button(64, "reset")
+    rules["ingame_button_receivecardagain"] = lambda: round_button(64, "cards")
+    rules["ui_button_close"] = lambda: round_button(48, "close")
+    rules["ui_option_sound"] = lambda: round_button(48, "sound")
+    rules["ui_option_tab"] = lambda: tab(160, 48, False)
+    rules["ui_option_tab_on"] = lambda: tab(160, 48, True)
+    rules["ui_option_tab2"] = lambda: tab(160, 48, False)
+    rules["ui_option_tab2_on"] = lambda: tab(160, 48, True)
+    rules["logo"] = lambda: logo(512, 256)
+    rules["frame_rune"] = lambda: grade_frame(96, 2)
+    rules["frame_rune_max"] = lambda: grade_frame(96, 4)
+    drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
+    for name in sorted(drawn_only):
+        out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
+    # The unit bars of the battle HUD are named without a folder.
+    bars = {"ui_ingame_hpbar_high": draw.ui("green"), "ui_ingame_hpbar_mid": draw.named("amber"),
+            "ui_ingame_hpbar_low": draw.ui("red"), "ui_ingame_hpbar_trail": draw.ui("white"),
+            "ui_ingame_bossbar_high": draw.named("crimson"), "ui_ingame_shieldbar": draw.named("sky"),
+            "ui_ingame_condition_gauge": draw.named("violet"), "ui_ingame_awake_point": draw.ui("gold_light")}
+    for name, colour in sorted(bars.items()):
+        out.png(bar(64, 8, colour), os.path.join(resources, name + ".png"))
+    out.png(bar(64, 8, draw.ui("track")), os.path.join(resources, "ui_ingame_awake_back.png"))
+    out.png(mark(16, "dot", draw.ui("gold")), os.path.join(resources, "ui_ingame_rebirth.png"))
+    for root, _, names in os.walk(folder):
+        for file in sorted(names):
+            rel = os.path.relpath(os.path.join(root, file), folder).replace(os.sep, "/")
+            target = os.path.join(resources, "Sprites", rel)
+            stem = rel[:-4] if rel.endswith(".png") else rel
+            if stem in rules:
+                out.png(rules[stem](), target)
+            else:
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                with open(os.path.join(root, file), "rb") as f:
+                    draw.write_bytes(target, f.read())
+
+
+def logo(w, h):
+    """The title's emblem: a gold-trimmed shield with a star between two wings and a sword,
+    no lettering (the title's words are texts)."""
+    s, ctx = draw.surface(w, h)
+    c = w / 2.0
+    for side in (-1, 1):
+        for i in range(4):
+            ctx.move_to(c + side * 60, h * 0.45 + i * 10)
+            ctx.curve_to(c + side * (120 + i * 25), h * (0.2 + i * 0.06), c + side * (180 + i * 10), h * (0.3 + i * 0.08),
+                         c + side * (200 - i * 20), h * (0.55 + i * 0.07))
+            ctx.line_to(c + side * 60, h * 0.55 + i * 12)
+            ctx.close_path()
+            _fill(ctx, draw.lighter(draw.ui("gold"), 0.15 * i))
+    ctx.save()
+    ctx.translate(c, h * 0.5)
+    draw.draw_shape(ctx, "weapon_sword", {"metal": draw.named("silver"), "metal_light": draw.named("snow"), "trim": draw.ui("gold"),
+                                          "wood": draw.named("wood")},
+                    draw.box_matrix(0, 0, 44, 230, 0, cairo.Matrix(1, 0, 0, -1, 0, 0).multiply(ctx.get_matrix())), 3)
+    ctx.restore()
+    ctx.move_to(c - 62, h * 0.18)
+    for x, y in ((c + 62, h * 0.18), (c + 62, h * 0.55), (c, h * 0.85), (c - 62, h * 0.55)):
+        ctx.line_to(x, y)
+    ctx.close_path()
+    _fill(ctx, draw.ui("panel_inner"))
+    ctx.move_to(c - 50, h * 0.24)
+    for x, y in ((c + 50, h * 0.24), (c + 50, h * 0.53), (c, h * 0.76), (c - 50, h * 0.53)):
+        ctx.line_to(x, y)
+    ctx.close_path()
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.set_line_width(4)
+    ctx.stroke()
+    star(ctx, c, h * 0.46, 30, draw.ui("gold_light"))
+    return s
+
+
+def bar(w, h, colour):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 0, 0, w, h, h / 2.0)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *draw.lighter(colour, 0.3))
+    g.add_color_stop_rgba(1, *colour)
+    ctx.set_source(g)
+    ctx.fill()
+    return s
+
+
+def card_frame(w, h, colour, glow=False):
+    s, ctx = draw.surface(w, h)
+    if glow:
+        ctx.set_source_rgba(*colour[:3], 0.35)
+        ctx.set_line_width(8)
+        draw.rounded_rect(ctx, 4, 4, w - 8, h - 8, 10)
+        ctx.stroke()
+    rims(ctx, w, h, colour, 2.5, 0.5, 0.7)
+    gem(ctx, w - 14, 14, 8, colour)
+    return s
+
+
+def card_back(w, h, colour):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, 9)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *draw.mix(colour, draw.ui("panel"), 0.45))
+    g.add_color_stop_rgba(1, *draw.mix(colour, draw.ui("ink"), 0.7))
+    ctx.set_source(g)
+    ctx.fill()
+    star(ctx, w / 2.0, h / 2.0, w * 0.22, draw.mix(colour, draw.ui("gold"), 0.4), 4, 0.4)
+    return s
+
+
+def tab(w, h, on):
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h + 8, 8)
+    ctx.set_source_rgba(*(draw.ui("gold") if on else draw.ui("slate")))
+    ctx.fill()
+    ctx.move_to(8, 1.5)
+    ctx.line_to(w - 8, 1.5)
+    ctx.set_source_rgba(1, 1, 1, 0.5)
+    ctx.set_line_width(1)
+    ctx.stroke()
+    return s
+
+
+def round_button(size, icon):
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, c - 2, 0, 2 * math.pi)
+    _fill(ctx, draw.ui("red") if icon == "close" else draw.ui("slate"))
+    ctx.set_source_rgba(*draw.ui("white"))
+    ctx.set_line_width(size * 0.09)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    r = size * 0.22
+    if icon == "close":
+        ctx.move_to(c - r, c - r)
+        ctx.line_to(c + r, c + r)
+        ctx.move_to(c + r, c - r)
+        ctx.line_to(c - r, c + r)
+        ctx.stroke()
+    elif icon == "reset":
+        ctx.arc(c, c, r, 0.4, 2 * math.pi - 0.2)
+        ctx.stroke()
+        ctx.move_to(c + r + 4, c - 6)
+        ctx.line_to(c + r, c + 2)
+        ctx.line_to(c + r - 7, c - 4)
+        ctx.stroke()
+    elif icon == "sound":
+        ctx.move_to(c - r, c - r * 0.4)
+        for x, y in ((c - r * 0.3, c - r * 0.4), (c + r * 0.4, c - r), (c + r * 0.4, c + r), (c - r * 0.3, c + r * 0.4), (c - r, c + r * 0.4)):
+            ctx.line_to(x, y)
+        ctx.close_path()
+        ctx.fill()
+    else:
+        for i in range(2):
+            draw.rounded_rect(ctx, c - r + i * 6, c - r - i * 6 + 4, r * 1.3, r * 1.8, 3)
+            ctx.stroke()
+    return s
+
+
+def _ring(size, colour):
+    s, ctx = draw.surface(size, size)
+    draw.rounded_rect(ctx, 2, 2, size - 4, size - 4, 8)
+    ctx.set_source_rgba(*colour)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    return s
+
+
+def _arrow(size):
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.move_to(size * 0.2, c - size * 0.1)
+    for x, y in ((size * 0.55, c - size * 0.1), (size * 0.55, size * 0.25), (size * 0.85, c), (size * 0.55, size * 0.75),
+                 (size * 0.55, c + size * 0.1), (size * 0.2, c + size * 0.1)):
+        ctx.line_to(x, y)
+    ctx.close_path()
+    _fill(ctx, draw.ui("gold"))
+    return s
+
+
+def _selection(size):
+    s, ctx = draw.surface(size, size)
+    draw.rounded_rect(ctx, 1.5, 1.5, size - 3, size - 3, 6)
+    ctx.set_source_rgba(*draw.ui("gold_light"))
+    ctx.set_line_width(3)
+    ctx.stroke()
+    return s
+
+
+def _diamond(size):
+    s, ctx = draw.surface(size, size)
+    gem(ctx, size / 2, size / 2, size * 0.4, draw.named("sky"))
+    return s
+
+
+def _stamina(size):
+    s, ctx = draw.surface(size, size)
+    c = size / 2
+    ctx.move_to(c + size * 0.08, size * 0.1)
+    for x, y in ((0.25, 0.55), (0.48, 0.55), (0.38, 0.9), (0.75, 0.42), (0.52, 0.42), (0.62, 0.1)):
+        ctx.line_to(size * x, size * y)
+    ctx.close_path()
+    _fill(ctx, draw.named("lemon"))
+    return s
+
+
+def _shadow(w, h):
+    s, ctx = draw.surface(w, h)
+    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2)
+    g.add_color_stop_rgba(0, 0, 0, 0, 0.45)
+    g.add_color_stop_rgba(1, 0, 0, 0, 0)
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.scale(1, h / float(w))
+    ctx.translate(-w / 2, -h / 2)
+    ctx.set_source(g)
+    ctx.arc(w / 2, h / 2, w / 2, 0, 2 * math.pi)
+    ctx.fill()
+    ctx.restore()
+    return s
