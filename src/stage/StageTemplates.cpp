@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "stage/UICommonSDReadyBattle.h"
+#include "stage/UICommonSDReadyBattle_RecommendMode.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "stage/UIPhantomTower_CharacterInfo.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
@@ -345,6 +346,27 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     dim->SetActive(false);
     ready->Dim = dim;
 
+    // The recommended-heroine companion: her portrait, a selection hand over each team slot,
+    // and a cover over the start button; all hidden until a stage asks for her.
+    auto* recommend = panel->AddComponent<UICommonSDReadyBattle_RecommendMode>();
+    GameObject* recommended = Placed("RecommendCharacter", panel, {1, 1}, {-20, -180}, {96, 96});
+    if (GameObject* card = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", recommended))
+        recommend->RecommendCharacterSlot = card->GetComponent<UICommonCharacterSlot>();
+    recommended->SetActive(false);
+    recommend->RecommendCharacter = recommended;
+    GameObject* fingers = Placed("Fingers", panel, {0, 1}, {0, 0}, {10, 10});
+    for (int32_t i = 0; i < static_cast<int32_t>(ready->Infos.size()); ++i)
+        ButtonAt<UICommonSDReadyBattle_RecommendMode_Button_Selection>(
+            ("Button_Selection" + std::to_string(i)).c_str(), fingers, {0, 1},
+            {20.0f + 148.0f * static_cast<float>(i), -170}, {136, 40}, engine::Color(0, 0, 0, 0.35f), "v")
+            ->Index = i;
+    fingers->SetActive(false);
+    recommend->Fingers = fingers;
+    GameObject* startDim = Placed("StartButtonDim", panel, {1, 0}, {-20, 14}, {240, 64});
+    Fill(startDim, engine::Color(0, 0, 0, 0.6f), true);
+    startDim->SetActive(false);
+    recommend->StartButtonDim = startDim;
+
     ButtonAt<UICommonSDReadyBattle_PreTeam_Button>("Button_PreTeam", panel, {0, 1}, {340, -140}, {48, 36}, SlateColor, "<");
     ButtonAt<UICommonSDReadyBattle_NextTeam_Button>("Button_NextTeam", panel, {0, 1}, {396, -140}, {48, 36}, SlateColor, ">");
     ButtonAt<UICommonSDReayBattle_TeamForm>("Button_TeamForm", panel, {0, 0}, {20, 14}, {160, 56}, SlateColor,
@@ -375,6 +397,8 @@ void BuildStageReady(GameObject& root)
     stageWindow->TMP_Level = TextAt("TMP_Level", info, {0.5f, 0}, {-120, 170}, {120, 28}, 20);
     stageWindow->TMP_Name = TextAt("TMP_Name", info, {0.5f, 0}, {60, 170}, {240, 28}, 20);
     stageWindow->ReadyBattle = BuildReadyPanel(window);
+    stageWindow->ReadyBattleRecommendMode =
+        stageWindow->ReadyBattle->GameObject().GetComponent<UICommonSDReadyBattle_RecommendMode>();
     GameObject* close = Placed("Button_Close", window, {1, 1}, {-8, -8}, {48, 48});
     Fill(close, SlateColor, true);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");

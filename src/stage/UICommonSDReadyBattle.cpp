@@ -25,7 +25,9 @@
 #include "model/GameUtil_Rules.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
+#include "net/Packet_Team.h"
 #include "stage/StageWidgets.h"
+#include "stage/UICommonSDReadyBattle_RecommendMode.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "stage/UIPhantomTower_CharacterInfo.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
@@ -80,6 +82,7 @@ void UICommonSDReadyBattle::AddMessageListener()
     AddListener(MessageID::Event_ReadyBattle_PreTeam_Click);
     AddListener(MessageID::Event_ReadyBattle_NextTeam_Click);
     AddListener(MessageID::Call_SweepButton_Active);
+    AddListener(MessageID::Event_Recommend_Valkyries_Click);
 }
 
 void UICommonSDReadyBattle::Start()
@@ -114,6 +117,10 @@ void UICommonSDReadyBattle::OnMessage(MessageID msgID, MessageListener* sender, 
     case MessageID::Call_SweepButton_Active:
         if (const auto* active = data.As<bool>())
             SetSweepButton(*active);
+        break;
+    case MessageID::Event_Recommend_Valkyries_Click:
+        if (const auto* index = data.As<int32_t>())
+            RecommendModeChangeValkyrie(*index);
         break;
     default: break;
     }
@@ -150,6 +157,46 @@ bool UICommonSDReadyBattle::CheckSweepAttackOrder() const
         return false;
     const auto team = _userData->GetTeamByIndex(_curTeamIndex);
     return team && team->Power() >= _enermyPowre;
+}
+
+void UICommonSDReadyBattle::RecommendModeChangeValkyrie(int32_t index)
+{
+    auto* recommend = GameObject().GetComponent<UICommonSDReadyBattle_RecommendMode>();
+    if (recommend == nullptr || !_userData)
+        return;
+    const int32_t id = recommend->RecommendCharacterID;
+    const auto team = _userData->GetTeamByIndex(_curTeamIndex);
+    // Only a heroine the player owns and the team lacks is saved into it: before a
+    // recommendation the id is 0 and the save would empty the slot, a heroine not owned is
+    // refused by the server, and one already in the team would stand in it twice.
+    if (!team || id < 1 || !_userData->GetValkyrie(id) || team->GetCharacterSlotIndexByID(id) >= 0)
+        return;
+    const std::vector<int32_t>& slots = team->ValkyrieIDs();
+    if (index < 0 || static_cast<size_t>(index) >= slots.size())
+        return;
+    auto packet = team->GetPacket();
+    auto request = packet->RequestData();
+    request->index = _curTeamIndex;
+    std::vector<int32_t> ids = slots;
+    const bool leaderReplaced = ids[static_cast<size_t>(index)] != 0 && ids[static_cast<size_t>(index)] == team->LeaderID();
+    ids[static_cast<size_t>(index)] = id;
+    if (leaderReplaced)
+    {
+        // The new leader is the highest-level heroine of the saved team; the earlier slot
+        // wins a tie.
+        int32_t leader = 0, level = 0;
+        for (const int32_t slotID : ids)
+            if (const auto valkyrie = slotID > 0 ? _userData->GetValkyrie(slotID) : nullptr;
+                valkyrie && (leader == 0 || valkyrie->Level > level))
+            {
+                leader = slotID;
+                level = valkyrie->Level;
+            }
+        request->team->leader_hero_id = leader;
+    }
+    request->team->hero_ids = std::move(ids);
+    SendMessage(MessageID::Request_Net_Packet, packet);
+    Show(recommend->Fingers, false);
 }
 
 void UICommonSDReadyBattle::ChangeTeam(int32_t step)

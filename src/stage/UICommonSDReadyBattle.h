@@ -78,6 +78,8 @@ public:
     void SetStageInfo(std::shared_ptr<Data_Stage> stageData, std::shared_ptr<Data_User> user, bool enterAble);
     /// True when the current team's power reaches the stage's.
     bool CheckSweepAttackOrder() const;
+    /// Saves the current team with the recommended heroine (the companion's) in slot `index`.
+    void RecommendModeChangeValkyrie(int32_t index);
 
     void SetUserData(std::shared_ptr<Data_User> userData) override;
     void UpdateUserData(std::shared_ptr<Data_User> userData) override;

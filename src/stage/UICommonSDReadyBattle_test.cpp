@@ -9,12 +9,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Monster.h"
+#include "model/Data_Team_Valkyrie.h"
 #include "stage/StageFixture.h"
+#include "core/SaveManager.h"
+#include "net/HeroInfo.h"
+#include "net/Packet_Team.h"
 #include "stage/UICommonSDReadyBattle.h"
+#include "stage/UICommonSDReadyBattle_RecommendMode.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
 #include "stage/UIStage_StageWindow.h"
+#include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Stage.h"
 #include "tables/Table_Tutorial.h"
 
 namespace
@@ -247,6 +254,132 @@ TEST_F(ReadyBattleTest, TheTutorialsReadyBattleStepMovesOn)
         panel->SetStageInfo(player->GetStageData(stage), player, true);
         EXPECT_EQ(recorder->Count(M::Call_Tutorial_Next), c.next) << c.group << " " << c.key;
     }
+}
+
+/// The recommended-heroine companion: heroines 1 to 4 and 6 are owned (levels 10, 20, 30, 5,
+/// 20), 5 is not; the shown team holds [1, 2, -, -] with 1 leading.
+class RecommendModeTest : public ReadyBattleTest
+{
+protected:
+    RecommendModeTest()
+    {
+        tables.Set<Table_Character>("id,grade,image_key\n1,1,a\n2,1,b\n3,2,c\n4,1,d\n5,1,e\n6,1,f\n");
+        tables.Load();
+        std::vector<Network::HeroInfo> heroes;
+        for (const auto& [id, level] : {std::pair{1, 10}, {2, 20}, {3, 30}, {4, 5}, {6, 20}})
+        {
+            Network::HeroInfo hero;
+            hero.hero_id = id;
+            hero.level = level;
+            heroes.push_back(hero);
+        }
+        player->SetValkyrieInfos(heroes, false);
+        auto team = player->GetTeamByIndex(0);
+        team->ValkyrieIDs() = {1, 2, 0, 0};
+        team->SetLeader(1);
+        player->SetLastPlayedTeamIndex(0);
+        Open(1012);
+        recommend = window->ReadyBattleRecommendMode.Get();
+        recorder->Clear();
+    }
+
+    /// The team save the click sent, or none.
+    std::shared_ptr<Network::Packet_Team> Saved() const
+    {
+        for (const auto& message : recorder->Messages())
+            if (message.id == M::Request_Net_Packet)
+                if (auto packet = message.data.As<Network::Packet_Team>())
+                    return packet;
+        return nullptr;
+    }
+
+    UICommonSDReadyBattle_RecommendMode* recommend = nullptr;
+};
+
+TEST_F(RecommendModeTest, SavesTheTeamOnlyWithAnOwnedHeroineItLacks)
+{
+    recorder->Listen(M::Request_Net_Packet);
+    struct Case
+    {
+        int32_t recommended;
+        int32_t index;
+        std::vector<int32_t> ids; // empty: nothing is saved
+        int32_t leader;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 2, {}, 0, "no recommendation yet: the slot would be emptied"},
+        {5, 2, {}, 0, "a heroine the player does not own"},
+        {2, 2, {}, 0, "she is in the team already"},
+        {3, 4, {}, 0, "no such slot"},
+        {3, 2, {1, 2, 3, 0}, 1, "an empty slot; the leader stays"},
+        {3, 0, {3, 2, 0, 0}, 3, "the leader's slot: the highest level leads"},
+        {4, 0, {4, 2, 0, 0}, 2, "the newcomer is weaker than the one left"},
+        {6, 0, {6, 2, 0, 0}, 6, "equal levels: the earlier slot leads"},
+    };
+    for (const Case& c : cases)
+    {
+        recorder->Clear();
+        recommend->RecommendCharacterID = c.recommended;
+        recorder->SendMessage(M::Event_Recommend_Valkyries_Click, c.index);
+        RunFrames(2);
+        const auto saved = Saved();
+        if (c.ids.empty())
+        {
+            EXPECT_EQ(saved, nullptr) << c.why;
+            continue;
+        }
+        ASSERT_NE(saved, nullptr) << c.why;
+        const auto request = saved->RequestData();
+        EXPECT_EQ(request->index, 0) << c.why;
+        EXPECT_EQ(request->team->hero_ids, c.ids) << c.why;
+        EXPECT_EQ(request->team->leader_hero_id, c.leader) << c.why;
+        EXPECT_EQ(request->team->name, "Team 1") << c.why;
+    }
+    EXPECT_EQ(player->GetTeamByIndex(0)->ValkyrieIDs(), (std::vector<int32_t>{1, 2, 0, 0}))
+        << "the team changes only with the server's reply";
+}
+
+TEST_F(RecommendModeTest, PointsHerOutOnceAndCoversTheStartWhileTheTeamLacksHer)
+{
+    tables.Set<Table_Stage>("id,world_id,stage_type,need_character_id\n1012,1,2,3\n1013,1,2,0\n");
+    tables.Load();
+    const auto stage = Table_Manager::Instance().GetData<Table_Stage>(1012);
+    const auto plain = Table_Manager::Instance().GetData<Table_Stage>(1013);
+    const auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->ActiveSelf(); };
+
+    recommend->SetStageInfo(stage, player);
+    EXPECT_TRUE(shown(recommend->Fingers));
+    EXPECT_TRUE(shown(recommend->RecommendCharacter));
+    EXPECT_EQ(recommend->GetNeedCharacterID(), 3);
+    EXPECT_TRUE(SaveManager::ContainsStringListItem(SaveManager::Key::StageRecommendCharacter, "1012"));
+    recommend->SetStageInfo(stage, player);
+    EXPECT_FALSE(shown(recommend->Fingers)) << "pointed out once per stage";
+    EXPECT_FALSE(shown(recommend->RecommendCharacter));
+    recommend->SetStageInfo(plain, player);
+    EXPECT_FALSE(SaveManager::ContainsStringListItem(SaveManager::Key::StageRecommendCharacter, "1013"));
+
+    recommend->CheckRecommendCharacter(stage, player, 0);
+    EXPECT_TRUE(shown(recommend->RecommendCharacter));
+    EXPECT_TRUE(shown(recommend->StartButtonDim)) << "team 1 lacks heroine 3";
+    EXPECT_TRUE(shown(recommend->Fingers)) << "the stage is uncleared";
+    player->GetTeamByIndex(0)->ValkyrieIDs() = {1, 2, 3, 0};
+    recommend->CheckRecommendCharacter(stage, player, 0);
+    EXPECT_FALSE(shown(recommend->StartButtonDim));
+    EXPECT_FALSE(shown(recommend->Fingers));
+    recommend->CheckRecommendCharacter(plain, player, 0);
+    EXPECT_FALSE(shown(recommend->RecommendCharacter));
+    EXPECT_FALSE(shown(recommend->StartButtonDim));
+
+    // The selection button posts its slot.
+    recorder->Listen(M::Event_Recommend_Valkyries_Click);
+    auto* selection = recommend->Fingers->GetChild(1)->GetComponent<UICommonSDReadyBattle_RecommendMode_Button_Selection>();
+    ASSERT_NE(selection, nullptr);
+    recommend->Fingers->SetActive(true);
+    selection->Button->OnClick().Invoke();
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(M::Event_Recommend_Valkyries_Click), 1u);
+    EXPECT_EQ(*recorder->Messages().back().data.As<int32_t>(), 1);
 }
 
 } // namespace
