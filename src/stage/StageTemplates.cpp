@@ -18,12 +18,14 @@
 #include "stage/UIPhantomTower_CharacterInfo.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
 #include "stage/UIReadyBattle_List_ItemReward.h"
+#include "stage/UIReadyBattleTower_List_ItemReward.h"
 #include "stage/UIStageOpen.h"
 #include "stage/UIStage_Background.h"
 #include "stage/UIStage_Button_Filter.h"
 #include "stage/UIStage_List.h"
 #include "stage/UIStage_List_Item.h"
 #include "stage/UIStage_StageWindow.h"
+#include "stage/UIStage_Tutorial.h"
 #include "stage/UIStage_Window.h"
 #include "stage/UIWorld.h"
 #include "ui/PopupTemplateParts.h"
@@ -53,6 +55,7 @@ constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* StageItemTemplate = "UI/CommonUI/UIStage_List_Item";
 constexpr const char* EnermySlotTemplate = "UI/CommonUI/UIReadyBattle_EnermySlot";
 constexpr const char* RewardItemTemplate = "UI/CommonUI/UIReadyBattle_List_ItemReward";
+constexpr const char* TowerRewardItemTemplate = "UI/CommonUI/UIReadyBattleTower_List_ItemReward";
 
 std::string Text(const char* key)
 {
@@ -201,6 +204,33 @@ void BuildStage(GameObject& root)
     GameObject* stageMask = Stretched("StageMask", view);
     list->StageMask = stageMask;
 
+    // The tutorial's single stage, shown in place of the row.
+    GameObject* tutorial = Frame("Tutorial", listWindow, {0.5f, 0.5f}, {0, -20}, {320, 380});
+    auto* panel = tutorial->AddComponent<UIStage_Tutorial>();
+    panel->TMP_StageName = TextAt("TMP_StageName", tutorial, {0.5f, 1}, {0, -16}, {300, 32}, 24);
+    panel->TMP_Rareness = TextAt("TMP_Rareness", tutorial, {0.5f, 1}, {0, -50}, {300, 24}, 18);
+    panel->SD_Character = Figure("SD_Character", tutorial, {0.5f, 0.5f}, {0, 0}, {150, 180});
+    panel->TMP_Level = TextAt("TMP_Level", tutorial, {0, 0}, {16, 60}, {90, 26}, 18);
+    panel->TMP_Name = TextAt("TMP_Name", tutorial, {0, 0}, {110, 60}, {190, 26}, 18, TextAnchor::MiddleLeft);
+    GameObject* tutorialEnter = Stretched("Button_Enter", tutorial);
+    Fill(tutorialEnter, engine::Color(0, 0, 0, 0), true);
+    panel->Button_Enter = tutorialEnter->AddComponent<engine::ui::Button>();
+    engine::Ref<UIStage_Tutorial> tutorialSelf = panel;
+    panel->Button_Enter->OnClick().AddListener([tutorialSelf] {
+        if (tutorialSelf)
+            tutorialSelf->OnClickEnter();
+    });
+    GameObject* tutorialReward = Placed("Button_FirstRewardDown", tutorial, {1, 0}, {-16, 10}, {56, 56});
+    panel->Image_Box = Picture(tutorialReward, "UIResource/stage_box_reward", true);
+    panel->Button_FirstRewardDown = tutorialReward->AddComponent<engine::ui::Button>();
+    panel->Button_FirstRewardDown->OnClick().AddListener([tutorialSelf] {
+        if (tutorialSelf)
+            tutorialSelf->OnClickFirstReward();
+    });
+    // The list shows and hides the whole frame, trim included.
+    list->Tutorial = tutorial->Parent();
+    list->Tutorial->SetActive(false);
+
     // The difficulty buttons.
     const std::pair<Type_Stage, const char*> filters[] = {
         {Type_Stage::Beginner, "ui_stage_difficulty0"}, {Type_Stage::Expert, "ui_stage_difficulty1"},
@@ -256,10 +286,11 @@ void BuildEnermySlot(GameObject& root)
     slot->Count = TextAt("Count", &root, {1, 0}, {-4, 2}, {60, 22}, 16, TextAnchor::LowerRight);
 }
 
-void BuildRewardItem(GameObject& root)
+/// A reward cell: a reward slot inside a cell of component `Cell`.
+template <class Cell> void BuildRewardCell(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta({96, 96});
-    auto* item = root.AddComponent<UIReadyBattle_List_ItemReward>();
+    auto* item = root.AddComponent<Cell>();
     GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
     if (cell != nullptr)
     {
@@ -274,6 +305,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     auto* ready = panel->AddComponent<UICommonSDReadyBattle>();
     ready->MonsterSlot = EnermySlotTemplate;
     ready->RewardSlot = RewardItemTemplate;
+    ready->TowerRewardSlot = TowerRewardItemTemplate;
     ready->Image_Background = Picture(Placed("Image_Background", panel, {0.5f, 1}, {0, -10}, {600, 120}), {});
     ready->TeamName = TextAt("TeamName", panel, {0, 1}, {20, -140}, {300, 30}, 22, TextAnchor::MiddleLeft);
     ready->PoundationIcon = Picture(Placed("PoundationIcon", panel, {1, 1}, {-120, -140}, {36, 36}), {});
@@ -461,7 +493,8 @@ void RegisterStageTemplates()
 {
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
-    engine::Templates::Register(RewardItemTemplate, BuildRewardItem);
+    engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);
+    engine::Templates::Register(TowerRewardItemTemplate, BuildRewardCell<UIReadyBattleTower_List_ItemReward>);
     engine::Templates::Register("UI/" + std::string(UIStage_Window::WindowName), BuildStage);
     engine::Templates::Register("UI/" + std::string(UIStage_StageWindow::WindowName), BuildStageReady);
     engine::Templates::Register("UI/" + std::string(UIStageOpen::WindowName), BuildStageOpen);

@@ -6,6 +6,7 @@
 #include "resources/ResourceLoad.h"
 #include "core/ID_Currency.h"
 #include "core/Type_GameEvent.h"
+#include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,9 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Formation.h"
 #include "model/Data_Stage.h"
+#include "model/Data_Stage_GuildRaid.h"
+#include "model/Data_Stage_Tower.h"
+#include "model/Data_Tower.h"
 #include "model/Data_Team_Monster.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
@@ -32,6 +36,7 @@
 #include "stage/UIPhantomTower_CharacterInfo.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
 #include "stage/UIReadyBattle_List_ItemReward.h"
+#include "stage/UIReadyBattleTower_List_ItemReward.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Tutorial.h"
@@ -285,22 +290,7 @@ void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, 
     }
     _curStageData = std::move(stageData);
     const Data_Stage& stage = *_curStageData;
-
-    if (StartButton)
-    {
-        if (_curActivePoint == _defaltActivePoint)
-            StartButton->SetCost(_curActivePoint, 0, false);
-        else
-            StartButton->SetCost(_defaltActivePoint, _curActivePoint, true);
-        StartButton->SetFreePlay(_curActivePoint == 0);
-    }
-    Show(Free, _curActivePoint == 0);
-
-    _enermyPowre = stage.StagePower;
-    SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
-    if (Image_Background)
-        ui_sprite::Apply(*Image_Background, ResourceLoad::GetUIResourceImage(stage.UIBackgroundName));
-    ShowAttackOrder();
+    ShowCostAndPower();
 
     SetMonsterList();
     SetRewardList();
@@ -339,6 +329,126 @@ void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, 
     }
     SetDailyCount();
     CheckTutorial();
+}
+
+void UICommonSDReadyBattle::ShowCostAndPower()
+{
+    if (StartButton)
+    {
+        if (_curActivePoint == _defaltActivePoint)
+            StartButton->SetCost(_curActivePoint, 0, false);
+        else
+            StartButton->SetCost(_defaltActivePoint, _curActivePoint, true);
+        StartButton->SetFreePlay(_curActivePoint == 0);
+    }
+    Show(Free, _curActivePoint == 0);
+    ShowPower();
+}
+
+void UICommonSDReadyBattle::ShowPower()
+{
+    _enermyPowre = _curStageData->StagePower;
+    SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
+    if (Image_Background)
+        ui_sprite::Apply(*Image_Background, ResourceLoad::GetUIResourceImage(_curStageData->UIBackgroundName));
+    ShowAttackOrder();
+}
+
+void UICommonSDReadyBattle::SetPhantomTowerStageInfo(std::shared_ptr<Data_Stage_Tower> stageData,
+                                                     std::shared_ptr<Data_User> userData)
+{
+    if (!stageData)
+    {
+        GameObject().SetActive(false);
+        return;
+    }
+    _userData = std::move(userData);
+    if (!_userData)
+    {
+        _isEnterAble = false;
+        return;
+    }
+    const auto tower = _userData->GetTower(stageData->TowerID);
+    const bool enterAble = tower && stageData->TowerLevel == tower->CurrentLevel() && !tower->IsAllClear();
+    _curStageData = std::move(stageData);
+    ShowCostAndPower();
+    SetMonsterList();
+    SetPhantomRewardList();
+    Show(Dim, !enterAble);
+    if (ButtonStartBattle)
+        ButtonStartBattle->SetInteractable(enterAble);
+    Show(GoldReward, false);
+    Show(DailyCount, false);
+    SendMessage(MessageID::Call_SweepButton_Active, false);
+}
+
+void UICommonSDReadyBattle::GuildRaid_StageInfo(std::shared_ptr<Data_Stage_GuildRaid> stageData,
+                                                std::shared_ptr<Data_User> userdata, int32_t playcount,
+                                                int32_t limitcount, int32_t teamindex)
+{
+    if (userdata)
+        _userData = std::move(userdata);
+    SetTeamInfo(teamindex == -1 ? _curTeamIndex : teamindex);
+    if (!stageData)
+        return;
+    const Data_Stage_GuildRaid& stage = *stageData;
+    _curStageData = std::move(stageData);
+    if (StartButton)
+        StartButton->SetFreePlay(true);
+    Show(Free, true);
+    ShowPower();
+    SetRewardList();
+    SetMonsterList();
+    if (ButtonStartBattle)
+        ButtonStartBattle->SetInteractable(true);
+
+    // The start button stays pressable; the cover alone tells that no try is left.
+    const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
+    const int32_t freeTries = setting.guild_raid_stage_free_try;
+    bool dim = false;
+    if (playcount >= freeTries && _userData)
+    {
+        if (stage.NeedEnergy != 0)
+            dim = _userData->GuildCoin() < stage.NeedEnergy || limitcount >= setting.guild_raid_stage_limit;
+        else
+            dim = _userData->GetItemCount(stage.Enter_item_id) < 1;
+    }
+    Show(Dim, dim);
+    Show(DailyCount, playcount < freeTries);
+    if (playcount < freeTries)
+        SetText(TMP_DailyCount, Format2(TextManager::Instance().GetText("ui_battleable_count"),
+                                        std::to_string(freeTries - playcount), std::to_string(freeTries)));
+}
+
+void UICommonSDReadyBattle::SetMissionCost(int32_t totalCost)
+{
+    if (StartButton)
+        StartButton->SetCost(totalCost,
+                             GameUtil_Rules::CalculatEventValue(totalCost, _eventTowerInfo ? &*_eventTowerInfo : nullptr),
+                             _eventTowerInfo.has_value());
+}
+
+void UICommonSDReadyBattle::ClearStageInfo()
+{
+    _curStageData = nullptr;
+    DestroyChildren(MonsterList);
+    DestroyChildren(RewardList);
+    _shownMonsters.clear();
+    _shownRewards.clear();
+    SetText(EnermyPower, "0");
+    if (StartButton)
+        StartButton->SetCost(0, 0, false);
+    Show(Dim, true);
+    Show(FirstAttack, true);
+    Show(SecondAttack, false);
+    Show(DailyCount, false);
+    if (ButtonStartBattle)
+        ButtonStartBattle->SetInteractable(false);
+}
+
+void UICommonSDReadyBattle::AddRewardInfo(int32_t type, int32_t itemID)
+{
+    AddRewardCell({type, itemID, 0}, RewardSlot);
 }
 
 void UICommonSDReadyBattle::SetDailyCount()
@@ -449,18 +559,33 @@ void UICommonSDReadyBattle::SetMonsterList()
 void UICommonSDReadyBattle::SetRewardList()
 {
     DestroyChildren(RewardList);
-    _shownRewards = RewardEntries(*_curStageData);
-    if (!RewardList || RewardSlot.empty())
+    _shownRewards.clear();
+    for (const RewardEntry& entry : RewardEntries(*_curStageData))
+        AddRewardCell(entry, RewardSlot);
+}
+
+void UICommonSDReadyBattle::SetPhantomRewardList()
+{
+    DestroyChildren(RewardList);
+    _shownRewards.clear();
+    Show(RewardList, true);
+    for (const RewardEntry& entry : RewardEntries(*_curStageData))
+        AddRewardCell(entry, TowerRewardSlot);
+}
+
+void UICommonSDReadyBattle::AddRewardCell(const RewardEntry& entry, const std::string& slotTemplate)
+{
+    const size_t index = _shownRewards.size();
+    _shownRewards.push_back(entry);
+    if (!RewardList || slotTemplate.empty())
         return;
-    float x = 0;
-    for (const RewardEntry& entry : _shownRewards)
-    {
-        engine::GameObject* cell = engine::Templates::Instantiate(RewardSlot, RewardList.Get());
-        if (cell == nullptr)
-            break;
-        engine::ui::RectTransform::Of(*cell).SetAnchoredPosition({x, 0});
-        x += engine::ui::RectTransform::Of(*cell).SizeDelta().x + 8;
-        if (auto* item = cell->GetComponent<UIReadyBattle_List_ItemReward>())
-            item->SetInfo({entry.ItemID, entry.ItemType});
-    }
+    engine::GameObject* cell = engine::Templates::Instantiate(slotTemplate, RewardList.Get());
+    if (cell == nullptr)
+        return;
+    auto& rect = engine::ui::RectTransform::Of(*cell);
+    rect.SetAnchoredPosition({static_cast<float>(index) * (rect.SizeDelta().x + 8), 0});
+    if (auto* item = cell->GetComponent<UIReadyBattle_List_ItemReward>())
+        item->SetInfo({entry.ItemID, entry.ItemType});
+    else if (auto* tower = cell->GetComponent<UIReadyBattleTower_List_ItemReward>())
+        tower->SetInfo({entry.ItemID, entry.ItemType, entry.ItemCount});
 }

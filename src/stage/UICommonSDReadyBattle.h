@@ -24,6 +24,8 @@ class Text;
 } // namespace engine
 
 class Data_Stage;
+class Data_Stage_GuildRaid;
+class Data_Stage_Tower;
 class Data_Character_Monster;
 class UICommonSDReadyBattle_Start_Button;
 class UIPhantomTower_CharacterInfo;
@@ -71,11 +73,23 @@ public:
     std::array<engine::Ref<UIPhantomTower_CharacterInfo>, 4> Infos;
     /// The contents of the monster and reward rows; cells are built under them.
     engine::Ref<engine::GameObject> MonsterList, RewardList;
-    /// The templates of a monster cell and a reward cell.
-    std::string MonsterSlot, RewardSlot;
+    /// The templates of a monster cell, a reward cell and a tower floor's reward cell.
+    std::string MonsterSlot, RewardSlot, TowerRewardSlot;
 
     void SetActivePoint(int32_t curActivePoint, int32_t defaltActivePoint);
     void SetStageInfo(std::shared_ptr<Data_Stage> stageData, std::shared_ptr<Data_User> user, bool enterAble);
+    /// A tower floor: entry only on the tower's current floor while it is not all cleared.
+    void SetPhantomTowerStageInfo(std::shared_ptr<Data_Stage_Tower> stageData, std::shared_ptr<Data_User> userData);
+    /// A guild raid stage: free tries first, then guild coins (or the entry item) and the daily
+    /// limit decide; `teamindex` -1 keeps the shown team.
+    void GuildRaid_StageInfo(std::shared_ptr<Data_Stage_GuildRaid> stageData, std::shared_ptr<Data_User> userdata,
+                             int32_t playcount, int32_t limitcount, int32_t teamindex);
+    /// A summed cost on the start button, reduced by a running tower stamina event.
+    void SetMissionCost(int32_t totalCost);
+    /// The empty state: no stage, no cells, nothing to start.
+    void ClearStageInfo();
+    /// One more reward cell at the end of the reward row.
+    void AddRewardInfo(int32_t type, int32_t itemID);
     /// True when the current team's power reaches the stage's.
     bool CheckSweepAttackOrder() const;
     /// Saves the current team with the recommended heroine (the companion's) in slot `index`.
@@ -105,6 +119,11 @@ protected:
 
 private:
     void SetTeamInfo(int32_t teamIndex);
+    /// The shown stage's cost or free play, its power against the team's and its picture.
+    void ShowCostAndPower();
+    void ShowPower();
+    void SetPhantomRewardList();
+    void AddRewardCell(const RewardEntry& entry, const std::string& slotTemplate);
     void ChangeTeam(int32_t step);
     void ShowAttackOrder();
     void SetMonsterList();
