@@ -248,7 +248,8 @@ void BuildStage(GameObject& root)
         Fill(on, GoldColor);
         GameObject* off = Stretched("Off", o);
         Fill(off, SlateColor);
-        GameObject* lock = Stretched("Lock", o);
+        // The lock mark sits left of the label, clear of it.
+        GameObject* lock = Placed("Lock", o, {0, 0.5f}, {8, 0}, {40, 40});
         Picture(lock, "UIResource/stage_mark_lock");
         lock->SetActive(false);
         Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text(key));
@@ -269,9 +270,18 @@ void BuildStage(GameObject& root)
 
 // Ready panel --------------------------------------------------------------------------------
 
+/// A cell of the panel's monster or reward row: placed from the row's left edge.
+void RowCell(GameObject& root)
+{
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({96, 96});
+}
+
 void BuildEnermySlot(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({96, 96});
+    RowCell(root);
     root.AddComponent<engine::ui::Button>();
     auto* slot = root.AddComponent<UIReadyBattle_EnermySlot>();
     slot->Button = root.GetComponent<engine::ui::Button>();
@@ -289,7 +299,7 @@ void BuildEnermySlot(GameObject& root)
 /// A reward cell: a reward slot inside a cell of component `Cell`.
 template <class Cell> void BuildRewardCell(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({96, 96});
+    RowCell(root);
     auto* item = root.AddComponent<Cell>();
     GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
     if (cell != nullptr)
@@ -306,7 +316,9 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     ready->MonsterSlot = EnermySlotTemplate;
     ready->RewardSlot = RewardItemTemplate;
     ready->TowerRewardSlot = TowerRewardItemTemplate;
-    ready->Image_Background = Picture(Placed("Image_Background", panel, {0.5f, 1}, {0, -10}, {600, 120}), {});
+    // A stage whose picture the pack lacks keeps this one.
+    ready->Image_Background =
+        Picture(Placed("Image_Background", panel, {0.5f, 1}, {0, -10}, {600, 120}), "UIResource/stage_lobby_bg_world_01");
     ready->TeamName = TextAt("TeamName", panel, {0, 1}, {20, -140}, {300, 30}, 22, TextAnchor::MiddleLeft);
     ready->PoundationIcon = Picture(Placed("PoundationIcon", panel, {1, 1}, {-120, -140}, {36, 36}), {});
     ready->PoundationLevel = TextAt("PoundationLevel", panel, {1, 1}, {-20, -140}, {90, 30}, 20, TextAnchor::MiddleRight);

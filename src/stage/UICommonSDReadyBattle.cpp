@@ -350,7 +350,7 @@ void UICommonSDReadyBattle::ShowPower()
     _enermyPowre = _curStageData->StagePower;
     SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
     if (Image_Background)
-        ui_sprite::Apply(*Image_Background, ResourceLoad::GetUIResourceImage(_curStageData->UIBackgroundName));
+        stage_widgets::ApplyOrKeep(*Image_Background, ResourceLoad::GetUIResourceImage(_curStageData->UIBackgroundName));
     ShowAttackOrder();
 }
 
