@@ -385,10 +385,14 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     Label(free, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text("ui_free_play"));
     free->SetActive(false);
     ready->Free = free;
-    GameObject* dim = Placed("Dim", panel, {1, 0}, {-20, 14}, {240, 64});
-    Fill(dim, engine::Color(0, 0, 0, 0.6f), true);
-    dim->SetActive(false);
-    ready->Dim = dim;
+    // A hidden cover over the start button that takes its touches.
+    const auto startCover = [panel](const char* name) {
+        GameObject* cover = Placed(name, panel, {1, 0}, {-20, 14}, {240, 64});
+        Fill(cover, engine::Color(0, 0, 0, 0.6f), true);
+        cover->SetActive(false);
+        return cover;
+    };
+    ready->Dim = startCover("Dim");
 
     // The recommended-heroine companion: her portrait, a selection hand over each team slot,
     // and a cover over the start button; all hidden until a stage asks for her.
@@ -406,10 +410,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
             ->Index = i;
     fingers->SetActive(false);
     recommend->Fingers = fingers;
-    GameObject* startDim = Placed("StartButtonDim", panel, {1, 0}, {-20, 14}, {240, 64});
-    Fill(startDim, engine::Color(0, 0, 0, 0.6f), true);
-    startDim->SetActive(false);
-    recommend->StartButtonDim = startDim;
+    recommend->StartButtonDim = startCover("StartButtonDim");
 
     ButtonAt<UICommonSDReadyBattle_PreTeam_Button>("Button_PreTeam", panel, {0, 1}, {340, -140}, {48, 36}, SlateColor, "<");
     ButtonAt<UICommonSDReadyBattle_NextTeam_Button>("Button_NextTeam", panel, {0, 1}, {396, -140}, {48, 36}, SlateColor, ">");

@@ -3,29 +3,22 @@
 
 #include <cstdint>
 
-#include "engine/Ref.h"
-#include "ui/UIListItemBase.h"
+#include "stage/UIReadyBattle_List_ItemReward.h"
 
-class UICommonRewardSlot;
+namespace ready_battle
+{
+
+/// The record of a tower floor's reward cell: the reward with its count.
+struct TowerRewardItem
+{
+    int32_t ItemID = 0;
+    int32_t ItemType = 0;
+    int32_t ItemCount = 0;
+};
+
+} // namespace ready_battle
 
 /// One reward of a tower floor, drawn as a reward slot with its count.
-class UIReadyBattleTower_List_ItemReward : public UIListItemBase
+class UIReadyBattleTower_List_ItemReward : public ready_battle::RewardCell<ready_battle::TowerRewardItem>
 {
-public:
-    struct ItemIfo
-    {
-        int32_t ItemID = 0;
-        int32_t ItemType = 0;
-        int32_t ItemCount = 0;
-    };
-
-    engine::Ref<UICommonRewardSlot> Slot;
-
-    void SetInfo(ItemIfo itemInfo);
-    void UpdateInfo() override;
-
-    const ItemIfo& Info() const { return info; }
-
-private:
-    ItemIfo info;
 };

@@ -7,15 +7,12 @@
 #include "stage/UIStage_List_Item.h"
 #include "ui/UIBase.h"
 
-namespace engine
-{
-namespace ui
+namespace engine::ui
 {
 class Button;
 class Image;
 class Text;
-} // namespace ui
-} // namespace engine
+} // namespace engine::ui
 
 class Data_Stage;
 class UICommonSDImage;
