@@ -10,6 +10,9 @@
 #   smoke       scripts/ui/smoke.txt twice: each run ends 0 with a picture of the title and of
 #               the lobby at the frame's size, and the stand-in's records are the same
 #   language    the battle entry's game log names the heroines in the chosen language
+#   stage-start scripts/ui/stage-start.txt twice: from the lobby through the world map, the
+#               stage screen and the stage window into the first stage, played by the auto
+#               toggle to a win; each run prints the same result line (the log digest aside)
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -114,6 +117,28 @@ language)
     grep -qP "${pattern[$language]}" "$work/$language.log" || { fail "no skill line names a heroine in $language"; show "$work/$language.log"; }
     if grep -qP $'\tSKILL\t \\[' "$work/$language.log"; then fail "a $language skill line has no name"; fi
   done
+  ;;
+stage-start)
+  lines=()
+  for run in 1 2; do
+    status=0
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+      --ui-script "$source_dir/scripts/ui/stage-start.txt" --exit-after-script --data-dir "$work/data$run" \
+      >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
+    [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; continue; }
+    for shot in world stage stage-ready battle result; do
+      [ -f "$work/data$run/$shot.png" ] || fail "run $run wrote no $shot.png"
+    done
+    line="$(grep -E '^stage:101 seed [0-9]+ result ' "$work/client$run.log" || true)"
+    [[ "$line" == *" result win "* ]] || { fail "run $run printed no won result line for stage 101: $line"; continue; }
+    # The digest of the game log is left out: in the live client the log also carries what
+    # the network and the lobby socket do meanwhile, at wall-clock moments.
+    lines+=("$(sed -E 's/ sha256 [0-9a-f]+//' <<<"$line")")
+  done
+  if [ "${#lines[@]}" -eq 2 ] && [ "${lines[0]}" != "${lines[1]}" ]; then
+    fail "the two runs' results differ:"
+    printf '%s\n' "${lines[@]}"
+  fi
   ;;
 *)
   echo "unknown case $case_name" >&2
