@@ -309,6 +309,26 @@ template <class Cell> void BuildRewardCell(GameObject& root)
     }
 }
 
+/// A masked horizontal row of the panel; returns its content, which holds the cells.
+GameObject* RowView(const char* name, GameObject* panel, Vector2 position, engine::Ref<engine::ui::ScrollRect>& scroll)
+{
+    GameObject* view = Placed(name, panel, {0, 1}, position, {580, 96});
+    view->AddComponent<engine::ui::Mask>();
+    Fill(view, engine::Color(0, 0, 0, 0), true);
+    auto* rect = view->AddComponent<engine::ui::ScrollRect>();
+    rect->SetVertical(false);
+    rect->SetHorizontal(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    contentRect.SetPivot({0, 0.5f});
+    contentRect.SetSizeDelta({580, 96});
+    rect->SetContent(&contentRect);
+    rect->SetViewport(&RectTransform::Of(*view));
+    scroll = rect;
+    return content;
+}
+
 UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
 {
     GameObject* panel = Frame("ReadyBattle", parent, {1, 0.5f}, {-20, 0}, {620, 640});
@@ -345,10 +365,8 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     Label(second, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_second_attack"));
     ready->FirstAttack = first;
     ready->SecondAttack = second;
-    GameObject* monsters = Placed("MonsterList", panel, {0, 1}, {20, -395}, {580, 96});
-    ready->MonsterList = monsters;
-    GameObject* rewards = Placed("RewardList", panel, {0, 1}, {20, -500}, {580, 96});
-    ready->RewardList = rewards;
+    ready->MonsterList = RowView("MonsterList", panel, {20, -395}, ready->MonsterScroll);
+    ready->RewardList = RowView("RewardList", panel, {20, -500}, ready->RewardScroll);
     GameObject* daily = Placed("DailyCount", panel, {0, 0}, {20, 80}, {260, 30});
     ready->DailyCount = daily;
     ready->TMP_DailyCount = Label(daily, "Text", 18, TextAnchor::MiddleLeft);

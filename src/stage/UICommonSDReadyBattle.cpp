@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -435,6 +436,8 @@ void UICommonSDReadyBattle::ClearStageInfo()
     DestroyChildren(RewardList);
     _shownMonsters.clear();
     _shownRewards.clear();
+    FitRow(MonsterScroll, MonsterList, 0);
+    FitRow(RewardScroll, RewardList, 0);
     SetText(EnermyPower, "0");
     if (StartButton)
         StartButton->SetCost(0, 0, false);
@@ -449,6 +452,7 @@ void UICommonSDReadyBattle::ClearStageInfo()
 void UICommonSDReadyBattle::AddRewardInfo(int32_t type, int32_t itemID)
 {
     AddRewardCell({type, itemID, 0}, RewardSlot);
+    FitRow(RewardScroll, RewardList, _shownRewards.size());
 }
 
 void UICommonSDReadyBattle::SetDailyCount()
@@ -550,10 +554,23 @@ void UICommonSDReadyBattle::SetMonsterList()
         if (cell == nullptr)
             break;
         engine::ui::RectTransform::Of(*cell).SetAnchoredPosition({x, 0});
-        x += engine::ui::RectTransform::Of(*cell).SizeDelta().x + 8;
+        x += RowCellSpace;
         if (auto* slot = cell->GetComponent<UIReadyBattle_EnermySlot>())
             slot->SetSlot(entry.Monster, entry.Count, stageBoss && entry.Monster == stageBoss);
     }
+    FitRow(MonsterScroll, MonsterList, _shownMonsters.size());
+}
+
+void UICommonSDReadyBattle::FitRow(const engine::Ref<engine::ui::ScrollRect>& scroll,
+                                   const engine::Ref<engine::GameObject>& content, size_t count)
+{
+    if (!scroll || !content)
+        return;
+    auto& rect = engine::ui::RectTransform::Of(*content);
+    const float view = engine::ui::RectTransform::Of(scroll->GameObject()).SizeDelta().x;
+    rect.SetSizeDelta({std::max(view, static_cast<float>(count) * RowCellSpace), rect.SizeDelta().y});
+    scroll->SetHorizontal(count > static_cast<size_t>(ScrollCellCount));
+    scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void UICommonSDReadyBattle::SetRewardList()
@@ -562,6 +579,7 @@ void UICommonSDReadyBattle::SetRewardList()
     _shownRewards.clear();
     for (const RewardEntry& entry : RewardEntries(*_curStageData))
         AddRewardCell(entry, RewardSlot);
+    FitRow(RewardScroll, RewardList, _shownRewards.size());
 }
 
 void UICommonSDReadyBattle::SetPhantomRewardList()
@@ -571,6 +589,7 @@ void UICommonSDReadyBattle::SetPhantomRewardList()
     Show(RewardList, true);
     for (const RewardEntry& entry : RewardEntries(*_curStageData))
         AddRewardCell(entry, TowerRewardSlot);
+    FitRow(RewardScroll, RewardList, _shownRewards.size());
 }
 
 void UICommonSDReadyBattle::AddRewardCell(const RewardEntry& entry, const std::string& slotTemplate)
@@ -583,7 +602,7 @@ void UICommonSDReadyBattle::AddRewardCell(const RewardEntry& entry, const std::s
     if (cell == nullptr)
         return;
     auto& rect = engine::ui::RectTransform::Of(*cell);
-    rect.SetAnchoredPosition({static_cast<float>(index) * (rect.SizeDelta().x + 8), 0});
+    rect.SetAnchoredPosition({static_cast<float>(index) * RowCellSpace, 0});
     if (auto* item = cell->GetComponent<UIReadyBattle_List_ItemReward>())
         item->SetInfo({entry.ItemID, entry.ItemType});
     else if (auto* tower = cell->GetComponent<UIReadyBattleTower_List_ItemReward>())

@@ -19,6 +19,7 @@ namespace ui
 {
 class Button;
 class Image;
+class ScrollRect;
 class Text;
 } // namespace ui
 } // namespace engine
@@ -44,6 +45,8 @@ public:
     static constexpr float NonSweepModePosX = 334.0f;
     /// The cell of the monster and reward rows past which the rows scroll.
     static constexpr int32_t ScrollCellCount = 4;
+    /// The distance from one row cell to the next: a 96-wide cell and its gap.
+    static constexpr float RowCellSpace = 104.0f;
 
     /// One entry of the monster row: a monster, how many like it the waves hold, and whether
     /// it is its wave's boss (a boss never shares an entry).
@@ -73,6 +76,8 @@ public:
     std::array<engine::Ref<UIPhantomTower_CharacterInfo>, 4> Infos;
     /// The contents of the monster and reward rows; cells are built under them.
     engine::Ref<engine::GameObject> MonsterList, RewardList;
+    /// The rows' scroll views, which scroll only when a row holds more than ScrollCellCount cells.
+    engine::Ref<engine::ui::ScrollRect> MonsterScroll, RewardScroll;
     /// The templates of a monster cell, a reward cell and a tower floor's reward cell.
     std::string MonsterSlot, RewardSlot, TowerRewardSlot;
 
@@ -127,6 +132,9 @@ private:
     void ChangeTeam(int32_t step);
     void ShowAttackOrder();
     void SetMonsterList();
+    /// Fits a row's content to its `count` cells and puts the row back to its start.
+    static void FitRow(const engine::Ref<engine::ui::ScrollRect>& scroll, const engine::Ref<engine::GameObject>& content,
+                       size_t count);
     void SetRewardList();
     void SetDailyCount();
     void SetSweepButton(bool active);

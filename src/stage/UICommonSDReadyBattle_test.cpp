@@ -11,6 +11,7 @@
 #include "model/Data_Character_Monster.h"
 #include "core/game/GameDefine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "model/Data_Stage_GuildRaid.h"
 #include "model/Data_Stage_Tower.h"
@@ -526,6 +527,15 @@ TEST_F(ReadyBattleTest, MissionCostEmptyStateAndAddedRewards)
     EXPECT_EQ(second->Info().ItemType, 2);
     EXPECT_GT(engine::ui::RectTransform::Of(*panel->RewardList->GetChild(1)).AnchoredPosition().x, 0.0f)
         << "an added cell goes after the others";
+    // The row scrolls once it holds more than four cells, from its start.
+    for (int32_t id : {301, 302})
+        panel->AddRewardInfo(6, id);
+    EXPECT_FALSE(panel->RewardScroll->Horizontal()) << "four cells fit";
+    panel->RewardScroll->SetHorizontalNormalizedPosition(1);
+    panel->AddRewardInfo(6, 303);
+    EXPECT_TRUE(panel->RewardScroll->Horizontal());
+    EXPECT_FLOAT_EQ(panel->RewardScroll->HorizontalNormalizedPosition(), 0.0f);
+    EXPECT_GT(engine::ui::RectTransform::Of(*panel->RewardList).SizeDelta().x, 5 * 96.0f);
 
     // The same stage as before shows again after the empty state.
     Open(1011);
