@@ -1,6 +1,7 @@
 #include "stage/StageTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "core/Type_Stage.h"
 #include "core/game/TextManager.h"
@@ -114,6 +115,26 @@ UICommonSDImage* Figure(const char* name, GameObject* parent, Vector2 anchor, Ve
     return sd;
 }
 
+/// A masked horizontal scroll view with a content of its own size, pinned at `contentPivot`
+/// (its anchor and pivot); the content holds what scrolls.
+std::pair<engine::ui::ScrollRect*, GameObject*> HorizontalView(const char* name, GameObject* parent, Vector2 anchor,
+                                                               Vector2 position, Vector2 size, Vector2 contentPivot)
+{
+    GameObject* view = Placed(name, parent, anchor, position, size);
+    view->AddComponent<engine::ui::Mask>();
+    Fill(view, engine::Color(0, 0, 0, 0), true);
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetVertical(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors(contentPivot, contentPivot);
+    contentRect.SetPivot(contentPivot);
+    contentRect.SetSizeDelta(size);
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&RectTransform::Of(*view));
+    return {scroll, content};
+}
+
 // Stage slot ---------------------------------------------------------------------------------
 
 void BuildStageItem(GameObject& root)
@@ -182,20 +203,10 @@ void BuildStage(GameObject& root)
     engine::ui::Text* worldName = TextAt("TMP_WorldName", title, {0.5f, 0.5f}, {0, 0}, {500, 50}, 26);
 
     // The row: a masked horizontal scroll view.
-    GameObject* view = Placed("StageList", listWindow, {0, 0.5f}, {0, -20}, {1280, 560});
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, engine::Color(0, 0, 0, 0), true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetVertical(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 1}, {0, 1});
-    contentRect.SetPivot({0, 1});
-    contentRect.SetSizeDelta({1280, 560});
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
+    const auto [scroll, content] = HorizontalView("StageList", listWindow, {0, 0.5f}, {0, -20}, {1280, 560}, {0, 1});
+    GameObject* view = &scroll->GameObject();
     auto* list = view->AddComponent<UIStage_List>();
-    list->ContentWindow = &contentRect;
+    list->ContentWindow = &RectTransform::Of(*content);
     list->SlotObject = StageItemTemplate;
     list->ScrollableMaxItemCount = 6;
     list->TMP_WorldName = worldName;
@@ -309,22 +320,12 @@ template <class Cell> void BuildRewardCell(GameObject& root)
     }
 }
 
-/// A masked horizontal row of the panel; returns its content, which holds the cells.
+/// A masked horizontal row of the panel, still until it holds more cells than it shows;
+/// returns its content, which holds the cells.
 GameObject* RowView(const char* name, GameObject* panel, Vector2 position, engine::Ref<engine::ui::ScrollRect>& scroll)
 {
-    GameObject* view = Placed(name, panel, {0, 1}, position, {580, 96});
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, engine::Color(0, 0, 0, 0), true);
-    auto* rect = view->AddComponent<engine::ui::ScrollRect>();
-    rect->SetVertical(false);
+    const auto [rect, content] = HorizontalView(name, panel, {0, 1}, position, {580, 96}, {0, 0.5f});
     rect->SetHorizontal(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    contentRect.SetPivot({0, 0.5f});
-    contentRect.SetSizeDelta({580, 96});
-    rect->SetContent(&contentRect);
-    rect->SetViewport(&RectTransform::Of(*view));
     scroll = rect;
     return content;
 }
