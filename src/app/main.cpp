@@ -27,8 +27,10 @@
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
 #include "battle/BattleScenes.h"
+#include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
+#include "battle/view/BattleViewInstaller.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
 #include "boot/HelpTemplates.h"
@@ -516,8 +518,11 @@ int main(int argc, char** argv)
         else
         {
             FirstScene::Register(engine);
-            // The battle's scene factories replace their placeholders.
+            // The battle's scene factories replace their placeholders; the card hand and the
+            // presentation (loading screen, HUD, directions) join each battle scene they build.
             BattleScenes::Register(engine);
+            BattleCardsInstaller::Install();
+            BattleViewInstaller::Install();
             engine.LoadScene(FirstScene::Name, false);
         }
 

@@ -13,6 +13,9 @@
 #   manual-battle
 #               scripts/ui/manual-battle.txt twice: stage 106 played by taps to its result,
 #               each run ending 0 with a result line, both lines the same
+#   stage-start scripts/ui/stage-start.txt twice: from the lobby through the world map, the
+#               stage screen and the stage window into the first stage, played by the auto
+#               toggle to a win; each run prints the same result line (the log digest aside)
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -130,6 +133,28 @@ manual-battle)
   done
   cmp -s "$work/client1.out" "$work/client2.out" || { fail "the two runs' result lines differ"; show "$work/client1.out" "$work/client2.out"; }
   [ "$failed" -eq 0 ] && cat "$work/client1.out"
+  ;;
+stage-start)
+  lines=()
+  for run in 1 2; do
+    status=0
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+      --ui-script "$source_dir/scripts/ui/stage-start.txt" --exit-after-script --data-dir "$work/data$run" \
+      >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
+    [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; continue; }
+    for shot in world stage stage-ready battle result; do
+      [ -f "$work/data$run/$shot.png" ] || fail "run $run wrote no $shot.png"
+    done
+    line="$(grep -E '^stage:101 seed [0-9]+ result ' "$work/client$run.log" || true)"
+    [[ "$line" == *" result win "* ]] || { fail "run $run printed no won result line for stage 101: $line"; continue; }
+    # The digest of the game log is left out: in the live client the log also carries what
+    # the network and the lobby socket do meanwhile, at wall-clock moments.
+    lines+=("$(sed -E 's/ sha256 [0-9a-f]+//' <<<"$line")")
+  done
+  if [ "${#lines[@]}" -eq 2 ] && [ "${lines[0]}" != "${lines[1]}" ]; then
+    fail "the two runs' results differ:"
+    printf '%s\n' "${lines[@]}"
+  fi
   ;;
 *)
   echo "unknown case $case_name" >&2

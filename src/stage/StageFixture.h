@@ -53,7 +53,15 @@ protected:
                          "local_name_event_world\tEvent World\n"
                          "world_name_1\tForest\n"
                          "popup_msg_eventworld_limit\tclosed {0}\n"
-                         "ui_event_halloween_cantenter\tno more today\n"}});
+                         "ui_event_halloween_cantenter\tno more today\n"
+                         "ui_stage_difficulty0\tBeginner\n"
+                         "ui_stage_difficulty1\tExpert\n"
+                         "ui_stage_difficulty2\tVeteran\n"
+                         "ui_stage_start\tStart\n"
+                         "ui_first_attack\tFirst attack\n"
+                         "ui_second_attack\tSecond attack\n"
+                         "ui_free_play\tFree\n"
+                         "ui_team_edit\tTeam\n"}});
         tables.Set<Table_Contents_open_info>("id,limit_type,limit_value\n9,1,30\n");
         tables.Set<Table_World>("id,local_name,local_affiliation\n1,world_name_1,1\n2,world_name_2,2\n3,world_name_3,1\n");
         // Columns: id, world, type (2 Beginner, 3 Expert, 4 Veteran, 6 Astron), cost, power,

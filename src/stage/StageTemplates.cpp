@@ -1,6 +1,7 @@
 #include "stage/StageTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "core/Type_Stage.h"
 #include "core/game/TextManager.h"
@@ -13,16 +14,19 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "stage/UICommonSDReadyBattle.h"
+#include "stage/UICommonSDReadyBattle_RecommendMode.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "stage/UIPhantomTower_CharacterInfo.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
 #include "stage/UIReadyBattle_List_ItemReward.h"
+#include "stage/UIReadyBattleTower_List_ItemReward.h"
 #include "stage/UIStageOpen.h"
 #include "stage/UIStage_Background.h"
 #include "stage/UIStage_Button_Filter.h"
 #include "stage/UIStage_List.h"
 #include "stage/UIStage_List_Item.h"
 #include "stage/UIStage_StageWindow.h"
+#include "stage/UIStage_Tutorial.h"
 #include "stage/UIStage_Window.h"
 #include "stage/UIWorld.h"
 #include "ui/PopupTemplateParts.h"
@@ -52,6 +56,7 @@ constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* StageItemTemplate = "UI/CommonUI/UIStage_List_Item";
 constexpr const char* EnermySlotTemplate = "UI/CommonUI/UIReadyBattle_EnermySlot";
 constexpr const char* RewardItemTemplate = "UI/CommonUI/UIReadyBattle_List_ItemReward";
+constexpr const char* TowerRewardItemTemplate = "UI/CommonUI/UIReadyBattleTower_List_ItemReward";
 
 std::string Text(const char* key)
 {
@@ -108,6 +113,26 @@ UICommonSDImage* Figure(const char* name, GameObject* parent, Vector2 anchor, Ve
     auto* sd = o->AddComponent<UICommonSDImage>();
     sd->Window = o;
     return sd;
+}
+
+/// A masked horizontal scroll view with a content of its own size, pinned at `contentPivot`
+/// (its anchor and pivot); the content holds what scrolls.
+std::pair<engine::ui::ScrollRect*, GameObject*> HorizontalView(const char* name, GameObject* parent, Vector2 anchor,
+                                                               Vector2 position, Vector2 size, Vector2 contentPivot)
+{
+    GameObject* view = Placed(name, parent, anchor, position, size);
+    view->AddComponent<engine::ui::Mask>();
+    Fill(view, engine::Color(0, 0, 0, 0), true);
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetVertical(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors(contentPivot, contentPivot);
+    contentRect.SetPivot(contentPivot);
+    contentRect.SetSizeDelta(size);
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&RectTransform::Of(*view));
+    return {scroll, content};
 }
 
 // Stage slot ---------------------------------------------------------------------------------
@@ -178,20 +203,10 @@ void BuildStage(GameObject& root)
     engine::ui::Text* worldName = TextAt("TMP_WorldName", title, {0.5f, 0.5f}, {0, 0}, {500, 50}, 26);
 
     // The row: a masked horizontal scroll view.
-    GameObject* view = Placed("StageList", listWindow, {0, 0.5f}, {0, -20}, {1280, 560});
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, engine::Color(0, 0, 0, 0), true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetVertical(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 1}, {0, 1});
-    contentRect.SetPivot({0, 1});
-    contentRect.SetSizeDelta({1280, 560});
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
+    const auto [scroll, content] = HorizontalView("StageList", listWindow, {0, 0.5f}, {0, -20}, {1280, 560}, {0, 1});
+    GameObject* view = &scroll->GameObject();
     auto* list = view->AddComponent<UIStage_List>();
-    list->ContentWindow = &contentRect;
+    list->ContentWindow = &RectTransform::Of(*content);
     list->SlotObject = StageItemTemplate;
     list->ScrollableMaxItemCount = 6;
     list->TMP_WorldName = worldName;
@@ -199,6 +214,33 @@ void BuildStage(GameObject& root)
     // it: switching it off for the event world must leave the row shown.
     GameObject* stageMask = Stretched("StageMask", view);
     list->StageMask = stageMask;
+
+    // The tutorial's single stage, shown in place of the row.
+    GameObject* tutorial = Frame("Tutorial", listWindow, {0.5f, 0.5f}, {0, -20}, {320, 380});
+    auto* panel = tutorial->AddComponent<UIStage_Tutorial>();
+    panel->TMP_StageName = TextAt("TMP_StageName", tutorial, {0.5f, 1}, {0, -16}, {300, 32}, 24);
+    panel->TMP_Rareness = TextAt("TMP_Rareness", tutorial, {0.5f, 1}, {0, -50}, {300, 24}, 18);
+    panel->SD_Character = Figure("SD_Character", tutorial, {0.5f, 0.5f}, {0, 0}, {150, 180});
+    panel->TMP_Level = TextAt("TMP_Level", tutorial, {0, 0}, {16, 60}, {90, 26}, 18);
+    panel->TMP_Name = TextAt("TMP_Name", tutorial, {0, 0}, {110, 60}, {190, 26}, 18, TextAnchor::MiddleLeft);
+    GameObject* tutorialEnter = Stretched("Button_Enter", tutorial);
+    Fill(tutorialEnter, engine::Color(0, 0, 0, 0), true);
+    panel->Button_Enter = tutorialEnter->AddComponent<engine::ui::Button>();
+    engine::Ref<UIStage_Tutorial> tutorialSelf = panel;
+    panel->Button_Enter->OnClick().AddListener([tutorialSelf] {
+        if (tutorialSelf)
+            tutorialSelf->OnClickEnter();
+    });
+    GameObject* tutorialReward = Placed("Button_FirstRewardDown", tutorial, {1, 0}, {-16, 10}, {56, 56});
+    panel->Image_Box = Picture(tutorialReward, "UIResource/stage_box_reward", true);
+    panel->Button_FirstRewardDown = tutorialReward->AddComponent<engine::ui::Button>();
+    panel->Button_FirstRewardDown->OnClick().AddListener([tutorialSelf] {
+        if (tutorialSelf)
+            tutorialSelf->OnClickFirstReward();
+    });
+    // The list shows and hides the whole frame, trim included.
+    list->Tutorial = tutorial->Parent();
+    list->Tutorial->SetActive(false);
 
     // The difficulty buttons.
     const std::pair<Type_Stage, const char*> filters[] = {
@@ -217,7 +259,8 @@ void BuildStage(GameObject& root)
         Fill(on, GoldColor);
         GameObject* off = Stretched("Off", o);
         Fill(off, SlateColor);
-        GameObject* lock = Stretched("Lock", o);
+        // The lock mark sits left of the label, clear of it.
+        GameObject* lock = Placed("Lock", o, {0, 0.5f}, {8, 0}, {40, 40});
         Picture(lock, "UIResource/stage_mark_lock");
         lock->SetActive(false);
         Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text(key));
@@ -238,9 +281,18 @@ void BuildStage(GameObject& root)
 
 // Ready panel --------------------------------------------------------------------------------
 
+/// A cell of the panel's monster or reward row: placed from the row's left edge.
+void RowCell(GameObject& root)
+{
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetSizeDelta({96, 96});
+}
+
 void BuildEnermySlot(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({96, 96});
+    RowCell(root);
     root.AddComponent<engine::ui::Button>();
     auto* slot = root.AddComponent<UIReadyBattle_EnermySlot>();
     slot->Button = root.GetComponent<engine::ui::Button>();
@@ -255,10 +307,11 @@ void BuildEnermySlot(GameObject& root)
     slot->Count = TextAt("Count", &root, {1, 0}, {-4, 2}, {60, 22}, 16, TextAnchor::LowerRight);
 }
 
-void BuildRewardItem(GameObject& root)
+/// A reward cell: a reward slot inside a cell of component `Cell`.
+template <class Cell> void BuildRewardCell(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({96, 96});
-    auto* item = root.AddComponent<UIReadyBattle_List_ItemReward>();
+    RowCell(root);
+    auto* item = root.AddComponent<Cell>();
     GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
     if (cell != nullptr)
     {
@@ -267,13 +320,26 @@ void BuildRewardItem(GameObject& root)
     }
 }
 
+/// A masked horizontal row of the panel, still until it holds more cells than it shows;
+/// returns its content, which holds the cells.
+GameObject* RowView(const char* name, GameObject* panel, Vector2 position, engine::Ref<engine::ui::ScrollRect>& scroll)
+{
+    const auto [rect, content] = HorizontalView(name, panel, {0, 1}, position, {580, 96}, {0, 0.5f});
+    rect->SetHorizontal(false);
+    scroll = rect;
+    return content;
+}
+
 UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
 {
     GameObject* panel = Frame("ReadyBattle", parent, {1, 0.5f}, {-20, 0}, {620, 640});
     auto* ready = panel->AddComponent<UICommonSDReadyBattle>();
     ready->MonsterSlot = EnermySlotTemplate;
     ready->RewardSlot = RewardItemTemplate;
-    ready->Image_Background = Picture(Placed("Image_Background", panel, {0.5f, 1}, {0, -10}, {600, 120}), {});
+    ready->TowerRewardSlot = TowerRewardItemTemplate;
+    // A stage whose picture the pack lacks keeps this one.
+    ready->Image_Background =
+        Picture(Placed("Image_Background", panel, {0.5f, 1}, {0, -10}, {600, 120}), "UIResource/stage_lobby_bg_world_01");
     ready->TeamName = TextAt("TeamName", panel, {0, 1}, {20, -140}, {300, 30}, 22, TextAnchor::MiddleLeft);
     ready->PoundationIcon = Picture(Placed("PoundationIcon", panel, {1, 1}, {-120, -140}, {36, 36}), {});
     ready->PoundationLevel = TextAt("PoundationLevel", panel, {1, 1}, {-20, -140}, {90, 30}, 20, TextAnchor::MiddleRight);
@@ -300,10 +366,8 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     Label(second, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_second_attack"));
     ready->FirstAttack = first;
     ready->SecondAttack = second;
-    GameObject* monsters = Placed("MonsterList", panel, {0, 1}, {20, -395}, {580, 96});
-    ready->MonsterList = monsters;
-    GameObject* rewards = Placed("RewardList", panel, {0, 1}, {20, -500}, {580, 96});
-    ready->RewardList = rewards;
+    ready->MonsterList = RowView("MonsterList", panel, {20, -395}, ready->MonsterScroll);
+    ready->RewardList = RowView("RewardList", panel, {20, -500}, ready->RewardScroll);
     GameObject* daily = Placed("DailyCount", panel, {0, 0}, {20, 80}, {260, 30});
     ready->DailyCount = daily;
     ready->TMP_DailyCount = Label(daily, "Text", 18, TextAnchor::MiddleLeft);
@@ -340,10 +404,32 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     Label(free, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text("ui_free_play"));
     free->SetActive(false);
     ready->Free = free;
-    GameObject* dim = Placed("Dim", panel, {1, 0}, {-20, 14}, {240, 64});
-    Fill(dim, engine::Color(0, 0, 0, 0.6f), true);
-    dim->SetActive(false);
-    ready->Dim = dim;
+    // A hidden cover over the start button that takes its touches.
+    const auto startCover = [panel](const char* name) {
+        GameObject* cover = Placed(name, panel, {1, 0}, {-20, 14}, {240, 64});
+        Fill(cover, engine::Color(0, 0, 0, 0.6f), true);
+        cover->SetActive(false);
+        return cover;
+    };
+    ready->Dim = startCover("Dim");
+
+    // The recommended-heroine companion: her portrait, a selection hand over each team slot,
+    // and a cover over the start button; all hidden until a stage asks for her.
+    auto* recommend = panel->AddComponent<UICommonSDReadyBattle_RecommendMode>();
+    GameObject* recommended = Placed("RecommendCharacter", panel, {1, 1}, {-20, -180}, {96, 96});
+    if (GameObject* card = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", recommended))
+        recommend->RecommendCharacterSlot = card->GetComponent<UICommonCharacterSlot>();
+    recommended->SetActive(false);
+    recommend->RecommendCharacter = recommended;
+    GameObject* fingers = Placed("Fingers", panel, {0, 1}, {0, 0}, {10, 10});
+    for (int32_t i = 0; i < static_cast<int32_t>(ready->Infos.size()); ++i)
+        ButtonAt<UICommonSDReadyBattle_RecommendMode_Button_Selection>(
+            ("Button_Selection" + std::to_string(i)).c_str(), fingers, {0, 1},
+            {20.0f + 148.0f * static_cast<float>(i), -170}, {136, 40}, engine::Color(0, 0, 0, 0.35f), "v")
+            ->Index = i;
+    fingers->SetActive(false);
+    recommend->Fingers = fingers;
+    recommend->StartButtonDim = startCover("StartButtonDim");
 
     ButtonAt<UICommonSDReadyBattle_PreTeam_Button>("Button_PreTeam", panel, {0, 1}, {340, -140}, {48, 36}, SlateColor, "<");
     ButtonAt<UICommonSDReadyBattle_NextTeam_Button>("Button_NextTeam", panel, {0, 1}, {396, -140}, {48, 36}, SlateColor, ">");
@@ -375,6 +461,8 @@ void BuildStageReady(GameObject& root)
     stageWindow->TMP_Level = TextAt("TMP_Level", info, {0.5f, 0}, {-120, 170}, {120, 28}, 20);
     stageWindow->TMP_Name = TextAt("TMP_Name", info, {0.5f, 0}, {60, 170}, {240, 28}, 20);
     stageWindow->ReadyBattle = BuildReadyPanel(window);
+    stageWindow->ReadyBattleRecommendMode =
+        stageWindow->ReadyBattle->GameObject().GetComponent<UICommonSDReadyBattle_RecommendMode>();
     GameObject* close = Placed("Button_Close", window, {1, 1}, {-8, -8}, {48, 48});
     Fill(close, SlateColor, true);
     Label(close, "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
@@ -437,7 +525,8 @@ void RegisterStageTemplates()
 {
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
-    engine::Templates::Register(RewardItemTemplate, BuildRewardItem);
+    engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);
+    engine::Templates::Register(TowerRewardItemTemplate, BuildRewardCell<UIReadyBattleTower_List_ItemReward>);
     engine::Templates::Register("UI/" + std::string(UIStage_Window::WindowName), BuildStage);
     engine::Templates::Register("UI/" + std::string(UIStage_StageWindow::WindowName), BuildStageReady);
     engine::Templates::Register("UI/" + std::string(UIStageOpen::WindowName), BuildStageOpen);

@@ -6,6 +6,7 @@
 #include "resources/ResourceLoad.h"
 #include "core/ID_Currency.h"
 #include "core/Type_GameEvent.h"
+#include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
@@ -13,11 +14,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Formation.h"
 #include "model/Data_Stage.h"
+#include "model/Data_Stage_GuildRaid.h"
+#include "model/Data_Stage_Tower.h"
+#include "model/Data_Tower.h"
 #include "model/Data_Team_Monster.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
@@ -25,11 +30,14 @@
 #include "model/GameUtil_Rules.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
+#include "net/Packet_Team.h"
 #include "stage/StageWidgets.h"
+#include "stage/UICommonSDReadyBattle_RecommendMode.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "stage/UIPhantomTower_CharacterInfo.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
 #include "stage/UIReadyBattle_List_ItemReward.h"
+#include "stage/UIReadyBattleTower_List_ItemReward.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Tutorial.h"
@@ -80,6 +88,7 @@ void UICommonSDReadyBattle::AddMessageListener()
     AddListener(MessageID::Event_ReadyBattle_PreTeam_Click);
     AddListener(MessageID::Event_ReadyBattle_NextTeam_Click);
     AddListener(MessageID::Call_SweepButton_Active);
+    AddListener(MessageID::Event_Recommend_Valkyries_Click);
 }
 
 void UICommonSDReadyBattle::Start()
@@ -114,6 +123,10 @@ void UICommonSDReadyBattle::OnMessage(MessageID msgID, MessageListener* sender, 
     case MessageID::Call_SweepButton_Active:
         if (const auto* active = data.As<bool>())
             SetSweepButton(*active);
+        break;
+    case MessageID::Event_Recommend_Valkyries_Click:
+        if (const auto* index = data.As<int32_t>())
+            RecommendModeChangeValkyrie(*index);
         break;
     default: break;
     }
@@ -150,6 +163,46 @@ bool UICommonSDReadyBattle::CheckSweepAttackOrder() const
         return false;
     const auto team = _userData->GetTeamByIndex(_curTeamIndex);
     return team && team->Power() >= _enermyPowre;
+}
+
+void UICommonSDReadyBattle::RecommendModeChangeValkyrie(int32_t index)
+{
+    auto* recommend = GameObject().GetComponent<UICommonSDReadyBattle_RecommendMode>();
+    if (recommend == nullptr || !_userData)
+        return;
+    const int32_t id = recommend->RecommendCharacterID;
+    const auto team = _userData->GetTeamByIndex(_curTeamIndex);
+    // Only a heroine the player owns and the team lacks is saved into it: before a
+    // recommendation the id is 0 and the save would empty the slot, a heroine not owned is
+    // refused by the server, and one already in the team would stand in it twice.
+    if (!team || id < 1 || !_userData->GetValkyrie(id) || team->GetCharacterSlotIndexByID(id) >= 0)
+        return;
+    const std::vector<int32_t>& slots = team->ValkyrieIDs();
+    if (index < 0 || static_cast<size_t>(index) >= slots.size())
+        return;
+    auto packet = team->GetPacket();
+    auto request = packet->RequestData();
+    request->index = _curTeamIndex;
+    std::vector<int32_t> ids = slots;
+    const bool leaderReplaced = ids[static_cast<size_t>(index)] != 0 && ids[static_cast<size_t>(index)] == team->LeaderID();
+    ids[static_cast<size_t>(index)] = id;
+    if (leaderReplaced)
+    {
+        // The new leader is the highest-level heroine of the saved team; the earlier slot
+        // wins a tie.
+        int32_t leader = 0, level = 0;
+        for (const int32_t slotID : ids)
+            if (const auto valkyrie = slotID > 0 ? _userData->GetValkyrie(slotID) : nullptr;
+                valkyrie && (leader == 0 || valkyrie->Level > level))
+            {
+                leader = slotID;
+                level = valkyrie->Level;
+            }
+        request->team->leader_hero_id = leader;
+    }
+    request->team->hero_ids = std::move(ids);
+    SendMessage(MessageID::Request_Net_Packet, packet);
+    Show(recommend->Fingers, false);
 }
 
 void UICommonSDReadyBattle::ChangeTeam(int32_t step)
@@ -238,22 +291,7 @@ void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, 
     }
     _curStageData = std::move(stageData);
     const Data_Stage& stage = *_curStageData;
-
-    if (StartButton)
-    {
-        if (_curActivePoint == _defaltActivePoint)
-            StartButton->SetCost(_curActivePoint, 0, false);
-        else
-            StartButton->SetCost(_defaltActivePoint, _curActivePoint, true);
-        StartButton->SetFreePlay(_curActivePoint == 0);
-    }
-    Show(Free, _curActivePoint == 0);
-
-    _enermyPowre = stage.StagePower;
-    SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
-    if (Image_Background)
-        ui_sprite::Apply(*Image_Background, ResourceLoad::GetUIResourceImage(stage.UIBackgroundName));
-    ShowAttackOrder();
+    ShowCostAndPower();
 
     SetMonsterList();
     SetRewardList();
@@ -292,6 +330,129 @@ void UICommonSDReadyBattle::SetStageInfo(std::shared_ptr<Data_Stage> stageData, 
     }
     SetDailyCount();
     CheckTutorial();
+}
+
+void UICommonSDReadyBattle::ShowCostAndPower()
+{
+    if (StartButton)
+    {
+        if (_curActivePoint == _defaltActivePoint)
+            StartButton->SetCost(_curActivePoint, 0, false);
+        else
+            StartButton->SetCost(_defaltActivePoint, _curActivePoint, true);
+        StartButton->SetFreePlay(_curActivePoint == 0);
+    }
+    Show(Free, _curActivePoint == 0);
+    ShowPower();
+}
+
+void UICommonSDReadyBattle::ShowPower()
+{
+    _enermyPowre = _curStageData->StagePower;
+    SetText(EnermyPower, GameUtil::ToNumberText(_enermyPowre));
+    if (Image_Background)
+        stage_widgets::ApplyOrKeep(*Image_Background, ResourceLoad::GetUIResourceImage(_curStageData->UIBackgroundName));
+    ShowAttackOrder();
+}
+
+void UICommonSDReadyBattle::SetPhantomTowerStageInfo(std::shared_ptr<Data_Stage_Tower> stageData,
+                                                     std::shared_ptr<Data_User> userData)
+{
+    if (!stageData)
+    {
+        GameObject().SetActive(false);
+        return;
+    }
+    _userData = std::move(userData);
+    if (!_userData)
+    {
+        _isEnterAble = false;
+        return;
+    }
+    const auto tower = _userData->GetTower(stageData->TowerID);
+    const bool enterAble = tower && stageData->TowerLevel == tower->CurrentLevel() && !tower->IsAllClear();
+    _curStageData = std::move(stageData);
+    ShowCostAndPower();
+    SetMonsterList();
+    SetPhantomRewardList();
+    Show(Dim, !enterAble);
+    if (ButtonStartBattle)
+        ButtonStartBattle->SetInteractable(enterAble);
+    Show(GoldReward, false);
+    Show(DailyCount, false);
+    SendMessage(MessageID::Call_SweepButton_Active, false);
+}
+
+void UICommonSDReadyBattle::GuildRaid_StageInfo(std::shared_ptr<Data_Stage_GuildRaid> stageData,
+                                                std::shared_ptr<Data_User> userdata, int32_t playcount,
+                                                int32_t limitcount, int32_t teamindex)
+{
+    if (userdata)
+        _userData = std::move(userdata);
+    SetTeamInfo(teamindex == -1 ? _curTeamIndex : teamindex);
+    if (!stageData)
+        return;
+    const Data_Stage_GuildRaid& stage = *stageData;
+    _curStageData = std::move(stageData);
+    if (StartButton)
+        StartButton->SetFreePlay(true);
+    Show(Free, true);
+    ShowPower();
+    SetRewardList();
+    SetMonsterList();
+    if (ButtonStartBattle)
+        ButtonStartBattle->SetInteractable(true);
+
+    // The start button stays pressable; the cover alone tells that no try is left.
+    const Network::ServerSetting& setting = GameDefine::Instance().ServerSetting;
+    const int32_t freeTries = setting.guild_raid_stage_free_try;
+    bool dim = false;
+    if (playcount >= freeTries && _userData)
+    {
+        if (stage.NeedEnergy != 0)
+            dim = _userData->GuildCoin() < stage.NeedEnergy || limitcount >= setting.guild_raid_stage_limit;
+        else
+            dim = _userData->GetItemCount(stage.Enter_item_id) < 1;
+    }
+    Show(Dim, dim);
+    Show(DailyCount, playcount < freeTries);
+    if (playcount < freeTries)
+        SetText(TMP_DailyCount, Format2(TextManager::Instance().GetText("ui_battleable_count"),
+                                        std::to_string(freeTries - playcount), std::to_string(freeTries)));
+}
+
+void UICommonSDReadyBattle::SetMissionCost(int32_t totalCost)
+{
+    if (StartButton)
+        StartButton->SetCost(totalCost,
+                             GameUtil_Rules::CalculatEventValue(totalCost, _eventTowerInfo ? &*_eventTowerInfo : nullptr),
+                             _eventTowerInfo.has_value());
+}
+
+void UICommonSDReadyBattle::ClearStageInfo()
+{
+    _curStageData = nullptr;
+    DestroyChildren(MonsterList);
+    DestroyChildren(RewardList);
+    _shownMonsters.clear();
+    _shownRewards.clear();
+    FitRow(MonsterScroll, MonsterList, 0);
+    FitRow(RewardScroll, RewardList, 0);
+    SetText(EnermyPower, "0");
+    if (StartButton)
+        StartButton->SetCost(0, 0, false);
+    Show(Dim, true);
+    Show(FirstAttack, true);
+    Show(SecondAttack, false);
+    Show(DailyCount, false);
+    if (ButtonStartBattle)
+        ButtonStartBattle->SetInteractable(false);
+}
+
+void UICommonSDReadyBattle::AddRewardInfo(int32_t type, int32_t itemID)
+{
+    AddRewardCell({type, itemID, 0}, RewardSlot);
+    FitRow(RewardScroll, RewardList, _shownRewards.size());
 }
 
 void UICommonSDReadyBattle::SetDailyCount()
@@ -393,27 +554,57 @@ void UICommonSDReadyBattle::SetMonsterList()
         if (cell == nullptr)
             break;
         engine::ui::RectTransform::Of(*cell).SetAnchoredPosition({x, 0});
-        x += engine::ui::RectTransform::Of(*cell).SizeDelta().x + 8;
+        x += RowCellSpace;
         if (auto* slot = cell->GetComponent<UIReadyBattle_EnermySlot>())
             slot->SetSlot(entry.Monster, entry.Count, stageBoss && entry.Monster == stageBoss);
     }
+    FitRow(MonsterScroll, MonsterList, _shownMonsters.size());
+}
+
+void UICommonSDReadyBattle::FitRow(const engine::Ref<engine::ui::ScrollRect>& scroll,
+                                   const engine::Ref<engine::GameObject>& content, size_t count)
+{
+    if (!scroll || !content)
+        return;
+    auto& rect = engine::ui::RectTransform::Of(*content);
+    const float view = engine::ui::RectTransform::Of(scroll->GameObject()).SizeDelta().x;
+    rect.SetSizeDelta({std::max(view, static_cast<float>(count) * RowCellSpace), rect.SizeDelta().y});
+    scroll->SetHorizontal(count > static_cast<size_t>(ScrollCellCount));
+    scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void UICommonSDReadyBattle::SetRewardList()
 {
     DestroyChildren(RewardList);
-    _shownRewards = RewardEntries(*_curStageData);
-    if (!RewardList || RewardSlot.empty())
+    _shownRewards.clear();
+    for (const RewardEntry& entry : RewardEntries(*_curStageData))
+        AddRewardCell(entry, RewardSlot);
+    FitRow(RewardScroll, RewardList, _shownRewards.size());
+}
+
+void UICommonSDReadyBattle::SetPhantomRewardList()
+{
+    DestroyChildren(RewardList);
+    _shownRewards.clear();
+    Show(RewardList, true);
+    for (const RewardEntry& entry : RewardEntries(*_curStageData))
+        AddRewardCell(entry, TowerRewardSlot);
+    FitRow(RewardScroll, RewardList, _shownRewards.size());
+}
+
+void UICommonSDReadyBattle::AddRewardCell(const RewardEntry& entry, const std::string& slotTemplate)
+{
+    const size_t index = _shownRewards.size();
+    _shownRewards.push_back(entry);
+    if (!RewardList || slotTemplate.empty())
         return;
-    float x = 0;
-    for (const RewardEntry& entry : _shownRewards)
-    {
-        engine::GameObject* cell = engine::Templates::Instantiate(RewardSlot, RewardList.Get());
-        if (cell == nullptr)
-            break;
-        engine::ui::RectTransform::Of(*cell).SetAnchoredPosition({x, 0});
-        x += engine::ui::RectTransform::Of(*cell).SizeDelta().x + 8;
-        if (auto* item = cell->GetComponent<UIReadyBattle_List_ItemReward>())
-            item->SetInfo({entry.ItemID, entry.ItemType});
-    }
+    engine::GameObject* cell = engine::Templates::Instantiate(slotTemplate, RewardList.Get());
+    if (cell == nullptr)
+        return;
+    auto& rect = engine::ui::RectTransform::Of(*cell);
+    rect.SetAnchoredPosition({static_cast<float>(index) * RowCellSpace, 0});
+    if (auto* item = cell->GetComponent<UIReadyBattle_List_ItemReward>())
+        item->SetInfo({entry.ItemID, entry.ItemType});
+    else if (auto* tower = cell->GetComponent<UIReadyBattleTower_List_ItemReward>())
+        tower->SetInfo({entry.ItemID, entry.ItemType, entry.ItemCount});
 }

@@ -19,11 +19,14 @@ namespace ui
 {
 class Button;
 class Image;
+class ScrollRect;
 class Text;
 } // namespace ui
 } // namespace engine
 
 class Data_Stage;
+class Data_Stage_GuildRaid;
+class Data_Stage_Tower;
 class Data_Character_Monster;
 class UICommonSDReadyBattle_Start_Button;
 class UIPhantomTower_CharacterInfo;
@@ -42,6 +45,8 @@ public:
     static constexpr float NonSweepModePosX = 334.0f;
     /// The cell of the monster and reward rows past which the rows scroll.
     static constexpr int32_t ScrollCellCount = 4;
+    /// The distance from one row cell to the next: a 96-wide cell and its gap.
+    static constexpr float RowCellSpace = 104.0f;
 
     /// One entry of the monster row: a monster, how many like it the waves hold, and whether
     /// it is its wave's boss (a boss never shares an entry).
@@ -71,13 +76,29 @@ public:
     std::array<engine::Ref<UIPhantomTower_CharacterInfo>, 4> Infos;
     /// The contents of the monster and reward rows; cells are built under them.
     engine::Ref<engine::GameObject> MonsterList, RewardList;
-    /// The templates of a monster cell and a reward cell.
-    std::string MonsterSlot, RewardSlot;
+    /// The rows' scroll views, which scroll only when a row holds more than ScrollCellCount cells.
+    engine::Ref<engine::ui::ScrollRect> MonsterScroll, RewardScroll;
+    /// The templates of a monster cell, a reward cell and a tower floor's reward cell.
+    std::string MonsterSlot, RewardSlot, TowerRewardSlot;
 
     void SetActivePoint(int32_t curActivePoint, int32_t defaltActivePoint);
     void SetStageInfo(std::shared_ptr<Data_Stage> stageData, std::shared_ptr<Data_User> user, bool enterAble);
+    /// A tower floor: entry only on the tower's current floor while it is not all cleared.
+    void SetPhantomTowerStageInfo(std::shared_ptr<Data_Stage_Tower> stageData, std::shared_ptr<Data_User> userData);
+    /// A guild raid stage: free tries first, then guild coins (or the entry item) and the daily
+    /// limit decide; `teamindex` -1 keeps the shown team.
+    void GuildRaid_StageInfo(std::shared_ptr<Data_Stage_GuildRaid> stageData, std::shared_ptr<Data_User> userdata,
+                             int32_t playcount, int32_t limitcount, int32_t teamindex);
+    /// A summed cost on the start button, reduced by a running tower stamina event.
+    void SetMissionCost(int32_t totalCost);
+    /// The empty state: no stage, no cells, nothing to start.
+    void ClearStageInfo();
+    /// One more reward cell at the end of the reward row.
+    void AddRewardInfo(int32_t type, int32_t itemID);
     /// True when the current team's power reaches the stage's.
     bool CheckSweepAttackOrder() const;
+    /// Saves the current team with the recommended heroine (the companion's) in slot `index`.
+    void RecommendModeChangeValkyrie(int32_t index);
 
     void SetUserData(std::shared_ptr<Data_User> userData) override;
     void UpdateUserData(std::shared_ptr<Data_User> userData) override;
@@ -103,9 +124,17 @@ protected:
 
 private:
     void SetTeamInfo(int32_t teamIndex);
+    /// The shown stage's cost or free play, its power against the team's and its picture.
+    void ShowCostAndPower();
+    void ShowPower();
+    void SetPhantomRewardList();
+    void AddRewardCell(const RewardEntry& entry, const std::string& slotTemplate);
     void ChangeTeam(int32_t step);
     void ShowAttackOrder();
     void SetMonsterList();
+    /// Fits a row's content to its `count` cells and puts the row back to its start.
+    static void FitRow(const engine::Ref<engine::ui::ScrollRect>& scroll, const engine::Ref<engine::GameObject>& content,
+                       size_t count);
     void SetRewardList();
     void SetDailyCount();
     void SetSweepButton(bool active);

@@ -1,21 +1,9 @@
 #include "stage/UIReadyBattle_List_ItemReward.h"
 
-#include <memory>
-
 #include "ui/UICommonRewardSlot.h"
 
-void UIReadyBattle_List_ItemReward::SetInfo(ItemIfo itemInfo)
+void ready_battle::DrawRewardCell(UICommonRewardSlot& slot, int32_t itemType, int32_t itemID, int32_t count)
 {
-    info = itemInfo;
-    UpdateInfo();
-}
-
-void UIReadyBattle_List_ItemReward::UpdateInfo()
-{
-    if (auto record = _data.As<ItemIfo>())
-        info = *record;
-    if (!Slot)
-        return;
-    Slot->Set(info.ItemType, info.ItemID, 0, false, true);
-    Slot->SetBack(true);
+    slot.Set(itemType, itemID, count, false, true);
+    slot.SetBack(true);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One reward cell of the ready panel.
+// One reward cell of the ready panel, and the cell form the tower's reward cell shares.
 
 #include <cstdint>
 
@@ -8,23 +8,54 @@
 
 class UICommonRewardSlot;
 
-/// One possible reward of a stage, drawn as a reward slot without its count.
-class UIReadyBattle_List_ItemReward : public UIListItemBase
+namespace ready_battle
+{
+
+/// Draws a reward cell: the reward slot with its background, the count only when not 0.
+void DrawRewardCell(UICommonRewardSlot& slot, int32_t itemType, int32_t itemID, int32_t count);
+
+/// A reward cell drawn from its record `Record` ({ItemID, ItemType} and, where the record has
+/// one, ItemCount), given by SetInfo or by the list it belongs to.
+template <class Record> class RewardCell : public UIListItemBase
 {
 public:
-    struct ItemIfo
-    {
-        int32_t ItemID = 0;
-        int32_t ItemType = 0;
-    };
+    using ItemIfo = Record;
 
     engine::Ref<UICommonRewardSlot> Slot;
 
-    void SetInfo(ItemIfo itemInfo);
-    void UpdateInfo() override;
+    void SetInfo(Record itemInfo)
+    {
+        info = itemInfo;
+        UpdateInfo();
+    }
+    void UpdateInfo() override
+    {
+        if (auto record = _data.As<Record>())
+            info = *record;
+        if (!Slot)
+            return;
+        int32_t count = 0;
+        if constexpr (requires { info.ItemCount; })
+            count = info.ItemCount;
+        DrawRewardCell(*Slot, info.ItemType, info.ItemID, count);
+    }
 
-    const ItemIfo& Info() const { return info; }
+    const Record& Info() const { return info; }
 
 private:
-    ItemIfo info;
+    Record info;
+};
+
+/// The record of an ordinary reward cell.
+struct RewardItem
+{
+    int32_t ItemID = 0;
+    int32_t ItemType = 0;
+};
+
+} // namespace ready_battle
+
+/// One possible reward of a stage, drawn as a reward slot without its count.
+class UIReadyBattle_List_ItemReward : public ready_battle::RewardCell<ready_battle::RewardItem>
+{
 };

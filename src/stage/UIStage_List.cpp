@@ -16,6 +16,7 @@
 #include "model/Data_User.h"
 #include "model/Data_World.h"
 #include "stage/UIStage_List_Item.h"
+#include "stage/UIStage_Tutorial.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_World.h"
@@ -49,6 +50,7 @@ void UIStage_List::AddMessageListener()
     UIListHorizontal::AddMessageListener();
     AddListener(MessageID::Event_StageLobby_Enter);
     AddListener(MessageID::Event_Stage_Filter);
+    AddListener(MessageID::Event_Stage_Tutorial);
 }
 
 void UIStage_List::Start()
@@ -70,8 +72,31 @@ void UIStage_List::OnMessage(MessageID msgID, MessageListener* sender, const eng
         if (const auto* type = data.As<Type_Stage>(); type && _worldInfo)
             ApplyFilter(_worldInfo->WorldID, *type);
         break;
+    case MessageID::Event_Stage_Tutorial:
+        if (auto row = data.As<const Table_Stage>())
+            EnterTutorial(*row);
+        break;
     default: break;
     }
+}
+
+void UIStage_List::EnterTutorial(const Table_Stage& row)
+{
+    if (TMP_WorldName)
+        TMP_WorldName->SetText(WorldTitle(row.world_id));
+    if (!Tutorial)
+        return;
+    Tutorial->SetActive(true);
+    if (auto* panel = Tutorial->GetComponentInChildren<UIStage_Tutorial>(true))
+        panel->SetStageInfo(_userData ? _userData->GetStageData(row.id) : nullptr, _userData);
+}
+
+std::string UIStage_List::WorldTitle(int32_t worldID)
+{
+    const auto row = Table_Manager::Instance().GetData<Table_World>(worldID);
+    if (!row)
+        return {};
+    return ReplaceFirst("STAGE{0} ", "{0}", std::to_string(worldID)) + TextManager::Instance().GetText(row->local_name);
 }
 
 void UIStage_List::Enter(std::shared_ptr<WorldInfo> info)
@@ -94,13 +119,9 @@ void UIStage_List::SetWorldName()
 {
     if (!TMP_WorldName)
         return;
-    TMP_WorldName->SetText({});
-    TextManager& texts = TextManager::Instance();
-    if (_worldInfo->WorldID == EventWorldID)
-        TMP_WorldName->SetText(texts.GetText("local_name_event_world"));
-    else if (const auto row = Table_Manager::Instance().GetData<Table_World>(_worldInfo->WorldID))
-        TMP_WorldName->SetText(ReplaceFirst("STAGE{0} ", "{0}", std::to_string(_worldInfo->WorldID)) +
-                               texts.GetText(row->local_name));
+    TMP_WorldName->SetText(_worldInfo->WorldID == EventWorldID
+                               ? TextManager::Instance().GetText("local_name_event_world")
+                               : WorldTitle(_worldInfo->WorldID));
 }
 
 void UIStage_List::ApplyFilter(int32_t worldID, Type_Stage type)

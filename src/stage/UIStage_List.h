@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Type_Stage.h"
@@ -64,6 +65,9 @@ protected:
 
 private:
     void Enter(std::shared_ptr<WorldInfo> info);
+    void EnterTutorial(const Table_Stage& row);
+    /// "STAGE{id} " and the world's name; empty for a world without a row.
+    static std::string WorldTitle(int32_t worldID);
     void CreateSlots(int32_t worldID, DataList infoList);
     void SetWorldName();
     void CheckLevelOpen(int32_t worldID);

@@ -68,29 +68,45 @@ void UIStage_List_Item::OnMessage(MessageID msgID, MessageListener* sender, cons
     {
         if (auto user = data.As<Data_User>())
             _info->DataUser = std::move(user);
-        SetLeader();
+        DrawLeader(_info->DataUser.get(), TMP_Level, TMP_Name, SD_Character);
     }
     else if (msgID == MessageID::Call_Tutorial_ContentsHard && _info && _info->DataStage &&
              _info->DataStage->StageID == TutorialStageID)
         OnClickEnter();
 }
 
-void UIStage_List_Item::SetLeader()
+void UIStage_List_Item::DrawLeader(const Data_User* user, const engine::Ref<engine::ui::Text>& level,
+                                   const engine::Ref<engine::ui::Text>& name,
+                                   const engine::Ref<UICommonSDImage>& figure)
 {
-    const auto team = _info && _info->DataUser ? _info->DataUser->LastPlayedTeam() : nullptr;
+    const auto team = user ? user->LastPlayedTeam() : nullptr;
     const auto leader = team ? team->Leader() : nullptr;
     if (!leader)
         return;
-    if (TMP_Level)
-        TMP_Level->SetText(GameUtil::ToLevelText(leader->Level));
-    if (TMP_Name)
-        TMP_Name->SetText(leader->Name());
-    if (SD_Character)
+    if (level)
+        level->SetText(GameUtil::ToLevelText(leader->Level));
+    if (name)
+        name->SetText(leader->Name());
+    if (figure)
     {
-        SD_Character->SetSDCharacter(0, leader->SDResourceName().value_or(""), leader->SDSubResourceName1().value_or(""),
-                                     leader->SDSubResourceName2().value_or(""), leader->Skin);
-        SD_Character->SetAnimation("Idle", true);
+        figure->SetSDCharacter(0, leader->SDResourceName().value_or(""), leader->SDSubResourceName1().value_or(""),
+                               leader->SDSubResourceName2().value_or(""), leader->Skin);
+        figure->SetAnimation("Idle", true);
     }
+}
+
+void UIStage_List_Item::OpenStageWindow(MessageListener& sender, std::shared_ptr<StageInfo> info)
+{
+    sender.SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIStage_Ready"));
+    sender.SendMessage(MessageID::Call_UI_MessageAfterPush,
+                       std::make_shared<Msg_DeliveryData>(MessageID::Event_Stage_Info, std::move(info)));
+}
+
+void UIStage_List_Item::OpenFirstReward(MessageListener& sender, std::shared_ptr<Data_Stage> stage)
+{
+    sender.SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIStageFirstReward"));
+    sender.SendMessage(MessageID::Call_UI_MessageAfterPush,
+                       std::make_shared<Msg_DeliveryData>(MessageID::Event_StageReward_StageInfo, std::move(stage)));
 }
 
 void UIStage_List_Item::UpdateInfo()
@@ -106,7 +122,7 @@ void UIStage_List_Item::UpdateInfo()
                                                           std::to_string(_info->Index));
     if (TMP_Rareness)
         TMP_Rareness->SetText(texts.GetText("ui_stage_difficulty" + std::to_string(stage.Degree - 1)));
-    SetLeader();
+    DrawLeader(_info->DataUser.get(), TMP_Level, TMP_Name, SD_Character);
 
     ShowObject(CharacterInfo, false);
     ShowObject(Clear, false);
@@ -165,19 +181,13 @@ void UIStage_List_Item::UpdateInfo()
 void UIStage_List_Item::OnClickEnter()
 {
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
-    if (!_info)
-        return;
-    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIStage_Ready"));
-    SendMessage(MessageID::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(MessageID::Event_Stage_Info, _info));
+    if (_info)
+        OpenStageWindow(*this, _info);
 }
 
 void UIStage_List_Item::OnClickFirstReward()
 {
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
-    if (!_info || !_info->DataStage)
-        return;
-    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIStageFirstReward"));
-    SendMessage(MessageID::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(MessageID::Event_StageReward_StageInfo, _info->DataStage));
+    if (_info && _info->DataStage)
+        OpenFirstReward(*this, _info->DataStage);
 }

@@ -52,6 +52,14 @@ public:
     engine::Ref<engine::GameObject> Clear, CharacterInfo, Box_Up, Box_Down;
     engine::Ref<engine::ui::Button> Button_Enter;
 
+    /// Pushes the stage window "UIStage_Ready" and hands it `info` after the push.
+    static void OpenStageWindow(MessageListener& sender, std::shared_ptr<StageInfo> info);
+    /// Pushes the first-clear reward popup for `stage`.
+    static void OpenFirstReward(MessageListener& sender, std::shared_ptr<Data_Stage> stage);
+    /// The leader of the player's last played team: level, name and figure playing "Idle".
+    static void DrawLeader(const Data_User* user, const engine::Ref<engine::ui::Text>& level,
+                           const engine::Ref<engine::ui::Text>& name, const engine::Ref<UICommonSDImage>& figure);
+
     void UpdateInfo() override;
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void OnClickEnter();
@@ -65,8 +73,6 @@ protected:
     void OnClickAudio() override {}
 
 private:
-    void SetLeader();
-
     std::shared_ptr<StageInfo> _info;
     SlotState _state = SlotState::Locked;
 };

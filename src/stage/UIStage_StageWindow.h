@@ -16,6 +16,7 @@
 #include "ui/UIBase.h"
 
 class UICommonSDReadyBattle;
+class UICommonSDReadyBattle_RecommendMode;
 class UICommonSDImage;
 
 /// Shows one stage with the ready panel and sends the stage start once the event world's
@@ -29,6 +30,8 @@ public:
     using Game_events = Network::Packet_GameEvents::Encrypted::Game_events;
 
     engine::Ref<UICommonSDReadyBattle> ReadyBattle;
+    /// The panel's recommended-heroine companion; this window leaves it unused.
+    engine::Ref<UICommonSDReadyBattle_RecommendMode> ReadyBattleRecommendMode;
     engine::Ref<UICommonSDImage> Character;
     engine::Ref<engine::ui::Text> TMP_Name, TMP_Level, TMP_StageName, TMP_WorldName, TMP_Rareness;
     engine::Ref<engine::ui::Image> Image_Node, Image_Affiliation, Image_Box;

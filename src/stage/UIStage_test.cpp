@@ -8,6 +8,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/game/GameDefine.h"
 #include "engine/Transform.h"
+#include "engine/ui/Text.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_StageStart.h"
@@ -16,6 +17,9 @@
 #include "stage/UIStage_Button_Filter.h"
 #include "stage/UIStage_List.h"
 #include "stage/UIStage_StageWindow.h"
+#include "stage/UIStage_Tutorial.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Stage.h"
 
 namespace
 {
@@ -194,6 +198,61 @@ TEST_F(StageScreenTest, ExpertStaysLockedUntilTheLastBeginnerStageAndIgnoresClic
     EXPECT_EQ(list->CurFilter(), Type_Stage::Expert);
     EXPECT_TRUE(expert->On->ActiveSelf());
     EXPECT_TRUE(Filter(Type_Stage::Beginner)->Off->ActiveSelf());
+}
+
+TEST_F(StageScreenTest, TheTutorialStageShowsAloneAndOpensItsWindow)
+{
+    recorder->Listen(M::Call_Audio_PlayFX);
+    screen = engine::Templates::Instantiate("UI/UIStage", canvasObject);
+    RunFrames(2);
+    recorder->SendMessageImmediate(M::Call_Info_EventUserData);
+    auto* tutorial = screen->GetComponentInChildren<UIStage_Tutorial>(true);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->GameObject().ActiveInHierarchy());
+    recorder->SendMessage(M::Event_Stage_Tutorial, Table_Manager::Instance().GetData<Table_Stage>(1012));
+    RunFrames(2);
+    list = screen->GetComponentInChildren<UIStage_List>(true);
+    EXPECT_TRUE(tutorial->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(list->TMP_WorldName->GetText(), "STAGE1 Forest");
+    const auto record = tutorial->StageRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->DataStage, player->GetStageData(1012));
+    EXPECT_EQ(record->DataUser, player);
+    EXPECT_EQ(record->Index, 0) << "the stage window then names it 1 - 0";
+    EXPECT_EQ(record->DataPreStage, nullptr);
+
+    // The tutorial's request opens the window without a sound; a click with one.
+    struct Case
+    {
+        bool click;
+        size_t sounds;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}})
+    {
+        recorder->Clear();
+        if (c.click)
+            tutorial->OnClickEnter();
+        else
+            recorder->SendMessage(M::Event_Stage_Tutorial_Info);
+        RunFrames(2);
+        EXPECT_EQ(recorder->Count(M::Call_Audio_PlayFX), c.sounds);
+        ASSERT_EQ(recorder->Count(M::Call_UI_Push_Popup), 1u);
+        const auto pushed = [&] {
+            for (const auto& message : recorder->Messages())
+                if (message.id == M::Call_UI_Push_Popup)
+                    return *message.data.As<std::string>();
+            return std::string();
+        }();
+        EXPECT_EQ(pushed, "UIStage_Ready");
+        ASSERT_EQ(recorder->Count(M::Call_UI_MessageAfterPush), 1u);
+        for (const auto& message : recorder->Messages())
+            if (message.id == M::Call_UI_MessageAfterPush)
+            {
+                const auto delivery = message.data.As<Msg_DeliveryData>();
+                EXPECT_EQ(delivery->SendMessageID, M::Event_Stage_Info);
+                EXPECT_EQ(delivery->SendMessageData.As<UIStage_List_Item::StageInfo>(), record);
+            }
+    }
 }
 
 TEST(StageBackgroundTest, TheScreenAndTheNoticeNameTheWorldInTwoDigits)

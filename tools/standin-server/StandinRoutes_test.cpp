@@ -178,26 +178,75 @@ TEST_F(StandinRoutesTest, CompletionsCarryTheTokenOfTheLatestStart)
     EXPECT_EQ(Call("POST", "/stage/v1/102/complete", {{"star", 1}, {"token", token}}, h).status, -2);
 }
 
-TEST_F(StandinRoutesTest, AStageStartPaysThePriceUnderTheFirstRunningStaminaEvent)
+/// The fixture content with stamina events: one that has ended, then 20 and 50 percent
+/// running; the first running one counts, as in the client. The event world's cap is 3.
+class StandinStaminaEventTest : public StandinRoutesTest
 {
-    // The fixture content with stamina events: one that has ended, then 20 and 50 percent
-    // running; the first running one counts, as in the client.
-    const std::filesystem::path content =
-        std::filesystem::temp_directory_path() / ("gc_standin_stamina_events_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(content);
-    std::filesystem::copy(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", content,
-                          std::filesystem::copy_options::recursive);
-    const json events = {{"game_events",
-                          {{{"type", 1}, {"value", 90}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2000-01-02T00:00:00+00:00"}},
-                           {{"type", 1}, {"value", 20}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2999-01-01T00:00:00+00:00"}},
-                           {{"type", 1}, {"value", 50}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2999-01-01T00:00:00+00:00"}}}}};
-    std::ofstream(content / "game_events.json") << events.dump();
-    Start(false, content);
+protected:
+    void SetUp() override
+    {
+        content = std::filesystem::temp_directory_path() / ("gc_standin_stamina_events_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", content,
+                              std::filesystem::copy_options::recursive);
+        const json events = {{"game_events",
+                              {{{"type", 1}, {"value", 90}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2000-01-02T00:00:00+00:00"}},
+                               {{"type", 1}, {"value", 20}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2999-01-01T00:00:00+00:00"}},
+                               {{"type", 1}, {"value", 50}, {"from", "2000-01-01T00:00:00+00:00"}, {"until", "2999-01-01T00:00:00+00:00"}}}}};
+        std::ofstream(content / "game_events.json") << events.dump();
+        Start(false, content);
+    }
+    void TearDown() override
+    {
+        SetClockOffset(0);
+        StandinRoutesTest::TearDown();
+        std::filesystem::remove_all(content);
+    }
+    /// A stage's price under the 20 percent event.
+    static int32_t Price(int32_t stageId)
+    {
+        const int32_t price = Table_Manager::Instance().GetData<Table_Stage>(stageId)->need_energy;
+        return price - price * 20 / 100;
+    }
+
+    std::filesystem::path content;
+};
+
+TEST_F(StandinStaminaEventTest, AStageStartPaysThePriceUnderTheFirstRunningStaminaEvent)
+{
     const Headers h = SignIn();
     const int32_t price = Table_Manager::Instance().GetData<Table_Stage>(101)->need_energy;
     const json started = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h);
     EXPECT_EQ(started["heart"], 200 - (price - price * 20 / 100));
-    std::filesystem::remove_all(content);
+}
+
+TEST_F(StandinStaminaEventTest, TheEventWorldStartsThreeTimesADayAtTheEventsPrice)
+{
+    constexpr int32_t EventStage = 6001; // world 100
+    ASSERT_EQ(Table_Manager::Instance().GetData<Table_Stage>(EventStage)->world_id, 100);
+    const Headers h = SignIn();
+    int32_t heart = IntOf(Login(h), "heart");
+    for (int32_t play = 1; play <= 3; ++play)
+    {
+        const json started = Must("POST", "/stage/v1/6001", {{"team_index", 0}}, h);
+        heart -= Price(EventStage);
+        EXPECT_EQ(started["heart"], heart) << play;
+        EXPECT_EQ(IntOf(Login(h), "daily_play_event_stage"), play);
+    }
+    // The fourth start of the day is refused and costs nothing.
+    EXPECT_NE(Call("POST", "/stage/v1/6001", {{"team_index", 0}}, h).status, 0);
+    const json after = Login(h);
+    EXPECT_EQ(IntOf(after, "heart"), heart);
+    EXPECT_EQ(IntOf(after, "daily_play_event_stage"), 3);
+    // Ordinary stages are not counted against the cap.
+    heart -= Price(101);
+    EXPECT_EQ(Must("POST", "/stage/v1/101", {{"team_index", 0}}, h)["heart"], heart);
+    EXPECT_EQ(IntOf(Login(h), "daily_play_event_stage"), 3);
+
+    // A day later the count starts again.
+    SetClockOffset(86400);
+    Must("POST", "/stage/v1/6001", {{"team_index", 0}}, h);
+    EXPECT_EQ(IntOf(Login(h), "daily_play_event_stage"), 1);
 }
 
 TEST_F(StandinRoutesTest, TheDeveloperGrantIsAnsweredOnlyByADeveloperServer)
