@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AudioClipRoutes.h"
 #include "app/AutoStart.h"
 #include "app/BattleEntry.h"
 #include "app/BattleSeeds.h"
@@ -315,6 +316,8 @@ void InstallAnalytics()
 void InstallStartServices()
 {
     GameInit::Services services;
+    // The first lobby showing after a start skips the daily re-sync.
+    services.MarkStartForLobby = [] { UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Init, true); };
     services.LoadStaticTables = [] { Table_Manager::Instance().Init(false); };
     services.LoadTexts = [] { TextManager::Instance().Init(); };
     services.StartAnalytics = [] { GameAnalyticsManager::Instance().SetEnable(true); };
@@ -329,11 +332,8 @@ void InstallStartServices()
             return *id;
         return std::nullopt;
     });
-    // Sounds that are not built in come from the downloaded "audio" bundle.
-    AudioController::SetClipLoader([](AudioController::Type_Audio type, const std::string& name) {
-        AudioController::Clip clip = AudioController::DefaultClipLoader(type, name);
-        return clip ? clip : ResourceLoad::GetFxAudio(name);
-    });
+    // Sounds that are not built in come from the bundle of their kind.
+    AudioController::SetClipLoader(&LoadAudioClip);
 }
 
 } // namespace
