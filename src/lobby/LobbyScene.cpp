@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "boot/SceneFactories.h"
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SceneName.h"
@@ -78,9 +77,10 @@ void LobbyScene::Register(engine::Engine& engine)
     engine.RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), &LobbyScene::Build);
 }
 
-void LobbyScene::Build(engine::Scene& scene)
+void LobbyScene::Build(engine::Scene& /*scene*/)
 {
-    SceneFactories::BuildPlaceholder(SceneName::LobbyScene, scene)->AddComponent<LobbyScene>();
+    // The scene's screens live on the window stack; its root carries only this component.
+    engine::GameObject::Create(std::string(EnumToString(SceneName::LobbyScene)))->AddComponent<LobbyScene>();
 }
 
 void LobbyScene::AddMessageListener()
