@@ -16,6 +16,8 @@
 #include "lobby/UIDirection_Lobby.h"
 #include "lobby/UILobby3vs3ArenaButtonInfo.h"
 #include "lobby/UILobbyArenaButtonInfo.h"
+#include "lobby/UILobbyCharacter.h"
+#include "lobby/UILobby_SpeechBalloon.h"
 #include "lobby/UILobbyUIOnOff.h"
 #include "lobby/UILobbyUserInfo.h"
 #include "lobby/UILobbyWorldAreaButtons.h"
@@ -24,6 +26,7 @@
 #include "lobby/UIMegaMenu.h"
 #include "lobby/UIMegaMenu_Button.h"
 #include "ui/PopupTemplateParts.h"
+#include "ui/UICommonIllustImage.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplateParts.h"
@@ -162,6 +165,39 @@ void BuildArenaButtons(GameObject* left)
     arena3Info->ContentsLockWindow = lock3;
 }
 
+constexpr engine::Color BalloonColor = engine::Color::FromBytes(246, 244, 236);
+constexpr engine::Color BalloonText = engine::Color::FromBytes(40, 44, 60);
+
+/// The heroine in the middle of the screen, her balloon above her head.
+void BuildHeroine(GameObject& root)
+{
+    GameObject* characterRoot = Placed("Character", &root, {0.5f, 0.0f}, {60, 0}, {560, 700});
+    GameObject* illust = Stretched("Image_Illust", characterRoot);
+    auto* image = illust->AddComponent<UICommonIllustImage>();
+    image->Illustration = GameObject::Create("Illustration", illust);
+    GameObject* body = GameObject::Create("Body", image->Illustration.Get());
+    RectTransform::Of(*body).StretchToParent();
+    image->ImageIllustration = body->AddComponent<engine::ui::Image>();
+    image->ImageIllustrationEmotion = GameObject::Create("Face", body)->AddComponent<engine::ui::Image>();
+    GameObject* anchor = Placed("SpeechCharacterPos", characterRoot, {0.5f, 1.0f}, {230, -40}, {10, 10});
+
+    GameObject* speechRoot = Placed("SpeechRoot", &root, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    GameObject* balloonObject = Placed("SpeechBalloon", speechRoot, {0.5f, 0.5f}, {0, 0}, {420, 130});
+    balloonObject->AddComponent<engine::ui::Image>()->SetColor(BalloonColor);
+    auto* balloon = balloonObject->AddComponent<UILobby_SpeechBalloon>();
+    balloon->SpeechButton = balloonObject->AddComponent<engine::ui::Button>();
+    GameObject* speech = Placed("Speech", balloonObject, {0.5f, 0.5f}, {0, 0}, {390, 110});
+    balloon->Speech = Label(speech, "Text", 24, TextAnchor::MiddleCenter);
+    balloon->Speech->SetColor(BalloonText);
+
+    auto* character = root.AddComponent<UILobbyCharacter>();
+    character->SpeechBalloon = balloon;
+    character->CharacterImage = image;
+    character->CharacterRoot = characterRoot;
+    character->SpeechCharacterPos = anchor;
+    character->SpeechRoot = speechRoot;
+}
+
 void BuildMegaMenu(GameObject& root)
 {
     GameObject* menu = Stretched("MegaMenu", &root);
@@ -198,6 +234,8 @@ void BuildLobby(GameObject& root)
 
     auto* direction = root.AddComponent<UIDirection_Lobby>();
     std::vector<engine::Ref<GameObject>> hideWhenOff;
+
+    BuildHeroine(root);
 
     GameObject* topLeft = Placed("TopLeft", &root, {0.0f, 1.0f}, {16, -16}, {460, 130});
     BuildUserInfo(topLeft);
