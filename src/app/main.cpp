@@ -27,6 +27,7 @@
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
 #include "battle/BattleScenes.h"
+#include "pvp/PvPInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
@@ -451,6 +452,7 @@ int main(int argc, char** argv)
             FirstScene::Register(engine);
             // The battle's scene factories replace their placeholders.
             BattleScenes::Register(engine);
+            PvPInstaller::Install();
             engine.LoadScene(FirstScene::Name, false);
         }
 #ifdef GC_DEV_TOOLS

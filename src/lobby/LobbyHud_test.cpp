@@ -174,38 +174,39 @@ TEST_F(LobbyHudTest, TheArenaButtonFollowsTheSeason)
     }
 }
 
-TEST_F(LobbyHudTest, ATapOnTheArenaWaitsForTheSeasonAnswer)
+TEST_F(LobbyHudTest, ATapOnTheArenaWaitsForTheSeasonCheckersAnswer)
 {
+    // The screen's own season checker answers; without a season it reports maintenance.
     Open();
     Click("Left/Button_Arena/Dim");
     RunFrames(2);
     EXPECT_EQ(recorder->Messages().back().data.ValueOr(std::string()), "not yet");
     recorder->Clear();
-
-    auto answer = [&](bool maintenance) {
-        auto info = std::make_shared<Msg_BattlePvPDateInfo>();
-        info->IsMaintenance = maintenance;
-        Post(M::Response_BattlePvP_DateInfo, info);
-    };
     Click("Left/Button_Arena");
-    RunFrames(2);
+    RunFrames(4);
     EXPECT_EQ(recorder->Count(M::Request_BattlePvP_DateInfo), 1u);
-    answer(true);
     EXPECT_EQ(recorder->Count(M::Call_Popup_ShowToast), 1u) << "maintenance toasts";
     EXPECT_EQ(recorder->Count(M::Call_Navigation_Goto), 0u);
-    EXPECT_TRUE(Find("Left/Button_Arena/Dim")->ActiveSelf());
-    answer(false);
-    EXPECT_EQ(recorder->Count(M::Call_Navigation_Goto), 0u) << "an answer nobody waited for only redraws";
+
+    // An answer nobody waited for only redraws.
+    auto info = std::make_shared<Msg_BattlePvPDateInfo>();
+    info->IsMaintenance = false;
+    Post(M::Response_BattlePvP_DateInfo, info);
     EXPECT_FALSE(Find("Left/Button_Arena/Dim")->ActiveSelf());
-    Click("Left/Button_Arena");
-    RunFrames(2);
-    answer(false);
-    ASSERT_EQ(recorder->Count(M::Call_Navigation_Goto), 1u);
-    EXPECT_EQ(*recorder->Messages().back().data.As<Type_Navigation>(), Type_Navigation::PvP);
+    EXPECT_EQ(recorder->Count(M::Call_Navigation_Goto), 0u);
     // The checker's minute tick asks again.
     recorder->Clear();
     Post(M::Event_BattlePvP_UpdateRemainingMin, int32_t{5});
     EXPECT_EQ(recorder->Count(M::Request_BattlePvP_DateInfo), 1u);
+    engine::GameObject::Destroy(screen);
+    RunFrames(1);
+
+    // In a running season the tap goes to the arena.
+    Open("rb_id,rb_startdate,rb_enddate\n1,2026-05-01T00:00:00Z,2026-07-01T00:00:00Z\n");
+    Click("Left/Button_Arena");
+    RunFrames(4);
+    ASSERT_EQ(recorder->Count(M::Call_Navigation_Goto), 1u);
+    EXPECT_EQ(*recorder->Messages().back().data.As<Type_Navigation>(), Type_Navigation::PvP);
 }
 
 TEST_F(LobbyHudTest, TheEventMarkersShowTheRunningEventsOfKnownKinds)

@@ -25,6 +25,7 @@
 #include "lobby/UILobby_EventInfo.h"
 #include "lobby/UIMegaMenu.h"
 #include "lobby/UIMegaMenu_Button.h"
+#include "pvp/BattlePvPSeasonChecker.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UIProgressBarBase.h"
@@ -233,6 +234,8 @@ void BuildLobby(GameObject& root)
     Panel(background, Backdrop)->SetRaycastTarget(false);
 
     auto* direction = root.AddComponent<UIDirection_Lobby>();
+    // Answers the arena button's season questions.
+    root.AddComponent<BattlePvPSeasonChecker>();
     std::vector<engine::Ref<GameObject>> hideWhenOff;
 
     BuildHeroine(root);
