@@ -52,6 +52,7 @@
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/IntroTemplates.h"
+#include "missions/UIAccountLevelUp.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
 #include "stage/StageTemplates.h"
@@ -436,6 +437,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterIntroTemplates();
+        RegisterMissionTemplates();
         RegisterStageTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
