@@ -27,9 +27,10 @@
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
 #include "battle/BattleScenes.h"
-#include "pvp/PvPInstaller.h"
+#include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/graph/CardGraphOperations.h"
+#include "battle/view/BattleViewInstaller.h"
 #include "battle/view/cutin/BattleCelAnimationController.h"
 #include "battle/view/fx/DataManager_CharacterFx.h"
 #include "boot/HelpTemplates.h"
@@ -66,6 +67,7 @@
 #include "platform/SecureStorage.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
+#include "pvp/PvPInstaller.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
@@ -452,8 +454,12 @@ int main(int argc, char** argv)
         else
         {
             FirstScene::Register(engine);
-            // The battle's scene factories replace their placeholders.
+            // The battle's scene factories replace their placeholders; the card hand and the
+            // presentation (loading screen, HUD, directions) join each battle scene they build.
             BattleScenes::Register(engine);
+            BattleCardsInstaller::Install();
+            BattleViewInstaller::Install();
+            // The arena battle holds the arena's season checker.
             PvPInstaller::Install();
             engine.LoadScene(FirstScene::Name, false);
         }

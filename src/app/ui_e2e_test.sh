@@ -10,6 +10,8 @@
 #   smoke       scripts/ui/smoke.txt twice: each run ends 0 with a picture of the title and of
 #               the lobby at the frame's size, and the stand-in's records are the same
 #   language    the battle entry's game log names the heroines in the chosen language
+#   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
+#               its pause popup, back on the stage window, and back presses to the lobby
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -114,6 +116,26 @@ language)
     grep -qP "${pattern[$language]}" "$work/$language.log" || { fail "no skill line names a heroine in $language"; show "$work/$language.log"; }
     if grep -qP $'\tSKILL\t \\[' "$work/$language.log"; then fail "a $language skill line has no name"; fi
   done
+  ;;
+lobby-return)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/lobby-return.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  [ -f "$work/data/return.png" ] || fail "the run wrote no return.png"
+  # Back on the stage window: the stage screen under it, rebuilt by the return route.
+  if [ -f "$work/data/return.txt" ]; then
+    grep -q "UIStage_Ready_" "$work/data/return.txt" || fail "the return opened no stage window"
+    grep -q "UIStage_[0-9]" "$work/data/return.txt" || fail "the return opened no stage screen"
+  fi
+  # After the back presses only the lobby screen is open.
+  if [ -f "$work/data/lobby-again.txt" ]; then
+    grep -q "UILobby_01_" "$work/data/lobby-again.txt" || fail "the back presses did not end on the lobby"
+    if grep -qE "UIStage_[0-9]|UIWorld_[0-9]" "$work/data/lobby-again.txt"; then fail "a stage screen is still open"; fi
+  else
+    fail "the run wrote no lobby-again.txt"
+  fi
   ;;
 *)
   echo "unknown case $case_name" >&2
