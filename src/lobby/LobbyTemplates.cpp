@@ -180,7 +180,7 @@ void BuildHeroine(GameObject& root)
     RectTransform::Of(*body).StretchToParent();
     image->ImageIllustration = body->AddComponent<engine::ui::Image>();
     image->ImageIllustrationEmotion = GameObject::Create("Face", body)->AddComponent<engine::ui::Image>();
-    GameObject* anchor = Placed("SpeechCharacterPos", characterRoot, {0.5f, 1.0f}, {230, -40}, {10, 10});
+    GameObject* anchor = Placed("SpeechCharacterPos", characterRoot, {0.5f, 1.0f}, {-40, -200}, {10, 10});
 
     GameObject* speechRoot = Placed("SpeechRoot", &root, {0.5f, 0.5f}, {0, 0}, {10, 10});
     GameObject* balloonObject = Placed("SpeechBalloon", speechRoot, {0.5f, 0.5f}, {0, 0}, {420, 130});
