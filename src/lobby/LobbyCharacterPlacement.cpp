@@ -23,7 +23,8 @@ std::string_view Trim(std::string_view text)
 std::optional<float> ParseNumber(std::string_view text)
 {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+')
+    // from_chars takes no plus sign; one before a number is allowed, not before a minus.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -62,7 +62,7 @@ TEST(LobbyCharacterPlacementText, ReadsNumbersAndPositionsOrNothing)
     using LobbyCharacterPlacement::ParsePosition;
     EXPECT_EQ(ParseNumber("1.25"), 1.25f);
     EXPECT_EQ(ParseNumber("-30"), -30.0f);
-    for (const char* bad : {"", "abc", "1.5x", "1,5", "nan", "inf"})
+    for (const char* bad : {"", "abc", "1.5x", "1,5", "nan", "inf", "+-1", "1e39"})
         EXPECT_FALSE(ParseNumber(bad)) << bad;
     EXPECT_EQ(ParsePosition("(10.5, -20, 0)"), (engine::Vector3{10.5f, -20.0f, 0.0f}));
     EXPECT_EQ(ParsePosition("1,2,3"), (engine::Vector3{1, 2, 3}));
