@@ -24,10 +24,12 @@
 
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
+#include "core/Type_Contents.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/Resources.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
+#include "tables/Table_Content_resources.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Formation_Info.h"
@@ -35,6 +37,7 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Skill_info_pvp.h"
+#include "tables/Table_Voice.h"
 
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -397,10 +400,32 @@ int main(int argc, char** argv)
         AddIcon(bundles, item->item_image_name);
     for (const auto& formation : tables.GetDataList<Table_Formation_Info>())
         AddIcon(bundles, formation->image_file);
+    // The account-grade icons of the lobby's player panel.
+    for (const auto& goods : tables.GetDataList<Table_Content_resources>())
+        if (goods->file_type == static_cast<int32_t>(Type_ContentResources::AccountGrade))
+            AddIcon(bundles, goods->icon_file_name);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());
     bundles[std::string(Name_AssetBundle::audio)].emplace("ui_button.wav", SilentWav());
+    // The heroines' lobby voices (greeting and lobby lines), in the bundle the voice lookup
+    // tries first, until the content has its own.
+    for (const auto& voice : tables.GetDataList<Table_Voice>())
+    {
+        for (const std::string* list : {&voice->ui_login, &voice->ui_base})
+        {
+            size_t start = 0;
+            while (start < list->size())
+            {
+                const size_t end = std::min(list->find('#', start), list->size());
+                const std::string clip = list->substr(start, end - start);
+                if (!clip.empty())
+                    bundles[ResourceLoad::GetCharacterVoiceAudioBundleNames(clip).first].emplace(clip + ".wav",
+                                                                                                 SilentWav());
+                start = end + 1;
+            }
+        }
+    }
 
     // The data bundle: what the client reloads after a download.
     Bundle& data = bundles[std::string(Name_AssetBundle::data)];
