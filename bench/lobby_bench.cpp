@@ -61,23 +61,15 @@ struct Lobby
     }
 };
 
-void BM_LobbyFrame(benchmark::State& state)
+void BM_LobbyFrame(benchmark::State& state, bool components)
 {
-    Lobby lobby(true);
+    Lobby lobby(components);
     int64_t frame = 0;
     for (auto _ : state)
         lobby.Frame(frame++);
 }
-BENCHMARK(BM_LobbyFrame);
-
-void BM_LobbyFrameComponentsDisabled(benchmark::State& state)
-{
-    Lobby lobby(false);
-    int64_t frame = 0;
-    for (auto _ : state)
-        lobby.Frame(frame++);
-}
-BENCHMARK(BM_LobbyFrameComponentsDisabled);
+BENCHMARK_CAPTURE(BM_LobbyFrame, components, true);
+BENCHMARK_CAPTURE(BM_LobbyFrame, components_disabled, false);
 
 } // namespace
 

@@ -1,15 +1,9 @@
 #include "app/AudioClipRoutes.h"
 
-namespace
-{
-
-using T = AudioController::Type_Audio;
-using R = ResourceLoad;
-
-} // namespace
-
 const std::array<AudioClipRoute, 10>& AudioClipRoutes()
 {
+    using T = AudioController::Type_Audio;
+    using R = ResourceLoad;
     static const std::array<AudioClipRoute, 10> routes = {{
         {T::Skill, &R::GetCharacterSkillAudio},
         {T::FX, &R::GetFxAudio},

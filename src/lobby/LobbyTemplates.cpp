@@ -51,7 +51,7 @@ constexpr engine::Color Gold = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
 constexpr engine::Color DimColor = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
 
-std::string Text(const char* key)
+std::string LobbyText(const char* key)
 {
     return TextManager::Instance().GetText(key);
 }
@@ -59,7 +59,7 @@ std::string Text(const char* key)
 engine::ui::Text* KeyText(GameObject* parent, const char* key, int size, TextAnchor align = TextAnchor::MiddleCenter)
 {
     engine::ui::Text* text = Label(parent, "Text", size, align);
-    text->SetText(Text(key));
+    text->SetText(LobbyText(key));
     return text;
 }
 
@@ -174,12 +174,7 @@ void BuildHeroine(GameObject& root)
 {
     GameObject* characterRoot = Placed("Character", &root, {0.5f, 0.0f}, {60, 0}, {560, 700});
     GameObject* illust = Stretched("Image_Illust", characterRoot);
-    auto* image = illust->AddComponent<UICommonIllustImage>();
-    image->Illustration = GameObject::Create("Illustration", illust);
-    GameObject* body = GameObject::Create("Body", image->Illustration.Get());
-    RectTransform::Of(*body).StretchToParent();
-    image->ImageIllustration = body->AddComponent<engine::ui::Image>();
-    image->ImageIllustrationEmotion = GameObject::Create("Face", body)->AddComponent<engine::ui::Image>();
+    auto* image = UICommonIllustImage::AddTo(*illust);
     GameObject* anchor = Placed("SpeechCharacterPos", characterRoot, {0.5f, 1.0f}, {-40, -200}, {10, 10});
 
     GameObject* speechRoot = Placed("SpeechRoot", &root, {0.5f, 0.5f}, {0, 0}, {10, 10});
