@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/ClientOptions.h"
+#include "pvp/PvPInstaller.h"
 #include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/entry/HeadlessBattle.h"
@@ -114,6 +115,8 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options,
     // opening banner, the maze's neighbours) and the player, who has a story battle played
     // automatically too.
     battle->installCards = BattleCardsInstaller::Install;
+    // The arena battle holds the arena's season checker.
+    PvPInstaller::Install();
     // The battle has signed the developer account in by now: its per-user settings take the
     // speed before the scene's speed button reads it.
     const auto installView = [speed = options.speed] {

@@ -9,7 +9,6 @@
 #include "app/BattleSeeds.h"
 #include "app/ExitAfterLobby.h"
 #include "boot/download/TableDownloadController.h"
-#include "app/PlaceholderScreen.h"
 #include "battle/view/fx/FxTemplates.h"
 #include "battle/view/fx/TouchFxContoroller.h"
 #include "resources/BundleAsset.h"
@@ -149,7 +148,6 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<BackKeyController>();
     // Moves to content screens span scene loads.
     root->AddComponent<NavigationController>();
-    root->AddComponent<PlaceholderScreen>();
 #ifdef GC_DEV_TOOLS
     if (AutoStart::Guest())
         root->AddComponent<AutoStart>();

@@ -14,7 +14,7 @@ class Scene;
 /// builds the root object "MainScene", which survives every later scene load and carries the
 /// bus runner, the component that starts the game (`GameInit`), the object pool, the audio
 /// controller, the user-state controller, the request queue, the scene switcher and the UI
-/// root with the scene curtain; a PlaceholderScreen draws until the game's own screens exist.
+/// root with the scene curtain.
 class FirstScene
 {
 public:

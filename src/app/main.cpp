@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AudioClipRoutes.h"
 #include "app/AutoStart.h"
 #include "app/BattleEntry.h"
 #include "app/BattleSeeds.h"
@@ -53,6 +54,7 @@
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/IntroTemplates.h"
+#include "missions/UIAccountLevelUp.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
 #include "stage/StageTemplates.h"
@@ -66,6 +68,7 @@
 #include "platform/SecureStorage.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
+#include "pvp/PvPInstaller.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
@@ -324,6 +327,8 @@ void InstallAnalytics()
 void InstallStartServices()
 {
     GameInit::Services services;
+    // The first lobby showing after a start skips the daily re-sync.
+    services.MarkStartForLobby = [] { UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Init, true); };
     services.LoadStaticTables = [] { Table_Manager::Instance().Init(false); };
     services.LoadTexts = [] { TextManager::Instance().Init(); };
     services.StartAnalytics = [] { GameAnalyticsManager::Instance().SetEnable(true); };
@@ -338,11 +343,8 @@ void InstallStartServices()
             return *id;
         return std::nullopt;
     });
-    // Sounds that are not built in come from the downloaded "audio" bundle.
-    AudioController::SetClipLoader([](AudioController::Type_Audio type, const std::string& name) {
-        AudioController::Clip clip = AudioController::DefaultClipLoader(type, name);
-        return clip ? clip : ResourceLoad::GetFxAudio(name);
-    });
+    // Sounds that are not built in come from the bundle of their kind.
+    AudioController::SetClipLoader(&LoadAudioClip);
 }
 
 } // namespace
@@ -444,6 +446,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(engine);
         RegisterUITemplates();
         RegisterIntroTemplates();
+        RegisterMissionTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();
@@ -523,6 +526,8 @@ int main(int argc, char** argv)
             BattleScenes::Register(engine);
             BattleCardsInstaller::Install();
             BattleViewInstaller::Install();
+            // The arena battle holds the arena's season checker.
+            PvPInstaller::Install();
             engine.LoadScene(FirstScene::Name, false);
         }
 

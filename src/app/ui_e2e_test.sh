@@ -16,6 +16,8 @@
 #   stage-start scripts/ui/stage-start.txt twice: from the lobby through the world map, the
 #               stage screen and the stage window into the first stage, played by the auto
 #               toggle to a win; each run prints the same result line (the log digest aside)
+#   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
+#               its pause popup, back on the stage window, and back presses to the lobby
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -154,6 +156,26 @@ stage-start)
   if [ "${#lines[@]}" -eq 2 ] && [ "${lines[0]}" != "${lines[1]}" ]; then
     fail "the two runs' results differ:"
     printf '%s\n' "${lines[@]}"
+  fi
+  ;;
+lobby-return)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/lobby-return.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  [ -f "$work/data/return.png" ] || fail "the run wrote no return.png"
+  # Back on the stage window: the stage screen under it, rebuilt by the return route.
+  if [ -f "$work/data/return.txt" ]; then
+    grep -q "UIStage_Ready_" "$work/data/return.txt" || fail "the return opened no stage window"
+    grep -q "UIStage_[0-9]" "$work/data/return.txt" || fail "the return opened no stage screen"
+  fi
+  # After the back presses only the lobby screen is open.
+  if [ -f "$work/data/lobby-again.txt" ]; then
+    grep -q "UILobby_01_" "$work/data/lobby-again.txt" || fail "the back presses did not end on the lobby"
+    if grep -qE "UIStage_[0-9]|UIWorld_[0-9]" "$work/data/lobby-again.txt"; then fail "a stage screen is still open"; fi
+  else
+    fail "the run wrote no lobby-again.txt"
   fi
   ;;
 *)

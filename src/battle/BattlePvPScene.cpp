@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "battle/BattleSeasonCheckers.h"
 #include "battle/BattleStatisticsController.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "core/Msg_DeliveryData.h"
@@ -137,7 +136,6 @@ void BattlePvPScene::OnReady(const engine::Payload& data)
         Store().SetInfo(Key::Battle_Type, engine::Payload(Type_Battle::PvP));
         Store().SetInfo(Key::StageType, engine::Payload(Type_Stage::Arena));
         _pvpData = _pvpReadyMsg->PvPData;
-        GameObject().AddComponent<BattlePvPSeasonChecker>()->SetAutoMaintenanceCheck(true);
     }
 }
 

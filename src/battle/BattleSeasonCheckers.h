@@ -1,5 +1,5 @@
 #pragma once
-// The season checkers a battle adds to its scene: guild raid, tower and arena.
+// The season checkers a stage battle adds to its scene: guild raid and tower.
 
 #include "core/MessageListener.h"
 
@@ -14,15 +14,6 @@ public:
 };
 
 class TowerSeasonChecker : public MessageListener
-{
-public:
-    void SetAutoMaintenanceCheck(bool on) { AutoMaintenanceCheck = on; }
-    bool AutoMaintenanceCheck = false;
-};
-
-/// The arena's season checker as the arena battle uses it; until the arena screens exist it
-/// knows no maintenance and only keeps the switch.
-class BattlePvPSeasonChecker : public MessageListener
 {
 public:
     void SetAutoMaintenanceCheck(bool on) { AutoMaintenanceCheck = on; }

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "core/MessageManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "lobby/LobbyTemplates.h"
 #include "lobby/NoticeTemplates.h"
-#include "lobby/UILobbyUserInfo.h"
 #include "engine/Templates.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Button.h"
@@ -18,7 +17,6 @@
 #include "lobby/UIIntro.h"
 #include "lobby/UISingIn.h"
 #include "lobby/UITermsOfService.h"
-#include "model/UIStateInfoManager.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UITemplateParts.h"
 
@@ -38,10 +36,6 @@ using ui_template::Stretched;
 constexpr engine::Color TitleBackdrop = engine::Color::FromBytes(18, 22, 40);
 constexpr engine::Color LogoColor = engine::Color::FromBytes(214, 168, 74);
 constexpr float TitleClipSeconds = 1.2f;
-// The options window, pushed by name.
-constexpr const char* LobbySettingWindow = "UISetting";
-// The world map, pushed by name.
-constexpr const char* WorldWindow = "UIWorld";
 
 std::string Text(const char* key)
 {
@@ -185,35 +179,11 @@ void BuildInspection(GameObject& root)
     });
 }
 
-/// Where the title leads until the lobby screen has a window of its own: its name and a
-/// settings button that opens the options window.
-void BuildLobbyPlaceholder(GameObject& root)
-{
-    RectTransform::Of(root).StretchToParent();
-    Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
-    Label(&root, "Text", 32, TextAnchor::MiddleCenter)->SetText(UIDirection_Intro::LobbyWindow);
-    const ButtonParts settings = PushButton("Button_Setting", &root, {0, 40}, ui_template::NoColor);
-    settings.label->SetText(Text("option_title"));
-    settings.button->OnClick().AddListener(
-        [] { MessageManager::SendMessage(MessageID::Call_UI_Push_Popup, std::string(LobbySettingWindow)); });
-    // The way to the stages until the lobby has its menus: the world map on the first world.
-    const ButtonParts world = PushButton("Button_World", &root, {0, 110}, ui_template::YesColor);
-    world.label->SetText(Text("ui_lobby_world"));
-    world.button->OnClick().AddListener([] {
-        UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::SelectedWorldID, int32_t{1});
-        MessageManager::SendMessage(MessageID::Call_UI_Push, std::string(WorldWindow));
-    });
-    // The user panel's offer of the start-up notice popups.
-    root.AddComponent<UILobbyUserInfo>();
-}
-
 } // namespace
 
 void RegisterIntroTemplates()
 {
-    const std::string lobby = "UI/" + std::string(UIDirection_Intro::LobbyWindow);
-    if (!engine::Templates::Exists(lobby))
-        engine::Templates::Register(lobby, BuildLobbyPlaceholder);
+    RegisterLobbyTemplates();
     engine::Templates::Register("UI/" + std::string(UIIntro::WindowName), BuildIntro);
     engine::Templates::Register("UI/" + std::string(UITermsOfService::PopupName), BuildTerms);
     engine::Templates::Register("UI/" + std::string(UISingIn::PopupName), BuildSignIn);

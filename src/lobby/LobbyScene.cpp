@@ -1,81 +1,358 @@
 #include "lobby/LobbyScene.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
-#include "boot/SceneFactories.h"
-#include "core/LogManager.h"
+#include <fmt/format.h>
+
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "core/Msg_DeliveryData.h"
 #include "core/SceneName.h"
+#include "core/TimeManager.h"
+#include "core/game/GameUtil.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Stage_Tower.h"
+#include "model/Data_User.h"
+#include "model/Data_World.h"
+#include "model/EventController.h"
+#include "model/GameUtil_Rules.h"
+#include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Notices.h"
 #include "net/Packet_UserCheckDaily.h"
+#include "net/Packet_UserStories.h"
+#include "stage/UIStage_List.h"
+#include "stage/UIStage_List_Item.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Story.h"
+#include "tables/Table_Story_low.h"
+#include "ui/NavigationTabs.h"
 #include "ui/UILoader.h"
+
+namespace
+{
+
+using Key = UIStateInfoManager::Key;
+
+UIStateInfoManager& Store()
+{
+    return UIStateInfoManager::Instance();
+}
+
+bool IsTrue(Key key)
+{
+    const engine::Payload value = Store().GetInfo(key);
+    const bool* flag = value.As<bool>();
+    return flag != nullptr && *flag;
+}
+
+/// A record delivered to the screen that the stack creates next.
+std::shared_ptr<Msg_DeliveryData> After(MessageID id, engine::Payload data = {})
+{
+    return std::make_shared<Msg_DeliveryData>(id, std::move(data));
+}
+
+/// Whether the `#`-separated id list names `id`.
+bool ListsEpisode(std::string_view list, const std::string& id)
+{
+    std::size_t start = 0;
+    while (start <= list.size())
+    {
+        const std::size_t end = std::min(list.find('#', start), list.size());
+        if (list.substr(start, end - start) == id)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
 
 void LobbyScene::Register(engine::Engine& engine)
 {
     engine.RegisterScene(std::string(EnumToString(SceneName::LobbyScene)), &LobbyScene::Build);
 }
 
-void LobbyScene::Build(engine::Scene& scene)
+void LobbyScene::Build(engine::Scene& /*scene*/)
 {
-    SceneFactories::BuildPlaceholder(SceneName::LobbyScene, scene)->AddComponent<LobbyScene>();
+    // The scene's screens live on the window stack; its root carries only this component.
+    engine::GameObject::Create(std::string(EnumToString(SceneName::LobbyScene)))->AddComponent<LobbyScene>();
 }
 
 void LobbyScene::AddMessageListener()
 {
-    MessageListener::AddMessageListener();
-    AddListener(MessageID::Event_Info_UserData);
-    AddListener(MessageID::Event_UI_Show);
-    AddListener(MessageID::Event_Login_SyncEnd);
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Event_UI_Showed);
+    AddListener(MessageID::Response_Net_Packet);
+    AddListener(MessageID::Response_GameEvent_List);
+}
+
+void LobbyScene::Start()
+{
+    Store().Remove(Key::Log_StageInfo);
+    // A battle may have left the game paused or sped up.
+    TimeManager::SetBaseSpeed(1.0f);
 }
 
 void LobbyScene::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    MessageListener::OnMessage(msgID, sender, data);
-    UIStateInfoManager& handOver = UIStateInfoManager::Instance();
-    auto isSet = [&handOver](UIStateInfoManager::Key key)
-    {
-        const engine::Payload value = handOver.GetInfo(key);
-        const bool* flag = value.As<bool>();
-        return flag != nullptr && *flag;
-    };
+    UIBase::OnMessage(msgID, sender, data);
     switch (msgID)
     {
-    case MessageID::Event_Info_UserData:
-        // Only the model that greets the scene counts: every window pushed later asks for the
-        // model again, and the title must not cover the download window that it is waiting on.
-        if (_modelTaken)
-            break;
-        _modelTaken = true;
-        if (!isSet(UIStateInfoManager::Key::ContentsDownload))
-        {
-            handOver.SetInfo(UIStateInfoManager::Key::ContentsDownload, true);
-            LogManager::Log(std::string("LobbyScene: ") + ContentsDownloadWindow);
-            SendMessage(MessageID::Call_UI_Push, ContentsDownloadWindow);
-        }
-        else if (!isSet(UIStateInfoManager::Key::Intro))
-        {
-            handOver.SetInfo(UIStateInfoManager::Key::Intro, true);
-            SendMessage(MessageID::Call_UI_Push, IntroWindow);
-        }
+    case MessageID::Event_UI_Showed:
+        if (const std::string* name = data.As<std::string>(); name != nullptr && *name == LobbyWindow)
+            OnLobbyShowed();
         break;
-    case MessageID::Event_Login_SyncEnd:
-        _dailyCheckDue = true;
-        break;
-    case MessageID::Event_UI_Show:
-        if (const std::string* name = data.As<std::string>(); name != nullptr && *name == UILoader::LobbyWindow)
-        {
-            SendMessage(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_Notices>());
-            if (_dailyCheckDue)
-            {
-                _dailyCheckDue = false;
-                SendMessage(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_UserCheckDaily>());
-            }
-            SendMessage(MessageID::Call_ContentNotice_Update);
-        }
+    case MessageID::Response_GameEvent_List:
+        OnGameEventList(data);
         break;
     default:
         break;
     }
+}
+
+void LobbyScene::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::SetUserData(userData);
+    if (!IsTrue(Key::ContentsDownload))
+    {
+        SendMessage(MessageID::Call_UI_Push, ContentsDownloadWindow);
+        Store().SetInfo(Key::ContentsDownload, true);
+        Store().Remove(Key::Battle_Type);
+        return;
+    }
+    if (!IsTrue(Key::Intro))
+    {
+        SendMessage(MessageID::Call_UI_Push, IntroWindow);
+        Store().SetInfo(Key::Intro, true);
+        Store().Remove(Key::Battle_Type);
+        return;
+    }
+    if (!Store().ContainsKey(Key::Battle_Type))
+        return;
+    const engine::Payload type = Store().GetInfo(Key::Battle_Type);
+    if (const Type_Battle* battle = type.As<Type_Battle>())
+        RouteReturn(*battle);
+    Store().Remove(Key::Battle_Type);
+}
+
+int32_t LobbyScene::StageIndex(const Data_User* user, const Data_Stage& stage)
+{
+    if (user != nullptr)
+    {
+        if (const auto world = user->GetWorldData(stage.WorldID))
+        {
+            const auto stages = world->GetStages(stage.StageType);
+            const auto it = std::find_if(stages.begin(), stages.end(),
+                                         [&](const auto& s) { return s && s->StageID == stage.StageID; });
+            if (it != stages.end())
+                return static_cast<int32_t>(it - stages.begin()) + 1;
+        }
+    }
+    // Truncating remainders, as the id numbering is written; irregular ids would give 0 or
+    // less, which no list position is.
+    return std::max(1, ((stage.StageID % 1000) - 11) % 12 + 1);
+}
+
+void LobbyScene::RouteReturn(Type_Battle type)
+{
+    switch (type)
+    {
+    case Type_Battle::Stage: RouteStage(); break;
+    case Type_Battle::Ether: RouteAstroneDungeon(UIAstroneDungeonTap::Mine); break;
+    case Type_Battle::Treasure: RouteAstroneDungeon(UIAstroneDungeonTap::Treasure); break;
+    case Type_Battle::Fountain: RouteAstroneDungeon(UIAstroneDungeonTap::Health); break;
+    case Type_Battle::Tower: RouteTower(); break;
+    case Type_Battle::FastMission: SetWindow(FastMissionWindow, false); break;
+    case Type_Battle::PvP: SetWindow(PvPWindow, false); break;
+    case Type_Battle::PvP3vs3: SetWindow(PvP3vs3Window, false); break;
+    case Type_Battle::GuildRequest:
+    case Type_Battle::GuildRaid: RouteGuild(type); break;
+    case Type_Battle::StoryBattle: RouteStory(); break;
+    default: break;
+    }
+}
+
+bool LobbyScene::SetWindow(const char* window, bool curtainClosed)
+{
+    if (!UILoader::HasWindowTemplate(window))
+    {
+        FallBackToLobby(curtainClosed, fmt::format("no window {}", window));
+        return false;
+    }
+    SendMessage(MessageID::Call_UI_Set, window);
+    return true;
+}
+
+void LobbyScene::FallBackToLobby(bool curtainClosed, std::string_view why)
+{
+    engine::Log::Error(fmt::format("LobbyScene: the return route cannot be taken ({}); the lobby opens", why));
+    if (curtainClosed)
+        SendMessage(MessageID::Call_ChangeAction_Hide);
+    SendMessage(MessageID::Call_UI_Set, LobbyWindow);
+}
+
+void LobbyScene::RouteStage()
+{
+    SendMessage(MessageID::Call_ChangeAction_Show);
+    auto worldInfo = std::make_shared<UIStage_List::WorldInfo>();
+    const engine::Payload held = Store().GetInfo(Key::Battle_StageInfo);
+    const std::shared_ptr<Data_Stage> stage = held.As<Data_Stage>();
+    if (!stage)
+    {
+        Store().Remove(Key::Battle_StageInfo);
+        Store().Remove(Key::Battle_Option);
+        Store().Remove(Key::Battle_Type);
+        FallBackToLobby(true, "no stage to return to");
+        return;
+    }
+    auto stageInfo = std::make_shared<UIStage_List_Item::StageInfo>();
+    stageInfo->DataStage = stage;
+    stageInfo->DataUser = _userData;
+    if (_userData)
+    {
+        stageInfo->DataPreStage = _userData->GetStageData(stage->StageID - 1);
+        const auto next = _userData->GetStageData(stage->StageID + 1);
+        stageInfo->IsBossStage = !next || next->StageType != stage->StageType;
+    }
+    else
+    {
+        stageInfo->IsBossStage = true;
+    }
+    stageInfo->Index = StageIndex(_userData.get(), *stage);
+    worldInfo->WorldID = stage->WorldID;
+    worldInfo->EventInfo = _eventInfo;
+
+    if (!SetWindow(StageWindow, true))
+        return;
+    SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Event_StageLobby_Enter, worldInfo));
+    const bool hasNext = _userData && GameUtil_Rules::GetNextStageData(*_userData, stage) != nullptr;
+    if (!hasNext && stage->IsCleared())
+    {
+        Store().Remove(Key::Battle_Type);
+        return;
+    }
+    SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Event_Stage_Filter, stage->StageType));
+    SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Call_UI_Push_Popup, StageReadyPopup));
+    SendMessage(MessageID::Call_UI_MessageAfterPush,
+                After(MessageID::Call_UI_MessageAfterPush, After(MessageID::Event_Stage_Info, stageInfo)));
+}
+
+void LobbyScene::RouteAstroneDungeon(UIAstroneDungeonTap tap)
+{
+    if (SetWindow(AstroneDungeonWindow, false))
+        SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Event_AstroneDungeon_ChangedTap_Immedi, tap));
+}
+
+void LobbyScene::RouteTower()
+{
+    const engine::Payload held = Store().GetInfo(Key::Battle_StageInfo);
+    const std::shared_ptr<Data_Stage_Tower> stage = held.As<Data_Stage_Tower>();
+    const std::shared_ptr<Data_Tower> tower = stage && _userData ? _userData->GetTower(stage->TowerID) : nullptr;
+    if (!tower)
+    {
+        FallBackToLobby(false, stage ? "no tower for the tower stage" : "no tower stage to return to");
+        return;
+    }
+    if (!SetWindow(TowerWindow, false))
+        return;
+    auto towerInfo = std::make_shared<UIPhantomTowerInfo>(UIPhantomTowerInfo{tower, _userData});
+    SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Call_UI_Push_Popup, TowerFloorPopup));
+    SendMessage(MessageID::Call_UI_MessageAfterPush,
+                After(MessageID::Call_UI_MessageAfterPush, After(MessageID::Event_PhantomTower_Enter, towerInfo)));
+}
+
+void LobbyScene::RouteGuild(Type_Battle type)
+{
+    SendMessage(MessageID::Call_ChangeAction_Show);
+    if (!SetWindow(GuildWindow, true))
+        return;
+    if (type == Type_Battle::GuildRaid)
+    {
+        SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Call_Guild_RequsetCooperativeUIOpen));
+        return;
+    }
+    const engine::Payload held = Store().GetInfo(Key::Battle_GuildRequestIndex);
+    const int32_t index = held.ValueOr<int32_t>(0);
+    SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Call_Guild_Request, index));
+}
+
+void LobbyScene::RouteStory()
+{
+    const engine::Payload held = Store().GetInfo(Key::Battle_StoryLowTableData);
+    const std::shared_ptr<const Table_Story_low> episode = held.As<const Table_Story_low>();
+    const engine::Payload won = Store().GetInfo(Key::Battle_StoryLowTableResult);
+    const bool rewardDue = won.ValueOr(false);
+    Store().Remove(Key::Battle_StoryLowTableData);
+    Store().Remove(Key::Battle_StoryLowTableResult);
+    if (!episode)
+    {
+        engine::Log::Error("StoryBattle NULL");
+        SendMessage(MessageID::Call_UI_Set, LobbyWindow);
+        return;
+    }
+    auto chapter = std::make_shared<UIStoryChapterInfo>();
+    chapter->UserData = _userData;
+    const std::string id = std::to_string(episode->id);
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Story>())
+    {
+        if (row && ListsEpisode(row->story_low_num, id))
+        {
+            chapter->Story = row;
+            break;
+        }
+    }
+    if (!SetWindow(StoryWindow, false))
+        return;
+    SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Event_Story_FilterChange, UIStoryFilter::Main));
+    SendMessage(MessageID::Call_UI_MessageAfterPush, After(MessageID::Event_Story_ChapterSeleclt, chapter));
+    if (!rewardDue || !_userData)
+        return;
+    const auto& rewarded = _userData->StoryRewardIds();
+    if (std::find(rewarded.begin(), rewarded.end(), episode->id) != rewarded.end())
+        return;
+    GameAnalyticsManager::Instance().StoryID = episode->id;
+    SendMessageDelay(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_UserStories>(episode->id),
+                     StoryRewardDelay);
+}
+
+void LobbyScene::OnLobbyShowed()
+{
+    if (!Store().ContainsKey(Key::Init))
+        SendMessage(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_UserCheckDaily>());
+    SendMessage(MessageID::Request_Net_Packet, std::make_shared<Network::Packet_Notices>());
+    Store().Remove(Key::Init);
+    SendMessage(MessageID::Call_ContentNotice_Update);
+    if (TutorialDataManager::Instance().IsTutorialPlay)
+        return;
+    if (_userData && _userData->WelcomeBackReward() >= 1)
+    {
+        SendMessage(MessageID::Call_UI_Push_Popup, RestRewardPopup);
+        return;
+    }
+    if (IsTrue(Key::Event))
+        return;
+    SendMessage(MessageID::Call_Event_Show);
+    Store().SetInfo(Key::Event, true);
+}
+
+void LobbyScene::OnGameEventList(const engine::Payload& data)
+{
+    if (const auto events = data.As<std::vector<EventController::GameEventInfo>>())
+    {
+        for (const auto& event : *events)
+        {
+            if (event.IsActive() && event.EventInfo.type == 1)
+            {
+                _eventInfo = std::make_shared<Network::Packet_GameEvents::Encrypted::Game_events>(event.EventInfo);
+                break;
+            }
+        }
+    }
+    Store().Remove(Key::Battle_StageInfo);
+    Store().Remove(Key::Battle_Option);
 }

@@ -4,7 +4,16 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
+#include "core/Type_Contents.h"
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/UserRankingInfo.h"
+#include "resources/ResourceLoad.h"
+#include "ui/UIProgressBarBase.h"
+#include "ui/UISprite.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
@@ -28,6 +37,45 @@ void UILobbyUserInfo::AddMessageListener()
     AddListener(MessageID::Response_Net_Packet);
 }
 
+void UILobbyUserInfo::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::SetUserData(userData);
+    Display();
+}
+
+void UILobbyUserInfo::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::UpdateUserData(userData);
+    Display();
+}
+
+void UILobbyUserInfo::Display()
+{
+    if (!_userData)
+        return;
+    if (UserName)
+    {
+        UserName->SetRichText(false);
+        UserName->SetText(_userData->UserName());
+    }
+    if (UserLevel)
+        UserLevel->SetText(std::to_string(_userData->Level()));
+    if (ExpBar)
+        ExpBar->SetValue(_userData->ExpRate());
+    if (UserPower)
+        UserPower->SetText(GameUtil::ToPowerText(_userData->Power()));
+    if (AccountRankGradeIcon)
+    {
+        const int32_t grade = _userData->RankingInfo() ? _userData->RankingInfo()->user_grade : 0;
+        const auto icon = GameUtil::GetContentIconName(Type_ContentResources::AccountGrade, grade);
+        // Without its picture the icon is left out rather than drawn as a blank square.
+        AccountRankGradeIcon->SetEnabled(
+            ui_sprite::Apply(*AccountRankGradeIcon, icon ? ResourceLoad::GetIcon(*icon) : nullptr));
+    }
+    if (Subscription)
+        Subscription->SetActive(!_userData->SubscriptionInfos().empty());
+}
+
 void UILobbyUserInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
@@ -39,26 +87,29 @@ void UILobbyUserInfo::OnMessage(MessageID msgID, MessageListener* sender, const 
     auto notices = std::dynamic_pointer_cast<Network::Packet_Notices>(packet);
     if (!notices || !notices->ResponseData())
         return;
-    UINoticePopup::NoticeCheckList list;
+    _listNotice.clear();
     for (const auto& notice : notices->ResponseData()->notices)
-        list.push_back(std::make_shared<UINoticePopup::NoticeCheck>(
+        _listNotice.push_back(std::make_shared<UINoticePopup::NoticeCheck>(
             UINoticePopup::NoticeCheck{std::make_shared<const Network::NoticeInfo>(notice)}));
-    ShowNoticePopup(list);
-}
-
-void UILobbyUserInfo::ShowNoticePopup(const UINoticePopup::NoticeCheckList& notices)
-{
     UIStateInfoManager& states = UIStateInfoManager::Instance();
     const engine::Payload offered = states.GetInfo(UIStateInfoManager::Key::Notice);
     if (TutorialDataManager::Instance().IsTutorialPlay || (_userData && _userData->WelcomeBackReward() > 0) ||
         (offered.As<bool>() != nullptr && *offered.As<bool>()))
+        return;
+    ShowNoticePopup();
+    states.SetInfo(UIStateInfoManager::Key::Notice, true);
+}
+
+void UILobbyUserInfo::ShowNoticePopup()
+{
+    if (_listNotice.empty())
         return;
     const std::string today = LocalDate(engine::Time::LocalNow());
     // The stored text starts with its date; anything else counts as another day.
     if (SaveManager::GetString(SaveManager::Key::LastLoginTime).substr(0, 10) != today)
         SaveManager::DeleteKey(SaveManager::Key::NoShowNoticeIDs);
     UINoticePopup::NoticeCheckList offer;
-    for (const auto& check : notices)
+    for (const auto& check : _listNotice)
     {
         const auto& info = check->NoticeInfo;
         if (info && !info->content_url.empty() && info->popup &&
@@ -73,5 +124,4 @@ void UILobbyUserInfo::ShowNoticePopup(const UINoticePopup::NoticeCheckList& noti
     }
     SaveManager::SetString(SaveManager::Key::LastLoginTime,
                            date::format("%F %T", date::floor<std::chrono::seconds>(engine::Time::LocalNow())));
-    states.SetInfo(UIStateInfoManager::Key::Notice, true);
 }

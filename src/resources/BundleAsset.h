@@ -73,6 +73,7 @@ class BundleAudioClip final : public engine::audio::AudioClip
 public:
     BundleAudioClip(std::string name, std::vector<uint8_t> data);
     const std::vector<uint8_t>& Data() const { return _data; }
+    const std::vector<uint8_t>* EncodedData() const override { return &_data; }
 
 private:
     std::vector<uint8_t> _data;

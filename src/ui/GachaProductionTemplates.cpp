@@ -42,12 +42,7 @@ engine::skeleton::Animator* Card(GameObject* parent, const std::string& name, bo
     GameObject* animation = Stretched("Animation", holder);
     GameObject* o = animation;
     GameObject* illust = Placed("Image_Illust", o, {0.25f, 0.5f}, {0, 0}, {500, 700});
-    auto* image = illust->AddComponent<UICommonIllustImage>();
-    image->Illustration = GameObject::Create("Illustration", illust);
-    GameObject* body = GameObject::Create("Body", image->Illustration.Get());
-    RectTransform::Of(*body).StretchToParent();
-    image->ImageIllustration = body->AddComponent<engine::ui::Image>();
-    image->ImageIllustrationEmotion = GameObject::Create("Face", body)->AddComponent<engine::ui::Image>();
+    auto* image = UICommonIllustImage::AddTo(*illust);
     card->Image_Illust = image;
     card->TMP_Name.emplace_back(
         Label(Placed("TMP_Name", o, {0.75f, 0.5f}, {0, 120}, {520, 60}), "Text", 44, TextAnchor::MiddleCenter));

@@ -10,6 +10,7 @@
 
 class Data_Tower;
 class Data_User;
+class Table_Story;
 
 // clang-format off
 
@@ -67,5 +68,14 @@ struct UIStageWorldInfo
 struct UIPhantomTowerInfo
 {
     std::shared_ptr<Data_Tower> TowerData;
+    std::shared_ptr<Data_User> UserData;
+};
+
+/// One chapter of the story chapter screen, with the player (Event_Story_ChapterSeleclt); the
+/// chapter is null when no chapter lists the episode. Travels as a
+/// std::shared_ptr<UIStoryChapterInfo>.
+struct UIStoryChapterInfo
+{
+    std::shared_ptr<const Table_Story> Story;
     std::shared_ptr<Data_User> UserData;
 };

@@ -201,3 +201,14 @@ void UICommonIllustImage::AwayFrom(const engine::Ref<engine::ui::RectTransform>&
 void UICommonIllustImage::AwayFromFollwerTop() { AwayFrom(_follwer_top); }
 void UICommonIllustImage::AwayFromFollwerMid() { AwayFrom(_follwer_mid); }
 void UICommonIllustImage::AwayFromFollwerBottom() { AwayFrom(_follwer_bottom); }
+
+UICommonIllustImage* UICommonIllustImage::AddTo(engine::GameObject& holder)
+{
+    auto* image = holder.AddComponent<UICommonIllustImage>();
+    image->Illustration = engine::GameObject::Create("Illustration", &holder);
+    engine::GameObject* body = engine::GameObject::Create("Body", image->Illustration.Get());
+    engine::ui::RectTransform::Of(*body).StretchToParent();
+    image->ImageIllustration = body->AddComponent<engine::ui::Image>();
+    image->ImageIllustrationEmotion = engine::GameObject::Create("Face", body)->AddComponent<engine::ui::Image>();
+    return image;
+}

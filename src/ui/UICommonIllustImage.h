@@ -33,6 +33,10 @@ public:
     engine::Ref<engine::ui::Image> ImageIllustration;
     engine::Ref<engine::ui::Image> ImageIllustrationEmotion;
 
+    /// Adds the component to `holder` with the parts a template gives it: an "Illustration"
+    /// child holding the still body ("Body", stretched) with its face ("Face").
+    static UICommonIllustImage* AddTo(engine::GameObject& holder);
+
     void SetIllustraion(const std::string& key, int skin, bool isFlip, bool addFollwer, bool onlyIllust);
     /// The same, loaded asynchronously: `loadedAction` runs on the main thread once the
     /// illustration is in place, and never for an asset that does not exist.

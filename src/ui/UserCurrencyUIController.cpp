@@ -7,6 +7,7 @@ void UserCurrencyUIController::AddMessageListener()
     MessageListener::AddMessageListener();
     AddListener(MessageID::Event_UserCurrency_Showed);
     AddListener(MessageID::Event_UserCurrency_Hidden);
+    AddListener(MessageID::Event_UserCurrency_Show);
 }
 
 void UserCurrencyUIController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -23,9 +24,11 @@ void UserCurrencyUIController::OnMessage(MessageID msgID, MessageListener* sende
         _currencyUIs.push_back(shown != nullptr ? *shown : engine::Ref<engine::GameObject>());
         break;
     }
+    case MessageID::Event_UserCurrency_Show:
     case MessageID::Event_UserCurrency_Hidden:
     {
-        // The hidden bar is already destroyed when this arrives: the walk finds the bar below.
+        // The newest bar that still exists shows; after a hide the hidden bar is already
+        // destroyed, so the walk finds the bar below.
         const auto newest = std::find_if(_currencyUIs.rbegin(), _currencyUIs.rend(),
                                          [](const engine::Ref<engine::GameObject>& bar) { return bool(bar); });
         if (newest != _currencyUIs.rend())

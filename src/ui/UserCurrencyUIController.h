@@ -9,6 +9,7 @@
 
 /// Scene-resident: when a screen with its own currency bar opens over another, the bar below
 /// is hidden; when the newest bar goes away the newest bar that still exists shows again.
+/// Event_UserCurrency_Show (the lobby's opening) shows the newest bar as well.
 class UserCurrencyUIController : public MessageListener
 {
 public:

@@ -63,4 +63,15 @@ TEST_F(UserCurrencyStackTest, AShownBarAfterDestroyedOnesCleansThemOut)
     Close(c);
 }
 
+TEST_F(UserCurrencyStackTest, TheShowMessageBringsBackTheNewestBar)
+{
+    auto* a = OpenBar("a");
+    auto* b = OpenBar("b");
+    b->SetActive(false);
+    MessageManager::SendMessage(MessageID::Event_UserCurrency_Show);
+    RunFrames(2);
+    EXPECT_TRUE(b->ActiveSelf());
+    EXPECT_FALSE(a->ActiveSelf());
+}
+
 } // namespace

@@ -26,6 +26,7 @@
 
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
+#include "core/Type_Contents.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/Resources.h"
 #include "tables/Table_Character.h"
@@ -39,6 +40,7 @@
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Skill_info_pvp.h"
 #include "tables/Table_Story_Voice.h"
+#include "tables/Table_Voice.h"
 
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -481,6 +483,24 @@ int main(int argc, char** argv)
         for (const std::string& clip : StoryVoiceClips(*voice))
             if (!clip.empty())
                 bundles[std::string(Name_AssetBundle::audio)].emplace(clip + ".wav", ToneWav(clip));
+    // The heroines' lobby voices (greeting and lobby lines), in the bundle the voice lookup
+    // tries first, until the content has its own.
+    for (const auto& voice : tables.GetDataList<Table_Voice>())
+    {
+        for (const std::string* list : {&voice->ui_login, &voice->ui_base})
+        {
+            size_t start = 0;
+            while (start < list->size())
+            {
+                const size_t end = std::min(list->find('#', start), list->size());
+                const std::string clip = list->substr(start, end - start);
+                if (!clip.empty())
+                    bundles[ResourceLoad::GetCharacterVoiceAudioBundleNames(clip).first].emplace(clip + ".wav",
+                                                                                                 SilentWav());
+                start = end + 1;
+            }
+        }
+    }
 
     // The data bundle: what the client reloads after a download.
     Bundle& data = bundles[std::string(Name_AssetBundle::data)];

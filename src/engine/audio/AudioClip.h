@@ -1,7 +1,9 @@
 #pragma once
 // A loaded sound.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine::audio
 {
@@ -16,6 +18,9 @@ public:
 
     const std::string& Name() const { return _name; }
     float Length() const { return _length; }
+    /// The encoded file of a clip that no backend has decoded (a sound read from a bundle);
+    /// null for a clip a backend loaded itself. A backend that plays such clips decodes it.
+    virtual const std::vector<uint8_t>* EncodedData() const { return nullptr; }
 
 private:
     std::string _name;

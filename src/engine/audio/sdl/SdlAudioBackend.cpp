@@ -193,6 +193,34 @@ void SdlAudioBackend::Release(int channel)
         _channelOf.erase(it);
 }
 
+Mix_Chunk* SdlAudioBackend::DecodedChunk(const std::shared_ptr<const AudioClip>& clip)
+{
+    const std::vector<uint8_t>* data = clip ? clip->EncodedData() : nullptr;
+    if (data == nullptr || data->empty())
+        return nullptr;
+    std::erase_if(_decoded, [](const auto& entry) { return entry.first.expired(); });
+    const std::weak_ptr<const AudioClip> key = clip;
+    if (auto it = _decoded.find(key); it != _decoded.end())
+        return it->second.get();
+    SDL_RWops* in = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+    Mix_Chunk* loaded = nullptr;
+    if (in != nullptr)
+    {
+        loaded = Mix_LoadWAV_RW(in, 0);
+        SDL_RWclose(in);
+    }
+    if (loaded == nullptr)
+    {
+        Log::Warning("the sound " + clip->Name() + " cannot be decoded (" + Mix_GetError() + "); it stays silent");
+        // Remembered as silent, so that every play of it does not decode and warn again.
+        _decoded.emplace(key, nullptr);
+        return nullptr;
+    }
+    auto chunk = std::shared_ptr<Mix_Chunk>(loaded, [device = _device](Mix_Chunk* c) { Mix_FreeChunk(c); });
+    _decoded.emplace(key, chunk);
+    return chunk.get();
+}
+
 void SdlAudioBackend::OnPlay(const AudioSource& source)
 {
     // A new Play replaces what the source was playing.
@@ -201,8 +229,12 @@ void SdlAudioBackend::OnPlay(const AudioSource& source)
         Mix_HaltChannel(playing);
         Release(playing);
     }
-    const auto* clip = dynamic_cast<const SdlAudioClip*>(source.Clip().get());
-    if (clip == nullptr)
+    Mix_Chunk* chunk = nullptr;
+    if (const auto* clip = dynamic_cast<const SdlAudioClip*>(source.Clip().get()))
+        chunk = clip->Chunk();
+    else
+        chunk = DecodedChunk(source.Clip());
+    if (chunk == nullptr)
         return; // a clip another backend loaded has no samples here
 
     // A paused channel still counts as playing, so a paused source keeps its channel. The
@@ -218,7 +250,7 @@ void SdlAudioBackend::OnPlay(const AudioSource& source)
         return;
     Release(channel);
     Mix_Volume(channel, MixVolume(source.Volume()));
-    if (Mix_PlayChannel(channel, clip->Chunk(), source.Loop() ? -1 : 0) < 0)
+    if (Mix_PlayChannel(channel, chunk, source.Loop() ? -1 : 0) < 0)
         return;
     _ownerOf[static_cast<size_t>(channel)] = source.Id();
     _channelOf[source.Id()] = channel;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,10 +83,15 @@ private:
     explicit SdlAudioBackend(std::shared_ptr<Device> device);
 
     void Release(int channel);
+    /// The samples of a clip this backend did not load: decoded from its encoded file on its
+    /// first play and kept while the clip lives; null when it has none or it cannot be read.
+    Mix_Chunk* DecodedChunk(const std::shared_ptr<const AudioClip>& clip);
 
     std::shared_ptr<Device> _device;
     // Decoded files by path, shared by every clip loaded from them.
     std::unordered_map<std::string, std::weak_ptr<Mix_Chunk>> _chunks;
+    // Decoded bundle clips, by clip; an entry goes once its clip is gone.
+    std::map<std::weak_ptr<const AudioClip>, std::shared_ptr<Mix_Chunk>, std::owner_less<>> _decoded;
     // Which source a channel was last given to (0: none) and the reverse. A channel whose
     // one-shot clip ended stays listed until it is given to another source.
     std::vector<uint32_t> _ownerOf;

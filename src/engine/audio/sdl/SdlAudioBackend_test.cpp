@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -27,25 +28,46 @@ using engine::audio::SdlAudioBackend;
 using Channel = SdlAudioBackend::ChannelState;
 using Source = AudioSource::State;
 
-// A mono 16-bit sine tone of `seconds` at 22050 Hz, so that the mixer converts it to the
-// device's format on load.
+// A mono 16-bit sine tone of `seconds` at 22050 Hz as a WAV file's bytes, so that the mixer
+// converts it to the device's format on load.
+std::vector<uint8_t> ToneBytes(float seconds)
+{
+    constexpr uint32_t Rate = 22050;
+    const auto frames = static_cast<uint32_t>(seconds * Rate);
+    std::vector<uint8_t> out;
+    auto bytes = [&](const char* text) { out.insert(out.end(), text, text + 4); };
+    auto le32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF)); };
+    auto le16 = [&](uint16_t v) { out.push_back(static_cast<uint8_t>(v & 0xFF)); out.push_back(static_cast<uint8_t>(v >> 8)); };
+    bytes("RIFF"); le32(36 + frames * 2); bytes("WAVE");
+    bytes("fmt "); le32(16); le16(1); le16(1); le32(Rate); le32(Rate * 2); le16(2); le16(16);
+    bytes("data"); le32(frames * 2);
+    for (uint32_t i = 0; i < frames; ++i)
+        le16(static_cast<uint16_t>(static_cast<int16_t>(8000.0 * std::sin(i * 2.0 * 3.14159265 * 440.0 / Rate))));
+    return out;
+}
+
+// The tone written to a file.
 std::filesystem::path WriteTone(const std::string& name, float seconds)
 {
     // Per process: CTest runs each case in a process of its own, several at once, and one
     // must not read the file while another writes it.
     const auto path = std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
-    constexpr uint32_t Rate = 22050;
-    const auto frames = static_cast<uint32_t>(seconds * Rate);
-    std::ofstream out(path, std::ios::binary);
-    auto le32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto le16 = [&](uint16_t v) { out.put(static_cast<char>(v & 0xFF)); out.put(static_cast<char>(v >> 8)); };
-    out.write("RIFF", 4); le32(36 + frames * 2); out.write("WAVE", 4);
-    out.write("fmt ", 4); le32(16); le16(1); le16(1); le32(Rate); le32(Rate * 2); le16(2); le16(16);
-    out.write("data", 4); le32(frames * 2);
-    for (uint32_t i = 0; i < frames; ++i)
-        le16(static_cast<uint16_t>(static_cast<int16_t>(8000.0 * std::sin(i * 2.0 * 3.14159265 * 440.0 / Rate))));
+    const std::vector<uint8_t> bytes = ToneBytes(seconds);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
     return path;
 }
+
+// A clip as a bundle hands it over: the encoded file, decoded by whoever plays it.
+class EncodedClip final : public engine::audio::AudioClip
+{
+public:
+    EncodedClip(std::string name, std::vector<uint8_t> data) : AudioClip(std::move(name), 0.0f), _data(std::move(data)) {}
+    const std::vector<uint8_t>* EncodedData() const override { return &_data; }
+
+private:
+    std::vector<uint8_t> _data;
+};
 
 // Sets an environment variable for the life of the object, then restores it.
 class ScopedEnv
@@ -214,6 +236,27 @@ TEST_F(SdlAudioBackendTest, AOneShotPlaysOutWhileALoopGoesOnAndBusyChannelsDropP
     EXPECT_EQ(backend->ChannelOf(*once), -1);
     once->Stop();
     EXPECT_EQ(backend->StateOf(*fifth), Channel::Playing);
+}
+
+TEST_F(SdlAudioBackendTest, ClipsReadFromBundlesPlayFromTheirBytes)
+{
+    engine::testing::LogRecorder log;
+    auto bundled = std::make_shared<const EncodedClip>("voice", ToneBytes(0.5f));
+    auto broken = std::make_shared<const EncodedClip>("broken", std::vector<uint8_t>{'n', 'o', 'p', 'e'});
+    AudioSource* voice = NewSource("voice");
+    AudioSource* other = NewSource("other");
+    voice->PlayOnce(bundled);
+    EXPECT_EQ(backend->StateOf(*voice), Channel::Playing);
+    // A second play of the same clip reuses its samples; an unreadable one stays silent,
+    // with one warning however often it is played.
+    other->PlayOnce(bundled);
+    EXPECT_EQ(backend->StateOf(*other), Channel::Playing);
+    other->PlayOnce(broken);
+    other->PlayOnce(broken);
+    EXPECT_EQ(backend->StateOf(*other), Channel::Stopped);
+    EXPECT_EQ(log.Count("broken cannot be decoded", engine::LogType::Warning), 1u);
+    voice->Stop();
+    EXPECT_EQ(backend->StateOf(*voice), Channel::Stopped);
 }
 
 TEST(SdlAudioBackendFallback, NoDeviceLeavesTheSilentBackendWithOneWarning)

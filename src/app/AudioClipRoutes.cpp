@@ -1,0 +1,30 @@
+#include "app/AudioClipRoutes.h"
+
+const std::array<AudioClipRoute, 10>& AudioClipRoutes()
+{
+    using T = AudioController::Type_Audio;
+    using R = ResourceLoad;
+    static const std::array<AudioClipRoute, 10> routes = {{
+        {T::Skill, &R::GetCharacterSkillAudio},
+        {T::FX, &R::GetFxAudio},
+        {T::Voice, &R::GetCharacterVoiceAudio},
+        {T::Voice_One, &R::GetCharacterVoiceAudio},
+        {T::Voice_Logo, &R::GetCharacterLogoVoiceAudio},
+        {T::Voice_LastOne, &R::GetCharacterVoiceAudio},
+        {T::Condition, &R::GetFxAudio},
+        {T::BGM, &R::GetBGM},
+        {T::BGM_Local, &R::GetBGM_Local},
+        {T::Gacha, &R::GetFxAudio},
+    }};
+    return routes;
+}
+
+AudioController::Clip LoadAudioClip(AudioController::Type_Audio type, const std::string& name)
+{
+    if (AudioController::Clip clip = AudioController::DefaultClipLoader(type, name))
+        return clip;
+    for (const AudioClipRoute& route : AudioClipRoutes())
+        if (route.type == type)
+            return route.load(name);
+    return nullptr;
+}

@@ -1,0 +1,288 @@
+#include "lobby/LobbyTemplates.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Type_Navigation.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "lobby/UIDirection_Lobby.h"
+#include "lobby/UILobby3vs3ArenaButtonInfo.h"
+#include "lobby/UILobbyArenaButtonInfo.h"
+#include "lobby/UILobbyCharacter.h"
+#include "lobby/UILobby_SpeechBalloon.h"
+#include "lobby/UILobbyUIOnOff.h"
+#include "lobby/UILobbyUserInfo.h"
+#include "lobby/UILobbyWorldAreaButtons.h"
+#include "lobby/UILobby_Buttons.h"
+#include "lobby/UILobby_EventInfo.h"
+#include "lobby/UIMegaMenu.h"
+#include "lobby/UIMegaMenu_Button.h"
+#include "pvp/BattlePvPSeasonChecker.h"
+#include "ui/PopupTemplateParts.h"
+#include "ui/UICommonIllustImage.h"
+#include "ui/UIProgressBarBase.h"
+#include "ui/UILoader.h"
+#include "ui/UITemplateParts.h"
+#include "ui/UserCurrencyBar.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using ui_template::Label;
+using ui_template::Panel;
+using ui_template::Placed;
+using ui_template::Stretched;
+
+constexpr engine::Color Backdrop = engine::Color::FromBytes(30, 36, 52);
+constexpr engine::Color HudPanel = engine::Color::FromBytes(38, 44, 62);
+constexpr engine::Color Gold = engine::Color::FromBytes(214, 168, 74);
+constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
+constexpr engine::Color DimColor = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
+
+std::string LobbyText(const char* key)
+{
+    return TextManager::Instance().GetText(key);
+}
+
+engine::ui::Text* KeyText(GameObject* parent, const char* key, int size, TextAnchor align = TextAnchor::MiddleCenter)
+{
+    engine::ui::Text* text = Label(parent, "Text", size, align);
+    text->SetText(LobbyText(key));
+    return text;
+}
+
+/// A button of `T` on a panel of `color` at `position` from `anchor`, labelled with `key`.
+template <class T>
+T* HudButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+             engine::Color color, const char* key, int fontSize = 22)
+{
+    GameObject* o = Placed(name, parent, anchor, position, size);
+    Panel(o, color);
+    auto* control = o->AddComponent<engine::ui::Button>();
+    if (key != nullptr)
+        KeyText(o, key, fontSize);
+    auto* button = o->AddComponent<T>();
+    button->Button = control;
+    return button;
+}
+
+void BuildUserInfo(GameObject* topLeft)
+{
+    GameObject* panel = Placed("UserInfo", topLeft, {0.0f, 1.0f}, {0, 0}, {420, 110});
+    Panel(panel, HudPanel);
+    auto* open = panel->AddComponent<engine::ui::Button>();
+    panel->AddComponent<UILobby_Button_UserInfo>()->Button = open;
+    auto* info = panel->AddComponent<UILobbyUserInfo>();
+    GameObject* grade = Placed("AccountRankGradeIcon", panel, {0.0f, 0.5f}, {12, 0}, {80, 80});
+    info->AccountRankGradeIcon = grade->AddComponent<engine::ui::Image>();
+    info->AccountRankGradeIcon->SetRaycastTarget(false);
+    info->UserLevel = Label(Placed("UserLevel", panel, {0.0f, 1.0f}, {100, -8}, {80, 36}), "Text", 24,
+                            TextAnchor::MiddleLeft);
+    info->UserName = Label(Placed("UserName", panel, {0.0f, 1.0f}, {180, -8}, {230, 36}), "Text", 24,
+                           TextAnchor::MiddleLeft);
+    info->UserPower = Label(Placed("UserPower", panel, {0.0f, 1.0f}, {100, -46}, {300, 30}), "Text", 22,
+                            TextAnchor::MiddleLeft);
+    GameObject* exp = Placed("ExpBar", panel, {0.0f, 0.0f}, {100, 12}, {300, 14});
+    Panel(exp, engine::Color::FromBytes(16, 18, 26))->SetRaycastTarget(false);
+    GameObject* fill = Stretched("Fill", exp);
+    Panel(fill, Gold)->SetRaycastTarget(false);
+    auto* scrollbar = exp->AddComponent<engine::ui::Scrollbar>();
+    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
+    scrollbar->SetInteractable(false);
+    info->ExpBar = exp->AddComponent<UIProgressBarBase>();
+    GameObject* subscription = Placed("Subscription", panel, {1.0f, 1.0f}, {-8, -8}, {28, 28});
+    Panel(subscription, Gold)->SetRaycastTarget(false);
+    subscription->SetActive(false);
+    info->Subscription = subscription;
+}
+
+void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& hideWhenOff)
+{
+    // The currency bar; the controller of the bars shows it when the opening has played.
+    GameObject* currency = Placed("UserCurrency", topRight, {1.0f, 1.0f}, {-100, 0}, {420, 56});
+    Panel(currency, HudPanel)->SetRaycastTarget(false);
+    currency->AddComponent<UserCurrencyBar>();
+    HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Slate,
+                                       "ui_lobby_menu");
+
+    // The event indicator: one marker per event kind (4 is not used).
+    GameObject* eventUI = Placed("EventInfo", topRight, {1.0f, 1.0f}, {0, -70}, {520, 44});
+    auto* eventInfo = topRight->AddComponent<UILobby_EventInfo>();
+    eventInfo->EventUI = eventUI;
+    auto* eventButton = eventUI->AddComponent<engine::ui::Button>();
+    Panel(eventUI, HudPanel);
+    eventInfo->EventButtons.push_back(eventButton);
+    for (int type = 1; type <= 10; ++type)
+    {
+        GameObject* marker = Placed(("Event_" + std::to_string(type)).c_str(), eventUI, {1.0f, 0.5f},
+                                    {-8.0f - 50.0f * static_cast<float>(10 - type), 0}, {40, 32});
+        Panel(marker, Gold)->SetRaycastTarget(false);
+        eventInfo->Events.push_back(marker);
+    }
+    hideWhenOff.push_back(eventUI);
+}
+
+void BuildArenaButtons(GameObject* left)
+{
+    GameObject* arena = Placed("Button_Arena", left, {0.0f, 0.5f}, {0, 60}, {260, 90});
+    Panel(arena, Slate);
+    auto* arenaInfo = arena->AddComponent<UILobbyArenaButtonInfo>();
+    arenaInfo->NavigationButton = arena->AddComponent<engine::ui::Button>();
+    arenaInfo->TitleText = &KeyText(arena, "ui_lobby_arena", 26)->GameObject();
+    arenaInfo->ArenaText = &Label(Placed("ArenaText", arena, {0.5f, 0.0f}, {0, 4}, {240, 26}), "Text", 18,
+                                  TextAnchor::MiddleCenter)
+                                ->GameObject();
+    arenaInfo->GradeIcon = Placed("GradeIcon", arena, {0.0f, 0.5f}, {8, 0}, {56, 56});
+    GameObject* dim = Stretched("Dim", arena);
+    Panel(dim, DimColor);
+    arenaInfo->DimButton = dim->AddComponent<engine::ui::Button>();
+    arenaInfo->Dim = dim;
+    dim->SetActive(false);
+    GameObject* lock = Stretched("ContentsLock", arena);
+    Panel(lock, DimColor);
+    lock->SetActive(false);
+    arenaInfo->ContetnsLockWindow = lock;
+
+    GameObject* arena3 = Placed("Button_Arena3vs3", left, {0.0f, 0.5f}, {0, -40}, {260, 90});
+    Panel(arena3, Slate);
+    auto* arena3Info = arena3->AddComponent<UILobby3vs3ArenaButtonInfo>();
+    arena3Info->TitleText = &KeyText(arena3, "ui_lobby_arena_3vs3", 26)->GameObject();
+    arena3Info->GradeIcon = Placed("GradeIcon", arena3, {0.0f, 0.5f}, {8, 0}, {56, 56});
+    GameObject* lock3 = Stretched("ContentsLock", arena3);
+    Panel(lock3, DimColor);
+    lock3->SetActive(false);
+    arena3Info->ContentsLockWindow = lock3;
+}
+
+constexpr engine::Color BalloonColor = engine::Color::FromBytes(246, 244, 236);
+constexpr engine::Color BalloonText = engine::Color::FromBytes(40, 44, 60);
+
+/// The heroine in the middle of the screen, her balloon above her head.
+void BuildHeroine(GameObject& root)
+{
+    GameObject* characterRoot = Placed("Character", &root, {0.5f, 0.0f}, {60, 0}, {560, 700});
+    GameObject* illust = Stretched("Image_Illust", characterRoot);
+    auto* image = UICommonIllustImage::AddTo(*illust);
+    GameObject* anchor = Placed("SpeechCharacterPos", characterRoot, {0.5f, 1.0f}, {-40, -200}, {10, 10});
+
+    GameObject* speechRoot = Placed("SpeechRoot", &root, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    GameObject* balloonObject = Placed("SpeechBalloon", speechRoot, {0.5f, 0.5f}, {0, 0}, {420, 130});
+    balloonObject->AddComponent<engine::ui::Image>()->SetColor(BalloonColor);
+    auto* balloon = balloonObject->AddComponent<UILobby_SpeechBalloon>();
+    balloon->SpeechButton = balloonObject->AddComponent<engine::ui::Button>();
+    GameObject* speech = Placed("Speech", balloonObject, {0.5f, 0.5f}, {0, 0}, {390, 110});
+    balloon->Speech = Label(speech, "Text", 24, TextAnchor::MiddleCenter);
+    balloon->Speech->SetColor(BalloonText);
+
+    auto* character = root.AddComponent<UILobbyCharacter>();
+    character->SpeechBalloon = balloon;
+    character->CharacterImage = image;
+    character->CharacterRoot = characterRoot;
+    character->SpeechCharacterPos = anchor;
+    character->SpeechRoot = speechRoot;
+}
+
+void BuildMegaMenu(GameObject& root)
+{
+    GameObject* menu = Stretched("MegaMenu", &root);
+    auto* mega = menu->AddComponent<UIMegaMenu>();
+    GameObject* window = Stretched("Window", menu);
+    Panel(window, engine::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    mega->Window = window;
+    // Our content's navigation targets, in menu order.
+    const std::pair<const char*, Type_Navigation> entries[] = {
+        {"ui_lobby_world", Type_Navigation::World},   {"ui_lobby_story", Type_Navigation::Story},
+        {"ui_lobby_notice", Type_Navigation::Notice}, {"ui_lobby_help", Type_Navigation::Help},
+        {"option_title", Type_Navigation::Setting},
+    };
+    float y = 180.0f;
+    for (const auto& [key, target] : entries)
+    {
+        const std::string name = "Menu_" + std::string(EnumToString(target));
+        auto* entry = HudButton<UIMegaMenu_Button>(name.c_str(), window, {0.5f, 0.5f}, {0, y}, {360, 64}, Slate, key,
+                                                   26);
+        entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
+        entry->Navigation = target;
+        y -= 80.0f;
+    }
+    HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, y - 20.0f}, {200, 56}, Gold,
+                                 "ui_lobby_menu_close", 24)
+        ->Type = UIMegaMenu_Button::ButtonType::Close;
+}
+
+void BuildLobby(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    GameObject* background = Stretched("Background", &root);
+    Panel(background, Backdrop)->SetRaycastTarget(false);
+
+    auto* direction = root.AddComponent<UIDirection_Lobby>();
+    // Answers the arena button's season questions.
+    root.AddComponent<BattlePvPSeasonChecker>();
+    std::vector<engine::Ref<GameObject>> hideWhenOff;
+
+    BuildHeroine(root);
+
+    GameObject* topLeft = Placed("TopLeft", &root, {0.0f, 1.0f}, {16, -16}, {460, 130});
+    BuildUserInfo(topLeft);
+    GameObject* topRight = Placed("TopRight", &root, {1.0f, 1.0f}, {-16, -16}, {640, 130});
+    BuildTopRight(topRight, hideWhenOff);
+
+    // The world button is the right-hand group; scripts press it by its name.
+    GameObject* world = Placed("Button_World", &root, {1.0f, 0.0f}, {-24, 24}, {300, 180});
+    Panel(world, Gold);
+    KeyText(world, "ui_lobby_world", 36);
+    auto* worldArea = world->AddComponent<UILobbyWorldAreaButtons>();
+    engine::Ref<UILobbyWorldAreaButtons> area = worldArea;
+    world->AddComponent<engine::ui::Button>()->OnClick().AddListener([area] {
+        if (area)
+            area->OnClickArea(1);
+    });
+
+    GameObject* left = Placed("Left", &root, {0.0f, 0.5f}, {16, 0}, {280, 320});
+    BuildArenaButtons(left);
+    HudButton<UILobby_Button_Event>("Button_Event", left, {0.0f, 0.5f}, {0, -130}, {126, 56}, Slate,
+                                    "ui_lobby_event");
+    HudButton<UILobby_Button_HideUI>("Button_HideUI", left, {0.0f, 0.5f}, {134, -130}, {126, 56}, Slate,
+                                     "ui_lobby_hide_ui");
+
+    // The settings button is the bottom-left group; scripts press it by its name.
+    GameObject* setting = &HudButton<UILobby_Button_Setting>("Button_Setting", &root, {0.0f, 0.0f}, {24, 24},
+                                                              {200, 56}, Slate, "option_title")
+                               ->GameObject();
+
+    // Shown while the HUD is away.
+    auto* showUI = HudButton<UILobby_Button_ShowUI>("Button_ShowUI", &root, {1.0f, 0.0f}, {-24, 24}, {160, 56},
+                                                    Slate, "ui_lobby_show_ui");
+    showUI->GameObject().SetActive(false);
+    root.AddComponent<UILobbyUIOnOff>()->OnButton = &showUI->GameObject();
+
+    BuildMegaMenu(root);
+
+    direction->TopLeft = topLeft;
+    direction->TopRight = topRight;
+    direction->Right = world;
+    direction->Left = left;
+    direction->BottomLeft = setting;
+    direction->HideWhenDeactiveObjects = std::move(hideWhenOff);
+    direction->RecordPositions();
+}
+
+} // namespace
+
+void RegisterLobbyTemplates()
+{
+    engine::Templates::Register("UI/" + std::string(UILoader::LobbyWindow), BuildLobby);
+}

@@ -1,0 +1,34 @@
+#include "lobby/UIMegaMenu.h"
+
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "engine/GameObject.h"
+
+void UIMegaMenu::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    if (Window)
+        Window->SetActive(false);
+}
+
+void UIMegaMenu::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Call_MegaMenu_Show);
+    AddListener(MessageID::Call_MegaMenu_Hide);
+}
+
+void UIMegaMenu::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Call_MegaMenu_Show)
+    {
+        GameAnalyticsManager::Instance().DesignEvent_UI(WindowName);
+        SendMessage(MessageID::Call_ContentNotice_Update);
+        if (Window)
+            Window->SetActive(true);
+    }
+    else if (msgID == MessageID::Call_MegaMenu_Hide && Window)
+    {
+        Window->SetActive(false);
+    }
+}
