@@ -487,13 +487,13 @@ int main(int argc, char** argv)
     // tries first, until the content has its own.
     for (const auto& voice : tables.GetDataList<Table_Voice>())
     {
-        for (const std::string* list : {&voice->ui_login, &voice->ui_base})
+        for (const std::string* clips : {&voice->ui_login, &voice->ui_base})
         {
             size_t start = 0;
-            while (start < list->size())
+            while (start < clips->size())
             {
-                const size_t end = std::min(list->find('#', start), list->size());
-                const std::string clip = list->substr(start, end - start);
+                const size_t end = std::min(clips->find('#', start), clips->size());
+                const std::string clip = clips->substr(start, end - start);
                 if (!clip.empty())
                     bundles[ResourceLoad::GetCharacterVoiceAudioBundleNames(clip).first].emplace(clip + ".wav",
                                                                                                  SilentWav());
