@@ -52,6 +52,7 @@
 #include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
+#include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
 #include "net/NetworkController_Lobby.h"
@@ -436,6 +437,7 @@ int main(int argc, char** argv)
         RegisterUITemplates();
         RegisterIntroTemplates();
         RegisterStageTemplates();
+        RegisterMissionTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
