@@ -50,7 +50,17 @@ protected:
                                "trophy_name_1\tBronze Trophy\n"
                                "trophy_name_2\tSilver Trophy\n"
                                "trophy_name_3\tGold Trophy\n"
-                               "mission_1\tClear stage 1\n"}});
+                               "mission_1\tClear stage 1\n"
+                               "ui_achievement_title\tAchievements\n"
+                               "ui_achievement_tab_stage\tStage Missions\n"
+                               "ui_achievement_tab_achievement\tAchievements\n"
+                               "ui_achievement_tab_daily\tDaily\n"
+                               "ui_achievement_tab_weekly\tWeekly\n"
+                               "ui_achievement_receive\tClaim\n"
+                               "ui_achievement_receive_all\tClaim All\n"
+                               "ui_achievement_shortcut\tGo\n"
+                               "ui_achievement_go_stage\tGo to Stage\n"
+                               "ui_achievement_complete\tDone\n"}});
         tables.Set<Table_World>("id,local_name,local_enter_level\n1,world_1,1\n2,world_2,20\n");
         tables.Set<Table_Stage>("id,world_id,stage_type\n"
                                 "1011,1,2\n1012,1,2\n1013,1,2\n1014,1,2\n1015,1,2\n1016,1,2\n1017,1,3\n"

@@ -116,8 +116,8 @@ void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char
     GameObject* track = Placed("GageTrack", &root, {0, 0}, {132, 12}, {420, 20});
     Fill(track, TrackColor);
     GameObject* gage = Placed("Gage", track, {0, 0.5f}, {0, 0}, {420, 20});
-    entry.GageSprite_Normal = "UIResource/achieve_gage_normal";
-    entry.GageSprite_Complete = "UIResource/achieve_gage_complete";
+    entry.GageSprite_Normal = "Sprites/bar_fill";
+    entry.GageSprite_Complete = "Sprites/achieve_gage_complete";
     entry.GageImage = Picture(gage, entry.GageSprite_Normal);
     entry.Gage = &RectTransform::Of(*gage);
     entry.GageValue = TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {420, 20}, 14, TextAnchor::MiddleCenter);
@@ -210,29 +210,32 @@ GameObject* Page(GameObject* window, UIAchievementTap tap, const char* name)
 
 void BuildTrophy(GameObject* page)
 {
-    GameObject* panel = Frame("Trophy", page, {1, 1}, {-16, -8}, {220, 400});
+    // Under the tab buttons, left of the page: the list keeps the page's whole width.
+    GameObject* panel = Frame("Trophy", page, {0, 0}, {-240, 64}, {220, 170});
     auto* trophy = panel->AddComponent<UIAchievementTrophy>();
-    GameObject* picture = Placed("Image_Trophy", panel, {0.5f, 1}, {0, -12}, {96, 96});
+    GameObject* picture = Placed("Image_Trophy", panel, {0, 1}, {8, -8}, {64, 64});
     trophy->Trophy = Picture(picture, "");
-    trophy->TorphyName = TextAt("TorphyName", panel, {0.5f, 1}, {0, -116}, {200, 30}, 20, TextAnchor::MiddleCenter);
-    GameObject* bar = Placed("ProgressBar", panel, {0.5f, 1}, {0, -152}, {180, 18});
+    trophy->TorphyName = TextAt("TorphyName", panel, {0, 1}, {78, -8}, {134, 40}, 18, TextAnchor::MiddleLeft);
+    GameObject* bar = Placed("ProgressBar", panel, {0, 1}, {78, -52}, {100, 14});
     Fill(bar, TrackColor);
     GameObject* fill = Stretched("Fill", bar);
-    Picture(fill, "UIResource/achieve_gage_complete");
+    Picture(fill, "Sprites/bar_fill");
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
     scrollbar->SetValue(0.0f);
     trophy->ProgressBar = bar->AddComponent<UIProgressBarBase>();
     trophy->ProgressBar->Bar = scrollbar;
-    trophy->ProgressRate = TextAt("ProgressRate", panel, {0.5f, 1}, {0, -176}, {180, 24}, 16, TextAnchor::MiddleCenter);
+    trophy->ProgressRate = TextAt("ProgressRate", panel, {0, 1}, {180, -46}, {40, 24}, 14, TextAnchor::MiddleLeft);
     for (int i = 0; i < 4; ++i)
     {
         const std::string name = "Grade" + std::to_string(i);
-        GameObject* row = Placed(name.c_str(), panel, {0, 1}, {20, -214 - 44.0f * static_cast<float>(i)}, {180, 40});
-        GameObject* icon = Placed("Icon", row, {0, 0.5f}, {0, 0}, {36, 36});
+        const float x = 10.0f + 104.0f * static_cast<float>(i % 2);
+        const float y = -84.0f - 38.0f * static_cast<float>(i / 2);
+        GameObject* row = Placed(name.c_str(), panel, {0, 1}, {x, y}, {96, 32});
+        GameObject* icon = Placed("Icon", row, {0, 0.5f}, {0, 0}, {30, 30});
         trophy->Icons.push_back(Picture(icon, ""));
-        trophy->Scores.push_back(TextAt("Score", row, {1, 0.5f}, {0, 0}, {120, 36}, 20, TextAnchor::MiddleRight));
+        trophy->Scores.push_back(TextAt("Score", row, {1, 0.5f}, {0, 0}, {60, 30}, 18, TextAnchor::MiddleRight));
     }
 }
 
@@ -282,8 +285,7 @@ void BuildWindow(GameObject& root)
     ListView<UIAchievementMission_List>(stage, MissionEntryTemplate);
     GetAllButton<UIAchievement_Button_MissionGetAll>(stage);
     GameObject* achievement = Page(pages, UIAchievementTap::Tap2_Achievemnet, "Page_Achievement");
-    auto* achievementList = ListView<UIAchievement_List>(achievement, EntryTemplate);
-    RectTransform::Of(achievementList->GameObject()).SetSizeDelta({760, 540});
+    ListView<UIAchievement_List>(achievement, EntryTemplate);
     BuildTrophy(achievement);
     GetAllButton<UIAchievement_Button_GetAll>(achievement);
     GameObject* daily = Page(pages, UIAchievementTap::Tap3_DailyMission, "Page_DailyMission");
