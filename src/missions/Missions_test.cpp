@@ -33,6 +33,8 @@
 #include "net/Packet_UserWeeklyMissions.h"
 #include "stage/UIStage_List.h"
 #include "stage/UIStage_List_Item.h"
+#include "ui/UICommonGlobal_Button_OwnWindow.h"
+#include "ui/UILoader.h"
 #include "ui/testing/GameLogRecorder.h"
 
 namespace
@@ -146,6 +148,23 @@ TEST_F(AchievementWindowTest, OpensOnTheStageTabAndShowsTheContentOnceTheCounter
         engine::GameObject::Destroy(window);
         RunFrames(1);
     }
+}
+
+TEST_F(AchievementWindowTest, TheTopBarButtonOpensTheWindowOnItsStageTab)
+{
+    auto* windows = engine::GameObject::Create("Windows", canvasObject);
+    engine::ui::RectTransform::Of(*windows).StretchToParent();
+    auto* loader = windows->AddComponent<UILoader>();
+    auto* button = engine::GameObject::Create("Button_Achievement")->AddComponent<UICommonGlobal_Button_Achievement>();
+    RunFrames(1);
+    MessageManager::Instance().SendImmediate(M::Event_UI_Showed, nullptr, std::string("UILobby_01"));
+    button->OnClick();
+    RunFrames(6);
+    ASSERT_FALSE(loader->WindowList().empty());
+    window = loader->WindowList().back();
+    ASSERT_NE(window->GetComponent<UIAchievement>(), nullptr) << window->Name();
+    EXPECT_TRUE(Shown("Page_Mission"));
+    EXPECT_EQ(Sent().size(), 1u) << "the counters are asked for";
 }
 
 TEST_F(AchievementWindowTest, TheAchievementTargetEndsOnTheAchievementTab)
