@@ -13,7 +13,7 @@
 namespace
 {
 
-using Info = UIAchievementMission_ListItem::Info;
+using MissionEntry = UIAchievementMission_ListItem::Info;
 
 bool IsStageMissionClaim(Network::PacketID id)
 {
@@ -26,7 +26,7 @@ bool Holds(const std::vector<int32_t>& ids, int32_t id)
 }
 
 /// The progress of `info` from its row and its stage's clears.
-void FillProgress(Info& info, const Table_Mission& row, const Data_Stage& stage, const Data_User& user)
+void FillProgress(MissionEntry& info, const Table_Mission& row, const Data_Stage& stage, const Data_User& user)
 {
     info.Finish = Holds(user.CompleteStageMissions(), row.id);
     info.MaxGage = row.mission_count;
@@ -36,9 +36,9 @@ void FillProgress(Info& info, const Table_Mission& row, const Data_Stage& stage,
 
 } // namespace
 
-std::vector<std::shared_ptr<Info>> UIAchievementMission_List::BuildEntries(const std::shared_ptr<Data_User>& user)
+std::vector<std::shared_ptr<MissionEntry>> UIAchievementMission_List::BuildEntries(const std::shared_ptr<Data_User>& user)
 {
-    std::vector<std::shared_ptr<Info>> entries;
+    std::vector<std::shared_ptr<MissionEntry>> entries;
     if (!user)
         return entries;
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Mission>())
@@ -49,7 +49,7 @@ std::vector<std::shared_ptr<Info>> UIAchievementMission_List::BuildEntries(const
         const auto world = user->GetWorldData(stage->WorldID);
         if (!world || user->Level() < world->EnterLevel())
             continue;
-        auto info = std::make_shared<Info>();
+        auto info = std::make_shared<MissionEntry>();
         info->ID = row->id;
         info->Name = MissionText(row->mission_title);
         info->Explanation = MissionText(row->mission_explain);

@@ -16,7 +16,7 @@
 namespace
 {
 
-using Info = UIAchievement_ListItem::Info;
+using PeriodEntry = UIAchievement_ListItem::Info;
 
 template <class T> std::vector<PeriodMissionRow> RowsOf()
 {
@@ -47,7 +47,7 @@ const std::vector<int32_t>& NoIds()
 
 const PeriodMissionTab PeriodMissionTab::Daily{
     UIAchievementTap::Tap3_DailyMission,
-    Info::TypeCheck::DailyMission,
+    PeriodEntry::TypeCheck::DailyMission,
     Network::PacketID::UserDailyMission,
     Network::PacketID::UserDailyMissions,
     &RowsOf<Table_Daily_mission>,
@@ -59,7 +59,7 @@ const PeriodMissionTab PeriodMissionTab::Daily{
 
 const PeriodMissionTab PeriodMissionTab::Weekly{
     UIAchievementTap::Tap4_WeeklyMission,
-    Info::TypeCheck::WeeklyMission,
+    PeriodEntry::TypeCheck::WeeklyMission,
     Network::PacketID::UserWeeklyMission,
     Network::PacketID::UserWeeklyMissions,
     &RowsOf<Table_Weekly_mission>,
@@ -80,10 +80,10 @@ bool PeriodMissionTab::IsClaimed(const Data_User& user, int32_t id) const
 UIListBase::DataList UIAchievementPeriodMission_List::BuildEntries(const PeriodMissionTab& tab,
                                                                    const std::shared_ptr<Data_User>& user)
 {
-    std::vector<std::shared_ptr<Info>> entries;
+    std::vector<std::shared_ptr<PeriodEntry>> entries;
     for (const PeriodMissionRow& row : tab.Rows())
     {
-        auto info = std::make_shared<Info>();
+        auto info = std::make_shared<PeriodEntry>();
         info->CheckType = tab.CheckType;
         info->ID = row.id;
         info->Type = row.achievement_type;

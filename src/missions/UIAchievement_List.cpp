@@ -16,7 +16,7 @@
 namespace
 {
 
-using Info = UIAchievement_ListItem::Info;
+using AchievementEntry = UIAchievement_ListItem::Info;
 using A = Type_Achievement;
 
 bool IsAchievementClaim(Network::PacketID id)
@@ -25,7 +25,7 @@ bool IsAchievementClaim(Network::PacketID id)
 }
 
 /// Fills the gauge of `row`'s entry by its kind; L is the kind's lifetime counter.
-void FillProgress(Info& info, const Table_Achievement& row, int64_t lifetime, Data_User& user,
+void FillProgress(AchievementEntry& info, const Table_Achievement& row, int64_t lifetime, Data_User& user,
                   const AchievementIndex& index)
 {
     const int32_t count = row.achievement_count;
@@ -79,7 +79,7 @@ void FillProgress(Info& info, const Table_Achievement& row, int64_t lifetime, Da
 UIListBase::DataList UIAchievement_List::BuildEntries(const std::shared_ptr<Data_User>& user)
 {
     const AchievementIndex& index = AchievementIndex::Current();
-    std::vector<std::shared_ptr<Info>> entries;
+    std::vector<std::shared_ptr<AchievementEntry>> entries;
     std::unordered_set<int32_t> kinds;
     for (const auto& row : index.Rows())
     {
@@ -87,8 +87,8 @@ UIListBase::DataList UIAchievement_List::BuildEntries(const std::shared_ptr<Data
             continue;
         if (!kinds.insert(row->achievement_type).second)
             continue;
-        auto info = std::make_shared<Info>();
-        info->CheckType = Info::TypeCheck::Achievement;
+        auto info = std::make_shared<AchievementEntry>();
+        info->CheckType = AchievementEntry::TypeCheck::Achievement;
         info->ID = row->id;
         info->Type = row->achievement_type;
         info->Name = MissionText(row->achievenemt_title);
