@@ -45,7 +45,7 @@ protected:
 };
 
 // Kinds: 28 a visit (each sign-in), 29 a won stage. Content: daily 1 (one visit), daily 2 (ten
-// wins), weekly 101 (five visits), achievements 1 and 2 (one and ten wins), stage missions 1
+// wins), weekly 102 (fifty wins), achievements 4 and 5 (one and ten wins), stage missions 1
 // (one win of 101) and 2 (one of 102).
 TEST_F(StandinMissionsTest, CallsRaiseTheCountersAndClaimsNeedThemReached)
 {
@@ -67,9 +67,9 @@ TEST_F(StandinMissionsTest, CallsRaiseTheCountersAndClaimsNeedThemReached)
         {"/missions/daily/1", true, "one visit today"},
         {"/missions/daily/1", false, "already taken"},
         {"/missions/daily/2", false, "one win of ten"},
-        {"/missions/weekly/101", false, "one visit of five"},
-        {"/missions/achievements/1", true, "one win"},
-        {"/missions/achievements/2", false, "ten wins needed"},
+        {"/missions/weekly/102", false, "one win of fifty"},
+        {"/missions/achievements/4", true, "one win"},
+        {"/missions/achievements/5", false, "ten wins needed"},
         {"/missions/stage-missions/1", true, "stage 101 won once"},
         {"/missions/stage-missions/2", false, "stage 102 never won"},
         {"/missions/stage-missions/1", false, "already taken"},
@@ -77,11 +77,12 @@ TEST_F(StandinMissionsTest, CallsRaiseTheCountersAndClaimsNeedThemReached)
     for (const Case& c : cases)
         EXPECT_EQ(Claim(c.path, h) == 0, c.granted) << c.path << ": " << c.why;
 
-    // A claim-all takes every reached entry: ten wins reach achievement 2 and nothing more.
+    // A claim-all takes every reached entry: ten wins reach achievement 5, the three starting
+    // heroines achievement 1, and nothing more.
     for (int i = 0; i < 9; ++i)
         WinStage(101, h);
     const json taken = Must("POST", "/missions/achievements", json::object(), h);
-    EXPECT_EQ(taken["complete_achievements"], json::array({1, 2}));
+    EXPECT_EQ(taken["complete_achievements"], json::array({4, 1, 5}));
 }
 
 TEST_F(StandinMissionsTest, TheClocksDayAndWeekResetTheirCountersAndClaims)
@@ -92,7 +93,7 @@ TEST_F(StandinMissionsTest, TheClocksDayAndWeekResetTheirCountersAndClaims)
     for (int i = 0; i < 4; ++i)
         Login(h);
     ASSERT_EQ(Counters(28, h), (std::array<int32_t, 3>{5, 5, 5}));
-    ASSERT_EQ(Claim("/missions/weekly/101", h), 0);
+    ASSERT_EQ(Claim("/missions/weekly/101", h), 0) << "one visit this week";
 
     // A day later: the daily counter and claims start again; the week's stay unless it turned.
     const std::string week = UtcNow("%G-W%V");
@@ -108,10 +109,10 @@ TEST_F(StandinMissionsTest, TheClocksDayAndWeekResetTheirCountersAndClaims)
     // A week later: the weekly counter and claims too.
     MoveClock(7);
     EXPECT_EQ(Counters(28, h), (std::array<int32_t, 3>{6, 0, 0}));
-    for (int i = 0; i < 5; ++i)
-        Login(h);
+    EXPECT_NE(Claim("/missions/weekly/101", h), 0) << "no visit yet this week";
+    Login(h);
     EXPECT_EQ(Claim("/missions/weekly/101", h), 0) << "the week's claims start again";
-    EXPECT_EQ(Counters(28, h)[0], 11) << "the lifetime counter never resets";
+    EXPECT_EQ(Counters(28, h)[0], 7) << "the lifetime counter never resets";
 }
 
 } // namespace
