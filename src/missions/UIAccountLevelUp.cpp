@@ -62,7 +62,7 @@ void BuildAccountLevelUp(engine::GameObject& root)
 
 } // namespace
 
-void RegisterMissionTemplates()
+void RegisterAccountLevelUpTemplate()
 {
     engine::Templates::Register("UI/" + std::string(UIAccountLevelUp::PopupName), BuildAccountLevelUp);
 }

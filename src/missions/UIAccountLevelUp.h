@@ -32,5 +32,5 @@ private:
     void Display();
 };
 
-/// Registers "UI/UIAccountLevelUp".
-void RegisterMissionTemplates();
+/// Registers "UI/UIAccountLevelUp" (part of RegisterMissionTemplates).
+void RegisterAccountLevelUpTemplate();

@@ -26,7 +26,7 @@ class AccountLevelUpTest : public ui_testing::UIFrameworkTest
 
 TEST_F(AccountLevelUpTest, ShowsTheNewLevelAndItsCloseIsAnnouncedWithItsName)
 {
-    RegisterMissionTemplates();
+    RegisterAccountLevelUpTemplate();
     Network::UserInfo login;
     login.level = 12;
     user->User = std::make_shared<Data_User>();

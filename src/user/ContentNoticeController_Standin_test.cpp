@@ -58,16 +58,18 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
     RunFrames(2);
 
     // Among them: the welcome mail, the account-level reward not yet taken, the production
-    // slots standing free, and on the
+    // slots standing free, the first achievement (reached by the starting heroines) and the
+    // daily and weekly check-in missions (reached by the sign-in), and on the
     // warning side the unread notices, the teams with empty places and the events' tabs.
     EXPECT_EQ(RaisedNotices(),
-              (std::set<std::string>{"BuildingReward", "BuildingReward_Energy", "BuildingReward_Factory",
-                                     "BuildingReward_Key", "BuildingReward_Mine", "Event_Goal", "Event_Goal_1",
+              (std::set<std::string>{"Achievement", "BuildingReward", "BuildingReward_Energy",
+                                     "BuildingReward_Factory", "BuildingReward_Key", "BuildingReward_Mine",
+                                     "DailyMission", "Event_Goal", "Event_Goal_1",
                                      "Event_NewbieAttendance", "Event_PeriodAttendance", "Event_Roulette",
                                      "Event_Trade", "Event_VeltraPass", "Gacha_Free", "GenericShop_FreeItem",
                                      "GrindPoint_Reward", "Mail", "MonthAttendance", "NewLobbyItem_BGM",
                                      "RandomShopNewOpen", "Story", "Story_Main", "Story_Valkyrie", "Subscription",
-                                     "UserReward", "ValkyrieProduction", "VaultCount"}));
+                                     "UserReward", "ValkyrieProduction", "VaultCount", "WeeklyMission"}));
     EXPECT_EQ(RaisedWarnings(),
               (std::set<std::string>{"DailyHalloweenPlay", "Event_Bingo_Play", "Event_Halloween_Mission",
                                      "Event_Halloween_Pumpkin", "Event_Halloween_Trade", "Notice", "Tavrin_Rebirth",

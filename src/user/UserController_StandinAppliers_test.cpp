@@ -519,8 +519,10 @@ TEST_F(AppliersStandinTest, MissionClaimsRecordTheClaimsAndTheirRewards)
     ASSERT_TRUE(Call(std::make_shared<Network::Packet_UserAchievement>(achievements[0]->id)));
     EXPECT_EQ(user.CompleteAchievements(), (std::vector<int32_t>{achievements[0]->id}));
     EXPECT_FALSE(Sent("Resource Source").empty());
+    // The stand-in claims only what is reached: the first achievement by the starting heroines,
+    // the first daily and weekly missions by the sign-in.
     ASSERT_TRUE(Call(std::make_shared<Network::Packet_UserAchievements>()));
-    EXPECT_EQ(user.CompleteAchievements().size(), achievements.size());
+    EXPECT_EQ(user.CompleteAchievements(), (std::vector<int32_t>{achievements[0]->id}));
 
     const auto claimMissions = [&](const std::shared_ptr<Network::Packet_Base>& one,
                                    const std::shared_ptr<Network::Packet_Base>& all, size_t rows,
@@ -535,11 +537,11 @@ TEST_F(AppliersStandinTest, MissionClaimsRecordTheClaimsAndTheirRewards)
         EXPECT_EQ(claimed().size(), rows);
     };
     claimMissions(std::make_shared<Network::Packet_UserDailyMission>(daily[0]->id),
-                  std::make_shared<Network::Packet_UserDailyMissions>(), daily.size(),
+                  std::make_shared<Network::Packet_UserDailyMissions>(), 1u,
                   [&]() -> const std::vector<int32_t>& { return user.ActivityInfo()->daily_complete_missions; },
                   "DailyMission");
     claimMissions(std::make_shared<Network::Packet_UserWeeklyMission>(weekly[0]->id),
-                  std::make_shared<Network::Packet_UserWeeklyMissions>(), weekly.size(),
+                  std::make_shared<Network::Packet_UserWeeklyMissions>(), 1u,
                   [&]() -> const std::vector<int32_t>& { return user.ActivityInfo()->weekly_complete_missions; },
                   "WeeklyMission");
     EXPECT_EQ(recorder->Count(MessageID::Response_Net_Error), 0u);

@@ -264,8 +264,11 @@ StandinReply AccountCall::Rewarded(json record)
 void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,
                      PathArgs args)
 {
+    const std::string routeMethod = method;
+    const std::string routePattern = pattern;
     table.Add(std::move(method), std::move(pattern),
-              [handler = std::move(handler), args](const StandinRequest& request, StandinState& state) {
+              [handler = std::move(handler), args, routeMethod, routePattern](const StandinRequest& request,
+                                                                              StandinState& state) {
                   if (state.Content() == nullptr)
                       return ServerFailure();
                   StandinAccountBook book(state.Document());
@@ -278,6 +281,7 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                   }
                   AccountCall call{request, state, *state.Content(), book, StandinAccount(*account), {}};
                   StartAccountDay(call.account);
+                  StartMissionPeriods(call.account);
                   for (const std::string& segment : request.params)
                   {
                       if (args == PathArgs::Integers)
@@ -296,7 +300,10 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                   const json before = *account;
                   StandinReply reply = Guarded([&] { return handler(call); });
                   if (reply.status == 0)
+                  {
+                      CountMissionProgress(call, routeMethod, routePattern);
                       state.Save();
+                  }
                   else
                       *account = before;
                   return reply;

@@ -117,6 +117,14 @@ struct AccountCall
 
 using AccountHandler = std::function<StandinReply(AccountCall&)>;
 
+/// Starts the account's mission periods on the clock: on a new UTC day every kind's daily
+/// counter goes back to zero, on a new ISO week its weekly counter and the weekly missions
+/// claimed (the daily claims are daily members, cleared with the day).
+void StartMissionPeriods(StandinAccount& account);
+/// Counts what a successful call `method` `pattern` did into the account's per-kind
+/// lifetime, daily and weekly counters (the "achievements" records).
+void CountMissionProgress(AccountCall& call, std::string_view method, std::string_view pattern);
+
 /// How the "{}" segments of an account route are read.
 enum class PathArgs
 {

@@ -1,7 +1,9 @@
 // Achievements, daily, weekly, guild, stage and event missions, the mailbox and the vault.
 //
-// The stand-in does not count the player's actions, so a claim checks only that the entry
-// exists in its table and was not claimed yet; stage missions also check the stage's victories.
+// The account keeps one progress record per kind ("achievements": lifetime, daily and weekly
+// counters), raised by the calls the stand-in answers and reset by its clock's day and week.
+// A claim takes an entry of its table that is reached and not claimed yet; a stage mission is
+// reached by its stage's victories.
 
 #include <algorithm>
 #include <string>
@@ -10,6 +12,7 @@
 #include "RouteSupport.h"
 #include "StandinContent.h"
 #include "StandinServer.h"
+#include "core/Type_Achievement.h"
 #include "tables/Table_Achievement.h"
 #include "tables/Table_Achievement_terms.h"
 #include "tables/Table_Daily_mission.h"
@@ -26,6 +29,62 @@ using nlohmann::json;
 
 namespace
 {
+
+// What a successful call counts: the kinds it raises by one. A stage or tower battle counts
+// only when won.
+struct Counted
+{
+    const char* method;
+    const char* pattern;
+    std::vector<int32_t> kinds;
+    bool onlyWon = false;
+};
+
+const std::vector<Counted>& CountedCalls()
+{
+    using A = Type_Achievement;
+    const auto k = [](A kind) { return static_cast<int32_t>(kind); };
+    static const std::vector<Counted> calls = {
+        {"POST", "/stage/v1/{}/complete", {k(A::AdventureProgress), k(A::StageClear1)}, true},
+        {"POST", "/stage/v1/{}/quick", {k(A::AdventureProgress), k(A::StageClear1)}},
+        {"POST", "/tower/stages/{}/complete", {k(A::TowerClear)}, true},
+        {"POST", "/arena/battle/quick", {k(A::ArenaChallenge)}},
+        {"POST", "/heroes/{}/skill", {k(A::SkillTraining)}},
+        {"POST", "/heroes/{}/awake", {k(A::Awaken)}},
+        {"POST", "/heroes/{}/equipment", {k(A::Enhancement)}},
+        {"POST", "/heroes/{}/equipment/enchant", {k(A::Enchantment)}},
+        {"POST", "/research/hero/complete", {k(A::ValkyrieProduction)}},
+        {"POST", "/user/login", {k(A::Visit)}},
+    };
+    return calls;
+}
+
+// The progress record of `kind`, made when missing.
+json& Progress(StandinAccount& account, int32_t kind)
+{
+    json& records = account.List("achievements");
+    for (json& record : records)
+        if (IntOf(record, "achievement_type") == kind)
+            return record;
+    records.push_back({{"achievement_type", kind}, {"lifetime", 0}, {"daily", 0}, {"weekly", 0}});
+    return records.back();
+}
+
+// The counter `member` of `kind`, without making a record.
+int32_t Counter(StandinAccount& account, int32_t kind, const char* member)
+{
+    for (const json& record : account.List("achievements"))
+        if (IntOf(record, "achievement_type") == kind)
+            return IntOf(record, member);
+    return 0;
+}
+
+int32_t OwnedHeroes(StandinAccount& account)
+{
+    const json& heroes = account.List("heroes");
+    return static_cast<int32_t>(
+        std::count_if(heroes.begin(), heroes.end(), [](const json& hero) { return IntOf(hero, "level") > 0; }));
+}
 
 // The claims of one mission family: the rows of table T, the list of claimed ids, and
 // whether an entry may be claimed beside that.
@@ -55,10 +114,14 @@ template <class T> std::optional<json> Claim(AccountCall& call, Family<T> family
 }
 
 // Daily and weekly missions add their season pass points.
-template <class T> StandinReply ClaimActivityMission(AccountCall& call, const char* claimedMember, std::optional<int32_t> id)
+template <class T> StandinReply ClaimActivityMission(AccountCall& call, const char* claimedMember, const char* counter,
+                                  std::optional<int32_t> id)
 {
     json& activity = call.account.User()["activity"];
     Family<T> family{ListOf(activity, claimedMember)};
+    family.ready = [&](const T& row) {
+        return Counter(call.account, row.achievement_type, counter) >= row.achievement_count;
+    };
     family.onClaim = [&](const T& row) {
         call.account.SetInt("v_pass_point", call.account.Int("v_pass_point") + row.veltra_path_reward_pt);
     };
@@ -71,7 +134,11 @@ template <class T> StandinReply ClaimActivityMission(AccountCall& call, const ch
 StandinReply ClaimAchievements(AccountCall& call, std::optional<int32_t> id)
 {
     json& claimed = ListOf(call.account.User(), "complete_achievements");
-    const std::optional<json> rewards = Claim<Table_Achievement>(call, {claimed}, id);
+    Family<Table_Achievement> family{claimed};
+    family.ready = [&](const Table_Achievement& row) {
+        return Counter(call.account, row.achievement_type, "lifetime") >= row.achievement_count;
+    };
+    const std::optional<json> rewards = Claim<Table_Achievement>(call, family, id);
     if (!rewards)
         return Fail(ErrorCode::kWrongDataId);
     return call.Rewarded(json{{"rewards", *rewards}, {"complete_achievements", claimed}});
@@ -84,7 +151,7 @@ StandinReply ClaimStageMissions(AccountCall& call, std::optional<int32_t> id)
     family.ready = [&](const Table_Mission& row) {
         for (const json& stage : call.account.List("stages"))
             if (IntOf(stage, "stage_id") == row.mission_stage_id)
-                return IntOf(stage, "victory") >= 1;
+                return IntOf(stage, "victory") >= row.mission_count;
         return false;
     };
     const std::optional<json> rewards = Claim<Table_Mission>(call, family, id);
@@ -138,6 +205,49 @@ std::optional<json> TakeEntry(AccountCall& call, const char* listName)
 
 } // namespace
 
+void StartMissionPeriods(StandinAccount& account)
+{
+    json& document = account.Document();
+    const std::string today = UtcNow("%Y-%m-%d");
+    const std::string week = UtcNow("%G-W%V");
+    const bool newDay = document.value("mission_day", "") != today;
+    const bool newWeek = document.value("mission_week", "") != week;
+    if (!newDay && !newWeek)
+        return;
+    for (json& record : account.List("achievements"))
+    {
+        if (newDay)
+            record["daily"] = 0;
+        if (newWeek)
+            record["weekly"] = 0;
+    }
+    if (newWeek && account.User().is_object() && account.User().contains("activity"))
+        account.User()["activity"]["weekly_complete_missions"] = json::array();
+    document["mission_day"] = today;
+    document["mission_week"] = week;
+}
+
+void CountMissionProgress(AccountCall& call, std::string_view method, std::string_view pattern)
+{
+    for (const Counted& counted : CountedCalls())
+    {
+        if (method != counted.method || pattern != counted.pattern)
+            continue;
+        if (counted.onlyWon && call.Arg<int32_t>("star", 0) <= 0)
+            continue;
+        for (const int32_t kind : counted.kinds)
+        {
+            json& record = Progress(call.account, kind);
+            for (const char* member : {"lifetime", "daily", "weekly"})
+                record[member] = IntOf(record, member) + 1;
+        }
+    }
+    // The heroine count is a level, not a tally: it follows the heroines owned.
+    const int32_t heroes = OwnedHeroes(call.account);
+    if (heroes > 0 || Counter(call.account, static_cast<int32_t>(Type_Achievement::Valkyries), "lifetime") > 0)
+        Progress(call.account, static_cast<int32_t>(Type_Achievement::Valkyries))["lifetime"] = heroes;
+}
+
 void RegisterMissionRoutes(RouteTable& table)
 {
     AddAccountRoute(table, "GET", "/missions/achievements",
@@ -146,10 +256,10 @@ void RegisterMissionRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/missions/achievements/{}",
                     [](AccountCall& call) { return ClaimAchievements(call, call.ids[0]); });
     AddAccountRoute(table, "POST", "/missions/daily", [](AccountCall& call) {
-        return ClaimActivityMission<Table_Daily_mission>(call, "daily_complete_missions", {});
+        return ClaimActivityMission<Table_Daily_mission>(call, "daily_complete_missions", "daily", {});
     });
     AddAccountRoute(table, "POST", "/missions/daily/{}", [](AccountCall& call) {
-        return ClaimActivityMission<Table_Daily_mission>(call, "daily_complete_missions", call.ids[0]);
+        return ClaimActivityMission<Table_Daily_mission>(call, "daily_complete_missions", "daily", call.ids[0]);
     });
     AddAccountRoute(table, "POST", "/missions/daily-guild/{}", [](AccountCall& call) {
         json& activity = call.account.User()["activity"];
@@ -163,10 +273,10 @@ void RegisterMissionRoutes(RouteTable& table)
         return call.Rewarded(json{{"guild_exp", call.account.Int("guild_exp")}, {"rewards", *rewards}, {"activity", activity}});
     });
     AddAccountRoute(table, "POST", "/missions/weekly", [](AccountCall& call) {
-        return ClaimActivityMission<Table_Weekly_mission>(call, "weekly_complete_missions", {});
+        return ClaimActivityMission<Table_Weekly_mission>(call, "weekly_complete_missions", "weekly", {});
     });
     AddAccountRoute(table, "POST", "/missions/weekly/{}", [](AccountCall& call) {
-        return ClaimActivityMission<Table_Weekly_mission>(call, "weekly_complete_missions", call.ids[0]);
+        return ClaimActivityMission<Table_Weekly_mission>(call, "weekly_complete_missions", "weekly", call.ids[0]);
     });
     AddAccountRoute(table, "POST", "/missions/stage-missions", [](AccountCall& call) { return ClaimStageMissions(call, {}); });
     AddAccountRoute(table, "POST", "/missions/stage-missions/{}",

@@ -1,0 +1,315 @@
+#include "missions/MissionTemplates.h"
+
+#include "missions/UIAccountLevelUp.h"
+
+#include <string>
+
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "missions/UIAchievement.h"
+#include "missions/UIAchievementMission_List.h"
+#include "missions/UIAchievementMission_ListItem.h"
+#include "missions/UIAchievementPeriodMission_List.h"
+#include "missions/UIAchievementTapWindow.h"
+#include "missions/UIAchievementTrophy.h"
+#include "missions/UIAchievement_Button_Tap.h"
+#include "missions/UIAchievement_List.h"
+#include "missions/UIAchievement_ListItem.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UIProgressBarBase.h"
+#include "ui/UITemplateParts.h"
+#include "ui/UIWindowBackButton.h"
+#include "ui/UIWindowBase.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using ui_template::Label;
+using ui_template::Placed;
+using ui_template::Stretched;
+
+constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
+constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
+constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
+constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
+constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
+constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
+constexpr engine::Color DoneColor = engine::Color::FromBytes(96, 160, 110);
+constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
+constexpr const char* EntryTemplate = "UI/CommonUI/UIAchievement_ListItem";
+constexpr const char* MissionEntryTemplate = "UI/CommonUI/UIAchievementMission_ListItem";
+constexpr float EntryWidth = 940.0f;
+constexpr float EntryHeight = 96.0f;
+
+engine::ui::Image* Fill(GameObject* o, engine::Color color, bool raycast = false)
+{
+    auto* image = o->AddComponent<engine::ui::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+engine::ui::Image* Picture(GameObject* o, const std::string& sprite)
+{
+    auto* image = o->AddComponent<engine::ui::Image>();
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+/// A framed panel: a gold trim around a blue-grey body.
+GameObject* Frame(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject* trim = Placed(name, parent, anchor, position, size);
+    Fill(trim, TrimColor);
+    GameObject* body = Placed("Body", trim, {0.5f, 0.5f}, {0, 0}, {size.x - 4, size.y - 4});
+    Fill(body, PanelColor);
+    return body;
+}
+
+engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                         int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
+{
+    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
+}
+
+/// A labelled look of a button (shown or hidden by its owner), drawn under the click area.
+GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label)
+{
+    GameObject* o = Stretched(name, parent);
+    Fill(o, color);
+    Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
+    return o;
+}
+
+std::string Text(const char* key)
+{
+    return TextManager::Instance().GetText(key);
+}
+
+// Entries -------------------------------------------------------------------------------------
+
+/// The parts both entries have. The entry is one button: a click anywhere on it claims or goes,
+/// by the state object shown.
+void BuildEntryParts(GameObject& root, UIAchievementEntryBase& entry, const char* goLabelKey)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({EntryWidth, EntryHeight});
+    Fill(&root, InnerColor, true);
+    entry.Button = root.AddComponent<engine::ui::Button>();
+    GameObject* icon = Placed("Icon", &root, {0, 0.5f}, {12, 0}, {72, 72});
+    entry.Icon = Picture(icon, "");
+    GameObject* trophy = Placed("TrophyIcon", &root, {0, 0.5f}, {92, 20}, {32, 32});
+    entry.TrophyIcon = Picture(trophy, "");
+    entry.Name = TextAt("Name", &root, {0, 1}, {132, -8}, {460, 30}, 22);
+    entry.Explanation = TextAt("Explanation", &root, {0, 1}, {132, -38}, {460, 24}, 16);
+    GameObject* track = Placed("GageTrack", &root, {0, 0}, {132, 12}, {420, 20});
+    Fill(track, TrackColor);
+    GameObject* gage = Placed("Gage", track, {0, 0.5f}, {0, 0}, {420, 20});
+    entry.GageSprite_Normal = "Sprites/bar_fill";
+    entry.GageSprite_Complete = "Sprites/achieve_gage_complete";
+    entry.GageImage = Picture(gage, entry.GageSprite_Normal);
+    entry.Gage = &RectTransform::Of(*gage);
+    entry.GageValue = TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {420, 20}, 14, TextAnchor::MiddleCenter);
+    GameObject* reward = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
+    if (reward != nullptr)
+    {
+        RectTransform& rect = RectTransform::Of(*reward);
+        rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+        rect.SetPivot({1, 0.5f});
+        rect.SetAnchoredPosition({-200, 0});
+        rect.SetSizeDelta({80, 80});
+        entry.RewardInfo = reward->GetComponent<UICommonRewardSlot>();
+    }
+    GameObject* states = Placed("State", &root, {1, 0.5f}, {-16, 0}, {168, 56});
+    entry.Receive = Look("Receive", states, GoldColor, Text("ui_achievement_receive"));
+    entry.Shortcut = Look("Shortcut", states, SlateColor, Text(goLabelKey));
+    entry.Complete = Look("Complete", states, DoneColor, Text("ui_achievement_complete"));
+}
+
+void BuildEntry(GameObject& root)
+{
+    auto* entry = root.AddComponent<UIAchievement_ListItem>();
+    BuildEntryParts(root, *entry, "ui_achievement_shortcut");
+    entry->Name1 = TextAt("Name1", &root, {0, 1}, {132, -8}, {460, 30}, 22);
+    entry->Explanation1 = TextAt("Explanation1", &root, {0, 1}, {132, -38}, {460, 24}, 16);
+    // The second copies are drawn under the first, as an outline would be.
+    entry->Name1->GameObject().SetAsFirstSibling();
+    entry->Explanation1->GameObject().SetAsFirstSibling();
+    GameObject* trophyOn = Placed("TrophyOn", &root, {0, 0.5f}, {92, 20}, {32, 32});
+    GameObject* trophyOff = Placed("TrophyOff", &root, {0, 0.5f}, {92, 20}, {32, 32});
+    Picture(trophyOff, "UIResource/achieve_trophy_empty");
+    entry->TrophyOn = trophyOn;
+    entry->TrophyOff = trophyOff;
+    // The grade's icon belongs to the trophy mark.
+    entry->TrophyIcon->GameObject().SetParent(trophyOn);
+    RectTransform::Of(entry->TrophyIcon->GameObject()).StretchToParent();
+}
+
+void BuildMissionEntry(GameObject& root)
+{
+    auto* entry = root.AddComponent<UIAchievementMission_ListItem>();
+    BuildEntryParts(root, *entry, "ui_achievement_go_stage");
+}
+
+// Window --------------------------------------------------------------------------------------
+
+/// A masked vertical scroll view with a list of type L over the page's left part.
+template <class L> L* ListView(GameObject* page, const char* slotTemplate)
+{
+    GameObject* view = Placed("List", page, {0, 1}, {0, -8}, {986, 540});
+    view->AddComponent<engine::ui::Mask>();
+    Fill(view, Clear, true);
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors({0, 1}, {0, 1});
+    contentRect.SetPivot({0, 1});
+    contentRect.SetSizeDelta({986, 540});
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&RectTransform::Of(*view));
+    auto* list = view->AddComponent<L>();
+    list->ContentWindow = &contentRect;
+    list->SlotObject = slotTemplate;
+    list->ScrollableMaxItemCount = 6;
+    return list;
+}
+
+template <class B> B* GetAllButton(GameObject* page)
+{
+    GameObject* o = Placed("Button_GetAll", page, {1, 0}, {-16, 16}, {200, 64});
+    Fill(o, Clear, true);
+    auto* button = o->AddComponent<B>();
+    button->Enable = Look("Enable", o, GoldColor, Text("ui_achievement_receive_all"));
+    button->Disable = Look("Disable", o, SlateColor, Text("ui_achievement_receive_all"));
+    button->Disable->SetActive(false);
+    button->Button = o->AddComponent<engine::ui::Button>();
+    return button;
+}
+
+GameObject* Page(GameObject* window, UIAchievementTap tap, const char* name)
+{
+    GameObject* page = Stretched(name, window);
+    auto* tapWindow = page->AddComponent<UIAchievementTapWindow>();
+    tapWindow->Tap = tap;
+    GameObject* body = Stretched("Window", page);
+    tapWindow->Window = body;
+    return body;
+}
+
+void BuildTrophy(GameObject* page)
+{
+    // Under the tab buttons, left of the page: the list keeps the page's whole width.
+    GameObject* panel = Frame("Trophy", page, {0, 0}, {-240, 64}, {220, 170});
+    auto* trophy = panel->AddComponent<UIAchievementTrophy>();
+    GameObject* picture = Placed("Image_Trophy", panel, {0, 1}, {8, -8}, {64, 64});
+    trophy->Trophy = Picture(picture, "");
+    trophy->TorphyName = TextAt("TorphyName", panel, {0, 1}, {78, -8}, {134, 40}, 18, TextAnchor::MiddleLeft);
+    GameObject* bar = Placed("ProgressBar", panel, {0, 1}, {78, -52}, {100, 14});
+    Fill(bar, TrackColor);
+    GameObject* fill = Stretched("Fill", bar);
+    Picture(fill, "Sprites/bar_fill");
+    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
+    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
+    scrollbar->SetInteractable(false);
+    scrollbar->SetValue(0.0f);
+    trophy->ProgressBar = bar->AddComponent<UIProgressBarBase>();
+    trophy->ProgressBar->Bar = scrollbar;
+    trophy->ProgressRate = TextAt("ProgressRate", panel, {0, 1}, {180, -46}, {40, 24}, 14, TextAnchor::MiddleLeft);
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string name = "Grade" + std::to_string(i);
+        const float x = 10.0f + 104.0f * static_cast<float>(i % 2);
+        const float y = -84.0f - 38.0f * static_cast<float>(i / 2);
+        GameObject* row = Placed(name.c_str(), panel, {0, 1}, {x, y}, {96, 32});
+        GameObject* icon = Placed("Icon", row, {0, 0.5f}, {0, 0}, {30, 30});
+        trophy->Icons.push_back(Picture(icon, ""));
+        trophy->Scores.push_back(TextAt("Score", row, {1, 0.5f}, {0, 0}, {60, 30}, 18, TextAnchor::MiddleRight));
+    }
+}
+
+void BuildWindow(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, engine::Color::FromBytes(20, 24, 36), true);
+    GameObject* window = Stretched("Window", &root);
+    auto* controller = root.AddComponent<UIAchievement>();
+    controller->Window = window;
+
+    GameObject* title = Frame("Title", window, {0, 1}, {20, -12}, {360, 52});
+    TextAt("TitleText", title, {0.5f, 0.5f}, {0, 0}, {340, 48}, 26, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_achievement_title"));
+
+    // The tab buttons down the left edge.
+    GameObject* tabs = Placed("Tabs", window, {0, 1}, {20, -80}, {220, 320});
+    const struct
+    {
+        UIAchievementTap tap;
+        const char* name;
+        const char* key;
+    } tabRows[] = {
+        {UIAchievementTap::Tap1_Mission, "Tap1_Mission", "ui_achievement_tab_stage"},
+        {UIAchievementTap::Tap2_Achievemnet, "Tap2_Achievemnet", "ui_achievement_tab_achievement"},
+        {UIAchievementTap::Tap3_DailyMission, "Tap3_DailyMission", "ui_achievement_tab_daily"},
+        {UIAchievementTap::Tap4_WeeklyMission, "Tap4_WeeklyMission", "ui_achievement_tab_weekly"},
+    };
+    float y = 0;
+    for (const auto& tab : tabRows)
+    {
+        GameObject* o = Placed(tab.name, tabs, {0, 1}, {0, y}, {220, 68});
+        Fill(o, Clear, true);
+        auto* button = o->AddComponent<UIAchievement_Button_Tap>();
+        button->Tap = tab.tap;
+        button->Normal = Look("Normal", o, SlateColor, Text(tab.key));
+        button->Enable = Look("Enable", o, GoldColor, Text(tab.key));
+        button->Enable->SetActive(false);
+        button->Button = o->AddComponent<engine::ui::Button>();
+        y -= 76;
+    }
+
+    GameObject* pages = Placed("Pages", window, {1, 1}, {-20, -80}, {1000, 620});
+    Fill(pages, PanelColor);
+    GameObject* stage = Page(pages, UIAchievementTap::Tap1_Mission, "Page_Mission");
+    ListView<UIAchievementMission_List>(stage, MissionEntryTemplate);
+    GetAllButton<UIAchievement_Button_MissionGetAll>(stage);
+    GameObject* achievement = Page(pages, UIAchievementTap::Tap2_Achievemnet, "Page_Achievement");
+    ListView<UIAchievement_List>(achievement, EntryTemplate);
+    BuildTrophy(achievement);
+    GetAllButton<UIAchievement_Button_GetAll>(achievement);
+    GameObject* daily = Page(pages, UIAchievementTap::Tap3_DailyMission, "Page_DailyMission");
+    ListView<UIAchievementDailyMission_List>(daily, EntryTemplate);
+    GetAllButton<UIAchievement_Button_DailyGetAll>(daily);
+    GameObject* weekly = Page(pages, UIAchievementTap::Tap4_WeeklyMission, "Page_WeeklyMission");
+    ListView<UIAchievementWeeklyMission_List>(weekly, EntryTemplate);
+    GetAllButton<UIAchievement_Button_WeeklyGetAll>(weekly);
+
+    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
+    Fill(back, SlateColor, true);
+    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
+    back->AddComponent<engine::ui::Button>();
+    back->AddComponent<UIWindowBackButton>();
+}
+
+} // namespace
+
+void RegisterMissionTemplates()
+{
+    RegisterAccountLevelUpTemplate();
+    engine::Templates::Register(EntryTemplate, BuildEntry);
+    engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
+    engine::Templates::Register("UI/UIAchievement", BuildWindow);
+}

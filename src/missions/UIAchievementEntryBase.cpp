@@ -1,0 +1,52 @@
+#include "missions/UIAchievementEntryBase.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "resources/ResourceLoad.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UISprite.h"
+
+void UIAchievementEntryBase::AwakeImpl()
+{
+    UIListItemBase::AwakeImpl();
+    if (Gage)
+        _gageMaxWidth = Gage->SizeDelta().x;
+}
+
+void UIAchievementEntryBase::DrawGauge(int32_t curGage, int32_t maxGage)
+{
+    if (GageValue)
+        GageValue->SetText(std::to_string(curGage) + "/" + std::to_string(maxGage));
+    if (!Gage)
+        return;
+    const float rate = maxGage == 0 ? 0.0f : static_cast<float>(curGage) / static_cast<float>(maxGage);
+    Gage->SetSizeDelta({_gageMaxWidth * rate, Gage->SizeDelta().y});
+}
+
+void UIAchievementEntryBase::DrawReward(int32_t currencyID, int32_t rewardID, int32_t count)
+{
+    if (RewardInfo)
+        RewardInfo->Set(currencyID, rewardID, count, false, true);
+}
+
+void UIAchievementEntryBase::DrawState(bool finish, bool complete)
+{
+    for (const auto& state : {Complete, Receive, Shortcut})
+        if (state)
+            state->SetActive(false);
+    const engine::Ref<engine::GameObject>& shown = finish ? Complete : complete ? Receive : Shortcut;
+    if (shown)
+        shown->SetActive(true);
+    if (GageImage)
+        GageImage->SetSprite(finish || complete ? GageSprite_Complete : GageSprite_Normal);
+}
+
+void ShowMissionIcon(engine::ui::Image* image, const std::string& name)
+{
+    if (image != nullptr)
+        ui_sprite::Apply(*image, name.empty() ? nullptr : ResourceLoad::GetIcon(name));
+}
