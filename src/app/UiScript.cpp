@@ -290,7 +290,7 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         engine::Input::PushKeyUp(engine::Key::Escape);
         return Progress::Done;
     case Kind::Shot:
-        if (!engine.Renderer().SaveScreenshot(Output(step.path)))
+        if (!engine.SaveScreenshot(Output(step.path)))
             return Fail(step, "the frame could not be saved (a headless run without SDL cannot take pictures)");
         return Progress::Done;
     case Kind::Standin: {

@@ -212,6 +212,7 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
     {
         engine::SdlBackendOptions offscreen;
         offscreen.offscreen = true;
+        offscreen.picturesOnly = true;
         if (auto backend = engine::SdlBackend::Create(offscreen))
         {
             engine.SetRenderBackend(std::move(backend));
@@ -559,7 +560,7 @@ int main(int argc, char** argv)
             // Without a backend that can take one, ChooseBackend already said why.
             if (!backend.canScreenshot)
                 exitCode = ExitScreenshotFailed;
-            else if (!engine.Renderer().SaveScreenshot(options.screenshot))
+            else if (!engine.SaveScreenshot(options.screenshot))
             {
                 engine::Log::Error("screenshot " + options.screenshot.string() + " was not written");
                 exitCode = ExitScreenshotFailed;

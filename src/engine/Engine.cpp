@@ -566,6 +566,17 @@ void Engine::RenderFrame()
     r.EndFrame();
 }
 
+bool Engine::SaveScreenshot(const std::filesystem::path& path)
+{
+    RenderBackend& r = *_renderer;
+    if (!r.LastFrameDrawn())
+    {
+        r.DrawNextFrame();
+        RenderFrame();
+    }
+    return r.SaveScreenshot(path);
+}
+
 template <typename Fn>
 void Engine::ForEachLiveComponent(Fn&& fn)
 {

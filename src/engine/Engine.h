@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -132,6 +133,9 @@ public:
     /// The render backend; the engine starts with a headless one.
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& Renderer() { return *_renderer; }
+    /// Writes the last frame as a PNG (RenderBackend::SaveScreenshot). A backend that skipped
+    /// drawing that frame draws it now, from the state the frame left: the same picture.
+    bool SaveScreenshot(const std::filesystem::path& path);
     /// Replaces the default render step (every loaded scene's tree, in order): the UI
     /// toolkit sorts its canvases this way. Null restores the default.
     using RenderPass = std::function<void(RenderBackend&)>;

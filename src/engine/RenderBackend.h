@@ -49,6 +49,11 @@ public:
     /// counts or records them. When not, the render passes skip drawing (the UI's layout
     /// still runs, so placements are what a drawn frame would have).
     virtual bool DrawsFrames() const { return true; }
+    /// Whether the last finished frame was drawn; false where the backend skipped it (see
+    /// DrawsFrames), so that a picture of it has to draw it first (Engine::SaveScreenshot).
+    virtual bool LastFrameDrawn() const { return true; }
+    /// Has the next frame drawn whatever DrawsFrames said before: the one a picture is read from.
+    virtual void DrawNextFrame() {}
     virtual Vector2 ScreenSize() const = 0;
     /// The size the backend started at, before any SetRenderSize: the device's own screen.
     virtual Vector2 NativeScreenSize() const { return ScreenSize(); }

@@ -131,6 +131,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
 
 bool SdlBackend::Open(const SdlBackendOptions& options)
 {
+    _picturesOnly = options.picturesOnly;
     // Touches are read as finger events; the mouse events SDL synthesises from them are
     // skipped in PollEvents, and mouse clicks must not come back as touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -415,6 +416,11 @@ bool SdlBackend::PollEvents(Engine& engine)
 
 void SdlBackend::BeginFrame(Color clear)
 {
+    // A frame nobody sees is neither cleared nor presented: the last drawn one stays the
+    // finished frame.
+    _drawing = DrawsFrames();
+    if (!_drawing)
+        return;
     ++_frame;
     _inFrame = true;
     _clips.clear();
@@ -892,6 +898,8 @@ void SdlBackend::ApplyClip()
 
 void SdlBackend::EndFrame()
 {
+    _lastFrameDrawn = _drawing;
+    _drawNext = false;
     if (!_inFrame)
         return;
     _inFrame = false;

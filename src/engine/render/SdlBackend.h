@@ -35,6 +35,9 @@ struct SdlBackendOptions
     /// the software renderer, so that frames are the same on every machine and need no
     /// display. The dummy driver starts in milliseconds; "offscreen" loads EGL first.
     bool offscreen = false;
+    /// Draws only the frames a picture is taken of (RenderBackend::DrawNextFrame): a headless
+    /// run that wants a few pictures does not pay the software renderer for every frame.
+    bool picturesOnly = false;
 };
 
 /// Draws the engine's frames with SDL2. Every frame is drawn into a target texture and then
@@ -63,6 +66,9 @@ public:
     using RenderBackend::MeasureText;
 
     bool IsVisual() const override { return true; }
+    bool DrawsFrames() const override { return !_picturesOnly || _drawNext; }
+    bool LastFrameDrawn() const override { return _lastFrameDrawn; }
+    void DrawNextFrame() override { _drawNext = true; }
     Vector2 ScreenSize() const override;
     Vector2 NativeScreenSize() const override;
     /// Recreates the two frame targets at the new size; the window keeps its size and each
@@ -170,6 +176,10 @@ private:
     int _outputHeight = 0;
     bool _inFrame = false;
     bool _hasFinishedFrame = false;
+    bool _picturesOnly = false;
+    bool _drawNext = false;       // the next frame is drawn although pictures only are
+    bool _drawing = false;        // the frame in progress is drawn
+    bool _lastFrameDrawn = false;
     int64_t _frame = 0;
     bool _videoInitialised = false;
     bool _ttfInitialised = false;

@@ -433,6 +433,54 @@ TEST_F(SdlBackendTest, PollEventsFeedsTheEngineInputQueue)
     EXPECT_FALSE(sdl->PollEvents(*engine)) << "closing the window ends the run";
 }
 
+// A backend that draws pictures only skips every frame until a picture is asked for; the
+// engine then draws the frame from the state the last update left, so the picture is the one
+// a backend drawing every frame would have read.
+class PicturesOnlyTest : public engine::testing::EngineTest
+{
+};
+
+TEST_F(PicturesOnlyTest, DrawsOnlyTheFrameAPictureIsTakenOf)
+{
+    engine::SdlBackendOptions options{"pictures", Width, Height, true};
+    options.picturesOnly = true;
+    auto backend = SdlBackend::Create(options);
+    ASSERT_NE(backend, nullptr);
+    SdlBackend& sdl = *backend;
+    engine->SetRenderBackend(std::move(backend));
+
+    // Each update darkens the red; each drawn frame counts itself.
+    struct Counter : engine::Component
+    {
+        int updates = 0;
+        int renders = 0;
+        void Update() override { ++updates; }
+        void OnRender(engine::RenderBackend& b) override
+        {
+            ++renders;
+            b.FillRect({0, 0, Width, Height}, Color::FromBytes(static_cast<uint8_t>(250 - updates * 10), 0, 0));
+        }
+    };
+    auto* counter = engine::GameObject::Create("Counter")->AddComponent<Counter>();
+    engine->RunFrames(5, 1.0 / 60.0);
+    EXPECT_EQ(counter->renders, 0) << "no frame is drawn before a picture is asked for";
+    EXPECT_FALSE(sdl.LastFrameDrawn());
+
+    const std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / "pictures_only.png";
+    ASSERT_TRUE(engine->SaveScreenshot(shot));
+    EXPECT_EQ(counter->renders, 1);
+    EXPECT_EQ(counter->updates, 5) << "drawing the picture's frame runs no update";
+    Png png(shot);
+    ASSERT_TRUE(png.Loaded());
+    EXPECT_EQ(png.At(Width / 2, Height / 2), (Rgb{200, 0, 0}));
+
+    // A second picture of the same frame reads the drawn one; later frames are skipped again.
+    ASSERT_TRUE(engine->SaveScreenshot(shot));
+    EXPECT_EQ(counter->renders, 1);
+    engine->RunFrames(2, 1.0 / 60.0);
+    EXPECT_EQ(counter->renders, 1);
+}
+
 } // namespace
 
 TEST_F(SdlBackendTest, ARenderSizeSmallerThanTheWindowScalesFramesAndPointers)
