@@ -253,13 +253,13 @@ def button(w, h, tone):
     return s
 
 
-def gauge(w, h, fill):
+def gauge(w, h, fill, colour="green"):
     s, ctx = draw.surface(w, h)
     draw.rounded_rect(ctx, 0, 0, w, h, h / 2)
     if fill:
         g = cairo.LinearGradient(0, 0, 0, h)
-        g.add_color_stop_rgba(0, *draw.lighter(draw.ui("green"), 0.3))
-        g.add_color_stop_rgba(1, *draw.ui("green"))
+        g.add_color_stop_rgba(0, *draw.lighter(draw.ui(colour), 0.3))
+        g.add_color_stop_rgba(1, *draw.ui(colour))
         ctx.set_source(g)
     else:
         ctx.set_source_rgba(*draw.ui("track"))
@@ -353,6 +353,8 @@ def build_builtin(content, out, resources):
     rules["logo"] = lambda: logo(512, 256)
     rules["frame_rune"] = lambda: grade_frame(96, 2)
     rules["frame_rune_max"] = lambda: grade_frame(96, 4)
+    # A finished mission's gauge: the fill in gold.
+    rules["achieve_gage_complete"] = lambda: gauge(128, 16, True, "gold")
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
