@@ -8,12 +8,6 @@
 namespace engine::skeleton
 {
 
-namespace
-{
-constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
-} // namespace
-
 void Bone::SetToSetupPose()
 {
     _x = _data->x;

@@ -1,6 +1,8 @@
 #pragma once
 // A bone of a skeleton, with its place in the skeleton's space.
 
+#include <numbers>
+
 #include "engine/Math.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -11,6 +13,10 @@ class Transform;
 
 namespace engine::skeleton
 {
+
+/// Skeleton data keeps angles in degrees; the drawing and the bone maths work in radians.
+inline constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
+inline constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 /// One bone of a skeleton instance. World values are in the skeleton's own space (the
 /// space of the object that draws it); WorldPosition maps them through that object's

@@ -16,8 +16,6 @@ namespace engine::skeleton
 namespace
 {
 
-constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
-
 struct ReportedFigures
 {
     std::set<std::string, std::less<>> names;
