@@ -9,19 +9,15 @@
 
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
-#include "core/game/testing/GameTestSupport.h"
+#include "core/testing/BusRecorder.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "lobby/LobbyTemplates.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
-#include "model/testing/ModelTables.h"
 #include "net/UserInfo.h"
 #include "platform/SecureStorage.h"
-#include "resources/AssetBundleManager.h"
-#include "resources/ResourceLoad.h"
-#include "resources/testing/BundleFolder.h"
-#include "tables/Table_Character.h"
+#include "resources/testing/BuiltPack.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -34,6 +30,9 @@ class LobbyScreen : public ui_testing::ScreenshotTest
 protected:
     void SetUp() override
     {
+        // The pack as the content build writes it: the heroine's illustration is her own art.
+        pack = std::make_unique<boot_testing::BuiltPack>();
+        ASSERT_TRUE(pack->Opened());
         ScreenshotTest::SetUp();
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");
@@ -45,19 +44,13 @@ protected:
                          "ui_lobby_hide_ui\tHide\nui_lobby_aster_lines_0\tWelcome back, commander! The skies "
                          "are clear today.\n"}},
                  TextManager::Language::EN);
-        tables.Set<Table_Character>("id,image_key\n1,aster\n");
-        tables.Load();
         RegisterLobbyTemplates();
-        // The heroine's full illustration in her bundle: pictures the renderer cannot open,
-        // so it draws them as labelled boxes.
-        AssetBundleManager::Instance().Init({});
-        const std::string full = ResourceLoad::GetValkyrie_FullIllustImageName("aster", 0);
-        const std::string png = boot_testing::PngHeader(500, 700);
-        bundles.Write("aster", {{full + ".spriteatlas",
-                                 "{\"sprites\": [\"" + full + "_body\", \"" + full + "\", \"" + full + "_smile\"]}"},
-                                {full + "_body.png", png},
-                                {full + ".png", png},
-                                {full + "_smile.png", png}});
+        // The audio controller answers the greeting's clip at once with a three-second length.
+        Record({MessageID::Call_Audio_Voice_LastOne})
+            ->SetReaction([](BusRecorder& self, const BusRecorder::Received& m) {
+                if (m.id == MessageID::Call_Audio_Voice_LastOne)
+                    self.SendMessageImmediate(MessageID::Event_Audio_Voice_LastOne_Length, 3.0f);
+            });
         Network::UserInfo login;
         login.name = "Mira";
         login.level = 12;
@@ -69,11 +62,10 @@ protected:
     {
         UIStateInfoManager::Instance().Clear();
         ScreenshotTest::TearDown();
+        pack.reset();
     }
 
-    game_testing::TempResources resources{"lobby_screen"};
-    model_testing::FixtureTables tables;
-    boot_testing::BundleFolder bundles{"lobby_screen_bundles"};
+    std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
 TEST_F(LobbyScreen, TheHeroineGreetsOverTheHud)
