@@ -27,6 +27,9 @@ namespace
 
 // Where each arena team stands, left and right of the middle, before the opening move.
 constexpr float PvPTeamStartX = 8.0f;
+// Where the heroines and the monsters of a wave battle stand, left and right of the middle:
+// a formation's front cells reach the team root, so without a gap the two front rows meet.
+constexpr float WaveTeamX = 1.6f;
 
 std::vector<std::pair<std::string, BattleScenes::Installer>>& Installers()
 {
@@ -118,6 +121,8 @@ BattleSceneParts BuildWaveScene(SceneName scene)
     auto* registry = engine::GameObject::Create("BattleCharacterController", parts.Root)->AddComponent<Registry>();
     auto* ally = MakeTeam<BattleCharacterTeam_Valkyrie>("ValkyrieTeam", parts.Root, false);
     auto* monsters = MakeTeam<BattleCharacterTeam_Monster>("MonsterTeam", parts.Root, true);
+    ally->TeamRoot->Transform().SetLocalPosition({-WaveTeamX, 0.0f, 0.0f});
+    monsters->TeamRoot->Transform().SetLocalPosition({WaveTeamX, 0.0f, 0.0f});
     registry->Ally = ally;
     registry->Monster = monsters;
     parts.Registry = registry;

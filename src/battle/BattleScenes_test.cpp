@@ -48,9 +48,11 @@ TEST_F(BattleScenesTest, InstallersAddToTheBuiltSceneInTheirOrder)
     ASSERT_NE(seen.Direction, nullptr);
     EXPECT_EQ(seen.Direction->ValkyrieTeam.Get(), &seen.AllyTeam->GameObject());
     EXPECT_EQ(seen.Direction->MonsterTeam.Get(), &seen.MonsterTeam->GameObject());
-    // A scroll to a phase's spot takes the roots and the team's centre of moves along.
+    // A scroll to a phase's spot takes the roots and the team's centre of moves along; the
+    // heroines stand 1.6 left of their team's spot, the monsters as far right of theirs.
     seen.Direction->ValkyrieTeam->Transform().SetLocalPosition({22.4f, 0.0f, 0.0f});
-    EXPECT_EQ(seen.AllyTeam->TeamRoot->Transform().Position().x, 22.4f);
+    EXPECT_FLOAT_EQ(seen.AllyTeam->TeamRoot->Transform().Position().x, 20.8f);
+    EXPECT_FLOAT_EQ(seen.MonsterTeam->TeamRoot->Transform().Position().x, 1.6f);
     EXPECT_EQ(seen.AllyTeam->Transform().Position().x, 22.4f);
     EXPECT_EQ(seen.Direction->CameraTarget.Get(), seen.CameraTarget);
     EXPECT_NE(seen.StageScene, nullptr);
