@@ -37,12 +37,14 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::Label;
+using ui_template::Fill;
+using ui_template::Picture;
+using ui_template::Frame;
 using ui_template::Placed;
 using ui_template::Stretched;
 
 constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
 constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
@@ -52,32 +54,6 @@ constexpr const char* EntryTemplate = "UI/CommonUI/UIAchievement_ListItem";
 constexpr const char* MissionEntryTemplate = "UI/CommonUI/UIAchievementMission_ListItem";
 constexpr float EntryWidth = 940.0f;
 constexpr float EntryHeight = 96.0f;
-
-engine::ui::Image* Fill(GameObject* o, engine::Color color, bool raycast = false)
-{
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
-
-engine::ui::Image* Picture(GameObject* o, const std::string& sprite)
-{
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-/// A framed panel: a gold trim around a blue-grey body.
-GameObject* Frame(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* trim = Placed(name, parent, anchor, position, size);
-    Fill(trim, TrimColor);
-    GameObject* body = Placed("Body", trim, {0.5f, 0.5f}, {0, 0}, {size.x - 4, size.y - 4});
-    Fill(body, PanelColor);
-    return body;
-}
 
 engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                          int fontSize, TextAnchor align = TextAnchor::MiddleLeft)

@@ -45,6 +45,9 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::Label;
+using ui_template::Fill;
+using ui_template::Picture;
+using ui_template::Frame;
 using ui_template::Placed;
 using ui_template::Stretched;
 
@@ -61,32 +64,6 @@ constexpr const char* TowerRewardItemTemplate = "UI/CommonUI/UIReadyBattleTower_
 std::string Text(const char* key)
 {
     return TextManager::Instance().GetText(key);
-}
-
-engine::ui::Image* Picture(GameObject* o, const std::string& sprite, bool raycast = false)
-{
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->SetSprite(sprite);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
-
-engine::ui::Image* Fill(GameObject* o, engine::Color color, bool raycast = false)
-{
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
-
-/// A framed panel: a gold trim around a blue-grey body.
-GameObject* Frame(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* trim = Placed(name, parent, anchor, position, size);
-    Fill(trim, TrimColor);
-    GameObject* body = Placed("Body", trim, {0.5f, 0.5f}, {0, 0}, {size.x - 4, size.y - 4});
-    Fill(body, PanelColor);
-    return body;
 }
 
 engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,

@@ -28,6 +28,7 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::Label;
+using ui_template::Fill;
 using ui_template::Placed;
 using ui_template::Stretched;
 
@@ -38,13 +39,6 @@ constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
 constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color BoxColor = engine::Color::FromBytes(240, 232, 218);
-
-engine::ui::Image* Fill(GameObject* o, engine::Color color, bool raycast = false)
-{
-    engine::ui::Image* image = ui_template::Panel(o, color);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
 
 engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                              const std::string& label, engine::ui::Text** text = nullptr,

@@ -1,6 +1,7 @@
 #include "ui/UITemplateParts.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ui_template
@@ -33,6 +34,34 @@ engine::ui::Text* Label(engine::GameObject* parent, const char* name, int size, 
     text->SetColor(engine::Color::FromBytes(235, 240, 250));
     text->SetRaycastTarget(false);
     return text;
+}
+
+engine::ui::Image* Fill(engine::GameObject* o, engine::Color color, bool raycast)
+{
+    auto* image = o->AddComponent<engine::ui::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+engine::ui::Image* Picture(engine::GameObject* o, const std::string& sprite, bool raycast)
+{
+    auto* image = o->AddComponent<engine::ui::Image>();
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                          engine::Vector2 position, engine::Vector2 size)
+{
+    constexpr engine::Color Trim = engine::Color::FromBytes(214, 168, 74);
+    constexpr engine::Color Body = engine::Color::FromBytes(34, 42, 60);
+    engine::GameObject* trim = Placed(name, parent, anchor, position, size);
+    Fill(trim, Trim);
+    engine::GameObject* body = Placed("Body", trim, {0.5f, 0.5f}, {0, 0}, {size.x - 4, size.y - 4});
+    Fill(body, Body);
+    return body;
 }
 
 } // namespace ui_template

@@ -1,12 +1,18 @@
 #pragma once
 // Building blocks of the UI framework's templates.
 
+#include <string>
+
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
 
 namespace engine
 {
 class GameObject;
+}
+namespace engine::ui
+{
+class Image;
 }
 
 namespace ui_template
@@ -19,5 +25,13 @@ engine::GameObject* Placed(const char* name, engine::GameObject* parent, engine:
                            engine::Vector2 position, engine::Vector2 size);
 /// A stretched label child in the framework's light text colour, not a raycast target.
 engine::ui::Text* Label(engine::GameObject* parent, const char* name, int size, engine::ui::TextAnchor align);
+/// An image of one colour on `o`, a raycast target only when asked.
+engine::ui::Image* Fill(engine::GameObject* o, engine::Color color, bool raycast = false);
+/// An image of the sprite `sprite` on `o`, a raycast target only when asked.
+engine::ui::Image* Picture(engine::GameObject* o, const std::string& sprite, bool raycast = false);
+/// The screens' framed panel: a warm-gold trim of 2 px around a deep blue-grey body, placed as
+/// `Placed` places it; returns the body.
+engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                          engine::Vector2 position, engine::Vector2 size);
 
 } // namespace ui_template
