@@ -12,6 +12,13 @@
 namespace
 {
 
+/// Whole minutes, rounded up, from `now` until `end`; 0 once `end` has passed. A date the
+/// season has not set is the earliest time point, which a subtraction would overflow.
+template <typename TimePoint> int32_t MinutesUntil(TimePoint end, TimePoint now)
+{
+    return end <= now ? 0 : std::max(0, ModelTime::CeilMinutes(end - now));
+}
+
 /// The season state of the model at the device's now.
 std::shared_ptr<Msg_BattlePvPDateInfo> DateInfo(Data_PvPSeasonInfo& season)
 {
@@ -22,9 +29,8 @@ std::shared_ptr<Msg_BattlePvPDateInfo> DateInfo(Data_PvPSeasonInfo& season)
     info->SeasonStartDate = season.SeasonStartDate;
     info->SeasonEndDate = season.SeasonEndDate;
     info->SeasonMaintenanceEndDate = season.SeasonMaintenanceEndDate;
-    info->SeasonReminingMinute = info->IsMaintenance ? 0 : std::max(0, ModelTime::CeilMinutes(season.SeasonEndDate - now));
-    info->MaintenanceReminingMinute =
-        info->IsMaintenance ? std::max(0, ModelTime::CeilMinutes(season.SeasonMaintenanceEndDate - now)) : 0;
+    info->SeasonReminingMinute = info->IsMaintenance ? 0 : MinutesUntil(season.SeasonEndDate, now);
+    info->MaintenanceReminingMinute = info->IsMaintenance ? MinutesUntil(season.SeasonMaintenanceEndDate, now) : 0;
     return info;
 }
 
