@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +27,8 @@ class EffectClipTest : public engine::ui::testing::UiTest
 protected:
     EffectClipTest()
     {
-        root = std::filesystem::temp_directory_path() / "gc_effect_clip_test";
+        // One folder per process: the cases of this fixture run side by side under CTest.
+        root = std::filesystem::temp_directory_path() / ("gc_effect_clip_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Art/Effects/fx_test");
         std::ofstream(root / "Art/Effects/fx_test/clip.json") << R"({"frames": 4, "fps": 10, "scale": 2})";
