@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -491,7 +492,11 @@ TEST_F(ContentsDownloadTest, ArchivesAreFetchedFourAtATimeAndPutInPlaceInListOrd
         RunFrames(2);
         MessageManager::SendMessage(M::Response_Net_Packet, std::make_shared<Network::Packet_Setting>());
         size_t placed = 0;
-        for (int frame = 0; frame < 400; ++frame)
+        // Until the title is asked for or the final dialog shown; the unpacks run on a
+        // worker thread, so a busy machine may take many frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (recorder->Count(M::Call_UI_Set) + recorder->Count(M::Call_Popup_ShowDialog_OK) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
         {
             RunFrames(1);
             // The files in place are always the first ones of the list.
