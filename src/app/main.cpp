@@ -63,6 +63,7 @@
 #include "boot/options/SettingTemplates.h"
 #include "platform/Analytics.h"
 #include "platform/LocalNotifications.h"
+#include "platform/Transfers.h"
 #include "platform/DesktopOpener.h"
 #include "platform/SignIn.h"
 #include "platform/SecureStorage.h"
@@ -503,13 +504,15 @@ int main(int argc, char** argv)
 #endif
             if (!paced)
                 return true;
-            // Late frames do not bunch up to catch up: the schedule restarts from now.
+            // Late frames do not bunch up to catch up: the schedule restarts from now. The
+            // time left until the next frame moves the HTTP transfers on, so that a request
+            // sent in one frame is answered by the next one.
             nextFrame += period;
             const Clock::time_point now = Clock::now();
             if (nextFrame < now)
                 nextFrame = now;
             else
-                std::this_thread::sleep_until(nextFrame);
+                platform::WaitForTransfers(nextFrame);
             return true;
         };
         if (!options.battle.empty())

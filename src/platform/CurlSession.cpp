@@ -1,13 +1,17 @@
 #include "platform/CurlSession.h"
+#include "platform/Transfers.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace platform::detail
 {
@@ -72,10 +76,8 @@ public:
     {
         if (_multi == nullptr)
             return false;
-        int running = 0;
-        if (curl_multi_perform(_multi, &running) != CURLM_OK)
+        if (curl_multi_perform(_multi, &_running) != CURLM_OK)
             return false;
-        _running = running;
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(_multi, &queued))
             if (message->msg == CURLMSG_DONE)
@@ -98,6 +100,29 @@ public:
     // A handle added since the last advance counts as running until the next one says.
     void Added() { ++_running; }
     bool Busy() const { return _running > 0; }
+
+    // Advances the transfers in flight as their sockets become ready, until `until`; with
+    // none in flight it only sleeps. Everything stays on the calling (main) thread: the
+    // transfers' callbacks run here, and their owners see the ends at their next Poll.
+    void WaitUntil(std::chrono::steady_clock::time_point until)
+    {
+        using namespace std::chrono;
+        for (;;)
+        {
+            if (_multi == nullptr || !Perform() || _running == 0)
+                break;
+            const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+            // Under a millisecond left: no poll could end in time, the rest is slept.
+            if (left <= 0)
+                break;
+            // libcurl shortens the wait to its own next timer (a time-out, a retry).
+            int ready = 0;
+            if (curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::min<int64_t>(left, 1000)), &ready) !=
+                CURLM_OK)
+                break;
+        }
+        std::this_thread::sleep_until(until);
+    }
 
 private:
     CURLM* _multi = nullptr;
@@ -159,3 +184,10 @@ std::optional<int> CurlSession::TakeResult(void* easy) { return TheSession().Tak
 bool CurlSession::Busy() { return TheSession().Busy(); }
 
 } // namespace platform::detail
+
+namespace platform
+{
+
+void WaitForTransfers(std::chrono::steady_clock::time_point until) { detail::TheSession().WaitUntil(until); }
+
+} // namespace platform
