@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -21,6 +22,7 @@ namespace
 {
 
 const CellValue NoValue{};
+constexpr double StoredPadding = 5.0 / 7.0;
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -274,6 +276,30 @@ std::string ReadSheet(const pugi::xml_node& worksheet, const std::vector<std::st
 
 // ---- writing ---------------------------------------------------------------------------
 
+bool IsEscape(std::string_view text, size_t at)
+{
+    if (at + 6 >= text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_')
+        return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at) + 2, text.begin() + static_cast<std::ptrdiff_t>(at) + 6,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// libxlsxwriter escapes control characters as "_xHHHH_" but leaves a text that already reads
+// like one, which every reader would then decode: its underscore is escaped too.
+std::string EscapeLiterals(const std::string& text)
+{
+    if (text.find("_x") == std::string::npos)
+        return text;
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (IsEscape(text, i))
+            out += "_x005F";
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
 // How wide a text is on screen, in character units: a wide East Asian character counts two.
 double TextUnits(std::string_view text)
 {
@@ -392,6 +418,11 @@ std::string WriteSheet(lxw_workbook* workbook, Formats& formats, const Worksheet
     for (const auto& [column, style] : sheet.ColumnStyles())
     {
         double width = style.fitToContents ? sheet.FittedWidth(column) : style.width.value_or(LXW_DEF_COL_WIDTH);
+        // libxlsxwriter takes the width a spreadsheet program shows and stores it with the
+        // cell padding of the default font added (5 pixels of 7 per character); the model's
+        // width is the stored one, as readers see it.
+        if (width > 1 + StoredPadding)
+            width -= StoredPadding;
         const auto c = static_cast<lxw_col_t>(column - 1);
         if (const lxw_error e = worksheet_set_column(ws, c, c, width, formats.Get(KeyFor(nullptr, &style))); e != LXW_NO_ERROR)
             return std::string("column style: ") + lxw_strerror(e);
@@ -422,7 +453,7 @@ std::string WriteSheet(lxw_workbook* workbook, Formats& formats, const Worksheet
             lxw_error e = LXW_NO_ERROR;
             if (const auto* text = std::get_if<std::string>(&value))
                 e = text->empty() ? (format != nullptr ? worksheet_write_blank(ws, r, c, format) : LXW_NO_ERROR)
-                                  : worksheet_write_string(ws, r, c, text->c_str(), format);
+                                  : worksheet_write_string(ws, r, c, EscapeLiterals(*text).c_str(), format);
             else if (const auto* number = std::get_if<double>(&value))
                 e = worksheet_write_number(ws, r, c, *number, format);
             else if (const auto* flag = std::get_if<bool>(&value))

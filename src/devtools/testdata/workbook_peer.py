@@ -50,7 +50,7 @@ def dump(path):
         heights = {str(r): d.height for r, d in sheet.row_dimensions.items() if d.height is not None}
         widths = {}
         for key, d in sheet.column_dimensions.items():
-            if d.width is not None and d.customWidth:
+            if d.width is not None and (d.min or d.max):
                 for c in range(d.min or 0, (d.max or 0) + 1):
                     if c > 0:
                         widths[str(c)] = d.width
@@ -72,6 +72,7 @@ def write(path):
     notes = book.active
     notes.title = "notes"
     notes["A1"] = "carried"
+    notes["B1"] = 2.5
     sheet = book.create_sheet("Sheet1")
     rows = [
         ["ID", "대상", "연출", "연출 종류", "표정", "대사", "값", "리소스", "스킵지점"],
@@ -82,8 +83,9 @@ def write(path):
         for c, value in enumerate(values, start=1):
             if value is not None:
                 sheet.cell(row=r, column=c, value=value)
-    sheet.cell(row=5, column=1, value=2.5)
-    sheet.cell(row=5, column=6, value="둘째 줄\n셋째 줄")
+    for c, value in enumerate([3, "Right", None, "Move", None, "둘째 줄\n셋째 줄"], start=1):
+        if value is not None:
+            sheet.cell(row=5, column=c, value=value)
     book.save(path)
 
 
