@@ -46,6 +46,19 @@ TEST_F(Production_ManagerTest, AnEmptyFolderLoadsNothingYetToastsAndAnnounces)
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(Production_ManagerTest, SubscribersAreCalledInTheOrderTheySubscribed)
+{
+    std::vector<std::string> calls;
+    pm().SetChangeCallback([&] { calls.push_back("change 2"); });
+    pm().SetChangeCallback([&] { calls.push_back("change 3"); });
+    pm().SetSelectCallback([&](const Conversation_Sequence& seq) { calls.push_back("select " + seq.ProductionKey); });
+    pm().SetSelectCallback([&](const Conversation_Sequence& seq) { calls.push_back("select' " + seq.ProductionKey); });
+    pm().SetCurrentScenario(std::make_shared<Conversation_Scenario>());
+    pm().SetSelectSequence(Row(1, TargetTag::Left, "k", ProductionTag::Fade));
+    EXPECT_THAT(calls, ElementsAre("change 2", "change 3", "select k", "select' k"));
+    EXPECT_EQ(changes, 1); // the fixture's own subscriber, first
+}
+
 TEST_F(Production_ManagerTest, TheDocumentsFolderIsRemembered)
 {
     Production_Manager::ResetForTest(work, data);
