@@ -398,6 +398,19 @@ TEST_F(Production_ManagerTest, UnsafeNamesAreRefusedAndNothingOutsideChanges)
     EXPECT_FALSE(pm().GetScenarioList().Find("../x"));
 }
 
+TEST_F(Production_ManagerTest, AWorkbookLinkedFromOutsideIsNotWritten)
+{
+    WriteFile(root / "outside.xlsx", "outside");
+    fs::create_symlink(root / "outside.xlsx", ScenarioFile("Linked"));
+    pm().SetCurrentScenario(std::make_shared<Conversation_Scenario>(Conversation_Scenario{"Linked", FiveRows()}));
+    EXPECT_FALSE(pm().SaveCurScenario());
+    EXPECT_FALSE(pm().ModifyScenarioName(Conversation_Scenario{"Linked", {}}, "Moved"));
+    pm().DeleteScenario(Conversation_Scenario{"Linked", {}});
+    EXPECT_EQ(ReadFile(root / "outside.xlsx"), "outside");
+    EXPECT_TRUE(fs::is_symlink(ScenarioFile("Linked")));
+    EXPECT_EQ(log.Count("lies outside", engine::LogType::Error), 3u);
+}
+
 TEST_F(Production_ManagerTest, ADamagedWorkbookLogsItsLineAndTheOthersLoad)
 {
     WriteScenario("Good", FiveRows());
