@@ -47,6 +47,9 @@
 #include "core/SaveManager.h"
 #include "core/game/AudioController.h"
 #include "core/game/TextManager.h"
+#ifdef GC_DEV_TOOLS
+#include "devtools/AuthoringScene.h"
+#endif
 #include "lobby/UINotice_Window.h"
 #ifdef GC_WITH_FFMPEG
 #include "engine/video/ffmpeg/FfmpegVideoSource.h"
@@ -515,6 +518,24 @@ int main(int argc, char** argv)
                 platform::WaitForTransfers(nextFrame);
             return true;
         };
+#ifdef GC_DEV_TOOLS
+        if (options.authoring)
+        {
+            // The authoring tool reports every step as a toast and a log line; without the
+            // game's start there is no game log, so the console shows the engine's lines.
+            engine::Log::AddSink([](engine::LogType, std::string_view message, std::string_view) {
+                std::fwrite(message.data(), 1, message.size(), stdout);
+                std::fputc('\n', stdout);
+            });
+            std::error_code ignored;
+            AuthoringScene::Register(
+                engine, {options.docs.empty() ? std::filesystem::path() : std::filesystem::absolute(options.docs, ignored),
+                         options.storyExport.empty() ? std::filesystem::path()
+                                                     : std::filesystem::absolute(options.storyExport, ignored)});
+            engine.LoadScene(AuthoringScene::Name, false);
+        }
+        else
+#endif
         if (!options.battle.empty())
         {
             // A battle in a window, or played by a script, steps its frames here; a plain
