@@ -166,6 +166,10 @@ def split_name(rest):
     return m.group("key"), m.group("skin"), m.group("num"), m.group("rest")
 
 
+# The type colour of each card kind's icon.
+CARD_ICON_TYPES = {"attack": "attack", "buff": "defence", "debuff": "enemy", "recovery": "support", "awaken": "special"}
+
+
 def skill_kind(index, enemy):
     if enemy:
         return "enemy"
@@ -210,6 +214,10 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
             elif name.startswith("piece_ally_") or name.startswith("token_ally_"):
                 key, _, _, _ = split_name(name.split("_", 2)[2])
                 put(piece(people[key], name.startswith("token_")), name)
+            elif name.startswith("icon_skill_ui_"):
+                # A card's kind and rank, as monsters' bars preview their chosen cards.
+                kind, _, rank = name[len("icon_skill_ui_"):].partition("_")
+                put(widgets.sigil_icon(ICON, CARD_ICON_TYPES[kind], int(rank) if rank.isdigit() else 4), name)
             elif name.startswith("card_") or name.startswith("icon_skill_"):
                 rest = name[len("card_"):] if name.startswith("card_") else name[len("icon_skill_"):]
                 enemy = rest.startswith("enemy_")
