@@ -1,5 +1,5 @@
-"""Scene pictures: the story's backgrounds and the small built-in pictures of the story and
-mission screens.
+"""Scene pictures: the story's backgrounds, the title's background and the small built-in
+pictures of the story and mission screens.
 
 Story backgrounds are named by the story's scenario files ("story_bg_<place>"); each is drawn
 in the layers of ART.md (sky, far, near, ground) in muted tones, with the shapes of its place
@@ -28,6 +28,8 @@ PLACES = {
     "harbor": ("#86a8c4", "#d6dcd8", "#6e8aa2", "#4e6a86", "#5a6e84"),
     "cave": ("#2a2a32", "#3e3c44", "#34323a", "#28262e", "#3a3634"),
     "plain": ("#8aa4bc", "#d0d8dc", "#7a8a9a", "#5e6c7c", "#6a7458"),
+    # The title: a castle on its hill at dusk, dark enough for the emblem and the words.
+    "title": ("#121628", "#4a3a5a", "#2a2c44", "#1c1e32", "#181a2a"),
 }
 
 
@@ -202,7 +204,7 @@ def story_background(name):
     steps = Steps(name)
     ground = HEIGHT * 0.74
     _ridge(ctx, steps, HEIGHT * 0.6, 170, far, 6)
-    if place == "castle_day":
+    if place in ("castle_day", "title"):
         _towers(ctx, near, ground)
     elif place == "forest":
         _trees(ctx, steps, far, ground - 30, 9, 300)
@@ -295,6 +297,7 @@ def build(content, out, resources):
     for name in story_background_names(content):
         out.png(story_background(name), os.path.join(resources, "StoryImages", "Backgrounds", name + ".png"))
     ui = os.path.join(resources, "UIResource")
+    out.png(story_background("story_bg_title"), os.path.join(ui, "title_bg.png"))
     out.png(auto_button(64, True), os.path.join(ui, "story_auto_on.png"))
     out.png(auto_button(64, False), os.path.join(ui, "story_auto_off.png"))
     out.png(trophy(96, draw.ui("slate"), empty=True), os.path.join(ui, "achieve_trophy_empty.png"))
