@@ -49,6 +49,17 @@ def _fill(ctx, colour):
     ctx.fill()
 
 
+def _glow(ctx, centre, inner, outer, colour):
+    """A round light over the whole picture, fading from `colour` at `inner` to nothing at
+    `outer` pixels from `centre`."""
+    glow = cairo.RadialGradient(centre[0], centre[1], inner, centre[0], centre[1], outer)
+    glow.add_color_stop_rgba(0, *colour)
+    glow.add_color_stop_rgba(1, colour[0], colour[1], colour[2], 0.0)
+    ctx.set_source(glow)
+    ctx.rectangle(0, 0, WIDTH, HEIGHT)
+    ctx.fill()
+
+
 def _ridge(ctx, steps, base_y, height, colour, bumps):
     """A layer of hills across the picture, its top between base_y - height and base_y."""
     ctx.move_to(0, HEIGHT)
@@ -119,12 +130,7 @@ def _camp(ctx, colour, ground):
         ctx.close_path()
         _fill(ctx, draw.darker(colour, 0.5))
     # The fire and its glow, the brightest thing of the night.
-    glow = cairo.RadialGradient(640, ground - 30, 10, 640, ground - 30, 260)
-    glow.add_color_stop_rgba(0, 1.0, 0.7, 0.35, 0.45)
-    glow.add_color_stop_rgba(1, 1.0, 0.7, 0.35, 0.0)
-    ctx.set_source(glow)
-    ctx.rectangle(0, 0, WIDTH, HEIGHT)
-    ctx.fill()
+    _glow(ctx, (640, ground - 30), 10, 260, (1.0, 0.7, 0.35, 0.45))
     for dx, h, c in ((-18, 70, "#e0803a"), (14, 56, "#e0a040"), (0, 90, "#f0c060")):
         ctx.move_to(640 + dx - 22, ground - 8)
         ctx.curve_to(640 + dx - 20, ground - h * 0.6, 640 + dx, ground - h * 0.7, 640 + dx, ground - h)
@@ -167,12 +173,7 @@ def _harbor(ctx, steps, colour, ground):
 
 def _cave(ctx, steps, colour, ground):
     # The cave's mouth: the light beyond, framed by rock above and the floor below.
-    light = cairo.RadialGradient(640, ground - 160, 40, 640, ground - 160, 420)
-    light.add_color_stop_rgba(0, 0.55, 0.6, 0.62, 0.6)
-    light.add_color_stop_rgba(1, 0.55, 0.6, 0.62, 0.0)
-    ctx.set_source(light)
-    ctx.rectangle(0, 0, WIDTH, HEIGHT)
-    ctx.fill()
+    _glow(ctx, (640, ground - 160), 40, 420, (0.55, 0.6, 0.62, 0.6))
     ctx.move_to(0, 0)
     ctx.line_to(WIDTH, 0)
     for i in range(12, -1, -1):
