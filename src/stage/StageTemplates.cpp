@@ -18,6 +18,8 @@
 #include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialPlay.h"
 #include "engine/ui/Scrollbar.h"
+#include "stage/UIBattleMazeResult.h"
+#include "stage/UIBattleMazeResultCharacterInfo.h"
 #include "stage/UIBattleResultButtons.h"
 #include "stage/UIBattleResultFailure.h"
 #include "stage/UIBattleResultPlayTime.h"
@@ -570,6 +572,7 @@ UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 pos
                                         {10.0f + 220.0f * static_cast<float>(i), 0}, {200, 290});
         Fill(slotObject, SlateColor);
         auto* slot = slotObject->AddComponent<UICommonBattleResultCharacterInfo>();
+        row->CharacterInfos[i] = slot;
         slot->Index = static_cast<int32_t>(i);
         slot->CharacterImage = Figure("CharacterImage", slotObject, {0.5f, 1}, {0, -10}, {180, 190});
         slot->Level = TextAt("Level", slotObject, {0, 0}, {8, 44}, {90, 28}, 20, TextAnchor::MiddleLeft);
@@ -587,6 +590,21 @@ UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 pos
         slot->LevelUpFx2 = fx2;
     }
     return row;
+}
+
+/// The reward cells of a result page, hidden until a reward fills them.
+GameObject* RewardCells(GameObject* parent, Vector2 position)
+{
+    GameObject* rewards = Placed("RewardContent", parent, {0.5f, 0.5f}, position, {860, 130});
+    for (int i = 0; i < 7; ++i)
+    {
+        GameObject* cell = Placed(("Reward_" + std::to_string(i)).c_str(), rewards, {0, 0.5f},
+                                  {10.0f + 122.0f * static_cast<float>(i), 0}, {110, 110});
+        if (GameObject* slot = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", cell))
+            RectTransform::Of(*slot).SetSizeDelta({110, 110});
+        cell->SetActive(false);
+    }
+    return rewards;
 }
 
 /// A button carrying component `B` with a label from the text tables.
@@ -641,16 +659,7 @@ void BuildResultSuccess(GameObject& root)
     GameObject* window1 = Frame("Window1", &root, {0.5f, 0.5f}, {0, 30}, {940, 360})->Parent();
     screen->Window1 = window1;
     TextAt("RewardTitle", window1, {0.5f, 1}, {0, -16}, {600, 36}, 26)->SetText(Text("ui_first_clear_reward"));
-    GameObject* rewards = Placed("RewardContent", window1, {0.5f, 0.5f}, {0, 0}, {860, 130});
-    screen->RewardContent = rewards;
-    for (int i = 0; i < 7; ++i)
-    {
-        GameObject* cell = Placed(("Reward_" + std::to_string(i)).c_str(), rewards, {0, 0.5f},
-                                  {10.0f + 122.0f * static_cast<float>(i), 0}, {110, 110});
-        if (GameObject* slot = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", cell))
-            RectTransform::Of(*slot).SetSizeDelta({110, 110});
-        cell->SetActive(false);
-    }
+    screen->RewardContent = RewardCells(window1, {0, 0});
     GameObject* notice = Placed("RewardNoticeText", window1, {0.5f, 0}, {0, 20}, {860, 30});
     screen->RewardNoticeText = notice;
     Label(notice, "Text", 18, TextAnchor::MiddleCenter);
@@ -716,6 +725,67 @@ void BuildResultFailure(GameObject& root)
              ->GameObject();
 }
 
+/// The eight heroine slots of a maze team, in two rows of four.
+std::vector<engine::Ref<UIBattleMazeResultCharacterInfo>> MazeCharacters(GameObject* parent)
+{
+    std::vector<engine::Ref<UIBattleMazeResultCharacterInfo>> slots;
+    for (int i = 0; i < 8; ++i)
+    {
+        const float x = -330.0f + 220.0f * static_cast<float>(i % 4);
+        const float y = i < 4 ? 100.0f : -110.0f;
+        GameObject* o = Placed(("Character" + std::to_string(i)).c_str(), parent, {0.5f, 0.5f}, {x, y}, {200, 200});
+        Fill(o, SlateColor);
+        auto* slot = o->AddComponent<UIBattleMazeResultCharacterInfo>();
+        slot->SlotNumber = TextAt("SlotNumber", o, {0, 1}, {6, -4}, {40, 30}, 22, TextAnchor::MiddleLeft);
+        slot->SDCharacter = Figure("SDCharacter", o, {0.5f, 0.5f}, {0, 10}, {160, 150});
+        GameObject* level = Placed("Level", o, {0.5f, 0}, {0, 6}, {180, 28});
+        slot->Level = level;
+        TextAt("Title", level, {0, 0.5f}, {0, 0}, {60, 28}, 18, TextAnchor::MiddleLeft)->SetText("Lv");
+        slot->LevelValue = TextAt("LevelValue", level, {0, 0.5f}, {40, 0}, {120, 28}, 20, TextAnchor::MiddleLeft);
+        slots.emplace_back(slot);
+    }
+    return slots;
+}
+
+void BuildMazeResultSuccess(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    auto* screen = root.AddComponent<UIBattleMazeResultSuccess>();
+    screen->GachaDirectionObject = GachaDirectionTemplate;
+    screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", VictoryColor);
+    screen->EventIcons = EventIconRow(&root);
+    GameObject* window0 = Frame("Window0", &root, {0.5f, 0.5f}, {0, -40}, {940, 540})->Parent();
+    screen->Window0 = window0;
+    screen->Characters = MazeCharacters(window0);
+    screen->NextButton = &ResultButton<UIBattleMazeResult_Button_Next>("UIBattleMazeResult_Button_Next", window0,
+                                                                       {1, 0}, {-20, 16}, "ui_result_next", GoldColor)
+                              ->GameObject();
+    GameObject* window1 = Frame("Window1", &root, {0.5f, 0.5f}, {0, 0}, {940, 360})->Parent();
+    screen->Window1 = window1;
+    TextAt("RewardTitle", window1, {0.5f, 1}, {0, -16}, {600, 36}, 26)->SetText(Text("ui_first_clear_reward"));
+    screen->RewardContent = RewardCells(window1, {0, 10});
+    screen->CloseButton = &ResultButton<UIBattleMazeResult_Button_Exit>("UIBattleMazeResult_Button_Exit", window1,
+                                                                        {1, 0}, {-20, 16}, "ui_result_close")
+                               ->GameObject();
+}
+
+void BuildMazeResultFailure(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    auto* screen = root.AddComponent<UIBattleMazeResultFailure>();
+    screen->LoseText = ResultTitle("LoseText", &root, "ui_result_defeat", DefeatColor);
+    screen->EventIcons = EventIconRow(&root);
+    GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, -40}, {940, 540})->Parent();
+    screen->Window = window;
+    screen->Characters = MazeCharacters(window);
+    ResultButton<UIBattleMazeResult_Button_Exit>("UIBattleMazeResult_Button_Exit", window, {1, 0}, {-20, 16},
+                                                 "ui_result_close");
+}
+
 } // namespace
 
 void RegisterStageTemplates()
@@ -730,4 +800,6 @@ void RegisterStageTemplates()
     engine::Templates::Register("UI/" + std::string(UIWorld::WindowName), BuildWorld);
     engine::Templates::Register("UI/" + std::string(UIBattleResultSuccess::WindowName), BuildResultSuccess);
     engine::Templates::Register("UI/" + std::string(UIBattleResultFailure::WindowName), BuildResultFailure);
+    engine::Templates::Register("UI/" + std::string(UIBattleMazeResultSuccess::WindowName), BuildMazeResultSuccess);
+    engine::Templates::Register("UI/" + std::string(UIBattleMazeResultFailure::WindowName), BuildMazeResultFailure);
 }

@@ -29,6 +29,7 @@
 #include "ui/GachaProductionTemplates.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/UICommonSDImage.h"
 
 namespace
 {
@@ -379,6 +380,24 @@ TEST_F(BattleResultTest, AFailedCompletionLeavesTheWayToTheLobby)
         engine::GameObject::Destroy(screen);
         RunFrames(1);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(BattleResultTest, TheHeroineRowFollowsTheTeamSlots)
+{
+    Open("UIBattleResult_Success", Stage(1011, Type_Stage::Beginner), true);
+    Reply();
+    const auto* row = screen->GetComponentInChildren<UICommonBattleResultCharacterInfos>(true);
+    ASSERT_TRUE(row);
+    std::vector<std::string> slots;
+    for (const auto& slot : row->CharacterInfos)
+        slots.push_back(slot->GameObject().ActiveSelf() ? std::to_string(slot->ValkyrieID()) + " " + slot->ExpInfo->GetText()
+                                                        : "-");
+    EXPECT_EQ(slots, (std::vector<std::string>{"1 +30", "-", "2 +30", "-"}));
 }
 
 } // namespace
