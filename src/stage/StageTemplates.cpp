@@ -732,12 +732,12 @@ std::vector<engine::Ref<UIBattleMazeResultCharacterInfo>> MazeCharacters(GameObj
     for (int i = 0; i < 8; ++i)
     {
         const float x = -330.0f + 220.0f * static_cast<float>(i % 4);
-        const float y = i < 4 ? 100.0f : -110.0f;
-        GameObject* o = Placed(("Character" + std::to_string(i)).c_str(), parent, {0.5f, 0.5f}, {x, y}, {200, 200});
+        const float y = i < 4 ? 125.0f : -65.0f;
+        GameObject* o = Placed(("Character" + std::to_string(i)).c_str(), parent, {0.5f, 0.5f}, {x, y}, {200, 180});
         Fill(o, SlateColor);
         auto* slot = o->AddComponent<UIBattleMazeResultCharacterInfo>();
         slot->SlotNumber = TextAt("SlotNumber", o, {0, 1}, {6, -4}, {40, 30}, 22, TextAnchor::MiddleLeft);
-        slot->SDCharacter = Figure("SDCharacter", o, {0.5f, 0.5f}, {0, 10}, {160, 150});
+        slot->SDCharacter = Figure("SDCharacter", o, {0.5f, 0.5f}, {0, 10}, {160, 130});
         GameObject* level = Placed("Level", o, {0.5f, 0}, {0, 6}, {180, 28});
         slot->Level = level;
         TextAt("Title", level, {0, 0.5f}, {0, 0}, {60, 28}, 18, TextAnchor::MiddleLeft)->SetText("Lv");
