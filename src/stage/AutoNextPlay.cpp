@@ -87,7 +87,9 @@ bool ShowAutoNextResult(MessageListener& sender)
     const auto sum = Store().GetInfo(Key::StageAutoNextPlayReward).As<RewardInfo>();
     if (!RepeatOn() || !sum || !Store().ContainsKey(Key::StageAutoNextPlayRewardShow))
         return false;
-    const auto* reason = Store().GetInfo(Key::StageAutoNextPlayRewardShow).As<ResultType>();
+    // The boxed reason lives in the payload: keep the payload while reading it.
+    const engine::Payload stored = Store().GetInfo(Key::StageAutoNextPlayRewardShow);
+    const auto* reason = stored.As<ResultType>();
     bool open = false;
     if (reason != nullptr)
     {

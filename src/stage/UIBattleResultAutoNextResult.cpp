@@ -51,7 +51,8 @@ void UIBattleResultAutoNextResult::Start()
     SendMessage(MessageID::Call_Option_Get);
 
     UIStateInfoManager& store = UIStateInfoManager::Instance();
-    const auto* reason = store.GetInfo(Key::StageAutoNextPlayRewardShow).As<ResultType>();
+    const engine::Payload storedReason = store.GetInfo(Key::StageAutoNextPlayRewardShow);
+    const auto* reason = storedReason.As<ResultType>();
     const auto sum = store.GetInfo(Key::StageAutoNextPlayReward).As<UIBattleResultAutoNextPlay::RewardInfo>();
     if (sum)
     {
