@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/EnumName.h"
+#include "battle/records/AutoNextResultType.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
@@ -27,16 +27,8 @@ class UIBattleResultAutoNextResult : public UIBase
 public:
     static constexpr const char* WindowName = "UIBattleResult_AutoNextResult";
 
-    // clang-format off
-#define GC_LIST_UIBattleResultAutoNextResult_ResultType(X) \
-    X(Normal, 0) \
-    X(Stop, 1) \
-    X(LackHearts, 2)
-    // clang-format on
-    /// Why a series ended: no further run is possible, the countdown was closed or a battle
-    /// was lost (`Normal`); the repeat toggle was switched off in battle (`Stop`); the
-    /// stamina does not cover the next run (`LackHearts`).
-    GC_NESTED_ENUM(ResultType, GC_LIST_UIBattleResultAutoNextResult_ResultType);
+    /// Why a series ended (see AutoNextResultType).
+    using ResultType = AutoNextResultType;
 
     engine::Ref<engine::ui::Text> Title, Notice, CountText, CountValue, GoldValue;
     /// The template of the cell made for each summed reward (it carries a UICommonRewardSlot).
