@@ -8,7 +8,6 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +17,6 @@
 #include "stage/UICommonSDReadyBattle_RecommendMode.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
 #include "stage/UIPhantomTower_CharacterInfo.h"
-#include "stage/UIBattleResultAutoNextResult.h"
 #include "stage/UIReadyBattle_EnermySlot.h"
 #include "stage/UIReadyBattle_List_ItemReward.h"
 #include "stage/UIReadyBattleTower_List_ItemReward.h"
@@ -498,44 +496,11 @@ void BuildWorld(GameObject& root)
     back->AddComponent<UIWindowBackButton>();
 }
 
-// Summary of an automatic repeat series ----------------------------------------------------
-
-void BuildAutoNextResult(GameObject& root)
-{
-    RectTransform::Of(root).StretchToParent();
-    root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
-    GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {760, 480});
-    ui_template::ShowHideClips(root, window);
-    auto* summary = root.AddComponent<UIBattleResultAutoNextResult>();
-    summary->Title = TextAt("Title", window, {0.5f, 1}, {0, -16}, {700, 48}, 32);
-    summary->Notice = TextAt("Notice", window, {0.5f, 1}, {0, -72}, {700, 40}, 22);
-    GameObject* count = Placed("Count", window, {0.5f, 1}, {-170, -130}, {320, 48});
-    Fill(count, SlateColor);
-    summary->CountText = TextAt("CountText", count, {0, 0.5f}, {12, 0}, {200, 44}, 22, TextAnchor::MiddleLeft);
-    summary->CountValue = TextAt("CountValue", count, {1, 0.5f}, {-12, 0}, {100, 44}, 24, TextAnchor::MiddleRight);
-    GameObject* gold = Placed("Gold", window, {0.5f, 1}, {170, -130}, {320, 48});
-    Fill(gold, SlateColor);
-    TextAt("GoldText", gold, {0, 0.5f}, {12, 0}, {120, 44}, 22, TextAnchor::MiddleLeft)
-        ->SetText(Text("currency_name_gold"));
-    summary->GoldValue = TextAt("GoldValue", gold, {1, 0.5f}, {-12, 0}, {240, 44}, 24, TextAnchor::MiddleRight);
-    // The summed rewards in a row of cells from the left, as many as the run brought.
-    GameObject* rewards = Placed("RewardTransform", window, {0.5f, 0.5f}, {0, -20}, {700, 150});
-    auto* row = rewards->AddComponent<engine::ui::HorizontalLayoutGroup>();
-    row->SetSpacing(12);
-    row->SetChildAlignment(TextAnchor::MiddleCenter);
-    summary->RewardTransform = rewards;
-    GameObject* close = Placed("UIBattleResultAutoNextResult_Button_Close", window, {0.5f, 0}, {0, 20}, {200, 56});
-    Fill(close, GoldColor, true);
-    Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
-    close->AddComponent<engine::ui::Button>();
-    close->AddComponent<UIBattleResultAutoNextResult_Button_Close>();
-}
-
 } // namespace
 
 void RegisterStageTemplates()
 {
+    RegisterAutoNextPlayTemplates();
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
     engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);
@@ -544,5 +509,4 @@ void RegisterStageTemplates()
     engine::Templates::Register("UI/" + std::string(UIStage_StageWindow::WindowName), BuildStageReady);
     engine::Templates::Register("UI/" + std::string(UIStageOpen::WindowName), BuildStageOpen);
     engine::Templates::Register("UI/" + std::string(UIWorld::WindowName), BuildWorld);
-    engine::Templates::Register("UI/" + std::string(UIBattleResultAutoNextResult::WindowName), BuildAutoNextResult);
 }

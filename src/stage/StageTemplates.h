@@ -6,3 +6,7 @@
 /// they build ("UI/CommonUI/UIStage_List_Item", "UI/CommonUI/UIReadyBattle_EnermySlot",
 /// "UI/CommonUI/UIReadyBattle_List_ItemReward").
 void RegisterStageTemplates();
+
+/// Registers the automatic repeat's summary popup "UI/UIBattleResult_AutoNextResult"; part of
+/// RegisterStageTemplates.
+void RegisterAutoNextPlayTemplates();
