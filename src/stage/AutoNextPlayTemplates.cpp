@@ -5,10 +5,14 @@
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "stage/StageTemplates.h"
 #include "stage/UIBattleResultAutoNextResult.h"
+#include "stage/UIReadyBattle_ToggleButton_Loop.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
@@ -68,6 +72,30 @@ void BuildAutoNextResult(GameObject& root)
 }
 
 } // namespace
+
+// The automatic-repeat switch of the stage window: a pair of toggles, off and on, of which one
+// is always chosen; off when the window opens.
+void BuildAutoNextPlaySwitch(GameObject* parent)
+{
+    GameObject* loop = Placed("LoopSwitch", parent, {0.5f, 0}, {0, 8}, {292, 44});
+    auto* group = loop->AddComponent<engine::ui::ToggleGroup>();
+    for (const bool on : {false, true})
+    {
+        GameObject* o = Placed(on ? "Loop_On" : "Loop_Off", loop, {0.5f, 0.5f}, {on ? 74.0f : -74.0f, 0}, {140, 40});
+        Fill(o, SlateColor, true);
+        auto* check = Fill(ui_template::Stretched("Check", o), GoldColor);
+        auto* toggle = o->AddComponent<engine::ui::Toggle>();
+        toggle->SetCheckGraphic(check);
+        toggle->SetGroup(group);
+        toggle->SetIsOnWithoutNotify(!on);
+        auto* label = Label(o, "Text", 20, TextAnchor::MiddleCenter);
+        label->SetText(TextManager::Instance().GetText(on ? "ui_autorepeat_on" : "ui_autorepeat_off"));
+        auto* widget = o->AddComponent<UIReadyBattle_ToggleButton_Loop>();
+        widget->On = on;
+        widget->ToggleText = label;
+        label->SetColor(on ? widget->DisableTextColor : widget->EnableTextColor);
+    }
+}
 
 void RegisterAutoNextPlayTemplates()
 {

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "model/ReminingTimeChecker.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "net/Packet_StageStart.h"
 #include "net/Packet_TowerStage.h"
 #include "platform/Haptics.h"
@@ -392,6 +393,23 @@ TEST_F(AutoNextPlayTest, SummaryWithoutASumClosesAtOnce)
     recorder->Clear();
     OpenSummary();
     EXPECT_EQ(recorder->Ids(), (std::vector<M>{M::Call_Option_Get, M::Call_UI_Pop}));
+}
+
+TEST_F(AutoNextPlayTest, TheStageWindowsSwitchAsksTheRepeat)
+{
+    Store().SetInfo(Key::StageAutoNextPlay, true); // left over from an earlier series
+    GameObject* window = engine::Templates::Instantiate("UI/UIStage_Ready", canvasObject);
+    RunFrames(2);
+    const auto stored = [] { return Store().GetInfo(Key::StageAutoNextPlay).ValueOr<bool>(false); };
+    EXPECT_FALSE(stored()) << "the window opens with the repeat off";
+    auto* on = window->FindInChildren("Loop_On")->GetComponent<engine::ui::Toggle>();
+    auto* off = window->FindInChildren("Loop_Off")->GetComponent<engine::ui::Toggle>();
+    EXPECT_TRUE(off->IsOn());
+    on->SetIsOn(true);
+    EXPECT_TRUE(stored());
+    EXPECT_FALSE(off->IsOn()) << "one of the pair is chosen";
+    off->SetIsOn(true);
+    EXPECT_FALSE(stored());
 }
 
 /// Content-open rows: two opened by clearing 1011, two by account level, one without a target.
