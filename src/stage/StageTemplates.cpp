@@ -451,6 +451,7 @@ void BuildStageReady(GameObject& root)
     stageWindow->Character = Figure("Character", info, {0.5f, 0.5f}, {0, 20}, {220, 260});
     stageWindow->TMP_Level = TextAt("TMP_Level", info, {0.5f, 0}, {-120, 170}, {120, 28}, 20);
     stageWindow->TMP_Name = TextAt("TMP_Name", info, {0.5f, 0}, {60, 170}, {240, 28}, 20);
+    BuildAutoNextPlaySwitch(info);
     stageWindow->ReadyBattle = BuildReadyPanel(window);
     stageWindow->ReadyBattleRecommendMode =
         stageWindow->ReadyBattle->GameObject().GetComponent<UICommonSDReadyBattle_RecommendMode>();
@@ -790,6 +791,7 @@ void BuildMazeResultFailure(GameObject& root)
 
 void RegisterStageTemplates()
 {
+    RegisterAutoNextPlayTemplates();
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
     engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);
