@@ -18,7 +18,9 @@
 #include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialPlay.h"
 #include "engine/ui/Scrollbar.h"
+#include "stage/AutoNextPlay.h"
 #include "stage/UIBattleMazeResult.h"
+#include "stage/UIBattleResultAutoNextPlay.h"
 #include "stage/UIBattleMazeResultCharacterInfo.h"
 #include "stage/UIBattleResultButtons.h"
 #include "stage/UIBattleResultFailure.h"
@@ -665,6 +667,8 @@ void BuildResultSuccess(GameObject& root)
     screen->RewardNoticeText = notice;
     Label(notice, "Text", 18, TextAnchor::MiddleCenter);
     screen->ContentsOpenInfo = TextAt("ContentsOpenInfo", window1, {0.5f, 0}, {0, 56}, {860, 30}, 22);
+
+    screen->AutoNextPlayNotice = AutoNextPlay::BuildNotice(&root);
 
     auto* statistics = ResultButton<UIButtonBase>("StatisticsButton", &root, {0, 0}, {20, 20}, "ui_result_statistics");
     screen->StatisticsButton = &statistics->GameObject();

@@ -11,6 +11,7 @@
 #include "model/Data_Stage.h"
 #include "model/TutorialDataManager.h"
 #include "net/Packet_Base.h"
+#include "stage/AutoNextPlay.h"
 #include "stage/StageWidgets.h"
 
 using ID = MessageID;
@@ -120,7 +121,7 @@ void UIBattleResultFailure::OnNetInfo(const engine::Payload& data)
     if (!info)
         return;
     Show(Window, true);
-    // The automatic repeat ends with a defeat; its clean-up joins here.
+    AutoNextPlay::OnDefeatResult(*this);
     if (_stageData && _stageData->StageType == Type_Stage::GuildRaid)
         Show(RestartButton, false);
     battle_result::FillCharacterRow(BattleResultCharacterInfos.Get(), _battleTeam.get(), info->AcquiredValkyrieExp,

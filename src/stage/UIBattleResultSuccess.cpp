@@ -19,6 +19,9 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_Base.h"
 #include "shop/InducementPurchaseChecker.h"
+#include "stage/AutoNextPlay.h"
+#include "stage/StageContentOpenCheck.h"
+#include "stage/UIBattleResultAutoNextPlay.h"
 #include "stage/StageWidgets.h"
 #include "stage/UICommonBattleResultCharacterInfos.h"
 
@@ -112,6 +115,7 @@ void UIBattleResultSuccess::OnMessage(MessageID msgID, MessageListener* sender, 
         HideButtonGroups();
         break;
     case ID::Call_Tutorial_Stage3End: Show(WinText, false); break;
+    case ID::Call_Battle_Result_ShowAutoNextResult: AutoNextPlay::OnShowAutoNextResult(*this); break;
     case ID::Response_Net_Error:
         if (_completion && data.As<Network::Packet_Base>() == _completion)
             OnCompletionFailed();
@@ -203,9 +207,8 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
     const auto info = data.As<Msg_BattleResultNetInfo>();
     if (!info)
         return;
-    // The automatic repeat's bookkeeping of this victory joins here.
-    if (_sweepInfo)
-        Store().SetInfo(Key::StageAutoNextPlay, engine::Payload(false));
+    AutoNextPlay::OnVictoryResult(AutoNextPlayNotice.Get(), *info, _sweepInfo, _userData, _stageData,
+                                  _battleTeam ? _battleTeam->Index : 0);
 
     std::vector<battle_result::Reward> rewards;
     for (const auto& reward : info->ItemRewardList)
@@ -261,7 +264,7 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
         case Type_Stage::GuildRaid: break;
         default: Show(RestartButton, true); break;
         }
-        // The automatic repeat decides here whether its summary opens.
+        AutoNextPlay::ShowAutoNextResult(*this);
     }
     if (info->IsAccountLevelUp)
         Store().SetInfo(Key::StageAutoNextPlayLevelUp, engine::Payload(true));
@@ -272,10 +275,16 @@ void UIBattleResultSuccess::OnNextPage()
     Show(Window0, false);
     Show(Window1, true);
     const bool levelUp = Store().ContainsKey(Key::StageAutoNextPlayLevelUp);
-    // The content-open check of the stage flow offers a newly opened content here; without
-    // one the normal buttons show.
-    const bool contentToOpen = false;
+    const auto check =
+        _stageData ? AutoNextPlay::CheckContentOpen(_stageData->StageID, levelUp, _userData) : nullptr;
+    const bool contentToOpen = check && check->IsTutorialPlay();
     ShowBottomButtons(!contentToOpen);
+    if (contentToOpen)
+    {
+        stage_widgets::SetText(ContentsOpenInfo, check->GetTutorialName());
+        SendMessageImmediate(ID::Event_Battle_ContentOpenCheck,
+                             engine::Payload(std::static_pointer_cast<BattleContentOpenCheck>(check)));
+    }
     if (levelUp)
     {
         Show(BottomRightButtons, false);

@@ -14,6 +14,7 @@ class Data_Stage;
 class Data_Team_Valkyrie;
 class Msg_BattleResultInfo;
 class Msg_BattleResultNetInfo;
+class UIBattleResultAutoNextPlay;
 class UICommonBattleResultCharacterInfos;
 
 namespace Network
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::ui::Text> StageName, NextStageName, ContentsOpenInfo;
     engine::Ref<UICommonBattleResultCharacterInfos> BattleResultCharacterInfos;
     engine::Ref<engine::GameObject> RestartButton, NextStageButton;
+    /// The automatic repeat's countdown notice.
+    engine::Ref<UIBattleResultAutoNextPlay> AutoNextPlayNotice;
     std::vector<engine::Ref<engine::GameObject>> EventIcons;
     engine::Ref<engine::GameObject> StatisticsButton, BottomRightButtons, NormalBottomButtons, TutorialBottomButtons,
         Tutorial2BottomButtons, ContentsOpenButtons, SweepButtons, RewardNoticeText;

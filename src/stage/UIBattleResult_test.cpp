@@ -401,3 +401,48 @@ TEST_F(BattleResultTest, TheHeroineRowFollowsTheTeamSlots)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BattleResultTest, ASeriesEndsInItsSummaryAndAPendingContentGetsItsButtons)
+{
+    using Key = UIStateInfoManager::Key;
+    UIStateInfoManager& store = UIStateInfoManager::Instance();
+    // A series with one summed victory, then a defeat: the summary opens and the series ends.
+    store.SetInfo(Key::StageAutoNextPlay, engine::Payload(true));
+    Open("UIBattleResult_Success", Stage(1011, Type_Stage::Beginner), true);
+    Reply({{2, 0, 50}});
+    engine::GameObject::Destroy(screen);
+    RunFrames(1);
+    ASSERT_TRUE(store.ContainsKey(Key::StageAutoNextPlayReward)) << "the victory was summed";
+    recorder->Clear();
+    Open("UIBattleResult_Failure", Stage(1011, Type_Stage::Beginner), false);
+    Reply();
+    RunFrames(2);
+    EXPECT_FALSE(store.GetInfo(Key::StageAutoNextPlay).ValueOr<bool>(true));
+    bool summary = false;
+    for (const auto& m : recorder->Messages())
+        if (const auto* name = m.data.As<std::string>(); name && *name == "UIBattleResult_AutoNextResult")
+            summary = true;
+    EXPECT_TRUE(summary);
+    engine::GameObject::Destroy(screen);
+    RunFrames(1);
+
+    // Clearing stage 1011 opens content 7: the second page offers it instead of the normal
+    // buttons and hands the check to the content-open play button.
+    store.Clear();
+    tables.Set<Table_Contents_open_info>("id,priority,limit_type,limit_value,open_string,result_navigation\n"
+                                         "7,1,2,1011,content_open_7,3\n");
+    tables.Load();
+    player->SetStageState(1011, 1);
+    auto* checks = Record({M::Event_Battle_ContentOpenCheck});
+    Open("UIBattleResult_Success", Stage(1011, Type_Stage::Beginner), true);
+    Reply();
+    NextPage();
+    EXPECT_TRUE(Shown("ContentsOpenButtons"));
+    EXPECT_FALSE(Shown("NormalBottomButtons"));
+    EXPECT_EQ(checks->Count(M::Event_Battle_ContentOpenCheck), 1u);
+}
+
+} // namespace
