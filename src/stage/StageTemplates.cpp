@@ -24,6 +24,7 @@
 #include "stage/UIBattleMazeResultCharacterInfo.h"
 #include "stage/UIBattleResultButtons.h"
 #include "stage/UIBattleResultFailure.h"
+#include "stage/UIBattleResultFreePotion.h"
 #include "stage/UIBattleResultPlayTime.h"
 #include "stage/UIBattleResultSuccess.h"
 #include "stage/UIBattleResultUserInfo.h"
@@ -728,6 +729,22 @@ void BuildResultFailure(GameObject& root)
         &ResultButton<UIBattle_Button_Restart>("UIBattle_Button_Restart", window, {1, 0}, {-240, 16},
                                                "ui_result_restart", GoldColor)
              ->GameObject();
+
+    // The free stamina of a rewarded video, for the next try.
+    GameObject* free = Placed("UIBattleResultFreePotion", window, {0, 0}, {20, 16}, {240, 64});
+    Fill(free, SlateColor, true);
+    free->AddComponent<engine::ui::Button>();
+    auto* potion = free->AddComponent<UIBattleResultFreePotion>();
+    GameObject* icon = Placed("PotionIcon", free, {0, 0.5f}, {8, 0}, {48, 48});
+    Fill(icon, engine::Color::FromBytes(90, 170, 110));
+    potion->PotionIcon = icon;
+    potion->PotionCount = TextAt("PotionCount", free, {0, 0.5f}, {64, 0}, {160, 48}, 24, TextAnchor::MiddleLeft);
+    GameObject* time = Placed("RemineTime", free, {0, 0.5f}, {64, 0}, {170, 48});
+    potion->RemineTime = time;
+    potion->RemineTimeValue = Label(time, "Text", 22, TextAnchor::MiddleLeft);
+    GameObject* disable = Stretched("Disable", free);
+    Fill(disable, engine::Color(0, 0, 0, 0.5f));
+    potion->Disable = disable;
 }
 
 /// The eight heroine slots of a maze team, in two rows of four.

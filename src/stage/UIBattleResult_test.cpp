@@ -22,6 +22,7 @@
 #include "net/Packet_TowerStageComplete.h"
 #include "stage/StageFixture.h"
 #include "stage/UIBattleResultFailure.h"
+#include "stage/UIBattleResultFreePotion.h"
 #include "stage/UIBattleResultSuccess.h"
 #include "stage/UICommonBattleResultCharacterInfos.h"
 #include "tables/Table_Character.h"
@@ -443,6 +444,45 @@ TEST_F(BattleResultTest, ASeriesEndsInItsSummaryAndAPendingContentGetsItsButtons
     EXPECT_TRUE(Shown("ContentsOpenButtons"));
     EXPECT_FALSE(Shown("NormalBottomButtons"));
     EXPECT_EQ(checks->Count(M::Event_Battle_ContentOpenCheck), 1u);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(BattleResultTest, TheFreeStaminaButtonWaitsForTheNextAdvertStamina)
+{
+    UseTexts({{"KO", "ui_guild_left_time\t{0}:{1}:{2}\n"}});
+    auto* videos = Record({M::Call_RewardVideo_FreePotion});
+    for (const int32_t left : {2, 0})
+    {
+        Network::UserInfo login;
+        login.ads_heart = left;
+        login.ads_max_heart = 5;
+        login.ads_heart_regen_amount = 1;
+        login.ads_heart_regen_interval = 3600;
+        login.ads_heart_next_regen_seconds = 3725;
+        player->SetLoginData(login);
+        videos->Clear();
+        Open("UIBattleResult_Failure", Stage(1011, Type_Stage::Beginner), false);
+        // As the screen loader does after building a screen.
+        recorder->SendMessageImmediate(M::Call_Info_EventUserData);
+        Reply();
+        auto* button = screen->GetComponentInChildren<UIBattleResultFreePotion>(true);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->Disable->ActiveSelf(), left == 0);
+        EXPECT_EQ(button->PotionIcon->ActiveSelf(), left > 0);
+        if (left > 0)
+            EXPECT_EQ(button->PotionCount->GetText(), "2");
+        else
+            EXPECT_EQ(button->RemineTimeValue->GetText(), "01:02:05");
+        button->OnClick();
+        RunFrames(2);
+        EXPECT_EQ(videos->Count(M::Call_RewardVideo_FreePotion), left > 0 ? 1u : 0u) << left << " left";
+        engine::GameObject::Destroy(screen);
+        RunFrames(1);
+    }
 }
 
 } // namespace
