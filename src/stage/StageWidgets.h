@@ -24,6 +24,13 @@ inline void Show(const engine::Ref<engine::GameObject>& object, bool on)
         object->SetActive(on);
 }
 
+/// Shows or hides `object` when there is one.
+inline void ShowObject(engine::GameObject* object, bool on)
+{
+    if (object)
+        object->SetActive(on);
+}
+
 /// Writes `value` into `text` when the template has it.
 inline void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {

@@ -17,18 +17,6 @@
 
 using ID = MessageID;
 using Key = UIStateInfoManager::Key;
-using stage_widgets::Show;
-
-namespace
-{
-
-void ShowObject(engine::GameObject* object, bool on)
-{
-    if (object)
-        object->SetActive(on);
-}
-
-} // namespace
 
 void UIBattleMazeResultBase::AwakeImpl()
 {
@@ -50,8 +38,8 @@ void UIBattleMazeResultBase::AddMessageListener()
 void UIBattleMazeResultBase::Start()
 {
     UIBase::Start();
-    ShowObject(ResultText(), false);
-    ShowObject(Page(), false);
+    stage_widgets::ShowObject(ResultText(), false);
+    stage_widgets::ShowObject(Page(), false);
 }
 
 void UIBattleMazeResultBase::OnDestroyImpl()
@@ -139,8 +127,8 @@ void UIBattleMazeResultBase::OnResultInfo(const engine::Payload& data)
 
 void UIBattleMazeResultBase::OnReportFailed()
 {
-    ShowObject(ResultText(), true);
-    ShowObject(Page(), true);
+    stage_widgets::ShowObject(ResultText(), true);
+    stage_widgets::ShowObject(Page(), true);
 }
 
 void UIBattleMazeResultBase::FillCharacters(const Data_Maze& maze, bool allFallen)
@@ -181,7 +169,7 @@ void UIBattleMazeResultSuccess::AddMessageListener()
 void UIBattleMazeResultSuccess::Start()
 {
     UIBattleMazeResultBase::Start();
-    Show(Window1, false);
+    stage_widgets::Show(Window1, false);
 }
 
 void UIBattleMazeResultSuccess::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -189,14 +177,14 @@ void UIBattleMazeResultSuccess::OnMessage(MessageID msgID, MessageListener* send
     UIBattleMazeResultBase::OnMessage(msgID, sender, data);
     if (msgID != ID::Event_Battle_GameResult_NextInfo)
         return;
-    Show(Window0, false);
-    Show(Window1, true);
+    stage_widgets::Show(Window0, false);
+    stage_widgets::Show(Window1, true);
     if (_rewards.Special.empty())
     {
         battle_result::FillRewardCells(RewardContent.Get(), _rewards);
         return;
     }
-    Show(CloseButton, false);
+    stage_widgets::Show(CloseButton, false);
     battle_result::ShowSpecialRewardPopup(*this, _rewards.Special);
 }
 
@@ -211,26 +199,26 @@ void UIBattleMazeResultSuccess::OnReply(const Network::Packet_Base& reply)
     _rewards = battle_result::Split(rewards);
     if (_mazeData)
         FillCharacters(*_mazeData, false);
-    Show(WinText, true);
-    Show(Window0, true);
-    Show(Window1, false);
+    stage_widgets::Show(WinText, true);
+    stage_widgets::Show(Window0, true);
+    stage_widgets::Show(Window1, false);
 }
 
 void UIBattleMazeResultSuccess::OnReportFailed()
 {
     // The second page carries the exit button; there are no rewards to show.
-    Show(WinText, true);
-    Show(Window0, false);
-    Show(Window1, true);
-    Show(NextButton, false);
-    Show(CloseButton, true);
+    stage_widgets::Show(WinText, true);
+    stage_widgets::Show(Window0, false);
+    stage_widgets::Show(Window1, true);
+    stage_widgets::Show(NextButton, false);
+    stage_widgets::Show(CloseButton, true);
 }
 
 void UIBattleMazeResultSuccess::OnPopupHidden(const std::string& name)
 {
     if (name != "UISpecialReward")
         return;
-    Show(CloseButton, true);
+    stage_widgets::Show(CloseButton, true);
     const auto heroine = battle_result::RevealHeroine(_rewards.Special, _userData.get());
     if (!heroine)
     {
@@ -259,6 +247,6 @@ void UIBattleMazeResultFailure::OnReply(const Network::Packet_Base& /*reply*/)
 {
     if (_originMazeData)
         FillCharacters(*_originMazeData, true);
-    Show(LoseText, true);
-    Show(Window, true);
+    stage_widgets::Show(LoseText, true);
+    stage_widgets::Show(Window, true);
 }

@@ -15,7 +15,6 @@
 #include "stage/StageWidgets.h"
 
 using ID = MessageID;
-using stage_widgets::Show;
 
 void UIBattleResultFailure::AwakeImpl()
 {
@@ -38,7 +37,7 @@ void UIBattleResultFailure::AddMessageListener()
 void UIBattleResultFailure::Start()
 {
     MessageListener::Start();
-    Show(Window, false);
+    stage_widgets::Show(Window, false);
 }
 
 void UIBattleResultFailure::OnDestroyImpl()
@@ -83,8 +82,8 @@ void UIBattleResultFailure::OnMessage(MessageID msgID, MessageListener* sender, 
         if (_completion && data.As<Network::Packet_Base>() == _completion)
         {
             _completion.reset();
-            Show(Window, true);
-            Show(RestartButton, false);
+            stage_widgets::Show(Window, true);
+            stage_widgets::Show(RestartButton, false);
         }
         break;
     default: break;
@@ -110,7 +109,7 @@ void UIBattleResultFailure::OnSkillUseInfo(const engine::Payload& data)
             SendMessage(ID::Call_Battle_GameResult_GuildRaidFailure);
         stage_widgets::SetText(StageName, TextManager::Instance().GetText(_stageData->NameKey));
     }
-    Show(Window, false);
+    stage_widgets::Show(Window, false);
     if (!TutorialDataManager::Instance().IsTutorialPlay)
         SendMessageImmediate(ID::Request_GameEvent_List);
 }
@@ -120,10 +119,10 @@ void UIBattleResultFailure::OnNetInfo(const engine::Payload& data)
     const auto info = data.As<Msg_BattleResultNetInfo>();
     if (!info)
         return;
-    Show(Window, true);
+    stage_widgets::Show(Window, true);
     AutoNextPlay::OnDefeatResult(*this);
     if (_stageData && _stageData->StageType == Type_Stage::GuildRaid)
-        Show(RestartButton, false);
+        stage_widgets::Show(RestartButton, false);
     battle_result::FillCharacterRow(BattleResultCharacterInfos.Get(), _battleTeam.get(), info->AcquiredValkyrieExp,
                                     false);
 }

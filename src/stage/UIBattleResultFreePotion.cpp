@@ -12,7 +12,6 @@
 #include "model/ReminingTimeChecker.h"
 #include "stage/StageWidgets.h"
 
-using stage_widgets::Show;
 
 void UIBattleResultFreePotion::SetUserData(std::shared_ptr<Data_User> userData)
 {
@@ -28,24 +27,24 @@ void UIBattleResultFreePotion::UpdateUserData(std::shared_ptr<Data_User> userDat
 
 void UIBattleResultFreePotion::Refresh()
 {
-    Show(PotionIcon, false);
+    stage_widgets::Show(PotionIcon, false);
     if (PotionCount)
         PotionCount->GameObject().SetActive(false);
-    Show(RemineTime, false);
+    stage_widgets::Show(RemineTime, false);
     const auto& ads = _userData ? _userData->AdsHeart() : nullptr;
     const int32_t left = ads ? ads->Value() : 0;
     if (left > 0)
     {
-        Show(PotionIcon, true);
+        stage_widgets::Show(PotionIcon, true);
         if (PotionCount)
             PotionCount->GameObject().SetActive(true);
         stage_widgets::SetText(PotionCount, std::to_string(left));
-        Show(Disable, false);
+        stage_widgets::Show(Disable, false);
         _updateSecond = false;
         return;
     }
-    Show(RemineTime, true);
-    Show(Disable, true);
+    stage_widgets::Show(RemineTime, true);
+    stage_widgets::Show(Disable, true);
     _updateSecond = ads != nullptr;
     _checkSecond = 0.0f;
     WriteRemainingTime();

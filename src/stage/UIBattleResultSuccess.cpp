@@ -27,22 +27,6 @@
 
 using ID = MessageID;
 using Key = UIStateInfoManager::Key;
-using stage_widgets::Show;
-
-namespace
-{
-
-UIStateInfoManager& Store()
-{
-    return UIStateInfoManager::Instance();
-}
-
-bool TutorialRunning()
-{
-    return TutorialDataManager::Instance().IsTutorialPlay;
-}
-
-} // namespace
 
 void UIBattleResultSuccess::AwakeImpl()
 {
@@ -51,7 +35,7 @@ void UIBattleResultSuccess::AwakeImpl()
     if (WinText)
         _winTextPos = WinText->Transform().LocalPosition();
     _eventIndexByType = battle_result::EventIcons(true);
-    Show(Tutorial2BottomButtons, false);
+    stage_widgets::Show(Tutorial2BottomButtons, false);
 }
 
 void UIBattleResultSuccess::AddMessageListener()
@@ -71,9 +55,9 @@ void UIBattleResultSuccess::Start()
     UIBase::Start();
     if (_sweepInfo)
         return;
-    Show(WinText, false);
-    Show(Window0, false);
-    Show(Window1, false);
+    stage_widgets::Show(WinText, false);
+    stage_widgets::Show(Window0, false);
+    stage_widgets::Show(Window1, false);
 }
 
 void UIBattleResultSuccess::OnDestroyImpl()
@@ -111,10 +95,10 @@ void UIBattleResultSuccess::OnMessage(MessageID msgID, MessageListener* sender, 
             OnPopupHidden(*name);
         break;
     case ID::Event_Battle_ToTutorial:
-        Show(StatisticsButton, false);
+        stage_widgets::Show(StatisticsButton, false);
         HideButtonGroups();
         break;
-    case ID::Call_Tutorial_Stage3End: Show(WinText, false); break;
+    case ID::Call_Tutorial_Stage3End: stage_widgets::Show(WinText, false); break;
     case ID::Call_Battle_Result_ShowAutoNextResult: AutoNextPlay::OnShowAutoNextResult(*this); break;
     case ID::Response_Net_Error:
         if (_completion && data.As<Network::Packet_Base>() == _completion)
@@ -146,7 +130,7 @@ void UIBattleResultSuccess::OnSkillUseInfo(const engine::Payload& data)
     _battleTeam = _resultInfo->BattleTeam;
     _userData = _resultInfo->UserData;
     _stageData = _resultInfo->StageData;
-    if (!TutorialRunning())
+    if (!TutorialDataManager::Instance().IsTutorialPlay)
         SendMessageImmediate(ID::Request_GameEvent_List);
 }
 
@@ -168,11 +152,11 @@ void UIBattleResultSuccess::ShowStage()
 
 void UIBattleResultSuccess::OnSweepInfo(const engine::Payload& data)
 {
-    Show(StatisticsButton, false);
+    stage_widgets::Show(StatisticsButton, false);
     HideButtonGroups();
-    Show(WinText, false);
-    Show(Window0, false);
-    Show(Window1, false);
+    stage_widgets::Show(WinText, false);
+    stage_widgets::Show(Window0, false);
+    stage_widgets::Show(Window1, false);
     _sweepInfo = true;
     if (_resultPacket)
         return;
@@ -187,19 +171,19 @@ void UIBattleResultSuccess::OnSweepInfo(const engine::Payload& data)
     ShowStage();
     _battleTeam = _resultInfo->BattleTeam;
     _userData = _resultInfo->UserData;
-    if (!TutorialRunning())
+    if (!TutorialDataManager::Instance().IsTutorialPlay)
         SendMessageImmediate(ID::Request_GameEvent_List);
 }
 
 void UIBattleResultSuccess::OnSweepError()
 {
-    Show(WinText, false);
-    Show(Window0, false);
-    Show(RewardNoticeText, false);
-    Show(StatisticsButton, false);
+    stage_widgets::Show(WinText, false);
+    stage_widgets::Show(Window0, false);
+    stage_widgets::Show(RewardNoticeText, false);
+    stage_widgets::Show(StatisticsButton, false);
     HideButtonGroups();
-    Show(SweepButtons, true);
-    Show(Window1, true);
+    stage_widgets::Show(SweepButtons, true);
+    stage_widgets::Show(Window1, true);
 }
 
 void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
@@ -215,27 +199,27 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
         rewards.push_back({reward.ItemType, reward.ItemID, reward.ItemAmount});
     _rewards = battle_result::Split(rewards);
 
-    Show(WinText, true);
-    Show(Window0, true);
-    Show(Window1, false);
+    stage_widgets::Show(WinText, true);
+    stage_widgets::Show(Window0, true);
+    stage_widgets::Show(Window1, false);
     battle_result::FillCharacterRow(BattleResultCharacterInfos.Get(), _battleTeam.get(), info->AcquiredValkyrieExp,
                                     true);
-    Show(StatisticsButton, false);
+    stage_widgets::Show(StatisticsButton, false);
     HideButtonGroups();
-    if (TutorialRunning())
+    if (TutorialDataManager::Instance().IsTutorialPlay)
     {
-        Show(TutorialBottomButtons, true);
+        stage_widgets::Show(TutorialBottomButtons, true);
     }
     else
     {
-        Show(StatisticsButton, !_sweepInfo);
-        Show(RestartButton, false);
-        Show(NextStageButton, false);
+        stage_widgets::Show(StatisticsButton, !_sweepInfo);
+        stage_widgets::Show(RestartButton, false);
+        stage_widgets::Show(NextStageButton, false);
         const Data_User* user = _userData.get();
         const std::shared_ptr<Data_Stage> next =
             user && _stageData ? GameUtil_Rules::GetNextStageData(*user, _stageData) : nullptr;
         const auto showNext = [&] {
-            Show(NextStageButton, true);
+            stage_widgets::Show(NextStageButton, true);
             stage_widgets::SetText(NextStageName, TextManager::Instance().GetText(next->NameKey));
         };
         switch (_stageData ? _stageData->StageType : Type_Stage::None)
@@ -244,14 +228,14 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
         case Type_Stage::Expert:
         case Type_Stage::Veteran:
         case Type_Stage::Astron:
-            if (next && !Store().ContainsKey(Key::StageRequests))
+            if (next && !UIStateInfoManager::Instance().ContainsKey(Key::StageRequests))
                 showNext();
-            Show(RestartButton, user && GameUtil_Rules::GetStageRemainingPlayCount(*user, _stageData.get()) > 0);
+            stage_widgets::Show(RestartButton, user && GameUtil_Rules::GetStageRemainingPlayCount(*user, _stageData.get()) > 0);
             break;
         case Type_Stage::GuildRequest:
         {
             const int32_t heart = user && user->Heart() ? user->Heart()->Value() : 0;
-            Show(RestartButton, user &&
+            stage_widgets::Show(RestartButton, user &&
                                     user->DailyPlayGuildStage() <
                                         GameDefine::Instance().ServerSetting.guild_stage_free_play &&
                                     heart >= _stageData->NeedEnergy);
@@ -262,19 +246,19 @@ void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
                 showNext();
             break;
         case Type_Stage::GuildRaid: break;
-        default: Show(RestartButton, true); break;
+        default: stage_widgets::Show(RestartButton, true); break;
         }
         AutoNextPlay::ShowAutoNextResult(*this);
     }
     if (info->IsAccountLevelUp)
-        Store().SetInfo(Key::StageAutoNextPlayLevelUp, engine::Payload(true));
+        UIStateInfoManager::Instance().SetInfo(Key::StageAutoNextPlayLevelUp, engine::Payload(true));
 }
 
 void UIBattleResultSuccess::OnNextPage()
 {
-    Show(Window0, false);
-    Show(Window1, true);
-    const bool levelUp = Store().ContainsKey(Key::StageAutoNextPlayLevelUp);
+    stage_widgets::Show(Window0, false);
+    stage_widgets::Show(Window1, true);
+    const bool levelUp = UIStateInfoManager::Instance().ContainsKey(Key::StageAutoNextPlayLevelUp);
     const auto check =
         _stageData ? AutoNextPlay::CheckContentOpen(_stageData->StageID, levelUp, _userData) : nullptr;
     const bool contentToOpen = check && check->IsTutorialPlay();
@@ -287,20 +271,20 @@ void UIBattleResultSuccess::OnNextPage()
     }
     if (levelUp)
     {
-        Show(BottomRightButtons, false);
+        stage_widgets::Show(BottomRightButtons, false);
         SendMessageImmediate(ID::Call_UI_Push_Popup, engine::Payload("UIAccountLevelUp"));
     }
     else
     {
-        Show(StatisticsButton, false);
-        if (TutorialRunning())
+        stage_widgets::Show(StatisticsButton, false);
+        if (TutorialDataManager::Instance().IsTutorialPlay)
         {
-            Show(TutorialBottomButtons, true);
-            Show(SweepButtons, false);
+            stage_widgets::Show(TutorialBottomButtons, true);
+            stage_widgets::Show(SweepButtons, false);
         }
         else if (!contentToOpen)
         {
-            Show(_sweepInfo ? SweepButtons : NormalBottomButtons, true);
+            stage_widgets::Show(_sweepInfo ? SweepButtons : NormalBottomButtons, true);
             if (_stageData)
             {
                 InducementPurchaseChecker offer(_stageData->StageID, _userData);
@@ -310,25 +294,25 @@ void UIBattleResultSuccess::OnNextPage()
         }
         ShowRewards();
     }
-    Store().Remove(Key::StageAutoNextPlayLevelUp);
+    UIStateInfoManager::Instance().Remove(Key::StageAutoNextPlayLevelUp);
 }
 
 void UIBattleResultSuccess::ShowBottomButtons(bool normal)
 {
-    Show(NormalBottomButtons, normal);
-    Show(TutorialBottomButtons, false);
-    Show(ContentsOpenButtons, !normal);
-    Show(SweepButtons, false);
+    stage_widgets::Show(NormalBottomButtons, normal);
+    stage_widgets::Show(TutorialBottomButtons, false);
+    stage_widgets::Show(ContentsOpenButtons, !normal);
+    stage_widgets::Show(SweepButtons, false);
     if (!normal)
-        Show(BottomRightButtons, true);
+        stage_widgets::Show(BottomRightButtons, true);
 }
 
 void UIBattleResultSuccess::HideButtonGroups()
 {
-    Show(NormalBottomButtons, false);
-    Show(TutorialBottomButtons, false);
-    Show(ContentsOpenButtons, false);
-    Show(SweepButtons, false);
+    stage_widgets::Show(NormalBottomButtons, false);
+    stage_widgets::Show(TutorialBottomButtons, false);
+    stage_widgets::Show(ContentsOpenButtons, false);
+    stage_widgets::Show(SweepButtons, false);
 }
 
 void UIBattleResultSuccess::ShowRewards()
@@ -338,7 +322,7 @@ void UIBattleResultSuccess::ShowRewards()
         FillRewardCells();
         return;
     }
-    Show(BottomRightButtons, false);
+    stage_widgets::Show(BottomRightButtons, false);
     battle_result::ShowSpecialRewardPopup(*this, _rewards.Special);
 }
 
@@ -353,19 +337,19 @@ void UIBattleResultSuccess::OnPopupHidden(const std::string& name)
         SetWinTextVisible(true);
     if (name == "UIAccountLevelUp")
     {
-        Show(BottomRightButtons, true);
+        stage_widgets::Show(BottomRightButtons, true);
         if (_sweepInfo)
         {
-            Show(NormalBottomButtons, false);
-            Show(TutorialBottomButtons, false);
-            Show(ContentsOpenButtons, false);
-            Show(SweepButtons, true);
+            stage_widgets::Show(NormalBottomButtons, false);
+            stage_widgets::Show(TutorialBottomButtons, false);
+            stage_widgets::Show(ContentsOpenButtons, false);
+            stage_widgets::Show(SweepButtons, true);
         }
         ShowRewards();
     }
     else if (name == "UISpecialReward")
     {
-        Show(BottomRightButtons, true);
+        stage_widgets::Show(BottomRightButtons, true);
         const auto heroine = battle_result::RevealHeroine(_rewards.Special, _userData.get());
         if (!heroine)
         {
@@ -387,15 +371,15 @@ void UIBattleResultSuccess::OnCompletionFailed()
 {
     // The token went with the failed request: offer the way back to the lobby.
     _completion.reset();
-    Show(WinText, true);
-    Show(Window0, false);
-    Show(Window1, true);
-    Show(StatisticsButton, false);
+    stage_widgets::Show(WinText, true);
+    stage_widgets::Show(Window0, false);
+    stage_widgets::Show(Window1, true);
+    stage_widgets::Show(StatisticsButton, false);
     HideButtonGroups();
-    Show(BottomRightButtons, true);
-    Show(NormalBottomButtons, true);
-    Show(RestartButton, false);
-    Show(NextStageButton, false);
+    stage_widgets::Show(BottomRightButtons, true);
+    stage_widgets::Show(NormalBottomButtons, true);
+    stage_widgets::Show(RestartButton, false);
+    stage_widgets::Show(NextStageButton, false);
 }
 
 void UIBattleResultSuccess::SetWinTextVisible(bool visible)

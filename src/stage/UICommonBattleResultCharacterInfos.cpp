@@ -9,32 +9,17 @@
 #include "engine/ui/Text.h"
 #include "model/Data_Character.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "stage/StageWidgets.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
 
-namespace
-{
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on)
-{
-    if (object)
-        object->SetActive(on);
-}
-
-void Write(const engine::Ref<engine::ui::Text>& text, int32_t value)
-{
-    if (text)
-        text->SetText(std::to_string(value));
-}
-
-} // namespace
 
 void UICommonBattleResultCharacterInfo::AwakeImpl()
 {
     MessageListener::AwakeImpl();
-    Show(Megaphone, false);
-    Show(LevelUpFx1, false);
-    Show(LevelUpFx2, false);
+    stage_widgets::Show(Megaphone, false);
+    stage_widgets::Show(LevelUpFx1, false);
+    stage_widgets::Show(LevelUpFx2, false);
 }
 
 void UICommonBattleResultCharacterInfo::AddMessageListener()
@@ -64,7 +49,7 @@ void UICommonBattleResultCharacterInfo::OnMessage(MessageID msgID, MessageListen
 engine::Routine UICommonBattleResultCharacterInfo::ShowMegaphone()
 {
     co_await engine::WaitRealSeconds(0.5f);
-    Show(Megaphone, true);
+    stage_widgets::Show(Megaphone, true);
 }
 
 void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t exp, const std::string& sdName,
@@ -91,7 +76,7 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
     }
     if (!before)
     {
-        Write(Level, level);
+        stage_widgets::SetText(Level, std::to_string(level));
         if (ExpBar)
             ExpBar->SetValue(expRate);
         return;
@@ -99,7 +84,7 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
     const auto& heroine = before->CurrentData;
     if (heroine->Level == before->Level)
     {
-        Write(Level, heroine->Level);
+        stage_widgets::SetText(Level, std::to_string(heroine->Level));
         if (ExpBar)
         {
             ExpBar->SetValue(before->ExpRate);
@@ -107,11 +92,11 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
         }
         return;
     }
-    Write(Level, before->Level);
+    stage_widgets::SetText(Level, std::to_string(before->Level));
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_up_level);
     if (!ExpBar)
     {
-        Write(Level, heroine->Level);
+        stage_widgets::SetText(Level, std::to_string(heroine->Level));
         return;
     }
     ExpBar->SetValue(before->ExpRate);
@@ -119,9 +104,9 @@ void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t e
     ExpBar->SetValue_Animation(1.0f, [self, heroine] {
         if (!self)
             return;
-        Show(self->LevelUpFx1, true);
-        Show(self->LevelUpFx2, true);
-        Write(self->Level, heroine->Level);
+        stage_widgets::Show(self->LevelUpFx1, true);
+        stage_widgets::Show(self->LevelUpFx2, true);
+        stage_widgets::SetText(self->Level, std::to_string(heroine->Level));
         if (self->ExpBar)
         {
             self->ExpBar->SetValue(0.0f);
