@@ -626,11 +626,11 @@ void BuildResultSuccess(GameObject& root)
     auto* screen = root.AddComponent<UIBattleResultSuccess>();
     screen->GachaDirectionObject = GachaDirectionTemplate;
     screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", VictoryColor);
-    screen->StageName = TextAt("StageName", &root, {0.5f, 1}, {0, -112}, {600, 36}, 26);
+    screen->StageName = TextAt("StageName", &root, {0.5f, 1}, {0, -108}, {600, 36}, 26);
     screen->EventIcons = EventIconRow(&root);
 
     // First page: the heroines, the account line and the play time.
-    GameObject* window0 = Frame("Window0", &root, {0.5f, 0.5f}, {0, -10}, {940, 480})->Parent();
+    GameObject* window0 = Frame("Window0", &root, {0.5f, 0.5f}, {0, -20}, {940, 460})->Parent();
     screen->Window0 = window0;
     screen->BattleResultCharacterInfos = CharacterRow(window0, {0, 60});
     GameObject* account = Placed("UserInfo", window0, {0, 0}, {20, 20}, {560, 110});
