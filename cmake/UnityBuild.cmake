@@ -64,11 +64,15 @@ set(GC_UNITY_SOLO_SOURCES
   src/net/SettingsAccountCalls_test.cpp
   src/net/ShopCalls_test.cpp
   src/net/StandinRoundTrip_test.cpp
+  src/platform/Haptics.cpp
   src/platform/HttpRequest.cpp
   src/platform/LocalNotifications.cpp
   src/platform/RewardedAds.cpp
   src/platform/ShareSheet.cpp
   src/platform/ZipExtract.cpp
+  src/stage/AutoNextPlay.cpp
+  src/stage/AutoNextPlayTemplates.cpp
+  src/stage/UIBattleResultAutoNextResult.cpp
   src/ui/ItemInfoTemplates.cpp
   src/ui/NavigationTable_test.cpp
   src/user/ContentNoticeController_Warnings.cpp

@@ -65,6 +65,7 @@
 #include "net/NetworkController_Lobby.h"
 #include "boot/options/SettingTemplates.h"
 #include "platform/Analytics.h"
+#include "platform/Haptics.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Transfers.h"
 #include "platform/DesktopOpener.h"
@@ -294,6 +295,62 @@ void InstallBattery()
 #endif
 }
 
+#ifdef GC_WITH_SDL
+// The device's vibration as a rumble of the first haptic device SDL finds (a game pad, a
+// phone's motor); without one the silent stand-in stays.
+class SdlHaptics final : public platform::Haptics
+{
+public:
+    static std::unique_ptr<SdlHaptics> Open()
+    {
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0)
+            return nullptr;
+        SDL_Haptic* device = SDL_NumHaptics() > 0 ? SDL_HapticOpen(0) : nullptr;
+        if (device != nullptr && SDL_HapticRumbleInit(device) == 0)
+            return std::unique_ptr<SdlHaptics>(new SdlHaptics(device));
+        if (device != nullptr)
+            SDL_HapticClose(device);
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+        return nullptr;
+    }
+    ~SdlHaptics() override
+    {
+        SDL_HapticClose(_device);
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
+    SdlHaptics(const SdlHaptics&) = delete;
+    SdlHaptics& operator=(const SdlHaptics&) = delete;
+
+    void Vibrate() override
+    {
+        if (SDL_HapticRumblePlay(_device, RumbleStrength, RumbleMilliseconds) != 0)
+            engine::Log::Warning(std::string("haptic rumble failed: ") + SDL_GetError());
+    }
+
+private:
+    // About the length and strength of a phone's default vibration.
+    static constexpr float RumbleStrength = 0.75f;
+    static constexpr Uint32 RumbleMilliseconds = 400;
+
+    explicit SdlHaptics(SDL_Haptic* device) : _device(device) {}
+
+    SDL_Haptic* _device;
+};
+#endif
+
+// The vibration: a rumble device in a windowed run that has one, silent otherwise.
+void InstallHaptics(const Backend& backend)
+{
+#ifdef GC_WITH_SDL
+    if (!backend.windowed)
+        return;
+    if (auto haptics = SdlHaptics::Open())
+        platform::Haptics::SetCurrent(std::move(haptics));
+#else
+    (void)backend;
+#endif
+}
+
 // The local notification scheduler: the recording stand-in, which in development builds also
 // appends every call to "notifications.jsonl" in the data folder.
 void InstallLocalNotifications()
@@ -445,6 +502,7 @@ int main(int argc, char** argv)
             std::make_shared<engine::video::FfmpegVideoSource>(engine.Renderer().IsVisual()));
 #endif
         InstallBattery();
+        InstallHaptics(backend);
 
         InstallAnalytics();
         InstallLocalNotifications();
@@ -600,7 +658,8 @@ int main(int argc, char** argv)
         engine.NotifyQuit();
         engine.Prefs().Save();
     }
-    // The sources stopped with the engine; the device closes here, before static teardown.
+    // The sources stopped with the engine; the devices close here, before static teardown.
     engine::audio::AudioBackend::SetCurrent(nullptr);
+    platform::Haptics::SetCurrent(nullptr);
     return exitCode;
 }

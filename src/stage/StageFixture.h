@@ -61,7 +61,9 @@ protected:
                          "ui_first_attack\tFirst attack\n"
                          "ui_second_attack\tSecond attack\n"
                          "ui_free_play\tFree\n"
-                         "ui_team_edit\tTeam\n"}});
+                         "ui_team_edit\tTeam\n"
+                         "ui_autorepeat_off\tRepeat Off\n"
+                         "ui_autorepeat_on\tRepeat On\n"}});
         tables.Set<Table_Contents_open_info>("id,limit_type,limit_value\n9,1,30\n");
         tables.Set<Table_World>("id,local_name,local_affiliation\n1,world_name_1,1\n2,world_name_2,2\n3,world_name_3,1\n");
         // Columns: id, world, type (2 Beginner, 3 Expert, 4 Veteran, 6 Astron), cost, power,

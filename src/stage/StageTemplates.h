@@ -1,8 +1,20 @@
 #pragma once
 // The templates of the stage flow's screens.
 
+namespace engine
+{
+class GameObject;
+}
+
 /// Registers the stage screen "UI/UIStage", the stage window "UI/UIStage_Ready", the
 /// difficulty notice "UI/UIStageopen", the world map stand-in "UI/UIWorld" and the cells
 /// they build ("UI/CommonUI/UIStage_List_Item", "UI/CommonUI/UIReadyBattle_EnermySlot",
 /// "UI/CommonUI/UIReadyBattle_List_ItemReward").
 void RegisterStageTemplates();
+
+/// Registers the automatic repeat's summary popup "UI/UIBattleResult_AutoNextResult"; part of
+/// RegisterStageTemplates.
+void RegisterAutoNextPlayTemplates();
+/// The stage window's automatic-repeat switch "LoopSwitch" under `parent`: the toggles
+/// "Loop_Off" (chosen) and "Loop_On".
+void BuildAutoNextPlaySwitch(engine::GameObject* parent);

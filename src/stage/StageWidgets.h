@@ -3,6 +3,7 @@
 // template has it, and the event world's daily play cap.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -23,6 +24,13 @@ inline void Show(const engine::Ref<engine::GameObject>& object, bool on)
         object->SetActive(on);
 }
 
+/// Shows or hides `object` when there is one.
+inline void ShowObject(engine::GameObject* object, bool on)
+{
+    if (object)
+        object->SetActive(on);
+}
+
 /// Writes `value` into `text` when the template has it.
 inline void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
@@ -36,6 +44,19 @@ inline void ApplyOrKeep(engine::ui::Image& image, const ResourceLoad::SpritePtr&
 {
     if (sprite)
         ui_sprite::Apply(image, sprite);
+}
+
+/// `text` with "{0}", "{1}", ... replaced by `args` in order.
+inline std::string FormatArgs(std::string text, std::initializer_list<std::string> args)
+{
+    size_t index = 0;
+    for (const std::string& arg : args)
+    {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
+            text.replace(at, mark.size(), arg);
+    }
+    return text;
 }
 
 /// Today's play cap of the event world, as the last game-contents reply stored it; a cap not

@@ -7,6 +7,7 @@
 #include "battle/view/controls/UIBattlePause_Buttons.h"
 #include "battle/view/controls/UIBattle_Button_AutoPlay.h"
 #include "battle/view/controls/UIBattle_Button_Pause.h"
+#include "battle/view/controls/UIBattle_Button_Repeat.h"
 #include "battle/view/controls/UIBattle_Button_SpeedUp.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
@@ -123,5 +124,12 @@ void BattleControlsInstaller::Install(GameObject* view, GameObject* hud)
                                      });
     Control<UIBattle_Button_Pause>("UIBattle_Button_Pause", hud, -16, {64, 48}, "II",
                                    [](UIBattle_Button_Pause&, GameObject&) {});
+    // Left of the automatic play, hidden until the battle shows that a further run is possible.
+    Control<UIBattle_Button_Repeat>("UIBattle_Button_Repeat", hud, -352, ControlSize, "LOOP",
+                                    [](UIBattle_Button_Repeat& toggle, GameObject& o) {
+                                        toggle.EnableImage = Picture("EnableImage", &o, AutoOnColor, "LOOP");
+                                    })
+        ->GameObject()
+        .SetActive(false);
     GameObject::Create("UIBattlePauseWindow", view)->AddComponent<UIBattlePauseWindow>();
 }

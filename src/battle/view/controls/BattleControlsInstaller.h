@@ -1,5 +1,5 @@
 #pragma once
-// The battle HUD's controls: automatic play, speed, pause and the canvas switch.
+// The battle HUD's controls: automatic repeat and play, speed, pause and the canvas switch.
 
 namespace engine
 {
@@ -22,7 +22,7 @@ public:
     /// screen), which is returned for the HUD's pieces to go under. `worldCamera` is the HUD's
     /// camera object, hidden with the canvas.
     static engine::GameObject* InstallCanvas(engine::GameObject* view, engine::GameObject* worldCamera);
-    /// The auto-play toggle, the speed button and the pause button under the HUD root `hud`,
-    /// and the pause window under `view`.
+    /// The repeat toggle (hidden until a stage battle shows it), the auto-play toggle, the speed
+    /// button and the pause button under the HUD root `hud`, and the pause window under `view`.
     static void Install(engine::GameObject* view, engine::GameObject* hud);
 };

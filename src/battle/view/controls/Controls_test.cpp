@@ -16,7 +16,9 @@
 #include "battle/view/controls/BattleControlsInstaller.h"
 #include "battle/view/controls/UIBattleCanvas.h"
 #include "battle/view/controls/UIBattlePauseWindow.h"
+#include "battle/records/AutoNextResultType.h"
 #include "battle/view/controls/UIBattle_Button_AutoPlay.h"
+#include "battle/view/controls/UIBattle_Button_Repeat.h"
 #include "battle/view/controls/UIBattle_Button_SpeedUp.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/SaveManager.h"
@@ -27,6 +29,9 @@
 #include "engine/ui/Button.h"
 #include "model/Data_Skill.h"
 #include "model/Data_Stage.h"
+#include "model/Data_User.h"
+#include "model/EventController.h"
+#include "net/UserInfo.h"
 #include "model/UIStateInfoManager.h"
 #include "ui/UILoader.h"
 
@@ -110,7 +115,7 @@ public:
     }
     static int32_t Stored(SaveManager::Key key) { return SaveManager::GetInt(key, -1); }
 
-private:
+protected:
     engine::Ref<engine::GameObject> _view;
     engine::Ref<engine::GameObject> _hud;
 };
@@ -300,6 +305,86 @@ TEST_F(ControlsTest, AStoryStageHidesTheToggleAndPlaysWithoutAutoPlayLeavingTheS
     Build();
     RunFrames(2);
     EXPECT_EQ(Values<bool>(ID::Event_Battle_AutoPlay), std::vector<bool>{true});
+}
+
+TEST_F(ControlsTest, TheRepeatToggleShowsOnlyWhenAFurtherRunIsPossible)
+{
+    using Key = UIStateInfoManager::Key;
+    UIStateInfoManager& store = UIStateInfoManager::Instance();
+    // The game event keeper answers at once, with no running event.
+    auto* events = engine::GameObject::Create("Events")->AddComponent<BusRecorder>(
+        std::vector<MessageID>{ID::Request_GameEvent_List});
+    events->SetReaction([](BusRecorder& self, const BusRecorder::Received&) {
+        self.SendMessageImmediate(ID::Response_GameEvent_List,
+                                  std::make_shared<std::vector<EventController::GameEventInfo>>());
+    });
+    struct Case
+    {
+        const char* why;
+        Type_Stage type;
+        int32_t world;
+        int32_t cost;
+        std::optional<bool> stored; // StageAutoNextPlay before the battle
+        bool shown;
+        bool image;
+    };
+    const Case cases[] = {
+        {"a repeatable stage, repeat never asked", Type_Stage::Beginner, 1, 5, std::nullopt, true, false},
+        {"repeat asked on the ready panel", Type_Stage::Expert, 1, 5, true, true, true},
+        {"story stages repeat too", Type_Stage::Story, 1, 5, false, true, false},
+        {"a story battle never", Type_Stage::StoryStage, 1, 0, true, false, false},
+        {"the next run costs more than the stamina", Type_Stage::Beginner, 1, 30, true, false, false},
+        {"a guild raid has no next run", Type_Stage::GuildRaid, 1, 0, true, false, false},
+        {"one event play left today", Type_Stage::Beginner, 100, 5, true, false, false},
+    };
+    store.SetInfo(Key::MaxEventStagePlayCount, engine::Payload(3));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        store.Remove(Key::StageAutoNextPlay);
+        if (c.stored)
+            store.SetInfo(Key::StageAutoNextPlay, engine::Payload(*c.stored));
+        Build();
+        RunFrames(2);
+        auto* toggle = _hud->FindInChildren("UIBattle_Button_Repeat")->GetComponent<UIBattle_Button_Repeat>();
+        EXPECT_FALSE(toggle->GameObject().ActiveSelf()) << "hidden until the battle is ready";
+        Network::UserInfo login;
+        login.heart = 20;
+        login.max_heart = 100;
+        login.daily_play_event_stage = 2;
+        auto ready = std::make_shared<Msg_BattleStageReady>();
+        ready->UserData = std::make_shared<Data_User>();
+        ready->UserData->SetLoginData(login);
+        ready->StageData = std::make_shared<Data_Stage>();
+        ready->StageData->StageType = c.type;
+        ready->StageData->WorldID = c.world;
+        ready->StageData->NeedEnergy = c.cost;
+        Send(ID::Call_Battle_Stage_Ready, engine::Payload(ready));
+        RunFrames(1);
+        EXPECT_EQ(toggle->GameObject().ActiveSelf(), c.shown);
+        if (c.shown)
+            EXPECT_EQ(toggle->EnableImage->ActiveSelf(), c.image);
+        EXPECT_EQ(store.GetInfo(Key::StageAutoNextPlay).ValueOr<bool>(true), c.stored.value_or(false))
+            << "an absent request is stored as off";
+    }
+
+    // Switching on asks the repeat and forgets an earlier end; switching off ends the series
+    // after this battle.
+    auto* toggle = _hud->FindInChildren("UIBattle_Button_Repeat")->GetComponent<UIBattle_Button_Repeat>();
+    toggle->GameObject().SetActive(true);
+    toggle->EnableImage->SetActive(false);
+    store.SetInfo(Key::StageAutoNextPlay, engine::Payload(false));
+    store.SetInfo(Key::StageAutoNextPlayRewardShow, engine::Payload(AutoNextResultType::Normal));
+    ClickAndWait(toggle->GameObject());
+    EXPECT_TRUE(toggle->EnableImage->ActiveSelf());
+    EXPECT_TRUE(store.GetInfo(Key::StageAutoNextPlay).ValueOr<bool>(false));
+    EXPECT_FALSE(store.ContainsKey(Key::StageAutoNextPlayRewardShow));
+    ClickAndWait(toggle->GameObject());
+    EXPECT_FALSE(toggle->EnableImage->ActiveSelf());
+    const engine::Payload reason = store.GetInfo(Key::StageAutoNextPlayRewardShow);
+    ASSERT_TRUE(reason.As<AutoNextResultType>());
+    EXPECT_EQ(*reason.As<AutoNextResultType>(), AutoNextResultType::Stop);
+    EXPECT_TRUE(store.GetInfo(Key::StageAutoNextPlay).ValueOr<bool>(false)) << "the current battle goes on";
 }
 
 TEST_F(ControlsTest, TheCanvasSwitchHidesAndShowsTheHudAndItsCameraTogether)
