@@ -16,6 +16,11 @@
 #   stage-start scripts/ui/stage-start.txt twice: from the lobby through the world map, the
 #               stage screen and the stage window into the first stage, played by the auto
 #               toggle to a win; each run prints the same result line (the log digest aside)
+#   stage-loop  scripts/ui/stage-loop.txt twice: the stage battle won by the auto toggle, the
+#               victory's first page and its second with the rewards, the lobby button, the
+#               stage window again by the return route and back presses to the lobby; each
+#               run prints the same result line (the log digest aside) and gets the same
+#               rewards
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
 #               its pause popup, back on the stage window, and back presses to the lobby
 set -euo pipefail
@@ -156,6 +161,47 @@ stage-start)
   if [ "${#lines[@]}" -eq 2 ] && [ "${lines[0]}" != "${lines[1]}" ]; then
     fail "the two runs' results differ:"
     printf '%s\n' "${lines[@]}"
+  fi
+  ;;
+stage-loop)
+  lines=()
+  rewards=()
+  for run in 1 2; do
+    status=0
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+      --ui-script "$source_dir/scripts/ui/stage-loop.txt" --exit-after-script --data-dir "$work/data$run" \
+      >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
+    [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; continue; }
+    for shot in victory rewards return; do
+      [ -f "$work/data$run/$shot.png" ] || fail "run $run wrote no $shot.png"
+    done
+    line="$(grep -E '^stage:101 seed [0-9]+ result ' "$work/client$run.log" || true)"
+    [[ "$line" == *" result win "* ]] || { fail "run $run printed no won result line for stage 101: $line"; continue; }
+    lines+=("$(sed -E 's/ sha256 [0-9a-f]+//' <<<"$line")")
+    # The rewards the second page shows: each cell's icon and amount.
+    if [ -f "$work/data$run/rewards.txt" ]; then
+      rewards+=("$(sed -n '/RewardContent/,/RewardNoticeText/p' "$work/data$run/rewards.txt" |
+        grep -E 'Icon |Count ' | sed -E 's/rect=\([^)]*\)//')")
+      [ -n "${rewards[-1]}" ] || fail "run $run shows no rewards on the second page"
+    else
+      fail "run $run wrote no rewards.txt"
+    fi
+    if [ -f "$work/data$run/lobby-again.txt" ]; then
+      grep -q "UILobby_01_" "$work/data$run/lobby-again.txt" || fail "run $run did not end on the lobby"
+      if grep -qE "UIStage_[0-9]|UIWorld_[0-9]|UIBattleResult_" "$work/data$run/lobby-again.txt"; then
+        fail "run $run left a stage or result screen open"
+      fi
+    else
+      fail "run $run wrote no lobby-again.txt"
+    fi
+  done
+  if [ "${#lines[@]}" -eq 2 ] && [ "${lines[0]}" != "${lines[1]}" ]; then
+    fail "the two runs' results differ:"
+    printf '%s\n' "${lines[@]}"
+  fi
+  if [ "${#rewards[@]}" -eq 2 ] && [ "${rewards[0]}" != "${rewards[1]}" ]; then
+    fail "the two runs' rewards differ"
+    printf '%s\n--\n' "${rewards[@]}"
   fi
   ;;
 lobby-return)

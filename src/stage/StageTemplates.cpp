@@ -1,6 +1,8 @@
 #include "stage/StageTemplates.h"
 
+#include <array>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "core/Type_Stage.h"
@@ -13,6 +15,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
+#include "battle/view/tutorial/UIBattle_Button_TutorialPlay.h"
+#include "engine/ui/Scrollbar.h"
+#include "stage/AutoNextPlay.h"
+#include "stage/UIBattleMazeResult.h"
+#include "stage/UIBattleResultAutoNextPlay.h"
+#include "stage/UIBattleMazeResultCharacterInfo.h"
+#include "stage/UIBattleResultButtons.h"
+#include "stage/UIBattleResultFailure.h"
+#include "stage/UIBattleResultFreePotion.h"
+#include "stage/UIBattleResultPlayTime.h"
+#include "stage/UIBattleResultSuccess.h"
+#include "stage/UIBattleResultUserInfo.h"
+#include "stage/UICommonBattleResultCharacterInfos.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "stage/UICommonSDReadyBattle_RecommendMode.h"
 #include "stage/UICommonSDReadyBattle_Start_Button.h"
@@ -34,6 +50,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UITemplateParts.h"
+#include "ui/UIProgressBarBase.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -497,6 +514,300 @@ void BuildWorld(GameObject& root)
     back->AddComponent<UIWindowBackButton>();
 }
 
+// Result screens --------------------------------------------------------------------------
+
+constexpr const char* GachaDirectionTemplate = "UI/CommonUI/UICommonGachaCharacterProduction";
+constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
+constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
+// One colour per game event icon, by icon index.
+constexpr std::array<engine::Color, 8> EventIconColors = {
+    engine::Color::FromBytes(90, 170, 110), engine::Color::FromBytes(214, 168, 74),
+    engine::Color::FromBytes(110, 140, 210), engine::Color::FromBytes(120, 120, 120),
+    engine::Color::FromBytes(90, 150, 170), engine::Color::FromBytes(190, 110, 190),
+    engine::Color::FromBytes(200, 120, 70), engine::Color::FromBytes(150, 110, 80)};
+
+/// A bar of `size`: a dark track and a gold fill sized by the bar's value.
+UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject* bar = Placed(name, parent, anchor, position, size);
+    Fill(bar, engine::Color::FromBytes(16, 18, 26));
+    GameObject* fill = Stretched("Fill", bar);
+    Fill(fill, GoldColor);
+    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
+    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
+    scrollbar->SetInteractable(false);
+    scrollbar->SetValue(0.0f);
+    return bar->AddComponent<UIProgressBarBase>();
+}
+
+/// The large "VICTORY" or "DEFEAT" over the result.
+GameObject* ResultTitle(const char* name, GameObject* root, const char* key, engine::Color color)
+{
+    GameObject* title = Placed(name, root, {0.5f, 1}, {0, -24}, {600, 90});
+    engine::ui::Text* text = Label(title, "Text", 64, TextAnchor::MiddleCenter);
+    text->SetText(Text(key));
+    text->SetColor(color);
+    return title;
+}
+
+/// The game event icons along the upper right corner, one per icon index.
+std::vector<engine::Ref<GameObject>> EventIconRow(GameObject* root)
+{
+    std::vector<engine::Ref<GameObject>> icons;
+    for (size_t i = 0; i < EventIconColors.size(); ++i)
+    {
+        GameObject* icon = Placed(("EventIcon_" + std::to_string(i)).c_str(), root, {1, 1},
+                                  {-20.0f - 52.0f * static_cast<float>(i), -20}, {44, 44});
+        Fill(icon, EventIconColors[i]);
+        icon->SetActive(false);
+        icons.emplace_back(icon);
+    }
+    return icons;
+}
+
+/// The row of four heroine results.
+UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 position)
+{
+    GameObject* rowObject = Placed("BattleResultCharacterInfos", parent, {0.5f, 0.5f}, position, {880, 300});
+    auto* row = rowObject->AddComponent<UICommonBattleResultCharacterInfos>();
+    for (size_t i = 0; i < row->CharacterInfos.size(); ++i)
+    {
+        GameObject* slotObject = Placed(("CharacterInfo" + std::to_string(i)).c_str(), rowObject, {0, 0.5f},
+                                        {10.0f + 220.0f * static_cast<float>(i), 0}, {200, 290});
+        Fill(slotObject, SlateColor);
+        auto* slot = slotObject->AddComponent<UICommonBattleResultCharacterInfo>();
+        row->CharacterInfos[i] = slot;
+        slot->Index = static_cast<int32_t>(i);
+        slot->CharacterImage = Figure("CharacterImage", slotObject, {0.5f, 1}, {0, -10}, {180, 190});
+        slot->Level = TextAt("Level", slotObject, {0, 0}, {8, 44}, {90, 28}, 20, TextAnchor::MiddleLeft);
+        slot->ExpInfo = TextAt("ExpInfo", slotObject, {1, 0}, {-8, 44}, {100, 28}, 20, TextAnchor::MiddleRight);
+        slot->ExpBar = Bar("ExpBar", slotObject, {0.5f, 0}, {0, 16}, {180, 14});
+        GameObject* megaphone = Placed("Megaphone", slotObject, {1, 1}, {-6, -6}, {36, 36});
+        Fill(megaphone, TrimColor);
+        slot->Megaphone = megaphone;
+        GameObject* fx1 = Placed("LevelUpFx1", slotObject, {0.5f, 0}, {0, 76}, {140, 30});
+        Fill(fx1, engine::Color::FromBytes(240, 200, 90, 200));
+        Label(fx1, "Text", 20, TextAnchor::MiddleCenter)->SetText("LEVEL UP");
+        slot->LevelUpFx1 = fx1;
+        GameObject* fx2 = Stretched("LevelUpFx2", slotObject);
+        Fill(fx2, engine::Color(1, 0.9f, 0.5f, 0.15f));
+        slot->LevelUpFx2 = fx2;
+    }
+    return row;
+}
+
+/// The reward cells of a result page, hidden until a reward fills them.
+GameObject* RewardCells(GameObject* parent, Vector2 position)
+{
+    GameObject* rewards = Placed("RewardContent", parent, {0.5f, 0.5f}, position, {860, 130});
+    for (int i = 0; i < 7; ++i)
+    {
+        GameObject* cell = Placed(("Reward_" + std::to_string(i)).c_str(), rewards, {0, 0.5f},
+                                  {10.0f + 122.0f * static_cast<float>(i), 0}, {110, 110});
+        if (GameObject* slot = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", cell))
+            RectTransform::Of(*slot).SetSizeDelta({110, 110});
+        cell->SetActive(false);
+    }
+    return rewards;
+}
+
+/// A button carrying component `B` with a label from the text tables.
+template <class B> B* ResultButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                   const char* key, engine::Color color = SlateColor)
+{
+    return ButtonAt<B>(name, parent, anchor, position, {200, 64}, color, Text(key));
+}
+
+void BuildResultSuccess(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    auto* screen = root.AddComponent<UIBattleResultSuccess>();
+    screen->GachaDirectionObject = GachaDirectionTemplate;
+    screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", VictoryColor);
+    screen->StageName = TextAt("StageName", &root, {0.5f, 1}, {0, -112}, {600, 36}, 26);
+    screen->EventIcons = EventIconRow(&root);
+
+    // First page: the heroines, the account line and the play time.
+    GameObject* window0 = Frame("Window0", &root, {0.5f, 0.5f}, {0, -10}, {940, 480})->Parent();
+    screen->Window0 = window0;
+    screen->BattleResultCharacterInfos = CharacterRow(window0, {0, 60});
+    GameObject* account = Placed("UserInfo", window0, {0, 0}, {20, 20}, {560, 110});
+    auto* user = account->AddComponent<UIBattleResultUserInfo>();
+    GameObject* portrait = Placed("UserImage", account, {0, 0.5f}, {0, 0}, {96, 96});
+    user->UserImage = Picture(portrait, "Sprites/character_silhouette");
+    user->UserLevel = TextAt("UserLevel", account, {0, 1}, {110, -4}, {80, 32}, 24, TextAnchor::MiddleLeft);
+    user->AddedExp = TextAt("AddedExp", account, {0, 1}, {200, -4}, {160, 32}, 22, TextAnchor::MiddleLeft);
+    user->ExpBar = Bar("ExpBar", account, {0, 0.5f}, {110, 0}, {300, 14});
+    GameObject* gold = Placed("GoldWindow", account, {0, 0}, {110, 4}, {300, 32});
+    user->GoldWindow = gold;
+    user->Gold1 = TextAt("Gold1", gold, {0, 0.5f}, {0, 0}, {300, 32}, 22, TextAnchor::MiddleLeft);
+    GameObject* addGold = Placed("AddGoldWindow", account, {0, 0}, {110, 4}, {400, 32});
+    user->AddGoldWindow = addGold;
+    user->Gold2 = TextAt("Gold2", addGold, {0, 0.5f}, {0, 0}, {150, 32}, 22, TextAnchor::MiddleLeft);
+    user->AddedGold = TextAt("AddedGold", addGold, {0, 0.5f}, {150, 0}, {150, 32}, 22, TextAnchor::MiddleLeft);
+    GameObject* time = Placed("PlayTime", window0, {1, 0}, {-240, 80}, {220, 40});
+    auto* playTime = time->AddComponent<UIBattleResultPlayTime>();
+    TextAt("Title", time, {0, 0.5f}, {-140, 0}, {130, 40}, 20, TextAnchor::MiddleRight)
+        ->SetText(Text("ui_result_playtime"));
+    playTime->Time_Min = TextAt("Time_Min", time, {0, 0.5f}, {0, 0}, {60, 40}, 26);
+    TextAt("Colon", time, {0, 0.5f}, {60, 0}, {20, 40}, 26)->SetText(":");
+    playTime->Time_Second = TextAt("Time_Second", time, {0, 0.5f}, {80, 0}, {60, 40}, 26);
+    TextAt("Dot", time, {0, 0.5f}, {140, 0}, {20, 40}, 26)->SetText(".");
+    playTime->Time_MSecond = TextAt("Time_MSecond", time, {0, 0.5f}, {160, 0}, {40, 40}, 26);
+    ResultButton<UIBattle_Button_Next>("UIBattle_Button_Next", window0, {1, 0}, {-20, 16}, "ui_result_next",
+                                       GoldColor);
+
+    // Second page: the rewards.
+    GameObject* window1 = Frame("Window1", &root, {0.5f, 0.5f}, {0, 30}, {940, 360})->Parent();
+    screen->Window1 = window1;
+    TextAt("RewardTitle", window1, {0.5f, 1}, {0, -16}, {600, 36}, 26)->SetText(Text("ui_first_clear_reward"));
+    screen->RewardContent = RewardCells(window1, {0, 0});
+    GameObject* notice = Placed("RewardNoticeText", window1, {0.5f, 0}, {0, 20}, {860, 30});
+    screen->RewardNoticeText = notice;
+    Label(notice, "Text", 18, TextAnchor::MiddleCenter);
+    screen->ContentsOpenInfo = TextAt("ContentsOpenInfo", window1, {0.5f, 0}, {0, 56}, {860, 30}, 22);
+
+    screen->AutoNextPlayNotice = AutoNextPlay::BuildNotice(&root);
+
+    auto* statistics = ResultButton<UIButtonBase>("StatisticsButton", &root, {0, 0}, {20, 20}, "ui_result_statistics");
+    screen->StatisticsButton = &statistics->GameObject();
+
+    // The button groups of the second page's lower right corner.
+    GameObject* bottom = Placed("BottomRightButtons", &root, {1, 0}, {-20, 20}, {660, 70});
+    screen->BottomRightButtons = bottom;
+    const auto group = [bottom](const char* name) {
+        GameObject* g = Stretched(name, bottom);
+        g->SetActive(false);
+        return g;
+    };
+    GameObject* normal = group("NormalBottomButtons");
+    screen->NormalBottomButtons = normal;
+    ResultButton<UIBattle_Button_GotoLobby>("UIBattle_Button_GotoLobby", normal, {1, 0}, {0, 0}, "ui_result_lobby");
+    screen->RestartButton = &ResultButton<UIBattle_Button_Restart>("UIBattle_Button_Restart", normal, {1, 0},
+                                                                   {-220, 0}, "ui_result_restart")
+                                 ->GameObject();
+    GameObject* nextStage = &ResultButton<UIBattle_Button_NextStage>("UIBattle_Button_NextStage", normal, {1, 0},
+                                                                     {-440, 0}, "ui_result_nextstage", GoldColor)
+                                 ->GameObject();
+    screen->NextStageButton = nextStage;
+    screen->NextStageName = TextAt("NextStageName", nextStage, {0.5f, 1}, {0, 26}, {200, 24}, 16);
+    GameObject* tutorial = group("TutorialBottomButtons");
+    screen->TutorialBottomButtons = tutorial;
+    ResultButton<UIBattle_Button_GotoLobby>("UIBattle_Button_GotoLobby", tutorial, {1, 0}, {0, 0}, "ui_result_lobby");
+    GameObject* tutorial2 = group("Tutorial2BottomButtons");
+    screen->Tutorial2BottomButtons = tutorial2;
+    ResultButton<UIBattle_Button_TutorialEnd>("UIBattle_Button_TutorialEnd", tutorial2, {1, 0}, {0, 0},
+                                              "ui_result_next", GoldColor);
+    GameObject* contents = group("ContentsOpenButtons");
+    screen->ContentsOpenButtons = contents;
+    ResultButton<UIBattle_Button_TutorialPlay>("UIBattle_Button_TutorialPlay", contents, {1, 0}, {0, 0},
+                                               "ui_result_contents_play", GoldColor);
+    ResultButton<UIBattle_Button_GotoLobby>("UIBattle_Button_GotoLobby", contents, {1, 0}, {-220, 0},
+                                            "ui_result_lobby");
+    GameObject* sweep = group("SweepButtons");
+    screen->SweepButtons = sweep;
+    ResultButton<UIBattle_Button_Close>("UIBattle_Button_Close", sweep, {1, 0}, {0, 0}, "ui_result_close");
+}
+
+void BuildResultFailure(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    auto* screen = root.AddComponent<UIBattleResultFailure>();
+    screen->LoseText = ResultTitle("LoseText", &root, "ui_result_defeat", DefeatColor);
+    screen->EventIcons = EventIconRow(&root);
+    GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, -30}, {940, 520})->Parent();
+    screen->Window = window;
+    screen->StageName = TextAt("StageName", window, {0.5f, 1}, {0, -16}, {600, 36}, 26);
+    screen->BattleResultCharacterInfos = CharacterRow(window, {0, 40});
+    ResultButton<UIBattle_Button_GotoLobby>("UIBattle_Button_GotoLobby", window, {1, 0}, {-20, 16},
+                                            "ui_result_lobby");
+    screen->RestartButton =
+        &ResultButton<UIBattle_Button_Restart>("UIBattle_Button_Restart", window, {1, 0}, {-240, 16},
+                                               "ui_result_restart", GoldColor)
+             ->GameObject();
+
+    // The free stamina of a rewarded video, for the next try.
+    GameObject* free = Placed("UIBattleResultFreePotion", window, {0, 0}, {20, 16}, {240, 64});
+    Fill(free, SlateColor, true);
+    free->AddComponent<engine::ui::Button>();
+    auto* potion = free->AddComponent<UIBattleResultFreePotion>();
+    GameObject* icon = Placed("PotionIcon", free, {0, 0.5f}, {8, 0}, {48, 48});
+    Fill(icon, engine::Color::FromBytes(90, 170, 110));
+    potion->PotionIcon = icon;
+    potion->PotionCount = TextAt("PotionCount", free, {0, 0.5f}, {64, 0}, {160, 48}, 24, TextAnchor::MiddleLeft);
+    GameObject* time = Placed("RemineTime", free, {0, 0.5f}, {64, 0}, {170, 48});
+    potion->RemineTime = time;
+    potion->RemineTimeValue = Label(time, "Text", 22, TextAnchor::MiddleLeft);
+    GameObject* disable = Stretched("Disable", free);
+    Fill(disable, engine::Color(0, 0, 0, 0.5f));
+    potion->Disable = disable;
+}
+
+/// The eight heroine slots of a maze team, in two rows of four.
+std::vector<engine::Ref<UIBattleMazeResultCharacterInfo>> MazeCharacters(GameObject* parent)
+{
+    std::vector<engine::Ref<UIBattleMazeResultCharacterInfo>> slots;
+    for (int i = 0; i < 8; ++i)
+    {
+        const float x = -330.0f + 220.0f * static_cast<float>(i % 4);
+        const float y = i < 4 ? 125.0f : -65.0f;
+        GameObject* o = Placed(("Character" + std::to_string(i)).c_str(), parent, {0.5f, 0.5f}, {x, y}, {200, 180});
+        Fill(o, SlateColor);
+        auto* slot = o->AddComponent<UIBattleMazeResultCharacterInfo>();
+        slot->SlotNumber = TextAt("SlotNumber", o, {0, 1}, {6, -4}, {40, 30}, 22, TextAnchor::MiddleLeft);
+        slot->SDCharacter = Figure("SDCharacter", o, {0.5f, 0.5f}, {0, 10}, {160, 130});
+        GameObject* level = Placed("Level", o, {0.5f, 0}, {0, 6}, {180, 28});
+        slot->Level = level;
+        TextAt("Title", level, {0, 0.5f}, {0, 0}, {60, 28}, 18, TextAnchor::MiddleLeft)->SetText("Lv");
+        slot->LevelValue = TextAt("LevelValue", level, {0, 0.5f}, {40, 0}, {120, 28}, 20, TextAnchor::MiddleLeft);
+        slots.emplace_back(slot);
+    }
+    return slots;
+}
+
+void BuildMazeResultSuccess(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    auto* screen = root.AddComponent<UIBattleMazeResultSuccess>();
+    screen->GachaDirectionObject = GachaDirectionTemplate;
+    screen->WinText = ResultTitle("WinText", &root, "ui_result_victory", VictoryColor);
+    screen->EventIcons = EventIconRow(&root);
+    GameObject* window0 = Frame("Window0", &root, {0.5f, 0.5f}, {0, -40}, {940, 540})->Parent();
+    screen->Window0 = window0;
+    screen->Characters = MazeCharacters(window0);
+    screen->NextButton = &ResultButton<UIBattleMazeResult_Button_Next>("UIBattleMazeResult_Button_Next", window0,
+                                                                       {1, 0}, {-20, 16}, "ui_result_next", GoldColor)
+                              ->GameObject();
+    GameObject* window1 = Frame("Window1", &root, {0.5f, 0.5f}, {0, 0}, {940, 360})->Parent();
+    screen->Window1 = window1;
+    TextAt("RewardTitle", window1, {0.5f, 1}, {0, -16}, {600, 36}, 26)->SetText(Text("ui_first_clear_reward"));
+    screen->RewardContent = RewardCells(window1, {0, 10});
+    screen->CloseButton = &ResultButton<UIBattleMazeResult_Button_Exit>("UIBattleMazeResult_Button_Exit", window1,
+                                                                        {1, 0}, {-20, 16}, "ui_result_close")
+                               ->GameObject();
+}
+
+void BuildMazeResultFailure(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    auto* screen = root.AddComponent<UIBattleMazeResultFailure>();
+    screen->LoseText = ResultTitle("LoseText", &root, "ui_result_defeat", DefeatColor);
+    screen->EventIcons = EventIconRow(&root);
+    GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, -40}, {940, 540})->Parent();
+    screen->Window = window;
+    screen->Characters = MazeCharacters(window);
+    ResultButton<UIBattleMazeResult_Button_Exit>("UIBattleMazeResult_Button_Exit", window, {1, 0}, {-20, 16},
+                                                 "ui_result_close");
+}
+
 } // namespace
 
 void RegisterStageTemplates()
@@ -510,4 +821,8 @@ void RegisterStageTemplates()
     engine::Templates::Register("UI/" + std::string(UIStage_StageWindow::WindowName), BuildStageReady);
     engine::Templates::Register("UI/" + std::string(UIStageOpen::WindowName), BuildStageOpen);
     engine::Templates::Register("UI/" + std::string(UIWorld::WindowName), BuildWorld);
+    engine::Templates::Register("UI/" + std::string(UIBattleResultSuccess::WindowName), BuildResultSuccess);
+    engine::Templates::Register("UI/" + std::string(UIBattleResultFailure::WindowName), BuildResultFailure);
+    engine::Templates::Register("UI/" + std::string(UIBattleMazeResultSuccess::WindowName), BuildMazeResultSuccess);
+    engine::Templates::Register("UI/" + std::string(UIBattleMazeResultFailure::WindowName), BuildMazeResultFailure);
 }

@@ -3,6 +3,7 @@
 // template has it, and the event world's daily play cap.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -36,6 +37,19 @@ inline void ApplyOrKeep(engine::ui::Image& image, const ResourceLoad::SpritePtr&
 {
     if (sprite)
         ui_sprite::Apply(image, sprite);
+}
+
+/// `text` with "{0}", "{1}", ... replaced by `args` in order.
+inline std::string FormatArgs(std::string text, std::initializer_list<std::string> args)
+{
+    size_t index = 0;
+    for (const std::string& arg : args)
+    {
+        const std::string mark = "{" + std::to_string(index++) + "}";
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arg.size()))
+            text.replace(at, mark.size(), arg);
+    }
+    return text;
 }
 
 /// Today's play cap of the event world, as the last game-contents reply stored it; a cap not

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <random>
 #include <string>
 
 #include "RouteAreas.h"
@@ -38,21 +39,22 @@ constexpr int32_t SearchCashPerMinute = 1;
 // Reward chances of the stage reward table are given in ten-thousandths.
 constexpr int32_t ChanceScale = 10000;
 
-int32_t Chance()
+// A draw from the server's seeded random, so that a run with --seed drops the same rewards.
+int32_t Chance(std::mt19937& random)
 {
-    const std::string hex = RandomHex(2);
-    return static_cast<int32_t>(std::stoul(hex, nullptr, 16) % ChanceScale);
+    return std::uniform_int_distribution<int32_t>(0, ChanceScale - 1)(random);
 }
 
 // Grants the rows of a stage reward group: rows at full chance always, the others by their chance.
-json GrantGroup(StandinAccount& account, int32_t group, bool everyRow)
+json GrantGroup(AccountCall& call, int32_t group, bool everyRow)
 {
     json rewards = json::array();
     if (group == 0)
         return rewards;
     for (const auto& row : Tables().GetDataList<Table_Stage_reward>())
-        if (row->id == group && (everyRow || row->reward_percent >= ChanceScale || Chance() < row->reward_percent))
-            rewards.push_back(account.Grant(row->reward_type, row->reward_id, row->reward_count));
+        if (row->id == group &&
+            (everyRow || row->reward_percent >= ChanceScale || Chance(call.state.Random()) < row->reward_percent))
+            rewards.push_back(call.account.Grant(row->reward_type, row->reward_id, row->reward_count));
     return rewards;
 }
 
@@ -186,9 +188,9 @@ json WinStage(AccountCall& call, const Table_Stage& row, int32_t teamIndex, bool
     const bool first = IntOf(stage, "victory") == 0;
     stage["victory"] = IntOf(stage, "victory") + 1;
     call.account.Grant(ID_Currency::Gold, 0, row.gold);
-    json rewards = GrantGroup(call.account, row.reward_table_id, false);
+    json rewards = GrantGroup(call, row.reward_table_id, false);
     if (first && !sweep)
-        for (json& reward : GrantGroup(call.account, row.first_reward_table_id, true))
+        for (json& reward : GrantGroup(call, row.first_reward_table_id, true))
             rewards.push_back(std::move(reward));
     const bool levelUp = ApplyGain(call, teamIndex,
                                    {row.basic_reward_user_exp, row.basic_reward_character_exp, row.basic_reward_formation_exp});
@@ -498,7 +500,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         {
             json& level = TowerLevel(call, row.st_floor);
             level["level"] = std::max(IntOf(level, "level"), floor->second);
-            rewards = GrantGroup(call.account, row.reward_id, false);
+            rewards = GrantGroup(call, row.reward_id, false);
             const bool levelUp =
                 ApplyGain(call, IntOf(PlayTokens(call), "tower_team"), {row.reward_account, row.reward_tavrin, row.reward_formation});
             result = {{"user_exp", row.reward_account}, {"hero_exp", row.reward_tavrin},

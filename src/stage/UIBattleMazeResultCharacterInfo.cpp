@@ -1,0 +1,31 @@
+#include "stage/UIBattleMazeResultCharacterInfo.h"
+
+#include <string>
+
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "stage/StageWidgets.h"
+#include "ui/UICommonSDImage.h"
+
+void UIBattleMazeResultCharacterInfo::Set(int32_t slotNumber, const Data_Character_Valkyrie& heroine, bool dead)
+{
+    stage_widgets::SetText(SlotNumber, std::to_string(slotNumber));
+    stage_widgets::Show(Level, true);
+    stage_widgets::SetText(LevelValue, GameUtil::NumberToText(heroine.Level));
+    if (!SDCharacter)
+        return;
+    SDCharacter->GameObject().SetActive(true);
+    SDCharacter->SetSDCharacter(slotNumber, heroine.SDResourceName().value_or(""),
+                                heroine.SDSubResourceName1().value_or(""), heroine.SDSubResourceName2().value_or(""),
+                                heroine.Skin);
+    SDCharacter->SetAnimation(dead ? "Lose" : "Win", false);
+}
+
+void UIBattleMazeResultCharacterInfo::SetEmpty(int32_t slotNumber)
+{
+    stage_widgets::SetText(SlotNumber, std::to_string(slotNumber));
+    stage_widgets::Show(Level, false);
+    if (SDCharacter)
+        SDCharacter->GameObject().SetActive(false);
+}

@@ -1,0 +1,82 @@
+#include "stage/UIBattleResultFreePotion.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "model/Data_User.h"
+#include "model/ReminingTimeChecker.h"
+#include "stage/StageWidgets.h"
+
+using stage_widgets::Show;
+
+void UIBattleResultFreePotion::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIButtonBase::SetUserData(std::move(userData));
+    Refresh();
+}
+
+void UIBattleResultFreePotion::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIButtonBase::UpdateUserData(std::move(userData));
+    Refresh();
+}
+
+void UIBattleResultFreePotion::Refresh()
+{
+    Show(PotionIcon, false);
+    if (PotionCount)
+        PotionCount->GameObject().SetActive(false);
+    Show(RemineTime, false);
+    const auto& ads = _userData ? _userData->AdsHeart() : nullptr;
+    const int32_t left = ads ? ads->Value() : 0;
+    if (left > 0)
+    {
+        Show(PotionIcon, true);
+        if (PotionCount)
+            PotionCount->GameObject().SetActive(true);
+        stage_widgets::SetText(PotionCount, std::to_string(left));
+        Show(Disable, false);
+        _updateSecond = false;
+        return;
+    }
+    Show(RemineTime, true);
+    Show(Disable, true);
+    _updateSecond = ads != nullptr;
+    _checkSecond = 0.0f;
+    WriteRemainingTime();
+}
+
+void UIBattleResultFreePotion::WriteRemainingTime()
+{
+    const auto& ads = _userData ? _userData->AdsHeart() : nullptr;
+    const int32_t seconds = ads ? std::max(0, ads->RemainingTime()) : 0;
+    stage_widgets::SetText(RemineTimeValue,
+                           stage_widgets::FormatArgs(TextManager::Instance().GetText("ui_guild_left_time"),
+                                                     {fmt::format("{:02}", seconds / 3600),
+                                                      fmt::format("{:02}", seconds / 60 % 60),
+                                                      fmt::format("{:02}", seconds % 60)}));
+}
+
+void UIBattleResultFreePotion::Update()
+{
+    UIButtonBase::Update();
+    if (!_updateSecond)
+        return;
+    _checkSecond += engine::Time::DeltaTime();
+    if (_checkSecond <= 1.0f)
+        return;
+    _checkSecond = 0.0f;
+    WriteRemainingTime();
+}
+
+void UIBattleResultFreePotion::OnClickImpl()
+{
+    if (Disable && Disable->ActiveSelf())
+        return;
+    SendMessage(MessageID::Call_RewardVideo_FreePotion);
+}

@@ -1,0 +1,423 @@
+#include "stage/UIBattleResultSuccess.h"
+
+#include <utility>
+
+#include "battle/records/Msg_BattleResultInfo.h"
+#include "battle/records/Msg_BattleStageReady.h"
+#include "core/TimeManager.h"
+#include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/Data_User.h"
+#include "model/GameUtil_Rules.h"
+#include "model/ReminingTimeChecker.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
+#include "net/Packet_Base.h"
+#include "shop/InducementPurchaseChecker.h"
+#include "stage/AutoNextPlay.h"
+#include "stage/StageContentOpenCheck.h"
+#include "stage/UIBattleResultAutoNextPlay.h"
+#include "stage/StageWidgets.h"
+#include "stage/UICommonBattleResultCharacterInfos.h"
+
+using ID = MessageID;
+using Key = UIStateInfoManager::Key;
+using stage_widgets::Show;
+
+namespace
+{
+
+UIStateInfoManager& Store()
+{
+    return UIStateInfoManager::Instance();
+}
+
+bool TutorialRunning()
+{
+    return TutorialDataManager::Instance().IsTutorialPlay;
+}
+
+} // namespace
+
+void UIBattleResultSuccess::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    TimeManager::SetBaseSpeed(1.0f);
+    if (WinText)
+        _winTextPos = WinText->Transform().LocalPosition();
+    _eventIndexByType = battle_result::EventIcons(true);
+    Show(Tutorial2BottomButtons, false);
+}
+
+void UIBattleResultSuccess::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    for (const ID id : {ID::Event_Battle_GameResult_Info, ID::Event_Battle_GameResult_SweepInfo,
+                        ID::Event_Battle_GameResult_SweepError, ID::Event_Battle_GameResult_NetInfo,
+                        ID::Event_Battle_GameResult_NextInfo, ID::Call_Battle_Result_ShowAutoNextResult,
+                        ID::Call_Tutorial_Stage3End, ID::Event_Battle_ToTutorial, ID::Response_GameEvent_List,
+                        ID::Response_Battle_SkillUseInfo, ID::Event_UI_Showed, ID::Event_UI_Hidden,
+                        ID::Response_Net_Error})
+        AddListener(id);
+}
+
+void UIBattleResultSuccess::Start()
+{
+    UIBase::Start();
+    if (_sweepInfo)
+        return;
+    Show(WinText, false);
+    Show(Window0, false);
+    Show(Window1, false);
+}
+
+void UIBattleResultSuccess::OnDestroyImpl()
+{
+    SendMessage(ID::Call_Audio_StopAllFx);
+    UIBase::OnDestroyImpl();
+}
+
+void UIBattleResultSuccess::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Event_Battle_GameResult_Info: OnResultInfo(data); break;
+    case ID::Response_Battle_SkillUseInfo: OnSkillUseInfo(data); break;
+    case ID::Event_Battle_GameResult_SweepInfo: OnSweepInfo(data); break;
+    case ID::Event_Battle_GameResult_SweepError: OnSweepError(); break;
+    case ID::Event_Battle_GameResult_NetInfo: OnNetInfo(data); break;
+    case ID::Event_Battle_GameResult_NextInfo: OnNextPage(); break;
+    case ID::Response_GameEvent_List:
+        if (const auto events = data.As<std::vector<EventController::GameEventInfo>>(); events && _stageData)
+        {
+            const Type_Stage type = _stageData->StageType;
+            battle_result::LightEventIcons(EventIcons, _eventIndexByType, *events, [type](Type_GameEvent e) {
+                return battle_result::EventConcernsStage(type, e);
+            });
+        }
+        break;
+    case ID::Event_UI_Showed:
+        if (const auto* name = data.As<std::string>(); name && battle_result::HidesVictoryText(*name))
+            SetWinTextVisible(false);
+        break;
+    case ID::Event_UI_Hidden:
+        if (const auto* name = data.As<std::string>())
+            OnPopupHidden(*name);
+        break;
+    case ID::Event_Battle_ToTutorial:
+        Show(StatisticsButton, false);
+        HideButtonGroups();
+        break;
+    case ID::Call_Tutorial_Stage3End: Show(WinText, false); break;
+    case ID::Call_Battle_Result_ShowAutoNextResult: AutoNextPlay::OnShowAutoNextResult(*this); break;
+    case ID::Response_Net_Error:
+        if (_completion && data.As<Network::Packet_Base>() == _completion)
+            OnCompletionFailed();
+        break;
+    default: break;
+    }
+}
+
+void UIBattleResultSuccess::OnResultInfo(const engine::Payload& data)
+{
+    auto info = data.As<Msg_BattleResultInfo>();
+    if (!info)
+        return;
+    _resultInfo = std::move(info);
+    _stageData = _resultInfo->StageData;
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ingame_effect_win);
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ingame_effect_result_win);
+    SendMessageImmediate(ID::Request_Battle_SkillUseInfo);
+}
+
+void UIBattleResultSuccess::OnSkillUseInfo(const engine::Payload& data)
+{
+    if (_resultPacket || !_resultInfo)
+        return;
+    _resultPacket = true;
+    PostCompletion(data);
+    ShowStage();
+    _battleTeam = _resultInfo->BattleTeam;
+    _userData = _resultInfo->UserData;
+    _stageData = _resultInfo->StageData;
+    if (!TutorialRunning())
+        SendMessageImmediate(ID::Request_GameEvent_List);
+}
+
+void UIBattleResultSuccess::PostCompletion(const engine::Payload& skillUse)
+{
+    if (!_resultInfo->StageData)
+        return;
+    const auto counts = skillUse.As<Msg_BattleStageSkillUseInfo>();
+    _completion = battle_result::StageCompletion(*_resultInfo->StageData, _resultInfo->PlaySecond, true, counts.get());
+    if (_completion)
+        SendMessage(ID::Request_Net_Packet, engine::Payload(_completion));
+}
+
+void UIBattleResultSuccess::ShowStage()
+{
+    if (_stageData)
+        stage_widgets::SetText(StageName, TextManager::Instance().GetText(_stageData->NameKey));
+}
+
+void UIBattleResultSuccess::OnSweepInfo(const engine::Payload& data)
+{
+    Show(StatisticsButton, false);
+    HideButtonGroups();
+    Show(WinText, false);
+    Show(Window0, false);
+    Show(Window1, false);
+    _sweepInfo = true;
+    if (_resultPacket)
+        return;
+    auto info = data.As<Msg_BattleResultInfo>();
+    if (!info)
+        return;
+    _resultPacket = true;
+    _resultInfo = std::move(info);
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ingame_effect_win);
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ingame_effect_result_win);
+    _stageData = _resultInfo->StageData;
+    ShowStage();
+    _battleTeam = _resultInfo->BattleTeam;
+    _userData = _resultInfo->UserData;
+    if (!TutorialRunning())
+        SendMessageImmediate(ID::Request_GameEvent_List);
+}
+
+void UIBattleResultSuccess::OnSweepError()
+{
+    Show(WinText, false);
+    Show(Window0, false);
+    Show(RewardNoticeText, false);
+    Show(StatisticsButton, false);
+    HideButtonGroups();
+    Show(SweepButtons, true);
+    Show(Window1, true);
+}
+
+void UIBattleResultSuccess::OnNetInfo(const engine::Payload& data)
+{
+    const auto info = data.As<Msg_BattleResultNetInfo>();
+    if (!info)
+        return;
+    AutoNextPlay::OnVictoryResult(AutoNextPlayNotice.Get(), *info, _sweepInfo, _userData, _stageData,
+                                  _battleTeam ? _battleTeam->Index : 0);
+
+    std::vector<battle_result::Reward> rewards;
+    for (const auto& reward : info->ItemRewardList)
+        rewards.push_back({reward.ItemType, reward.ItemID, reward.ItemAmount});
+    _rewards = battle_result::Split(rewards);
+
+    Show(WinText, true);
+    Show(Window0, true);
+    Show(Window1, false);
+    battle_result::FillCharacterRow(BattleResultCharacterInfos.Get(), _battleTeam.get(), info->AcquiredValkyrieExp,
+                                    true);
+    Show(StatisticsButton, false);
+    HideButtonGroups();
+    if (TutorialRunning())
+    {
+        Show(TutorialBottomButtons, true);
+    }
+    else
+    {
+        Show(StatisticsButton, !_sweepInfo);
+        Show(RestartButton, false);
+        Show(NextStageButton, false);
+        const Data_User* user = _userData.get();
+        const std::shared_ptr<Data_Stage> next =
+            user && _stageData ? GameUtil_Rules::GetNextStageData(*user, _stageData) : nullptr;
+        const auto showNext = [&] {
+            Show(NextStageButton, true);
+            stage_widgets::SetText(NextStageName, TextManager::Instance().GetText(next->NameKey));
+        };
+        switch (_stageData ? _stageData->StageType : Type_Stage::None)
+        {
+        case Type_Stage::Beginner:
+        case Type_Stage::Expert:
+        case Type_Stage::Veteran:
+        case Type_Stage::Astron:
+            if (next && !Store().ContainsKey(Key::StageRequests))
+                showNext();
+            Show(RestartButton, user && GameUtil_Rules::GetStageRemainingPlayCount(*user, _stageData.get()) > 0);
+            break;
+        case Type_Stage::GuildRequest:
+        {
+            const int32_t heart = user && user->Heart() ? user->Heart()->Value() : 0;
+            Show(RestartButton, user &&
+                                    user->DailyPlayGuildStage() <
+                                        GameDefine::Instance().ServerSetting.guild_stage_free_play &&
+                                    heart >= _stageData->NeedEnergy);
+            break;
+        }
+        case Type_Stage::Tower:
+            if (next)
+                showNext();
+            break;
+        case Type_Stage::GuildRaid: break;
+        default: Show(RestartButton, true); break;
+        }
+        AutoNextPlay::ShowAutoNextResult(*this);
+    }
+    if (info->IsAccountLevelUp)
+        Store().SetInfo(Key::StageAutoNextPlayLevelUp, engine::Payload(true));
+}
+
+void UIBattleResultSuccess::OnNextPage()
+{
+    Show(Window0, false);
+    Show(Window1, true);
+    const bool levelUp = Store().ContainsKey(Key::StageAutoNextPlayLevelUp);
+    const auto check =
+        _stageData ? AutoNextPlay::CheckContentOpen(_stageData->StageID, levelUp, _userData) : nullptr;
+    const bool contentToOpen = check && check->IsTutorialPlay();
+    ShowBottomButtons(!contentToOpen);
+    if (contentToOpen)
+    {
+        stage_widgets::SetText(ContentsOpenInfo, check->GetTutorialName());
+        SendMessageImmediate(ID::Event_Battle_ContentOpenCheck,
+                             engine::Payload(std::static_pointer_cast<BattleContentOpenCheck>(check)));
+    }
+    if (levelUp)
+    {
+        Show(BottomRightButtons, false);
+        SendMessageImmediate(ID::Call_UI_Push_Popup, engine::Payload("UIAccountLevelUp"));
+    }
+    else
+    {
+        Show(StatisticsButton, false);
+        if (TutorialRunning())
+        {
+            Show(TutorialBottomButtons, true);
+            Show(SweepButtons, false);
+        }
+        else if (!contentToOpen)
+        {
+            Show(_sweepInfo ? SweepButtons : NormalBottomButtons, true);
+            if (_stageData)
+            {
+                InducementPurchaseChecker offer(_stageData->StageID, _userData);
+                if (offer.IsFirstPopupViewAble())
+                    offer.ShowFirstPopup();
+            }
+        }
+        ShowRewards();
+    }
+    Store().Remove(Key::StageAutoNextPlayLevelUp);
+}
+
+void UIBattleResultSuccess::ShowBottomButtons(bool normal)
+{
+    Show(NormalBottomButtons, normal);
+    Show(TutorialBottomButtons, false);
+    Show(ContentsOpenButtons, !normal);
+    Show(SweepButtons, false);
+    if (!normal)
+        Show(BottomRightButtons, true);
+}
+
+void UIBattleResultSuccess::HideButtonGroups()
+{
+    Show(NormalBottomButtons, false);
+    Show(TutorialBottomButtons, false);
+    Show(ContentsOpenButtons, false);
+    Show(SweepButtons, false);
+}
+
+void UIBattleResultSuccess::ShowRewards()
+{
+    if (_rewards.Special.empty())
+    {
+        FillRewardCells();
+        return;
+    }
+    Show(BottomRightButtons, false);
+    battle_result::ShowSpecialRewardPopup(*this, _rewards.Special);
+}
+
+void UIBattleResultSuccess::FillRewardCells()
+{
+    battle_result::FillRewardCells(RewardContent.Get(), _rewards);
+}
+
+void UIBattleResultSuccess::OnPopupHidden(const std::string& name)
+{
+    if (battle_result::HidesVictoryText(name))
+        SetWinTextVisible(true);
+    if (name == "UIAccountLevelUp")
+    {
+        Show(BottomRightButtons, true);
+        if (_sweepInfo)
+        {
+            Show(NormalBottomButtons, false);
+            Show(TutorialBottomButtons, false);
+            Show(ContentsOpenButtons, false);
+            Show(SweepButtons, true);
+        }
+        ShowRewards();
+    }
+    else if (name == "UISpecialReward")
+    {
+        Show(BottomRightButtons, true);
+        const auto heroine = battle_result::RevealHeroine(_rewards.Special, _userData.get());
+        if (!heroine)
+        {
+            FillRewardCells();
+            return;
+        }
+        SetWinTextVisible(false);
+        engine::Ref<UIBattleResultSuccess> self(this);
+        battle_result::PlayReveal(*this, GameObject(), GachaDirectionObject, *heroine, [self] {
+            if (!self)
+                return;
+            self->SetWinTextVisible(true);
+            self->FillRewardCells();
+        });
+    }
+}
+
+void UIBattleResultSuccess::OnCompletionFailed()
+{
+    // The token went with the failed request: offer the way back to the lobby.
+    _completion.reset();
+    Show(WinText, true);
+    Show(Window0, false);
+    Show(Window1, true);
+    Show(StatisticsButton, false);
+    HideButtonGroups();
+    Show(BottomRightButtons, true);
+    Show(NormalBottomButtons, true);
+    Show(RestartButton, false);
+    Show(NextStageButton, false);
+}
+
+void UIBattleResultSuccess::SetWinTextVisible(bool visible)
+{
+    if (WinText)
+        WinText->Transform().SetLocalPosition(visible ? _winTextPos : battle_result::OutOfView);
+}
+
+void UIBattleResultSuccess::OnClickNext()
+{
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(ID::Event_Battle_Click_Exit);
+}
+
+void UIBattleResultSuccess::OnClickRestart()
+{
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(ID::Call_Battle_Restart);
+}
+
+void UIBattleResultSuccess::OnClickLobby()
+{
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(ID::Event_Battle_Click_Exit);
+}

@@ -1,0 +1,157 @@
+#include "stage/UICommonBattleResultCharacterInfos.h"
+
+#include <algorithm>
+
+#include "battle/records/Msg_BattleResultInfo.h"
+#include "core/LogManager.h"
+#include "core/game/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "ui/UICommonSDImage.h"
+#include "ui/UIProgressBarBase.h"
+
+namespace
+{
+
+void Show(const engine::Ref<engine::GameObject>& object, bool on)
+{
+    if (object)
+        object->SetActive(on);
+}
+
+void Write(const engine::Ref<engine::ui::Text>& text, int32_t value)
+{
+    if (text)
+        text->SetText(std::to_string(value));
+}
+
+} // namespace
+
+void UICommonBattleResultCharacterInfo::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    Show(Megaphone, false);
+    Show(LevelUpFx1, false);
+    Show(LevelUpFx2, false);
+}
+
+void UICommonBattleResultCharacterInfo::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Event_Battle_EndVoice);
+    AddListener(MessageID::Event_Battle_ResultPreInfo);
+}
+
+void UICommonBattleResultCharacterInfo::OnMessage(MessageID msgID, MessageListener* sender,
+                                                  const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_Battle_ResultPreInfo)
+    {
+        if (auto infos = data.As<Msg_BattleResultPreInfos>())
+            _preInfos = std::move(infos);
+    }
+    else if (msgID == MessageID::Event_Battle_EndVoice)
+    {
+        const auto heroine = data.As<Data_Character>();
+        if (heroine && _valkyrieID != 0 && heroine->ID() == _valkyrieID)
+            StartRoutine(ShowMegaphone());
+    }
+}
+
+engine::Routine UICommonBattleResultCharacterInfo::ShowMegaphone()
+{
+    co_await engine::WaitRealSeconds(0.5f);
+    Show(Megaphone, true);
+}
+
+void UICommonBattleResultCharacterInfo::Set(int32_t id, int32_t level, int32_t exp, const std::string& sdName,
+                                            const std::string& sdSubName1, const std::string& sdSubName2,
+                                            int32_t skin, float expRate, bool win)
+{
+    GameObject().SetActive(true);
+    _valkyrieID = id;
+    if (ExpInfo)
+        ExpInfo->SetText("+" + std::to_string(exp));
+    if (CharacterImage)
+    {
+        CharacterImage->SetSDCharacter(Index, sdName, sdSubName1, sdSubName2, skin);
+        CharacterImage->SetAnimation(win ? "Win" : "Lose", false);
+    }
+    const Msg_BattleResultPreInfos::ValkyrieInfo* before = nullptr;
+    if (_preInfos)
+    {
+        const auto& list = _preInfos->ValkyrieInfos;
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [id](const auto& v) { return v.CurrentData && v.CurrentData->ID() == id; });
+        if (it != list.end())
+            before = &*it;
+    }
+    if (!before)
+    {
+        Write(Level, level);
+        if (ExpBar)
+            ExpBar->SetValue(expRate);
+        return;
+    }
+    const auto& heroine = before->CurrentData;
+    if (heroine->Level == before->Level)
+    {
+        Write(Level, heroine->Level);
+        if (ExpBar)
+        {
+            ExpBar->SetValue(before->ExpRate);
+            ExpBar->SetValue_Animation(heroine->ExpRate(), {});
+        }
+        return;
+    }
+    Write(Level, before->Level);
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_up_level);
+    if (!ExpBar)
+    {
+        Write(Level, heroine->Level);
+        return;
+    }
+    ExpBar->SetValue(before->ExpRate);
+    engine::Ref<UICommonBattleResultCharacterInfo> self(this);
+    ExpBar->SetValue_Animation(1.0f, [self, heroine] {
+        if (!self)
+            return;
+        Show(self->LevelUpFx1, true);
+        Show(self->LevelUpFx2, true);
+        Write(self->Level, heroine->Level);
+        if (self->ExpBar)
+        {
+            self->ExpBar->SetValue(0.0f);
+            self->ExpBar->SetValue_Animation(heroine->ExpRate(), {});
+        }
+    });
+}
+
+void UICommonBattleResultCharacterInfo::SetBlank()
+{
+    GameObject().SetActive(false);
+}
+
+void UICommonBattleResultCharacterInfos::Set(int32_t index, int32_t id, int32_t level, int32_t exp,
+                                             const std::string& sdName, const std::string& sdSubName1,
+                                             const std::string& sdSubName2, float expRate, int32_t skin, bool win)
+{
+    if (index < 0 || index >= static_cast<int32_t>(CharacterInfos.size()))
+    {
+        LogManager::LogError("UICommonBattleResultCharacterInfos: no slot " + std::to_string(index));
+        return;
+    }
+    if (auto& slot = CharacterInfos[static_cast<size_t>(index)])
+        slot->Set(id, level, exp, sdName, sdSubName1, sdSubName2, skin, expRate, win);
+}
+
+void UICommonBattleResultCharacterInfos::SetBlank(int32_t index)
+{
+    if (index < 0 || index >= static_cast<int32_t>(CharacterInfos.size()))
+        return;
+    if (auto& slot = CharacterInfos[static_cast<size_t>(index)])
+        slot->SetBlank();
+}
