@@ -23,6 +23,9 @@
 #               rewards
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
 #               its pause popup, back on the stage window, and back presses to the lobby
+#   stage-repeat scripts/ui/stage-repeat.txt: the stage window's repeat switch on, two won
+#               battles of stage 101 (the second started by the countdown, its repeat toggle
+#               switched off), and the series' summary of both runs, closed by its button
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -222,6 +225,31 @@ lobby-return)
     if grep -qE "UIStage_[0-9]|UIWorld_[0-9]" "$work/data/lobby-again.txt"; then fail "a stage screen is still open"; fi
   else
     fail "the run wrote no lobby-again.txt"
+  fi
+  ;;
+stage-repeat)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/stage-repeat.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  for shot in repeat-on countdown summary; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  wins="$(grep -cE '^stage:101 seed [0-9]+ result win ' "$work/client.log" || true)"
+  [ "$wins" -eq 2 ] || fail "the series won $wins battles of stage 101, not 2"
+  starts="$(grep -cF '[REQ] [Post][StageStart] /stage/v1/101' "$work/client.log" || true)"
+  [ "$starts" -eq 2 ] || fail "the series started stage 101 $starts times, not 2"
+  # The summary counts both runs; its close button leaves the victory screen.
+  if [ -f "$work/data/summary.txt" ]; then
+    grep -A1 "CountValue" "$work/data/summary.txt" | grep -qF 'Text: "2"' || fail "the summary does not count 2 runs"
+  else
+    fail "the run wrote no summary.txt"
+  fi
+  if [ -f "$work/data/after-summary.txt" ]; then
+    if grep -q "UIBattleResult_AutoNextResult" "$work/data/after-summary.txt"; then fail "the summary stayed open"; fi
+  else
+    fail "the run wrote no after-summary.txt"
   fi
   ;;
 *)

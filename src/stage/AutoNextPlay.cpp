@@ -46,7 +46,8 @@ UIBattleResultAutoNextPlay* BuildNotice(engine::GameObject* parent)
 {
     using engine::ui::TextAnchor;
     using namespace ui_template;
-    engine::GameObject* root = Placed("AutoNextPlayNotice", parent, {0.5f, 0}, {0, 150}, {640, 96});
+    // Along the bottom edge, clear of the victory page's frame.
+    engine::GameObject* root = Placed("AutoNextPlayNotice", parent, {0.5f, 0}, {0, 12}, {640, 96});
     engine::GameObject* window = Placed("Window", root, {0.5f, 0.5f}, {0, 0}, {640, 96});
     Fill(window, TrimColor);
     Fill(Placed("Body", window, {0.5f, 0.5f}, {0, 0}, {634, 90}), PanelColor);

@@ -131,6 +131,8 @@ void UIBattleResultAutoNextPlay::CheckNextStage(const engine::Payload& events)
     }
     if (Window)
         Window->SetActive(true);
+    // Over whatever the victory screen built after it.
+    GameObject().SetAsLastSibling();
     _nextStageStart = false;
     _timeCheck = true;
     _second = 0.0f;

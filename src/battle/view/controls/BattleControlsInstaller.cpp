@@ -124,12 +124,11 @@ void BattleControlsInstaller::Install(GameObject* view, GameObject* hud)
                                      });
     Control<UIBattle_Button_Pause>("UIBattle_Button_Pause", hud, -16, {64, 48}, "II",
                                    [](UIBattle_Button_Pause&, GameObject&) {});
-    // Left of the automatic play, hidden until the battle shows that a further run is possible.
+    // Left of the automatic play; it hides itself until the battle shows that a further run is
+    // possible.
     Control<UIBattle_Button_Repeat>("UIBattle_Button_Repeat", hud, -352, ControlSize, "LOOP",
                                     [](UIBattle_Button_Repeat& toggle, GameObject& o) {
                                         toggle.EnableImage = Picture("EnableImage", &o, AutoOnColor, "LOOP");
-                                    })
-        ->GameObject()
-        .SetActive(false);
+                                    });
     GameObject::Create("UIBattlePauseWindow", view)->AddComponent<UIBattlePauseWindow>();
 }

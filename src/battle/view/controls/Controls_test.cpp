@@ -58,16 +58,21 @@ public:
 
     /// The controls of a new battle scene, under a HUD and a view of their own; the objects of
     /// an earlier build are destroyed first.
-    void Build()
+    /// `asScene`: built as a scene builds, its objects waking when the build ends.
+    void Build(bool asScene = false)
     {
         for (engine::Ref<engine::GameObject>& o : {std::ref(_hud), std::ref(_view)})
             if (engine::GameObject* old = o.Get())
                 old->Destroy();
         RunFrames(1);
         recorder->Clear();
+        if (asScene)
+            engine->BeginBuild();
         _view = engine::GameObject::Create("BattleView");
         _hud = engine::GameObject::Create("InGameUI", _view.Get());
         BattleControlsInstaller::Install(_view.Get(), _hud.Get());
+        if (asScene)
+            engine->EndBuild();
     }
     template <typename T> T* Control(const char* name) const
     {
@@ -344,7 +349,7 @@ TEST_F(ControlsTest, TheRepeatToggleShowsOnlyWhenAFurtherRunIsPossible)
         store.Remove(Key::StageAutoNextPlay);
         if (c.stored)
             store.SetInfo(Key::StageAutoNextPlay, engine::Payload(*c.stored));
-        Build();
+        Build(true);
         RunFrames(2);
         auto* toggle = _hud->FindInChildren("UIBattle_Button_Repeat")->GetComponent<UIBattle_Button_Repeat>();
         EXPECT_FALSE(toggle->GameObject().ActiveSelf()) << "hidden until the battle is ready";

@@ -26,6 +26,15 @@ void UIBattle_Button_Repeat::AddMessageListener()
     AddListener(MessageID::Response_GameEvent_List);
 }
 
+void UIBattle_Button_Repeat::Start()
+{
+    UIButtonBase::Start();
+    // Hidden from the first frame on, once awake and listening (a scene's objects wake when
+    // its build ends, and a hidden one would not), unless the battle has already shown it.
+    if (!_stageReadyData)
+        GameObject().SetActive(false);
+}
+
 void UIBattle_Button_Repeat::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);

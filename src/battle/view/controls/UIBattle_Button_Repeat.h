@@ -34,6 +34,7 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Start() override;
     void OnClickImpl() override;
 
 private:
