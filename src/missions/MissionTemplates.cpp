@@ -1,6 +1,7 @@
 #include "missions/MissionTemplates.h"
 
 #include "missions/UIAccountLevelUp.h"
+#include "missions/UICurrencyTrade.h"
 
 #include <string>
 
@@ -285,6 +286,7 @@ void BuildWindow(GameObject& root)
 void RegisterMissionTemplates()
 {
     RegisterAccountLevelUpTemplate();
+    RegisterCurrencyTradeTemplate();
     engine::Templates::Register(EntryTemplate, BuildEntry);
     engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
     engine::Templates::Register("UI/UIAchievement", BuildWindow);
