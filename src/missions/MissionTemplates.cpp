@@ -2,6 +2,7 @@
 
 #include "missions/UIAccountLevelUp.h"
 #include "missions/UICurrencyTrade.h"
+#include "missions/UIMail.h"
 
 #include <string>
 
@@ -287,6 +288,7 @@ void RegisterMissionTemplates()
 {
     RegisterAccountLevelUpTemplate();
     RegisterCurrencyTradeTemplate();
+    RegisterMailTemplates();
     engine::Templates::Register(EntryTemplate, BuildEntry);
     engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
     engine::Templates::Register("UI/UIAchievement", BuildWindow);
