@@ -3,6 +3,7 @@
 #include "missions/UIAccountLevelUp.h"
 #include "missions/UICurrencyTrade.h"
 #include "missions/UIMail.h"
+#include "missions/UIRestReward.h"
 
 #include <string>
 
@@ -289,6 +290,7 @@ void RegisterMissionTemplates()
     RegisterAccountLevelUpTemplate();
     RegisterCurrencyTradeTemplate();
     RegisterMailTemplates();
+    RegisterRestRewardTemplate();
     engine::Templates::Register(EntryTemplate, BuildEntry);
     engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
     engine::Templates::Register("UI/UIAchievement", BuildWindow);
