@@ -450,7 +450,7 @@ void BuildCurrencyTrade(GameObject& root)
     popup->ToItem = Slot(frame, {150, 70});
     popup->ToItemName = NameText("ToItemName", frame, {150, 0});
     // The dialog's own text sits under the slots and serves as the notice.
-    RectTransform& notice = RectTransform::Of(text->GameObject());
+    RectTransform& notice = RectTransform::Of(*text->GameObject().Parent());
     notice.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     notice.SetAnchoredPosition({0, -60});
     notice.SetSizeDelta({580, 70});

@@ -57,6 +57,9 @@ void UIMailWindow::Start()
 {
     if (NPCIllust)
         NPCIllust->SetIllustraion(GuideIllust, 0, false, false, false);
+    // The first enabling came before the guide had woken, which clears its line.
+    if (NPC)
+        NPC->SetSpeech();
 }
 
 void UIMailWindow::OnEnable()
@@ -479,7 +482,7 @@ void BuildRow(GameObject& root)
     row->Title = TextAt("Title", &root, {0, 1}, {14, -8}, {400, 30}, 22);
     row->Content = TextAt("Content", &root, {0, 1}, {14, -40}, {400, 40}, 16, TextAnchor::UpperLeft);
     row->TimeRemaining = TextAt("TimeRemaining", &root, {0, 0}, {14, 6}, {300, 24}, 16);
-    GameObject* rewards = Placed("RewardInfos", &root, {1, 0.5f}, {-160, 0}, {5 * 58.0f, 56});
+    GameObject* rewards = Placed("RewardInfos", &root, {1, 0.5f}, {-170, 0}, {5 * 64.0f, 60});
     for (int i = 0; i < RewardSlots; ++i)
     {
         GameObject* o = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", rewards);
@@ -488,8 +491,8 @@ void BuildRow(GameObject& root)
         RectTransform& slot = RectTransform::Of(*o);
         slot.SetAnchors({0, 0.5f}, {0, 0.5f});
         slot.SetPivot({0, 0.5f});
-        slot.SetAnchoredPosition({58.0f * static_cast<float>(i), 0});
-        slot.SetSizeDelta({54, 54});
+        slot.SetAnchoredPosition({64.0f * static_cast<float>(i), 0});
+        slot.SetSizeDelta({60, 60});
         row->RewardInfos.emplace_back(o->GetComponent<UICommonRewardSlot>());
     }
     GameObject* receive = Placed("ReceiveButton", &root, {1, 0.5f}, {-12, 0}, {130, 56});

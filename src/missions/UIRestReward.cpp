@@ -187,7 +187,8 @@ void BuildRestReward(GameObject& root)
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {820, 520});
     title->SetText(reward_text::Text("ui_rest_title"));
     auto* popup = root.AddComponent<UIRestReward>();
-    RectTransform& days = RectTransform::Of(text->GameObject());
+    // The dialog's text box becomes the days-away line under the title.
+    RectTransform& days = RectTransform::Of(*text->GameObject().Parent());
     days.SetAnchors({0.5f, 1}, {0.5f, 1});
     days.SetAnchoredPosition({0, -90});
     days.SetSizeDelta({760, 40});

@@ -6,13 +6,16 @@
 
 #include <fmt/format.h>
 
+#include "core/ID_Currency.h"
 #include "core/ID_Item.h"
+#include "core/Type_Contents.h"
 #include "core/game/Audio.h"
 #include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/UICurrencyTrade.h"
@@ -20,6 +23,8 @@
 #include "model/Data_User.h"
 #include "model/ReminingTimeChecker.h"
 #include "net/NetworkController.h"
+#include "resources/ResourceLoad.h"
+#include "ui/UISprite.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UserCurrencyBar.h"
 
@@ -246,17 +251,33 @@ using engine::GameObject;
 using engine::ui::TextAnchor;
 
 constexpr engine::Color EntryColor = engine::Color::FromBytes(24, 28, 40);
-constexpr float EntryWidth = 100.0f;
+constexpr float EntryWidth = 104.0f;
 constexpr float EntryGap = 4.0f;
 
-/// One entry: a currency icon and its amount, `slot` entries from the right edge of `parent`.
-GameObject* Entry(const char* name, GameObject* parent, int slot, const char* icon, engine::Ref<engine::ui::Text>& text)
+/// The icon name of a reward kind and id, or of the maze ticket (kind 0).
+std::string IconOf(int32_t type, int32_t id)
+{
+    if (type == 0)
+        return GameUtil::GetContentIconName(Type_ContentResources::MazeTicket, 1).value_or(std::string());
+    const auto sprite = GameUtil::GetRewardSprite(type, id);
+    return sprite ? sprite->name : std::string();
+}
+
+/// One entry: the icon of reward (`type`, `id`) and its amount, `slot` entries from the right
+/// edge of `parent`.
+GameObject* Entry(const char* name, GameObject* parent, int slot, int32_t type, int32_t id,
+                  engine::Ref<engine::ui::Text>& text)
 {
     GameObject* o = ui_template::Placed(name, parent, {1, 0.5f}, {-(EntryWidth + EntryGap) * static_cast<float>(slot), 0},
                                         {EntryWidth, 44});
     ui_template::Fill(o, EntryColor);
-    ui_template::Picture(ui_template::Placed("Icon", o, {0, 0.5f}, {2, 0}, {30, 30}), icon);
-    text = ui_template::Label(ui_template::Placed("Value", o, {0, 0.5f}, {34, 0}, {EntryWidth - 38, 40}), "Text", 18,
+    GameObject* icon = ui_template::Placed("Icon", o, {0, 0.5f}, {2, 0}, {30, 30});
+    auto* image = icon->AddComponent<engine::ui::Image>();
+    image->SetRaycastTarget(false);
+    // Without its picture the icon is left out rather than drawn as a white square.
+    const std::string iconName = IconOf(type, id);
+    icon->SetActive(!iconName.empty() && ui_sprite::Apply(*image, ResourceLoad::GetIcon(iconName)));
+    text = ui_template::Label(ui_template::Placed("Value", o, {0, 0.5f}, {32, 0}, {EntryWidth - 36, 40}), "Text", 16,
                               TextAnchor::MiddleRight);
     return o;
 }
@@ -267,24 +288,24 @@ UIUserCurrency* BuildUserCurrency(GameObject& bar)
 {
     auto* currency = bar.AddComponent<UIUserCurrency>();
     // Right to left: paid diamonds, diamonds, gold, stamina; the screen's own entries after.
-    currency->PDiamondWindow = Entry("PDiamondWindow", &bar, 0, "UIResource/icon_pdiamond", currency->PDiamond);
-    currency->DiamondWindow = Entry("DiamondWindow", &bar, 1, "UIResource/icon_diamond", currency->Diamond);
-    currency->GoldWindow = Entry("GoldWindow", &bar, 2, "UIResource/icon_gold", currency->Gold);
-    GameObject* stamina = Entry("ActivePointWindow", &bar, 3, "UIResource/icon_stamina", currency->ActivePoint);
+    currency->PDiamondWindow = Entry("PDiamondWindow", &bar, 0, ID_Currency::CashDiamond, 0, currency->PDiamond);
+    currency->DiamondWindow = Entry("DiamondWindow", &bar, 1, ID_Currency::Diamond, 0, currency->Diamond);
+    currency->GoldWindow = Entry("GoldWindow", &bar, 2, ID_Currency::Gold, 0, currency->Gold);
+    GameObject* stamina = Entry("ActivePointWindow", &bar, 3, ID_Currency::Heart, 0, currency->ActivePoint);
     currency->ActivePointWindow = stamina;
     currency->ActivePointTime = ui_template::Label(ui_template::Placed("ActivePointTime", stamina, {0.5f, 0}, {0, -10}, {EntryWidth, 16}),
                                                    "Text", 13, TextAnchor::MiddleCenter);
-    currency->PvPTicketWindow = Entry("PvPTicketWindow", &bar, 3, "UIResource/icon_pvpticket", currency->PvPTicket);
+    currency->PvPTicketWindow = Entry("PvPTicketWindow", &bar, 3, ID_Currency::PvPTicket, 0, currency->PvPTicket);
     currency->PvP3vs3TicketWindow =
-        Entry("PvP3vs3TicketWindow", &bar, 3, "UIResource/icon_pvp3ticket", currency->PvP3vs3Ticket);
-    currency->MazeTicketWindow = Entry("MazeTicketWindow", &bar, 4, "UIResource/icon_mazeticket", currency->MazeTicket);
+        Entry("PvP3vs3TicketWindow", &bar, 3, ID_Currency::Arena3, 0, currency->PvP3vs3Ticket);
+    currency->MazeTicketWindow = Entry("MazeTicketWindow", &bar, 4, 0, 0, currency->MazeTicket);
     GameObject* front = ui_template::Placed("FrontWindow", &bar, {1, 0.5f}, {-(EntryWidth + EntryGap) * 4, 0},
                                             {EntryWidth, 44});
     currency->FrontWindow = front;
-    currency->AstronWindow = Entry("AstronWindow", front, 0, "UIResource/icon_astronkey", currency->AstronKey);
-    currency->GuildWindow = Entry("GuildWindow", front, 0, "UIResource/icon_guildcoin", currency->GuildCoin);
-    currency->GuildRaidEnter1 = Entry("GuildRaidEnter1", &bar, 2, "UIResource/icon_raidticket1", currency->GuildRaidTicket1);
-    currency->GuildRaidEnter2 = Entry("GuildRaidEnter2", &bar, 3, "UIResource/icon_raidticket2", currency->GuildRaidTicket2);
+    currency->AstronWindow = Entry("AstronWindow", front, 0, ID_Currency::Item, ID_Item::Astron_TicketCharge, currency->AstronKey);
+    currency->GuildWindow = Entry("GuildWindow", front, 0, ID_Currency::GuildCoin, 0, currency->GuildCoin);
+    currency->GuildRaidEnter1 = Entry("GuildRaidEnter1", &bar, 2, ID_Currency::Item, ID_Item::GuildRaid_ticket_Normal, currency->GuildRaidTicket1);
+    currency->GuildRaidEnter2 = Entry("GuildRaidEnter2", &bar, 3, ID_Currency::Item, ID_Item::GuildRaid_ticket_Hard, currency->GuildRaidTicket2);
     currency->GuildRaidEnter1->SetActive(false);
     currency->GuildRaidEnter2->SetActive(false);
 #ifdef GC_DEV_TOOLS
