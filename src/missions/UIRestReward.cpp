@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardTexts.h"
@@ -160,6 +161,8 @@ UIRestReward_Reward* RewardItem(const char* name, GameObject* parent, engine::Ve
         rect.SetAnchoredPosition({0, -12});
         rect.SetSizeDelta({96, 96});
         slotComponent = slot->GetComponent<UICommonRewardSlot>();
+        // A tap anywhere on a choice chooses it: the slot does not take taps of its own.
+        slot->AddComponent<engine::ui::CanvasGroup>()->SetBlocksRaycasts(false);
     }
     engine::ui::Text* rewardName = ui_template::Label(ui_template::Placed("TMP_RewardName", o, {0.5f, 0}, {0, 12}, {140, 40}),
                                                       "Text", 18, TextAnchor::MiddleCenter);
