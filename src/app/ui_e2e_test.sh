@@ -18,6 +18,8 @@
 #               toggle to a win; each run prints the same result line (the log digest aside)
 #   lobby-return scripts/ui/lobby-return.txt: from the lobby into a stage battle, out through
 #               its pause popup, back on the stage window, and back presses to the lobby
+#   achievements scripts/ui/achievements.txt: the top bar's achievement button opens the window
+#               on its stage missions, and the first mission's entry jumps to its stage window
 #   rewards     scripts/ui/mail-receive-all.txt: the top bar's mail button and receive-all end
 #               on one reward dialog over an empty mailbox; scripts/ui/welcome-back.txt on an
 #               account away for 20 days: the lobby shows the welcome-back popup, a choice is
@@ -180,6 +182,19 @@ lobby-return)
     if grep -qE "UIStage_[0-9]|UIWorld_[0-9]" "$work/data/lobby-again.txt"; then fail "a stage screen is still open"; fi
   else
     fail "the run wrote no lobby-again.txt"
+  fi
+  ;;
+achievements)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/achievements.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  if [ -f "$work/data/achievements.txt" ] && [ -f "$work/data/achievements-stage-ready.txt" ]; then
+    grep -q "UIAchievement_[0-9]" "$work/data/achievements.txt" || fail "the button opened no achievement window"
+    grep -q "UIStage_Ready_" "$work/data/achievements-stage-ready.txt" || fail "the mission's entry opened no stage window"
+  else
+    fail "the run wrote no dumps"
   fi
   ;;
 rewards)

@@ -117,6 +117,8 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     BuildUserCurrency(*currency);
     HudButton<UICommonGlobal_Button_Mail>("Button_Mail", topRight, {1.0f, 1.0f}, {-530, 0}, {96, 56}, Slate,
                                           "ui_lobby_mail", 20);
+    HudButton<UICommonGlobal_Button_Achievement>("Button_Achievement", topRight, {1.0f, 1.0f}, {-530, -70}, {96, 44},
+                                                 Slate, "ui_lobby_achievement", 18);
     HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Slate,
                                        "ui_lobby_menu");
 
