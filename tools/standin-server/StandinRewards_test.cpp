@@ -59,12 +59,15 @@ TEST_F(StandinRewardsTest, ConversionsAndMazePurchasesPayWhatTheSettingsAndRowsA
     EXPECT_EQ(converted["pcash"], pcash - 17);
     EXPECT_EQ(converted["cash"], cash + 51);
 
-    // The potion of shop row 3306, then the revival that takes it.
+    // The potion of shop row 3306, then the revivals that take it, until none is left.
+    const int32_t potions = ItemCount(before, ID_Item::MazeRevivalPotion);
     const json bought = Must("POST", "/shop/general/3306", json::object(), h);
     EXPECT_EQ(bought["cash"], cash + 51 - 100);
-    EXPECT_EQ(ItemCount(Login(h), ID_Item::MazeRevivalPotion), 1);
+    EXPECT_EQ(ItemCount(Login(h), ID_Item::MazeRevivalPotion), potions + 1);
     Must("POST", "/dungeon/reset", json::object(), h);
-    EXPECT_EQ(ItemCount(Login(h), ID_Item::MazeRevivalPotion), 0);
+    EXPECT_EQ(ItemCount(Login(h), ID_Item::MazeRevivalPotion), potions);
+    for (int32_t i = 0; i < potions; ++i)
+        Must("POST", "/dungeon/reset", json::object(), h);
     EXPECT_EQ(Status("POST", "/dungeon/reset", json::object(), h), -107) << "no potion left";
 
     // One ticket trade: two maze tickets for the setting's diamonds.
