@@ -26,6 +26,12 @@
 #   stage-repeat scripts/ui/stage-repeat.txt: the stage window's repeat switch on, two won
 #               battles of stage 101 (the second started by the countdown, its repeat toggle
 #               switched off), and the series' summary of both runs, closed by its button
+#   achievements scripts/ui/achievements.txt: the top bar's achievement button opens the window
+#               on its stage missions, and the first mission's entry jumps to its stage window
+#   rewards     scripts/ui/mail-receive-all.txt: the top bar's mail button and receive-all end
+#               on one reward dialog over an empty mailbox; scripts/ui/welcome-back.txt on an
+#               account away for 20 days: the lobby shows the welcome-back popup, a choice is
+#               claimed and the popup closes with the reward dialog
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -250,6 +256,52 @@ stage-repeat)
     if grep -q "UIBattleResult_AutoNextResult" "$work/data/after-summary.txt"; then fail "the summary stayed open"; fi
   else
     fail "the run wrote no after-summary.txt"
+  fi
+  ;;
+achievements)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/achievements.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  if [ -f "$work/data/achievements.txt" ] && [ -f "$work/data/achievements-stage-ready.txt" ]; then
+    grep -q "UIAchievement_[0-9]" "$work/data/achievements.txt" || fail "the button opened no achievement window"
+    grep -q "UIStage_Ready_" "$work/data/achievements-stage-ready.txt" || fail "the mission's entry opened no stage window"
+  else
+    fail "the run wrote no dumps"
+  fi
+  ;;
+rewards)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/mail-receive-all.txt" --exit-after-script --data-dir "$work/mail" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the mail run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  mails="$(grep -cF "[REQ] [Post][GiftReceive]" "$work/client.log" || true)"
+  [ "$mails" = "4" ] || fail "receive-all sent $mails receive requests, not one per mail of the new account"
+  if [ -f "$work/mail/mail-receive-all.txt" ]; then
+    grep -q "UIPopDialog_Reward" "$work/mail/mail-receive-all.txt" || fail "no reward dialog after receive-all"
+    grep -qE "^ *NoMail \[" "$work/mail/mail-receive-all.txt" || fail "the mailbox is not shown empty"
+    if grep -qE "^ *UIMailMessage" "$work/mail/mail-receive-all.txt"; then fail "a mail is still listed"; fi
+  else
+    fail "the mail run wrote no mail-receive-all.txt"
+  fi
+  # The server data with the new account away for 20 days.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.welcome_back_reward = 20; fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --standin-content "$work/server" --ui-script "$source_dir/scripts/ui/welcome-back.txt" --exit-after-script \
+    --data-dir "$work/back" >"$work/back.log" 2>"$work/back-stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the welcome-back run exited with $status"; show "$work/back.log" "$work/back-stderr.log"; }
+  grep -qF '[REQ] [Post][UserWalcomBackReward]' "$work/back.log" || fail "no welcome-back claim was sent"
+  if [ -f "$work/back/welcome-back-claimed.txt" ] && [ -f "$work/back/welcome-back-closed.txt" ]; then
+    taken="$(grep -cE "^ *Disable \[" "$work/back/welcome-back-claimed.txt" || true)"
+    [ "$taken" = "3" ] || fail "$taken choices are marked taken after the claim, not 3"
+    if grep -q "UIRestReward_" "$work/back/welcome-back-closed.txt"; then fail "the popup stayed open"; fi
+  else
+    fail "the welcome-back run wrote no dumps"
   fi
   ;;
 *)

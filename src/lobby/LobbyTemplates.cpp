@@ -25,13 +25,14 @@
 #include "lobby/UILobby_EventInfo.h"
 #include "lobby/UIMegaMenu.h"
 #include "lobby/UIMegaMenu_Button.h"
+#include "missions/UIUserCurrency.h"
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "ui/PopupTemplateParts.h"
+#include "ui/UICommonGlobal_Button_OwnWindow.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplateParts.h"
-#include "ui/UserCurrencyBar.h"
 
 namespace
 {
@@ -113,7 +114,11 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     // The currency bar; the controller of the bars shows it when the opening has played.
     GameObject* currency = Placed("UserCurrency", topRight, {1.0f, 1.0f}, {-100, 0}, {420, 56});
     Panel(currency, HudPanel)->SetRaycastTarget(false);
-    currency->AddComponent<UserCurrencyBar>();
+    BuildUserCurrency(*currency);
+    HudButton<UICommonGlobal_Button_Mail>("Button_Mail", topRight, {1.0f, 1.0f}, {-530, 0}, {96, 56}, Slate,
+                                          "ui_lobby_mail", 20);
+    HudButton<UICommonGlobal_Button_Achievement>("Button_Achievement", topRight, {1.0f, 1.0f}, {-530, -70}, {96, 44},
+                                                 Slate, "ui_lobby_achievement", 18);
     HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Slate,
                                        "ui_lobby_menu");
 

@@ -11,6 +11,7 @@
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
+#include "core/ID_Item.h"
 #include "net/RecordJson.h"
 #include "net/UserAttendanceInfo.h"
 #include "tables/Table_Account_reward.h"
@@ -218,17 +219,22 @@ void RegisterProgressRoutes(RouteTable& table)
         return Ok(json{{"teams", teams}});
     });
     AddAccountRoute(table, "POST", "/user/welcome-back-reward", [](AccountCall& call) {
-        const int32_t select = call.Arg<int32_t>("select", 0);
-        std::shared_ptr<const Table_Rest_reward> row;
-        for (const auto& candidate : Tables().GetDataList<Table_Rest_reward>())
-            if (candidate->index == select)
-                row = candidate;
-        if (call.account.Int("welcome_back_reward") <= 0 || !row)
+        // The row serves the days away (row k for k days, the last for more); the stamina is
+        // always given, `select` adds gold (1), arena tickets (2) or ether chips (3).
+        const int32_t days = call.account.Int("welcome_back_reward");
+        const int32_t select = call.Arg<int32_t>("select", -1);
+        const auto rows = Tables().GetDataList<Table_Rest_reward>();
+        if (days <= 0 || select < 0 || select > 3 || rows.size() == 0)
             return Fail(ErrorCode::kWrongDataId);
+        const auto& row = rows[std::min<size_t>(static_cast<size_t>(days), rows.size()) - 1];
         call.account.SetInt("welcome_back_reward", 0);
-        json rewards = json::array({call.account.Grant(ID_Currency::Heart, 0, row->stamina_count),
-                                    call.account.Grant(ID_Currency::Gold, 0, row->gold_count),
-                                    call.account.Grant(ID_Currency::PvPTicket, 0, row->pvpticket_count)});
+        json rewards = json::array({call.account.Grant(ID_Currency::Heart, 0, row->stamina_count)});
+        if (select == 1)
+            rewards.push_back(call.account.Grant(ID_Currency::Gold, 0, row->gold_count));
+        else if (select == 2)
+            rewards.push_back(call.account.Grant(ID_Currency::PvPTicket, 0, row->pvpticket_count));
+        else if (select == 3)
+            rewards.push_back(call.account.Grant(ID_Currency::Item, ID_Item::EtherPiece, row->ether_chip_count));
         return call.Rewarded(json{{"rewards", rewards}, {"welcome_back_reward", 0}});
     });
     AddAccountRoute(table, "POST", "/user/stories/{}", [](AccountCall& call) {

@@ -413,7 +413,7 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_FALSE(user->items.empty());
     EXPECT_EQ(user->teams.size(), 4u);
     EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008}); // the first-play tutorial is done
-    EXPECT_EQ(user->gift_count, 1);
+    EXPECT_EQ(user->gift_count, 4); // the welcome mail, one expiring soon, one with a 0 amount, one with five rewards
     const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
     ASSERT_EQ(heroes.size(), 3u);
     for (const json& hero : heroes)

@@ -1,5 +1,7 @@
 #include "StandinServer.h"
 
+#include "StandinAccountBook.h"
+
 #include "ContentRoutes.h"
 
 #include <charconv>
@@ -321,6 +323,20 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
             return Plain(400, "the clock is {\"offset_seconds\": N}");
         SetClockOffset(clock["offset_seconds"].get<int64_t>());
         return {200, json{{"offset_seconds", ClockOffset()}, {"server_date", UtcNow("%Y-%m-%dT%H:%M:%S+00:00")}}.dump()};
+    }
+    if (method == "POST" && path == "account")
+    {
+        const json members = json::parse(body, nullptr, false);
+        if (!members.is_object())
+            return Plain(400, "the account members are a JSON object");
+        json* account = StandinAccountBook(_state.Document()).Latest();
+        if (account == nullptr)
+            return Plain(409, "no account has signed in");
+        json& user = (*account)["user"];
+        for (const auto& [member, value] : members.items())
+            user[member] = value;
+        _state.Save();
+        return {200, user.dump()};
     }
     if (method == "POST" && path == "lobby/push")
     {

@@ -91,6 +91,9 @@ private:
 ///                               RouteSupport.h) N seconds from the system time; every route,
 ///                               period, limit, daily reset and "server_date" reads it. The
 ///                               answer holds the offset and the clock's "server_date".
+///   POST /_standin/account     a JSON object whose members are set on the player record
+///                               ("user") of the account that signed in last, e.g.
+///                               {"welcome_back_reward": 20}; the answer is that record.
 ///   POST /_standin/lobby/push   {"event": E, "args": [...]}: a push of the lobby socket to
 ///                               every session (StandinLobby.h).
 ///
