@@ -15,6 +15,8 @@
 
 namespace
 {
+
+std::string g_caFile;
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -77,6 +79,11 @@ std::string WebImageController::RequestInfo::CacheFileName(std::string_view url)
     return name + ".img";
 }
 
+void WebImageController::SetTrustAnchors(std::string caFile)
+{
+    g_caFile = std::move(caFile);
+}
+
 std::filesystem::path WebImageController::CacheFolder()
 {
     return engine::Application::PersistentDataPath() / std::string(CacheFolderName);
@@ -133,7 +140,10 @@ void WebImageController::StartNext()
     {
         _currentRequestInfo = std::move(_requests.front());
         _requests.pop_front();
-        _download = std::make_unique<platform::HttpDownload>(_currentRequestInfo->URL(), MaxImageBytes);
+        platform::HttpDownload::Options options;
+        options.maxBytes = MaxImageBytes;
+        options.caFile = g_caFile;
+        _download = std::make_unique<platform::HttpDownload>(_currentRequestInfo->URL(), options);
         if (_download->Done())
             FinishCurrent();
     }
