@@ -107,9 +107,9 @@ protected:
     }
 
     /// Opens the window as the screen loader does: built, then given the player model.
-    engine::GameObject* Open()
+    engine::GameObject* Open(engine::GameObject* parent = nullptr)
     {
-        window = engine::Templates::Instantiate("UI/UIEvent", this->canvasObject);
+        window = engine::Templates::Instantiate("UI/UIEvent", parent != nullptr ? parent : this->canvasObject);
         MessageManager::SendMessageImmediate(MessageID::Call_Info_EventUserData);
         // The list asks the hub, fills, selects, and the host makes the panel: a frame each.
         this->RunFrames(8, 0.05);

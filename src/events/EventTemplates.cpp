@@ -125,13 +125,15 @@ GameObject* TabLook(UIEvent_List_ItemTap& item, const char* name, GameObject* pa
     GameObject* raw = Placed("RawImage_Banner", look, {0, 0.5f}, {8, 0}, {54, 54});
     item.RawImages_Banner.emplace_back(raw->AddComponent<engine::ui::RawImage>());
     raw->SetActive(false);
-    item.TMP_SubName_1.emplace_back(TextAt("TMP_SubName_1", look, {0, 1}, {70, -6}, {186, 34}, 19, TextAnchor::MiddleLeft));
+    item.TMP_SubName_1.emplace_back(TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
     item.TMP_SubName_2.emplace_back(TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
     return look;
 }
 
 void BuildTab(GameObject& root)
 {
+    // Placed by the list from the content's top-left corner, by their centre.
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({264, 70});
     Fill(&root, Clear, true);
     auto* item = root.AddComponent<UIEvent_List_ItemTap>();
@@ -181,6 +183,7 @@ GameObject* PanelRoot(GameObject& root)
 
 void BuildMonthDay(GameObject& root)
 {
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({100, 92});
     auto* day = root.AddComponent<UIMonthReward_ListItem>();
     day->Background = Fill(&root, InnerColor, true);

@@ -8,6 +8,7 @@
 #include <openssl/sha.h>
 
 #include "core/Msg_WebImage.h"
+#include "engine/ImageStore.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/HttpDownload.h"
@@ -51,8 +52,14 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 
 void Deliver(const WebImageController::RequestInfo& request)
 {
+    // The drawing backends find a picture by its name in the image store: the cached file's
+    // bytes go there under the texture name handed out.
+    const std::string texture = request.SavePath().string();
+    if (!engine::ImageStore::Find(texture))
+        if (auto bytes = ReadFile(request.SavePath()))
+            engine::ImageStore::Put(texture, std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
     if (request.CallBack)
-        request.CallBack(request.SavePath().string());
+        request.CallBack(texture);
 }
 } // namespace
 
