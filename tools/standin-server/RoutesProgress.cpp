@@ -3,7 +3,6 @@
 // grant.
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <string>
 
@@ -73,23 +72,11 @@ json AttendanceReply(AccountCall& call)
     json& period = reply["period_attendance_info"];
     if (!period.is_object())
         return reply;
-    std::string host;
-    for (const auto& [name, value] : call.request.headers)
-    {
-        std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (lower == "host")
-            host = value;
-    }
-    // A host and port, nothing that could end the address or start another part of it.
-    const bool plainHost = !host.empty() && std::all_of(host.begin(), host.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == ':' || c == '-' || c == '[' ||
-               c == ']';
-    });
+    const std::string host = HeaderOf(call.request, "Host", "127.0.0.1");
     for (const char* member : {"image_url", "tab_image_url"})
     {
         const std::string url = period.value(member, std::string());
-        if (plainHost && url.starts_with("/"))
+        if (url.starts_with("/"))
             period[member] = "https://" + host + url;
     }
     return reply;

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "core/Msg_WebImage.h"
+#include "engine/ImageStore.h"
 #include "events/EventFixture.h"
 #include "events/UIEvent_List_ItemTap.h"
 #include "events/UIEvent_List_Tap.h"
@@ -36,8 +41,15 @@ protected:
         web->SetReaction([images](BusRecorder&, const BusRecorder::Received& message) {
             if (const auto request = message.data.As<Msg_WebImage>(); request && request->CallBack)
             {
+                // As the web image controller hands a downloaded picture over: in the image
+                // store under the texture name.
                 const bool tab = request->URL.find("tab") != std::string::npos;
-                request->CallBack((images / (tab ? "event-period-tab.png" : "event-period-back.png")).string());
+                const fs::path file = images / (tab ? "event-period-tab.png" : "event-period-back.png");
+                std::ifstream in(file, std::ios::binary);
+                auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                     std::istreambuf_iterator<char>());
+                engine::ImageStore::Put(file.string(), std::move(bytes));
+                request->CallBack(file.string());
             }
         });
         // Day 5 of March taken, day 6 waiting; newcomer day 2 taken, day 3 waiting; the period
