@@ -36,7 +36,8 @@ inline std::string AttendanceRows()
     std::string rows = "id,odd_reward_type,odd_reward_id,odd_reward_count,even_reward_type,even_reward_id,"
                        "even_reward_count\n";
     for (int day = 1; day <= 31; ++day)
-        rows += std::to_string(day) + ",1,0," + std::to_string(day) + ",2,0," + std::to_string(day * 10) + "\n";
+        rows +=
+            std::to_string(day) + ",1,0," + std::to_string(day) + ",2,0," + std::to_string(day * 10) + "\n";
     return rows;
 }
 
@@ -109,7 +110,8 @@ protected:
     /// Opens the window as the screen loader does: built, then given the player model.
     engine::GameObject* Open(engine::GameObject* parent = nullptr)
     {
-        window = engine::Templates::Instantiate("UI/UIEvent", parent != nullptr ? parent : this->canvasObject);
+        window =
+            engine::Templates::Instantiate("UI/UIEvent", parent != nullptr ? parent : this->canvasObject);
         MessageManager::SendMessageImmediate(MessageID::Call_Info_EventUserData);
         // The list asks the hub, fills, selects, and the host makes the panel: a frame each.
         this->RunFrames(8, 0.05);
@@ -125,28 +127,33 @@ protected:
 };
 
 /// A month in days taken, a reward waiting, the newcomer days and the period with rewards.
-inline std::string AttendanceJson(int monthDays, bool monthWaiting, int newbieDays = 0, bool newbieWaiting = false,
-                                  int periodRewards = 0, int periodDays = 0, bool periodWaiting = false,
-                                  const std::string& subject = "Spring Festival")
+inline std::string AttendanceJson(int monthDays, bool monthWaiting, int newbieDays = 0,
+                                  bool newbieWaiting = false, int periodRewards = 0, int periodDays = 0,
+                                  bool periodWaiting = false, const std::string& subject = "Spring Festival")
 {
     std::string newbie = R"("newbie_attendance_info": {"rewards": [)";
     for (int day = 1; day <= 7; ++day)
-        newbie += std::string(day > 1 ? "," : "") + R"({"type": 1, "id": 0, "amount": )" + std::to_string(day * 100) + "}";
+        newbie += std::string(day > 1 ? "," : "") + R"({"type": 1, "id": 0, "amount": )" +
+                  std::to_string(day * 100) + "}";
     newbie += "]}";
     std::string period;
     if (periodRewards > 0)
     {
-        period = R"(, "period_attendance_info": {"from": "2026-03-01T00:00:00Z", "until": "2026-04-01T00:00:00Z",
-            "subject": ")" + subject + R"(", "tab_image_url": "https://example.test/tab.png",
+        period =
+            R"(, "period_attendance_info": {"from": "2026-03-01T00:00:00Z", "until": "2026-04-01T00:00:00Z",
+            "subject": ")" +
+            subject + R"(", "tab_image_url": "https://example.test/tab.png",
             "image_url": "https://example.test/back.png", "rewards": [)";
         for (int day = 1; day <= periodRewards; ++day)
-            period += std::string(day > 1 ? "," : "") + R"({"type": 1, "id": 0, "amount": )" + std::to_string(day * 1000) + "}";
+            period += std::string(day > 1 ? "," : "") + R"({"type": 1, "id": 0, "amount": )" +
+                      std::to_string(day * 1000) + "}";
         period += "]}";
     }
-    return "{\"attendance_day\": " + std::to_string(monthDays) + ", \"attendance_has_reward\": " +
-           (monthWaiting ? "true" : "false") + ", " + newbie + ", \"newbie_attendance_day\": " +
-           std::to_string(newbieDays) + ", \"newbie_attendance_has_reward\": " + (newbieWaiting ? "true" : "false") +
-           period + ", \"period_attendance_day\": " + std::to_string(periodDays) +
+    return "{\"attendance_day\": " + std::to_string(monthDays) +
+           ", \"attendance_has_reward\": " + (monthWaiting ? "true" : "false") + ", " + newbie +
+           ", \"newbie_attendance_day\": " + std::to_string(newbieDays) +
+           ", \"newbie_attendance_has_reward\": " + (newbieWaiting ? "true" : "false") + period +
+           ", \"period_attendance_day\": " + std::to_string(periodDays) +
            ", \"period_attendance_has_reward\": " + (periodWaiting ? "true" : "false") + "}";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/UIAttendanceDayPanels.h"
+#include "events/UIEventPanelBase.h"
 #include "events/UIEvent_List_ItemTap.h"
 #include "events/UIEvent_List_Tap.h"
 #include "events/UIEvent_Panel.h"
@@ -91,8 +92,9 @@ GameObject* DoneMark(GameObject* parent)
 }
 
 /// A masked vertical scroll view whose content holds a list of type L.
-template <class L> L* ListView(const char* name, GameObject* parent, Vector2 position, Vector2 size,
-                               const char* slotTemplate, int rows)
+template <class L>
+L* ListView(const char* name, GameObject* parent, Vector2 position, Vector2 size, const char* slotTemplate,
+            int rows)
 {
     GameObject* view = Placed(name, parent, {0, 1}, position, size);
     view->AddComponent<engine::ui::Mask>();
@@ -125,8 +127,10 @@ GameObject* TabLook(UIEvent_List_ItemTap& item, const char* name, GameObject* pa
     GameObject* raw = Placed("RawImage_Banner", look, {0, 0.5f}, {8, 0}, {54, 54});
     item.RawImages_Banner.emplace_back(raw->AddComponent<engine::ui::RawImage>());
     raw->SetActive(false);
-    item.TMP_SubName_1.emplace_back(TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
-    item.TMP_SubName_2.emplace_back(TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
+    item.TMP_SubName_1.emplace_back(
+        TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
+    item.TMP_SubName_2.emplace_back(
+        TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
     return look;
 }
 
@@ -211,8 +215,8 @@ void BuildMonthPanel(GameObject& root)
 template <class B> B* DayButton(GameObject* parent, int day)
 {
     const std::string name = "Reward_" + std::to_string(day);
-    GameObject* o = Placed(name.c_str(), parent, {0, 0.5f}, {20.0f + 128.0f * static_cast<float>(day - 1), -40},
-                           {116, 200});
+    GameObject* o = Placed(name.c_str(), parent, {0, 0.5f},
+                           {20.0f + 128.0f * static_cast<float>(day - 1), -40}, {116, 200});
     auto* button = o->AddComponent<B>();
     Fill(o, InnerColor, true);
     button->Button = o->AddComponent<engine::ui::Button>();
@@ -254,6 +258,14 @@ void BuildPeriodPanel(GameObject& root)
     }
 }
 
+/// The account level tab's panel until the account level reward panel is built: its title
+/// only, so the tab that opens first after sign-in shows a panel.
+void BuildAccountPanel(GameObject& root)
+{
+    PanelRoot(root)->AddComponent<UIEventPanelBase>();
+    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_account_reward"));
+}
+
 } // namespace
 
 void RegisterEventTemplates()
@@ -264,4 +276,5 @@ void RegisterEventTemplates()
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_MonthReward", BuildMonthPanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_NewbieAttandence_En", BuildNewbiePanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_7DaysReward_En", BuildPeriodPanel);
+    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
 }

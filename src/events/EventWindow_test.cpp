@@ -34,11 +34,12 @@ class EventWindowTest : public event_testing::EventTest
 protected:
     EventWindowTest()
     {
-        recorder = Record({M::Call_ContentNotice_Update, M::Call_ContentWarningNotice_Update, M::Request_Net_Packet,
-                           M::Call_Popup_ShowDialog_Reward, M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush,
-                           M::Request_Web_Image, M::Call_Audio_PlayFX});
-        for (Key key : {Key::Notice_Event_Trade, Key::Notice_Event_NewbieAttendance, Key::Notice_Event_PeriodAttendance,
-                        Key::Notice_Event_MonthAttendance, Key::Notice_Event_Halloween_Trade})
+        recorder = Record({M::Call_ContentNotice_Update, M::Call_ContentWarningNotice_Update,
+                           M::Request_Net_Packet, M::Call_Popup_ShowDialog_Reward, M::Call_UI_Push_Popup,
+                           M::Call_UI_MessageAfterPush, M::Request_Web_Image, M::Call_Audio_PlayFX});
+        for (Key key :
+             {Key::Notice_Event_Trade, Key::Notice_Event_NewbieAttendance, Key::Notice_Event_PeriodAttendance,
+              Key::Notice_Event_MonthAttendance, Key::Notice_Event_Halloween_Trade})
             UIStateInfoManager::Instance().Remove(key);
     }
 
@@ -105,18 +106,25 @@ TEST_F(EventWindowTest, ListsTabsInMapOrderAndOpensTheFirst)
     std::vector<int32_t> ids;
     for (auto* item : Tabs())
         ids.push_back(item->Info()->Data_Event->ID);
-    EXPECT_EQ(ids, (std::vector<int32_t>{104, 100, 101, 103, 5})) << "the goal tab, with nothing left, is not listed";
+    EXPECT_EQ(ids, (std::vector<int32_t>{104, 100, 101, 103, 5}))
+        << "the goal tab, with nothing left, is not listed";
     EXPECT_EQ(Tab(103)->Info()->Index, 4) << "indexes count hidden tabs";
 
-    // The account tab opens first: its panel template is not in this build, which is one
-    // error line naming it, and it marks no red dot as seen.
+    // The account tab opens first and marks no red dot as seen.
     EXPECT_EQ(Host()->CurrentIndex(), 0);
-    EXPECT_EQ(Host()->PanelAt(0), nullptr);
-    EXPECT_EQ(log.Count("UIEventPanel_AccountReward", engine::LogType::Error), 1u);
+    EXPECT_NE(Host()->PanelAt(0), nullptr);
     EXPECT_EQ(recorder->Count(M::Call_ContentNotice_Update), 0u);
-    Tab(104)->OnClick();
+    EXPECT_EQ(recorder->Count(M::Call_ContentWarningNotice_Update), 0u);
+
+    // The trade tab's panel is not in this build: one error line naming it, an empty area, and
+    // selecting the tab again loads nothing.
+    Tap(5);
+    EXPECT_EQ(log.Count("UIEventPanel_Trade", engine::LogType::Error), 1u);
+    EXPECT_EQ(Host()->PanelAt(Tab(5)->Info()->Index), nullptr);
+    EXPECT_FALSE(Host()->PanelAt(0)->GameObject().ActiveSelf());
+    Tab(5)->OnClick();
     RunFrames(4, 0.1);
-    EXPECT_EQ(log.Count("UIEventPanel_AccountReward", engine::LogType::Error), 1u) << "reselecting loads nothing";
+    EXPECT_EQ(log.Count("UIEventPanel_Trade", engine::LogType::Error), 1u) << "reselecting loads nothing";
 
     // The server's subject shows as typed.
     auto* name = Tab(103)->TMP_SubName_1[0].Get();
@@ -265,7 +273,8 @@ TEST_F(EventWindowTest, MonthEndDayAndDialogFollowTheServerMonth)
     EXPECT_EQ(month->TMP_Month->GetText(), "Month 3");
 
     recorder->Clear();
-    Reply<Network::Packet_UserAttendancesDefault>(R"({"attendance_day": 31, "attendance_has_reward": false})");
+    Reply<Network::Packet_UserAttendancesDefault>(
+        R"({"attendance_day": 31, "attendance_has_reward": false})");
     EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Reward), 1u);
     EXPECT_EQ(LastDialog(), (std::vector<std::string>{"1:0:31"})) << "March's day 31, not April's";
     Reply<Network::Packet_UserAttendancesDefault>(

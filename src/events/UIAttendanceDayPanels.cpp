@@ -46,8 +46,8 @@ void WarnSurplus(const char* panel, size_t days, size_t buttons)
 
 // Day buttons ---------------------------------------------------------------------------------
 
-void UIAttendanceDayButton::Draw(int32_t type, int32_t id, int32_t count, int32_t day, int32_t taken, bool waiting,
-                                 const std::string& countText)
+void UIAttendanceDayButton::Draw(int32_t type, int32_t id, int32_t count, int32_t day, int32_t taken,
+                                 bool waiting, const std::string& countText)
 {
     _offered = waiting && day == taken + 1;
     if (RewardSlot)
@@ -126,7 +126,8 @@ void UIEventPanel_Newbie::Draw()
         const auto& row = *rows[i];
         const std::string text = GameUtil::GetRewardName(row.odd_reward_type, row.odd_reward_id) + " x" +
                                  GameUtil::ToNumberText(row.odd_reward_count);
-        button->Draw(row.odd_reward_type, row.odd_reward_id, row.odd_reward_count, button->index, taken, waiting, text);
+        button->Draw(row.odd_reward_type, row.odd_reward_id, row.odd_reward_count, button->index, taken,
+                     waiting, text);
     }
 }
 
@@ -169,7 +170,8 @@ void UIEventPanel_7Attendance::UpdateUserData(std::shared_ptr<Data_User> userDat
 
 void UIEventPanel_7Attendance::Draw()
 {
-    const auto info = _data ? _data->EventData.As<Network::UserAttendanceInfo::Period_attendance_info>() : nullptr;
+    const auto info =
+        _data ? _data->EventData.As<Network::UserAttendanceInfo::Period_attendance_info>() : nullptr;
     if (!info)
         return;
     const int32_t taken = _userData ? _userData->PeriodAttendanceDay() : 0;
@@ -192,7 +194,8 @@ void UIEventPanel_7Attendance::Draw()
 
 void UIEventPanel_7Attendance::AskPicture()
 {
-    const auto info = _data ? _data->EventData.As<Network::UserAttendanceInfo::Period_attendance_info>() : nullptr;
+    const auto info =
+        _data ? _data->EventData.As<Network::UserAttendanceInfo::Period_attendance_info>() : nullptr;
     if (!info)
         return;
     _pictureAsked = true;
@@ -212,7 +215,8 @@ void UIEventPanel_7Attendance::AskPicture()
     SendMessage(MessageID::Request_Web_Image, request);
 }
 
-void UIEventPanel_7Attendance::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIEventPanel_7Attendance::OnMessage(MessageID msgID, MessageListener* sender,
+                                         const engine::Payload& data)
 {
     UIEventPanelBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Response_Net_Packet)

@@ -86,8 +86,9 @@ void UIMonthReward_ListItem::OnClickImpl()
     auto info = std::make_shared<Msg_ItemInfo>();
     info->CurrentcyID = reward.Type;
     info->ItemID = reward.ID;
-    SendMessage(MessageID::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(MessageID::Call_ItemInfo_Info, engine::Payload(std::move(info))));
+    SendMessage(
+        MessageID::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(MessageID::Call_ItemInfo_Info, engine::Payload(std::move(info))));
 }
 
 // Panel ---------------------------------------------------------------------------------------
@@ -167,8 +168,8 @@ void UIMonthReward::OnMessage(MessageID msgID, MessageListener* sender, const en
     UIEventPanelBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    const auto packet = std::dynamic_pointer_cast<Network::Packet_UserAttendancesDefault>(
-        data.As<Network::Packet_Base>());
+    const auto packet =
+        std::dynamic_pointer_cast<Network::Packet_UserAttendancesDefault>(data.As<Network::Packet_Base>());
     if (!packet || !packet->ResponseData())
         return;
     Build(true);

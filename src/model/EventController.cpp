@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Msg_WebImage.h"
 #include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
@@ -26,7 +27,6 @@
 #include "net/Packet_UserAttendancesDefault.h"
 #include "net/Packet_UserAttendancesNewbie.h"
 #include "net/Packet_UserAttendancesPeriod.h"
-#include "core/Msg_WebImage.h"
 #include "tables/Table_Event_info.h"
 #include "tables/Table_Manager.h"
 
@@ -76,8 +76,8 @@ std::string DateText(GameDefine::DateTime end)
     const std::string format = Text("ui_date");
     try
     {
-        return fmt::format(fmt::runtime(format), static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
-                           static_cast<unsigned>(day.day()));
+        return fmt::format(fmt::runtime(format), static_cast<int>(day.year()),
+                           static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
     }
     catch (const std::exception&)
     {
@@ -137,13 +137,15 @@ int32_t EventController::FirstEventValue(const std::vector<GameEventInfo>& event
 
 std::shared_ptr<Data_EventBase> EventController::TabMap::Find(int32_t id) const
 {
-    const auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
+    const auto it =
+        std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
     return it == _entries.end() ? nullptr : it->second;
 }
 
 void EventController::TabMap::Set(int32_t id, std::shared_ptr<Data_EventBase> tab)
 {
-    const auto it = std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
+    const auto it =
+        std::find_if(_entries.begin(), _entries.end(), [id](const Entry& e) { return e.first == id; });
     if (it != _entries.end())
         it->second = std::move(tab);
     else
@@ -200,19 +202,28 @@ void EventController::OnMessage(MessageID msgID, MessageListener* /*sender*/, co
                 attendance && attendance->ResponseData())
                 OnAttendance(*attendance->ResponseData());
             break;
-        default: OnClaimReply(packet); break;
+        default:
+            OnClaimReply(packet);
+            break;
         }
         break;
     }
     case MessageID::Response_Net_Error:
         // A failed attendance request must not leave the event button dead: the next opening
         // asks again. The window itself stays closed.
-        if (const auto packet = data.As<Network::Packet_Base>(); packet && packet->PacketID == PacketID::UserAttendances)
+        if (const auto packet = data.As<Network::Packet_Base>();
+            packet && packet->PacketID == PacketID::UserAttendances)
             _openPending = false;
         break;
-    case MessageID::Request_GameEvent_List: SendMessageImmediate(MessageID::Response_GameEvent_List, _gameEvents); break;
-    case MessageID::Request_GameEvent_BingoInfo: AnswerBingoInfo(); break;
-    case MessageID::Call_Event_Show: SendMessage(MessageID::Call_UI_Push_Popup, EventWindow); break;
+    case MessageID::Request_GameEvent_List:
+        SendMessageImmediate(MessageID::Response_GameEvent_List, _gameEvents);
+        break;
+    case MessageID::Request_GameEvent_BingoInfo:
+        AnswerBingoInfo();
+        break;
+    case MessageID::Call_Event_Show:
+        SendMessage(MessageID::Call_UI_Push_Popup, EventWindow);
+        break;
     case MessageID::Call_Event_Show_Net:
         if (_openPending)
             return;
@@ -232,8 +243,11 @@ void EventController::OnMessage(MessageID msgID, MessageListener* /*sender*/, co
         }
         break;
     case MessageID::Event_Info_UserData:
-    case MessageID::Event_InfoUpdate_UserData: OnUserData(data.As<Data_User>()); break;
-    default: break;
+    case MessageID::Event_InfoUpdate_UserData:
+        OnUserData(data.As<Data_User>());
+        break;
+    default:
+        break;
     }
 }
 
@@ -309,9 +323,9 @@ void EventController::OnAttendance(const Network::UserAttendanceInfo& reply)
         auto tab = AttendanceTab(tabs, ID_Attendance_Newbie);
         if (!tab)
         {
-            tab = FixedTab<Data_AttendanceEvent>(ID_Attendance_Newbie, "UIEventPanel_NewbieAttandence_En",
-                                                 Text("ui_newbie_attandence"), "btn_event_check_week_beginner_1",
-                                                 Type_ContentNotice::Event_NewbieAttendance);
+            tab = FixedTab<Data_AttendanceEvent>(
+                ID_Attendance_Newbie, "UIEventPanel_NewbieAttandence_En", Text("ui_newbie_attandence"),
+                "btn_event_check_week_beginner_1", Type_ContentNotice::Event_NewbieAttendance);
             tabs.Set(ID_Attendance_Newbie, tab);
         }
         tab->SetEventData(newbie);
@@ -345,8 +359,9 @@ void EventController::OnAttendance(const Network::UserAttendanceInfo& reply)
         if (!tab)
         {
             // The name is the server's subject as it stands, not a text key.
-            tab = FixedTab<Data_AttendanceEvent>(ID_Attendance_Period, "UIEventPanel_7DaysReward_En", period->subject,
-                                                 "", Type_ContentNotice::Event_PeriodAttendance);
+            tab = FixedTab<Data_AttendanceEvent>(ID_Attendance_Period, "UIEventPanel_7DaysReward_En",
+                                                 period->subject, "",
+                                                 Type_ContentNotice::Event_PeriodAttendance);
             tabs.Set(ID_Attendance_Period, tab);
             tab->SetEventData(period);
             tab->SetAttendanceDay(reply.period_attendance_day);
@@ -404,8 +419,8 @@ void EventController::AddTableTabs()
                                                         : GameUtil::ParseWallClock(row->event_startdate);
         if (!start)
         {
-            engine::Log::Error("EventController: event " + std::to_string(row->id) + " has an unreadable start '" +
-                               row->event_startdate + "'");
+            engine::Log::Error("EventController: event " + std::to_string(row->id) +
+                               " has an unreadable start '" + row->event_startdate + "'");
             continue;
         }
         if (row->event_enddate.empty())
@@ -416,8 +431,8 @@ void EventController::AddTableTabs()
         const auto end = GameUtil::ParseWallClock(row->event_enddate);
         if (!end)
         {
-            engine::Log::Error("EventController: event " + std::to_string(row->id) + " has an unreadable end '" +
-                               row->event_enddate + "'");
+            engine::Log::Error("EventController: event " + std::to_string(row->id) +
+                               " has an unreadable end '" + row->event_enddate + "'");
             continue;
         }
         if (*start > serverTime || *end < serverTime)
@@ -469,7 +484,8 @@ void EventController::OnClaimReply(const std::shared_ptr<Network::Packet_Base>& 
             if (auto data = goal())
                 data->goal_point_ids = reply->goal_point_ids;
         break;
-    default: return;
+    default:
+        return;
     }
     SendMessage(MessageID::Event_Update_Event_List, _tabs);
 }

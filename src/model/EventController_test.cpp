@@ -66,14 +66,11 @@ protected:
         engine::GameObject::Create("MessageController")->AddComponent<MessageController>();
         keeper = engine::GameObject::Create("Root")->AddComponent<EventController>();
         recorder = engine::GameObject::Create("Screen")->AddComponent<BusRecorder>(std::vector<MessageID>{
-            M::Response_GameEvent_List, M::Response_GameEvent_BingoInfo, M::Request_Net_Packet, M::Call_UI_Push_Popup,
-            M::Response_Event_List, M::Event_Update_Event_List, M::Request_Web_Image});
+            M::Response_GameEvent_List, M::Response_GameEvent_BingoInfo, M::Request_Net_Packet,
+            M::Call_UI_Push_Popup, M::Response_Event_List, M::Event_Update_Event_List, M::Request_Web_Image});
         SetServerTime("2026-03-10T12:00:00");
     }
-    ~EventControllerTest() override
-    {
-        GameDefine::Instance().ServerSetting = Network::ServerSetting();
-    }
+    ~EventControllerTest() override { GameDefine::Instance().ServerSetting = Network::ServerSetting(); }
 
     /// The server's wall clock, as the settings reply would set it.
     static void SetServerTime(const char* serverDate)
@@ -90,12 +87,15 @@ protected:
                                                  std::shared_ptr<Network::Packet_Base>(packet));
     }
 
-    void Events(const std::string& list) { Reply<Network::Packet_GameEvents>(R"({"game_events": [)" + list + "]}"); }
+    void Events(const std::string& list)
+    {
+        Reply<Network::Packet_GameEvents>(R"({"game_events": [)" + list + "]}");
+    }
 
     static std::string Event(int type, int value, DateTime from, DateTime until)
     {
-        return "{\"type\": " + std::to_string(type) + ", \"value\": " + std::to_string(value) + R"(, "from": ")" +
-               Iso(from) + R"(", "until": ")" + Iso(until) + "\"}";
+        return "{\"type\": " + std::to_string(type) + ", \"value\": " + std::to_string(value) +
+               R"(, "from": ")" + Iso(from) + R"(", "until": ")" + Iso(until) + "\"}";
     }
 
     /// Asks at once and returns the answer the recorder heard inside the same call.
@@ -118,7 +118,8 @@ protected:
 
     void GiveUser()
     {
-        MessageManager::Instance().SendImmediate(M::Event_InfoUpdate_UserData, nullptr, std::make_shared<Data_User>());
+        MessageManager::Instance().SendImmediate(M::Event_InfoUpdate_UserData, nullptr,
+                                                 std::make_shared<Data_User>());
     }
 
     std::shared_ptr<Data_AttendanceEvent> Attendance(int32_t id) const
@@ -200,7 +201,8 @@ TEST_F(EventControllerTest, WhichEventScreensUse)
         record.value = c.value;
         record.from = Iso(utcNow - 1h);
         record.until = Iso(utcNow + 1h);
-        EXPECT_EQ(GameUtil_Rules::CalculatEventValue(c.cost, &record), c.expected) << c.cost << " " << c.value;
+        EXPECT_EQ(GameUtil_Rules::CalculatEventValue(c.cost, &record), c.expected)
+            << c.cost << " " << c.value;
     }
 }
 
@@ -235,15 +237,17 @@ constexpr const char* FullAttendance = R"({"attendance_day": 5, "attendance_has_
 
 TEST_F(EventControllerTest, TabOrderFixedThenTable)
 {
-    tables.Set<Table_Event_info>("id,event_prefab,event_name,event_image,event_notice,event_warning,"
-                                 "event_startdate,event_enddate\n"
-                                 "7,UIEventPanel_Bingo,event_bingo,icon_bingo,Event_Bingo,Event_Bingo_Play,,\n"
-                                 "8,,event_shop,icon_shop,,,,\n"
-                                 "5,UIEventPanel_Shop,event_shop,icon_shop,Event_Trade,NoSuchWarning,,\n");
+    tables.Set<Table_Event_info>(
+        "id,event_prefab,event_name,event_image,event_notice,event_warning,"
+        "event_startdate,event_enddate\n"
+        "7,UIEventPanel_Bingo,event_bingo,icon_bingo,Event_Bingo,Event_Bingo_Play,,\n"
+        "8,,event_shop,icon_shop,,,,\n"
+        "5,UIEventPanel_Shop,event_shop,icon_shop,Event_Trade,NoSuchWarning,,\n");
     tables.Load();
     GiveUser();
     Reply<Network::Packet_UserAttendances>(FullAttendance);
-    EXPECT_EQ(TabIds(), (std::vector<int32_t>{104, 100, 101, 102, 103, 7, 5})) << "a row without template is skipped";
+    EXPECT_EQ(TabIds(), (std::vector<int32_t>{104, 100, 101, 102, 103, 7, 5}))
+        << "a row without template is skipped";
 
     const auto month = Attendance(100);
     ASSERT_TRUE(month);
@@ -283,7 +287,8 @@ TEST_F(EventControllerTest, LaterRepliesRemoveAndKeepTabs)
     Reply<Network::Packet_UserAttendances>(FullAttendance);
     const auto period = Attendance(103);
     GameDefine::Instance().ServerSetting.disable_attendance = true;
-    Reply<Network::Packet_UserAttendances>(R"({"newbie_attendance_info": {"rewards": []}, "goal_point": 40})");
+    Reply<Network::Packet_UserAttendances>(
+        R"({"newbie_attendance_info": {"rewards": []}, "goal_point": 40})");
     EXPECT_EQ(TabIds(), (std::vector<int32_t>{102, 103}))
         << "monthly switched off, newcomer without rewards, period kept without info";
     EXPECT_EQ(Attendance(103), period);
@@ -331,7 +336,10 @@ TEST_F(EventControllerTest, TableDatesAgainstTheServerClock)
 
 TEST_F(EventControllerTest, OpeningAsksOnceAndSurvivesAFailedRequest)
 {
-    const auto asked = [this] { return recorder->Count(M::Request_Net_Packet); };
+    const auto asked = [this]
+    {
+        return recorder->Count(M::Request_Net_Packet);
+    };
     MessageManager::SendMessageImmediate(M::Call_Event_Show_Net);
     MessageManager::SendMessageImmediate(M::Call_Event_Show_Net);
     RunFrames(1);
@@ -349,7 +357,8 @@ TEST_F(EventControllerTest, OpeningAsksOnceAndSurvivesAFailedRequest)
     MessageManager::SendMessageImmediate(M::Call_Event_Show_Net);
     RunFrames(1);
     ASSERT_EQ(asked(), 2u);
-    MessageManager::Instance().SendImmediate(M::Response_Net_Error, nullptr, recorder->Messages().back().data);
+    MessageManager::Instance().SendImmediate(M::Response_Net_Error, nullptr,
+                                             recorder->Messages().back().data);
     EXPECT_FALSE(keeper->IsOpenPending());
     MessageManager::SendMessageImmediate(M::Call_Event_Show_Net);
     RunFrames(1);
@@ -369,7 +378,8 @@ TEST_F(EventControllerTest, ClaimRepliesUpdateTheirTabInPlace)
     const auto newbie = Attendance(101);
     recorder->Clear();
     Reply<Network::Packet_UserAttendancesDefault>(R"({"attendance_day": 6, "attendance_has_reward": false})");
-    Reply<Network::Packet_UserAttendancesNewbie>(R"({"newbie_attendance_day": 3, "newbie_attendance_has_reward": false})");
+    Reply<Network::Packet_UserAttendancesNewbie>(
+        R"({"newbie_attendance_day": 3, "newbie_attendance_has_reward": false})");
     RunFrames(1);
     EXPECT_EQ(Attendance(100), month);
     EXPECT_EQ(month->AttendanceDay, 6);

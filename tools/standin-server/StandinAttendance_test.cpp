@@ -15,8 +15,8 @@ namespace standin
 namespace
 {
 
-using testing_support::StandinRoutesTest;
 using nlohmann::json;
+using testing_support::StandinRoutesTest;
 
 class StandinAttendanceTest : public StandinRoutesTest
 {
@@ -72,7 +72,8 @@ TEST_F(StandinAttendanceTest, OneClaimOfEachKindPerServerDay)
         EXPECT_NE(Call("POST", std::string("/user/attendances/") + kind, json::object(), h).status, 0)
             << kind << ": a second claim the same day is refused";
 
-    ASSERT_EQ(server->Handle("POST", "/_standin/clock", {}, json{{"offset_seconds", 86400}}.dump()).status, 200u);
+    ASSERT_EQ(server->Handle("POST", "/_standin/clock", {}, json{{"offset_seconds", 86400}}.dump()).status,
+              200u);
     for (const char* kind : {"default", "newbie", "period"})
     {
         const json reply = Must("POST", std::string("/user/attendances/") + kind, json::object(), h);

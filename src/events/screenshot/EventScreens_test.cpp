@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "core/Msg_WebImage.h"
 #include "engine/ImageStore.h"
@@ -38,20 +38,22 @@ protected:
         // The period event's pictures come from the stand-in's server data instead of the web.
         const fs::path images = fs::path(GC_SOURCE_DIR) / "content/server/images";
         web = Record({M::Request_Web_Image});
-        web->SetReaction([images](BusRecorder&, const BusRecorder::Received& message) {
-            if (const auto request = message.data.As<Msg_WebImage>(); request && request->CallBack)
+        web->SetReaction(
+            [images](BusRecorder&, const BusRecorder::Received& message)
             {
-                // As the web image controller hands a downloaded picture over: in the image
-                // store under the texture name.
-                const bool tab = request->URL.find("tab") != std::string::npos;
-                const fs::path file = images / (tab ? "event-period-tab.png" : "event-period-back.png");
-                std::ifstream in(file, std::ios::binary);
-                auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                                     std::istreambuf_iterator<char>());
-                engine::ImageStore::Put(file.string(), std::move(bytes));
-                request->CallBack(file.string());
-            }
-        });
+                if (const auto request = message.data.As<Msg_WebImage>(); request && request->CallBack)
+                {
+                    // As the web image controller hands a downloaded picture over: in the image
+                    // store under the texture name.
+                    const bool tab = request->URL.find("tab") != std::string::npos;
+                    const fs::path file = images / (tab ? "event-period-tab.png" : "event-period-back.png");
+                    std::ifstream in(file, std::ios::binary);
+                    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                                        std::istreambuf_iterator<char>());
+                    engine::ImageStore::Put(file.string(), std::move(bytes));
+                    request->CallBack(file.string());
+                }
+            });
         // Day 5 of March taken, day 6 waiting; newcomer day 2 taken, day 3 waiting; the period
         // event's first day taken, the second waiting.
         Attendance(event_testing::AttendanceJson(5, true, 2, true, 7, 1, true));
