@@ -32,6 +32,9 @@
 #               on one reward dialog over an empty mailbox; scripts/ui/welcome-back.txt on an
 #               account away for 20 days: the lobby shows the welcome-back popup, a choice is
 #               claimed and the popup closes with the reward dialog
+#   event-days  scripts/ui/event-days.txt: a new guest opens the event window from the lobby
+#               and takes day 1 of the monthly attendance; the stand-in's day moves on and
+#               day 2 is taken: two claims, each answered with a reward dialog
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -303,6 +306,24 @@ rewards)
   else
     fail "the welcome-back run wrote no dumps"
   fi
+  ;;
+event-days)
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" \
+    --headless --auto-start guest --ui-script "$source_dir/scripts/ui/event-days.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  if [ -f "$work/record.json" ]; then
+    claims="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter((c) => c.method === "POST" && c.path === "/user/attendances/default").length)' "$work/record.json")"
+    [ "$claims" = "2" ] || fail "the stand-in received $claims monthly claims, not 2"
+  else
+    fail "the run saved no stand-in record"
+  fi
+  grep -qF '"attendance_day":2' "$work/client.log" || fail "no claim reply reached day 2"
+  for dump in day1 day2; do
+    [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
+  done
+  [ -f "$work/data/day2.txt" ] && { grep -q "UIPopDialog_Reward" "$work/data/day2.txt" || fail "day 2 showed no reward dialog"; }
   ;;
 *)
   echo "unknown case $case_name" >&2

@@ -252,6 +252,9 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
                 put(widgets.sigil_icon(ICON, "attack", 0), name)
             elif name.startswith("icon_"):
                 put(widgets.item_icon(ICON, name), name)
+            # The event window's tab icons (fixed tabs and the event table's banners).
+            elif name.startswith("btn_event_") or name.startswith("banner_event_"):
+                put(widgets.item_icon(ICON, name), name)
             else:
                 unknown.append(name)
         except KeyError as missing:

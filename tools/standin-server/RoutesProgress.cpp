@@ -65,6 +65,24 @@ json& Attendance(AccountCall& call)
     return doc;
 }
 
+// The attendance reply: the period event's pictures, which the server data names by path
+// ("/images/..."), are named on this server as the client reached it, over HTTPS.
+json AttendanceReply(AccountCall& call)
+{
+    json reply = Attendance(call);
+    json& period = reply["period_attendance_info"];
+    if (!period.is_object())
+        return reply;
+    const std::string host = HeaderOf(call.request, "Host", "127.0.0.1");
+    for (const char* member : {"image_url", "tab_image_url"})
+    {
+        const std::string url = period.value(member, std::string());
+        if (url.starts_with("/"))
+            period[member] = "https://" + host + url;
+    }
+    return reply;
+}
+
 // Takes today's reward of one attendance kind: `reward` is the reward of the day reached, or
 // none when the kind has no such day.
 StandinReply Attend(AccountCall& call, const std::string& kind, const std::optional<json>& reward)
@@ -117,13 +135,16 @@ template <class Row> json GrantLevelRows(AccountCall& call, int32_t level)
 
 void RegisterProgressRoutes(RouteTable& table)
 {
-    AddAccountRoute(table, "GET", "/user/attendances", [](AccountCall& call) { return Ok(Attendance(call)); });
+    AddAccountRoute(table, "GET", "/user/attendances", [](AccountCall& call) { return Ok(AttendanceReply(call)); });
     AddAccountRoute(table, "POST", "/user/attendances/default", [](AccountCall& call) {
         const auto row = Tables().GetData<Table_Attendance>(IntOf(Attendance(call), "attendance_day") + 1);
-        return Attend(call, "attendance",
-                      row ? std::optional<json>(json{{"type", row->odd_reward_type}, {"id", row->odd_reward_id},
-                                                     {"amount", row->odd_reward_count}})
-                          : std::nullopt);
+        // Odd months give the odd columns, even months the even ones, by the server's clock.
+        const bool odd = std::stoi(UtcNow("%m")) % 2 == 1;
+        std::optional<json> reward;
+        if (row)
+            reward = odd ? json{{"type", row->odd_reward_type}, {"id", row->odd_reward_id}, {"amount", row->odd_reward_count}}
+                         : json{{"type", row->even_reward_type}, {"id", row->even_reward_id}, {"amount", row->even_reward_count}};
+        return Attend(call, "attendance", reward);
     });
     AddAccountRoute(table, "POST", "/user/attendances/newbie", [](AccountCall& call) {
         json& attendance = Attendance(call);

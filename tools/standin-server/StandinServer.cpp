@@ -38,6 +38,7 @@ namespace
 constexpr std::string_view ControlPrefix = "/_standin/";
 constexpr std::string_view ApiPrefix = "/api";
 constexpr std::string_view NoticePrefix = "/notices/";
+constexpr std::string_view ImagePrefix = "/images/";
 constexpr std::string_view LobbyPath = "/lobby/";
 constexpr size_t MaxRequestBody = size_t{16} << 20;
 
@@ -290,6 +291,13 @@ StandinServer::HttpReply StandinServer::Handle(const std::string& method, const 
         {
             HttpReply reply{200, std::move(*page)};
             reply.contentType = "text/html; charset=utf-8";
+            return reply;
+        }
+    if (method == "GET" && path.starts_with(ImagePrefix) && _options.content)
+        if (std::optional<std::string> image = _options.content->Image(path.substr(ImagePrefix.size())))
+        {
+            HttpReply reply{200, std::move(*image)};
+            reply.contentType = "image/png";
             return reply;
         }
     return Plain(404, "not found");

@@ -99,7 +99,8 @@ private:
 ///
 /// A WebSocket upgrade of "/lobby/" is the lobby socket (StandinLobby).
 ///
-/// GET /notices/<name>.html serves the notice pages of the server data, plain.
+/// GET /notices/<name>.html serves the notice pages of the server data, plain, and
+/// GET /images/<name>.png its pictures (the period attendance's tab and background).
 class StandinServer
 {
 public:
