@@ -79,7 +79,10 @@ void UICharacterManagement_ListItem::UpdateInfo()
     const int32_t faction = v.TableData() ? v.TableData()->affiliation : 0;
     if (AffiliationName)
         AffiliationName->SetText(GameUtil::GetContentName(Type_ContentResources::Affiliation, faction).value_or(""));
-    heroine_view::SetSpriteEntry(AffiliationIcon, AffiliationSprites, faction - 1, "faction icon", owner);
+    // The faction icons live in the icon bundle: the entries name them there.
+    if (engine::ui::Image* icon = AffiliationIcon.Get())
+        if (const std::string* name = ui_sprite::EntryOrLast(AffiliationSprites, faction - 1, "faction icon", owner))
+            ui_sprite::Apply(*icon, ResourceLoad::GetIcon(*name));
     heroine_view::Show(Bookmark, heroine_view::IsFavorite(v.ID()));
     heroine_view::SetRebirthAndAwaken(Rebirth, Awaken, AwakenSprites, v, owner);
     UpdateMark();

@@ -35,6 +35,7 @@ public:
     std::vector<engine::Color> NameColors;
     std::vector<std::string> BackSprites;
     std::vector<std::string> GradeSprites;
+    /// Icon names (of the icon bundle), indexed by faction - 1.
     std::vector<std::string> AffiliationSprites;
     std::vector<std::string> AwakenSprites;
 
