@@ -104,7 +104,10 @@ void UICharacterInfo_Level::OnMessage(MessageID msgID, MessageListener* sender, 
         break;
     case MessageID::Response_LocalNet_Packet:
         if (IsConsumable(data))
+        {
+            _stepAnswered = true;
             StepResult();
+        }
         break;
     case MessageID::Response_Net_Packet:
         if (IsConsumable(data))
@@ -205,10 +208,11 @@ void UICharacterInfo_Level::ReadyLevelUp(const Msg_UICharacter_Leveltem_Count& s
     kept->ItemCount = taken;
     _itmeCount += taken;
     _preLevel = _currentValkyrie->Level;
+    _stepAnswered = false;
     SendMessageImmediate(MessageID::Request_LocalNet_Packet,
                          engine::Payload(std::static_pointer_cast<Network::Packet_Base>(
                              ConsumablePacket(_currentValkyrie->ID(), potionID, taken))));
-    if (_levelUpRequest)
+    if (!_stepAnswered)
     {
         // No on-device answer came (the model lacks her): nothing was applied, so nothing
         // is counted either.

@@ -82,6 +82,8 @@ private:
     std::shared_ptr<Msg_UICharacter_Leveltem_Count> _selectionItem;
     int32_t _preLevel = 0;
     int32_t _itmeCount = 0;
+    /// The on-device answer of the step just asked for has come.
+    bool _stepAnswered = false;
     std::optional<Snapshot> _snapshot;
     /// The real request in flight, to tell its error from another screen's.
     std::shared_ptr<Network::Packet_Base> _request;
