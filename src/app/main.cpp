@@ -56,6 +56,7 @@
 #include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
+#include "heroine/HeroineTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -448,6 +449,7 @@ int main(int argc, char** argv)
         RegisterUITemplates();
         RegisterIntroTemplates();
         RegisterMissionTemplates();
+        RegisterHeroineTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

@@ -217,9 +217,11 @@ void BuildInfoWindow(GameObject& root)
     auto* info = root.AddComponent<UICharacterInfo>();
 
     // The heroine's side: illustration behind, figure in front, marks and names on top.
-    GameObject* stage = Placed("Heroine", window, {0, 0}, {20, 90}, {560, 560});
+    GameObject* stage = Placed("Heroine", window, {0, 0}, {20, 90}, {560, 480});
     Fill(stage, PanelColor);
-    GameObject* illust = Placed("Illust", stage, {0.5f, 0.5f}, {0, 20}, {420, 520});
+    // The illustration is larger than the panel: it shows through the panel only.
+    stage->AddComponent<engine::ui::Mask>();
+    GameObject* illust = Placed("Illust", stage, {0.5f, 0.5f}, {0, -40}, {420, 520});
     info->Illust = UICommonIllustImage::AddTo(*illust);
     GameObject* sd = Placed("CommonSDImage", stage, {0.5f, 0}, {150, 20}, {180, 220});
     auto* figure = sd->AddComponent<UICommonSDImage>();
