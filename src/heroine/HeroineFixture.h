@@ -44,11 +44,22 @@ protected:
                                "ui_levelup_notice\tLevel {0} -> {1}\n"
                                "ui_maxlevel_notice\tMaximum level\n"
                                "ui_popup_limit_skin\tNo skins\n"
-                               "potion_1001\tSmall potion\n"}});
+                               "potion_1001\tSmall potion\n"
+                               "ui_character_tab_stat\tStats\nui_character_tab_level\tLevel\n"
+                               "ui_character_tab_skill\tSkills\nui_character_tab_equipment\tGear\n"
+                               "ui_character_tab_awaken\tAwaken\nui_character_tab_rebirth\tRebirth\n"
+                               "ui_character_skin\tSkins\nui_character_illust\tPortrait\n"
+                               "ui_character_management_title\tHeroines\nui_character_sort_grade\tGrade\n"
+                               "ui_character_order_down\tDown\nui_character_filter_favorite\tFavourites\n"
+                               "ui_skin_popup_title\tSkins\nui_skin_buy\tShop\n"
+                               "ui_hp\tHP\nui_attack\tAttack\nui_defence\tDefence\nui_magic_defence\tMagic Defence\n"
+                               "ui_critical\tCritical Rate\nui_critical_value\tCritical Damage\n"
+                               "ui_critical_defence\tCritical Defence\n"
+                               "faction_name_1\tRosemary\n"}});
         tables.Set<Table_Character>("id,grade,name,image_key,affiliation\n"
                                     "1,3,hero_1,aster,1\n2,5,hero_2,brielle,2\n3,3,hero_3,corra,3\n");
         tables.Set<Table_Character_skin>("id,charactor_id,skin_name,image_key\n"
-                                         "1,1,skin_1,aster_s1\n2,1,skin_2,aster_s2\n3,2,skin_3,brielle_s1\n");
+                                         "1,1,skin_1,skin1\n2,1,skin_2,skin2\n3,2,skin_3,skin3\n");
         tables.Set<Table_Item>("id,item_type,item_name,item_explain,value1\n"
                                "5,1,potion_1001,potion_1001,0\n"
                                "1001,8,potion_1001,potion_1001,50\n1002,8,potion_1001,potion_1001,100\n"
