@@ -224,8 +224,11 @@ TEST_F(LevelTabTest, ARefusedRequestTakesTheLocalPreviewBack)
     recorder->SendMessageImmediate(M::Response_Net_Error, std::static_pointer_cast<Network::Packet_Base>(
                                                               std::make_shared<Network::Packet_HeroesSkin>(1, 0)));
     EXPECT_GT(Heroine(1)->Level, 1);
+    // The window moved on to another heroine meanwhile: the preview is still hers to undo.
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_ValkyrieData, Heroine(2));
     recorder->SendMessageImmediate(M::Response_Net_Error, sent);
     EXPECT_EQ(Heroine(1)->Level, 1);
+    EXPECT_EQ(Heroine(2)->Level, 5);
     EXPECT_EQ(Heroine(1)->Exp, 0);
     EXPECT_EQ(player->GetItemCount(1001), 20);
     RunFrames(2);

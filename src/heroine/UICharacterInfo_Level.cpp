@@ -200,6 +200,7 @@ void UICharacterInfo_Level::ReadyLevelUp(const Msg_UICharacter_Leveltem_Count& s
     if (_itmeCount == 0 && !_snapshot)
     {
         Snapshot snapshot;
+        snapshot.Valkyrie = _currentValkyrie;
         snapshot.Level = _currentValkyrie->Level;
         snapshot.Exp = _currentValkyrie->Exp;
         snapshot.Potions[potionID] = held;
@@ -281,10 +282,10 @@ void UICharacterInfo_Level::Restore()
 {
     if (!_snapshot)
         return;
-    if (_currentValkyrie)
+    if (_snapshot->Valkyrie)
     {
-        _currentValkyrie->SetLevel(_snapshot->Level);
-        _currentValkyrie->SetExp(_snapshot->Exp);
+        _snapshot->Valkyrie->SetLevel(_snapshot->Level);
+        _snapshot->Valkyrie->SetExp(_snapshot->Exp);
     }
     if (_userData)
         for (const auto& [id, count] : _snapshot->Potions)

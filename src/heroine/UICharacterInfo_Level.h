@@ -65,6 +65,8 @@ protected:
 private:
     struct Snapshot
     {
+        /// The heroine of the hold: the window may show another one by the time of the reply.
+        std::shared_ptr<Data_Character_Valkyrie> Valkyrie;
         int32_t Level = 0;
         int32_t Exp = 0;
         std::map<int32_t, int32_t> Potions; // item id -> count held
