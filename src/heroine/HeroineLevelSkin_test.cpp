@@ -9,6 +9,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_UICharacter_Leveltem_Count.h"
+#include "engine/Time.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineFixture.h"
 #include "heroine/UICharacterInfo.h"
@@ -166,6 +167,20 @@ TEST_F(LevelTabTest, AThreeSecondHoldGrowsItsStepsAndSendsTheirSumOnce)
     EXPECT_EQ(Lines(M::Request_Net_Packet), (std::vector<std::pair<int32_t, int32_t>>{{1001, sum}}));
     EXPECT_EQ(recorder->Count(M::Call_InputEvent_BackKey_ForceLock), 1u);
     EXPECT_EQ(recorder->Count(M::Call_InputEvent_BackKey_ForceUnlock), 1u);
+}
+
+TEST_F(LevelTabTest, AHoldCountsGameTime)
+{
+    player->SetItem(1001, 200);
+    Open(1);
+    engine::Time::SetTimeScale(0.0f);
+    Potion(1001)->OnPress();
+    RunFrames(120); // two real seconds with the game paused: the press's potion only
+    EXPECT_EQ(recorder->Count(M::Event_CharacterInfo_Level_Press_LevelUp), 1u);
+    engine::Time::SetTimeScale(1.0f);
+    RunFrames(40);
+    EXPECT_GT(recorder->Count(M::Event_CharacterInfo_Level_Press_LevelUp), 1u);
+    Potion(1001)->OnRelease();
 }
 
 TEST_F(LevelTabTest, TheMaximumReachedMidHoldStopsTheRepeat)

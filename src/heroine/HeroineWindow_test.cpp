@@ -204,6 +204,25 @@ TEST_F(HeroineWindowTest, AQuickRunOfHeroinesLoadsOnlyTheLast)
     EXPECT_EQ(Info()->ValkyrieData()->ID(), 2);
 }
 
+TEST_F(HeroineWindowTest, TheLevelUpEffectPlaysForTwoSeconds)
+{
+    Open(1);
+    engine::GameObject* back = &*Info()->LevelUpEffect1;
+    engine::GameObject* front = &*Info()->LevelUpEffect2;
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_ValkyrieDataLevelUp);
+    ASSERT_EQ(back->ChildCount(), 1u);
+    ASSERT_EQ(front->ChildCount(), 1u);
+    EXPECT_EQ(back->GetChild(0)->Name(), UICharacterInfo::LevelUpFxName_Back);
+    EXPECT_EQ(front->GetChild(0)->Name(), UICharacterInfo::LevelUpFxName_Front);
+    RunFrames(130);
+    EXPECT_EQ(back->ChildCount(), 0u);
+    EXPECT_EQ(front->ChildCount(), 0u);
+    // A new heroine returns effects still playing at once.
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_ValkyrieDataLevelUp);
+    Show(2);
+    EXPECT_FALSE(back->GetChild(0) != nullptr && back->GetChild(0)->ActiveSelf());
+}
+
 // List -----------------------------------------------------------------------------------------
 
 class HeroineListTest : public HeroineWindowTest
