@@ -183,6 +183,31 @@ TEST_F(LevelTabTest, AHoldCountsGameTime)
     Potion(1001)->OnRelease();
 }
 
+TEST_F(LevelTabTest, HidingLosingTheFocusOrQuittingSendsTheHeldCount)
+{
+    // Each way the finger's release can be lost, while potion 1001 is held.
+    for (const std::string way : {"hidden", "focus", "quit"})
+    {
+        SCOPED_TRACE(way);
+        Open(1);
+        Potion(1001)->OnPress();
+        RunFrames(40);
+        if (way == "hidden")
+            tab->SetActive(false);
+        else if (way == "focus")
+            engine->SetApplicationFocus(false);
+        else
+            engine->NotifyQuit();
+        ASSERT_EQ(recorder->Count(M::Request_Net_Packet), 1u);
+        EXPECT_EQ(Lines(M::Request_Net_Packet)[0].first, 1001);
+        EXPECT_EQ(recorder->Count(M::Call_InputEvent_BackKey_ForceUnlock), 1u);
+        engine->SetApplicationFocus(true);
+        recorder->SendMessageImmediate(M::Response_Net_Packet, Sent());
+        engine::GameObject::Destroy(tab);
+        RunFrames(1);
+    }
+}
+
 TEST_F(LevelTabTest, TheMaximumReachedMidHoldStopsTheRepeat)
 {
     Heroines({Hero(1, 5, 6)}); // 100 to go: one potion of 1002
