@@ -87,6 +87,7 @@
 #include "engine/audio/AudioBackend.h"
 
 #include "platform/Battery.h"
+#include "platform/HttpRequest.h"
 
 #ifdef GC_WITH_SDL
 #include <SDL.h>
@@ -495,6 +496,12 @@ int main(int argc, char** argv)
                     return false;
                 }
             }
+#endif
+#ifdef GC_DEV_TOOLS
+            // A script may let a headless run go as fast as it can while nothing real-time
+            // (a request or download) is under way.
+            if (paced && !backend.windowed && uiScript && !uiScript->Paced() && !platform::HttpRequest::AnyUnderWay())
+                paced = false;
 #endif
             if (!paced)
                 return true;

@@ -75,6 +75,7 @@ public:
         int running = 0;
         if (curl_multi_perform(_multi, &running) != CURLM_OK)
             return false;
+        _running = running;
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(_multi, &queued))
             if (message->msg == CURLMSG_DONE)
@@ -94,11 +95,16 @@ public:
 
     void Forget(CURL* easy) { _results.erase(easy); }
 
+    // A handle added since the last advance counts as running until the next one says.
+    void Added() { ++_running; }
+    bool Busy() const { return _running > 0; }
+
 private:
     CURLM* _multi = nullptr;
     CURLSH* _share = nullptr;
     std::map<std::string, TrustStore> _stores;
     std::map<CURL*, int> _results;
+    int _running = 0;
 };
 
 Session& TheSession()
@@ -134,7 +140,8 @@ void CurlSession::Add(void* handle, const char* caFile)
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustStore);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &s.Trust(caFile != nullptr ? caFile : ""));
-    curl_multi_add_handle(s.Multi(), easy);
+    if (curl_multi_add_handle(s.Multi(), easy) == CURLM_OK)
+        s.Added();
 }
 
 void CurlSession::Remove(void* handle)
@@ -148,5 +155,7 @@ void CurlSession::Remove(void* handle)
 bool CurlSession::Perform() { return TheSession().Perform(); }
 
 std::optional<int> CurlSession::TakeResult(void* easy) { return TheSession().TakeResult(static_cast<CURL*>(easy)); }
+
+bool CurlSession::Busy() { return TheSession().Busy(); }
 
 } // namespace platform::detail
