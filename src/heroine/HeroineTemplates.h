@@ -7,3 +7,7 @@
 /// their lists build and the window's level-up and potion effects. The other tabs' templates
 /// belong to their own screens; until they are registered those tabs stay empty.
 void RegisterHeroineTemplates();
+
+/// Registers the info window's equipment tab ("UI/SubUI/UICharacterInfo_TapWindow04_01");
+/// RegisterHeroineTemplates registers it too.
+void RegisterEquipmentTemplates();
