@@ -1,15 +1,13 @@
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 
-#include <charconv>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "core/Msg_UICharacter_Equipment_ItemSelected.h"
 #include "core/game/TextManager.h"
 #include "engine/ui/UiFormat.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"
+#include "tables/EnhancementRate.h"
 #include "tables/Table_Advancement.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Item.h"
@@ -46,18 +44,7 @@ std::shared_ptr<const Table_Enhancement> UICharacterInfo_Equipment_EnhanceCalcu:
 
 float UICharacterInfo_Equipment_EnhanceCalcu::MaterialRate(int32_t value1, int32_t successMaxCost)
 {
-    if (successMaxCost <= 0)
-        return 0.0f;
-    const float rate = static_cast<float>(value1) / static_cast<float>(successMaxCost) * 100.0f;
-    if (rate > 100.0f)
-        return 100.0f;
-    if (rate < 0.01f)
-        return 0.01f;
-    // Rounded the way it is shown: two decimals written out and read back, whatever the locale.
-    const std::string text = fmt::format("{:.2f}", rate);
-    float rounded = rate;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
-    return rounded;
+    return enhancement_rate::MaterialRate(value1, successMaxCost);
 }
 
 std::string UICharacterInfo_Equipment_EnhanceCalcu::RateText(const InputEnhanceData::RateBend& rates)
@@ -72,10 +59,10 @@ UICharacterInfo_Equipment_EnhanceCalcu::Outcome UICharacterInfo_Equipment_Enhanc
     if (row.success_max_cost <= 0)
         return outcome;
     outcome.computed = true;
-    const float maxCost = static_cast<float>(row.success_max_cost);
-    const float bonus = static_cast<float>(upgradeBonusRate) / maxCost * 100.0f;
-    float total = static_cast<float>(upgradeBonusRate + row.base_rate_cost) / maxCost * 100.0f;
-    float base = static_cast<float>(row.base_rate_cost) / maxCost * 100.0f;
+    const enhancement_rate::StartRates start = enhancement_rate::Start(row, upgradeBonusRate);
+    const float bonus = start.bonus;
+    float total = start.total;
+    float base = start.base;
 
     int32_t cost = 0;
     bool walking = true;
