@@ -10,6 +10,8 @@
 #include "core/Msg_EnhanceDirection.h"
 #include "core/Msg_UICharacter_Equipment_ItemSelected.h"
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
+#include "engine/ui/Text.h"
+#include "heroine/EnhanceMaterialButtons.h"
 #include "heroine/EquipmentFixture.h"
 #include "heroine/UICharacterInfo_Equipment.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
@@ -225,6 +227,53 @@ TEST_F(EquipmentEnhanceTest, RepeatRunsCountTheirAttemptsAndStopForTheirReason)
         EXPECT_FALSE(controller->AutoMode());
         EXPECT_EQ(controller->Counts()->SuccessNum + controller->Counts()->FailNum, 0);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+class EnhancePopupTemplateTest : public heroine_testing::EquipmentTest
+{
+};
+
+TEST_F(EnhancePopupTemplateTest, ThePopupShowsRatesTakesATapAndSendsTheRequest)
+{
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/UICharacterInfo_MainEquipment", canvasObject);
+    ASSERT_NE(popup, nullptr);
+    auto* recorder = Record({M::Request_Net_Packet, M::Call_Popup_ShowToast});
+    RunFrames(1);
+    BroadcastLogin();
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_UserData, player);
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_SetValkyrieData, Heroine(1));
+    RunFrames(1);
+    engine::GameObject* normal = popup->GetComponent<UICharacterInfo_Equipment>()->NormalPanel.Get();
+    ASSERT_NE(normal, nullptr);
+    auto text = [&](const char* path) { return normal->Find(path)->GetComponentInChildren<engine::ui::Text>(true)->GetText(); };
+    EXPECT_EQ(text("Material100/Rate"), "5%");
+    EXPECT_EQ(text("Material102/Rate"), "20%");
+    EXPECT_EQ(text("PercentInfo/TotalRate"), "50(+0)%");
+
+    // Nothing chosen: the enhance button only explains.
+    normal->Find("Button_Enhance")->GetComponent<UIButtonBase>()->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(recorder->Count(M::Call_Popup_ShowToast), 1u);
+    EXPECT_EQ(recorder->Count(M::Request_Net_Packet), 0u);
+
+    auto* add = normal->Find("Material101/Add")->GetComponent<UICharacterInfo_Equipment_Button_EnhanceItem>();
+    add->OnPress();
+    add->OnRelease();
+    RunFrames(1);
+    EXPECT_EQ(text("PercentInfo/TotalRate"), "60(+0)%");
+    RunFrames(30); // past the button's repeat guard
+    normal->Find("Button_Enhance")->GetComponent<UIButtonBase>()->OnClick();
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(M::Request_Net_Packet), 1u);
+    const auto sent = recorder->Messages().back().data.As<Network::Packet_HeroEquipment>();
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->RequestData()->items.size(), 1u);
+    EXPECT_EQ(sent->RequestData()->items[0].item_id, 101);
 }
 
 } // namespace
