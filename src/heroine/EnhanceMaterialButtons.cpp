@@ -87,8 +87,9 @@ void UICharacterInfo_Equipment_Button_EnhanceItem::ShowMaterial()
     _row = Table_Manager::Instance().GetData<Table_Item>(ItemID);
     if (!_row)
         return;
+    // An icon whose sprite is missing stays hidden rather than drawn as a blank square.
     if (engine::ui::Image* icon = Icon.Get())
-        ui_sprite::Apply(*icon, ResourceLoad::GetIcon(_row->item_image_name));
+        icon->GameObject().SetActive(ui_sprite::Apply(*icon, ResourceLoad::GetIcon(_row->item_image_name)));
     if (engine::ui::Text* name = ItemName.Get())
         name->SetText(TextManager::Instance().GetText(_row->item_name));
 }

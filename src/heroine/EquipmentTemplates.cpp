@@ -196,7 +196,7 @@ void BuildEnhancePopup(GameObject& root)
     list->SlotObject = StatItemTemplate;
     list->ScrollableMaxItemCount = 9;
 
-    GameObject* normal = Placed("NormalPanel", frame, {1, 1}, {-340, -60}, {640, 480});
+    GameObject* normal = Placed("NormalPanel", frame, {1, 1}, {-20, -60}, {640, 480});
     controller->NormalPanel = normal;
     for (size_t i = 0; i < std::size(EnhanceMaterialIds); ++i)
     {
@@ -236,7 +236,7 @@ void BuildEnhancePopup(GameObject& root)
     for (auto [panel, key] : {std::pair{&controller->GrowthInfo, "GrowthInfo"}, std::pair{&controller->MaterialInfo, "MaterialInfo"},
                               std::pair{&controller->LevelUpInfo, "LevelUpInfo"}})
     {
-        GameObject* o = Placed(key, frame, {1, 1}, {-340, -60}, {640, 480});
+        GameObject* o = Placed(key, frame, {1, 1}, {-20, -60}, {640, 480});
         Fill(o, PanelColor);
         TextAt("Text", o, {0.5f, 0.5f}, {0, 0}, {600, 40}, 22, TextAnchor::MiddleCenter)->SetText(key);
         o->SetActive(false);
