@@ -61,6 +61,7 @@
 #include "lobby/UITermsOfService.h"
 #include "core/game/WebImageController.h"
 #include "events/EventTemplates.h"
+#include "heroine/HeroineTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -515,6 +516,7 @@ int main(int argc, char** argv)
         RegisterIntroTemplates();
         RegisterMissionTemplates();
         RegisterEventTemplates();
+        RegisterHeroineTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

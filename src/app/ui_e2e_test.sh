@@ -35,6 +35,11 @@
 #   event-days  scripts/ui/event-days.txt: a new guest opens the event window from the lobby
 #               and takes day 1 of the monthly attendance; the stand-in's day moves on and
 #               day 2 is taken: two claims, each answered with a reward dialog
+#   heroine-levelup
+#               scripts/ui/heroine-levelup.txt: the mega menu, the heroine list, a card and its
+#               level tab, where a two-second hold sends one experience request with every
+#               potion taken and the level shown is the reply's; then a skin is put on and the
+#               skin popup closes
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -324,6 +329,39 @@ event-days)
     [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
   done
   [ -f "$work/data/day2.txt" ] && { grep -q "UIPopDialog_Reward" "$work/data/day2.txt" || fail "day 2 showed no reward dialog"; }
+  ;;
+heroine-levelup)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/heroine-levelup.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # The stand-in's calls to the heroine: one experience request of several potions, one skin.
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\//.test(c.path));
+    const used = calls.filter(c => /\/consumable$/.test(c.path));
+    const skins = calls.filter(c => /\/skins\/[0-9]+$/.test(c.path));
+    const items = used.length === 1 ? JSON.parse(used[0].plain).items : [];
+    console.log(used.length, skins.length, items.length === 1 ? items[0].item_id + ":" + items[0].quantity : "-");
+  ' "$work/record.json" 2>/dev/null || echo "- - -")"
+  read -r consumed skinned line <<<"$calls"
+  [ "$consumed" = "1" ] || fail "the stand-in recorded $consumed experience requests"
+  [ "$skinned" = "1" ] || fail "the stand-in recorded $skinned skin requests"
+  quantity="${line#1001:}"
+  if [ "$quantity" = "$line" ] || [ "$quantity" -lt 2 ]; then fail "the experience request was $line, not potion 1001 summed over the hold"; fi
+  # The level the tab shows is the one the reply gave.
+  replied="$(grep -F "[RES][HeroConsumable]" "$work/client.log" | head -n 1 | grep -oE '"hero_id":[0-9]+,"level":[0-9]+' | head -n 1 | cut -d: -f3)"
+  shown=""
+  if [ -f "$work/data/levelled.txt" ]; then
+    shown="$(grep -A1 -E '^ +Level \[' "$work/data/levelled.txt" | grep -F 'size=30' | grep -oE 'Text: "[0-9]+"' | grep -oE '[0-9]+')"
+  fi
+  [ -n "$replied" ] && [ "$shown" = "$replied" ] || fail "the level tab shows '$shown', the reply gave '$replied'"
+  if [ -f "$work/data/skinned.txt" ]; then
+    if grep -q "UISkin_Popup_" "$work/data/skinned.txt"; then fail "the skin popup is still open"; fi
+  else
+    fail "the run wrote no skinned.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
   echo "unknown case $case_name" >&2
