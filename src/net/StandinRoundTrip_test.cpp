@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "buildpaths/BuildPaths.h"
+#include "core/Encrypt.h"
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/SaveManager.h"
@@ -270,6 +271,9 @@ protected:
     void SetUp() override
     {
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+        // The game log is saved every few seconds of real time, enciphered with the log key:
+        // a run that lasts past the first save must not count a missing key as an error.
+        Encrypt::Configure(std::string(32, 'c'), std::string(32, 'l'));
         LogManager::ResetInstance();
         LogManager::Instance().Init();
         LogManager::SetEcho([this](std::string_view line) { gameLog.emplace_back(line); });
