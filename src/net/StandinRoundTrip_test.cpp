@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 #include <vector>
 
 #include "buildpaths/BuildPaths.h"
@@ -21,6 +24,7 @@
 #include "core/SaveManager.h"
 #include "core/game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/testing/EngineFixture.h"
 #include "net/AccountInfo.h"
@@ -272,7 +276,13 @@ protected:
     {
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         // The game log is saved every few seconds of real time, enciphered with the log key:
-        // a run that lasts past the first save must not count a missing key as an error.
+        // a run that lasts past the first save must not count a missing key as an error, and
+        // its files go to a data folder of this test's own, not to the next test's log.
+        savedDataPath = engine::Application::PersistentDataPath();
+        dataPath = std::filesystem::temp_directory_path() / ("gc_roundtrip_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataPath);
+        std::filesystem::create_directories(dataPath);
+        engine::Application::SetPersistentDataPath(dataPath);
         Encrypt::Configure(std::string(32, 'c'), std::string(32, 'l'));
         LogManager::ResetInstance();
         LogManager::Instance().Init();
@@ -302,7 +312,13 @@ protected:
         engine::testing::EngineTest::TearDown();
         server.reset();
         LogManager::ResetInstance();
+        engine::Application::SetPersistentDataPath(savedDataPath);
+        std::error_code ignored;
+        std::filesystem::remove_all(dataPath, ignored);
     }
+
+    std::filesystem::path savedDataPath;
+    std::filesystem::path dataPath;
 
     // Posts the packet and steps frames until it is answered (ten seconds at most).
     bool Answered(const std::shared_ptr<Packet_Base>& packet)
