@@ -32,6 +32,7 @@
 #include "core/Name_AssetBundle.h"
 #include "engine/Resources.h"
 #include "missions/UIAchievementMission_ListItem.h"
+#include "stage/ResultEventIcons.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Content_resources.h"
@@ -495,6 +496,9 @@ int main(int argc, char** argv)
     for (int32_t step = 0; step < TrophySteps; ++step)
         AddIcon(bundles, GameUtil::GetTrophyIconName(step));
     AddIcon(bundles, UIAchievementMission_ListItem::BattleIcon);
+    // The result screens' game event icons.
+    for (const std::string_view name : battle_result::EventIconNames)
+        AddIcon(bundles, std::string(name));
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

@@ -12,12 +12,14 @@
 
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "core/MessageManager.h"
+#include "core/Type_GameEvent.h"
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
 #include "model/Data_Maze.h"
 #include "model/Data_User.h"
+#include "model/EventController.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
@@ -82,6 +84,25 @@ protected:
         player->SetValkyrieInfos(heroes, false);
         player->GetTeamByIndex(0)->ValkyrieIDs() = {1001, 1002, 1003, 0};
         user->User = player;
+
+        // The game events running: a stamina discount, more gold and more experience, which
+        // light their icons on the stage screens (the maze screens show only the first).
+        Record({M::Request_GameEvent_List})->SetReaction([](BusRecorder& self, const BusRecorder::Received& m) {
+            if (m.id != M::Request_GameEvent_List)
+                return;
+            auto events = std::make_shared<std::vector<EventController::GameEventInfo>>();
+            for (const Type_GameEvent type : {Type_GameEvent::HeartReduce, Type_GameEvent::StageGold,
+                                              Type_GameEvent::NormalExp})
+            {
+                EventController::GameEventInfo event;
+                event.EventInfo.type = static_cast<int32_t>(type);
+                event.EventInfo.value = 20;
+                event.EventInfo.from = "2026-01-01T00:00:00Z";
+                event.EventInfo.until = "2026-12-31T00:00:00Z";
+                events->push_back(event);
+            }
+            self.SendMessageImmediate(M::Response_GameEvent_List, engine::Payload(events));
+        });
     }
     void TearDown() override
     {
