@@ -583,8 +583,9 @@ UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 pos
         slot->Level = TextAt("Level", slotObject, {0, 0}, {8, 44}, {90, 28}, 20, TextAnchor::MiddleLeft);
         slot->ExpInfo = TextAt("ExpInfo", slotObject, {1, 0}, {-8, 44}, {100, 28}, 20, TextAnchor::MiddleRight);
         slot->ExpBar = Bar("ExpBar", slotObject, {0.5f, 0}, {0, 16}, {180, 14});
+        // The heroine is speaking her line: the speaker mark.
         GameObject* megaphone = Placed("Megaphone", slotObject, {1, 1}, {-6, -6}, {36, 36});
-        Fill(megaphone, TrimColor);
+        Picture(megaphone, "Sprites/ui_option_sound");
         slot->Megaphone = megaphone;
         GameObject* fx1 = Placed("LevelUpFx1", slotObject, {0.5f, 0}, {0, 76}, {140, 30});
         Fill(fx1, engine::Color::FromBytes(240, 200, 90, 200));
@@ -737,7 +738,7 @@ void BuildResultFailure(GameObject& root)
     free->AddComponent<engine::ui::Button>();
     auto* potion = free->AddComponent<UIBattleResultFreePotion>();
     GameObject* icon = Placed("PotionIcon", free, {0, 0.5f}, {8, 0}, {48, 48});
-    Fill(icon, engine::Color::FromBytes(90, 170, 110));
+    Picture(icon, "Sprites/icon_stamina");
     potion->PotionIcon = icon;
     potion->PotionCount = TextAt("PotionCount", free, {0, 0.5f}, {64, 0}, {160, 48}, 24, TextAnchor::MiddleLeft);
     GameObject* time = Placed("RemineTime", free, {0, 0.5f}, {64, 0}, {170, 48});
