@@ -44,6 +44,7 @@
 #include "user/NotificationController.h"
 #include "user/UserController.h"
 #include "model/EventController.h"
+#include "core/game/WebImageController.h"
 
 static_assert(FirstScene::Name == EnumToString(SceneName::MainScene), "the first scene is loaded by its scene name");
 
@@ -121,8 +122,10 @@ void FirstScene::Build(engine::Scene&)
     // that their pass asks.
     root->AddComponent<ContentNoticeController>();
     root->AddComponent<AchievementTermsController>();
-    // The game events of the last reply, answered to every screen that asks.
+    // The game events of the last reply, answered to every screen that asks, and the event
+    // window's tabs; the web pictures of the event tabs and panels.
     root->AddComponent<EventController>();
+    root->AddComponent<WebImageController>();
     // Schedules the phone's notifications whenever the game loses the focus.
     root->AddComponent<NotificationController>();
     // The request queue of the game API, for the whole run, and the lobby socket beside it.

@@ -59,6 +59,9 @@
 #include "lobby/IntroTemplates.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
+#include "core/game/WebImageController.h"
+#include "events/EventTemplates.h"
+#include "heroine/HeroineTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -273,6 +276,7 @@ void ConfigureNetwork(const ClientConfig& config)
     lobby.ackTimeoutSeconds = static_cast<double>(config.lobbyAckTimeoutSeconds);
     NetworkController_Lobby::Configure(std::move(lobby));
     ContentServer::Configure({config.contentRoot, config.caFile});
+    WebImageController::SetTrustAnchors(config.caFile);
     // The content download reads the story and the units' effect timing data when it moves on
     // to the title; the story's character images take their positions from the story store.
     ContentServer::SetHooks({.InitStory = [] { StoryManager::Instance().Init(); },
@@ -511,6 +515,8 @@ int main(int argc, char** argv)
         RegisterUITemplates();
         RegisterIntroTemplates();
         RegisterMissionTemplates();
+        RegisterEventTemplates();
+        RegisterHeroineTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

@@ -26,6 +26,20 @@
 #   stage-repeat scripts/ui/stage-repeat.txt: the stage window's repeat switch on, two won
 #               battles of stage 101 (the second started by the countdown, its repeat toggle
 #               switched off), and the series' summary of both runs, closed by its button
+#   achievements scripts/ui/achievements.txt: the top bar's achievement button opens the window
+#               on its stage missions, and the first mission's entry jumps to its stage window
+#   rewards     scripts/ui/mail-receive-all.txt: the top bar's mail button and receive-all end
+#               on one reward dialog over an empty mailbox; scripts/ui/welcome-back.txt on an
+#               account away for 20 days: the lobby shows the welcome-back popup, a choice is
+#               claimed and the popup closes with the reward dialog
+#   event-days  scripts/ui/event-days.txt: a new guest opens the event window from the lobby
+#               and takes day 1 of the monthly attendance; the stand-in's day moves on and
+#               day 2 is taken: two claims, each answered with a reward dialog
+#   heroine-levelup
+#               scripts/ui/heroine-levelup.txt: the mega menu, the heroine list, a card and its
+#               level tab, where a two-second hold sends one experience request with every
+#               potion taken and the level shown is the reply's; then a skin is put on and the
+#               skin popup closes
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -251,6 +265,103 @@ stage-repeat)
   else
     fail "the run wrote no after-summary.txt"
   fi
+  ;;
+achievements)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/achievements.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  if [ -f "$work/data/achievements.txt" ] && [ -f "$work/data/achievements-stage-ready.txt" ]; then
+    grep -q "UIAchievement_[0-9]" "$work/data/achievements.txt" || fail "the button opened no achievement window"
+    grep -q "UIStage_Ready_" "$work/data/achievements-stage-ready.txt" || fail "the mission's entry opened no stage window"
+  else
+    fail "the run wrote no dumps"
+  fi
+  ;;
+rewards)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/mail-receive-all.txt" --exit-after-script --data-dir "$work/mail" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the mail run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  mails="$(grep -cF "[REQ] [Post][GiftReceive]" "$work/client.log" || true)"
+  [ "$mails" = "4" ] || fail "receive-all sent $mails receive requests, not one per mail of the new account"
+  if [ -f "$work/mail/mail-receive-all.txt" ]; then
+    grep -q "UIPopDialog_Reward" "$work/mail/mail-receive-all.txt" || fail "no reward dialog after receive-all"
+    grep -qE "^ *NoMail \[" "$work/mail/mail-receive-all.txt" || fail "the mailbox is not shown empty"
+    if grep -qE "^ *UIMailMessage" "$work/mail/mail-receive-all.txt"; then fail "a mail is still listed"; fi
+  else
+    fail "the mail run wrote no mail-receive-all.txt"
+  fi
+  # The server data with the new account away for 20 days.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.welcome_back_reward = 20; fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --standin-content "$work/server" --ui-script "$source_dir/scripts/ui/welcome-back.txt" --exit-after-script \
+    --data-dir "$work/back" >"$work/back.log" 2>"$work/back-stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the welcome-back run exited with $status"; show "$work/back.log" "$work/back-stderr.log"; }
+  grep -qF '[REQ] [Post][UserWalcomBackReward]' "$work/back.log" || fail "no welcome-back claim was sent"
+  if [ -f "$work/back/welcome-back-claimed.txt" ] && [ -f "$work/back/welcome-back-closed.txt" ]; then
+    taken="$(grep -cE "^ *Disable \[" "$work/back/welcome-back-claimed.txt" || true)"
+    [ "$taken" = "3" ] || fail "$taken choices are marked taken after the claim, not 3"
+    if grep -q "UIRestReward_" "$work/back/welcome-back-closed.txt"; then fail "the popup stayed open"; fi
+  else
+    fail "the welcome-back run wrote no dumps"
+  fi
+  ;;
+event-days)
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" \
+    --headless --auto-start guest --ui-script "$source_dir/scripts/ui/event-days.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  if [ -f "$work/record.json" ]; then
+    claims="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter((c) => c.method === "POST" && c.path === "/user/attendances/default").length)' "$work/record.json")"
+    [ "$claims" = "2" ] || fail "the stand-in received $claims monthly claims, not 2"
+  else
+    fail "the run saved no stand-in record"
+  fi
+  grep -qF '"attendance_day":2' "$work/client.log" || fail "no claim reply reached day 2"
+  for dump in day1 day2; do
+    [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
+  done
+  [ -f "$work/data/day2.txt" ] && { grep -q "UIPopDialog_Reward" "$work/data/day2.txt" || fail "day 2 showed no reward dialog"; }
+  ;;
+heroine-levelup)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/heroine-levelup.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # The stand-in's calls to the heroine: one experience request of several potions, one skin.
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\//.test(c.path));
+    const used = calls.filter(c => /\/consumable$/.test(c.path));
+    const skins = calls.filter(c => /\/skins\/[0-9]+$/.test(c.path));
+    const items = used.length === 1 ? JSON.parse(used[0].plain).items : [];
+    console.log(used.length, skins.length, items.length === 1 ? items[0].item_id + ":" + items[0].quantity : "-");
+  ' "$work/record.json" 2>/dev/null || echo "- - -")"
+  read -r consumed skinned line <<<"$calls"
+  [ "$consumed" = "1" ] || fail "the stand-in recorded $consumed experience requests"
+  [ "$skinned" = "1" ] || fail "the stand-in recorded $skinned skin requests"
+  quantity="${line#1001:}"
+  if [ "$quantity" = "$line" ] || [ "$quantity" -lt 2 ]; then fail "the experience request was $line, not potion 1001 summed over the hold"; fi
+  # The level the tab shows is the one the reply gave.
+  replied="$(grep -F "[RES][HeroConsumable]" "$work/client.log" | head -n 1 | grep -oE '"hero_id":[0-9]+,"level":[0-9]+' | head -n 1 | cut -d: -f3)"
+  shown=""
+  if [ -f "$work/data/levelled.txt" ]; then
+    shown="$(grep -A1 -E '^ +Level \[' "$work/data/levelled.txt" | grep -F 'size=30' | grep -oE 'Text: "[0-9]+"' | grep -oE '[0-9]+')"
+  fi
+  [ -n "$replied" ] && [ "$shown" = "$replied" ] || fail "the level tab shows '$shown', the reply gave '$replied'"
+  if [ -f "$work/data/skinned.txt" ]; then
+    if grep -q "UISkin_Popup_" "$work/data/skinned.txt"; then fail "the skin popup is still open"; fi
+  else
+    fail "the run wrote no skinned.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
   echo "unknown case $case_name" >&2

@@ -25,13 +25,14 @@
 #include "lobby/UILobby_EventInfo.h"
 #include "lobby/UIMegaMenu.h"
 #include "lobby/UIMegaMenu_Button.h"
+#include "missions/UIUserCurrency.h"
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "ui/PopupTemplateParts.h"
+#include "ui/UICommonGlobal_Button_OwnWindow.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplateParts.h"
-#include "ui/UserCurrencyBar.h"
 
 namespace
 {
@@ -113,7 +114,11 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     // The currency bar; the controller of the bars shows it when the opening has played.
     GameObject* currency = Placed("UserCurrency", topRight, {1.0f, 1.0f}, {-100, 0}, {420, 56});
     Panel(currency, HudPanel)->SetRaycastTarget(false);
-    currency->AddComponent<UserCurrencyBar>();
+    BuildUserCurrency(*currency);
+    HudButton<UICommonGlobal_Button_Mail>("Button_Mail", topRight, {1.0f, 1.0f}, {-530, 0}, {96, 56}, Slate,
+                                          "ui_lobby_mail", 20);
+    HudButton<UICommonGlobal_Button_Achievement>("Button_Achievement", topRight, {1.0f, 1.0f}, {-530, -70}, {96, 44},
+                                                 Slate, "ui_lobby_achievement", 18);
     HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Slate,
                                        "ui_lobby_menu");
 
@@ -203,11 +208,12 @@ void BuildMegaMenu(GameObject& root)
     mega->Window = window;
     // Our content's navigation targets, in menu order.
     const std::pair<const char*, Type_Navigation> entries[] = {
-        {"ui_lobby_world", Type_Navigation::World},   {"ui_lobby_story", Type_Navigation::Story},
+        {"ui_lobby_world", Type_Navigation::World},   {"ui_lobby_heroines", Type_Navigation::TavrinManagement},
+        {"ui_lobby_story", Type_Navigation::Story},
         {"ui_lobby_notice", Type_Navigation::Notice}, {"ui_lobby_help", Type_Navigation::Help},
         {"option_title", Type_Navigation::Setting},
     };
-    float y = 180.0f;
+    float y = 200.0f;
     for (const auto& [key, target] : entries)
     {
         const std::string name = "Menu_" + std::string(EnumToString(target));
@@ -215,7 +221,7 @@ void BuildMegaMenu(GameObject& root)
                                                    26);
         entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
         entry->Navigation = target;
-        y -= 80.0f;
+        y -= 74.0f;
     }
     HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, y - 20.0f}, {200, 56}, Gold,
                                  "ui_lobby_menu_close", 24)

@@ -1,6 +1,9 @@
 #include "missions/MissionTemplates.h"
 
 #include "missions/UIAccountLevelUp.h"
+#include "missions/UICurrencyTrade.h"
+#include "missions/UIMail.h"
+#include "missions/UIRestReward.h"
 
 #include <string>
 
@@ -285,6 +288,9 @@ void BuildWindow(GameObject& root)
 void RegisterMissionTemplates()
 {
     RegisterAccountLevelUpTemplate();
+    RegisterCurrencyTradeTemplate();
+    RegisterMailTemplates();
+    RegisterRestRewardTemplate();
     engine::Templates::Register(EntryTemplate, BuildEntry);
     engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
     engine::Templates::Register("UI/UIAchievement", BuildWindow);

@@ -646,6 +646,9 @@ TEST_F(ContentModelsTest, SeasonsAndEventsRunToday)
     int running = 0;
     for (const auto& row : Tables().GetDataList<Table_Event_info>())
     {
+        // A row without dates is open whenever it is listed.
+        if (row->event_startdate.empty() && row->event_enddate.empty())
+            continue;
         EventController::GameEventInfo event;
         event.EventInfo.from = row->event_startdate;
         event.EventInfo.until = row->event_enddate;

@@ -428,6 +428,11 @@ ResourceLoad::ObjectPtr ResourceLoad::GetCommonUI(std::string_view name)
     return UITemplate("UI/CommonUI/", name);
 }
 
+ResourceLoad::ObjectPtr ResourceLoad::GetEventUI(std::string_view name)
+{
+    return UITemplate("UI/SubUI/EventUI/", name);
+}
+
 ResourceLoad::ObjectPtr ResourceLoad::GetUIResource(std::string_view name)
 {
     return name.empty() ? nullptr : BuiltInObject(Join({"UIResource/", name}));

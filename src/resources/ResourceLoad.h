@@ -100,6 +100,8 @@ public:
     static ObjectPtr GetSubUI(std::string_view name);
     static ObjectPtr GetUI(std::string_view name);
     static ObjectPtr GetCommonUI(std::string_view name);
+    /// An event window panel ("UI/SubUI/EventUI/" + name), under the same name check.
+    static ObjectPtr GetEventUI(std::string_view name);
     static ObjectPtr GetUIResource(std::string_view name);
     static SpritePtr GetUIResourceImage(std::string_view name);
     static ObjectPtr GetBackground(std::string_view name);

@@ -42,6 +42,45 @@ std::string_view ResultKey(Kind kind, bool succeed)
 }
 } // namespace
 
+namespace enhance_result
+{
+
+void Fill(MessageListener& sender, const Msg_EnhanceDirection& request, const Panel& panel)
+{
+    if (request.EnhanceType == Kind::AffiliationRune)
+    {
+        if (auto rune = request.AffiliationRune.As<Data_Affiliation::Rune>())
+        {
+            if (panel.rune)
+            {
+                panel.rune->Set(*rune, !request.Succeed);
+                panel.rune->GameObject().SetActive(true);
+            }
+            if (panel.itemName)
+                panel.itemName->SetText(GameUtil::GetStatName(rune->Attribution()) + " +" +
+                                        GameUtil::ToStatValueString(rune->Attribution(), rune->Stat(), true));
+        }
+    }
+    else
+    {
+        if (panel.equipmentSlot)
+        {
+            panel.equipmentSlot->SetInfo(request.Equipment);
+            panel.equipmentSlot->GameObject().SetActive(true);
+        }
+        if (panel.itemName)
+            panel.itemName->SetText(request.Equipment ? request.Equipment->Name() : std::string());
+    }
+    if (engine::GameObject* fx = request.Succeed ? panel.succeedFx : panel.failFx)
+        fx->SetActive(true);
+    sender.SendMessageImmediate(MessageID::Call_Audio_PlayFX,
+                                request.Succeed ? Audio::ui_effect_upgrade_success : Audio::ui_effect_upgrade_fail);
+    if (panel.resultText)
+        panel.resultText->SetText(TextManager::Instance().GetText(ResultKey(request.EnhanceType, request.Succeed)));
+}
+
+} // namespace enhance_result
+
 void UIEnhanceDirection::AwakeImpl() { MessageListener::AwakeImpl(); }
 
 void UIEnhanceDirection::AddMessageListener()
@@ -129,39 +168,9 @@ engine::Routine UIEnhanceDirection::ShowResult()
     co_await engine::NextFrame();
     if (!_currentData)
         co_return;
-    const Msg_EnhanceDirection& request = *_currentData;
-    TextManager& texts = TextManager::Instance();
-    if (request.EnhanceType == Kind::AffiliationRune)
-    {
-        if (ResultText)
-            ResultText->SetText(texts.GetText("ui_runestudy_failed"));
-        if (auto rune = request.AffiliationRune.As<Data_Affiliation::Rune>())
-        {
-            if (AffiliationRune)
-            {
-                AffiliationRune->Set(*rune, !request.Succeed);
-                SetShown(AffiliationRune, true);
-            }
-            if (ItemName)
-                ItemName->SetText(GameUtil::GetStatName(rune->Attribution()) + " +" +
-                                  GameUtil::ToStatValueString(rune->Attribution(), rune->Stat(), true));
-        }
-    }
-    else
-    {
-        if (EquipmentSlot)
-        {
-            EquipmentSlot->SetInfo(request.Equipment);
-            SetShown(EquipmentSlot, true);
-        }
-        if (ItemName)
-            ItemName->SetText(request.Equipment ? request.Equipment->Name() : std::string());
-    }
-    SetShown(request.Succeed ? SucceedFx : FailFx, true);
-    SendMessageImmediate(MessageID::Call_Audio_PlayFX,
-                         request.Succeed ? Audio::ui_effect_upgrade_success : Audio::ui_effect_upgrade_fail);
-    if (ResultText)
-        ResultText->SetText(texts.GetText(ResultKey(request.EnhanceType, request.Succeed)));
+    enhance_result::Fill(*this, *_currentData,
+                         {EquipmentSlot.Get(), AffiliationRune.Get(), SucceedFx.Get(), FailFx.Get(), ItemName.Get(),
+                          ResultText.Get()});
     SendMessage(MessageID::Call_InputEvent_Unlock);
     SendMessage(MessageID::Event_EnhanceDirection_End);
 }

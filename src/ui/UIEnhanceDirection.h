@@ -25,6 +25,27 @@ class Text;
 }
 } // namespace engine
 
+namespace enhance_result
+{
+
+/// The result panel of an enhancement, an enchantment or a rune research; any part may be null.
+struct Panel
+{
+    UICharacterInfo_Equipment_Slot* equipmentSlot = nullptr;
+    UIWorkshopAffiliationRune* rune = nullptr;
+    engine::GameObject* succeedFx = nullptr;
+    engine::GameObject* failFx = nullptr;
+    engine::ui::Text* itemName = nullptr;
+    engine::ui::Text* resultText = nullptr;
+};
+
+/// Fills the panel for the result: the piece (or the rune, in its normal picture after a
+/// failed research) and its name, the effect of the outcome with its sound (played through
+/// `sender`) and the sentence of the kind and outcome.
+void Fill(MessageListener& sender, const Msg_EnhanceDirection& result, const Panel& panel);
+
+} // namespace enhance_result
+
 /// Call_EnhanceDirection_Play locks input and plays a two-layer animation in the skin of the
 /// kind; when "Success" or "Fail" completes on the front layer the result panel shows the
 /// item, its effect, sound and sentence, input unlocks and Event_EnhanceDirection_End goes out.

@@ -38,6 +38,7 @@
 #include "tables/Table_Content_resources.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
+#include "tables/Table_Event_info.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
@@ -499,6 +500,13 @@ int main(int argc, char** argv)
     // The result screens' game event icons.
     for (const std::string_view name : battle_result::EventIconNames)
         AddIcon(bundles, std::string(name));
+    // The event window's tab icons: the table-driven events' and the fixed tabs' (monthly,
+    // newcomer, goal and account level).
+    for (const auto& event : tables.GetDataList<Table_Event_info>())
+        AddIcon(bundles, event->event_image);
+    for (const char* icon : {"btn_event_check_month_base_1", "btn_event_check_week_beginner_1",
+                             "btn_event_open_beginner_1_ZR", "btn_event_lv_account_1"})
+        AddIcon(bundles, icon);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

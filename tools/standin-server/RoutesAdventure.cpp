@@ -13,6 +13,7 @@
 #include "core/ID_Currency.h"
 #include "tables/Table_Building_exp.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Shop.h"
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_Stage_reward.h"
@@ -29,8 +30,11 @@ using nlohmann::json;
 namespace
 {
 
-// Items of the content pack the maze revival and the stage sweep take.
-constexpr int32_t RevivalPotionItem = 31;
+// The shop row of the maze revival potion: the revival takes the good it sells.
+constexpr int32_t RevivalPotionShopID = 3306;
+// Maze tickets one ticket trade gives.
+constexpr int32_t MazeTicketsPerTrade = 2;
+// The item of the content pack the stage sweep takes.
 constexpr int32_t ClearTicketItem = 4000;
 // Stamina a rewarded video gives on the stage screen.
 constexpr int32_t VideoStageHeart = 10;
@@ -381,12 +385,15 @@ void RegisterAdventureRoutes(RouteTable& table)
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         json& dungeon = Dungeon(call);
-        dungeon["ticket"] = IntOf(dungeon, "ticket") + 1;
+        dungeon["ticket"] = IntOf(dungeon, "ticket") + MazeTicketsPerTrade;
         return Ok(json{{"dungeon", dungeon}, {"cash", call.account.Int("cash")}});
     });
     AddAccountRoute(table, "POST", "/dungeon/reset", [](AccountCall& call) {
+        const auto potion = Tables().GetData<Table_Shop>(RevivalPotionShopID);
+        if (!potion)
+            return Fail(ErrorCode::kWrongDataId);
         if (const ErrorCode paid =
-                call.account.PayItems(json::array({{{"item_id", RevivalPotionItem}, {"quantity", 1}}}));
+                call.account.PayItems(json::array({{{"item_id", potion->goods1_id}, {"quantity", 1}}}));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         json& dungeon = Dungeon(call);

@@ -1,6 +1,9 @@
 // Heroines, formations and the player's profile, priced from the content pack's tables.
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 
@@ -15,6 +18,7 @@
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_Enchant.h"
+#include "tables/EnhancementRate.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
@@ -35,6 +39,9 @@ constexpr int32_t RefundTicketItem = 30;
 constexpr int32_t RefundPotionItem = 1001;
 // Skill training costs this much gold per level the skill reaches.
 constexpr int32_t SkillGoldPerLevel = 1000;
+// The enhancement materials 100 to 102.
+constexpr int32_t EnhanceMaterialFirst = 100;
+constexpr int32_t EnhanceMaterialLast = 102;
 // The fixed materials of an awakening step (`need_item1` to `need_item3`).
 constexpr int32_t AwakeItems[] = {20, 21, 22};
 
@@ -75,6 +82,34 @@ ErrorCode PayWithMaterials(AccountCall& call, int32_t gold)
     return call.account.PayItems(call.Arg<json>("items", json::array()));
 }
 
+// The success percent of an enhancement with the materials sent: the level's base and bonus
+// percent, then each piece's own percent, at most 100. Items that are not enhancement
+// materials add nothing.
+float EnhanceChance(const Table_Enhancement& row, int32_t upgradeBonus, const json& items)
+{
+    float total = enhancement_rate::Start(row, upgradeBonus).total;
+    if (!items.is_array())
+        return std::min(total, 100.0f);
+    // Summed from the highest material down, as the client sums them, so both reach the same float.
+    std::map<int32_t, int32_t, std::greater<>> quantities;
+    for (const json& item : items)
+    {
+        const int32_t id = IntOf(item, "item_id");
+        if (id >= EnhanceMaterialFirst && id <= EnhanceMaterialLast)
+            quantities[id] += std::max(IntOf(item, "quantity"), 0);
+    }
+    for (const auto& [id, quantity] : quantities)
+    {
+        const auto material = Tables().GetData<Table_Item>(id);
+        if (!material)
+            continue;
+        const float rate = enhancement_rate::MaterialRate(material->value1, row.success_max_cost);
+        for (int32_t piece = 0; piece < quantity && total < 100.0f; ++piece)
+            total += rate;
+    }
+    return std::min(total, 100.0f);
+}
+
 StandinReply Enhance(AccountCall& call)
 {
     json* hero = OwnedHero(call);
@@ -83,17 +118,24 @@ StandinReply Enhance(AccountCall& call)
         (*hero)["equips"].size() < 2)
         return Fail(ErrorCode::kWrongDataId);
     json& slot = (*hero)["equips"][static_cast<size_t>(index)];
-    const int32_t next = IntOf(slot, "level") + 1;
+    const int32_t level = IntOf(slot, "level");
+    // The attempt from a level is priced and rated by that level's row, as the client shows it.
     std::shared_ptr<const Table_Enhancement> row;
     for (const auto& candidate : Tables().GetDataList<Table_Enhancement>())
-        if (candidate->enhancement_level == next)
+        if (candidate->enhancement_level == level)
+        {
             row = candidate;
-    if (!row || next > IntOf(*hero, "max_equip_level"))
+            break;
+        }
+    if (!row || level + 1 > IntOf(*hero, "max_equip_level"))
         return Fail(ErrorCode::kWrongDataId);
+    const json items = call.Arg<json>("items", json::array());
+    const float percent = EnhanceChance(*row, IntOf(slot, "upgrade_bonus"), items);
     if (const ErrorCode paid = PayWithMaterials(call, row->gold); paid != ErrorCode::kSuccess)
         return Fail(paid);
     // A failed attempt still costs its gold and materials.
-    const bool success = Succeeds(call, row->base_rate_cost);
+    const bool success = Succeeds(call, static_cast<int32_t>(std::lround(percent * 100.0f)));
+    const int32_t next = level + 1;
     if (success)
         slot["level"] = next;
     return HeroGrowth(call, *hero, json{{"is_success", success}});

@@ -188,7 +188,33 @@ StandinReply ClaimEventMissions(AccountCall& call, std::optional<int32_t> id)
     return call.Rewarded(json{{"rewards", rewards}, {"event_missions", missions}});
 }
 
+// Whether a mail's expiry (when it has one) has passed.
+bool Expired(const json& gift)
+{
+    const auto at = gift.find("expires_at");
+    return at != gift.end() && at->is_number_integer() && at->get<int64_t>() <= Now();
+}
+
+// The mails not yet expired, each with the seconds it has left.
+json GiftList(AccountCall& call)
+{
+    json gifts = json::array();
+    for (json gift : call.account.List("gifts"))
+    {
+        if (Expired(gift))
+            continue;
+        if (const auto at = gift.find("expires_at"); at != gift.end() && at->is_number_integer())
+        {
+            gift["expires"] = at->get<int64_t>() - Now();
+            gift.erase("expires_at");
+        }
+        gifts.push_back(std::move(gift));
+    }
+    return gifts;
+}
+
 // Takes the entry `_id` of a list member ("gifts", "vaults") out of the account; its rewards granted.
+// An expired mail is refused like an unknown one.
 std::optional<json> TakeEntry(AccountCall& call, const char* listName)
 {
     json& list = call.account.List(listName);
@@ -196,6 +222,8 @@ std::optional<json> TakeEntry(AccountCall& call, const char* listName)
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->value("_id", "") == id)
         {
+            if (Expired(*it))
+                return std::nullopt;
             json rewards = call.account.GrantAll(it->value("rewards", json::array()));
             list.erase(it);
             return rewards;
@@ -287,7 +315,7 @@ void RegisterMissionRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/missions/event-missions/{}",
                     [](AccountCall& call) { return ClaimEventMissions(call, call.ids[0]); });
 
-    AddAccountRoute(table, "GET", "/gifts", [](AccountCall& call) { return Ok(json{{"gifts", call.account.List("gifts")}}); });
+    AddAccountRoute(table, "GET", "/gifts", [](AccountCall& call) { return Ok(json{{"gifts", GiftList(call)}}); });
     AddAccountRoute(
         table, "POST", "/gifts/{}",
         [](AccountCall& call) {

@@ -11,6 +11,7 @@
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
+#include "core/ID_Item.h"
 #include "net/RecordJson.h"
 #include "net/UserAttendanceInfo.h"
 #include "tables/Table_Account_reward.h"
@@ -62,6 +63,24 @@ json& Attendance(AccountCall& call)
         doc[std::string(kind) + "_has_reward"] = claimed.value(kind, "") != UtcNow("%Y-%m-%d");
     doc["server_date"] = UtcNow("%Y-%m-%d");
     return doc;
+}
+
+// The attendance reply: the period event's pictures, which the server data names by path
+// ("/images/..."), are named on this server as the client reached it, over HTTPS.
+json AttendanceReply(AccountCall& call)
+{
+    json reply = Attendance(call);
+    json& period = reply["period_attendance_info"];
+    if (!period.is_object())
+        return reply;
+    const std::string host = HeaderOf(call.request, "Host", "127.0.0.1");
+    for (const char* member : {"image_url", "tab_image_url"})
+    {
+        const std::string url = period.value(member, std::string());
+        if (url.starts_with("/"))
+            period[member] = "https://" + host + url;
+    }
+    return reply;
 }
 
 // Takes today's reward of one attendance kind: `reward` is the reward of the day reached, or
@@ -116,13 +135,16 @@ template <class Row> json GrantLevelRows(AccountCall& call, int32_t level)
 
 void RegisterProgressRoutes(RouteTable& table)
 {
-    AddAccountRoute(table, "GET", "/user/attendances", [](AccountCall& call) { return Ok(Attendance(call)); });
+    AddAccountRoute(table, "GET", "/user/attendances", [](AccountCall& call) { return Ok(AttendanceReply(call)); });
     AddAccountRoute(table, "POST", "/user/attendances/default", [](AccountCall& call) {
         const auto row = Tables().GetData<Table_Attendance>(IntOf(Attendance(call), "attendance_day") + 1);
-        return Attend(call, "attendance",
-                      row ? std::optional<json>(json{{"type", row->odd_reward_type}, {"id", row->odd_reward_id},
-                                                     {"amount", row->odd_reward_count}})
-                          : std::nullopt);
+        // Odd months give the odd columns, even months the even ones, by the server's clock.
+        const bool odd = std::stoi(UtcNow("%m")) % 2 == 1;
+        std::optional<json> reward;
+        if (row)
+            reward = odd ? json{{"type", row->odd_reward_type}, {"id", row->odd_reward_id}, {"amount", row->odd_reward_count}}
+                         : json{{"type", row->even_reward_type}, {"id", row->even_reward_id}, {"amount", row->even_reward_count}};
+        return Attend(call, "attendance", reward);
     });
     AddAccountRoute(table, "POST", "/user/attendances/newbie", [](AccountCall& call) {
         json& attendance = Attendance(call);
@@ -218,17 +240,22 @@ void RegisterProgressRoutes(RouteTable& table)
         return Ok(json{{"teams", teams}});
     });
     AddAccountRoute(table, "POST", "/user/welcome-back-reward", [](AccountCall& call) {
-        const int32_t select = call.Arg<int32_t>("select", 0);
-        std::shared_ptr<const Table_Rest_reward> row;
-        for (const auto& candidate : Tables().GetDataList<Table_Rest_reward>())
-            if (candidate->index == select)
-                row = candidate;
-        if (call.account.Int("welcome_back_reward") <= 0 || !row)
+        // The row serves the days away (row k for k days, the last for more); the stamina is
+        // always given, `select` adds gold (1), arena tickets (2) or ether chips (3).
+        const int32_t days = call.account.Int("welcome_back_reward");
+        const int32_t select = call.Arg<int32_t>("select", -1);
+        const auto rows = Tables().GetDataList<Table_Rest_reward>();
+        if (days <= 0 || select < 0 || select > 3 || rows.size() == 0)
             return Fail(ErrorCode::kWrongDataId);
+        const auto& row = rows[std::min<size_t>(static_cast<size_t>(days), rows.size()) - 1];
         call.account.SetInt("welcome_back_reward", 0);
-        json rewards = json::array({call.account.Grant(ID_Currency::Heart, 0, row->stamina_count),
-                                    call.account.Grant(ID_Currency::Gold, 0, row->gold_count),
-                                    call.account.Grant(ID_Currency::PvPTicket, 0, row->pvpticket_count)});
+        json rewards = json::array({call.account.Grant(ID_Currency::Heart, 0, row->stamina_count)});
+        if (select == 1)
+            rewards.push_back(call.account.Grant(ID_Currency::Gold, 0, row->gold_count));
+        else if (select == 2)
+            rewards.push_back(call.account.Grant(ID_Currency::PvPTicket, 0, row->pvpticket_count));
+        else if (select == 3)
+            rewards.push_back(call.account.Grant(ID_Currency::Item, ID_Item::EtherPiece, row->ether_chip_count));
         return call.Rewarded(json{{"rewards", rewards}, {"welcome_back_reward", 0}});
     });
     AddAccountRoute(table, "POST", "/user/stories/{}", [](AccountCall& call) {

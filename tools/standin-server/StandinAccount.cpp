@@ -97,6 +97,10 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
     for (json gift : accountTemplate.value("gifts", json::array()))
     {
         gift["_id"] = std::string(userId) + "-gift-" + std::to_string(++serial);
+        // The template's "expires" counts from the account's creation; the list answers the
+        // seconds left from the moment it is asked.
+        if (gift.contains("expires") && gift["expires"].is_number_integer())
+            gift["expires_at"] = Now() + gift["expires"].get<int64_t>();
         gifts.push_back(std::move(gift));
     }
     account["gift_serial"] = serial;

@@ -51,12 +51,23 @@ json& StandinAccountBook::SignIn(const char* group, const std::string& digest, c
 
 json StandinAccountBook::Issue(json& account)
 {
+    _document["latest_user_id"] = account.value("user_id", "");
     const std::string credential = RandomHex(24);
     account["credential_sha256"] = Sha256Hex(credential);
     return json{{"account_id", account.value("account_id", "")},
                 {"account_type", account.value("account_type", "")},
                 {"user_id", account.value("user_id", "")},
                 {"credential", credential}};
+}
+
+json* StandinAccountBook::Latest()
+{
+    const auto id = _document.find("latest_user_id");
+    if (id == _document.end() || !id->is_string())
+        return nullptr;
+    json& accounts = Accounts();
+    const auto it = accounts.find(id->get<std::string>());
+    return it == accounts.end() ? nullptr : &*it;
 }
 
 json StandinAccountBook::SignInGuest(const std::string& guestId, const json& accountTemplate)

@@ -42,6 +42,9 @@ public:
     /// headers carry; null when either is missing or they do not match.
     nlohmann::json* Authenticate(const StandinRequest& request);
 
+    /// The account that signed in last (guest or platform); null before any sign-in.
+    nlohmann::json* Latest();
+
     /// The account other than `self` whose player name is `name`; null when none.
     const nlohmann::json* FindByName(std::string_view name, const nlohmann::json& self) const;
 

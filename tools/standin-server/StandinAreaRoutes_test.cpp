@@ -11,6 +11,7 @@
 #include "StandinRoutesFixture.h"
 #include "StateFile.h"
 #include "tables/Table_Enchant.h"
+#include "tables/Table_Enhancement.h"
 #include "tables/Table_Guild_donation.h"
 #include "tables/Table_Item_exchange.h"
 #include "tables/Table_Manager.h"
@@ -243,6 +244,38 @@ TEST_F(StandinAreaRoutesTest, EnchantmentsSucceedByTheirChanceAndCostEitherWay)
     }
     EXPECT_TRUE(succeeded);
     EXPECT_TRUE(failed);
+}
+
+TEST_F(StandinAreaRoutesTest, EnhancementChanceCountsTheMaterialsSent)
+{
+    // Materials that lift the rate to 100 % make every attempt succeed, up to the piece's cap;
+    // each attempt pays the gold of the row of the level it starts from.
+    const Headers h = SignIn();
+    const json items = {{{"item_id", 102}, {"quantity", 3}}, {{"item_id", 100}, {"quantity", 2}}};
+    int32_t level = 0;
+    int32_t cap = -1;
+    for (; level < 30; ++level)
+    {
+        SCOPED_TRACE(level);
+        std::shared_ptr<const Table_Enhancement> row;
+        for (const auto& candidate : Tables().GetDataList<Table_Enhancement>())
+            if (!row && candidate->enhancement_level == level)
+                row = candidate;
+        ASSERT_TRUE(row);
+        const int32_t gold = UserInt(h, "gold");
+        const int32_t high = ItemCount(h, 102);
+        const Answer answer = Call("POST", "/heroes/1001/equipment", {{"index", 1}, {"items", items}}, h);
+        if (answer.status != 0)
+            break;
+        const json& reply = answer.record;
+        cap = IntOf(reply["hero"], "max_equip_level");
+        EXPECT_TRUE(reply.value("is_success", false));
+        EXPECT_EQ(IntOf(reply["hero"]["equips"][1], "level"), level + 1);
+        EXPECT_EQ(IntOf(reply, "gold"), gold - row->gold);
+        EXPECT_EQ(ItemCount(h, 102), high - 3);
+    }
+    EXPECT_GT(level, 0);
+    EXPECT_EQ(level, cap);
 }
 
 TEST_F(StandinAreaRoutesTest, TheSameSeedDrawsTheSameSummonsAndOpponents)

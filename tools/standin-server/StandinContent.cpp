@@ -33,9 +33,8 @@ bool ReadObject(const std::filesystem::path& file, json& out, std::string& error
     return true;
 }
 
-bool IsPageName(std::string_view name)
+bool IsFileName(std::string_view name, std::string_view suffix)
 {
-    constexpr std::string_view suffix = ".html";
     if (name.size() <= suffix.size() || !name.ends_with(suffix))
         return false;
     const std::string_view stem = name.substr(0, name.size() - suffix.size());
@@ -79,9 +78,16 @@ bool StandinContent::LoadTables(const std::filesystem::path& resourceFolder, con
 
 std::optional<std::string> StandinContent::NoticePage(std::string_view name) const
 {
-    if (!IsPageName(name))
+    if (!IsFileName(name, ".html"))
         return std::nullopt;
     return ReadWholeFile(_folder / "notices" / std::string(name));
+}
+
+std::optional<std::string> StandinContent::Image(std::string_view name) const
+{
+    if (!IsFileName(name, ".png"))
+        return std::nullopt;
+    return ReadWholeFile(_folder / "images" / std::string(name));
 }
 
 } // namespace standin

@@ -43,6 +43,9 @@ public:
     /// name is not a plain file name of letters, digits, "-" and "_" ending in ".html", or no
     /// such page exists. The name comes from the request path, so nothing else is opened.
     std::optional<std::string> NoticePage(std::string_view name) const;
+    /// The picture `name` ("event-period-tab.png") of the images folder, under the same rule
+    /// with ".png" for ".html".
+    std::optional<std::string> Image(std::string_view name) const;
 
 private:
     std::filesystem::path _folder;

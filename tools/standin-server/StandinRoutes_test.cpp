@@ -2,6 +2,7 @@
 // that change the account, checked against the rows of the content pack. The server data is a
 // fixture of these tests (testdata/server); expected amounts are read from the built tables.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -280,6 +281,17 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     EXPECT_EQ(levelled["hero"]["level"], level);
     EXPECT_EQ(levelled["hero"]["exp"], exp);
     EXPECT_EQ(levelled["items"][0], (json{{"item_id", 1001}, {"quantity", 47}}));
+    // The level stops at her maximum, whatever is left of the potions' experience.
+    const json capped = Must("POST", "/heroes/1003/consumable", {{"items", {{{"item_id", 1001}, {"quantity", 40}}}}}, h);
+    const int32_t cap = capped["hero"]["max_level"];
+    int32_t cappedLevel = 1;
+    int32_t cappedExp = 40 * perPotion;
+    while (cappedLevel < cap && cappedExp >= tables.GetData<Table_Tavrin_lv_exp>(cappedLevel)->account_exp_maximum)
+        cappedExp -= tables.GetData<Table_Tavrin_lv_exp>(cappedLevel++)->account_exp_maximum;
+    EXPECT_EQ(capped["hero"]["level"], cappedLevel);
+    EXPECT_LE(capped["hero"]["level"].get<int32_t>(), cap);
+    // The default look is always hers to wear.
+    EXPECT_EQ(Must("POST", "/heroes/1001/skins/0", json::object(), h)["hero"]["skin"], 0);
 
     // Formation experience costs the settings' diamonds and levels by the formation level table.
     const int32_t cash = Login(h)["cash"];
@@ -315,6 +327,7 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
     const Refused refused[] = {
         {"POST", "/heroes/1002/consumable", {{"items", {{{"item_id", 1001}, {"quantity", 9999}}}}}, -107}, // more than held
         {"POST", "/heroes/1009/consumable", {{"items", {{{"item_id", 1001}, {"quantity", 1}}}}}, -2},   // not owned
+        {"POST", "/heroes/1002/skins/1", {}, -2}, // another heroine's skin
         {"POST", "/stage/v1/abc", {{"team_index", 0}}, -2},
         {"POST", "/stage/v1/101", {{"team_index", 3}}, -2}, // an empty team
         {"POST", "/gifts/%zz", {}, -2},
@@ -326,6 +339,14 @@ TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
         EXPECT_EQ(Call(r.method, r.path, r.record, h).status, r.status) << r.path;
     // A refused call took nothing.
     EXPECT_EQ(Login(h), before);
+    // Her own skins: worn when owned, refused with -2 when not.
+    const json ownedSkins = Login(h)["hero_skin_ids"];
+    for (int32_t skin : {1, 2})
+    {
+        const bool owned = std::find(ownedSkins.begin(), ownedSkins.end(), json(skin)) != ownedSkins.end();
+        EXPECT_EQ(Call("POST", "/heroes/1001/skins/" + std::to_string(skin), json::object(), h).status, owned ? 0 : -2)
+            << skin;
+    }
 
     // A name another player holds is refused with -22.
     Must("POST", "/user/name", {{"name", "Skadi"}}, h);
@@ -413,7 +434,7 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_FALSE(user->items.empty());
     EXPECT_EQ(user->teams.size(), 4u);
     EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008}); // the first-play tutorial is done
-    EXPECT_EQ(user->gift_count, 1);
+    EXPECT_EQ(user->gift_count, 4); // the welcome mail, one expiring soon, one with a 0 amount, one with five rewards
     const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
     ASSERT_EQ(heroes.size(), 3u);
     for (const json& hero : heroes)

@@ -1,5 +1,7 @@
 #include "StandinServer.h"
 
+#include "StandinAccountBook.h"
+
 #include "ContentRoutes.h"
 
 #include <charconv>
@@ -36,6 +38,7 @@ namespace
 constexpr std::string_view ControlPrefix = "/_standin/";
 constexpr std::string_view ApiPrefix = "/api";
 constexpr std::string_view NoticePrefix = "/notices/";
+constexpr std::string_view ImagePrefix = "/images/";
 constexpr std::string_view LobbyPath = "/lobby/";
 constexpr size_t MaxRequestBody = size_t{16} << 20;
 
@@ -290,6 +293,13 @@ StandinServer::HttpReply StandinServer::Handle(const std::string& method, const 
             reply.contentType = "text/html; charset=utf-8";
             return reply;
         }
+    if (method == "GET" && path.starts_with(ImagePrefix) && _options.content)
+        if (std::optional<std::string> image = _options.content->Image(path.substr(ImagePrefix.size())))
+        {
+            HttpReply reply{200, std::move(*image)};
+            reply.contentType = "image/png";
+            return reply;
+        }
     return Plain(404, "not found");
 }
 
@@ -321,6 +331,20 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
             return Plain(400, "the clock is {\"offset_seconds\": N}");
         SetClockOffset(clock["offset_seconds"].get<int64_t>());
         return {200, json{{"offset_seconds", ClockOffset()}, {"server_date", UtcNow("%Y-%m-%dT%H:%M:%S+00:00")}}.dump()};
+    }
+    if (method == "POST" && path == "account")
+    {
+        const json members = json::parse(body, nullptr, false);
+        if (!members.is_object())
+            return Plain(400, "the account members are a JSON object");
+        json* account = StandinAccountBook(_state.Document()).Latest();
+        if (account == nullptr)
+            return Plain(409, "no account has signed in");
+        json& user = (*account)["user"];
+        for (const auto& [member, value] : members.items())
+            user[member] = value;
+        _state.Save();
+        return {200, user.dump()};
     }
     if (method == "POST" && path == "lobby/push")
     {

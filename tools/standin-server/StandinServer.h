@@ -91,12 +91,16 @@ private:
 ///                               RouteSupport.h) N seconds from the system time; every route,
 ///                               period, limit, daily reset and "server_date" reads it. The
 ///                               answer holds the offset and the clock's "server_date".
+///   POST /_standin/account     a JSON object whose members are set on the player record
+///                               ("user") of the account that signed in last, e.g.
+///                               {"welcome_back_reward": 20}; the answer is that record.
 ///   POST /_standin/lobby/push   {"event": E, "args": [...]}: a push of the lobby socket to
 ///                               every session (StandinLobby.h).
 ///
 /// A WebSocket upgrade of "/lobby/" is the lobby socket (StandinLobby).
 ///
-/// GET /notices/<name>.html serves the notice pages of the server data, plain.
+/// GET /notices/<name>.html serves the notice pages of the server data, plain, and
+/// GET /images/<name>.png its pictures (the period attendance's tab and background).
 class StandinServer
 {
 public:

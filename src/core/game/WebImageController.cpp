@@ -8,6 +8,7 @@
 #include <openssl/sha.h>
 
 #include "core/Msg_WebImage.h"
+#include "engine/ImageStore.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "platform/HttpDownload.h"
@@ -15,6 +16,8 @@
 
 namespace
 {
+
+std::string g_caFile;
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -49,8 +52,14 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 
 void Deliver(const WebImageController::RequestInfo& request)
 {
+    // The drawing backends find a picture by its name in the image store: the cached file's
+    // bytes go there under the texture name handed out.
+    const std::string texture = request.SavePath().string();
+    if (!engine::ImageStore::Find(texture))
+        if (auto bytes = ReadFile(request.SavePath()))
+            engine::ImageStore::Put(texture, std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
     if (request.CallBack)
-        request.CallBack(request.SavePath().string());
+        request.CallBack(texture);
 }
 } // namespace
 
@@ -75,6 +84,11 @@ std::string WebImageController::RequestInfo::CacheFileName(std::string_view url)
     for (unsigned char byte : digest)
         name += fmt::format("{:02x}", byte);
     return name + ".img";
+}
+
+void WebImageController::SetTrustAnchors(std::string caFile)
+{
+    g_caFile = std::move(caFile);
 }
 
 std::filesystem::path WebImageController::CacheFolder()
@@ -133,7 +147,10 @@ void WebImageController::StartNext()
     {
         _currentRequestInfo = std::move(_requests.front());
         _requests.pop_front();
-        _download = std::make_unique<platform::HttpDownload>(_currentRequestInfo->URL(), MaxImageBytes);
+        platform::HttpDownload::Options options;
+        options.maxBytes = MaxImageBytes;
+        options.caFile = g_caFile;
+        _download = std::make_unique<platform::HttpDownload>(_currentRequestInfo->URL(), options);
         if (_download->Done())
             FinishCurrent();
     }

@@ -56,6 +56,9 @@ public:
 
     /// The cache folder: CacheFolderName in the application's data folder.
     static std::filesystem::path CacheFolder();
+    /// Trust anchors added to the system store for the downloads (the client's "ca_file", so
+    /// a development server's pictures load as its calls do); empty: the system store alone.
+    static void SetTrustAnchors(std::string caFile);
 
     size_t QueuedCount() const { return _requests.size(); }
     bool IsDownloading() const { return _currentRequestInfo.has_value(); }

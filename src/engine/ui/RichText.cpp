@@ -26,11 +26,18 @@ std::string_view Unquote(std::string_view v)
     return v;
 }
 
+enum class SizeKind
+{
+    Pixels,
+    Percent,
+    Offset, // "+n" or "-n": added to the label's size
+};
+
 struct Style
 {
     std::vector<Color> colors;
-    std::vector<float> sizes;          // pixels, or percent when the matching flag is set
-    std::vector<bool> sizeIsPercent;
+    std::vector<float> sizes;          // pixels, percent or an offset, by the matching kind
+    std::vector<SizeKind> sizeKinds;
     int bold = 0;
     int italic = 0;
     int materials = 0;
@@ -42,10 +49,12 @@ struct Style
             r.color = colors.back();
         if (!sizes.empty())
         {
-            if (sizeIsPercent.back())
-                r.sizePercent = sizes.back();
-            else
-                r.size = sizes.back();
+            switch (sizeKinds.back())
+            {
+            case SizeKind::Pixels: r.size = sizes.back(); break;
+            case SizeKind::Percent: r.sizePercent = sizes.back(); break;
+            case SizeKind::Offset: r.sizeOffset = sizes.back(); break;
+            }
         }
         r.bold = bold > 0;
         r.italic = italic > 0;
@@ -53,13 +62,20 @@ struct Style
     }
 };
 
-std::optional<float> ParseSize(std::string_view v, bool& percent)
+std::optional<float> ParseSize(std::string_view v, SizeKind& kind)
 {
     v = Unquote(v);
-    percent = false;
-    if (!v.empty() && v.back() == '%')
+    kind = SizeKind::Pixels;
+    float sign = 1.0f;
+    if (!v.empty() && (v.front() == '+' || v.front() == '-'))
     {
-        percent = true;
+        kind = SizeKind::Offset;
+        sign = v.front() == '-' ? -1.0f : 1.0f;
+        v.remove_prefix(1);
+    }
+    else if (!v.empty() && v.back() == '%')
+    {
+        kind = SizeKind::Percent;
         v.remove_suffix(1);
     }
     if (v.empty())
@@ -68,7 +84,7 @@ std::optional<float> ParseSize(std::string_view v, bool& percent)
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
     if (ec != std::errc() || end != v.data() + v.size() || !(value > 0.0f) || value > 1000.0f)
         return std::nullopt;
-    return value;
+    return sign * value;
 }
 
 // Applies one tag body (between '<' and '>') to the style; false when it is not a tag we know,
@@ -98,7 +114,7 @@ bool ApplyTag(std::string_view body, Style& s)
             if (!s.sizes.empty())
             {
                 s.sizes.pop_back();
-                s.sizeIsPercent.pop_back();
+                s.sizeKinds.pop_back();
             }
         }
         else if (name == "b")
@@ -124,12 +140,12 @@ bool ApplyTag(std::string_view body, Style& s)
     }
     else if (name == "size" && hasValue)
     {
-        bool percent = false;
-        auto v = ParseSize(value, percent);
+        SizeKind kind = SizeKind::Pixels;
+        auto v = ParseSize(value, kind);
         if (!v)
             return false;
         s.sizes.push_back(*v);
-        s.sizeIsPercent.push_back(percent);
+        s.sizeKinds.push_back(kind);
     }
     else if (name == "material" && hasValue && !Unquote(value).empty())
         ++s.materials;

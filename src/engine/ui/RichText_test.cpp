@@ -32,6 +32,8 @@ std::string Describe(const std::vector<TextRun>& runs)
             out += "s" + std::to_string(static_cast<int>(*r.size));
         if (r.sizePercent)
             out += "p" + std::to_string(static_cast<int>(*r.sizePercent));
+        if (r.sizeOffset)
+            out += "o" + std::to_string(static_cast<int>(*r.sizeOffset));
     }
     return out;
 }
@@ -58,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"<color=\"#0000ff\">q</color>", "q|c0000ffff"},
         Case{"<size=30>big</size>n", "big|s30 / n|"},
         Case{"<size=150%>x</size>", "x|p150"},
+        // Relative sizes add to the label's size; they nest and close like the others.
+        Case{"<size=-2>Lv.3</size> Gold", "Lv.3|o-2 /  Gold|"},
+        Case{"<size=+4>a<size=30>b</size>c</size>", "a|o4 / b|s30 / c|o4"},
+        Case{"<size=\"+1.5\">q", "q|o1"},
+        Case{"<size=+>x", "<size=+>x|"},
+        Case{"<size=-0>x", "<size=-0>x|"},
+        Case{"<size=+-2>x", "<size=+-2>x|"},
+        Case{"<size=-2%>x", "<size=-2%>x|"},
         Case{"<b>B<i>BI</i></b>", "B|b / BI|bi"},
         Case{"<material=Outline>m</material>", "m|"},
         Case{"<color=#ff0000><b>5</b> 골드</color>", "5|bcff0000ff /  골드|cff0000ff"},

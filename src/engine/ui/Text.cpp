@@ -89,6 +89,8 @@ float RunSize(const TextRun& run, float base)
         return *run.size;
     if (run.sizePercent)
         return base * *run.sizePercent / 100.0f;
+    if (run.sizeOffset)
+        return std::max(1.0f, base + *run.sizeOffset);
     return base;
 }
 } // namespace

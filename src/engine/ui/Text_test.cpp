@@ -71,6 +71,19 @@ TEST_F(TextTest, RichRunsDrawInTheirColourAndSizeOnOneLine)
     EXPECT_FLOAT_EQ(calls[2].rect.x, 100 + 2 * 11.0f + 5.5f);
 }
 
+TEST_F(TextTest, RelativeSizesAddToTheLabelsSize)
+{
+    // The label's size is 10 (as above): -2 draws at 8, +6 at 16, and -20 at the least of 1.
+    Label({100, 100, 500, 40}, "<size=-2>Lv.3</size><size=+6>A</size><size=-20>z</size>");
+    RunFrames(1);
+    const auto calls = TextCalls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].what, "Lv.3");
+    EXPECT_EQ(calls[0].size, 8);
+    EXPECT_EQ(calls[1].size, 16);
+    EXPECT_EQ(calls[2].size, 1);
+}
+
 TEST_F(TextTest, MeasuresAndDrawsInItsFontWithBoldRunsStyled)
 {
     Text* t = Label({0, 0, 500, 20}, "<b>보상</b> x3");

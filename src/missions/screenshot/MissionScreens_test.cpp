@@ -9,6 +9,7 @@
 
 #include "core/MessageManager.h"
 #include "missions/MissionFixture.h"
+#include "missions/screenshot/PackPictures.h"
 #include "net/Packet_Achievements.h"
 #include "ui/NavigationTabs.h"
 #include "ui/testing/ScreenshotTest.h"
@@ -25,13 +26,7 @@ protected:
     void SetUp() override
     {
         MissionTestOf::SetUp();
-        // The fixture tables' resource folder gets the pack's pictures (links; removing the
-        // folder removes only the links).
-        const fs::path root = fs::temp_directory_path() / ("gc_model_test_" + std::to_string(::getpid()));
-        const fs::path pack = fs::path(GC_SOURCE_DIR) / "content/resources";
-        for (const char* folder : {"Sprites", "UIResource", "Icons"})
-            if (fs::exists(pack / folder) && !fs::exists(root / folder))
-                fs::create_directory_symlink(pack / folder, root / folder);
+        mission_testing::LinkPackPictures();
         // Stage 1011 cleared twice, 1012 once; mission 2 claimed.
         Clears({2, 1, 0});
         player->SetCompleteStageMissions({2});

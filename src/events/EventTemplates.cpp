@@ -1,0 +1,280 @@
+#include "events/EventTemplates.h"
+
+#include <string>
+
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "events/UIAttendanceDayPanels.h"
+#include "events/UIEventPanelBase.h"
+#include "events/UIEvent_List_ItemTap.h"
+#include "events/UIEvent_List_Tap.h"
+#include "events/UIEvent_Panel.h"
+#include "events/UIMonthReward.h"
+#include "ui/UICommonContentNotice.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UITemplateParts.h"
+#include "ui/UIWindowBackButton.h"
+#include "ui/UIWindowBase.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using ui_template::Fill;
+using ui_template::Label;
+using ui_template::Picture;
+using ui_template::Placed;
+using ui_template::Stretched;
+
+constexpr engine::Color BackColor = engine::Color::FromBytes(20, 24, 36);
+constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
+constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
+constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
+constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
+constexpr engine::Color DoneColor = engine::Color(0.1f, 0.35f, 0.2f, 0.7f);
+constexpr engine::Color OfferColor = engine::Color(0.95f, 0.75f, 0.25f, 0.35f);
+constexpr engine::Color RedColor = engine::Color::FromBytes(220, 50, 50);
+constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
+constexpr const char* TabTemplate = "UI/CommonUI/UIEvent_List_ItemTap";
+constexpr const char* DayTemplate = "UI/CommonUI/UIMonthReward_ListItem";
+constexpr Vector2 PanelSize{940, 620};
+
+engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                         int fontSize, TextAnchor align = TextAnchor::MiddleCenter)
+{
+    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
+}
+
+std::string Text(const char* key)
+{
+    return TextManager::Instance().GetText(key);
+}
+
+/// A reward cell of `size` centred at `position`; taps go to the day button under it.
+UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
+{
+    GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
+    if (cell == nullptr)
+        return nullptr;
+    RectTransform& rect = RectTransform::Of(*cell);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({size, size});
+    if (auto* button = cell->GetComponent<engine::ui::Button>())
+        button->SetEnabled(false);
+    auto* slot = cell->GetComponent<UICommonRewardSlot>();
+    if (slot && slot->Back)
+        if (auto* back = slot->Back->GetComponent<engine::ui::Image>())
+            back->SetRaycastTarget(false);
+    return slot;
+}
+
+/// The taken mark over a day: a dark green veil with a tick.
+GameObject* DoneMark(GameObject* parent)
+{
+    GameObject* done = Stretched("Complete", parent);
+    Fill(done, DoneColor);
+    Label(done, "Text", 34, TextAnchor::MiddleCenter)->SetText("\u2713");
+    done->SetActive(false);
+    return done;
+}
+
+/// A masked vertical scroll view whose content holds a list of type L.
+template <class L>
+L* ListView(const char* name, GameObject* parent, Vector2 position, Vector2 size, const char* slotTemplate,
+            int rows)
+{
+    GameObject* view = Placed(name, parent, {0, 1}, position, size);
+    view->AddComponent<engine::ui::Mask>();
+    Fill(view, Clear, true);
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors({0, 1}, {0, 1});
+    contentRect.SetPivot({0, 1});
+    contentRect.SetSizeDelta(size);
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&RectTransform::Of(*view));
+    auto* list = view->AddComponent<L>();
+    list->ContentWindow = &contentRect;
+    list->SlotObject = slotTemplate;
+    list->ScrollableMaxItemCount = rows;
+    return list;
+}
+
+// Window --------------------------------------------------------------------------------------
+
+/// One look of a tab (selected or not): its colour, icon, downloaded picture, name and date.
+GameObject* TabLook(UIEvent_List_ItemTap& item, const char* name, GameObject* parent, engine::Color color)
+{
+    GameObject* look = Stretched(name, parent);
+    Fill(look, color);
+    GameObject* icon = Placed("Image_Banner", look, {0, 0.5f}, {8, 0}, {54, 54});
+    item.Images_Banner.emplace_back(Picture(icon, ""));
+    GameObject* raw = Placed("RawImage_Banner", look, {0, 0.5f}, {8, 0}, {54, 54});
+    item.RawImages_Banner.emplace_back(raw->AddComponent<engine::ui::RawImage>());
+    raw->SetActive(false);
+    item.TMP_SubName_1.emplace_back(
+        TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
+    item.TMP_SubName_2.emplace_back(
+        TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
+    return look;
+}
+
+void BuildTab(GameObject& root)
+{
+    // Placed by the list from the content's top-left corner, by their centre.
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({264, 70});
+    Fill(&root, Clear, true);
+    auto* item = root.AddComponent<UIEvent_List_ItemTap>();
+    item->Button = root.AddComponent<engine::ui::Button>();
+    item->Off = TabLook(*item, "Off", &root, SlateColor);
+    item->On = TabLook(*item, "On", &root, GoldColor);
+    item->On->SetActive(false);
+    GameObject* badge = Placed("ContentNotice", &root, {1, 1}, {-6, -6}, {18, 18});
+    auto* notice = badge->AddComponent<UICommonContentNotice>();
+    GameObject* mark = Stretched("Mark", badge);
+    Fill(mark, RedColor);
+    mark->SetActive(false);
+    GameObject* warning = Stretched("WarningMark", badge);
+    Fill(warning, GoldColor);
+    warning->SetActive(false);
+    notice->Mark = mark;
+    notice->WarningMark = warning;
+    item->ContentNotice = notice;
+}
+
+void BuildWindow(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, BackColor, true);
+    ListView<UIEvent_List_Tap>("TabList", &root, {20, -20}, {280, 600}, TabTemplate, 8);
+    GameObject* host = Placed("Panel", &root, {1, 1}, {-20, -20}, PanelSize);
+    Fill(host, PanelColor);
+    host->AddComponent<UIEvent_Panel>();
+
+    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
+    Fill(back, SlateColor, true);
+    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
+    back->AddComponent<engine::ui::Button>();
+    back->AddComponent<UIWindowBackButton>();
+}
+
+// Panels --------------------------------------------------------------------------------------
+
+GameObject* PanelRoot(GameObject& root)
+{
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(PanelSize);
+    return &root;
+}
+
+void BuildMonthDay(GameObject& root)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({100, 92});
+    auto* day = root.AddComponent<UIMonthReward_ListItem>();
+    day->Background = Fill(&root, InnerColor, true);
+    day->Button = root.AddComponent<engine::ui::Button>();
+    day->Day = TextAt("Day", &root, {0, 1}, {6, -2}, {40, 22}, 16, TextAnchor::MiddleLeft);
+    day->RewardSlot = RewardCell(&root, {0, 2}, 56);
+    day->RewardCount = TextAt("RewardCount", &root, {0.5f, 0}, {0, 2}, {96, 20}, 14);
+    day->Complete = DoneMark(&root);
+    GameObject* offer = Stretched("AbleProd", &root);
+    Fill(offer, OfferColor);
+    offer->SetActive(false);
+    day->AbleProd = offer;
+}
+
+void BuildMonthPanel(GameObject& root)
+{
+    auto* panel = PanelRoot(root)->AddComponent<UIMonthReward>();
+    panel->TMP_Month = TextAt("TMP_Month", &root, {0, 1}, {20, -12}, {300, 44}, 28, TextAnchor::MiddleLeft);
+    panel->TMP_Term = TextAt("TMP_Term", &root, {1, 1}, {-20, -12}, {420, 44}, 20, TextAnchor::MiddleRight);
+    panel->NormalList = ListView<UIListVertical>("NormalList", &root, {16, -66}, {660, 540}, DayTemplate, 5);
+    panel->Days7List = ListView<UIListVertical>("Days7List", &root, {720, -66}, {160, 540}, DayTemplate, 5);
+}
+
+/// The day buttons of the newcomer and period panels: seven cells in a row.
+template <class B> B* DayButton(GameObject* parent, int day)
+{
+    const std::string name = "Reward_" + std::to_string(day);
+    GameObject* o = Placed(name.c_str(), parent, {0, 0.5f},
+                           {20.0f + 128.0f * static_cast<float>(day - 1), -40}, {116, 200});
+    auto* button = o->AddComponent<B>();
+    Fill(o, InnerColor, true);
+    button->Button = o->AddComponent<engine::ui::Button>();
+    TextAt("Day", o, {0.5f, 1}, {0, -6}, {110, 28}, 20)->SetText(std::to_string(day));
+    button->RewardSlot = RewardCell(o, {0, 10}, 84);
+    button->TMP_Count = TextAt("TMP_Count", o, {0.5f, 0}, {0, 8}, {112, 36}, 14);
+    button->TMP_Count->SetWrap(true);
+    button->Complete = DoneMark(o);
+    return button;
+}
+
+void BuildNewbiePanel(GameObject& root)
+{
+    auto* panel = PanelRoot(root)->AddComponent<UIEventPanel_Newbie>();
+    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_newbie_attandence"));
+    for (int day = 1; day <= 7; ++day)
+    {
+        auto* button = DayButton<UIEventPanel_Newbie_Reward>(&root, day);
+        button->index = day;
+        panel->Rewards.emplace_back(button);
+    }
+}
+
+void BuildPeriodPanel(GameObject& root)
+{
+    auto* panel = PanelRoot(root)->AddComponent<UIEventPanel_7Attendance>();
+    GameObject* window = Stretched("Window", &root);
+    panel->Image_Background = window->AddComponent<engine::ui::RawImage>();
+    window->SetActive(false);
+    panel->Window = window;
+    for (int day = 1; day <= 7; ++day)
+    {
+        auto* button = DayButton<UIEventPanel_7Attendance_Reward>(&root, day);
+        GameObject* offer = Stretched("Offer", &button->GameObject());
+        Fill(offer, OfferColor);
+        offer->SetActive(false);
+        button->Offer = offer;
+        panel->Rewards.emplace_back(button);
+    }
+}
+
+/// The account level tab's panel until the account level reward panel is built: its title
+/// only, so the tab that opens first after sign-in shows a panel.
+void BuildAccountPanel(GameObject& root)
+{
+    PanelRoot(root)->AddComponent<UIEventPanelBase>();
+    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_account_reward"));
+}
+
+} // namespace
+
+void RegisterEventTemplates()
+{
+    engine::Templates::Register(TabTemplate, BuildTab);
+    engine::Templates::Register(DayTemplate, BuildMonthDay);
+    engine::Templates::Register("UI/UIEvent", BuildWindow);
+    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_MonthReward", BuildMonthPanel);
+    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_NewbieAttandence_En", BuildNewbiePanel);
+    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_7DaysReward_En", BuildPeriodPanel);
+    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
+}

@@ -1,0 +1,226 @@
+#include "events/UIAttendanceDayPanels.h"
+
+#include <algorithm>
+
+#include "core/Msg_Popup_Reward.h"
+#include "core/Msg_WebImage.h"
+#include "core/game/Audio.h"
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "model/Data_EventBase.h"
+#include "model/Data_User.h"
+#include "net/Packet_UserAttendancesNewbie.h"
+#include "net/Packet_UserAttendancesPeriod.h"
+#include "net/UserAttendanceInfo.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Newbie_attandance.h"
+#include "ui/UICommonRewardSlot.h"
+
+namespace
+{
+
+/// The reward dialog of a claim reply of type P, or none for any other packet.
+template <class P> std::shared_ptr<Msg_Popup_Reward> ClaimDialog(const engine::Payload& data)
+{
+    const auto packet = std::dynamic_pointer_cast<P>(data.As<Network::Packet_Base>());
+    if (!packet || !packet->ResponseData())
+        return nullptr;
+    auto popup = std::make_shared<Msg_Popup_Reward>();
+    for (const auto& reward : packet->ResponseData()->rewards)
+        popup->AddRewardInfo(reward.type, reward.id, reward.amount, false);
+    return popup;
+}
+
+/// One warning when a list has more days than the template has buttons; those are not shown.
+void WarnSurplus(const char* panel, size_t days, size_t buttons)
+{
+    if (days > buttons)
+        engine::Log::Warning(std::string(panel) + ": " + std::to_string(days) + " days but " +
+                             std::to_string(buttons) + " day buttons; the days beyond are not shown");
+}
+
+} // namespace
+
+// Day buttons ---------------------------------------------------------------------------------
+
+void UIAttendanceDayButton::Draw(int32_t type, int32_t id, int32_t count, int32_t day, int32_t taken,
+                                 bool waiting, const std::string& countText)
+{
+    _offered = waiting && day == taken + 1;
+    if (RewardSlot)
+    {
+        RewardSlot->Set(type, id, count, false, false);
+        RewardSlot->EnableRewardFX(_offered);
+    }
+    if (TMP_Count)
+        TMP_Count->SetText(countText);
+    if (Complete)
+        Complete->SetActive(taken >= day);
+    ShowOffer(_offered);
+}
+
+void UIAttendanceDayButton::OnClickImpl()
+{
+    UIButtonBase::OnClickImpl();
+    if (!_offered)
+        return;
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(MessageID::Request_Net_Packet, engine::Payload(ClaimPacket()));
+}
+
+void UIEventPanel_Newbie_Reward::ShowOffer(bool offered)
+{
+    SetButtonEnable(offered);
+}
+
+std::shared_ptr<Network::Packet_Base> UIEventPanel_Newbie_Reward::ClaimPacket() const
+{
+    return std::make_shared<Network::Packet_UserAttendancesNewbie>();
+}
+
+void UIEventPanel_7Attendance_Reward::ShowOffer(bool offered)
+{
+    if (Offer)
+        Offer->SetActive(offered);
+}
+
+std::shared_ptr<Network::Packet_Base> UIEventPanel_7Attendance_Reward::ClaimPacket() const
+{
+    return std::make_shared<Network::Packet_UserAttendancesPeriod>();
+}
+
+// Newcomer panel ------------------------------------------------------------------------------
+
+void UIEventPanel_Newbie::AddMessageListener()
+{
+    UIEventPanelBase::AddMessageListener();
+    AddListener(MessageID::Response_Net_Packet);
+}
+
+void UIEventPanel_Newbie::SetEventData(std::shared_ptr<Data_EventBase> data)
+{
+    UIEventPanelBase::SetEventData(std::move(data));
+    Draw();
+}
+
+void UIEventPanel_Newbie::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIEventPanelBase::UpdateUserData(userData);
+    Draw();
+}
+
+void UIEventPanel_Newbie::Draw()
+{
+    const int32_t taken = _userData ? _userData->NewbieAttendanceDay() : 0;
+    const bool waiting = _userData && _userData->IsNewbieAttendanceAvail();
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Newbie_attandance>();
+    WarnSurplus("UIEventPanel_Newbie", rows.size(), Rewards.size());
+    for (size_t i = 0; i < rows.size() && i < Rewards.size(); ++i)
+    {
+        UIEventPanel_Newbie_Reward* button = Rewards[i].Get();
+        if (button == nullptr)
+            continue;
+        const auto& row = *rows[i];
+        const std::string text = GameUtil::GetRewardName(row.odd_reward_type, row.odd_reward_id) + " x" +
+                                 GameUtil::ToNumberText(row.odd_reward_count);
+        button->Draw(row.odd_reward_type, row.odd_reward_id, row.odd_reward_count, button->index, taken,
+                     waiting, text);
+    }
+}
+
+void UIEventPanel_Newbie::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIEventPanelBase::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Response_Net_Packet)
+        return;
+    if (auto popup = ClaimDialog<Network::Packet_UserAttendancesNewbie>(data))
+        SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
+}
+
+// Period panel --------------------------------------------------------------------------------
+
+void UIEventPanel_7Attendance::AddMessageListener()
+{
+    UIEventPanelBase::AddMessageListener();
+    AddListener(MessageID::Response_Net_Packet);
+}
+
+void UIEventPanel_7Attendance::SetEventData(std::shared_ptr<Data_EventBase> data)
+{
+    UIEventPanelBase::SetEventData(std::move(data));
+    Draw();
+    AskPicture();
+}
+
+void UIEventPanel_7Attendance::OnEnable()
+{
+    UIEventPanelBase::OnEnable();
+    if (!_pictureAsked && _data)
+        AskPicture();
+}
+
+void UIEventPanel_7Attendance::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIEventPanelBase::UpdateUserData(userData);
+    Draw();
+}
+
+void UIEventPanel_7Attendance::Draw()
+{
+    const auto info =
+        _data ? _data->EventData.As<Network::UserAttendanceInfo::Period_attendance_info>() : nullptr;
+    if (!info)
+        return;
+    const int32_t taken = _userData ? _userData->PeriodAttendanceDay() : 0;
+    const bool waiting = _userData && _userData->IsPeriodAttendanceAvail();
+    WarnSurplus("UIEventPanel_7Attendance", info->rewards.size(), Rewards.size());
+    for (size_t i = 0; i < Rewards.size(); ++i)
+    {
+        UIEventPanel_7Attendance_Reward* button = Rewards[i].Get();
+        if (button == nullptr)
+            continue;
+        // Buttons beyond the period's days stay out of sight.
+        button->GameObject().SetActive(i < info->rewards.size());
+        if (i >= info->rewards.size())
+            continue;
+        const auto& reward = info->rewards[i];
+        button->Draw(reward.type, reward.id, reward.amount, static_cast<int32_t>(i) + 1, taken, waiting,
+                     GameUtil::ToNumberText(reward.amount));
+    }
+}
+
+void UIEventPanel_7Attendance::AskPicture()
+{
+    const auto info =
+        _data ? _data->EventData.As<Network::UserAttendanceInfo::Period_attendance_info>() : nullptr;
+    if (!info)
+        return;
+    _pictureAsked = true;
+    auto request = std::make_shared<Msg_WebImage>();
+    request->URL = info->image_url;
+    engine::Ref<UIEventPanel_7Attendance> self(this);
+    request->CallBack = [self](std::string texture)
+    {
+        UIEventPanel_7Attendance* panel = self.Get();
+        if (panel == nullptr)
+            return;
+        if (panel->Image_Background)
+            panel->Image_Background->SetTexture(std::move(texture));
+        if (panel->Window)
+            panel->Window->SetActive(true);
+    };
+    SendMessage(MessageID::Request_Web_Image, request);
+}
+
+void UIEventPanel_7Attendance::OnMessage(MessageID msgID, MessageListener* sender,
+                                         const engine::Payload& data)
+{
+    UIEventPanelBase::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Response_Net_Packet)
+        return;
+    if (auto popup = ClaimDialog<Network::Packet_UserAttendancesPeriod>(data))
+        SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
+}

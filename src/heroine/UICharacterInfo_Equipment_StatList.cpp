@@ -1,0 +1,112 @@
+#include "heroine/UICharacterInfo_Equipment_StatList.h"
+
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Equipment.h"
+#include "ui/UISprite.h"
+
+void UICharacterInfo_Equipment_StatListItem::UpdateInfo()
+{
+    const auto info = Data().As<Info>();
+    if (!info)
+        return;
+    const int stat = static_cast<int>(info->Attribution);
+    if (engine::ui::Image* icon = Icon.Get())
+        if (const std::string* picture = ui_sprite::EntryOrLast(StatIcons, stat - 1, "stat icon", GameObject().Name()))
+            icon->SetSprite(*picture);
+    if (engine::ui::Text* name = StatName.Get())
+        name->SetText(GameUtil::GetStatName(info->Attribution));
+    if (engine::ui::Text* value = StatValue.Get())
+        value->SetText(
+            GameUtil::ToStatValueString(info->Attribution, info->Value + info->EnchantValue, info->EnchantValue));
+    if (engine::ui::Text* next = NextStatValue.Get())
+    {
+        next->GameObject().SetActive(!info->IsMax);
+        if (!info->IsMax)
+            next->SetText(GameUtil::ToStatValueString(info->Attribution, info->NextValue + info->EnchantValue,
+                                                      info->EnchantValue));
+    }
+    if (engine::GameObject* arrow = Next.Get())
+        arrow->SetActive(!info->IsMax);
+    if (engine::GameObject* box = NextBox.Get())
+        box->SetActive(!info->IsMax);
+}
+
+std::vector<UICharacterInfo_Equipment_StatListItem::Info> UICharacterInfo_Equipment_StatList::Rows(
+    Data_Equipment& equipment)
+{
+    std::vector<UICharacterInfo_Equipment_StatListItem::Info> rows;
+    const bool isMax = equipment.IsMaxLevel();
+    const int32_t level = equipment.Level;
+    for (int stat = 1; stat < static_cast<int>(Type_Attribution::StatEnd); ++stat)
+    {
+        const auto attribution = static_cast<Type_Attribution>(stat);
+        UICharacterInfo_Equipment_StatListItem::Info row;
+        row.Value = equipment.GetValue_OnlyEquipment(attribution);
+        row.IsMax = isMax;
+        row.EnchantValue = equipment.GetValue_OnlyEnchant(attribution);
+        if (row.Value != 0 && !isMax)
+        {
+            // The live piece is read at the next level and put back before anything else sees it.
+            equipment.SetLevel(level + 1);
+            row.NextValue = equipment.GetValue_OnlyEquipment(attribution);
+            equipment.SetLevel(level);
+        }
+        if (row.Value == 0 && row.EnchantValue == 0)
+            continue;
+        row.Attribution = attribution;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void UICharacterInfo_Equipment_StatList::AddMessageListener()
+{
+    UIListVertical::AddMessageListener();
+    AddListener(MessageID::Event_CharacterInfo_Equipment_Click_Equipment);
+    AddListener(MessageID::Event_EnhanceDirection_End);
+    AddListener(MessageID::Event_CharacterInfo_Equipment_Enchant_Result);
+    AddListener(MessageID::Event_TextManager_ChangedLanguage);
+}
+
+void UICharacterInfo_Equipment_StatList::OnMessage(MessageID msgID, MessageListener* sender,
+                                                   const engine::Payload& data)
+{
+    UIListVertical::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_CharacterInfo_Equipment_Click_Equipment:
+        if (auto equipment = data.As<Data_Equipment>())
+        {
+            _equipment = std::move(equipment);
+            Rebuild();
+        }
+        break;
+    case MessageID::Event_EnhanceDirection_End:
+        Rebuild();
+        break;
+    case MessageID::Event_CharacterInfo_Equipment_Enchant_Result:
+        if (const bool* succeeded = data.As<bool>(); succeeded && *succeeded)
+            Rebuild();
+        break;
+    case MessageID::Event_TextManager_ChangedLanguage:
+        UpdateInfos();
+        break;
+    default:
+        break;
+    }
+}
+
+void UICharacterInfo_Equipment_StatList::Rebuild()
+{
+    if (!_equipment)
+        return;
+    DataList list;
+    for (const auto& row : Rows(*_equipment))
+        list.emplace_back(std::make_shared<UICharacterInfo_Equipment_StatListItem::Info>(row));
+    Reset();
+    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(list));
+    MoveToItem(0);
+}

@@ -1,0 +1,472 @@
+#include "missions/UICurrencyTrade.h"
+
+#include <cmath>
+
+#include "core/ID_Currency.h"
+#include "core/Type_Contents.h"
+#include "core/game/GameDefine.h"
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "missions/RewardTexts.h"
+#include "model/Data_Maze.h"
+#include "model/Data_User.h"
+#include "net/Packet_DungeonReset.h"
+#include "net/Packet_DungeonTicket.h"
+#include "net/Packet_ShopGeneral.h"
+#include "net/Packet_ShopPCashToCash.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Shop.h"
+#include "ui/PopupTemplateParts.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UITemplateParts.h"
+
+namespace
+{
+
+using Network::PacketID;
+using Type_Trade = UICurrencyTrade::Type_Trade;
+
+std::shared_ptr<Network::Packet_Base> PacketOf(const engine::Payload& data)
+{
+    return data.As<Network::Packet_Base>();
+}
+
+const char* TitleKey(Type_Trade type)
+{
+    switch (type)
+    {
+    case Type_Trade::Gacha1:
+    case Type_Trade::Gacha10: return "ui_popup_lackdia_title";
+    case Type_Trade::FormationExp: return nullptr;
+    case Type_Trade::ProductionSlot: return "ui_popup_token_slot_title";
+    case Type_Trade::MazeRevivalPotion:
+    case Type_Trade::MazeRevivalPotion_InGame: return "maze_ui_potion_change_title";
+    case Type_Trade::MazeTicket: return "maze_ui_ticket_change_title";
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Table_Shop> PotionRow()
+{
+    auto row = Table_Manager::Instance().GetData<Table_Shop>(UICurrencyTrade_MazeRevivalPotion::ShopID);
+    if (!row)
+        engine::Log::Error("SHOP!! " + std::to_string(UICurrencyTrade_MazeRevivalPotion::ShopID));
+    return row;
+}
+
+} // namespace
+
+// The popup ------------------------------------------------------------------------------------
+
+void UICurrencyTrade::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Call_CurrencyTrade_SetInfo);
+    AddListener(MessageID::Event_CurrencyTrade_No);
+}
+
+void UICurrencyTrade::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Call_CurrencyTrade_SetInfo:
+        if (auto info = data.As<Msg_CurrencyTradeInfo>())
+            SetInfo(info);
+        break;
+    case MessageID::Event_CurrencyTrade_No: SendMessage(MessageID::Call_UI_Pop); break;
+    default: break;
+    }
+}
+
+void UICurrencyTrade::SetInfo(const std::shared_ptr<Msg_CurrencyTradeInfo>& info)
+{
+    const auto type = static_cast<Type_Trade>(info->TradeType);
+    if (info->TradeType >= 0 && info->TradeType <= static_cast<int32_t>(Type_Trade::MazeTicket))
+    {
+        const char* key = TitleKey(type);
+        if (Title)
+            Title->SetText(key != nullptr ? reward_text::Text(key) : std::string());
+        UICurrencyTrade_Base* trade = nullptr;
+        engine::GameObject& self = GameObject();
+        switch (type)
+        {
+        case Type_Trade::Gacha1:
+        case Type_Trade::Gacha10: trade = self.AddComponent<UICurrencyTrade_Gacha>(); break;
+        case Type_Trade::FormationExp: trade = self.AddComponent<UICurrencyTrade_FormationExp>(); break;
+        case Type_Trade::ProductionSlot: trade = self.AddComponent<UICurrencyTrade_ProductionSlot>(); break;
+        case Type_Trade::MazeRevivalPotion: trade = self.AddComponent<UICurrencyTrade_MazeRevivalPotion>(); break;
+        case Type_Trade::MazeRevivalPotion_InGame:
+            trade = self.AddComponent<UICurrencyTrade_MazeRevivalPotion_InGame>();
+            break;
+        case Type_Trade::MazeTicket: trade = self.AddComponent<UICurrencyTrade_MazeTicket>(); break;
+        }
+        // A second request replaces the logic of the first: two could both answer one OK.
+        if (_currentTrade)
+        {
+            _currentTrade->RemoveMessageListener();
+            engine::Component::Destroy(_currentTrade.Get());
+        }
+        _currentTrade = trade;
+    }
+    if (_currentTrade)
+    {
+        _currentTrade->Set(info, info->Count, _userData);
+        _currentTrade->SetUI(FromItem.Get(), FromItemName.Get(), ToItem.Get(), ToItemName.Get(), Notice.Get());
+    }
+    SendMessage(MessageID::Event_CurrencyTrade_Enter, type);
+}
+
+void UICurrencyTrade::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::SetUserData(userData);
+    // A request that arrived before the model is drawn again with it.
+    if (_currentTrade && userData)
+        _currentTrade->SetUserModel(userData);
+}
+
+// The kinds' common part ------------------------------------------------------------------------
+
+void UICurrencyTrade_Base::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Event_CurrencyTrade_Ok);
+    AddListener(MessageID::Response_Net_Packet);
+}
+
+void UICurrencyTrade_Base::Set(std::shared_ptr<Msg_CurrencyTradeInfo> info, int32_t needCount,
+                               std::shared_ptr<Data_User> userData)
+{
+    _info = std::move(info);
+    _needCount = needCount;
+    _userData = std::move(userData);
+    SetImpl();
+}
+
+void UICurrencyTrade_Base::SetUI(UICommonRewardSlot* fromItem, engine::ui::Text* fromItemName,
+                                 UICommonRewardSlot* toItem, engine::ui::Text* toItemName, engine::ui::Text* notice)
+{
+    _fromItem = fromItem;
+    _fromItemName = fromItemName;
+    _toItem = toItem;
+    _toItemName = toItemName;
+    _notice = notice;
+    SetUIImpl();
+}
+
+void UICurrencyTrade_Base::SetUserModel(std::shared_ptr<Data_User> userData)
+{
+    _userData = std::move(userData);
+    if (_info)
+        SetUIImpl();
+}
+
+void UICurrencyTrade_Base::SetFromInfo(int32_t currency, int32_t id, int32_t count)
+{
+    if (_fromItem)
+        _fromItem->Set(currency, id, count, false, true);
+    if (_fromItemName)
+        _fromItemName->SetText(GameUtil::GetRewardName(currency, id));
+}
+
+void UICurrencyTrade_Base::SetToInfo(int32_t currency, int32_t id, int32_t count)
+{
+    if (_toItem)
+        _toItem->Set(currency, id, count, false, true);
+    if (_toItemName)
+        _toItemName->SetText(GameUtil::GetRewardName(currency, id));
+}
+
+void UICurrencyTrade_Base::SetToInfo(Type_ContentResources contentsResource, int32_t key, int32_t count)
+{
+    if (_toItem)
+        _toItem->Set(contentsResource, key, count, false, true);
+    if (_toItemName)
+        _toItemName->SetText(GameUtil::GetContentName(contentsResource, key).value_or(std::string()));
+}
+
+void UICurrencyTrade_Base::SetNotice(const std::string& text)
+{
+    if (_notice)
+        _notice->SetText(text);
+}
+
+template <class P> void UICurrencyTrade_Base::Send(std::shared_ptr<P> packet)
+{
+    SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(std::move(packet))));
+}
+
+void UICurrencyTrade_Base::Close()
+{
+    SendMessageImmediate(MessageID::Call_UI_Pop);
+}
+
+// Conversion kinds ------------------------------------------------------------------------------
+
+UICurrencyTrade_Gacha::UICurrencyTrade_Gacha()
+    : UICurrencyTrade_Conversion(static_cast<int32_t>(PacketID::Gacha), "ui_popup_lackdia_gacha")
+{
+}
+
+UICurrencyTrade_FormationExp::UICurrencyTrade_FormationExp()
+    : UICurrencyTrade_Conversion(static_cast<int32_t>(PacketID::FormationExpUpgrade),
+                                 "ui_popup_lackdia_formationExpUp")
+{
+}
+
+UICurrencyTrade_ProductionSlot::UICurrencyTrade_ProductionSlot()
+    : UICurrencyTrade_Conversion(static_cast<int32_t>(PacketID::ResearchHeroSlotUnlock),
+                                 "ui_popup_lackdia_productionSlotBuy")
+{
+}
+
+int32_t UICurrencyTrade_Conversion::NeedOf(int32_t cost, int32_t owned, int32_t rate)
+{
+    if (rate < 1)
+        return 0;
+    const float quotient = static_cast<float>(cost - owned) / static_cast<float>(rate);
+    const auto need = static_cast<int32_t>(std::ceil(quotient));
+    // The server can refuse for lack of diamonds while the model shows enough: one paid diamond
+    // is still the least a conversion can be.
+    return need < 1 ? 1 : need;
+}
+
+void UICurrencyTrade_Conversion::SetUIImpl()
+{
+    const int32_t rate = GameDefine::Instance().ServerSetting.cash_per_pcash;
+    if (rate < 1)
+    {
+        // A broken setting would divide by zero: nothing is offered and OK sends nothing.
+        _checkCurrencyCount = 0;
+        engine::Log::Error("UICurrencyTrade: cash_per_pcash " + std::to_string(rate) + ", no conversion");
+        SetNotice(std::string());
+        return;
+    }
+    const int32_t owned = _userData ? _userData->Diamond() : 0;
+    _checkCurrencyCount = NeedOf(_needCount, owned, rate);
+    const int32_t diamonds = _checkCurrencyCount * rate;
+    SetFromInfo(ID_Currency::CashDiamond, 0, _checkCurrencyCount);
+    SetToInfo(ID_Currency::Diamond, 0, diamonds);
+    SetNotice(reward_text::Format(_noticeKey, GameUtil::NumberToText(_checkCurrencyCount),
+                                  GameUtil::NumberToText(diamonds)));
+}
+
+void UICurrencyTrade_Conversion::OnOk()
+{
+    if (_checkCurrencyCount < 1)
+        return;
+    if (_converted)
+    {
+        // The diamonds are here already; the caller's own request is what failed.
+        if (_info && _info->TradeComplete)
+            _info->TradeComplete();
+        return;
+    }
+    if (!_userData || _userData->PDiamond() < _checkCurrencyCount)
+    {
+        SendMessage(MessageID::Call_Popup_ShowDialog_LackPDiamond);
+        return;
+    }
+    auto packet = std::make_shared<Network::Packet_ShopPCashToCash>();
+    packet->RequestData()->amount = _checkCurrencyCount;
+    Send(std::move(packet));
+}
+
+void UICurrencyTrade_Conversion::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UICurrencyTrade_Base::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_CurrencyTrade_Ok)
+    {
+        OnOk();
+        return;
+    }
+    if (msgID != MessageID::Response_Net_Packet)
+        return;
+    const auto packet = PacketOf(data);
+    if (!packet)
+        return;
+    if (packet->PacketID == PacketID::ShopPCashToCash)
+    {
+        _converted = true;
+        if (_info && _info->TradeComplete)
+            _info->TradeComplete();
+    }
+    else if (static_cast<int32_t>(packet->PacketID) == _ownReply)
+        Close();
+}
+
+// Maze revival potion ---------------------------------------------------------------------------
+
+void UICurrencyTrade_MazeRevivalPotion::AddMessageListener()
+{
+    UICurrencyTrade_Base::AddMessageListener();
+}
+
+void UICurrencyTrade_MazeRevivalPotion::SetUIImpl()
+{
+    const auto row = PotionRow();
+    if (!row)
+        return;
+    SetFromInfo(row->money_type, 0, row->price);
+    SetToInfo(row->goods1_type, row->goods1_id, row->goods1_count);
+    SetNotice(reward_text::Text(InBattle() ? "maze_ingame_potion_change" : "maze_ui_potion_check"));
+}
+
+void UICurrencyTrade_MazeRevivalPotion::OnMessage(MessageID msgID, MessageListener* sender,
+                                                  const engine::Payload& data)
+{
+    UICurrencyTrade_Base::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_CurrencyTrade_Ok)
+    {
+        const auto row = PotionRow();
+        if (!row)
+            return;
+        bool enough = true;
+        MessageID lack = MessageID::Call_Popup_ShowDialog_LackDiamond;
+        const char* lackPopup = "UIShop_Lack_Comet_Popup";
+        switch (row->money_type)
+        {
+        case ID_Currency::Diamond:
+            enough = _userData && _userData->Diamond() >= row->price;
+            lackPopup = "UIShop_Lack_Dia_Popup";
+            break;
+        case ID_Currency::CashDiamond:
+            enough = _userData && _userData->PDiamond() >= row->price;
+            lack = MessageID::Call_Popup_ShowDialog_LackPDiamond;
+            break;
+        case ID_Currency::Gold:
+            enough = _userData && _userData->Gold() >= row->price;
+            lack = MessageID::Call_Popup_ShowDialog_LackGold;
+            break;
+        default: break;
+        }
+        if (enough)
+            Send(std::make_shared<Network::Packet_ShopGeneral>(ShopID));
+        else if (InBattle())
+            SendMessage(MessageID::Call_UI_Push_Popup, engine::Payload(lackPopup));
+        else
+            SendMessage(lack);
+        return;
+    }
+    if (msgID != MessageID::Response_Net_Packet)
+        return;
+    const auto packet = PacketOf(data);
+    if (!packet)
+        return;
+    if (packet->PacketID == PacketID::ShopGeneral)
+        Send(std::make_shared<Network::Packet_DungeonReset>());
+    else if (packet->PacketID == PacketID::DungeonReset)
+        Close();
+}
+
+// Maze tickets ----------------------------------------------------------------------------------
+
+void UICurrencyTrade_MazeTicket::AddMessageListener()
+{
+    UICurrencyTrade_Base::AddMessageListener();
+}
+
+void UICurrencyTrade_MazeTicket::SetUIImpl()
+{
+    const int32_t price = GameDefine::Instance().ServerSetting.dungeon_ticket_cash;
+    SetFromInfo(ID_Currency::Diamond, 0, price);
+    SetToInfo(Type_ContentResources::MazeTicket, 1, TicketCount);
+    SetNotice(reward_text::Format("maze_ui_ticket_change_expl", GameUtil::NumberToText(price), TicketCount));
+}
+
+void UICurrencyTrade_MazeTicket::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UICurrencyTrade_Base::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_CurrencyTrade_Ok)
+    {
+        if (!_userData || _userData->Diamond() < GameDefine::Instance().ServerSetting.dungeon_ticket_cash)
+            SendMessage(MessageID::Call_Popup_ShowDialog_LackDiamond);
+        else
+            Send(std::make_shared<Network::Packet_DungeonTicket>());
+        return;
+    }
+    if (msgID == MessageID::Response_Net_Packet)
+        if (const auto packet = PacketOf(data); packet && packet->PacketID == PacketID::DungeonTicket)
+            Close();
+}
+
+// Buttons ---------------------------------------------------------------------------------------
+
+void UICurrencyTrade_Button_Ok::OnClickImpl()
+{
+    SendMessage(MessageID::Event_CurrencyTrade_Ok);
+}
+
+void UICurrencyTrade_Button_No::OnClickImpl()
+{
+    SendMessage(MessageID::Event_CurrencyTrade_No);
+}
+
+// Template --------------------------------------------------------------------------------------
+
+namespace
+{
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+
+UICommonRewardSlot* Slot(GameObject* parent, engine::Vector2 position)
+{
+    GameObject* o = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
+    if (o == nullptr)
+        return nullptr;
+    RectTransform& rect = RectTransform::Of(*o);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({96, 96});
+    return o->GetComponent<UICommonRewardSlot>();
+}
+
+engine::ui::Text* NameText(const char* name, GameObject* parent, engine::Vector2 position)
+{
+    return ui_template::Label(ui_template::Placed(name, parent, {0.5f, 0.5f}, position, {220, 30}), "Text", 20,
+                              TextAnchor::MiddleCenter);
+}
+
+void BuildCurrencyTrade(GameObject& root)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {640, 420});
+    auto* popup = root.AddComponent<UICurrencyTrade>();
+    popup->Title = title;
+    popup->FromItem = Slot(frame, {-150, 70});
+    popup->FromItemName = NameText("FromItemName", frame, {-150, 0});
+    ui_template::Label(ui_template::Placed("Arrow", frame, {0.5f, 0.5f}, {0, 70}, {60, 40}), "Text", 30,
+                       TextAnchor::MiddleCenter)
+        ->SetText(">");
+    popup->ToItem = Slot(frame, {150, 70});
+    popup->ToItemName = NameText("ToItemName", frame, {150, 0});
+    // The dialog's own text sits under the slots and serves as the notice.
+    RectTransform& notice = RectTransform::Of(*text->GameObject().Parent());
+    notice.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    notice.SetAnchoredPosition({0, -60});
+    notice.SetSizeDelta({580, 70});
+    text->SetFontSize(20);
+    popup->Notice = text;
+    auto ok = ui_template::PushButton("Button_Ok", frame, {110, 24}, ui_template::YesColor);
+    ok.label->SetText(reward_text::Text("ui_ok"));
+    ok.button->GameObject().AddComponent<UICurrencyTrade_Button_Ok>()->Button = ok.button;
+    auto no = ui_template::PushButton("Button_No", frame, {-110, 24}, ui_template::NoColor);
+    no.label->SetText(reward_text::Text("ui_cancel"));
+    no.button->GameObject().AddComponent<UICurrencyTrade_Button_No>()->Button = no.button;
+}
+
+} // namespace
+
+void RegisterCurrencyTradeTemplate()
+{
+    engine::Templates::Register("UI/" + std::string(UICurrencyTrade::PopupName), BuildCurrencyTrade);
+}
