@@ -18,7 +18,9 @@
 #include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialPlay.h"
 #include "engine/ui/Scrollbar.h"
+#include "resources/ResourceLoad.h"
 #include "stage/AutoNextPlay.h"
+#include "stage/ResultEventIcons.h"
 #include "stage/UIBattleMazeResult.h"
 #include "stage/UIBattleResultAutoNextPlay.h"
 #include "stage/UIBattleMazeResultCharacterInfo.h"
@@ -49,6 +51,7 @@
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
+#include "ui/UISprite.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UIWindowBackButton.h"
@@ -519,13 +522,6 @@ void BuildWorld(GameObject& root)
 constexpr const char* GachaDirectionTemplate = "UI/CommonUI/UICommonGachaCharacterProduction";
 constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
 constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
-// One colour per game event icon, by icon index.
-constexpr std::array<engine::Color, 8> EventIconColors = {
-    engine::Color::FromBytes(90, 170, 110), engine::Color::FromBytes(214, 168, 74),
-    engine::Color::FromBytes(110, 140, 210), engine::Color::FromBytes(120, 120, 120),
-    engine::Color::FromBytes(90, 150, 170), engine::Color::FromBytes(190, 110, 190),
-    engine::Color::FromBytes(200, 120, 70), engine::Color::FromBytes(150, 110, 80)};
-
 /// A bar of `size`: a dark track and a gold fill sized by the bar's value.
 UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
@@ -550,15 +546,20 @@ GameObject* ResultTitle(const char* name, GameObject* root, const char* key, eng
     return title;
 }
 
-/// The game event icons along the upper right corner, one per icon index.
+/// The game event icons along the upper right corner, one per icon index, each the icon
+/// bundle's picture of its event (an index no event uses keeps a plain, never lit square).
 std::vector<engine::Ref<GameObject>> EventIconRow(GameObject* root)
 {
     std::vector<engine::Ref<GameObject>> icons;
-    for (size_t i = 0; i < EventIconColors.size(); ++i)
+    for (size_t i = 0; i < battle_result::EventIconNames.size(); ++i)
     {
         GameObject* icon = Placed(("EventIcon_" + std::to_string(i)).c_str(), root, {1, 1},
                                   {-20.0f - 52.0f * static_cast<float>(i), -20}, {44, 44});
-        Fill(icon, EventIconColors[i]);
+        // The slate square stays when the pack lacks the picture, rather than a white box.
+        engine::ui::Image* image = Fill(icon, SlateColor);
+        const std::string_view name = battle_result::EventIconNames[i];
+        if (!name.empty() && ui_sprite::Apply(*image, ResourceLoad::GetIcon(name)))
+            image->SetColor(engine::Color(1, 1, 1, 1));
         icon->SetActive(false);
         icons.emplace_back(icon);
     }
@@ -582,8 +583,9 @@ UICommonBattleResultCharacterInfos* CharacterRow(GameObject* parent, Vector2 pos
         slot->Level = TextAt("Level", slotObject, {0, 0}, {8, 44}, {90, 28}, 20, TextAnchor::MiddleLeft);
         slot->ExpInfo = TextAt("ExpInfo", slotObject, {1, 0}, {-8, 44}, {100, 28}, 20, TextAnchor::MiddleRight);
         slot->ExpBar = Bar("ExpBar", slotObject, {0.5f, 0}, {0, 16}, {180, 14});
+        // The heroine is speaking her line: the speaker mark.
         GameObject* megaphone = Placed("Megaphone", slotObject, {1, 1}, {-6, -6}, {36, 36});
-        Fill(megaphone, TrimColor);
+        Picture(megaphone, "Sprites/ui_option_sound");
         slot->Megaphone = megaphone;
         GameObject* fx1 = Placed("LevelUpFx1", slotObject, {0.5f, 0}, {0, 76}, {140, 30});
         Fill(fx1, engine::Color::FromBytes(240, 200, 90, 200));
@@ -736,7 +738,7 @@ void BuildResultFailure(GameObject& root)
     free->AddComponent<engine::ui::Button>();
     auto* potion = free->AddComponent<UIBattleResultFreePotion>();
     GameObject* icon = Placed("PotionIcon", free, {0, 0.5f}, {8, 0}, {48, 48});
-    Fill(icon, engine::Color::FromBytes(90, 170, 110));
+    Picture(icon, "Sprites/icon_stamina");
     potion->PotionIcon = icon;
     potion->PotionCount = TextAt("PotionCount", free, {0, 0.5f}, {64, 0}, {160, 48}, 24, TextAnchor::MiddleLeft);
     GameObject* time = Placed("RemineTime", free, {0, 0.5f}, {64, 0}, {170, 48});

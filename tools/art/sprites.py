@@ -250,6 +250,8 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
                 put(scenes.trophy(ICON, draw.rgba(TROPHY_METALS.get(metal, TROPHY_METALS["gold"]))), name)
             elif name == "Ui_icon_achieve_battle":
                 put(widgets.sigil_icon(ICON, "attack", 0), name)
+            elif name.startswith("icon_event_"):
+                put(widgets.event_icon(ICON, name[len("icon_event_"):]), name)
             elif name.startswith("icon_"):
                 put(widgets.item_icon(ICON, name), name)
             # The event window's tab icons (fixed tabs and the event table's banners).

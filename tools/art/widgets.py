@@ -175,6 +175,56 @@ def item_icon(size, name):
     return s
 
 
+# The result screens' game event icons: what the event is about, and whether it makes a
+# cost lower (down) or a gain larger (up).
+EVENT_ICONS = {
+    "heart_reduce": ("icon_heart", "crimson", False),
+    "heart_reduce_tower": ("icon_heart", "violet", False),
+    "stage_gold": ("icon_gold", "amber", True),
+    "stage_item": ("icon_box", "emerald", True),
+    "discount_gacha": ("icon_gacha_ticket", "rose", False),
+    "normal_exp": ("icon_exp_regent", "azure", True),
+    "affiliation_research": ("icon_research_scroll", "teal", True),
+}
+
+
+def event_icon(size, kind):
+    """A running game event: a trimmed round badge in the event's colour around the icon of
+    what it concerns, with an arrow up (more gained) or down (less spent)."""
+    symbol, colour, up = EVENT_ICONS[kind]
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, size * 0.46, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.fill()
+    ctx.arc(c, c, size * 0.41, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.mix(draw.named(colour), draw.ui("panel"), 0.45))
+    ctx.fill()
+    inner = item_icon(size, symbol)
+    ctx.save()
+    ctx.translate(size * 0.16, size * 0.14)
+    ctx.scale(0.62, 0.62)
+    ctx.set_source_surface(inner, 0, 0)
+    ctx.paint()
+    ctx.restore()
+    # The arrow in the lower right, on a small disc of its own.
+    ax, ay, r = size * 0.74, size * 0.74, size * 0.2
+    ctx.arc(ax, ay, r, 0, 2 * math.pi)
+    _fill(ctx, draw.ui("green") if up else draw.ui("red"))
+    d = -1 if up else 1
+    ctx.move_to(ax, ay + d * r * 0.62)
+    ctx.line_to(ax + r * 0.55, ay - d * r * 0.05)
+    ctx.line_to(ax + r * 0.2, ay - d * r * 0.05)
+    ctx.line_to(ax + r * 0.2, ay - d * r * 0.6)
+    ctx.line_to(ax - r * 0.2, ay - d * r * 0.6)
+    ctx.line_to(ax - r * 0.2, ay - d * r * 0.05)
+    ctx.line_to(ax - r * 0.55, ay - d * r * 0.05)
+    ctx.close_path()
+    ctx.set_source_rgba(*draw.ui("white"))
+    ctx.fill()
+    return s
+
+
 def equipment_icon(size, weapon, colours):
     base, trim = colours
     s, ctx = draw.surface(size, size)

@@ -32,6 +32,7 @@
 #include "core/Name_AssetBundle.h"
 #include "engine/Resources.h"
 #include "missions/UIAchievementMission_ListItem.h"
+#include "stage/ResultEventIcons.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Content_resources.h"
@@ -496,6 +497,9 @@ int main(int argc, char** argv)
     for (int32_t step = 0; step < TrophySteps; ++step)
         AddIcon(bundles, GameUtil::GetTrophyIconName(step));
     AddIcon(bundles, UIAchievementMission_ListItem::BattleIcon);
+    // The result screens' game event icons.
+    for (const std::string_view name : battle_result::EventIconNames)
+        AddIcon(bundles, std::string(name));
     // The event window's tab icons: the table-driven events' and the fixed tabs' (monthly,
     // newcomer, goal and account level).
     for (const auto& event : tables.GetDataList<Table_Event_info>())

@@ -1,49 +1,78 @@
 // The stage victory's two pages, the stage defeat and the maze victory, drawn with the SDL2
-// backend over the pack's pictures and figures and compared with the stored PNGs under
-// src/stage/testdata; a missing PNG is written and the test says so.
+// backend in the content pack's own art and texts (its tables, built-in folder and bundles:
+// the heroines' figures, the player's portrait, the item and currency icons) and compared
+// with the stored PNGs under src/stage/testdata; a missing PNG is written and the test says
+// so. No labelled box may remain.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <chrono>
+#include <memory>
 #include <tuple>
-#include <unistd.h>
 
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "core/MessageManager.h"
+#include "core/Type_GameEvent.h"
+#include "core/SaveManager.h"
+#include "core/game/TextManager.h"
+#include "engine/Time.h"
+#include "engine/testing/EngineFixture.h"
 #include "model/Data_Maze.h"
+#include "model/Data_User.h"
+#include "model/EventController.h"
 #include "model/Data_Team_Valkyrie.h"
+#include "model/TutorialDataManager.h"
+#include "model/UIStateInfoManager.h"
 #include "net/HeroInfo.h"
 #include "net/Packet_DungeonComplete.h"
-#include "stage/StageFixture.h"
-#include "tables/Table_Character.h"
-#include "tables/Table_Item.h"
-#include "tables/Table_Manager.h"
+#include "net/UserInfo.h"
+#include "platform/SecureStorage.h"
+#include "resources/testing/BuiltPack.h"
+#include "stage/StageTemplates.h"
+#include "ui/UICommonTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
 {
 
-namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using M = MessageID;
 
-class ResultScreens : public stage_testing::StageTestOf<ui_testing::ScreenshotTest>
+class ResultScreens : public ui_testing::ScreenshotTest
 {
 protected:
     void SetUp() override
     {
-        StageTestOf::SetUp();
-        const fs::path root = fs::temp_directory_path() / ("gc_model_test_" + std::to_string(::getpid()));
-        const fs::path pack = fs::path(GC_SOURCE_DIR) / "content/resources";
-        for (const char* folder : {"Sprites", "UIResource", "Characters", "UISkeletons", "Icons"})
-            if (fs::exists(pack / folder) && !fs::exists(root / folder))
-                fs::create_directory_symlink(pack / folder, root / folder);
-        UseTexts({{"KO", "ui_result_victory\tVICTORY\nui_result_defeat\tDEFEAT\nui_result_next\tNext\n"
-                         "ui_result_lobby\tLobby\nui_result_restart\tAgain\nui_result_nextstage\tNext stage\n"
-                         "ui_result_close\tClose\nui_result_statistics\tStats\nui_result_playtime\tPlay time\n"
-                         "ui_first_clear_reward\tFirst clear reward\nstage_name_1011\tMeadow Path\n"}});
-        tables.Set<Table_Character>("id,grade,image_key\n1001,1,aster\n1002,1,brielle\n1003,1,corra\n");
-        tables.Set<Table_Item>("id,main_reward,item_image_name\n1002,1,icon_item_exp_regent_3\n1001,0,icon_item_exp_regent_2\n");
-        tables.Load();
+        pack = std::make_unique<boot_testing::BuiltPack>();
+        ASSERT_TRUE(pack->Opened());
+        ScreenshotTest::SetUp();
+        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+        SaveManager::SetString(SaveManager::Key::UserID, "user-1");
+        engine::Time::SetLocalOffset(0s);
+        engine::Time::SetUtcClock([] { return std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + 12h; });
+        UIStateInfoManager::Instance().Clear();
+        TutorialDataManager::Instance().IsTutorialPlay = false;
+        TextManager& texts = TextManager::Instance();
+        texts.ChangeLanguage(TextManager::Language::KO, false);
+        texts.Init_AssetBundle();
+        RegisterCommonWidgetTemplates();
+        RegisterStageTemplates();
+
+        // A level 10 player with three teams; the pack's first three heroines, level 12, in
+        // the first team, and the first of them as her profile heroine.
+        Network::UserInfo login;
+        login.level = 10;
+        login.heart = 20;
+        login.max_heart = 100;
+        login.profile_hero_id = 1001;
+        for (int i = 0; i < 3; ++i)
+        {
+            Network::TeamInfo team;
+            team.name = "Team " + std::to_string(i + 1);
+            login.teams.push_back(team);
+        }
+        player = std::make_shared<Data_User>();
+        player->SetLoginData(login);
         std::vector<Network::HeroInfo> heroes;
         for (int32_t id = 1001; id <= 1003; ++id)
         {
@@ -55,6 +84,35 @@ protected:
         player->SetValkyrieInfos(heroes, false);
         player->GetTeamByIndex(0)->ValkyrieIDs() = {1001, 1002, 1003, 0};
         user->User = player;
+
+        // The game events running: a stamina discount, more gold and more experience, which
+        // light their icons on the stage screens (the maze screens show only the first).
+        Record({M::Request_GameEvent_List})->SetReaction([](BusRecorder& self, const BusRecorder::Received& m) {
+            if (m.id != M::Request_GameEvent_List)
+                return;
+            auto events = std::make_shared<std::vector<EventController::GameEventInfo>>();
+            for (const Type_GameEvent type : {Type_GameEvent::HeartReduce, Type_GameEvent::StageGold,
+                                              Type_GameEvent::NormalExp})
+            {
+                EventController::GameEventInfo event;
+                event.EventInfo.type = static_cast<int32_t>(type);
+                event.EventInfo.value = 20;
+                event.EventInfo.from = "2026-01-01T00:00:00Z";
+                event.EventInfo.until = "2026-12-31T00:00:00Z";
+                events->push_back(event);
+            }
+            self.SendMessageImmediate(M::Response_GameEvent_List, engine::Payload(events));
+        });
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(log.Count("drawing a placeholder"), 0u) << "a picture of the screen is missing from the pack";
+        EXPECT_EQ(log.Count("has no art in the pack"), 0u);
+        UIStateInfoManager::Instance().Clear();
+        ScreenshotTest::TearDown();
+        TextManager::Instance() = TextManager();
+        player.reset();
+        pack.reset();
     }
 
     void Send(M id, const engine::Payload& data = {})
@@ -85,7 +143,9 @@ protected:
         net->AcquiredGold = 600;
         net->AcquiredUserExp = 25;
         net->AcquiredValkyrieExp = 60;
-        for (const auto& [type, id, amount] : {std::tuple{2, 0, 600}, {1, 0, 30}, {6, 1001, 2}})
+        // Gold, diamonds and an ordinary item (the pack flags some items as main rewards,
+        // which go to the special-reward popup instead of the cells).
+        for (const auto& [type, id, amount] : {std::tuple{2, 0, 600}, {1, 0, 30}, {6, 100, 2}})
         {
             Msg_BattleResultNetInfo::ItemReward reward;
             reward.ItemType = type;
@@ -97,6 +157,10 @@ protected:
         // The bars' animations end.
         RunFrames(20, 0.05);
     }
+
+    engine::testing::LogRecorder log;
+    std::unique_ptr<boot_testing::BuiltPack> pack;
+    std::shared_ptr<Data_User> player;
 };
 
 TEST_F(ResultScreens, TheVictoryShowsTheHeroinesThenTheRewards)
