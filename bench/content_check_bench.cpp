@@ -1,15 +1,19 @@
 // links: gc_boot_download
 // The change check of the content download over a 2,000-entry list whose files are all up to
 // date (the common start-up), against a baseline of plain stat calls on the same files, in
-// the same run.
+// the same run; and the check of one unpacked megabyte file (its read and CRC-32) beside
+// the read alone.
 
 #include "boot/download/ContentList.h"
+#include "engine/FileRead.h"
+#include "net/Crc32.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,6 +86,66 @@ void BM_StatBaseline(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Entries);
 }
 BENCHMARK(BM_StatBaseline)->Unit(benchmark::kMicrosecond);
+
+// One unpacked file of a megabyte with its entry, as the check after an unpack sees it.
+struct BigFile
+{
+    static constexpr size_t Bytes = size_t{1} << 20;
+    std::filesystem::path file;
+    Data_Asset asset;
+
+    BigFile()
+    {
+        file = std::filesystem::temp_directory_path() / ("gc-content-check-big-" + std::to_string(::getpid()));
+        std::vector<uint8_t> bytes(Bytes);
+        uint32_t seed = 7;
+        for (uint8_t& b : bytes)
+        {
+            seed = seed * 1103515245u + 12345u;
+            b = static_cast<uint8_t>(seed >> 16);
+        }
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        char crc[9];
+        std::snprintf(crc, sizeof crc, "%08x", Crc32().Get(std::span<const uint8_t>(bytes)));
+        asset.BundleName = "big";
+        asset.CRC32 = crc;
+        asset.OriginSize = static_cast<int64_t>(Bytes);
+    }
+    ~BigFile() { std::filesystem::remove(file); }
+};
+
+BigFile& SharedBig()
+{
+    static BigFile big;
+    return big;
+}
+
+void BM_CheckFileMegabyte(benchmark::State& state)
+{
+    BigFile& f = SharedBig();
+    for (auto _ : state)
+    {
+        const bool ok = content_list::CheckFile(f.file, f.asset);
+        if (!ok)
+            state.SkipWithError("the file did not check out");
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BigFile::Bytes));
+}
+BENCHMARK(BM_CheckFileMegabyte)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadMegabyteBaseline(benchmark::State& state)
+{
+    BigFile& f = SharedBig();
+    for (auto _ : state)
+    {
+        auto bytes = engine::ReadWholeFile<std::vector<uint8_t>>(f.file);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(BigFile::Bytes));
+}
+BENCHMARK(BM_ReadMegabyteBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

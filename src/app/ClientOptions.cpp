@@ -37,6 +37,9 @@ enum class Option
     UiScript,
     ExitAfterScript,
     Language,
+    Authoring,
+    Docs,
+    StoryExport,
 };
 
 struct OptionInfo
@@ -63,6 +66,9 @@ constexpr std::array Options = {
     OptionInfo{"--ui-script", Option::UiScript, true},
     OptionInfo{"--exit-after-script", Option::ExitAfterScript, false},
     OptionInfo{"--language", Option::Language, true},
+    OptionInfo{"--authoring", Option::Authoring, false},
+    OptionInfo{"--docs", Option::Docs, true},
+    OptionInfo{"--story-export", Option::StoryExport, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -216,6 +222,15 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
             out.language = static_cast<int32_t>(*language);
             break;
         }
+        case Option::Authoring:
+            out.authoring = true;
+            break;
+        case Option::Docs:
+            out.docs = std::filesystem::path(value);
+            break;
+        case Option::StoryExport:
+            out.storyExport = std::filesystem::path(value);
+            break;
         }
     }
     return {out, {}};
@@ -258,6 +273,10 @@ std::string ClientOptions::Usage()
            "  --ui-script FILE    play the screen steps of FILE (press, hold, type, wait, expect,\n"
            "                      pressif, waitoff, frames, dump, shot, standin); a step past its cap exits 1\n"
            "  --exit-after-script exit 0 once the script's last step is done\n"
+           "  --authoring         open the scenario authoring tool instead of the game\n"
+           "  --docs DIR          the authoring tool's documents folder (remembered in the data folder)\n"
+           "  --story-export DIR  where the authoring tool exports the story files\n"
+           "                      default: Assets/Resources/Data/StoryData under the working folder\n"
 #endif
            "  --help              show this text\n";
 }

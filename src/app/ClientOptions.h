@@ -54,6 +54,15 @@ struct ClientOptions
     /// --language ko|en|ja|tw (development builds only): the options' language of a
     /// development battle, as a TextManager::Language value (Korean unless given).
     int32_t language = 1;
+    /// --authoring (development builds only): the scenario authoring tool's scene instead of
+    /// the first scene.
+    bool authoring = false;
+    /// --docs DIR (development builds only): the authoring tool's documents folder, which it
+    /// also remembers for later runs.
+    std::filesystem::path docs;
+    /// --story-export DIR (development builds only): the folder the authoring tool exports the
+    /// story files to, in place of Assets/Resources/Data/StoryData under the working folder.
+    std::filesystem::path storyExport;
     /// Whether --seed was given: without --battle it seeds each battle of the run.
     bool seedGiven = false;
 

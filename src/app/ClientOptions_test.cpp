@@ -234,6 +234,43 @@ TEST(ClientOptionsTest, DebugOverlayIsADevelopmentSwitch)
     }
 }
 
+TEST(ClientOptionsTest, TheAuthoringToolIsADevelopmentSwitch)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool accepted;
+        bool authoring;
+        std::string docs, storyExport;
+    };
+#ifdef GC_DEV_TOOLS
+    const Case cases[] = {
+        {{}, true, false, "", ""},
+        {{"--authoring", "--docs", "build/dev/authoring"}, true, true, "build/dev/authoring", ""},
+        {{"--authoring", "--docs=d", "--story-export", "content/story"}, true, true, "d", "content/story"},
+        {{"--authoring=yes"}, false, false, "", ""},
+        {{"--docs"}, false, false, "", ""},
+    };
+#else
+    const Case cases[] = {
+        {{}, true, false, "", ""},
+        {{"--authoring"}, false, false, "", ""},
+        {{"--docs", "d"}, false, false, "", ""},
+    };
+#endif
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? "none" : c.args.back());
+        const ClientOptionsResult r = ClientOptions::Parse(c.args);
+        ASSERT_EQ(r.options.has_value(), c.accepted) << r.error;
+        if (!r.options)
+            continue;
+        EXPECT_EQ(r.options->authoring, c.authoring);
+        EXPECT_EQ(r.options->docs, c.docs);
+        EXPECT_EQ(r.options->storyExport, c.storyExport);
+    }
+}
+
 TEST(ClientOptionsTest, DefaultDataDirFollowsTheXdgRules)
 {
     struct Case

@@ -129,7 +129,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"wait", Step::Kind::Wait},     {"expect", Step::Kind::Expect}, {"frames", Step::Kind::Frames},
             {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
             {"back", Step::Kind::Back},     {"waitoff", Step::Kind::WaitOff},
-            {"pressif", Step::Kind::PressIf},
+            {"pressif", Step::Kind::PressIf}, {"pace", Step::Kind::Pace},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -181,6 +181,11 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
         case Step::Kind::Back:
             if (!rest.empty())
                 return bad("back takes no argument");
+            break;
+        case Step::Kind::Pace:
+            step.path = std::string(Word(rest));
+            if ((step.path != "on" && step.path != "off") || !rest.empty())
+                return bad("pace takes on or off");
             break;
         case Step::Kind::Standin:
             step.path = std::string(Word(rest));
@@ -278,6 +283,9 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         return _frames >= step.count ? Progress::Done : Progress::Waiting;
     case Kind::Dump:
         DumpScenes(engine, Output(step.path));
+        return Progress::Done;
+    case Kind::Pace:
+        _paced = step.path == "on";
         return Progress::Done;
     case Kind::Back:
         // The key goes down in one frame and up in the next, as a finger presses it.

@@ -46,6 +46,10 @@ class HttpRequest;
 ///                         input: down, and up on the next frame
 ///   standin NAME JSON     POST JSON to the stand-in's "/_standin/NAME" (StandinControl); the
 ///                         next step runs once it is answered with 2xx
+///   pace on|off           whether a headless run keeps to the frame rate on the wall clock
+///                         (on at the start). Off, frames run as fast as they can while no
+///                         HTTP transfer is under way: for stretches, such as a battle played to
+///                         its end, that wait on nothing real-time
 ///
 /// PATH is a slash path of object names from a scene root ("UIRoot/UITitle/Button_Start");
 /// a name ending in '*' matches the first object whose name starts with the rest. Among
@@ -78,6 +82,7 @@ public:
             Back,
             WaitOff,
             PressIf,
+            Pace,
         };
         Kind kind = Kind::Wait;
         int line = 0;
@@ -108,6 +113,8 @@ public:
     Status AfterFrame(engine::Engine& engine);
     /// Whether every step is done.
     bool Finished() const { return _status == Status::Done; }
+    /// Whether the frames should keep to the wall clock (see the pace step).
+    bool Paced() const { return _paced; }
     /// The failure line (empty while none).
     const std::string& Failure() const { return _failure; }
     void SetOutputFolder(std::filesystem::path folder) { _output = std::move(folder); }
@@ -136,6 +143,7 @@ private:
     std::filesystem::path _output;
     size_t _next = 0;
     Status _status = Status::Running;
+    bool _paced = true;
     std::string _failure;
     // The step under way.
     int64_t _frames = 0;

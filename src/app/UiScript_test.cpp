@@ -274,6 +274,30 @@ TEST_F(UiScriptTest, WaitOffWaitsForTheObjectToGoAndPressIfTapsOnlyWhatShows)
     }
 }
 
+// The pace steps say, frame by frame, whether the run keeps to the wall clock.
+TEST_F(UiScriptTest, PaceStepsTurnTheWallClockOffAndOn)
+{
+    std::string error;
+    std::optional<UiScript> parsed = UiScript::Parse("pace off\nframes 3\npace on\nframes 2\n", error);
+    ASSERT_TRUE(parsed) << error;
+    UiScript script = std::move(*parsed);
+    EXPECT_TRUE(script.Paced()) << "a script starts paced";
+    std::vector<bool> paced;
+    for (int frame = 0; frame < 8 && script.AfterFrame(*engine) == UiScript::Status::Running; ++frame)
+    {
+        paced.push_back(script.Paced());
+        RunFrames(1);
+    }
+    ASSERT_GE(paced.size(), 4u);
+    EXPECT_FALSE(paced.front());
+    EXPECT_TRUE(paced.back());
+    for (const std::string bad : {"pace", "pace fast", "pace off now"})
+    {
+        error.clear();
+        EXPECT_FALSE(UiScript::Parse(bad + "\n", error)) << bad;
+    }
+}
+
 // The next step runs once the stand-in has answered: the press after the clock step finds
 // the stand-in's clock already moved.
 TEST_F(UiScriptTest, AStandinStepIsAnsweredBeforeTheNextStep)

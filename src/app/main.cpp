@@ -47,6 +47,9 @@
 #include "core/SaveManager.h"
 #include "core/game/AudioController.h"
 #include "core/game/TextManager.h"
+#ifdef GC_DEV_TOOLS
+#include "devtools/AuthoringScene.h"
+#endif
 #include "lobby/UINotice_Window.h"
 #ifdef GC_WITH_FFMPEG
 #include "engine/video/ffmpeg/FfmpegVideoSource.h"
@@ -64,6 +67,7 @@
 #include "boot/options/SettingTemplates.h"
 #include "platform/Analytics.h"
 #include "platform/LocalNotifications.h"
+#include "platform/Transfers.h"
 #include "platform/DesktopOpener.h"
 #include "platform/SignIn.h"
 #include "platform/SecureStorage.h"
@@ -87,6 +91,7 @@
 #include "engine/audio/AudioBackend.h"
 
 #include "platform/Battery.h"
+#include "platform/HttpRequest.h"
 
 #ifdef GC_WITH_SDL
 #include <SDL.h>
@@ -496,17 +501,43 @@ int main(int argc, char** argv)
                 }
             }
 #endif
+#ifdef GC_DEV_TOOLS
+            // A script may let a headless run go as fast as it can while nothing real-time
+            // (a request or download) is under way.
+            if (paced && !backend.windowed && uiScript && !uiScript->Paced() && !platform::HttpRequest::AnyUnderWay())
+                paced = false;
+#endif
             if (!paced)
                 return true;
-            // Late frames do not bunch up to catch up: the schedule restarts from now.
+            // Late frames do not bunch up to catch up: the schedule restarts from now. The
+            // time left until the next frame moves the HTTP transfers on, so that a request
+            // sent in one frame is answered by the next one.
             nextFrame += period;
             const Clock::time_point now = Clock::now();
             if (nextFrame < now)
                 nextFrame = now;
             else
-                std::this_thread::sleep_until(nextFrame);
+                platform::WaitForTransfers(nextFrame);
             return true;
         };
+#ifdef GC_DEV_TOOLS
+        if (options.authoring)
+        {
+            // The authoring tool reports every step as a toast and a log line; without the
+            // game's start there is no game log, so the console shows the engine's lines.
+            engine::Log::AddSink([](engine::LogType, std::string_view message, std::string_view) {
+                std::fwrite(message.data(), 1, message.size(), stdout);
+                std::fputc('\n', stdout);
+            });
+            std::error_code ignored;
+            AuthoringScene::Register(
+                engine, {options.docs.empty() ? std::filesystem::path() : std::filesystem::absolute(options.docs, ignored),
+                         options.storyExport.empty() ? std::filesystem::path()
+                                                     : std::filesystem::absolute(options.storyExport, ignored)});
+            engine.LoadScene(AuthoringScene::Name, false);
+        }
+        else
+#endif
         if (!options.battle.empty())
         {
             // A battle in a window, or played by a script, steps its frames here; a plain

@@ -1,5 +1,6 @@
 #include "battle/BattleCharacterSpine.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "core/LogManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -113,6 +115,22 @@ void BattleCharacterSpine::AddEmptyAnimation()
     if (engine::skeleton::SkeletonAnimation* skeleton = _skeleton.Get())
         if (auto* state = skeleton->GetAnimationState())
             state->AddEmptyAnimation(0, 0.0f, 0.0f);
+}
+
+std::string BattleCharacterSpine::DebugText() const
+{
+    const engine::skeleton::SkeletonAnimation* skeleton = _skeleton.Get();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (skeleton == nullptr || camera == nullptr || !skeleton->IsValid())
+        return {};
+    const engine::Rect bounds = skeleton->Bounds();
+    const engine::Transform& node = skeleton->GameObject().Transform();
+    const engine::Vector3 a = camera->WorldToScreenPoint(node.TransformPoint({bounds.x, bounds.y, 0.0f}));
+    const engine::Vector3 b =
+        camera->WorldToScreenPoint(node.TransformPoint({bounds.x + bounds.width, bounds.y + bounds.height, 0.0f}));
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return fmt::format("figure=({:.0f},{:.0f},{:.0f},{:.0f})", x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y);
 }
 
 void BattleCharacterSpine::SetImpl()

@@ -77,6 +77,9 @@ public:
 
     engine::GameObject* CharacterTransform() const override { return _skeletonTransform.Get(); }
     engine::Vector2 Size() const override { return _size; }
+    /// "figure=(x,y,w,h)": the model's setup bounds on the screen of the main camera, in
+    /// pixels from the lower left, as tree dumps show where each figure stands.
+    std::string DebugText() const override;
 
     Type_SDAnimation GetAnimationType(std::string_view animationName) const;
     Type_SDAnimation CurrentAnimationTrackType() const { return _currentAnimationTrackType; }

@@ -29,12 +29,16 @@ using engine::ui::TextAnchor;
 using ui_template::ButtonParts;
 using ui_template::Label;
 using ui_template::Panel;
+using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::PushButton;
 using ui_template::Stretched;
 
 constexpr engine::Color TitleBackdrop = engine::Color::FromBytes(18, 22, 40);
-constexpr engine::Color LogoColor = engine::Color::FromBytes(214, 168, 74);
+constexpr engine::Color TitleWordsColor = engine::Color::FromBytes(242, 212, 138);
+// The title's picture behind everything and its emblem above the game's name.
+constexpr const char* TitleBackground = "UIResource/title_bg";
+constexpr const char* TitleEmblem = "Sprites/logo";
 constexpr float TitleClipSeconds = 1.2f;
 
 std::string Text(const char* key)
@@ -53,12 +57,15 @@ T* KeyButton(const char* name, GameObject* parent, engine::Vector2 position, eng
     return button;
 }
 
-/// One state of the logo's animator: the placeholder logo panel and its name.
+/// One state of the logo's animator: the emblem over the game's name.
 engine::skeleton::Animator* TitleClip(GameObject* parent, const char* state)
 {
     GameObject* o = Stretched(state, parent);
-    Panel(o, LogoColor)->SetRaycastTarget(false);
-    Label(o, "Text", 64, TextAnchor::MiddleCenter)->SetText("GAME CLIENT");
+    Picture(Placed("Emblem", o, {0.5f, 1.0f}, {0, 0}, {280, 140}), TitleEmblem);
+    engine::ui::Text* words =
+        Label(Placed("Words", o, {0.5f, 0.0f}, {0, 0}, {640, 64}), "Text", 56, TextAnchor::MiddleCenter);
+    words->SetText("GAME CLIENT");
+    words->SetColor(TitleWordsColor);
     auto* animator = o->AddComponent<engine::skeleton::Animator>();
     animator->AddState(state, engine::skeleton::AnimationClip{state, TitleClipSeconds, false, {}});
     return animator;
@@ -93,6 +100,7 @@ void BuildIntro(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     Panel(&root, TitleBackdrop)->SetRaycastTarget(false);
+    Picture(Stretched("Background", &root), TitleBackground);
 
     GameObject* logo = Placed("Intro_Title", &root, {0.5f, 0.5f}, {0, 120}, {640, 200});
     engine::skeleton::Animator* start = TitleClip(logo, "TitleStart");

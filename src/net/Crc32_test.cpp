@@ -34,6 +34,28 @@ TEST(Crc32Test, ComputesIsoHdlcChecksums)
         EXPECT_EQ(crc.Get(Bytes(c.input)), c.crc) << c.input;
 }
 
+// Inputs of every length around the eight-byte steps, at every alignment, give the checksum
+// of the byte-at-a-time reading.
+TEST(Crc32Test, LongInputsMatchTheByteWiseReading)
+{
+    std::vector<uint8_t> bytes(4096 + 16);
+    uint32_t seed = 12345;
+    for (uint8_t& b : bytes)
+    {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    const Crc32 crc;
+    for (size_t offset = 0; offset < 8; ++offset)
+        for (size_t length : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{15}, size_t{16},
+                              size_t{17}, size_t{63}, size_t{4096}})
+        {
+            const std::span<const uint8_t> part(bytes.data() + offset, length);
+            const std::vector<int> asIntegers(part.begin(), part.end());
+            EXPECT_EQ(crc.Get(part), crc.Get(asIntegers)) << "offset " << offset << ", length " << length;
+        }
+}
+
 TEST(Crc32Test, IntegersAreTakenAsBytesUnlessOneDoesNotFit)
 {
     LogManager::ResetInstance();

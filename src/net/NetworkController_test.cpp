@@ -38,6 +38,7 @@
 #include "net/testing/StandinServerProcess.h"
 #include "platform/Crypto.h"
 #include "platform/SecureStorage.h"
+#include "platform/Transfers.h"
 
 namespace
 {
@@ -390,6 +391,26 @@ TEST_F(NetworkControllerTest, TwoPacketsOfOneFrameGoOneAtATimeAndAreAnsweredInPo
     ASSERT_EQ(requestFrames.size(), 2u);
     EXPECT_EQ(requestFrames[1], firstAnswerFrame - 1);
     EXPECT_LT(requestFrames[0], requestFrames[1]);
+}
+
+// The wait between two frames moves a request through its connection, TLS handshake and
+// reply, so one sent in a frame is seen answered by the next frame's queue step and its
+// answer delivered in the frame after that.
+TEST_F(NetworkControllerTest, TheWaitBetweenFramesCarriesARequestToItsReply)
+{
+    server->Script(R"([{"reply": {"gold": 3}}])");
+    auto probe = Probe();
+    Post(probe);
+    const int64_t sent = engine::Time::FrameCount();
+    platform::WaitForTransfers(std::chrono::steady_clock::now() + std::chrono::seconds(3));
+    RunFrames(2);
+    ASSERT_EQ(recorder->Count(M::Response_Net_Packet), 1u);
+    EXPECT_EQ(probe->ResponseData()->gold, 3);
+    int64_t answered = -1;
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Response_Net_Packet)
+            answered = m.frame;
+    EXPECT_EQ(answered, sent + 2);
 }
 
 // --- Dispatch -------------------------------------------------------------------------------

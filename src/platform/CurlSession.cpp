@@ -1,13 +1,17 @@
 #include "platform/CurlSession.h"
+#include "platform/Transfers.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace platform::detail
 {
@@ -72,8 +76,7 @@ public:
     {
         if (_multi == nullptr)
             return false;
-        int running = 0;
-        if (curl_multi_perform(_multi, &running) != CURLM_OK)
+        if (curl_multi_perform(_multi, &_running) != CURLM_OK)
             return false;
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(_multi, &queued))
@@ -94,11 +97,39 @@ public:
 
     void Forget(CURL* easy) { _results.erase(easy); }
 
+    // A handle added since the last advance counts as running until the next one says.
+    void Added() { ++_running; }
+    bool Busy() const { return _running > 0; }
+
+    // Advances the transfers in flight as their sockets become ready, until `until`; with
+    // none in flight it only sleeps. Everything stays on the calling (main) thread: the
+    // transfers' callbacks run here, and their owners see the ends at their next Poll.
+    void WaitUntil(std::chrono::steady_clock::time_point until)
+    {
+        using namespace std::chrono;
+        for (;;)
+        {
+            if (_multi == nullptr || !Perform() || _running == 0)
+                break;
+            const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+            // Under a millisecond left: no poll could end in time, the rest is slept.
+            if (left <= 0)
+                break;
+            // libcurl shortens the wait to its own next timer (a time-out, a retry).
+            int ready = 0;
+            if (curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::min<int64_t>(left, 1000)), &ready) !=
+                CURLM_OK)
+                break;
+        }
+        std::this_thread::sleep_until(until);
+    }
+
 private:
     CURLM* _multi = nullptr;
     CURLSH* _share = nullptr;
     std::map<std::string, TrustStore> _stores;
     std::map<CURL*, int> _results;
+    int _running = 0;
 };
 
 Session& TheSession()
@@ -134,7 +165,8 @@ void CurlSession::Add(void* handle, const char* caFile)
     curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &UseTrustStore);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &s.Trust(caFile != nullptr ? caFile : ""));
-    curl_multi_add_handle(s.Multi(), easy);
+    if (curl_multi_add_handle(s.Multi(), easy) == CURLM_OK)
+        s.Added();
 }
 
 void CurlSession::Remove(void* handle)
@@ -149,4 +181,13 @@ bool CurlSession::Perform() { return TheSession().Perform(); }
 
 std::optional<int> CurlSession::TakeResult(void* easy) { return TheSession().TakeResult(static_cast<CURL*>(easy)); }
 
+bool CurlSession::Busy() { return TheSession().Busy(); }
+
 } // namespace platform::detail
+
+namespace platform
+{
+
+void WaitForTransfers(std::chrono::steady_clock::time_point until) { detail::TheSession().WaitUntil(until); }
+
+} // namespace platform

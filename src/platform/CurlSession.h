@@ -24,6 +24,8 @@ public:
     static bool Perform();
     /// The libcurl result of `easy` once it has ended, read once.
     static std::optional<int> TakeResult(void* easy);
+    /// Whether a transfer is under way: added and not yet ended, as the last advance saw it.
+    static bool Busy();
 };
 
 } // namespace platform::detail

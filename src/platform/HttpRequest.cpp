@@ -241,4 +241,6 @@ void HttpRequest::Finish(int curlCode)
     _state = State::Error;
 }
 
+bool HttpRequest::AnyUnderWay() { return detail::CurlSession::Busy(); }
+
 } // namespace platform

@@ -82,6 +82,8 @@ public:
     int RetriesMade() const { return _retries; }
 
     static const char* MethodName(Method method);
+    /// Whether any request or download of the process is under way (they share one session).
+    static bool AnyUnderWay();
 
 private:
     struct Transfer;

@@ -204,6 +204,30 @@ StoryPositionLookup StoryManager::PositionLookup()
     return [](std::string_view key) { return Instance().GetStory_Position(key); };
 }
 
+std::string StoryManager::BuildSequence(std::span<const std::string_view> cells, Conversation_Sequence& row)
+{
+    if (cells.size() < ScenarioCells)
+        return Cells(ScenarioCells);
+    if (!Number(cells[0], row.SeqId))
+        return "the row number \"" + std::string(cells[0]) + "\" is no integer";
+    if (!Tag(cells[1], row.TargetObjectTag))
+        return "unknown target \"" + std::string(cells[1]) + "\"";
+    if (!Tag(cells[3], row.ProdTag))
+        return "unknown step kind \"" + std::string(cells[3]) + "\"";
+    if (EqualsIgnoreCase(cells[8], "True"))
+        row.IsSkipPoint = true;
+    else if (EqualsIgnoreCase(cells[8], "False"))
+        row.IsSkipPoint = false;
+    else
+        return "the skip cell \"" + std::string(cells[8]) + "\" is neither True nor False";
+    row.ProductionKey = cells[2];
+    row.Emotion = cells[4];
+    row.ScriptKey = cells[5];
+    row.Value = cells[6];
+    row.ResourceKey = cells[7];
+    return {};
+}
+
 bool StoryManager::ReadScenario(std::string_view file, std::string_view text, Conversation_Scenario& scenario)
 {
     if (!CheckUtf8(file, text))
@@ -216,21 +240,8 @@ bool StoryManager::ReadScenario(std::string_view file, std::string_view text, Co
                     if (cells.size() < ScenarioCells)
                         return LineError(file, number, Cells(ScenarioCells));
                     Conversation_Sequence row;
-                    if (!Number(cells[0], row.SeqId))
-                        return LineError(file, number, "the row number \"" + std::string(cells[0]) + "\" is no integer");
-                    if (!Tag(cells[1], row.TargetObjectTag))
-                        return LineError(file, number, "unknown target \"" + std::string(cells[1]) + "\"");
-                    if (!Tag(cells[3], row.ProdTag))
-                        return LineError(file, number, "unknown step kind \"" + std::string(cells[3]) + "\"");
-                    if (EqualsIgnoreCase(cells[8], "True"))
-                        row.IsSkipPoint = true;
-                    else if (!EqualsIgnoreCase(cells[8], "False"))
-                        return LineError(file, number, "the skip cell \"" + std::string(cells[8]) + "\" is neither True nor False");
-                    row.ProductionKey = cells[2];
-                    row.Emotion = cells[4];
-                    row.ScriptKey = cells[5];
-                    row.Value = cells[6];
-                    row.ResourceKey = cells[7];
+                    if (std::string why = BuildSequence(cells, row); !why.empty())
+                        return LineError(file, number, why);
                     scenario.ListSequence.push_back(std::move(row));
                 });
     return true;

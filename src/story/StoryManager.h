@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,6 +53,10 @@ public:
     size_t ScenarioCount() const { return _listScenario.size(); }
     size_t ScriptCount() const { return _listText.size(); }
     size_t PositionCount() const { return _posList.size(); }
+
+    /// Builds a scenario row from its nine cells in file order; the reason when a cell does
+    /// not parse (the row is then partly filled), empty on success.
+    static std::string BuildSequence(std::span<const std::string_view> cells, Conversation_Sequence& row);
 
     // The readers of one file's text; `file` names the file in the log lines.
     /// Appends the rows of a scenario file to `scenario`; false when the text is not UTF-8.

@@ -10,6 +10,7 @@ tools/art/inputs (palette, part shapes, who wears what). Outputs:
   <bundle-art>/Characters/<key>/*_SkeletonData.json  the rigged figures (packed into bundles)
   <bundle-art>/Sprites/<name>.png                    bundle sprites (portraits, cards, icons)
   <resources>/Art/...                                part pictures and built-in art
+  <resources>/StoryImages/Backgrounds, UIResource    the story's backgrounds, screen pictures
 The same inputs give the same bytes; files whose bytes did not change are not rewritten.
 It prints the number of files and bytes it wrote, and the time it took.
 """
@@ -26,6 +27,7 @@ import draw  # noqa: E402
 import effects  # noqa: E402
 import figures  # noqa: E402
 import productions  # noqa: E402
+import scenes  # noqa: E402
 import sprites  # noqa: E402
 
 
@@ -144,6 +146,7 @@ def main():
         names = [line.strip() for line in f if line.strip() and not line.startswith("figure:")]
     sprites.build(args.content, out, args.bundle_art, args.resources, names, built, npcs)
     effects.build(args.content, out, args.resources)
+    scenes.build(args.content, out, args.resources)
     productions.build(args.content, out, args.resources)
     print("art: %d files, %.1f MB, in %.1f s" % (out.files, out.bytes / 1e6, time.monotonic() - start))
     if args.max_mb is not None and out.bytes > args.max_mb * 1e6:

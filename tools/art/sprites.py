@@ -11,6 +11,7 @@ import re
 
 import draw
 import figures as figs
+import scenes
 import widgets
 
 # Sizes on the reference screen (ART.md): portraits 128, icons 64 drawn at 128, cards
@@ -166,6 +167,14 @@ def split_name(rest):
     return m.group("key"), m.group("skin"), m.group("num"), m.group("rest")
 
 
+# Trophy cups by step: named by metal, or numbered 1 to 4.
+TROPHY_METALS = {"bronze": "#b07a48", "silver": "#b8c0cc", "gold": "#d6a84a", "diamond": "#8ad0e8",
+                 "1": "#b07a48", "2": "#b8c0cc", "3": "#d6a84a", "4": "#8ad0e8"}
+
+# The type colour of each card kind's icon.
+CARD_ICON_TYPES = {"attack": "attack", "buff": "defence", "debuff": "enemy", "recovery": "support", "awaken": "special"}
+
+
 def skill_kind(index, enemy):
     if enemy:
         return "enemy"
@@ -199,7 +208,7 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
                 if kind == "half":
                     span *= 2.0
                     focus = (focus[0], focus[1] - span * 0.2)
-                face = "smile" if rest == "smile" else "normal"
+                face = {"smile": "smile", "angry": "hurt", "sad": "closed"}.get(rest, "normal")
                 put(figure_picture(entry, w, h, focus, span, skin, face, hide_face=rest == "body"), name)
             elif name.startswith("illustration_ally_") or name.startswith("illustration_enemy_"):
                 key, skin, _, _ = split_name(name.split("_", 2)[2])
@@ -210,6 +219,10 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
             elif name.startswith("piece_ally_") or name.startswith("token_ally_"):
                 key, _, _, _ = split_name(name.split("_", 2)[2])
                 put(piece(people[key], name.startswith("token_")), name)
+            elif name.startswith("icon_skill_ui_"):
+                # A card's kind and rank, as monsters' bars preview their chosen cards.
+                kind, _, rank = name[len("icon_skill_ui_"):].partition("_")
+                put(widgets.sigil_icon(ICON, CARD_ICON_TYPES[kind], int(rank) if rank.isdigit() else 4), name)
             elif name.startswith("card_") or name.startswith("icon_skill_"):
                 rest = name[len("card_"):] if name.startswith("card_") else name[len("icon_skill_"):]
                 enemy = rest.startswith("enemy_")
@@ -231,6 +244,12 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
                 entry = people[key]
                 weapon = entry[0].weapon if index == 1 else "armour"
                 put(widgets.equipment_icon(ICON, weapon, signature(entry)), name)
+            elif name.startswith("icon_rotation_point_") or name.startswith("icon_trophy_"):
+                # The mission trophies: cups in the metal of their step.
+                metal = name.rsplit("_", 1)[1]
+                put(scenes.trophy(ICON, draw.rgba(TROPHY_METALS.get(metal, TROPHY_METALS["gold"]))), name)
+            elif name == "Ui_icon_achieve_battle":
+                put(widgets.sigil_icon(ICON, "attack", 0), name)
             elif name.startswith("icon_"):
                 put(widgets.item_icon(ICON, name), name)
             else:

@@ -27,8 +27,11 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "core/Type_Contents.h"
+#include "core/Type_Skill.h"
+#include "core/game/GameUtil.h"
 #include "core/Name_AssetBundle.h"
 #include "engine/Resources.h"
+#include "missions/UIAchievementMission_ListItem.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Content_resources.h"
@@ -40,6 +43,7 @@
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Skill_info_pvp.h"
 #include "tables/Table_Story_Voice.h"
+#include "tables/Table_Trophy_exp.h"
 #include "tables/Table_Voice.h"
 
 #include <nlohmann/json.hpp>
@@ -77,6 +81,10 @@ std::set<std::string> SpriteNames;
 // The emotion every placeholder illustration carries beside its plain form.
 constexpr std::string_view Emotion = "smile";
 constexpr int ProfilePictures = 8;
+// Card ranks run from 1 to 3 (the card frames and backs are drawn per rank).
+constexpr int32_t CardRanks = 3;
+// The trophy steps, bronze to diamond.
+constexpr int32_t TrophySteps = 4;
 
 int Usage()
 {
@@ -473,6 +481,20 @@ int main(int argc, char** argv)
         AddIcon(bundles, formation->image_file);
     for (const auto& resource : tables.GetDataList<Table_Content_resources>())
         AddIcon(bundles, resource->icon_file_name);
+    // The card icons a monster's info bar previews its chosen cards with, by kind and rank.
+    for (const Type_SkillAttribution kind : {Type_SkillAttribution::Attack, Type_SkillAttribution::Buff,
+                                             Type_SkillAttribution::Debuff, Type_SkillAttribution::Recovery,
+                                             Type_SkillAttribution::Awaken})
+        for (int32_t rank = 1; rank <= CardRanks; ++rank)
+            if (const auto name = GameUtil::GetCardAttributionToCardIconName(kind, rank))
+                AddIcon(bundles, *name);
+    // The mission screens' trophies: the steps of the trophy table, the rotation-point cups of
+    // the four trophy steps and the stage missions' battle mark.
+    for (const auto& trophy : tables.GetDataList<Table_Trophy_exp>())
+        AddIcon(bundles, trophy->trophy_image);
+    for (int32_t step = 0; step < TrophySteps; ++step)
+        AddIcon(bundles, GameUtil::GetTrophyIconName(step));
+    AddIcon(bundles, UIAchievementMission_ListItem::BattleIcon);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

@@ -198,6 +198,10 @@ void StandinServer::Run()
         _impl->acceptor.accept(socket, ec);
         if (ec)
             continue;
+        // Replies go out as they are written: a reply's header and body are separate TLS
+        // records, and without this the body waits for the client's delayed ACK (about 40 ms
+        // a call on loopback).
+        socket.set_option(tcp::no_delay(true), ec);
         const ConnectionAction action = NextConnectionAction();
         std::thread([this, action, s = std::move(socket)]() mutable {
             beast::error_code ignored;

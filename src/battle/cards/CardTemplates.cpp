@@ -155,6 +155,8 @@ void BuildMonsterSlot(GameObject& root)
 
 void BuildMonsterSlotGroup(GameObject& root)
 {
+    // A UI piece of its own: it follows its monster's head on the screen.
+    engine::ui::RectTransform::Of(root);
     auto* group = root.AddComponent<UIBattleCardSlotGroup_Monster>();
     group->MonsterSlotObject = MonsterSlotTemplate;
     GameObject* layout = GameObject::Create("LayoutTransform", &root);

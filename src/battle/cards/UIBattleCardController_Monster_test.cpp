@@ -15,6 +15,8 @@
 #include "battle/cards/UIBattleCardSlotGroup_Monster.h"
 #include "battle/cards/UIBattleCardSlot_Monster.h"
 #include "battle/records/Msg_BattleSkill.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "core/Type_Condition.h"
 #include "model/Data_Skill.h"
@@ -216,14 +218,26 @@ TEST_F(OpposingSidesTest, MonsterSlotsAndTheirHandOver)
     EXPECT_TRUE(slot->Back->ActiveSelf());
     EXPECT_FALSE(slot->Front->ActiveSelf());
     EXPECT_TRUE(bar->MonsterSlotGroups()[2]->Slots().empty());
-    // Each group stands over its monster's head after the frame's updates.
+    // Each group stands over its monster's head after the frame's updates: with no camera at
+    // the world point itself, through the battle camera at the screen point it shows there.
     ASSERT_TRUE(boss->HeadPos);
     boss->Transform().SetPosition({1.5f, -0.5f, 0.0f});
     RunFrames(1);
     const engine::Vector3 head = boss->HeadPos->Transform().Position();
     const engine::Vector3 over = bar->MonsterSlotGroups()[0]->Transform().Position();
-    EXPECT_FLOAT_EQ(over.x, head.x);
-    EXPECT_FLOAT_EQ(over.y, head.y + UIBattleCardSlotGroup_Monster::HeadOffset);
+    EXPECT_NEAR(over.x, head.x, 1e-4f);
+    EXPECT_NEAR(over.y, head.y + UIBattleCardSlotGroup_Monster::HeadOffset, 1e-4f);
+    {
+        auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        camera->SetMain(true);
+        RunFrames(1);
+        const engine::Vector3 screen =
+            camera->WorldToScreenPoint({head.x, head.y + UIBattleCardSlotGroup_Monster::HeadOffset, head.z});
+        const engine::Vector3 shownAt = bar->MonsterSlotGroups()[0]->Transform().Position();
+        EXPECT_NEAR(shownAt.x, screen.x, 0.01f);
+        EXPECT_NEAR(shownAt.y, screen.y, 0.01f);
+        engine::GameObject::Destroy(&camera->GameObject());
+    }
 
     // A rank change stays within 1 to 3.
     first->Rank = 3;

@@ -2,6 +2,7 @@
 
 #include "battle/BattleCharacterMonster.h"
 #include "battle/cards/UIBattleCardSlot_Monster.h"
+#include "battle/cards/WorldAnchor.h"
 #include "core/Type_Skill.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -64,5 +65,6 @@ void UIBattleCardSlotGroup_Monster::LateUpdate()
         return;
     engine::Vector3 position = _monster->HeadPos->Transform().Position();
     position.y += HeadOffset;
-    Transform().SetPosition(position);
+    // The group is a UI piece: it stands where the battle camera shows that point.
+    PlaceOverWorldPoint(GameObject(), position);
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <unordered_map>
 
@@ -13,6 +12,7 @@
 #include "boot/download/ContentServer.h"
 #include "core/Encrypt.h"
 #include "core/LogManager.h"
+#include "engine/FileRead.h"
 #include "net/Crc32.h"
 
 namespace content_list
@@ -168,9 +168,9 @@ bool CheckFile(const std::filesystem::path& file, const Data_Asset& asset)
                         "\" is not hexadecimal; not checked");
         return true;
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Crc32().Get(std::span<const uint8_t>(bytes)) == expected;
+    // One sized read: a stream iterator would take the file a byte at a time.
+    const std::optional<std::vector<uint8_t>> bytes = engine::ReadWholeFile<std::vector<uint8_t>>(file);
+    return bytes && Crc32().Get(std::span<const uint8_t>(*bytes)) == expected;
 }
 
 int64_t TotalSize(const std::vector<Data_Asset>& assets)

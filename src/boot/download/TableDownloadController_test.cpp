@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -77,6 +78,15 @@ protected:
         GameDefine::Instance().ServerSetting.android_asset_ver = assetVersion;
         MessageManager::SendMessage(M::Call_TableDownload_CheckVersion, loading);
         RunFrames(30);
+        // The unpack runs on a worker thread, which a busy machine may hold up for longer
+        // than those frames; the ending's messages come a frame after it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        if (controller->IsDownloading())
+        {
+            while (controller->IsDownloading() && std::chrono::steady_clock::now() < deadline)
+                RunFrames(1);
+            RunFrames(3);
+        }
     }
 
     // The text of the one error dialog shown, or empty.

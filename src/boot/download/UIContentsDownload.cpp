@@ -1,5 +1,6 @@
 #include "boot/download/UIContentsDownload.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <chrono>
@@ -331,20 +332,32 @@ engine::Routine UIContentsDownload::DownloadLoop()
     co_await engine::NextFrame();
     const std::filesystem::path folder = Folder();
     const std::filesystem::path temporary = folder / TempFileName;
+    // A retry starts again from the first file left; fetches of later files are dropped.
+    _archiveRequests.clear();
+    // The moment the routine last came back from a frame wait: files that are fetched and
+    // unpacked quickly follow one another within a frame until its share of work is spent.
+    auto resumed = std::chrono::steady_clock::now();
     while (!_downloadFiles.empty())
     {
         ShowProgress(_downloadIndex, 0.0f);
         _currentDownloadAsset = _downloadFiles.front();
-        _request = ContentServer::Get(Base() + _currentDownloadAsset.BundleName + ".bin");
-        while (!_request->Poll())
+        // The fetches of the next few files run beside the current one, started in list
+        // order; the files are still checked, unpacked and put in place one by one, in order.
+        while (_archiveRequests.size() < std::min<size_t>(MaxParallelDownloads, _downloadFiles.size()))
+            _archiveRequests.push_back(
+                ContentServer::Get(Base() + _downloadFiles[_archiveRequests.size()].BundleName + ".bin"));
+        while (!PollArchiveRequests())
         {
-            ShowProgress(_downloadIndex, _request->Progress());
-            ShowAmount(_request->DownloadedBytes());
+            ShowProgress(_downloadIndex, _archiveRequests.front()->Progress());
+            ShowAmount(_archiveRequests.front()->DownloadedBytes());
             co_await engine::NextFrame();
+            resumed = std::chrono::steady_clock::now();
         }
-        const std::unique_ptr<ContentRequest> request = std::move(_request);
+        const std::unique_ptr<ContentRequest> request = std::move(_archiveRequests.front());
+        _archiveRequests.pop_front();
         if (!request->Succeeded())
         {
+            _archiveRequests.clear();
             LogManager::LogError(_currentDownloadAsset.BundleName + ".bin: " + request->Error());
             RaiseError(Error::FileFetch);
             co_return;
@@ -367,10 +380,14 @@ engine::Routine UIContentsDownload::DownloadLoop()
         while (job.wait_for(ContentServer::UnpackPoll) != std::future_status::ready)
         {
             ShowProgress(_downloadIndex, 1.0f);
+            PollArchiveRequests();
             co_await engine::NextFrame();
+            resumed = std::chrono::steady_clock::now();
             ++_unpackFrames;
         }
         const ContentServer::Unpacked unpacked = job.get();
+        if (unpacked.failure != ContentServer::Unpacked::Failure::None)
+            _archiveRequests.clear();
         switch (unpacked.failure)
         {
         case ContentServer::Unpacked::Failure::None:
@@ -389,13 +406,18 @@ engine::Routine UIContentsDownload::DownloadLoop()
         }
         if (!ContentServer::Commit(unpacked, folder / content_list::StoredName(asset)))
         {
+            _archiveRequests.clear();
             RaiseError(Error::Unzip, "cannot replace " + content_list::StoredName(asset));
             co_return;
         }
         LogManager::Log("UIContentsDownload: downloaded " + _currentDownloadAsset.BundleName);
         _downloadFiles.erase(_downloadFiles.begin());
         ++_downloadIndex;
-        co_await engine::NextFrame();
+        if (std::chrono::steady_clock::now() - resumed >= FrameWorkBudget)
+        {
+            co_await engine::NextFrame();
+            resumed = std::chrono::steady_clock::now();
+        }
     }
     RemoveFile(temporary);
     // Every file of the run is in place: the list may now stand for what the folder holds.
@@ -428,6 +450,21 @@ void UIContentsDownload::Finish()
     LogManager::Log("UIContentsDownload: UIIntro");
     SendMessage(MessageID::Call_UI_Set, "UIIntro");
     UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Intro, true);
+}
+
+bool UIContentsDownload::PollArchiveRequests()
+{
+    // Each fetch is advanced, so that its end is taken as it comes; the first one decides.
+    bool first = true;
+    bool done = false;
+    for (const std::unique_ptr<ContentRequest>& request : _archiveRequests)
+    {
+        const bool ended = request->Poll();
+        if (first)
+            done = ended;
+        first = false;
+    }
+    return done;
 }
 
 void UIContentsDownload::RaiseError(Error error, const std::string& detail)

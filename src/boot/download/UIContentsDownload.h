@@ -1,7 +1,9 @@
 #pragma once
 // The window that brings the downloadable content up to date before the title.
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -54,6 +56,10 @@ public:
     };
 
     static constexpr int CheckDownloadFailedCount = 5;
+    /// The most archives fetched at a time: the current file's and those of the next ones.
+    static constexpr size_t MaxParallelDownloads = 4;
+    /// The work after which the download loop lets the frame end before its next file.
+    static constexpr std::chrono::milliseconds FrameWorkBudget{8};
     static constexpr const char* TempFileName = "temp.bin";
     static constexpr const char* QualityPopup = "UIContentsDownloadPopup01";
     static constexpr const char* NormalList = "assets.json";
@@ -102,6 +108,8 @@ private:
     engine::Routine PrepareDownload(bool ask);
     void StartDownload();
     engine::Routine DownloadLoop();
+    /// Advances every archive fetch in flight; whether the first one has ended.
+    bool PollArchiveRequests();
     void CheckTable();
     void Finish();
     void RaiseError(Error error, const std::string& detail = {});
@@ -134,4 +142,6 @@ private:
     int _currentProfileIndex = 0;
     int _unpackFrames = 0;
     std::unique_ptr<ContentRequest> _request;
+    /// The archive fetches in flight, those of the first entries of `_downloadFiles` in order.
+    std::deque<std::unique_ptr<ContentRequest>> _archiveRequests;
 };

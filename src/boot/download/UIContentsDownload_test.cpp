@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -454,6 +455,69 @@ TEST_F(ContentsDownloadTest, AFileThatDoesNotMatchItsEntryIsFetchedAgain)
     EXPECT_GE(window->DownloadFailedCount(), 1);
     EXPECT_EQ(ReadFile(Data() / "a"), "aaaa");
     EXPECT_EQ(recorder->Count(M::Call_UI_Set), 1u);
+}
+
+// The next archives are fetched while the current one is, at most four at a time, in list
+// order; the files still go into place one by one in list order, and an archive that fails
+// stops the loop before any later one, already fetched, is put in place.
+TEST_F(ContentsDownloadTest, ArchivesAreFetchedFourAtATimeAndPutInPlaceInListOrder)
+{
+    SaveManager::SetInt(Key::AssetQuality, 0);
+    const std::vector<File> files = {{"a", "a1"}, {"b", "b1"}, {"c", "c1"}, {"d", "d1"},
+                                     {"e", "e1"}, {"f", "f1"}, {"g", "g1"}};
+    std::vector<std::string> all;
+    for (const File& f : files)
+        all.push_back(f.name + ".bin");
+    const struct
+    {
+        const char* label;
+        const char* missing;              // an archive the server does not have, or none
+        size_t placed;                    // the files in place at the end
+        std::vector<std::string> fetched; // the archives asked for, the first ones
+    } cases[] = {
+        {"every archive there", nullptr, 7, all},
+        {"the third archive missing", "c", 2, {"a.bin", "b.bin", "c.bin", "d.bin", "e.bin", "f.bin", "c.bin"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(Data());
+        fs::create_directories(Data());
+        SaveManager::DeleteKey(Key::ContentInfo);
+        Serve(files);
+        if (c.missing != nullptr)
+            server.Remove(Base + c.missing + ".bin");
+        engine::GameObject* object = engine::GameObject::Create("UIContentsDownload");
+        window = object->AddComponent<UIContentsDownload>();
+        RunFrames(2);
+        MessageManager::SendMessage(M::Response_Net_Packet, std::make_shared<Network::Packet_Setting>());
+        size_t placed = 0;
+        // Until the title is asked for or the final dialog shown; the unpacks run on a
+        // worker thread, so a busy machine may take many frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (recorder->Count(M::Call_UI_Set) + recorder->Count(M::Call_Popup_ShowDialog_OK) == 0 &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            RunFrames(1);
+            // The files in place are always the first ones of the list.
+            size_t present = 0;
+            while (present < files.size() && fs::exists(Data() / files[present].name))
+                ++present;
+            for (size_t i = present; i < files.size(); ++i)
+                EXPECT_FALSE(fs::exists(Data() / files[i].name)) << files[i].name << " before " << files[present].name;
+            EXPECT_GE(present, placed);
+            placed = present;
+        }
+        EXPECT_EQ(placed, c.placed);
+        for (size_t i = 0; i < c.placed; ++i)
+            EXPECT_EQ(ReadFile(Data() / files[i].name), files[i].bytes);
+        const std::vector<std::string> fetched = Archives();
+        ASSERT_GE(fetched.size(), c.fetched.size());
+        EXPECT_EQ(std::vector<std::string>(fetched.begin(), fetched.begin() + c.fetched.size()), c.fetched);
+        EXPECT_EQ(server.PeakAlive(), static_cast<int>(UIContentsDownload::MaxParallelDownloads));
+        EXPECT_EQ(recorder->Count(M::Call_UI_Set), c.missing == nullptr ? 1u : 0u);
+        Close();
+    }
 }
 
 // Every file below `folder` but those of `except`, with its bytes.

@@ -7,6 +7,7 @@
 #include "battle/CharacterCondition_Duration.h"
 #include "battle/CharacterCondition_Shield.h"
 #include "battle/CharacterGroupID.h"
+#include "battle/cards/WorldAnchor.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "battle/view/unit/UIBattleConditionIcon.h"
@@ -14,7 +15,6 @@
 #include "resources/ResourceLoad.h"
 #include "core/game/Audio.h"
 #include "core/game/GameUtil.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/tween/Tweening.h"
@@ -116,13 +116,7 @@ void UIBattleCharacterInfoBar::FollowHead()
 
 void UIBattleCharacterInfoBar::PlaceOver(engine::GameObject& element, engine::Vector3 world)
 {
-    engine::Camera* camera = engine::Camera::Main();
-    if (camera != nullptr && element.GetComponent<engine::ui::RectTransform>() != nullptr)
-    {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(world);
-        world = {screen.x, screen.y, world.z};
-    }
-    element.Transform().SetPosition(world);
+    PlaceOverWorldPoint(element, world);
 }
 
 void UIBattleCharacterInfoBar::SetCharacter(BattleCharacter* character)

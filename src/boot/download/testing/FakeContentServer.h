@@ -1,6 +1,7 @@
 #pragma once
 // Test support: a content server in memory, installed as the fetcher of ContentServer.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,7 +12,7 @@
 
 /// Answers GETs from a map of files by address. Each request takes `pollsPerRequest` polls,
 /// reporting its share in steps on the way; an address not in the map fails like a 404.
-/// Every requested address is recorded in order.
+/// Every requested address is recorded in order, and the most requests alive at once.
 class FakeContentServer
 {
 public:
@@ -29,6 +30,8 @@ public:
 
     const std::vector<std::string>& Requested() const { return _requested; }
     void ClearRequested() { _requested.clear(); }
+    /// The most requests that were alive (started and not yet dropped) at one time.
+    int PeakAlive() const { return _peakAlive; }
 
     int pollsPerRequest = 3;
 
@@ -36,7 +39,12 @@ private:
     class Request final : public ContentRequest
     {
     public:
-        Request(const std::vector<uint8_t>* file, int polls) : _file(file), _polls(polls) {}
+        Request(FakeContentServer& server, const std::vector<uint8_t>* file, int polls)
+            : _server(server), _file(file), _polls(polls)
+        {
+            _server._peakAlive = std::max(_server._peakAlive, ++_server._alive);
+        }
+        ~Request() override { --_server._alive; }
         bool Poll() override
         {
             if (_done < _polls)
@@ -58,6 +66,7 @@ private:
         }
 
     private:
+        FakeContentServer& _server;
         const std::vector<uint8_t>* _file;
         int _polls;
         int _done = 0;
@@ -68,9 +77,11 @@ private:
     {
         _requested.push_back(url);
         const auto it = _files.find(url);
-        return std::make_unique<Request>(it == _files.end() ? nullptr : &it->second, pollsPerRequest);
+        return std::make_unique<Request>(*this, it == _files.end() ? nullptr : &it->second, pollsPerRequest);
     }
 
     std::map<std::string, std::vector<uint8_t>> _files;
     std::vector<std::string> _requested;
+    int _alive = 0;
+    int _peakAlive = 0;
 };
