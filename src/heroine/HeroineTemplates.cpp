@@ -529,4 +529,5 @@ void RegisterHeroineTemplates()
     engine::Templates::Register(ListItemTemplate, BuildListItem);
     engine::Templates::Register("UI/UISkin_Popup", BuildSkinPopup);
     engine::Templates::Register(SkinItemTemplate, BuildSkinItem);
+    RegisterSkillTemplates();
 }

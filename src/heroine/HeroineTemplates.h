@@ -7,3 +7,7 @@
 /// their lists build and the window's level-up and potion effects. The other tabs' templates
 /// belong to their own screens; until they are registered those tabs stay empty.
 void RegisterHeroineTemplates();
+
+/// Registers the skill tab "UI/SubUI/UICharacterInfo_TapWindow03_01"; called by
+/// RegisterHeroineTemplates.
+void RegisterSkillTemplates();
