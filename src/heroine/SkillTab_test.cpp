@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "heroine/HeroineFixture.h"
 #include "heroine/UICharacterInfo_SkillTab.h"
+#include "heroine/UISkillUpgrade.h"
+#include "core/Msg_DeliveryData.h"
 #include "model/Data_Skill_Valkyrie.h"
 #include "net/Packet_ResearchSkill.h"
 #include "tables/Table_Awakening_skill.h"
@@ -33,7 +35,8 @@ protected:
                          "item_30\tResearch kit\nitem_51\tMax kit\n"
                          "ui_popup_lackmaterial\tNot enough {0}\n"
                          "ui_awken_limit_leaderskill\tOpens at awakening {0}\n"
-                         "ui_awken_limit_passiveskill\tPassive at awakening {0}\n"}});
+                         "ui_awken_limit_passiveskill\tPassive at awakening {0}\n"
+                         "ui_skill_lv_max\tMaximum\n"}});
         tables.Set<Table_Character>(
             "id,grade,name,image_key,affiliation,skill_id,skill2_id,special_skill_id,passive_id,leader_skill_id\n"
             "1,3,hero_1,aster,1,101,102,103,104,105\n2,5,hero_2,brielle,2,102,101,103,104,105\n");
@@ -45,7 +48,7 @@ protected:
         tables.Set<Table_Basic_skill>("skill_level,needitem_id,needitem_count,token,gold,time\n"
                                       "1,30,1,0,2000,0\n2,30,2,3,4000,0\n3,30,0,0,0,0\n");
         tables.Set<Table_Awakening_skill>("skill_level,needitem_id,needitem_count,token,gold,time\n"
-                                          "1,31,1,0,1000,0\n2,31,0,0,0,0\n");
+                                          "1,31,1000,0,1000,0\n2,31,0,0,0,0\n");
         tables.Set<Table_Item>("id,item_type,item_name,item_explain,value1\n30,5,item_30,item_30,0\n"
                                "31,5,item_30,item_30,0\n51,5,item_51,item_51,0\n");
         // The leader skill opens at awakening 2, the passive skill at awakening 3.
@@ -64,8 +67,11 @@ protected:
             if (m.id != M::Call_Info_GetSkillValue)
                 return;
             if (auto request = m.data.As<Msg_BattleGetSkillValue>(); request && request->Callback)
-                request->Callback("v" + std::to_string(request->SkillExplicationInfo.ChangeValueList[0].ValueID) + "r" +
+            {
+                const auto& values = request->SkillExplicationInfo.ChangeValueList;
+                request->Callback((values.empty() ? std::string() : "v" + std::to_string(values[0].ValueID)) + "r" +
                                   std::to_string(request->SkillRank) + "L" + std::to_string(request->SkillLevel));
+            }
         });
     }
 
@@ -250,6 +256,180 @@ TEST_F(SkillTabTest, APlaceholderThatIsNoNumberGivesAnEmptyValue)
     const auto texts = skill_tab::ValueTexts(*recorder, *Heroine(1)->Active1Skill, line[0]);
     EXPECT_EQ(texts, (std::vector<std::string>{"Odd", "", ""}));
     EXPECT_EQ(recorder->Count(M::Call_Info_GetSkillValue), 0u);
+}
+
+// Card view and upgrade popup ---------------------------------------------------------------------
+
+class SkillUpgradeTest : public SkillTabTest
+{
+protected:
+    SkillUpgradeTest()
+    {
+        recorder->Listen(M::Call_UI_Push_Popup);
+        recorder->Listen(M::Call_UI_MessageAfterPush);
+        recorder->Listen(M::Event_Lab_SkillTraining_Complete_Popup);
+    }
+
+    /// Opens the tab, picks card `index` and the upgrade button; the popup stands in for the
+    /// pushed one.
+    void OpenPopup(int32_t index)
+    {
+        Open(1);
+        At<UICharacterInfo_Skill_SkillSlot>("SkillCards/SkillSlot" + std::to_string(index))->OnClick();
+        popup = engine::Templates::Instantiate("UI/UIPopDialog_SkillDetailView_Reinforce", canvasObject);
+        ASSERT_NE(popup, nullptr);
+        At<UICharacterInfo_Skill_UpgradeButton>("SkillCards/UpgradeButton")->OnClick();
+        RunFrames(4);
+    }
+    std::string PopupText(const std::string& path) const
+    {
+        return popup->Find(path)->GetComponentInChildren<engine::ui::Text>(true)->GetText();
+    }
+    engine::Color PopupColor(const std::string& path) const
+    {
+        return popup->Find(path)->GetComponentInChildren<engine::ui::Text>(true)->GetColor();
+    }
+    bool PopupShown(const std::string& path) const { return popup->Find(path)->ActiveInHierarchy(); }
+    std::vector<std::string> Pushed() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : recorder->Messages())
+            if (m.id == M::Call_UI_Push_Popup)
+                out.push_back(*m.data.As<std::string>());
+        return out;
+    }
+
+    engine::GameObject* popup = nullptr;
+};
+
+TEST_F(SkillUpgradeTest, ThePopupShowsTheLevelsAmountsAndConfirmOfThePickedCard)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t level;
+        int32_t research, kits, gold;
+        const char* before;       // "" when hidden
+        const char* after;
+        const char* material1, *material3, *goldText;
+        bool dim;
+    } cases[] = {
+        {"equal counts", 2, 2, 3, 4000, "Lv2", "Lv3", "2 / 2", "3 / 3", "4,000", false},
+        {"kits short dim the confirm", 2, 2, 2, 4000, "Lv2", "Lv3", "2 / 2", "2 / 3", "4,000", true},
+        {"a row without kits ignores them", 1, 1200, 0, 2000, "Lv1", "Lv2", "1200 / 1", "-", "2,000", false},
+        {"maximum level", 3, 5, 5, 9000, "", "Lv3", "-", "-", "0", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto hero = Hero(1, 1, 30);
+        hero.skill_levels = {c.level, 1, 1};
+        Heroines({hero, Hero(2, 1, 30)});
+        player->SetItem(30, c.research);
+        player->SetItem(51, c.kits);
+        player->SetGold(c.gold);
+        OpenPopup(0);
+        EXPECT_EQ(Pushed(), std::vector<std::string>{"UIPopDialog_SkillDetailView_Reinforce"});
+        EXPECT_EQ(PopupText("Frame/Body/SkillName"), "Slash");
+        EXPECT_EQ(PopupShown("Frame/Body/BeforeLvObj"), *c.before != '\0');
+        if (*c.before != '\0')
+            EXPECT_EQ(PopupText("Frame/Body/BeforeLvObj"), c.before);
+        EXPECT_EQ(PopupText("Frame/Body/AfterSkillLv"), c.after);
+        EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/NeedMaterial1/Amount"), c.material1);
+        EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/NeedMaterial2/Amount"), "-");
+        EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/NeedMaterial3/Amount"), c.material3);
+        EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/Gold/Amount"), c.goldText);
+        EXPECT_EQ(PopupShown("Frame/Body/Button_Upgrade/Dim"), c.dim);
+        if (c.level == 3)
+            EXPECT_EQ(PopupText("Frame/Body/Explain/After"), "Maximum");
+        engine::GameObject::Destroy(popup);
+        engine::GameObject::Destroy(tab);
+        recorder->Clear();
+        RunFrames(1);
+    }
+}
+
+TEST_F(SkillUpgradeTest, AShortMaterialTurnsItsAmountRedAndTheCardsShowTheirRanks)
+{
+    player->SetItem(30, 0);
+    OpenPopup(0);
+    EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/NeedMaterial1/Amount"), "0 / 1");
+    EXPECT_NE(PopupColor("Frame/Body/NeedMaterial/NeedMaterial1/Amount"), engine::Color::White());
+    EXPECT_TRUE(PopupShown("Frame/Body/Button_Upgrade/Dim"));
+    EXPECT_TRUE(tab->Find("SkillCards/SkillSlot0/Selected")->ActiveSelf());
+    EXPECT_FALSE(tab->Find("SkillCards/SkillSlot1/Selected")->ActiveSelf());
+    EXPECT_EQ(TextOf("SkillCards/SkillName"), "Slash");
+    EXPECT_TRUE(Shown("SkillCards/SkillSlot2/AwakenFrame"));
+    EXPECT_FALSE(Shown("SkillCards/SkillSlot2/SkillFrame"));
+}
+
+TEST_F(SkillUpgradeTest, TheAwakeningSkillsMaterialIsTheSecondAmountOwnedPlainNeededWithSeparators)
+{
+    player->SetItem(31, 1200);
+    player->SetGold(1000);
+    OpenPopup(2);
+    EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/NeedMaterial1/Amount"), "-");
+    EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/NeedMaterial2/Amount"), "1200 / 1,000");
+    EXPECT_EQ(PopupText("Frame/Body/NeedMaterial/NeedMaterial3/Amount"), "-");
+    EXPECT_TRUE(PopupShown("Frame/Body/AwakenFrame"));
+    EXPECT_FALSE(PopupShown("Frame/Body/DefaultFrame"));
+    EXPECT_FALSE(PopupShown("Frame/Body/Button_Upgrade/Dim"));
+}
+
+TEST_F(SkillUpgradeTest, RankTabTwoShowsRankThreeAndMarksOnlyItself)
+{
+    OpenPopup(0);
+    recorder->Clear();
+    popup->Find("Frame/Body/Rank2")->GetComponent<UICharacterInfo_Skill_Popup_Rank>()->OnClick();
+    RunFrames(3);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(PopupShown("Frame/Body/Rank" + std::to_string(index) + "/Selected"), index == 2) << index;
+    std::vector<std::pair<int32_t, int32_t>> asked; // (rank, level)
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Call_Info_GetSkillValue)
+            if (auto request = m.data.As<Msg_BattleGetSkillValue>())
+                asked.emplace_back(request->SkillRank, request->SkillLevel);
+    EXPECT_EQ(asked, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {3, 2}}));
+}
+
+TEST_F(SkillUpgradeTest, AReplyOpensTheCompletePopupAndRedrawsAtTheNewLevel)
+{
+    OpenPopup(0);
+    // The confirm sends at once, without checks of its own.
+    recorder->Clear();
+    popup->Find("Frame/Body/Button_Upgrade")->GetComponent<UICharacterInfo_Skill_Popup_UpgradeButton>()->OnClick();
+    EXPECT_EQ(Requests(), (std::vector<std::pair<int32_t, int32_t>>{{1, 0}}));
+
+    // The reply raises the skill in place, whoever sent it.
+    const auto skill = Heroine(1)->GetSkillDataByIndex(0);
+    skill->Level = 2;
+    auto reply = std::make_shared<Network::Packet_ResearchSkill>(1);
+    recorder->SendMessageImmediate(M::Response_Net_Packet,
+                                   engine::Payload(std::static_pointer_cast<Network::Packet_Base>(reply)));
+    EXPECT_EQ(Pushed(), std::vector<std::string>{"UISkillTraining_Complete"});
+    engine::GameObject* complete = engine::Templates::Instantiate("UI/UISkillTraining_Complete", canvasObject);
+    ASSERT_NE(complete, nullptr);
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Call_UI_MessageAfterPush)
+            if (auto after = m.data.As<Msg_DeliveryData>())
+                recorder->SendMessageImmediate(after->SendMessageID, after->SendMessageData);
+    RunFrames(3);
+    auto text = [complete](const char* path) {
+        return complete->Find(path)->GetComponentInChildren<engine::ui::Text>(true)->GetText();
+    };
+    EXPECT_EQ(text("Frame/Body/TMP_SkillLevel"), "Lv2");
+    EXPECT_EQ(text("Frame/Body/TMP_SkillName"), "Slash");
+    EXPECT_EQ(PopupText("Frame/Body/BeforeLvObj"), "Lv2");
+    EXPECT_EQ(PopupText("Frame/Body/AfterSkillLv"), "Lv3");
+    EXPECT_EQ(TextOf("SkillCards/SkillSlot0/Lv"), "Lv2");
+
+    // Its close hides the popup once.
+    recorder->Listen(M::Call_Popup_HidePopup);
+    recorder->Listen(M::Call_UI_Pop);
+    auto* popupComponent = complete->GetComponent<UILabSkillTrainingComplete>();
+    popupComponent->Close();
+    popupComponent->Close();
+    EXPECT_EQ(recorder->Count(M::Call_Popup_HidePopup) + recorder->Count(M::Call_UI_Pop), 1u);
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include "heroine/HeroineTemplates.h"
 #include "heroine/UICharacterInfoTapHost.h"
 #include "heroine/UICharacterInfo_SkillTab.h"
+#include "heroine/UISkillUpgrade.h"
+#include "ui/UIButtonExit.h"
+#include "ui/UIWindowBase.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
@@ -26,6 +29,7 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using ui_template::Fill;
+using ui_template::Frame;
 using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
@@ -74,6 +78,52 @@ UICommonRewardSlot* RewardAt(GameObject* parent, Vector2 position)
     return reward->GetComponent<UICommonRewardSlot>();
 }
 
+/// The card view: the trainable skills as cards, the owned materials and the upgrade button.
+void BuildSkillCards(GameObject& root)
+{
+    GameObject* row = Placed("SkillCards", &root, {0, 1}, {20, -396}, {620, 74});
+    Fill(row, InnerColor);
+    for (int index = 0; index < 3; ++index)
+    {
+        const std::string name = "SkillSlot" + std::to_string(index);
+        auto* card = ButtonAt<UICharacterInfo_Skill_SkillSlot>(
+            name.c_str(), row, {0, 0.5f}, {6.0f + 70.0f * static_cast<float>(index), 0}, {66, 66}, SlateColor);
+        card->SkillIndex = index;
+        GameObject* body = &card->GameObject();
+        card->SkillImg = Picture(Stretched("SkillImg", body), "");
+        card->SkillFrame = Stretched("SkillFrame", body);
+        Picture(card->SkillFrame.Get(), "Sprites/frame_grade_3");
+        card->AwakenFrame = Stretched("AwakenFrame", body);
+        Picture(card->AwakenFrame.Get(), "Sprites/frame_grade_5");
+        for (int rank = 0; rank < 3; ++rank)
+        {
+            const std::string icon = "SmallSkillImg" + std::to_string(rank + 1);
+            card->SmallSkillImg.emplace_back(
+                Picture(Placed(icon.c_str(), body, {0, 1}, {2.0f + 20.0f * static_cast<float>(rank), -2}, {18, 18}), ""));
+        }
+        card->Lv = TextAt("Lv", body, {0.5f, 0}, {0, 0}, {66, 20}, 14, TextAnchor::MiddleCenter);
+        card->Selected = Stretched("Selected", body);
+        Picture(card->Selected.Get(), "Sprites/frame_selection");
+        card->Selected->SetActive(false);
+    }
+    GameObject* nameObject = Placed("SkillName", row, {0, 0.5f}, {220, 0}, {140, 60});
+    nameObject->AddComponent<UICharacterInfo_Skill_SkillName>()->SkillName =
+        Label(nameObject, "Text", 16, TextAnchor::MiddleLeft);
+    GameObject* owned = Placed("MyMaterial", row, {0, 0.5f}, {366, 0}, {140, 66});
+    auto* material = owned->AddComponent<UICharacterInfo_Skill_MyMaterial>();
+    material->Ready = Stretched("Ready", owned);
+    material->Material1 = TextAt("Material1", material->Ready.Get(), {0, 1}, {0, 0}, {140, 22}, 14);
+    material->Material2 = TextAt("Material2", material->Ready.Get(), {0, 1}, {0, -22}, {140, 22}, 14);
+    material->Material3 = TextAt("Material3", material->Ready.Get(), {0, 1}, {0, -44}, {140, 22}, 14);
+    material->MaxLevel = Stretched("MaxLevel", owned);
+    Label(material->MaxLevel.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("MAX");
+    material->Ready->SetActive(false);
+    material->MaxLevel->SetActive(false);
+    auto* upgrade = ButtonAt<UICharacterInfo_Skill_UpgradeButton>("UpgradeButton", row, {1, 0.5f}, {-104, 0},
+                                                                   {100, 60}, GoldColor);
+    Label(&upgrade->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText("Upgrade");
+}
+
 void BuildSkillTab(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
@@ -112,13 +162,14 @@ void BuildSkillTab(GameObject& root)
     passive->SkillIcon = Picture(Placed("SkillIcon", passive->Normal.Get(), {0.5f, 0.5f}, {0, 0}, {72, 72}), "");
     passive->Lock = Stretched("Lock", &passiveButton->GameObject());
     Fill(passive->Lock.Get(), LockColor);
-    Picture(Placed("LockMark", passive->Lock.Get(), {0.5f, 0.5f}, {0, 0}, {40, 40}), "Sprites/icon_lock");
+    TextAt("LockMark", passive->Lock.Get(), {0.5f, 0.5f}, {0, 0}, {96, 40}, 16, TextAnchor::MiddleCenter)
+        ->SetText("Locked");
 
     // The selected skill's name and its value lines at this level and the next.
     auto* name = ButtonAt<UICharacterInfo_Skill_Button_ActiveSkill>("ActiveSkill", &root, {0, 1}, {20, -130},
                                                                      {510, 40}, SlateColor);
     name->SkillName = TextAt("SkillName", &name->GameObject(), {0, 0.5f}, {12, 0}, {480, 36}, 20);
-    GameObject* view = Placed("StatScroll", &root, {0, 1}, {20, -180}, {620, 220});
+    GameObject* view = Placed("StatScroll", &root, {0, 1}, {20, -180}, {620, 210});
     view->AddComponent<engine::ui::Mask>();
     Fill(view, Clear, true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
@@ -152,8 +203,10 @@ void BuildSkillTab(GameObject& root)
         window->SetActive(false);
     }
 
+    BuildSkillCards(root);
+
     // The cost of the next level and the training button.
-    GameObject* costs = Placed("NeedMaterial", &root, {0, 0}, {20, 20}, {420, 120});
+    GameObject* costs = Placed("NeedMaterial", &root, {0, 0}, {20, 20}, {420, 110});
     Fill(costs, InnerColor);
     auto* need = costs->AddComponent<UICharacterInfo_Skill_NeedMaterial>();
     need->Ready = Stretched("Ready", costs);
@@ -168,7 +221,7 @@ void BuildSkillTab(GameObject& root)
     need->MaxLevel->SetActive(false);
 
     auto* training = ButtonAt<UICharacterInfo_Skill_Button_SkillTraining>("Button_SkillTraining", &root, {1, 0},
-                                                                            {-200, 20}, {180, 120});
+                                                                            {-200, 20}, {180, 110});
     GameObject* back = Stretched("GoldButtonBack", &training->GameObject());
     Fill(back, GoldColor);
     auto* backLook = back->AddComponent<UIMaterialImage>();
@@ -182,9 +235,105 @@ void BuildSkillTab(GameObject& root)
         ->SetText("Training");
 }
 
+// Upgrade popup -----------------------------------------------------------------------------------
+
+engine::ui::Text* AmountLine(const char* name, GameObject* parent, Vector2 position, const char* icon)
+{
+    GameObject* line = Placed(name, parent, {0, 1}, position, {220, 36});
+    Picture(Placed("Icon", line, {0, 0.5f}, {0, 0}, {32, 32}), icon);
+    return TextAt("Amount", line, {0, 0.5f}, {40, 0}, {250, 32}, 18);
+}
+
+void BuildUpgradePopup(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, LockColor, true);
+    GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {760, 520});
+    auto* head = frame->AddComponent<UICharacterInfo_Skill_Popup>();
+    head->DefaultFrame = Placed("DefaultFrame", frame, {0, 1}, {16, -16}, {120, 120});
+    Fill(head->DefaultFrame.Get(), SlateColor);
+    head->AwakenFrame = Placed("AwakenFrame", frame, {0, 1}, {16, -16}, {120, 120});
+    Fill(head->AwakenFrame.Get(), GoldColor);
+    head->SkillImg = Picture(Placed("SkillImg", frame, {0, 1}, {26, -26}, {100, 100}), "");
+    head->DefaultSkill = Placed("DefaultSkill", frame, {0, 1}, {150, -16}, {160, 24});
+    Label(head->DefaultSkill.Get(), "Text", 16, TextAnchor::MiddleLeft)->SetText("Active");
+    head->AwakenSkill = Placed("AwakenSkill", frame, {0, 1}, {150, -16}, {160, 24});
+    Label(head->AwakenSkill.Get(), "Text", 16, TextAnchor::MiddleLeft)->SetText("Awakening");
+    head->SkillName = TextAt("SkillName", frame, {0, 1}, {150, -44}, {400, 36}, 24);
+    head->BeforeLvObj = Placed("BeforeLvObj", frame, {0, 1}, {150, -88}, {100, 36});
+    head->BeforeSkillLv = Label(head->BeforeLvObj.Get(), "Text", 22, TextAnchor::MiddleLeft);
+    head->LvArrow = Placed("LvArrow", frame, {0, 1}, {250, -88}, {40, 36});
+    Label(head->LvArrow.Get(), "Text", 22, TextAnchor::MiddleCenter)->SetText(">");
+    head->AfterSkillLv = TextAt("AfterSkillLv", frame, {0, 1}, {300, -88}, {120, 36}, 22);
+    head->AfterSkillLv->SetColor(GoldColor);
+
+    for (int index = 0; index < 3; ++index)
+    {
+        const std::string name = "Rank" + std::to_string(index);
+        auto* rank = ButtonAt<UICharacterInfo_Skill_Popup_Rank>(
+            name.c_str(), frame, {0, 1}, {16.0f + 64.0f * static_cast<float>(index), -150}, {60, 60}, InnerColor);
+        rank->SkillIndex = index;
+        rank->SkillTypeImg = Picture(Placed("SkillTypeImg", &rank->GameObject(), {0.5f, 0.5f}, {0, 0}, {44, 44}), "");
+        rank->Selected = Stretched("Selected", &rank->GameObject());
+        Picture(rank->Selected.Get(), "Sprites/frame_selection");
+        rank->Selected->SetActive(index == 0);
+    }
+    GameObject* explain = Placed("Explain", frame, {0, 1}, {16, -220}, {728, 150});
+    Fill(explain, InnerColor);
+    auto* text = explain->AddComponent<UICharacterInfo_Skill_Popup_Explain>();
+    text->Before = TextAt("Before", explain, {0, 1}, {10, -6}, {350, 138}, 16, TextAnchor::UpperLeft);
+    text->Before->SetWrap(true);
+    text->After = TextAt("After", explain, {0, 1}, {370, -6}, {350, 138}, 16, TextAnchor::UpperLeft);
+    text->After->SetWrap(true);
+    text->After->SetColor(GoldColor);
+
+    GameObject* costs = Placed("NeedMaterial", frame, {0, 1}, {16, -380}, {460, 124});
+    auto* need = costs->AddComponent<UICharacterInfo_Skill_Popup_NeedMaterial>();
+    need->NeedMaterial1_Amount = AmountLine("NeedMaterial1", costs, {0, 0}, "Sprites/icon_item");
+    need->NeedMaterial2_Amount = AmountLine("NeedMaterial2", costs, {0, -44}, "Sprites/icon_item");
+    need->NeedMaterial3_Amount = AmountLine("NeedMaterial3", costs, {0, -88}, "Sprites/icon_item");
+    need->Gold = AmountLine("Gold", costs, {236, 0}, "Sprites/icon_gold");
+
+    auto* confirm = ButtonAt<UICharacterInfo_Skill_Popup_UpgradeButton>("Button_Upgrade", frame, {1, 0}, {-216, 16},
+                                                                          {200, 70}, GoldColor);
+    Label(&confirm->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText("Upgrade");
+    confirm->Dim = Stretched("Dim", &confirm->GameObject());
+    Fill(confirm->Dim.Get(), LockColor, true);
+    confirm->Dim->SetActive(false);
+    auto* close = ButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-56, -8}, {48, 48}, SlateColor);
+    Label(&close->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
+}
+
+// Complete popup ----------------------------------------------------------------------------------
+
+void BuildCompletePopup(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, LockColor, true);
+    GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {460, 360});
+    TextAt("Title", frame, {0.5f, 1}, {0, -10}, {420, 40}, 26, TextAnchor::MiddleCenter)->SetText("Skill Up!");
+    auto* popup = root.AddComponent<UILabSkillTrainingComplete>();
+    popup->Image_SkillIcon = Picture(Placed("Image_SkillIcon", frame, {0.5f, 1}, {0, -60}, {96, 96}), "");
+    popup->TMP_SkillName = TextAt("TMP_SkillName", frame, {0.5f, 1}, {0, -164}, {420, 36}, 22, TextAnchor::MiddleCenter);
+    popup->TMP_SkillLevel = TextAt("TMP_SkillLevel", frame, {0.5f, 1}, {0, -204}, {420, 36}, 24, TextAnchor::MiddleCenter);
+    popup->TMP_SkillLevel->SetColor(GoldColor);
+    GameObject* detail = Placed("Button_Detail", frame, {0.5f, 0}, {-110, 20}, {180, 56});
+    Fill(detail, SlateColor, true);
+    Label(detail, "Text", 20, TextAnchor::MiddleCenter)->SetText("Detail");
+    popup->Button_Detail = detail->AddComponent<engine::ui::Button>();
+    GameObject* close = Placed("Button_Close", frame, {0.5f, 0}, {110, 20}, {180, 56});
+    Fill(close, GoldColor, true);
+    Label(close, "Text", 20, TextAnchor::MiddleCenter)->SetText("OK");
+    popup->Button_Close = close->AddComponent<engine::ui::Button>();
+}
+
 } // namespace
 
 void RegisterSkillTemplates()
 {
     engine::Templates::Register(std::string("UI/SubUI/") + UICharacterInfoTapHost::TapWindow3Name, BuildSkillTab);
+    engine::Templates::Register("UI/UIPopDialog_SkillDetailView_Reinforce", BuildUpgradePopup);
+    engine::Templates::Register(std::string("UI/") + UILabSkillTrainingComplete::PopupName, BuildCompletePopup);
 }
