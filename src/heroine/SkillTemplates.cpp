@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,11 @@ constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color LockColor = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 constexpr int ValueLines = 6;
+
+std::string Text(const char* key)
+{
+    return TextManager::Instance().GetText(key);
+}
 
 engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                          int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
@@ -121,7 +127,7 @@ void BuildSkillCards(GameObject& root)
     material->MaxLevel->SetActive(false);
     auto* upgrade = ButtonAt<UICharacterInfo_Skill_UpgradeButton>("UpgradeButton", row, {1, 0.5f}, {-104, 0},
                                                                    {100, 60}, GoldColor);
-    Label(&upgrade->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText("Upgrade");
+    Label(&upgrade->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_upgrade"));
 }
 
 void BuildSkillTab(GameObject& root)
@@ -163,7 +169,7 @@ void BuildSkillTab(GameObject& root)
     passive->Lock = Stretched("Lock", &passiveButton->GameObject());
     Fill(passive->Lock.Get(), LockColor);
     TextAt("LockMark", passive->Lock.Get(), {0.5f, 0.5f}, {0, 0}, {96, 40}, 16, TextAnchor::MiddleCenter)
-        ->SetText("Locked");
+        ->SetText(Text("ui_skill_lock"));
 
     // The selected skill's name and its value lines at this level and the next.
     auto* name = ButtonAt<UICharacterInfo_Skill_Button_ActiveSkill>("ActiveSkill", &root, {0, 1}, {20, -130},
@@ -232,7 +238,7 @@ void BuildSkillTab(GameObject& root)
     training->GoldValue = gold->AddComponent<UIMaterialString>();
     Label(Placed("Title", &training->GameObject(), {0.5f, 1}, {0, -10}, {170, 40}), "Text", 22,
           TextAnchor::MiddleCenter)
-        ->SetText("Training");
+        ->SetText(Text("ui_skill_training"));
 }
 
 // Upgrade popup -----------------------------------------------------------------------------------
@@ -257,9 +263,9 @@ void BuildUpgradePopup(GameObject& root)
     Fill(head->AwakenFrame.Get(), GoldColor);
     head->SkillImg = Picture(Placed("SkillImg", frame, {0, 1}, {26, -26}, {100, 100}), "");
     head->DefaultSkill = Placed("DefaultSkill", frame, {0, 1}, {150, -16}, {160, 24});
-    Label(head->DefaultSkill.Get(), "Text", 16, TextAnchor::MiddleLeft)->SetText("Active");
+    Label(head->DefaultSkill.Get(), "Text", 16, TextAnchor::MiddleLeft)->SetText(Text("ui_skilltype_normal"));
     head->AwakenSkill = Placed("AwakenSkill", frame, {0, 1}, {150, -16}, {160, 24});
-    Label(head->AwakenSkill.Get(), "Text", 16, TextAnchor::MiddleLeft)->SetText("Awakening");
+    Label(head->AwakenSkill.Get(), "Text", 16, TextAnchor::MiddleLeft)->SetText(Text("ui_skilltype_awaken"));
     head->SkillName = TextAt("SkillName", frame, {0, 1}, {150, -44}, {400, 36}, 24);
     head->BeforeLvObj = Placed("BeforeLvObj", frame, {0, 1}, {150, -88}, {100, 36});
     head->BeforeSkillLv = Label(head->BeforeLvObj.Get(), "Text", 22, TextAnchor::MiddleLeft);
@@ -297,7 +303,7 @@ void BuildUpgradePopup(GameObject& root)
 
     auto* confirm = ButtonAt<UICharacterInfo_Skill_Popup_UpgradeButton>("Button_Upgrade", frame, {1, 0}, {-216, 16},
                                                                           {200, 70}, GoldColor);
-    Label(&confirm->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText("Upgrade");
+    Label(&confirm->GameObject(), "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_upgrade"));
     confirm->Dim = Stretched("Dim", &confirm->GameObject());
     Fill(confirm->Dim.Get(), LockColor, true);
     confirm->Dim->SetActive(false);
@@ -313,7 +319,7 @@ void BuildCompletePopup(GameObject& root)
     root.AddComponent<UIWindowBase>();
     Fill(&root, LockColor, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {460, 360});
-    TextAt("Title", frame, {0.5f, 1}, {0, -10}, {420, 40}, 26, TextAnchor::MiddleCenter)->SetText("Skill Up!");
+    TextAt("Title", frame, {0.5f, 1}, {0, -10}, {420, 40}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_training_complete"));
     auto* popup = root.AddComponent<UILabSkillTrainingComplete>();
     popup->Image_SkillIcon = Picture(Placed("Image_SkillIcon", frame, {0.5f, 1}, {0, -60}, {96, 96}), "");
     popup->TMP_SkillName = TextAt("TMP_SkillName", frame, {0.5f, 1}, {0, -164}, {420, 36}, 22, TextAnchor::MiddleCenter);
@@ -321,11 +327,11 @@ void BuildCompletePopup(GameObject& root)
     popup->TMP_SkillLevel->SetColor(GoldColor);
     GameObject* detail = Placed("Button_Detail", frame, {0.5f, 0}, {-110, 20}, {180, 56});
     Fill(detail, SlateColor, true);
-    Label(detail, "Text", 20, TextAnchor::MiddleCenter)->SetText("Detail");
+    Label(detail, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_detail"));
     popup->Button_Detail = detail->AddComponent<engine::ui::Button>();
     GameObject* close = Placed("Button_Close", frame, {0.5f, 0}, {110, 20}, {180, 56});
     Fill(close, GoldColor, true);
-    Label(close, "Text", 20, TextAnchor::MiddleCenter)->SetText("OK");
+    Label(close, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_ok"));
     popup->Button_Close = close->AddComponent<engine::ui::Button>();
 }
 
