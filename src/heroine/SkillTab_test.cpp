@@ -198,6 +198,12 @@ TEST_F(SkillTabTest, TheTrainingChecksRunInOrderAndEqualCountsSend)
         using Sent = std::vector<std::pair<int32_t, int32_t>>;
         EXPECT_EQ(Requests(), (c.sent ? Sent{{1, 0}} : Sent{}));
         EXPECT_EQ(Shown("NeedMaterial/Ready/NeedMaterial2Window"), c.kitWindow);
+        EXPECT_EQ(TextOf("NeedMaterial/Ready/NeedMaterial1_Amount"),
+                  std::to_string(c.research) + "/" + std::to_string(c.level == 7 ? 0 : c.level));
+        if (c.kitWindow)
+            EXPECT_EQ(TextOf("NeedMaterial/Ready/NeedMaterial2Window/NeedMaterial2_Amount"),
+                      std::to_string(c.kits) + "/3");
+        EXPECT_EQ(TextOf("Button_SkillTraining/GoldValue"), c.level == 1 ? "2,000" : c.level == 2 ? "4,000" : "0");
         engine::GameObject::Destroy(tab);
         RunFrames(1);
     }

@@ -66,9 +66,8 @@ template <class B> B* ButtonAt(const char* name, GameObject* parent, Vector2 anc
 
 UIMaterialString* AmountAt(const char* name, GameObject* parent, Vector2 position)
 {
-    GameObject* o = Placed(name, parent, {0, 0.5f}, position, {140, 30});
-    Label(o, "Text", 18, TextAnchor::MiddleLeft);
-    return o->AddComponent<UIMaterialString>();
+    GameObject* o = Placed(name, parent, {0, 0.5f}, position, {90, 30});
+    return Label(o, "Text", 18, TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
 }
 
 UICommonRewardSlot* RewardAt(GameObject* parent, Vector2 position)
@@ -212,13 +211,13 @@ void BuildSkillTab(GameObject& root)
     BuildSkillCards(root);
 
     // The cost of the next level and the training button.
-    GameObject* costs = Placed("NeedMaterial", &root, {0, 0}, {20, 20}, {420, 110});
+    GameObject* costs = Placed("NeedMaterial", &root, {0, 0}, {20, 20}, {410, 110});
     Fill(costs, InnerColor);
     auto* need = costs->AddComponent<UICharacterInfo_Skill_NeedMaterial>();
     need->Ready = Stretched("Ready", costs);
     need->NeedMaterial1_Icon = RewardAt(need->Ready.Get(), {10, 0});
     need->NeedMaterial1_Amount = AmountAt("NeedMaterial1_Amount", need->Ready.Get(), {72, 0});
-    need->NeedMaterial2Window = Placed("NeedMaterial2Window", need->Ready.Get(), {0, 0.5f}, {210, 0}, {210, 60});
+    need->NeedMaterial2Window = Placed("NeedMaterial2Window", need->Ready.Get(), {0, 0.5f}, {200, 0}, {160, 60});
     need->NeedMaterial2_Icon = RewardAt(need->NeedMaterial2Window.Get(), {0, 0});
     need->NeedMaterial2_Amount = AmountAt("NeedMaterial2_Amount", need->NeedMaterial2Window.Get(), {62, 0});
     need->MaxLevel = Stretched("MaxLevel", costs);
@@ -227,15 +226,14 @@ void BuildSkillTab(GameObject& root)
     need->MaxLevel->SetActive(false);
 
     auto* training = ButtonAt<UICharacterInfo_Skill_Button_SkillTraining>("Button_SkillTraining", &root, {1, 0},
-                                                                            {-200, 20}, {180, 110});
+                                                                            {-20, 20}, {180, 110});
     GameObject* back = Stretched("GoldButtonBack", &training->GameObject());
     Fill(back, GoldColor);
     auto* backLook = back->AddComponent<UIMaterialImage>();
     training->GoldButtonBack = backLook;
     Picture(Placed("GoldIcon", &training->GameObject(), {0, 0.5f}, {14, -20}, {32, 32}), "Sprites/icon_gold");
     GameObject* gold = Placed("GoldValue", &training->GameObject(), {0, 0.5f}, {52, -20}, {120, 32});
-    Label(gold, "Text", 20, TextAnchor::MiddleLeft);
-    training->GoldValue = gold->AddComponent<UIMaterialString>();
+    training->GoldValue = Label(gold, "Text", 20, TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
     Label(Placed("Title", &training->GameObject(), {0.5f, 1}, {0, -10}, {170, 40}), "Text", 22,
           TextAnchor::MiddleCenter)
         ->SetText(Text("ui_skill_training"));

@@ -35,10 +35,14 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
         target->SetText(text);
 }
 
+/// The picture on `image`, the image hidden when there is none.
 void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<const Sprite>& sprite)
 {
     if (engine::ui::Image* target = image.Get())
+    {
         ui_sprite::Apply(*target, sprite);
+        target->GameObject().SetActive(sprite != nullptr);
+    }
 }
 
 std::string LevelText(int32_t level)
