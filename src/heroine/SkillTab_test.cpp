@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/records/Msg_BattleSkill.h"
+#include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineFixture.h"
@@ -259,9 +260,17 @@ TEST_F(SkillTabTest, APlaceholderThatIsNoNumberGivesAnEmptyValue)
     auto line = passive->GetExplanation_LevelUpText();
     ASSERT_EQ(line.size(), 1u);
     recorder->Clear();
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AddSink([&warnings](engine::LogType type, std::string_view message, std::string_view) {
+        if (type == engine::LogType::Warning)
+            warnings.emplace_back(message);
+    });
     const auto texts = skill_tab::ValueTexts(*recorder, *Heroine(1)->Active1Skill, line[0]);
+    engine::Log::RemoveSink(sink);
     EXPECT_EQ(texts, (std::vector<std::string>{"Odd", "", ""}));
     EXPECT_EQ(recorder->Count(M::Call_Info_GetSkillValue), 0u);
+    // One line for the line, though both levels' texts read it.
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 // Card view and upgrade popup ---------------------------------------------------------------------
@@ -429,13 +438,15 @@ TEST_F(SkillUpgradeTest, AReplyOpensTheCompletePopupAndRedrawsAtTheNewLevel)
     EXPECT_EQ(PopupText("Frame/Body/AfterSkillLv"), "Lv3");
     EXPECT_EQ(TextOf("SkillCards/SkillSlot0/Lv"), "Lv2");
 
-    // Its close hides the popup once.
+    // Its close plays the hide clip, then leaves the popup stack once.
     recorder->Listen(M::Call_Popup_HidePopup);
     recorder->Listen(M::Call_UI_Pop);
     auto* popupComponent = complete->GetComponent<UILabSkillTrainingComplete>();
     popupComponent->Close();
     popupComponent->Close();
-    EXPECT_EQ(recorder->Count(M::Call_Popup_HidePopup) + recorder->Count(M::Call_UI_Pop), 1u);
+    RunFrames(30);
+    EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 1u);
+    EXPECT_EQ(recorder->Count(M::Call_Popup_HidePopup), 0u);
 }
 
 } // namespace

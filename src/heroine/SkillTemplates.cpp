@@ -20,6 +20,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
+#include "ui/PopupTemplateParts.h"
 #include "ui/UITemplateParts.h"
 
 namespace
@@ -317,6 +318,8 @@ void BuildCompletePopup(GameObject& root)
     root.AddComponent<UIWindowBase>();
     Fill(&root, LockColor, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {460, 360});
+    // Its close plays the hide clip, then leaves the navigation's popup stack.
+    ui_template::ShowHideClips(root, frame->Parent());
     TextAt("Title", frame, {0.5f, 1}, {0, -10}, {420, 40}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_skill_training_complete"));
     auto* popup = root.AddComponent<UILabSkillTrainingComplete>();
     popup->Image_SkillIcon = Picture(Placed("Image_SkillIcon", frame, {0.5f, 1}, {0, -60}, {96, 96}), "");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "battle/records/Msg_BattleSkill.h"
 #include "core/ID_Currency.h"
@@ -63,6 +64,7 @@ std::vector<std::string> ValueTexts(MessageListener& sender, const Data_Skill_Va
 {
     std::vector<std::string> texts;
     texts.push_back(line.empty() ? std::string() : line[0]);
+    bool warned = false;
     for (int32_t offset : {0, 1})
     {
         if (line.size() < 2 || skill.MaxLevel() < skill.Level + offset)
@@ -103,7 +105,8 @@ std::vector<std::string> ValueTexts(MessageListener& sender, const Data_Skill_Va
         }
         if (!readable)
         {
-            engine::Log::Warning("UICharacterInfo_Skill_ActiveStat: no value number in \"" + line[1] + "\"");
+            if (!std::exchange(warned, true))
+                engine::Log::Warning("UICharacterInfo_Skill_ActiveStat: no value number in \"" + line[1] + "\"");
             texts.emplace_back();
             continue;
         }

@@ -37,8 +37,8 @@ void OpenDetail(MessageListener& sender, const std::shared_ptr<Data_Skill>& skil
 /// The texts of level-up line `line` of `skill`: its name, then the value text at the current
 /// level and at the next one (empty above the maximum level). Each placeholder of the value
 /// template asks the skill-value service at once, with the card rank counted over the "-"
-/// before it; a placeholder whose number does not read gives an empty value text and one
-/// warning line.
+/// before it; a placeholder whose number does not read gives an empty value text, with one
+/// warning line for the line.
 std::vector<std::string> ValueTexts(MessageListener& sender, const Data_Skill_Valkyrie& skill,
                                     const std::vector<std::string>& line);
 
