@@ -7,6 +7,7 @@
 
 #include "app/AutoStart.h"
 #include "app/BattleSeeds.h"
+#include "battle/cards/graph/SkillValueManager.h"
 #include "app/ExitAfterLobby.h"
 #include "boot/download/TableDownloadController.h"
 #include "battle/view/fx/FxTemplates.h"
@@ -126,6 +127,9 @@ void FirstScene::Build(engine::Scene&)
     // window's tabs; the web pictures of the event tabs and panels.
     root->AddComponent<EventController>();
     root->AddComponent<WebImageController>();
+    // The skill texts of the screens outside battle (the heroine's skill tab and popups, the
+    // skill detail dialog): a heroine's values prepared on request, answered inside the call.
+    engine::GameObject::Create("SkillValues", root)->AddComponent<SkillValueManager>();
     // Schedules the phone's notifications whenever the game loses the focus.
     root->AddComponent<NotificationController>();
     // The request queue of the game API, for the whole run, and the lobby socket beside it.

@@ -40,6 +40,10 @@
 #               level tab, where a two-second hold sends one experience request with every
 #               potion taken and the level shown is the reply's; then a skin is put on and the
 #               skin popup closes
+#   heroine-skill
+#               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
+#               skill_index 0) and its slot shows the new level; the card view's upgrade popup
+#               trains slot 1 and the training-complete popup shows its new level, then closes
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -360,6 +364,33 @@ heroine-levelup)
     if grep -q "UISkin_Popup_" "$work/data/skinned.txt"; then fail "the skin popup is still open"; fi
   else
     fail "the run wrote no skinned.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+heroine-skill)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/heroine-skill.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # The stand-in's skill calls: slot 0 from the tab, then slot 1 from the upgrade popup.
+  indexes="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\/[0-9]+\/skill$/.test(c.path));
+    console.log(calls.map(c => JSON.parse(c.plain).skill_index).join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$indexes" = "0,1" ] || fail "the stand-in recorded skill trainings of slots '$indexes', not 0 then 1"
+  # The tab's slot 0 shows level 2 after the reply, the complete popup the popup's new level.
+  if [ -f "$work/data/trained.txt" ]; then
+    slot="$(grep -A1 -E '^ +SkillLevel \[' "$work/data/trained.txt" | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$slot" = 'Text: "<size=14>Lv.</size>2"' ] || fail "slot 0 shows $slot after the training"
+  else
+    fail "the run wrote no trained.txt"
+  fi
+  if [ -f "$work/data/complete.txt" ]; then
+    level="$(grep -A1 -E '^ +TMP_SkillLevel \[' "$work/data/complete.txt" | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$level" = 'Text: "Lv2"' ] || fail "the complete popup shows $level"
+  else
+    fail "the run wrote no complete.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;

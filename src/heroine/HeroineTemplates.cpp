@@ -530,4 +530,5 @@ void RegisterHeroineTemplates()
     engine::Templates::Register("UI/UISkin_Popup", BuildSkinPopup);
     engine::Templates::Register(SkinItemTemplate, BuildSkinItem);
     RegisterEquipmentTemplates();
+    RegisterSkillTemplates();
 }

@@ -11,3 +11,6 @@ void RegisterHeroineTemplates();
 /// Registers the info window's equipment tab ("UI/SubUI/UICharacterInfo_TapWindow04_01");
 /// RegisterHeroineTemplates registers it too.
 void RegisterEquipmentTemplates();
+/// Registers the skill tab "UI/SubUI/UICharacterInfo_TapWindow03_01"; called by
+/// RegisterHeroineTemplates.
+void RegisterSkillTemplates();

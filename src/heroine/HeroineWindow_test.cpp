@@ -98,10 +98,10 @@ TEST_F(HeroineWindowTest, TheCurrentTabClickedAgainOnlyPointsTheHelpButton)
             help.push_back(*m.data.As<int32_t>());
     EXPECT_EQ(help, (std::vector<int32_t>{11, 13}));
     // A tab without a template stays shown and empty.
-    ButtonOf<UICharacterInfo_Button_Tap>("Window/Taps/Tap_Skill")->OnClick();
+    ButtonOf<UICharacterInfo_Button_Tap>("Window/Taps/Tap_Rebirth")->OnClick();
     RunFrames(2);
-    EXPECT_TRUE(window->Find("Window/TapWindows/TapWindow3")->ActiveSelf());
-    EXPECT_EQ(window->Find("Window/TapWindows/TapWindow3")->ChildCount(), 0u);
+    EXPECT_TRUE(window->Find("Window/TapWindows/TapWindow6")->ActiveSelf());
+    EXPECT_EQ(window->Find("Window/TapWindows/TapWindow6")->ChildCount(), 0u);
 }
 
 TEST_F(HeroineWindowTest, MarksAndTheWornSkinsName)

@@ -98,7 +98,7 @@ std::optional<Data_Skill_Valkyrie::CostRow> Data_Skill_Valkyrie::CurrentLevelCos
     auto find = [this](const auto& rows) -> std::optional<CostRow> {
         for (const auto& row : rows)
             if (row->skill_level == Level)
-                return CostRow{row->needitem_id, row->needitem_count, row->gold};
+                return CostRow{row->needitem_id, row->needitem_count, row->gold, row->token};
         return std::nullopt;
     };
     switch (Type)
@@ -125,6 +125,12 @@ int32_t Data_Skill_Valkyrie::NextLevel_RequiredGold() const
 {
     auto cost = CurrentLevelCost();
     return cost ? cost->gold : 0;
+}
+
+int32_t Data_Skill_Valkyrie::NextLevel_RequiredKitCount() const
+{
+    auto cost = CurrentLevelCost();
+    return cost ? cost->token : 0;
 }
 
 std::vector<std::vector<std::string>> Data_Skill_Valkyrie::GetExplanation_LevelUpText() const

@@ -51,6 +51,10 @@ public:
     int32_t NextLevel_RequiredItemID() const;
     int32_t NextLevel_RequiredItemCount() const;
     int32_t NextLevel_RequiredGold() const;
+    /// The `ID_Item::Skill_Max_Kit` that the current level costs; 0 or less means none.
+    int32_t NextLevel_RequiredKitCount() const;
+    /// Whether the skill's type has a cost row for the current level.
+    bool HasLevelCost() const { return CurrentLevelCost().has_value(); }
 
     /// The localised level-up text: lines, each cut at "#" into cells.
     std::vector<std::vector<std::string>> GetExplanation_LevelUpText() const;
@@ -75,6 +79,7 @@ private:
         int32_t needitem_id = 0;
         int32_t needitem_count = 0;
         int32_t gold = 0;
+        int32_t token = 0;
     };
     std::optional<CostRow> CurrentLevelCost() const;
 };

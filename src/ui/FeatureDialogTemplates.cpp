@@ -22,7 +22,9 @@
 #include "ui/PopupDialog_Reward.h"
 #include "ui/PopupDialog_SkillDetailView.h"
 #include "ui/PopupDialog_SkillDetailView_SkillSlot.h"
+#include "ui/PopupDialog_SkillTrainingComplete.h"
 #include "ui/PopupDialog_ValkyrieProductionComplete.h"
+#include "ui/UILabSkillTrainingCompleteSlot.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Buttons.h"
 #include "ui/UICommonRewardSlot.h"
@@ -270,6 +272,37 @@ void BuildValkyrieProductionComplete(GameObject& root)
     dialog->OkButton = ok.button;
 }
 
+void BuildSkillTrainingComplete(GameObject& root)
+{
+    const Frame f = MakeFrame(root, {640, 420});
+    f.text->GameObject().SetActive(false);
+    GameObject* content = Placed("Content", f.frame, {0.5f, 0.5f}, {0, 10}, {600, 250});
+    // One result slot per trainable skill: the two active skills and the awakening skill.
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string name = "Slot" + std::to_string(i);
+        GameObject* cell = Placed(name.c_str(), content, {0, 1}, {0, -84.0f * static_cast<float>(i)}, {600, 78});
+        Fill(cell, engine::Color::FromBytes(48, 58, 80), true);
+        auto* slot = cell->AddComponent<UILabSkillTrainingCompleteSlot>();
+        slot->Icon = Picture(Placed("Icon", cell, {0, 0.5f}, {8, 0}, {64, 64}), "");
+        slot->Name = Label(Placed("Name", cell, {0, 0.5f}, {84, 0}, {280, 40}), "Text", 20, TextAnchor::MiddleLeft);
+        slot->BeforeLevel =
+            Label(Placed("BeforeLevel", cell, {0, 0.5f}, {370, 0}, {90, 40}), "Text", 20, TextAnchor::MiddleCenter);
+        Label(Placed("Arrow", cell, {0, 0.5f}, {460, 0}, {40, 40}), "Text", 20, TextAnchor::MiddleCenter)->SetText(">");
+        slot->AfterLevel =
+            Label(Placed("AfterLevel", cell, {0, 0.5f}, {500, 0}, {90, 40}), "Text", 20, TextAnchor::MiddleCenter);
+        slot->Button = cell->AddComponent<engine::ui::Button>();
+        cell->SetActive(false);
+    }
+    const ButtonParts ok = PushButton("OkButton", f.frame, {0, 24}, YesColor);
+    auto* dialog = root.AddComponent<PopupDialog_SkillTrainingComplete>();
+    dialog->Title = f.title;
+    dialog->OkText = ok.label;
+    dialog->Background = f.frame;
+    dialog->Content = content;
+    dialog->OkButton = ok.button;
+}
+
 void BuildFreeGacha(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
@@ -299,5 +332,6 @@ void RegisterFeatureDialogTemplates()
     Register(PopupController::PopupObjectName_Dialog_GrindResult, BuildGrindResult);
     Register(PopupController::PopupObjectName_Dialog_SkillDetailView, BuildSkillDetailView);
     Register(PopupController::PopupObjectName_Dialog_ValkyrieProductionComplete, BuildValkyrieProductionComplete);
+    Register(PopupController::PopupObjectName_Dialog_SkillTrainingComplete, BuildSkillTrainingComplete);
     engine::Templates::Register("UI/UIPopDialog_FreeGacha", BuildFreeGacha);
 }

@@ -28,6 +28,7 @@
 #include "ui/PopupDialog_Normal.h"
 #include "ui/PayloadText.h"
 #include "ui/PopupToast.h"
+#include "ui/PopupDialog_SkillTrainingComplete.h"
 #include "ui/UIWorkshopValkyriePieceSlot.h"
 
 namespace
@@ -92,7 +93,8 @@ void PopupController::AddMessageListener()
                          MessageID::Call_Popup_ShowDialog_ImmediatelyComplete, MessageID::Call_Popup_ShowDialog_Unlock,
                          MessageID::Call_Popup_ShowDialog_Reward, MessageID::Call_Popup_ShowDialog_GreetingChange,
                          MessageID::Call_Popup_ShowDialog_GrindResult, MessageID::Call_Popup_ShowDialog_SkillDetailView,
-                         MessageID::Call_Popup_ShowDialog_ValkyrieProductionComplete, MessageID::Event_Info_UserData,
+                         MessageID::Call_Popup_ShowDialog_ValkyrieProductionComplete,
+                         MessageID::Call_Popup_ShowDialog_SkillTrainingComplete, MessageID::Event_Info_UserData,
                          MessageID::Event_SceneChange_Start_ActionEnd})
         AddListener(id);
 }
@@ -213,6 +215,10 @@ void PopupController::OnMessage(MessageID msgID, MessageListener* sender, const 
     case MessageID::Call_Popup_ShowDialog_ValkyrieProductionComplete:
         if (data.Is<UIWorkshopValkyriePieceSlot::SlotInfoList>())
             ShowFeature(PopupObjectName_Dialog_ValkyrieProductionComplete, data);
+        break;
+    case MessageID::Call_Popup_ShowDialog_SkillTrainingComplete:
+        if (auto list = data.As<PopupDialog_SkillTrainingComplete::SkillList>(); list && !list->empty())
+            ShowFeature(PopupObjectName_Dialog_SkillTrainingComplete, data);
         break;
     case MessageID::Event_Info_UserData:
         _userData = data.As<Data_User>();

@@ -47,6 +47,8 @@ public:
     static constexpr std::string_view PopupObjectName_Dialog_ImmediatelyComplete = "UIPopDialog_ImmediatelyComplete";
     static constexpr std::string_view PopupObjectName_Dialog_ValkyrieProductionComplete =
         "UIPopDialog_ValkyrieProductionComplete";
+    static constexpr std::string_view PopupObjectName_Dialog_SkillTrainingComplete =
+        "UIPopDialog_SkillTrainingComplete";
     static constexpr std::string_view PopupObjectName_Dialog_SkillDetailView = "UIPopDialog_SkillDetailView";
     static constexpr std::string_view PopupObjectName_Dialog_GrindResult = "UIPopDialog_GrindResult";
     static constexpr std::string_view PopupObjectName_Dialog_Reward = "UIPopDialog_Reward";

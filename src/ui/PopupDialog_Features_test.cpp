@@ -25,7 +25,9 @@
 #include "ui/PopupDialog_GrindResult.h"
 #include "ui/PopupDialog_SkillDetailView.h"
 #include "ui/PopupDialog_SkillDetailView_SkillSlot.h"
+#include "ui/PopupDialog_SkillTrainingComplete.h"
 #include "ui/PopupDialog_ValkyrieProductionComplete.h"
+#include "ui/UILabSkillTrainingCompleteSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTemplates.h"
 #include "ui/UIWorkshopValkyriePieceSlot.h"
@@ -49,7 +51,8 @@ protected:
                          "ui_replace\t변경\n"
                          "ui_cancel\t취소\n"
                          "ui_ok\t확인\n"
-                         "ui_lab_vp_complete\t제작 완료\n"}});
+                         "ui_lab_vp_complete\t제작 완료\n"
+                         "ui_skill_training_complete\t훈련 완료\n"}});
         recorder = Record({M::Call_Popup_ShowToast, M::Request_Net_Packet, M::Call_Info_GetSkillValue,
                            M::Call_Info_SetCharcterSkillValue_ID});
     }
@@ -207,6 +210,39 @@ TEST_F(FeatureDialogTest, ProducedHeroinesShowAsHeroineWhenNewAndAsTokenWhenOwne
     RunFrames(1);
     ASSERT_EQ(dialog->Content->ChildCount(), 1u);
     EXPECT_EQ(cell(0)->ShownItemID(), 1003);
+}
+
+TEST_F(FeatureDialogTest, TrainedSkillsShowOneSlotEachWithTheLevelBeforeAndAfter)
+{
+    auto list = std::make_shared<PopupDialog_SkillTrainingComplete::SkillList>(PopupDialog_SkillTrainingComplete::SkillList{
+        std::make_shared<Data_Skill>(1001, Type_Skill::Active, 0, 0, 5, nullptr),
+        std::make_shared<Data_Skill>(1001, Type_Skill::Awaken, 0, 2, 2, nullptr)});
+    Send(M::Call_Popup_ShowDialog_SkillTrainingComplete, list);
+    auto* dialog = Top<PopupDialog_SkillTrainingComplete>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Title->GetText(), "훈련 완료");
+    ASSERT_EQ(dialog->Content->ChildCount(), 3u);
+    const auto slot = [&](size_t i) { return dialog->Content->GetChild(i)->GetComponent<UILabSkillTrainingCompleteSlot>(); };
+    EXPECT_TRUE(dialog->Content->GetChild(1)->ActiveSelf());
+    EXPECT_FALSE(dialog->Content->GetChild(2)->ActiveSelf());
+    EXPECT_EQ(slot(0)->BeforeLevel->GetText(), "Lv4");
+    EXPECT_EQ(slot(0)->AfterLevel->GetText(), "Lv5");
+    EXPECT_EQ(slot(1)->AfterLevel->GetText(), "Lv2");
+
+    // A slot's click compares the level before with the level reached.
+    recorder->Listen(M::Call_Popup_ShowDialog_SkillDetailView);
+    recorder->Listen(M::Call_Audio_PlayFX);
+    recorder->Clear();
+    slot(1)->OnClick();
+    ASSERT_EQ(recorder->Count(M::Call_Popup_ShowDialog_SkillDetailView), 1u);
+    EXPECT_EQ(recorder->Count(M::Call_Audio_PlayFX), 1u);
+    for (const auto& m : recorder->Messages())
+        if (auto detail = m.data.As<Msg_Popup_DetailView>())
+        {
+            EXPECT_EQ(detail->SkillData, (*list)[1]);
+            EXPECT_FALSE(detail->LevelUpInfo);
+            EXPECT_FALSE(detail->OnlyMaxLevelInfo);
+        }
 }
 
 TEST_F(FeatureDialogTest, SkillDetailRanksAndLevelsLeftAndRight)

@@ -13,6 +13,8 @@
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Advancement_cost.h"
+#include "tables/Table_Awakening_skill.h"
+#include "tables/Table_Basic_skill.h"
 #include "tables/Table_Breaking_limits.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
@@ -37,11 +39,11 @@ namespace
 constexpr int32_t RefundTicketItem = 30;
 // The reset returns the levels above the first as this experience potion.
 constexpr int32_t RefundPotionItem = 1001;
-// Skill training costs this much gold per level the skill reaches.
-constexpr int32_t SkillGoldPerLevel = 1000;
 // The enhancement materials 100 to 102.
 constexpr int32_t EnhanceMaterialFirst = 100;
 constexpr int32_t EnhanceMaterialLast = 102;
+// The kits that some skill levels cost besides their material.
+constexpr int32_t SkillMaxKitItem = 51;
 // The fixed materials of an awakening step (`need_item1` to `need_item3`).
 constexpr int32_t AwakeItems[] = {20, 21, 22};
 
@@ -157,6 +159,59 @@ StandinReply Enchant(AccountCall& call)
     if (success)
         slot[row->enchant_type <= 1 ? "prefix" : "suffix"] = row->id;
     return HeroGrowth(call, *hero, json{{"is_success", success}});
+}
+
+// One more level of skill slot `skill_index` (0 and 1 active, 2 awakening), priced by the
+// first cost row of the skill's level: its material, its kits (item 51) and its gold. A row
+// with gold 0 is the last level; without a row the level costs nothing.
+StandinReply TrainSkill(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    const int32_t index = call.Arg<int32_t>("skill_index", -1);
+    if (hero == nullptr || index < 0 || index > 2 || !(*hero)["skill_levels"].is_array() ||
+        static_cast<size_t>(index) >= (*hero)["skill_levels"].size())
+        return Fail(ErrorCode::kWrongDataId);
+    json& level = (*hero)["skill_levels"][static_cast<size_t>(index)];
+    const int32_t current = level.is_number_integer() ? level.get<int32_t>() : 0;
+    struct Cost
+    {
+        int32_t item = 0, count = 0, kits = 0, gold = 0;
+        bool found = false, last = false;
+    } cost;
+    auto price = [&](const auto& rows) {
+        int32_t maxLevel = 0;
+        for (const auto& row : rows)
+        {
+            if (row->gold == 0)
+                maxLevel = row->skill_level;
+            if (!cost.found && row->skill_level == current)
+                cost = {row->needitem_id, row->needitem_count, row->token, row->gold, true, false};
+        }
+        cost.last = maxLevel != 0 && current >= maxLevel;
+    };
+    if (index == 2)
+        price(Tables().GetDataList<Table_Awakening_skill>());
+    else
+        price(Tables().GetDataList<Table_Basic_skill>());
+    if (cost.last)
+        return Fail(ErrorCode::kWrongDataId);
+    json items = json::array();
+    if (cost.item != 0 && cost.count > 0)
+        items.push_back({{"item_id", cost.item}, {"quantity", cost.count}});
+    if (cost.kits > 0)
+        items.push_back({{"item_id", SkillMaxKitItem}, {"quantity", cost.kits}});
+    // Everything is checked before anything is charged.
+    for (const json& stack : items)
+        if (call.account.ItemCount(IntOf(stack, "item_id")) < IntOf(stack, "quantity"))
+            return Fail(ErrorCode::kNotEnoughItem);
+    if (call.account.Int("gold") < cost.gold)
+        return Fail(ErrorCode::kNotEnoughGold);
+    if (const ErrorCode paid = call.account.Pay("gold", cost.gold); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    if (const ErrorCode paid = call.account.PayItems(items); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    level = current + 1;
+    return Ok(json{{"gold", call.account.Int("gold")}, {"hero", *hero}, {"items", call.account.User()["items"]}});
 }
 
 StandinReply Awake(AccountCall& call)
@@ -336,19 +391,7 @@ void RegisterHeroRoutes(RouteTable& table)
         return Ok(json{{"hero", *hero}});
     });
     AddAccountRoute(table, "POST", "/heroes/{}/equipment", Enhance);
-    AddAccountRoute(table, "POST", "/heroes/{}/skill", [](AccountCall& call) {
-        json* hero = OwnedHero(call);
-        const int32_t index = call.Arg<int32_t>("skill_index", -1);
-        if (hero == nullptr || index < 0 || !(*hero)["skill_levels"].is_array() ||
-            static_cast<size_t>(index) >= (*hero)["skill_levels"].size())
-            return Fail(ErrorCode::kWrongDataId);
-        json& level = (*hero)["skill_levels"][static_cast<size_t>(index)];
-        const int32_t next = (level.is_number_integer() ? level.get<int32_t>() : 0) + 1;
-        if (const ErrorCode paid = call.account.Pay("gold", SkillGoldPerLevel * next); paid != ErrorCode::kSuccess)
-            return Fail(paid);
-        level = next;
-        return Ok(json{{"gold", call.account.Int("gold")}, {"hero", *hero}, {"items", call.account.User()["items"]}});
-    });
+    AddAccountRoute(table, "POST", "/heroes/{}/skill", TrainSkill);
     AddAccountRoute(table, "POST", "/heroes/{}/equipment/enchant", Enchant);
     AddAccountRoute(table, "POST", "/heroes/{}/upgrade", Transcend);
     AddAccountRoute(table, "POST", "/heroes/{}/consumable", Consume);

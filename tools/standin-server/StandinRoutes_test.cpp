@@ -471,4 +471,37 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
 }
 
 } // namespace
+TEST_F(StandinRoutesTest, SkillTrainingPaysTheCostRowOfTheSkillsLevel)
+{
+    const Headers h = SignIn();
+    auto count = [](const json& items, int32_t id) {
+        for (const json& stack : items)
+            if (stack["item_id"] == id)
+                return stack["quantity"].get<int32_t>();
+        return 0;
+    };
+    const json before = Login(h);
+    // Level 1 of an active skill: one research kit (30), no kits (51), 2,000 gold.
+    const json trained = Must("POST", "/heroes/1001/skill", {{"skill_index", 0}}, h);
+    EXPECT_EQ(trained["hero"]["skill_levels"], json::array({2, 1, 1}));
+    EXPECT_EQ(trained["gold"], before["gold"].get<int32_t>() - 2000);
+    EXPECT_EQ(count(trained["items"], 30), count(before["items"], 30) - 1);
+
+    const json after = Login(h);
+    const struct
+    {
+        int32_t index;
+        int32_t status;
+    } refused[] = {
+        {0, -107}, // level 2 needs a kit (51) the account lacks
+        {2, -107}, // the awakening skill's first level needs one as well
+        {3, -2},   // the passive and leader skills are not trained
+        {-1, -2},
+    };
+    for (const auto& r : refused)
+        EXPECT_EQ(Call("POST", "/heroes/1001/skill", {{"skill_index", r.index}}, h).status, r.status) << r.index;
+    // A refused training took nothing, not even the gold that would have sufficed.
+    EXPECT_EQ(Login(h), after);
+}
+
 } // namespace standin
