@@ -125,7 +125,9 @@ smoke)
   done
   if [ -f "$work/record1.json" ] && [ -f "$work/record2.json" ]; then
     calls() { node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).map((c) => c.method + " " + c.path).join("\n"))' "$1"; }
-    if ! diff <(calls "$work/record1.json") <(calls "$work/record2.json") >"$work/diff.txt"; then
+    # The same calls, each as often: calls made by independent screens (the notice board's
+    # refresh, the lobby's achievement marks) may reach the stand-in in either order.
+    if ! diff <(calls "$work/record1.json" | sort) <(calls "$work/record2.json" | sort) >"$work/diff.txt"; then
       fail "the two runs' stand-in records differ:"
       cat "$work/diff.txt"
     fi
