@@ -21,6 +21,7 @@
 #include "net/UserActivityInfo.h"
 #include "net/UserInfo.h"
 #include "tables/Table_Attendance.h"
+#include "tables/Table_Content_resources.h"
 #include "tables/Table_Event_info.h"
 #include "tables/Table_Newbie_attandance.h"
 #include "ui/UICommonTemplates.h"
@@ -29,8 +30,8 @@
 namespace event_testing
 {
 
-/// The attendance table of 31 days: day n gives n gold (type 1) in odd months and n × 10
-/// diamonds (type 2) in even months; the newcomer table seven days of 100 × n gold.
+/// The attendance table of 31 days: day n gives n diamonds (type 1) in odd months and n × 10
+/// gold (type 2) in even months; the newcomer table seven days of 100 × n diamonds.
 inline std::string AttendanceRows()
 {
     std::string rows = "id,odd_reward_type,odd_reward_id,odd_reward_count,even_reward_type,even_reward_id,"
@@ -65,6 +66,10 @@ protected:
                                "ui_gold\tGold\n"}});
         tables.Set<Table_Attendance>(AttendanceRows());
         tables.Set<Table_Newbie_attandance>(NewbieRows());
+        // The reward currencies' names and icons, as in the pack's table.
+        tables.Set<Table_Content_resources>("key,name_description,file_type,name,icon_file_name\n"
+                                            "1,diamond,1,currency_name_diamond,icon_currency_diamond\n"
+                                            "2,gold,1,currency_name_gold,icon_currency_gold\n");
         tables.Set<Table_Event_info>("id,event_prefab,event_name,event_image,event_notice,event_warning\n"
                                      "5,UIEventPanel_Trade,event_trade,,Event_Trade,Event_Halloween_Trade\n");
         tables.Load();

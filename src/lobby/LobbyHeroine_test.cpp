@@ -56,6 +56,27 @@ TEST(LobbySpeechWrap, CutsLinesAtTheLimitAroundExistingLineFeeds)
         EXPECT_EQ(UILobby_SpeechBalloon::WrapText(c.text, c.limit), c.wrapped) << c.text;
 }
 
+TEST(LobbySpeechWrap, CutsTextWithSpacesAtSpaces)
+{
+    struct Case
+    {
+        const char* text;
+        int32_t limit;
+        const char* wrapped;
+    } cases[] = {
+        {"Welcome back, commander! The skies are clear today.", 20,
+         "Welcome back,\ncommander! The skies\nare clear today."},
+        {"one two three", 7, "one two\nthree"},          // the limit falls on a space
+        {"ab cdefghij", 4, "ab\ncdef\nghij"},             // a word longer than the line
+        {"ab cd\nef", 4, "ab\ncd\nef"},                  // the line feed still counts
+        {"ab c\nde", 4, "ab c\nde"},                      // no break right before a line feed
+        {"안녕하세요 지휘관님 오늘은", 6, "안녕하세요\n지휘관님\n오늘은"}, // Korean words
+        {"가나다라마바사", 3, "가나다\n라마바\n사"},      // no spaces: between characters
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UILobby_SpeechBalloon::WrapText(c.text, c.limit), c.wrapped) << c.text;
+}
+
 TEST(LobbyCharacterPlacementText, ReadsNumbersAndPositionsOrNothing)
 {
     using LobbyCharacterPlacement::ParseNumber;

@@ -79,6 +79,17 @@ T* HudButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 posit
     return button;
 }
 
+/// A square top-bar button of `T` at `position` from the top right: `sprite` above the name `key`.
+template <class T>
+T* IconButton(const char* name, GameObject* topRight, Vector2 position, const char* sprite, const char* key)
+{
+    T* button = HudButton<T>(name, topRight, {1.0f, 1.0f}, position, {68, 56}, Slate, nullptr);
+    GameObject* o = &button->GameObject();
+    ui_template::Picture(Placed("Icon", o, {0.5f, 1.0f}, {0, -1}, {40, 40}), sprite);
+    KeyText(Placed("Name", o, {0.5f, 0.0f}, {0, 0}, {68, 16}), key, 13);
+    return button;
+}
+
 void BuildUserInfo(GameObject* topLeft)
 {
     GameObject* panel = Placed("UserInfo", topLeft, {0.0f, 1.0f}, {0, 0}, {420, 110});
@@ -115,10 +126,12 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     GameObject* currency = Placed("UserCurrency", topRight, {1.0f, 1.0f}, {-100, 0}, {420, 56});
     Panel(currency, HudPanel)->SetRaycastTarget(false);
     BuildUserCurrency(*currency);
-    HudButton<UICommonGlobal_Button_Mail>("Button_Mail", topRight, {1.0f, 1.0f}, {-530, 0}, {96, 56}, Slate,
-                                          "ui_lobby_mail", 20);
-    HudButton<UICommonGlobal_Button_Achievement>("Button_Achievement", topRight, {1.0f, 1.0f}, {-530, -70}, {96, 44},
-                                                 Slate, "ui_lobby_achievement", 18);
+    // The mailbox and achievement buttons left of the currency bar, in the same row, each its
+    // picture over its name.
+    IconButton<UICommonGlobal_Button_Mail>("Button_Mail", topRight, {-536, 0}, "Sprites/lobby_icon_mail",
+                                           "ui_lobby_mail");
+    IconButton<UICommonGlobal_Button_Achievement>("Button_Achievement", topRight, {-612, 0},
+                                                  "Sprites/lobby_icon_achievement", "ui_lobby_achievement");
     HudButton<UILobby_Button_MegaMenu>("Button_Menu", topRight, {1.0f, 1.0f}, {0, 0}, {88, 56}, Slate,
                                        "ui_lobby_menu");
 

@@ -75,13 +75,40 @@ std::string UILobby_SpeechBalloon::WrapText(std::string_view text, int32_t limit
         }
         else
         {
+            const bool beforeLineFeed = i + 1 < chars.size() && chars[i + 1] == "\n";
+            // Text with spaces is cut at a space, the space giving way to the line feed, so
+            // that words stay whole: at this character when it is one, else at the run's last
+            // one. A run without a space (CJK text, a word longer than the line) is cut at the
+            // limit.
+            size_t space = 0;
+            if (c == " ")
+                space = beforeLineFeed ? 0 : run.size();
+            else
+                for (size_t j = run.size(); j-- > 1;)
+                    if (run[j] == " ")
+                    {
+                        space = j;
+                        break;
+                    }
+            wrapped = true;
+            if (space > 0)
+            {
+                result.insert(result.end(), run.begin(), run.begin() + static_cast<std::ptrdiff_t>(space));
+                result.push_back("\n");
+                std::vector<std::string_view> carried;
+                if (space < run.size())
+                    carried.assign(run.begin() + static_cast<std::ptrdiff_t>(space) + 1, run.end());
+                if (c != " ")
+                    carried.push_back(c);
+                run = std::move(carried);
+                continue;
+            }
             result.insert(result.end(), run.begin(), run.end());
-            if (i + 1 >= chars.size() || chars[i + 1] != "\n")
+            if (!beforeLineFeed)
             {
                 result.push_back("\n");
                 ++added;
             }
-            wrapped = true;
             run.assign(1, c);
         }
     }

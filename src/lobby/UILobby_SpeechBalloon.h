@@ -54,7 +54,8 @@ public:
 
     /// Cuts `text` into balloon lines of at most `limit` characters, counting an existing
     /// line feed as the first character of its line and never adding a break right before
-    /// one.
+    /// one. Text with spaces is cut at its spaces (the space becomes the line feed); other
+    /// text and words longer than a line between characters.
     static std::string WrapText(std::string_view text, int32_t limit);
 
 protected:

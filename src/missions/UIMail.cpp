@@ -459,6 +459,9 @@ using ui_template::Stretched;
 
 constexpr const char* RowTemplate = "UI/CommonUI/UIMailMessage";
 constexpr int RewardSlots = 5;
+constexpr float RewardScale = 0.6f; // of the 110-wide common cell
+constexpr float RewardPitch = 72.0f;
+constexpr float GuideScale = 0.46f;
 constexpr float ListWidth = 760.0f;
 constexpr engine::Color RowColor = engine::Color::FromBytes(48, 58, 80);
 constexpr engine::Color ReceiveColor = engine::Color::FromBytes(196, 150, 60);
@@ -479,10 +482,12 @@ void BuildRow(GameObject& root)
     rect.SetSizeDelta({ListWidth, UIMailMessageList::MailBoxHeight - 8});
     Fill(&root, RowColor);
     auto* row = root.AddComponent<UIMailMessage>();
-    row->Title = TextAt("Title", &root, {0, 1}, {14, -8}, {400, 30}, 22);
-    row->Content = TextAt("Content", &root, {0, 1}, {14, -40}, {400, 40}, 16, TextAnchor::UpperLeft);
+    row->Title = TextAt("Title", &root, {0, 1}, {14, -8}, {220, 30}, 22);
+    row->Content = TextAt("Content", &root, {0, 1}, {14, -40}, {220, 40}, 16, TextAnchor::UpperLeft);
     row->TimeRemaining = TextAt("TimeRemaining", &root, {0, 0}, {14, 6}, {300, 24}, 16);
-    GameObject* rewards = Placed("RewardInfos", &root, {1, 0.5f}, {-170, 0}, {5 * 64.0f, 60});
+    // The reward cells keep their own layout (icon and count placed for the full-size cell)
+    // and are drawn scaled down, side by side, between the texts and the receive button.
+    GameObject* rewards = Placed("RewardInfos", &root, {1, 0.5f}, {-158, 0}, {RewardSlots * RewardPitch, 70});
     for (int i = 0; i < RewardSlots; ++i)
     {
         GameObject* o = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", rewards);
@@ -491,8 +496,8 @@ void BuildRow(GameObject& root)
         RectTransform& slot = RectTransform::Of(*o);
         slot.SetAnchors({0, 0.5f}, {0, 0.5f});
         slot.SetPivot({0, 0.5f});
-        slot.SetAnchoredPosition({64.0f * static_cast<float>(i), 0});
-        slot.SetSizeDelta({60, 60});
+        slot.SetAnchoredPosition({RewardPitch * static_cast<float>(i), 0});
+        o->Transform().SetLocalScale({RewardScale, RewardScale, 1});
         row->RewardInfos.emplace_back(o->GetComponent<UICommonRewardSlot>());
     }
     GameObject* receive = Placed("ReceiveButton", &root, {1, 0.5f}, {-12, 0}, {130, 56});
@@ -521,8 +526,17 @@ void BuildMail(GameObject& root)
 
     // The guide on the left, her line under her.
     GameObject* guide = Placed("Guide", frame, {0, 0}, {16, 16}, {300, 520});
-    GameObject* illust = Stretched("NPCIllust", guide);
+    // Her animated illustration (900 units tall, its root at her feet) stands on the speech
+    // box, scaled down to the panel.
+    GameObject* illust = Placed("NPCIllust", guide, {0.5f, 0}, {0, 90}, {300 / GuideScale, 430 / GuideScale});
+    illust->Transform().SetLocalScale({GuideScale, GuideScale, 1});
     window->NPCIllust = UICommonIllustImage::AddTo(*illust);
+    if (GameObject* figure = window->NPCIllust->Illustration.Get())
+    {
+        RectTransform& at = RectTransform::Of(*figure);
+        at.SetAnchors({0.5f, 0}, {0.5f, 0});
+        at.SetAnchoredPosition({0, 0});
+    }
     GameObject* speech = Placed("Speech", guide, {0.5f, 0}, {0, 0}, {300, 90});
     Fill(speech, engine::Color(0, 0, 0, 0.6f));
     auto* npc = guide->AddComponent<UICommonSpeechNPC>();

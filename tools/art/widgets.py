@@ -403,6 +403,9 @@ def build_builtin(content, out, resources):
     rules["logo"] = lambda: logo(512, 256)
     rules["frame_rune"] = lambda: grade_frame(96, 2)
     rules["frame_rune_max"] = lambda: grade_frame(96, 4)
+    # The lobby's top-bar buttons: the mailbox and the achievements.
+    rules["lobby_icon_mail"] = lambda: hud_icon(64, "mail")
+    rules["lobby_icon_achievement"] = lambda: hud_icon(64, "trophy")
     # A finished mission's gauge: the fill in gold.
     rules["achieve_gage_complete"] = lambda: gauge(128, 16, True, "gold")
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
@@ -510,6 +513,49 @@ def tab(w, h, on):
     ctx.set_source_rgba(1, 1, 1, 0.5)
     ctx.set_line_width(1)
     ctx.stroke()
+    return s
+
+
+def hud_icon(size, kind):
+    """A top-bar button's picture: a sealed envelope or a trophy cup, in gold on clear."""
+    s, ctx = draw.surface(size, size)
+    gold, dark, light = draw.ui("gold"), draw.ui("gold_dark"), draw.ui("gold_light")
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_width(size * 0.05)
+    if kind == "mail":
+        x, y, w, h = size * 0.1, size * 0.24, size * 0.8, size * 0.54
+        draw.rounded_rect(ctx, x, y, w, h, size * 0.05)
+        ctx.set_source_rgba(*light)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*dark)
+        ctx.stroke()
+        ctx.move_to(x, y)
+        ctx.line_to(x + w / 2, y + h * 0.58)
+        ctx.line_to(x + w, y)
+        ctx.stroke()
+        ctx.arc(x + w / 2, y + h * 0.58, size * 0.07, 0, 2 * math.pi)
+        _fill(ctx, draw.ui("red"))
+    else:
+        c = size / 2.0
+        ctx.move_to(size * 0.26, size * 0.14)
+        ctx.line_to(size * 0.74, size * 0.14)
+        ctx.curve_to(size * 0.74, size * 0.5, size * 0.6, size * 0.58, c, size * 0.6)
+        ctx.curve_to(size * 0.4, size * 0.58, size * 0.26, size * 0.5, size * 0.26, size * 0.14)
+        ctx.close_path()
+        ctx.set_source_rgba(*gold)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*dark)
+        ctx.stroke()
+        for side in (-1, 1):
+            ctx.arc(c + side * size * 0.27, size * 0.28, size * 0.1, 0, 2 * math.pi)
+            ctx.new_sub_path()
+        ctx.set_source_rgba(*dark)
+        ctx.stroke()
+        ctx.rectangle(c - size * 0.05, size * 0.58, size * 0.1, size * 0.14)
+        _fill(ctx, dark)
+        draw.rounded_rect(ctx, size * 0.3, size * 0.72, size * 0.4, size * 0.12, size * 0.03)
+        _fill(ctx, gold)
+        star(ctx, c, size * 0.33, size * 0.12, light)
     return s
 
 

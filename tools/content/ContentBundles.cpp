@@ -315,7 +315,7 @@ void AddHeroine(Bundles& bundles, const Table_Character& heroine, const std::vec
     }
 }
 
-void AddNpc(Bundles& bundles, const std::string& key)
+void AddNpc(Bundles& bundles, const std::string& key, const fs::path& characters)
 {
     Bundle& npc = bundles[std::string(Name_AssetBundle::npc)];
     AddSprite(npc, ResourceLoad::GetNPC_PotraitImageName(key));
@@ -329,6 +329,14 @@ void AddNpc(Bundles& bundles, const std::string& key)
     AddSprite(npc, full + "_" + std::string(Emotion));
 
     Bundle& own = bundles[key];
+    // A character with source data under Characters gets the generator's rigged illustration;
+    // the others a stand-in skeleton.
+    std::error_code error;
+    if (fs::is_directory(characters / key, error))
+    {
+        AddCharacterFolder(own, characters / key);
+        return;
+    }
     const std::string move = "illustration_move_npc_" + key + "_normal";
     own.emplace(move + "_SkeletonData.json", ToBytes(StandInSkeleton()));
     AddObject(own, move, "Illustration_Spine", {{"skeletonData", move + "_SkeletonData"}});
@@ -467,7 +475,7 @@ int main(int argc, char** argv)
     for (const std::string& key : fighterKeys)
         AddCharacterFolder(bundles[key], characters / key);
     for (const std::string& key : ReadLines(content / "bundles" / "npc_keys.txt"))
-        AddNpc(bundles, key);
+        AddNpc(bundles, key, characters);
     for (const auto& skill : tables.GetDataList<Table_Skill_info>())
     {
         AddSkillImage(bundles, skill->skill_card_image);

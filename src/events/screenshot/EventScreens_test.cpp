@@ -16,6 +16,7 @@
 #include "events/EventFixture.h"
 #include "events/UIEvent_List_ItemTap.h"
 #include "events/UIEvent_List_Tap.h"
+#include "resources/testing/BuiltBundles.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -30,11 +31,8 @@ protected:
     void SetUp() override
     {
         EventTestOf::SetUp();
-        const fs::path root = fs::temp_directory_path() / ("gc_model_test_" + std::to_string(::getpid()));
-        const fs::path pack = fs::path(GC_SOURCE_DIR) / "content/resources";
-        for (const char* folder : {"Sprites", "UIResource", "Icons"})
-            if (fs::exists(pack / folder) && !fs::exists(root / folder))
-                fs::create_directory_symlink(pack / folder, root / folder);
+        pictures = std::make_unique<boot_testing::BuiltPictures>(
+            fs::temp_directory_path() / ("gc_model_test_" + std::to_string(::getpid())));
         // The period event's pictures come from the stand-in's server data instead of the web.
         const fs::path images = fs::path(GC_SOURCE_DIR) / "content/server/images";
         web = Record({M::Request_Web_Image});
@@ -70,6 +68,7 @@ protected:
     }
 
     BusRecorder* web = nullptr;
+    std::unique_ptr<boot_testing::BuiltPictures> pictures;
 };
 
 TEST_F(EventScreens, TheAttendancePanels)

@@ -41,7 +41,8 @@ protected:
         UIStateInfoManager::Instance().Clear();
         UseTexts({{"EN", "ui_lobby_world\tWorld\noption_title\tSettings\nui_lobby_menu\tMenu\n"
                          "ui_lobby_arena\tArena\nui_lobby_arena_3vs3\tArena 3v3\nui_lobby_event\tEvents\n"
-                         "ui_lobby_hide_ui\tHide\nui_lobby_aster_lines_0\tWelcome back, commander! The skies "
+                         "ui_lobby_hide_ui\tHide\nui_lobby_mail\tMail\nui_lobby_achievement\tGoals\n"
+                         "ui_lobby_aster_lines_0\tWelcome back, commander! The skies "
                          "are clear today.\n"}},
                  TextManager::Language::EN);
         RegisterLobbyTemplates();

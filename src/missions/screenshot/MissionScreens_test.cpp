@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -26,7 +28,7 @@ protected:
     void SetUp() override
     {
         MissionTestOf::SetUp();
-        mission_testing::LinkPackPictures();
+        pictures = mission_testing::PackPictures();
         // Stage 1011 cleared twice, 1012 once; mission 2 claimed.
         Clears({2, 1, 0});
         player->SetCompleteStageMissions({2});
@@ -61,6 +63,8 @@ protected:
         ASSERT_TRUE(counters->SetResponseJsonText("{}"));
         Send(M::Response_Net_Packet, std::shared_ptr<Network::Packet_Base>(counters));
     }
+
+    std::unique_ptr<boot_testing::BuiltPictures> pictures;
 };
 
 TEST_F(MissionScreens, TheFourTabs)

@@ -2,25 +2,21 @@
 // Test support for the screenshot tests of the missions folder.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
 
-#include "buildpaths/BuildPaths.h"
+#include "resources/testing/BuiltBundles.h"
 
 namespace mission_testing
 {
 
-/// Gives the fixture tables' resource folder the pack's pictures (links; removing the folder
-/// removes only the links).
-inline void LinkPackPictures()
+/// The built pack's bundles and pictures for the fixture tables' resource folder, while alive.
+inline std::unique_ptr<boot_testing::BuiltPictures> PackPictures()
 {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("gc_model_test_" + std::to_string(::getpid()));
-    const fs::path pack = fs::path(GC_SOURCE_DIR) / "content/resources";
-    for (const char* folder : {"Sprites", "UIResource", "Icons"})
-        if (fs::exists(pack / folder) && !fs::exists(root / folder))
-            fs::create_directory_symlink(pack / folder, root / folder);
+    return std::make_unique<boot_testing::BuiltPictures>(std::filesystem::temp_directory_path() /
+                                                         ("gc_model_test_" + std::to_string(::getpid())));
 }
 
 } // namespace mission_testing

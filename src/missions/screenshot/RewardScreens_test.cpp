@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/MessageManager.h"
 #include "core/game/GameDefine.h"
 #include "missions/MissionFixture.h"
@@ -27,7 +29,7 @@ protected:
     void SetUp() override
     {
         RewardTestOf::SetUp();
-        mission_testing::LinkPackPictures();
+        pictures = mission_testing::PackPictures();
         GameDefine::Instance().ServerSetting.cash_per_pcash = 3;
         player->SetDiamond(250);
         player->SetPDiamond(40);
@@ -49,6 +51,8 @@ protected:
         Send(M::Call_Info_EventUserData);
         return o;
     }
+
+    std::unique_ptr<boot_testing::BuiltPictures> pictures;
 };
 
 TEST_F(RewardScreens, TheExchangePopup)

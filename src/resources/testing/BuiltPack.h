@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "core/Encrypt.h"
 #include "engine/Resources.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/testing/BuiltBundles.h"
 #include "tables/Table_Manager.h"
 
 namespace boot_testing
@@ -33,12 +35,11 @@ public:
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         AssetBundleManager::Instance().Reset();
         Table_Manager::Instance().Init(true);
-        AssetBundleManager::Instance().SetDataFolder(GC_BUNDLE_DIR);
-        AssetBundleManager::Instance().Init({});
+        _bundles.emplace();
     }
     ~BuiltPack()
     {
-        AssetBundleManager::Instance().Reset();
+        _bundles.reset();
         Table_Manager::Instance().Init(true);
         engine::Resources::SetRoot({});
     }
@@ -49,6 +50,7 @@ public:
 
 private:
     bool _opened = false;
+    std::optional<BuiltBundles> _bundles;
 };
 
 } // namespace boot_testing
