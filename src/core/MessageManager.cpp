@@ -86,7 +86,7 @@ void MessageManager::RemoveListener(MessageID msgId, MessageListener* listener)
 void MessageManager::SendImmediate(MessageID msgID, MessageListener* sender, const engine::Payload& args)
 {
     const MessageDelegate* entry = _eventDic.Find(msgID);
-    if (entry == nullptr || entry->Empty())
+    if (entry == nullptr || (entry->Only() == nullptr && entry->Empty()))
         return;
     if (_depth >= MaxImmediateDepth)
         ThrowRunaway(msgID);
@@ -98,11 +98,10 @@ void MessageManager::SendImmediate(MessageID msgID, MessageListener* sender, con
     } scope(_depth);
     // One listener: nothing of the chain is read after its call, so a handler that changes
     // the subscriptions cannot pull the chain from under the loop, and no reference is taken.
-    if (entry->Count() == 1)
+    if (MessageListener* only = entry->Only())
     {
-        const Handler& only = *entry->begin();
-        if (only.token->alive)
-            only.listener->OnMessage(msgID, sender, args);
+        if (entry->OnlyToken()->alive)
+            only->OnMessage(msgID, sender, args);
         return;
     }
     // Our own reference keeps this chain alive while handlers replace the map entry.

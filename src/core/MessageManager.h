@@ -57,15 +57,22 @@ public:
     {
     public:
         MessageDelegate() = default;
-        MessageDelegate(const MessageDelegate& other) noexcept : _node(other._node)
+        MessageDelegate(const MessageDelegate& other) noexcept
+            : _node(other._node), _only(other._only), _onlyToken(other._onlyToken)
         {
             if (_node != nullptr)
                 ++_node->refs;
         }
-        MessageDelegate(MessageDelegate&& other) noexcept : _node(std::exchange(other._node, nullptr)) {}
+        MessageDelegate(MessageDelegate&& other) noexcept
+            : _node(std::exchange(other._node, nullptr)), _only(std::exchange(other._only, nullptr)),
+              _onlyToken(std::exchange(other._onlyToken, nullptr))
+        {
+        }
         MessageDelegate& operator=(MessageDelegate other) noexcept
         {
             std::swap(_node, other._node);
+            std::swap(_only, other._only);
+            std::swap(_onlyToken, other._onlyToken);
             return *this;
         }
         ~MessageDelegate()
@@ -81,6 +88,12 @@ public:
         std::optional<MessageDelegate> WithoutLast(const MessageListener* listener,
                                                    const engine::LifeToken* token) const;
 
+        /// The listener of a chain of exactly one handler (null otherwise) and its life token,
+        /// kept beside the chain's reference so that the common one-listener delivery reads no
+        /// further than the map entry.
+        MessageListener* Only() const { return _only; }
+        const engine::LifeToken* OnlyToken() const { return _onlyToken; }
+
         size_t Count() const { return _node ? _node->handlers.size() : 0; }
         bool Empty() const { return Count() == 0; }
         const Handler* begin() const { return _node ? std::to_address(_node->handlers.begin()) : nullptr; }
@@ -92,10 +105,19 @@ public:
             uint32_t refs = 1;
             std::vector<Handler> handlers;
         };
-        explicit MessageDelegate(Node* node) : _node(node) {}
+        explicit MessageDelegate(Node* node) : _node(node)
+        {
+            if (_node->handlers.size() == 1)
+            {
+                _only = _node->handlers.front().listener;
+                _onlyToken = _node->handlers.front().token.get();
+            }
+        }
         // Out of line, so that the common release stays a decrement in the delivery loop.
         [[gnu::noinline]] static void Free(Node* node);
         Node* _node = nullptr;
+        MessageListener* _only = nullptr;
+        const engine::LifeToken* _onlyToken = nullptr; // owned by the node's handler
     };
 
     /// The one bus, created at first use and kept for the whole run (never destroyed, as
