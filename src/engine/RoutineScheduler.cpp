@@ -58,6 +58,49 @@ void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*to
     (&list == _stepping ? _incoming : list).push_back(w);
 }
 
+void RoutineScheduler::CompleteSignal(RoutineState& state)
+{
+    state.signaled = true;
+    state.signalStep = _step;
+}
+
+// Inlined into the steps: it runs once per resume. What follows an ended or stopped
+// routine is out of line.
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(Routine::Handle root, RoutineState* s)
+{
+    if (s->owner != nullptr && s->owner->_destroyPending) [[unlikely]]
+    {
+        Kill(root, s);
+        return;
+    }
+    s->outer = _innermost;
+    _innermost = s;
+    if (s->wait == WaitKind::Until)
+        s->predicate = nullptr;
+    s->wait = WaitKind::None;
+    s->signaled = false;
+    s->top.resume();
+    _innermost = s->outer;
+    if (s->done || s->stopRequested) [[unlikely]]
+        Finish(root, s);
+}
+
+void RoutineScheduler::Finish(Routine::Handle root, RoutineState* s)
+{
+    if (s->done)
+    {
+        if (root.promise().exception)
+            Engine::LogException(root.promise().exception, "routine");
+        if (s->owner != nullptr)
+            --s->owner->_liveRoutines;
+        root.destroy();
+    }
+    else
+    {
+        Kill(root, s); // stopped while it ran: it suspended without registering its wait
+    }
+}
+
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
 {
     Routine::Handle h = routine.Release();
@@ -74,41 +117,6 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
         ++owner->_liveRoutines;
     Resume(h, &s);
     return handle;
-}
-
-void RoutineScheduler::CompleteSignal(RoutineState& state)
-{
-    state.signaled = true;
-    state.signalStep = _step;
-}
-
-void RoutineScheduler::Resume(Routine::Handle root, RoutineState* s)
-{
-    if (s->owner != nullptr && s->owner->_destroyPending)
-    {
-        Kill(root, s);
-        return;
-    }
-    s->outer = _innermost;
-    _innermost = s;
-    if (s->wait == WaitKind::Until)
-        s->predicate = nullptr;
-    s->wait = WaitKind::None;
-    s->signaled = false;
-    s->top.resume();
-    _innermost = s->outer;
-    if (s->done)
-    {
-        if (root.promise().exception)
-            Engine::LogException(root.promise().exception, "routine");
-        if (s->owner != nullptr)
-            --s->owner->_liveRoutines;
-        root.destroy();
-    }
-    else if (s->stopRequested)
-    {
-        Kill(root, s); // it suspended without registering its wait
-    }
 }
 
 void RoutineScheduler::Kill(Routine::Handle root, const RoutineState* state)

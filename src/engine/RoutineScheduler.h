@@ -77,6 +77,7 @@ private:
 
     void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
     void Resume(Routine::Handle root, RoutineState* state);
+    [[gnu::noinline]] void Finish(Routine::Handle root, RoutineState* state);
     void Kill(Routine::Handle root, const RoutineState* state);
     /// The list a wait of `kind` registers in while no step walks it.
     std::vector<Waiting>& ListFor(WaitKind kind) { return kind == WaitKind::EndOfFrame ? _endOfFrameWaits : _waits; }
