@@ -124,8 +124,11 @@ public:
     /// listeners torn down at exit may still unsubscribe).
     static MessageManager& Instance()
     {
-        static MessageManager* instance = new MessageManager();
-        return *instance;
+        // A plain pointer rather than a function-local static: every send asks for the bus,
+        // and the bus is main-thread only, so the first-use check needs no guard.
+        if (s_instance == nullptr) [[unlikely]]
+            s_instance = new MessageManager();
+        return *s_instance;
     }
 
     MessageManager(const MessageManager&) = delete;
@@ -176,6 +179,8 @@ private:
                                                    engine::Payload args, float delay);
     /// The last step of a deferred or delayed delivery: what a handler throws is logged here.
     static void DeliverLogged(MessageID msgID, MessageListener* sender, const engine::Payload& args);
+
+    static inline constinit MessageManager* s_instance = nullptr;
 
     engine::Ref<MessageController> _controller;
     Tessik::EnumDictionary<MessageID, MessageDelegate> _eventDic;
