@@ -167,6 +167,9 @@ private:
 
     MessageManager() = default;
 
+    /// Immediate delivery along a chain of more than one handler.
+    [[gnu::noinline]] void SendToChain(const MessageDelegate& entry, MessageID msgID, MessageListener* sender,
+                                       const engine::Payload& args);
     void SetController(MessageController* controller);
     /// The runner to start a delivery on, or null when there is none that can take one.
     MessageController* Runner() const;
