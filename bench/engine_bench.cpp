@@ -240,15 +240,16 @@ void BM_RoutineResumeNextFrame(benchmark::State& state)
 {
     engine::Engine engine;
     Owner* owner = engine::GameObject::Create("Owner")->AddComponent<Owner>();
-    for (int i = 0; i < RoutineCount; ++i)
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i)
         owner->StartRoutine(Tick());
     engine.Frame(1.0 / 60.0);
     for (auto _ : state)
         engine.Frame(1.0 / 60.0);
     benchmark::DoNotOptimize(g_work);
-    state.counters["per_resume"] = PerItem(state, RoutineCount);
+    state.counters["per_resume"] = PerItem(state, count);
 }
-BENCHMARK(BM_RoutineResumeNextFrame);
+BENCHMARK(BM_RoutineResumeNextFrame)->Arg(100)->Arg(RoutineCount);
 
 // The smallest coroutine that can be resumed again and again: no scheduler, no state.
 struct BareTask
@@ -275,8 +276,9 @@ BareTask BareTick()
 
 void BM_BaselineCoroutineResume(benchmark::State& state)
 {
+    const auto count = static_cast<int>(state.range(0));
     std::vector<std::coroutine_handle<BareTask::promise_type>> handles;
-    for (int i = 0; i < RoutineCount; ++i)
+    for (int i = 0; i < count; ++i)
         handles.push_back(BareTick().handle);
     for (auto _ : state)
     {
@@ -287,9 +289,9 @@ void BM_BaselineCoroutineResume(benchmark::State& state)
     for (auto h : handles)
         h.destroy();
     benchmark::DoNotOptimize(g_work);
-    state.counters["per_resume"] = PerItem(state, RoutineCount);
+    state.counters["per_resume"] = PerItem(state, count);
 }
-BENCHMARK(BM_BaselineCoroutineResume);
+BENCHMARK(BM_BaselineCoroutineResume)->Arg(100)->Arg(RoutineCount);
 
 } // namespace
 

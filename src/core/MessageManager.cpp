@@ -83,30 +83,51 @@ void MessageManager::RemoveListener(MessageID msgId, MessageListener* listener)
         *chain = std::move(*shorter);
 }
 
+namespace
+{
+// Counts one level of immediate sends for as long as a delivery runs; refuses a level
+// beyond the deepest nesting.
+struct DepthScope
+{
+    int& depth;
+    DepthScope(int& d, MessageID id) : depth(d)
+    {
+        if (depth >= MessageManager::MaxImmediateDepth)
+            ThrowRunaway(id);
+        ++depth;
+    }
+    ~DepthScope() { --depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+};
+} // namespace
+
 void MessageManager::SendImmediate(MessageID msgID, MessageListener* sender, const engine::Payload& args)
 {
     const MessageDelegate* entry = _eventDic.Find(msgID);
-    if (entry == nullptr || entry->Empty())
+    if (entry == nullptr)
         return;
-    if (_depth >= MaxImmediateDepth)
-        ThrowRunaway(msgID);
-    struct DepthScope
-    {
-        int& depth;
-        explicit DepthScope(int& d) : depth(d) { ++depth; }
-        ~DepthScope() { --depth; }
-    } scope(_depth);
     // One listener: nothing of the chain is read after its call, so a handler that changes
-    // the subscriptions cannot pull the chain from under the loop, and no reference is taken.
-    if (entry->Count() == 1)
+    // the subscriptions cannot pull the chain from under us, and no reference is taken. The
+    // longer chains go out of line, which keeps this path's own cost small.
+    MessageListener* only = entry->Only();
+    if (only == nullptr)
     {
-        const Handler& only = *entry->begin();
-        if (only.token->alive)
-            only.listener->OnMessage(msgID, sender, args);
+        if (!entry->Empty())
+            SendToChain(*entry, msgID, sender, args);
         return;
     }
+    const DepthScope scope(_depth, msgID);
+    if (entry->OnlyToken()->alive)
+        only->OnMessage(msgID, sender, args);
+}
+
+void MessageManager::SendToChain(const MessageDelegate& entry, MessageID msgID, MessageListener* sender,
+                                 const engine::Payload& args)
+{
+    const DepthScope scope(_depth, msgID);
     // Our own reference keeps this chain alive while handlers replace the map entry.
-    const MessageDelegate chain = *entry;
+    const MessageDelegate chain = entry;
     for (const Handler& h : chain)
         if (h.token->alive)
             h.listener->OnMessage(msgID, sender, args);

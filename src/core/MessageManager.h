@@ -57,15 +57,22 @@ public:
     {
     public:
         MessageDelegate() = default;
-        MessageDelegate(const MessageDelegate& other) noexcept : _node(other._node)
+        MessageDelegate(const MessageDelegate& other) noexcept
+            : _node(other._node), _only(other._only), _onlyToken(other._onlyToken)
         {
             if (_node != nullptr)
                 ++_node->refs;
         }
-        MessageDelegate(MessageDelegate&& other) noexcept : _node(std::exchange(other._node, nullptr)) {}
+        MessageDelegate(MessageDelegate&& other) noexcept
+            : _node(std::exchange(other._node, nullptr)), _only(std::exchange(other._only, nullptr)),
+              _onlyToken(std::exchange(other._onlyToken, nullptr))
+        {
+        }
         MessageDelegate& operator=(MessageDelegate other) noexcept
         {
             std::swap(_node, other._node);
+            std::swap(_only, other._only);
+            std::swap(_onlyToken, other._onlyToken);
             return *this;
         }
         ~MessageDelegate()
@@ -81,6 +88,12 @@ public:
         std::optional<MessageDelegate> WithoutLast(const MessageListener* listener,
                                                    const engine::LifeToken* token) const;
 
+        /// The listener of a chain of exactly one handler (null otherwise) and its life token,
+        /// kept beside the chain's reference so that the common one-listener delivery reads no
+        /// further than the map entry.
+        MessageListener* Only() const { return _only; }
+        const engine::LifeToken* OnlyToken() const { return _onlyToken; }
+
         size_t Count() const { return _node ? _node->handlers.size() : 0; }
         bool Empty() const { return Count() == 0; }
         const Handler* begin() const { return _node ? std::to_address(_node->handlers.begin()) : nullptr; }
@@ -92,18 +105,30 @@ public:
             uint32_t refs = 1;
             std::vector<Handler> handlers;
         };
-        explicit MessageDelegate(Node* node) : _node(node) {}
+        explicit MessageDelegate(Node* node) : _node(node)
+        {
+            if (_node->handlers.size() == 1)
+            {
+                _only = _node->handlers.front().listener;
+                _onlyToken = _node->handlers.front().token.get();
+            }
+        }
         // Out of line, so that the common release stays a decrement in the delivery loop.
         [[gnu::noinline]] static void Free(Node* node);
         Node* _node = nullptr;
+        MessageListener* _only = nullptr;
+        const engine::LifeToken* _onlyToken = nullptr; // owned by the node's handler
     };
 
     /// The one bus, created at first use and kept for the whole run (never destroyed, as
     /// listeners torn down at exit may still unsubscribe).
     static MessageManager& Instance()
     {
-        static MessageManager* instance = new MessageManager();
-        return *instance;
+        // A plain pointer rather than a function-local static: every send asks for the bus,
+        // and the bus is main-thread only, so the first-use check needs no guard.
+        if (s_instance == nullptr) [[unlikely]]
+            s_instance = new MessageManager();
+        return *s_instance;
     }
 
     MessageManager(const MessageManager&) = delete;
@@ -142,6 +167,9 @@ private:
 
     MessageManager() = default;
 
+    /// Immediate delivery along a chain of more than one handler.
+    [[gnu::noinline]] void SendToChain(const MessageDelegate& entry, MessageID msgID, MessageListener* sender,
+                                       const engine::Payload& args);
     void SetController(MessageController* controller);
     /// The runner to start a delivery on, or null when there is none that can take one.
     MessageController* Runner() const;
@@ -154,6 +182,8 @@ private:
                                                    engine::Payload args, float delay);
     /// The last step of a deferred or delayed delivery: what a handler throws is logged here.
     static void DeliverLogged(MessageID msgID, MessageListener* sender, const engine::Payload& args);
+
+    static inline constinit MessageManager* s_instance = nullptr;
 
     engine::Ref<MessageController> _controller;
     Tessik::EnumDictionary<MessageID, MessageDelegate> _eventDic;

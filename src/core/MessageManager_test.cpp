@@ -178,6 +178,44 @@ TEST_F(BusTest, ReentrancyDuringADelivery)
     }
 }
 
+// A chain of one handler is delivered on a shorter path; it keeps the rules of the longer ones.
+TEST_F(BusTest, AOneListenerChainKeepsTheRulesOfLongerOnes)
+{
+    {
+        SCOPED_TRACE("a listener gone without unsubscribing is skipped");
+        engine::GameObject* object = engine::GameObject::Create("gone");
+        auto* gone = object->AddComponent<BusRecorder>(std::vector<MessageID>{}, "gone");
+        MessageManager::Instance().AddListener(X, gone); // bus level: its teardown does not know
+        engine::GameObject::Destroy(object);
+        RunFrames(1);
+        MessageManager::SendMessageImmediate(X); // must not reach the freed listener
+        MessageManager::Instance().Clear();
+    }
+    {
+        SCOPED_TRACE("a runaway chain ends at the nesting limit");
+        auto* a = Recorder("A", {X});
+        a->SetReaction([](BusRecorder& self, const BusRecorder::Received&) { self.SendMessageImmediate(X); });
+        EXPECT_THROW(MessageManager::SendMessageImmediate(X), std::runtime_error);
+        EXPECT_EQ(a->Messages().size(), static_cast<size_t>(MessageManager::MaxImmediateDepth));
+        a->SetReaction(nullptr);
+        a->GameObject().Destroy();
+        RunFrames(1);
+    }
+    {
+        SCOPED_TRACE("the handler replaces itself: the next send reaches the new listener");
+        order.clear();
+        auto* a = Recorder("A", {X});
+        a->SetReaction([this](BusRecorder& self, const BusRecorder::Received& m) {
+            order.push_back("A:" + Short(m.id));
+            self.RemoveMessageListener();
+            Recorder("B", {X});
+        });
+        MessageManager::SendMessageImmediate(X);
+        MessageManager::SendMessageImmediate(X);
+        EXPECT_EQ(order, (Strings{"A:X", "B:X"}));
+    }
+}
+
 // A handler that posts its own message again advances one step per frame: a runaway deferred
 // chain never holds up a frame.
 TEST_F(BusTest, ARunawayDeferredChainTakesOneStepPerFrame)

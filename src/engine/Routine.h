@@ -52,8 +52,8 @@ struct RoutineState
     double deadline = 0.0;
     std::function<bool()> predicate;
     uint64_t signalStep = 0;             // the routine step during or before which it was raised
+    RoutineState* outer = nullptr;       // while it runs: the routine that resumed or started it
     bool signaled = false;
-    bool running = false;
     bool stopRequested = false;
     bool done = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -10,7 +11,8 @@ namespace engine
 
 namespace detail
 {
-void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top)
+// Every wait of every routine comes through here: the registration is inlined into it.
+[[gnu::flatten]] void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top)
 {
     state.top = top;
     if (state.scheduler != nullptr)
@@ -31,12 +33,13 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear()
 {
-    for (auto* list : {&_waits, &_endOfFrameWaits})
+    for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
         for (Waiting& w : *list)
             if (w.root)
                 w.root.destroy();
     _waits.clear();
     _endOfFrameWaits.clear();
+    _incoming.clear();
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*top*/)
@@ -51,10 +54,51 @@ void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*to
         state.deadline += _time.unscaledTime;
     const Waiting w{Routine::Handle::from_address(state.root.address()), &state, state.owner, state.resumeFrame,
                     state.wait};
-    if (state.wait == WaitKind::EndOfFrame)
-        _endOfFrameWaits.push_back(w);
+    std::vector<Waiting>& list = ListFor(state.wait);
+    (&list == _stepping ? _incoming : list).push_back(w);
+}
+
+void RoutineScheduler::CompleteSignal(RoutineState& state)
+{
+    state.signaled = true;
+    state.signalStep = _step;
+}
+
+// Inlined into the steps: it runs once per resume. What follows an ended or stopped
+// routine is out of line.
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(Routine::Handle root, RoutineState* s)
+{
+    if (s->owner != nullptr && s->owner->_destroyPending) [[unlikely]]
+    {
+        Kill(root, s);
+        return;
+    }
+    s->outer = _innermost;
+    _innermost = s;
+    if (s->wait == WaitKind::Until)
+        s->predicate = nullptr;
+    s->wait = WaitKind::None;
+    s->signaled = false;
+    s->top.resume();
+    _innermost = s->outer;
+    if (s->done || s->stopRequested) [[unlikely]]
+        Finish(root, s);
+}
+
+void RoutineScheduler::Finish(Routine::Handle root, RoutineState* s)
+{
+    if (s->done)
+    {
+        if (root.promise().exception)
+            Engine::LogException(root.promise().exception, "routine");
+        if (s->owner != nullptr)
+            --s->owner->_liveRoutines;
+        root.destroy();
+    }
     else
-        _waits.push_back(w);
+    {
+        Kill(root, s); // stopped while it ran: it suspended without registering its wait
+    }
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
@@ -71,52 +115,15 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
     const RoutineHandle handle{s.id};
     if (owner != nullptr)
         ++owner->_liveRoutines;
-    Resume(Waiting{h, &s, owner, 0, WaitKind::None});
+    Resume(h, &s);
     return handle;
 }
 
-void RoutineScheduler::CompleteSignal(RoutineState& state)
+void RoutineScheduler::Kill(Routine::Handle root, const RoutineState* state)
 {
-    state.signaled = true;
-    state.signalStep = _step;
-}
-
-void RoutineScheduler::Resume(const Waiting& w)
-{
-    RoutineState* s = w.state;
-    if (s->owner != nullptr && s->owner->_destroyPending)
-    {
-        Kill(w);
-        return;
-    }
-    _running.push_back(s);
-    s->running = true;
-    if (s->wait == WaitKind::Until)
-        s->predicate = nullptr;
-    s->wait = WaitKind::None;
-    s->signaled = false;
-    s->top.resume();
-    s->running = false;
-    _running.pop_back();
-    if (s->done)
-    {
-        if (w.root.promise().exception)
-            Engine::LogException(w.root.promise().exception, "routine");
-        if (s->owner != nullptr)
-            --s->owner->_liveRoutines;
-        w.root.destroy();
-    }
-    else if (s->stopRequested)
-    {
-        Kill(w); // it suspended without registering its wait
-    }
-}
-
-void RoutineScheduler::Kill(const Waiting& w)
-{
-    if (w.state->owner != nullptr && w.state->owner->_liveRoutines > 0)
-        --w.state->owner->_liveRoutines;
-    w.root.destroy();
+    if (state->owner != nullptr && state->owner->_liveRoutines > 0)
+        --state->owner->_liveRoutines;
+    root.destroy();
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const
@@ -171,6 +178,7 @@ void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
     // follow, in deadline order.
     std::vector<Due> late;
     late.swap(_due);
+    std::vector<Waiting>* const outer = std::exchange(_stepping, &list);
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i)
     {
@@ -200,46 +208,52 @@ void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
                 continue; // a frame wait is due once its frame came; the rest ask the routine
             }
         }
-        // Read again, and copied: a predicate may have started routines (growing the list)
-        // or stopped this one, and the resumed routine's next wait grows it too.
-        const Waiting w = list[i];
-        if (!w.root)
+        // Read again: a predicate may have stopped this one.
+        const Routine::Handle root = list[i].root;
+        if (!root)
             continue;
+        RoutineState* const state = list[i].state;
         list[i].root = {};
-        Resume(w);
+        Resume(root, state);
     }
     if (late.size() > 1)
         std::stable_sort(late.begin(), late.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
     for (const Due& d : late)
     {
-        const Waiting w = list[d.index];
+        Waiting& w = list[d.index];
         if (!w.root || (w.owner != nullptr && w.owner->_destroyPending))
             continue; // stopped, or its object destroyed, by a routine resumed before it
-        list[d.index].root = {};
-        Resume(w);
+        const Routine::Handle root = w.root;
+        w.root = {};
+        Resume(root, w.state);
     }
     late.clear();
     _due.swap(late);
     std::erase_if(list, [](const Waiting& w) { return !w.root; });
+    if (list.empty())
+        list.swap(_incoming);
+    else
+        list.insert(list.end(), _incoming.begin(), _incoming.end());
+    _incoming.clear();
+    _stepping = outer;
 }
 
 void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
 {
     if (!handle)
         return;
-    for (RoutineState* r : _running)
+    for (RoutineState* r = _innermost; r != nullptr; r = r->outer)
         if (r->id == handle.id && r->owner == owner)
         {
             r->stopRequested = true;
             return;
         }
-    for (auto* list : {&_waits, &_endOfFrameWaits})
+    for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
         for (Waiting& w : *list)
             if (w.root && w.state->id == handle.id && w.state->owner == owner)
             {
-                Waiting dead = w;
-                w.root = {};
-                Kill(dead);
+                const Routine::Handle root = std::exchange(w.root, {});
+                Kill(root, w.state);
                 return;
             }
 }
@@ -250,28 +264,27 @@ void RoutineScheduler::StopAll(Component* owner)
         return;
     // Every routine of the owner on the stack, not only the innermost one: a routine that
     // started another which deactivates the first one's object must stop too.
-    for (RoutineState* r : _running)
+    for (RoutineState* r = _innermost; r != nullptr; r = r->outer)
         if (r->owner == owner)
             r->stopRequested = true;
-    for (auto* list : {&_waits, &_endOfFrameWaits})
+    for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
         for (Waiting& w : *list)
             if (w.root && w.state->owner == owner)
             {
-                Waiting dead = w;
-                w.root = {};
-                Kill(dead);
+                const Routine::Handle root = std::exchange(w.root, {});
+                Kill(root, w.state);
             }
 }
 
 bool RoutineScheduler::RunningStopRequested() const
 {
-    return !_running.empty() && _running.back()->stopRequested;
+    return _innermost != nullptr && _innermost->stopRequested;
 }
 
 size_t RoutineScheduler::Count() const
 {
     size_t n = 0;
-    for (const auto* list : {&_waits, &_endOfFrameWaits})
+    for (const auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
         for (const Waiting& w : *list)
             if (w.root)
                 ++n;

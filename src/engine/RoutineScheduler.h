@@ -76,8 +76,11 @@ private:
     };
 
     void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
-    void Resume(const Waiting& w);
-    void Kill(const Waiting& w);
+    void Resume(Routine::Handle root, RoutineState* state);
+    [[gnu::noinline]] void Finish(Routine::Handle root, RoutineState* state);
+    void Kill(Routine::Handle root, const RoutineState* state);
+    /// The list a wait of `kind` registers in while no step walks it.
+    std::vector<Waiting>& ListFor(WaitKind kind) { return kind == WaitKind::EndOfFrame ? _endOfFrameWaits : _waits; }
     bool IsDue(const RoutineState& s) const;
     /// For a time wait: whether it is due, and where its deadline falls in this frame.
     bool TimeDue(const RoutineState& s, double& key) const;
@@ -85,7 +88,12 @@ private:
     const TimeState& _time;
     std::vector<Waiting> _waits;
     std::vector<Waiting> _endOfFrameWaits;
-    std::vector<RoutineState*> _running; // the routines on the stack, innermost last
+    // Waits registered with the list a step walks go here meanwhile, and join the end of that
+    // list once the step has dropped its resumed entries: the common case, where every entry
+    // resumed and waits again, is then a swap rather than a compaction of a doubled list.
+    std::vector<Waiting>* _stepping = nullptr;
+    std::vector<Waiting> _incoming;
+    RoutineState* _innermost = nullptr; // the routines on the stack, chained through `outer`
     std::vector<Due> _due;         // scratch of ResumeDue: time waits due within the frame
     uint64_t _nextId = 1;
     uint64_t _step = 0;            // routine steps begun
