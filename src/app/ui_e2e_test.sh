@@ -27,7 +27,9 @@
 #               battles of stage 101 (the second started by the countdown, its repeat toggle
 #               switched off), and the series' summary of both runs, closed by its button
 #   achievements scripts/ui/achievements.txt: the top bar's achievement button opens the window
-#               on its stage missions, and the first mission's entry jumps to its stage window
+#               on its stage missions, and the first mission's entry jumps to its stage window;
+#               that stage is won, its mission claimed in place (one claim request), and the
+#               next mission's entry jumps to the next stage's window, which shows its place
 #   rewards     scripts/ui/mail-receive-all.txt: the top bar's mail button and receive-all end
 #               on one reward dialog over an empty mailbox; scripts/ui/welcome-back.txt on an
 #               account away for 20 days: the lobby shows the welcome-back popup, a choice is
@@ -281,8 +283,24 @@ achievements)
   if [ -f "$work/data/achievements.txt" ] && [ -f "$work/data/achievements-stage-ready.txt" ]; then
     grep -q "UIAchievement_[0-9]" "$work/data/achievements.txt" || fail "the button opened no achievement window"
     grep -q "UIStage_Ready_" "$work/data/achievements-stage-ready.txt" || fail "the mission's entry opened no stage window"
+    grep -qF '"1 - 1"' "$work/data/achievements-stage-ready.txt" || fail "the jumped-to stage 101 does not show 1 - 1"
   else
     fail "the run wrote no dumps"
+  fi
+  grep -qF "[REQ] [Post][StageStart] /stage/v1/101" "$work/client.log" || fail "the jumped-to window's start sent no stage start"
+  grep -qF "[REQ] [Post][StageComplete] /stage/v1/101/complete" "$work/client.log" || fail "the battle was not won"
+  claims="$(grep -cF "[REQ] [Post][StageMission] /missions/stage-missions/" "$work/client.log" || true)"
+  [ "$claims" = "1" ] || fail "$claims stage mission claims, not one"
+  grep -qF "[REQ] [Post][StageMission] /missions/stage-missions/1" "$work/client.log" ||
+    fail "the won stage's mission (1) was not claimed"
+  if [ -f "$work/data/achievements-claimed.txt" ] && [ -f "$work/data/achievements-next-stage.txt" ]; then
+    # The claimed entry keeps its place (the second) and shows the done mark.
+    awk '/^ *Slot_1 \[/ { slot = 1 } slot && /^ *Complete / { print; exit }' "$work/data/achievements-claimed.txt" |
+      grep -qv "(inactive)" || fail "the claimed mission does not show the done mark in its place"
+    grep -q "UIStage_Ready_" "$work/data/achievements-next-stage.txt" || fail "the next mission's entry opened no stage window"
+    grep -qF '"1 - 2"' "$work/data/achievements-next-stage.txt" || fail "the next stage's window does not show 1 - 2"
+  else
+    fail "the run wrote no dumps after the claim"
   fi
   ;;
 rewards)

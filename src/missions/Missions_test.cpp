@@ -544,6 +544,18 @@ TEST(StageIndexTest, TheStagesPlaceAmongTheTwelveOfItsGroup)
         EXPECT_EQ(UIAchievementMission_ListItem::StageIndex(stage), index) << stage;
 }
 
+TEST(StageIndexTest, ShortIdsTakeThePlaceTheWorldMapShows)
+{
+    // Three-digit ids: the world, then the number; each kind of stage counts from 1 in its world.
+    model_testing::FixtureTables tables;
+    tables.Set<Table_Stage>("id,world_id,stage_type\n"
+                            "101,1,2\n102,1,2\n106,1,2\n151,1,3\n152,1,3\n201,2,2\n");
+    tables.Load();
+    const std::pair<int32_t, int32_t> cases[] = {{101, 1}, {102, 2}, {106, 3}, {151, 1}, {152, 2}, {201, 1}};
+    for (const auto& [stage, index] : cases)
+        EXPECT_EQ(UIAchievementMission_ListItem::StageIndex(stage), index) << stage;
+}
+
 // Daily and weekly --------------------------------------------------------------------------------
 
 TEST_F(AchievementWindowTest, DailyAndWeeklyEntriesFollowTheirCountersAndClaimedIds)

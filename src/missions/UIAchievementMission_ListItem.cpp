@@ -23,7 +23,20 @@ std::shared_ptr<Msg_DeliveryData> After(MessageID id, engine::Payload data)
 
 int32_t UIAchievementMission_ListItem::StageIndex(int32_t stageID)
 {
-    return ((stageID % 1000) - 11) % 12 + 1;
+    // Four-digit ids carry their place: groups of twelve numbered from 11 in each thousand.
+    if (stageID >= 1000)
+        return ((stageID % 1000) - 11) % 12 + 1;
+    // Shorter ids (the world, then the stage's number) do not: the place is the one the world
+    // map shows, the stage's rank by id among its world's stages of the same kind.
+    const auto& tables = Table_Manager::Instance();
+    const auto stage = tables.GetData<Table_Stage>(stageID);
+    if (!stage)
+        return 1;
+    int32_t index = 0;
+    for (const auto& row : tables.GetDataList<Table_Stage>())
+        if (row->world_id == stage->world_id && row->stage_type == stage->stage_type && row->id <= stageID)
+            ++index;
+    return index;
 }
 
 void UIAchievementMission_ListItem::AddMessageListener()
