@@ -6,15 +6,12 @@
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "heroine/UICharacterInfo_Equipment.h"
-#include "model/Data_Affiliation.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
 #include "ui/UIEnhanceDirection.h"
 #include "ui/UIWorkshopAffiliationRune.h"
 
 namespace
 {
-
-using Kind = Msg_EnhanceDirection::Type;
 
 template <class C> void SetShown(const engine::Ref<C>& ref, bool shown)
 {
@@ -108,24 +105,10 @@ void UICharacterInfo_Equipment_EnhanceDirect::OnMessage(MessageID msgID, Message
 
 void UICharacterInfo_Equipment_EnhanceDirect::Play(std::shared_ptr<Msg_EnhanceDirection> data)
 {
-    SetShown(Front, true);
-    SetShown(Back, true);
     _current = std::move(data);
     const Msg_EnhanceDirection& play = *_current;
-    const bool rune = play.EnhanceType == Kind::AffiliationRune;
-    const char* skin = rune ? Skin_Affiliation : play.EnhanceType == Kind::Enchant ? Skin_Enchant : Skin_Equipment;
-    for (const auto* layer : {&Front, &Back})
-        if (*layer)
-            (*layer)->SetSkin(skin);
-    if (rune)
-    {
-        if (auto runeData = play.AffiliationRune.As<Data_Affiliation::Rune>(); runeData && DirectionAffiliationRune)
-        {
-            DirectionAffiliationRune->Set(*runeData, true);
-            SetShown(DirectionAffiliationRune, true);
-        }
-    }
-    else if (DirectionEquipmentSlot)
+    if (!enhance_result::DressLayers(play, Front.Get(), Back.Get(), DirectionAffiliationRune.Get()) &&
+        DirectionEquipmentSlot)
     {
         DirectionEquipmentSlot->SetInfo(play.Equipment);
         SetShown(DirectionEquipmentSlot, true);

@@ -79,6 +79,30 @@ void Fill(MessageListener& sender, const Msg_EnhanceDirection& request, const Pa
         panel.resultText->SetText(TextManager::Instance().GetText(ResultKey(request.EnhanceType, request.Succeed)));
 }
 
+
+bool DressLayers(const Msg_EnhanceDirection& play, engine::skeleton::SkeletonGraphic* front,
+                 engine::skeleton::SkeletonGraphic* back, UIWorkshopAffiliationRune* rune)
+{
+    const bool isRune = play.EnhanceType == Kind::AffiliationRune;
+    const char* skin = isRune                                  ? UIEnhanceDirection::Skin_Affiliation
+                       : play.EnhanceType == Kind::Enchant ? UIEnhanceDirection::Skin_Enchant
+                                                               : UIEnhanceDirection::Skin_Equipment;
+    for (engine::skeleton::SkeletonGraphic* layer : {front, back})
+        if (layer != nullptr)
+        {
+            layer->GameObject().SetActive(true);
+            layer->SetSkin(skin);
+        }
+    if (!isRune)
+        return false;
+    if (auto runeData = play.AffiliationRune.As<Data_Affiliation::Rune>(); runeData && rune != nullptr)
+    {
+        rune->Set(*runeData, true);
+        rune->GameObject().SetActive(true);
+    }
+    return true;
+}
+
 } // namespace enhance_result
 
 void UIEnhanceDirection::AwakeImpl() { MessageListener::AwakeImpl(); }
@@ -100,25 +124,10 @@ void UIEnhanceDirection::OnMessage(MessageID msgID, MessageListener* sender, con
 void UIEnhanceDirection::Play(std::shared_ptr<Msg_EnhanceDirection> data)
 {
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
-    SetShown(Front, true);
-    SetShown(Back, true);
     _currentData = std::move(data);
     const Msg_EnhanceDirection& request = *_currentData;
-
-    const bool rune = request.EnhanceType == Kind::AffiliationRune;
-    const char* skin = rune ? Skin_Affiliation : request.EnhanceType == Kind::Enchant ? Skin_Enchant : Skin_Equipment;
-    for (const auto* layer : {&Front, &Back})
-        if (*layer)
-            (*layer)->SetSkin(skin);
-    if (rune)
-    {
-        if (auto runeData = request.AffiliationRune.As<Data_Affiliation::Rune>(); runeData && DirectionAffiliationRune)
-        {
-            DirectionAffiliationRune->Set(*runeData, true);
-            SetShown(DirectionAffiliationRune, true);
-        }
-    }
-    else if (DirectionEquipmentSlot)
+    if (!enhance_result::DressLayers(request, Front.Get(), Back.Get(), DirectionAffiliationRune.Get()) &&
+        DirectionEquipmentSlot)
     {
         DirectionEquipmentSlot->SetInfo(request.Equipment);
         SetShown(DirectionEquipmentSlot, true);

@@ -44,6 +44,12 @@ struct Panel
 /// `sender`) and the sentence of the kind and outcome.
 void Fill(MessageListener& sender, const Msg_EnhanceDirection& result, const Panel& panel);
 
+/// Shows both layers of the effect in the skin of the kind (equipment, enchantment, rune) and,
+/// on them, the rune of a rune research; returns false for the other kinds, whose piece the
+/// caller shows on its own slot. Any part may be null.
+bool DressLayers(const Msg_EnhanceDirection& play, engine::skeleton::SkeletonGraphic* front,
+                 engine::skeleton::SkeletonGraphic* back, UIWorkshopAffiliationRune* rune);
+
 } // namespace enhance_result
 
 /// Call_EnhanceDirection_Play locks input and plays a two-layer animation in the skin of the
