@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "heroine/HeroineTemplateParts.h"
 #include "heroine/EnhanceMaterialButtons.h"
 #include "heroine/EnhancePopupButtons.h"
 #include "heroine/HeroineTemplates.h"
@@ -40,28 +41,20 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
+using namespace heroine_template;
 
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 // Stat rows per piece: more than the scroll threshold, so a long list shows it scrolls.
 constexpr int StatRows = 10;
 constexpr float StatRowHeight = 34.0f;
 constexpr int FrameGrades = 5;
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color DimColor = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
 constexpr const char* StatItemTemplate = "UI/CommonUI/UICharacterInfo_Equipment_StatListItem";
 
 /// A clickable rectangle carrying the button component B, with a labelled look.
-template <class B> B* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                               engine::Color color, const std::string& label)
+template <class B> B* LabelledButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                       Vector2 size, engine::Color color, const std::string& label)
 {
-    GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
-    auto* button = o->AddComponent<B>();
-    button->Button = o->AddComponent<engine::ui::Button>();
-    Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
+    B* button = ButtonAt<B>(name, parent, anchor, position, size, color);
+    Label(&button->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
     return button;
 }
 
@@ -80,12 +73,6 @@ template <class B> void BindHold(B* button)
                              if (auto* b = ref.Get())
                                  b->OnRelease();
                          });
-}
-
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
 }
 
 std::vector<std::string> GradeFrames()
@@ -143,7 +130,7 @@ void BuildEquipmentTab(GameObject& root)
             line->SetActive(false);
         }
     }
-    ButtonAt<UICharacterInfo_Equipment_Button_Enhance1>("Button_Enhance", window, {1, 0}, {-90, 30}, {160, 50},
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance1>("Button_Enhance", window, {1, 0}, {-90, 30}, {160, 50},
                                                          GoldColor, "+");
 }
 
@@ -174,7 +161,7 @@ void BuildEnhancePopup(GameObject& root)
     for (int slot = 0; slot < 2; ++slot)
     {
         const std::string name = "Slot" + std::to_string(slot);
-        auto* cell = ButtonAt<UICharacterInfo_Equipment_Slot>(name.c_str(), frame, {0, 1},
+        auto* cell = LabelledButtonAt<UICharacterInfo_Equipment_Slot>(name.c_str(), frame, {0, 1},
                                                                {30.0f + 130.0f * static_cast<float>(slot), -60}, {110, 110},
                                                                InnerColor, "");
         cell->Index = slot;
@@ -204,7 +191,7 @@ void BuildEnhancePopup(GameObject& root)
         const std::string name = "Material" + std::to_string(id);
         GameObject* row = Placed(name.c_str(), normal, {0.5f, 1}, {0, -40.0f - 80.0f * static_cast<float>(i)}, {600, 70});
         Fill(row, InnerColor);
-        auto* add = ButtonAt<UICharacterInfo_Equipment_Button_EnhanceItem>("Add", row, {0, 0.5f}, {50, 0}, {80, 64},
+        auto* add = LabelledButtonAt<UICharacterInfo_Equipment_Button_EnhanceItem>("Add", row, {0, 0.5f}, {50, 0}, {80, 64},
                                                                           SlateColor, "");
         add->ItemID = id;
         add->TriggerBtn = &add->GameObject();
@@ -217,7 +204,7 @@ void BuildEnhancePopup(GameObject& root)
                                TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
         add->CountPanel->SetActive(false);
         BindHold(add);
-        auto* remove = ButtonAt<UICharacterInfo_Equipment_Button_EnchantListCancel>("Remove", row, {1, 0.5f}, {-36, 0},
+        auto* remove = LabelledButtonAt<UICharacterInfo_Equipment_Button_EnchantListCancel>("Remove", row, {1, 0.5f}, {-36, 0},
                                                                                    {56, 56}, SlateColor, "-");
         remove->ItemID = id;
         remove->TriggerBtn = &remove->GameObject();
@@ -227,7 +214,7 @@ void BuildEnhancePopup(GameObject& root)
                         ->AddComponent<UICharacterInfo_Equipment_PercentInfo>();
     percent->TotalRate = TextAt("TotalRate", &percent->GameObject(), {0.5f, 0.5f}, {0, 0}, {280, 40}, 22,
                                 TextAnchor::MiddleCenter);
-    auto* enhance = ButtonAt<UICharacterInfo_Equipment_Button_Enhance>("Button_Enhance", normal, {0.5f, 0}, {150, 40},
+    auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance>("Button_Enhance", normal, {0.5f, 0}, {150, 40},
                                                                        {240, 64}, GoldColor, "");
     enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0.5f}, {0, 0}, {220, 40}, 20,
                                 TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
@@ -242,7 +229,7 @@ void BuildEnhancePopup(GameObject& root)
         o->SetActive(false);
         *panel = o;
     }
-    auto* close = ButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-30, -30}, {48, 48}, SlateColor, "X");
+    auto* close = LabelledButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-30, -30}, {48, 48}, SlateColor, "X");
     (void)close;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "heroine/HeroineTemplateParts.h"
 #include "heroine/UICharacterInfo.h"
 #include "heroine/UICharacterInfoTapHost.h"
 #include "heroine/UICharacterInfo_Button_Favorite.h"
@@ -58,15 +59,8 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
+using namespace heroine_template;
 
-constexpr engine::Color Backdrop = engine::Color::FromBytes(20, 24, 36);
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
-constexpr engine::Color DimColor = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 
 constexpr const char* ListItemTemplate = "UI/CommonUI/UICharacterManagement_ListItem";
 constexpr const char* PotionItemTemplate = "UI/CommonUI/UICharacterInfo_Level_ListItem";
@@ -74,11 +68,6 @@ constexpr const char* SkinItemTemplate = "UI/CommonUI/UICharacterInfo_Button_Ski
 constexpr int Grades = 5;
 constexpr int AwakenSteps = 5;
 constexpr int RebirthStars = 5;
-
-std::string Text(const char* key)
-{
-    return TextManager::Instance().GetText(key);
-}
 
 std::vector<std::string> Numbered(const char* prefix, int count)
 {
@@ -88,12 +77,6 @@ std::vector<std::string> Numbered(const char* prefix, int count)
     return names;
 }
 
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
 /// A labelled look of a button (shown or hidden by its owner).
 GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label, int size = 20)
 {
@@ -101,16 +84,6 @@ GameObject* Look(const char* name, GameObject* parent, engine::Color color, cons
     Fill(o, color);
     Label(o, "Text", size, TextAnchor::MiddleCenter)->SetText(label);
     return o;
-}
-
-/// A clickable rectangle carrying the button component B.
-template <class B> B* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, Clear, true);
-    auto* button = o->AddComponent<B>();
-    button->Button = o->AddComponent<engine::ui::Button>();
-    return button;
 }
 
 /// A row of rebirth stars, all inactive.

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "heroine/HeroineTemplateParts.h"
 #include "heroine/HeroineTemplates.h"
 #include "heroine/UICharacterInfoTapHost.h"
 #include "heroine/UICharacterInfo_SkillTab.h"
@@ -36,34 +37,10 @@ using ui_template::Label;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
+using namespace heroine_template;
 
-constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color LockColor = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 constexpr int ValueLines = 6;
-
-std::string Text(const char* key)
-{
-    return TextManager::Instance().GetText(key);
-}
-
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
-template <class B> B* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                               engine::Color color = Clear)
-{
-    GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
-    auto* button = o->AddComponent<B>();
-    button->Button = o->AddComponent<engine::ui::Button>();
-    return button;
-}
 
 UIMaterialString* AmountAt(const char* name, GameObject* parent, Vector2 position)
 {

@@ -37,7 +37,7 @@ using Events = std::vector<EventController::GameEventInfo>;
 using M = MessageID;
 using DateTime = std::chrono::system_clock::time_point;
 
-DateTime Utc(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0)
+DateTime UtcAt(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0)
 {
     return date::sys_days(date::year(year) / date::month(month) / date::day(day)) + std::chrono::hours(hour) +
            std::chrono::minutes(minute) + std::chrono::seconds(second);
@@ -127,7 +127,7 @@ protected:
         return std::dynamic_pointer_cast<Data_AttendanceEvent>(keeper->Tabs().Find(id));
     }
 
-    DateTime utcNow = Utc(2026, 3, 10, 3);
+    DateTime utcNow = UtcAt(2026, 3, 10, 3);
     model_testing::FixtureTables tables;
     EventController* keeper = nullptr;
     BusRecorder* recorder = nullptr;

@@ -1,0 +1,49 @@
+#pragma once
+// What the heroine screens' templates share: their colours, a translated text, a placed
+// label and a clickable rectangle.
+
+#include <string>
+
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/UITemplateParts.h"
+
+namespace heroine_template
+{
+
+inline constexpr engine::Color Backdrop = engine::Color::FromBytes(20, 24, 36);
+inline constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
+inline constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
+inline constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
+inline constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
+inline constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
+inline constexpr engine::Color DimColor = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
+inline constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
+
+/// The text of `key` in the current language.
+inline std::string Text(const char* key) { return TextManager::Instance().GetText(key); }
+
+/// A label of `fontSize` in a rectangle placed as `ui_template::Placed` places it.
+inline engine::ui::Text* TextAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                                engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleLeft)
+{
+    return ui_template::Label(ui_template::Placed(name, parent, anchor, position, size), "Text", fontSize, align);
+}
+
+/// A clickable rectangle of `color` carrying the button component B.
+template <class B>
+B* ButtonAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+            engine::Vector2 size, engine::Color color = Clear)
+{
+    engine::GameObject* o = ui_template::Placed(name, parent, anchor, position, size);
+    ui_template::Fill(o, color, true);
+    auto* button = o->AddComponent<B>();
+    button->Button = o->AddComponent<engine::ui::Button>();
+    return button;
+}
+
+} // namespace heroine_template
