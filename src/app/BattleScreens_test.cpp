@@ -22,10 +22,8 @@ namespace
 
 namespace fs = std::filesystem;
 
-// Per-channel difference that still counts as the same pixel, and the share of pixels allowed
-// to differ more (as the in-process screenshot fixture allows).
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
+using client_testing::AllowedDifferentFraction;
+using client_testing::ChannelTolerance;
 
 // The player's hand and the cut-in player, below the battle scene's root (either scene kind).
 constexpr const char* Hand = "Battle*/BattleView/UIBattleCanvas/UI/UIBattleCardCanvas/UIBattleCardController_Ally/BlockRoot";

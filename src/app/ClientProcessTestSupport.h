@@ -18,6 +18,12 @@
 namespace client_testing
 {
 
+/// Per-channel difference that still counts as the same pixel, and the share of pixels allowed
+/// to differ more, for the pictures a client process takes (as the in-process screenshot
+/// fixture allows).
+inline constexpr int ChannelTolerance = 24;
+inline constexpr double AllowedDifferentFraction = 0.005;
+
 /// Runs the client with `args` (after the program name) under SDL's dummy video and audio
 /// drivers, its standard output and error into `log`; its exit code, or −1 when it did not
 /// end normally.

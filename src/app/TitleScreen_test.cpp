@@ -24,8 +24,8 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr int ChannelTolerance = 24;
-constexpr double AllowedDifferentFraction = 0.005;
+using client_testing::AllowedDifferentFraction;
+using client_testing::ChannelTolerance;
 
 constexpr const char* TitleStart = "MainScene/UIRoot/UILoader/UIIntro*/Intro_Title/TitleStart";
 
