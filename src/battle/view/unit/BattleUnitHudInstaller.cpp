@@ -140,7 +140,7 @@ void ConditionIcon(GameObject& root)
     icon->TutorialFx = fx;
 }
 
-void Text(GameObject& root)
+void FloatingText(GameObject& root)
 {
     RectTransform::Of(root);
     auto* text = root.AddComponent<BattleCharacterText>();
@@ -188,7 +188,7 @@ BattleCharacterInfoBarController* BattleUnitHudInstaller::Install(GameObject* vi
     auto* pool = texts->AddComponent<ObjectSpawnPool>();
     for (const auto& entry : EnumEntries<Type_Text>())
         if (entry.value != Type_Text::None)
-            pool->AddObject(std::string(BattleCharacterTextController::ObjectName) + std::string(entry.name), Text);
+            pool->AddObject(std::string(BattleCharacterTextController::ObjectName) + std::string(entry.name), FloatingText);
     auto* textController = texts->AddComponent<BattleCharacterTextController>();
     for (size_t i = 0; i < BattleCharacterTextController::LayerCount; ++i)
         textController->SortTrasnforms.emplace_back(Node("TextLayer", texts));
