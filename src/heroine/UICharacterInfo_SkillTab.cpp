@@ -39,6 +39,24 @@ std::shared_ptr<Data_Skill_Valkyrie> SkillOf(const engine::Payload& data)
     return std::dynamic_pointer_cast<Data_Skill_Valkyrie>(data.As<Data_Skill>());
 }
 
+bool TakeSelection(MessageID msgID, const engine::Payload& data, std::shared_ptr<Data_User>& user,
+                   std::shared_ptr<Data_Skill_Valkyrie>& skill)
+{
+    if (msgID == MessageID::Event_CharacterInfo_UserData)
+    {
+        if (auto model = data.As<Data_User>())
+            user = std::move(model);
+        return true;
+    }
+    if (msgID == MessageID::Event_CharacterInfo_Skill_Click_SelectionSkill)
+    {
+        if (auto selected = SkillOf(data))
+            skill = std::move(selected);
+        return true;
+    }
+    return false;
+}
+
 void ShowIcon(const engine::Ref<engine::ui::Image>& image, const Data_Skill* skill)
 {
     engine::ui::Image* target = image.Get();
@@ -529,18 +547,8 @@ void UICharacterInfo_Skill_NeedMaterial::OnMessage(MessageID msgID, MessageListe
                                                    const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_CharacterInfo_UserData)
-    {
-        if (auto user = data.As<Data_User>())
-            _userData = std::move(user);
+    if (skill_tab::TakeSelection(msgID, data, _userData, _skill))
         Draw();
-    }
-    else if (msgID == MessageID::Event_CharacterInfo_Skill_Click_SelectionSkill)
-    {
-        if (auto skill = skill_tab::SkillOf(data))
-            _skill = std::move(skill);
-        Draw();
-    }
 }
 
 void UICharacterInfo_Skill_NeedMaterial::UpdateUserData(std::shared_ptr<Data_User> userData)
@@ -585,18 +593,8 @@ void UICharacterInfo_Skill_Button_SkillTraining::OnMessage(MessageID msgID, Mess
                                                            const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_CharacterInfo_UserData)
-    {
-        if (auto user = data.As<Data_User>())
-            _userData = std::move(user);
+    if (skill_tab::TakeSelection(msgID, data, _userData, _skill))
         Draw();
-    }
-    else if (msgID == MessageID::Event_CharacterInfo_Skill_Click_SelectionSkill)
-    {
-        if (auto skill = skill_tab::SkillOf(data))
-            _skill = std::move(skill);
-        Draw();
-    }
 }
 
 void UICharacterInfo_Skill_Button_SkillTraining::UpdateUserData(std::shared_ptr<Data_User> userData)

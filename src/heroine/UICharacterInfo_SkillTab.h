@@ -29,6 +29,11 @@ namespace skill_tab
 
 /// The trainable skill of the payload (a heroine's skill), or null for another payload.
 std::shared_ptr<Data_Skill_Valkyrie> SkillOf(const engine::Payload& data);
+/// Keeps the player model (Event_CharacterInfo_UserData) or the selected skill
+/// (Event_CharacterInfo_Skill_Click_SelectionSkill) that a message carries; true when the
+/// message was one of the two, so the caller redraws.
+bool TakeSelection(MessageID msgID, const engine::Payload& data, std::shared_ptr<Data_User>& user,
+                   std::shared_ptr<Data_Skill_Valkyrie>& skill);
 /// The skill's icon on `image`, the image hidden when there is none.
 void ShowIcon(const engine::Ref<engine::ui::Image>& image, const Data_Skill* skill);
 /// Opens the skill detail dialog of `skill` at once.
