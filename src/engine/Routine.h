@@ -154,12 +154,14 @@ namespace detail
 {
 /// Registers the awaiting routine with the running engine's scheduler.
 void SuspendRoutine(RoutineState& state, std::coroutine_handle<> top);
+/// The same for a wait of whole frames, the most common one, which has less to work out.
+void SuspendRoutineFrames(RoutineState& state, std::coroutine_handle<> top);
 /// Marks a signal wait as raised: it resumes at the next routine step that begins.
 void CompleteSignalWait(RoutineState& state);
 /// Logs what a wait's filter threw.
 void LogWaitException(std::exception_ptr error);
 
-template <typename Derived>
+template <typename Derived, bool FrameWait = false>
 struct WaitBase
 {
     bool await_ready() const noexcept { return false; }
@@ -167,14 +169,17 @@ struct WaitBase
     {
         RoutineState& s = *h.promise().state;
         static_cast<Derived*>(this)->Arm(s);
-        SuspendRoutine(s, h);
+        if constexpr (FrameWait)
+            SuspendRoutineFrames(s, h);
+        else
+            SuspendRoutine(s, h);
     }
     void await_resume() const noexcept {}
 };
 } // namespace detail
 
 /// Resumes at the routine step of the next frame.
-struct NextFrame : detail::WaitBase<NextFrame>
+struct NextFrame : detail::WaitBase<NextFrame, true>
 {
     void Arm(RoutineState& s) const
     {
@@ -184,7 +189,7 @@ struct NextFrame : detail::WaitBase<NextFrame>
 };
 
 /// Resumes at the routine step `frames` frames from now (at least the next one).
-struct WaitFrames : detail::WaitBase<WaitFrames>
+struct WaitFrames : detail::WaitBase<WaitFrames, true>
 {
     int frames = 1;
     explicit WaitFrames(int n) : frames(n < 1 ? 1 : n) {}

@@ -19,6 +19,13 @@ namespace detail
         state.scheduler->Suspend(state, top);
 }
 
+[[gnu::flatten]] void SuspendRoutineFrames(RoutineState& state, std::coroutine_handle<> top)
+{
+    state.top = top;
+    if (state.scheduler != nullptr)
+        state.scheduler->SuspendFrames(state);
+}
+
 void CompleteSignalWait(RoutineState& state)
 {
     if (state.scheduler != nullptr)
@@ -29,33 +36,65 @@ void LogWaitException(std::exception_ptr error) { Engine::LogException(error, "s
 
 } // namespace detail
 
+void RoutineScheduler::WaitList::GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame,
+                                             WaitKind kind)
+{
+    const size_t capacity = _capacity == 0 ? 64 : _capacity * 2;
+    auto items = std::make_unique<Waiting[]>(capacity);
+    std::copy(Begin(), End(), items.get());
+    _items = std::move(items);
+    _capacity = capacity;
+    Push(state, owner, resumeFrame, kind);
+}
+
+void RoutineScheduler::WaitList::Compact()
+{
+    Waiting* out = Begin();
+    for (const Waiting* w = Begin(); w != End(); ++w)
+        if (w->state != nullptr)
+            *out++ = *w;
+    _size = static_cast<size_t>(out - Begin());
+}
+
+void RoutineScheduler::WaitList::Append(const WaitList& other)
+{
+    for (const Waiting* w = other.Begin(); w != other.End(); ++w)
+        Push(w->state, w->owner, w->resumeFrame, w->kind);
+}
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear()
 {
     for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
-        for (Waiting& w : *list)
-            if (w.root)
-                w.root.destroy();
-    _waits.clear();
-    _endOfFrameWaits.clear();
-    _incoming.clear();
+    {
+        for (Waiting* w = list->Begin(); w != list->End(); ++w)
+            if (w->state != nullptr)
+                RootOf(w->state).destroy();
+        list->Clear();
+    }
 }
 
 void RoutineScheduler::Suspend(RoutineState& state, std::coroutine_handle<> /*top*/)
 {
     // A routine stopped while it ran is not waited on: Resume ends it when it returns.
-    if (state.stopRequested)
+    if (state.stopRequested) [[unlikely]]
         return;
     state.resumeFrame += _time.frameCount;
     if (state.wait == WaitKind::GameSeconds)
         state.deadline += _time.time;
     else if (state.wait == WaitKind::RealSeconds)
         state.deadline += _time.unscaledTime;
-    const Waiting w{Routine::Handle::from_address(state.root.address()), &state, state.owner, state.resumeFrame,
-                    state.wait};
-    std::vector<Waiting>& list = ListFor(state.wait);
-    (&list == _stepping ? _incoming : list).push_back(w);
+    WaitList& list = ListFor(state.wait);
+    (&list == _stepping ? _incoming : list).Push(&state, state.owner, state.resumeFrame, state.wait);
+}
+
+void RoutineScheduler::SuspendFrames(RoutineState& state)
+{
+    if (state.stopRequested) [[unlikely]]
+        return;
+    state.resumeFrame += _time.frameCount;
+    (&_waits == _stepping ? _incoming : _waits).Push(&state, state.owner, state.resumeFrame, WaitKind::NextFrame);
 }
 
 void RoutineScheduler::CompleteSignal(RoutineState& state)
@@ -65,30 +104,33 @@ void RoutineScheduler::CompleteSignal(RoutineState& state)
 }
 
 // Inlined into the steps: it runs once per resume. What follows an ended or stopped
-// routine is out of line.
-[[gnu::always_inline]] inline void RoutineScheduler::Resume(Routine::Handle root, RoutineState* s)
+// routine is out of line. The wait kind and the signal mark are left as they were: every
+// wait arms its own before it registers.
+[[gnu::always_inline]] inline void RoutineScheduler::Resume(RoutineState* s)
 {
-    if (s->owner != nullptr && s->owner->_destroyPending) [[unlikely]]
-    {
-        Kill(root, s);
-        return;
-    }
     s->outer = _innermost;
     _innermost = s;
-    if (s->wait == WaitKind::Until)
-        s->predicate = nullptr;
-    s->wait = WaitKind::None;
-    s->signaled = false;
     s->top.resume();
     _innermost = s->outer;
     if (s->done || s->stopRequested) [[unlikely]]
-        Finish(root, s);
+        Finish(s);
 }
 
-void RoutineScheduler::Finish(Routine::Handle root, RoutineState* s)
+[[gnu::always_inline]] inline void RoutineScheduler::ResumeChecked(RoutineState* s)
+{
+    if (s->owner != nullptr && s->owner->_destroyPending) [[unlikely]]
+    {
+        Kill(s);
+        return;
+    }
+    Resume(s);
+}
+
+void RoutineScheduler::Finish(RoutineState* s)
 {
     if (s->done)
     {
+        const Routine::Handle root = RootOf(s);
         if (root.promise().exception)
             Engine::LogException(root.promise().exception, "routine");
         if (s->owner != nullptr)
@@ -97,7 +139,7 @@ void RoutineScheduler::Finish(Routine::Handle root, RoutineState* s)
     }
     else
     {
-        Kill(root, s); // stopped while it ran: it suspended without registering its wait
+        Kill(s); // stopped while it ran: it suspended without registering its wait
     }
 }
 
@@ -115,15 +157,15 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine)
     const RoutineHandle handle{s.id};
     if (owner != nullptr)
         ++owner->_liveRoutines;
-    Resume(h, &s);
+    ResumeChecked(&s);
     return handle;
 }
 
-void RoutineScheduler::Kill(Routine::Handle root, const RoutineState* state)
+void RoutineScheduler::Kill(const RoutineState* state)
 {
     if (state->owner != nullptr && state->owner->_liveRoutines > 0)
         --state->owner->_liveRoutines;
-    root.destroy();
+    RootOf(state).destroy();
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& s) const
@@ -169,7 +211,16 @@ bool RoutineScheduler::TimeDue(const RoutineState& s, double& key) const
     return true;
 }
 
-void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
+void RoutineScheduler::ResumeDue()
+{
+    ++_step;
+    ResumeDue<false>(_waits);
+}
+
+void RoutineScheduler::ResumeEndOfFrame() { ResumeDue<true>(_endOfFrameWaits); }
+
+template <bool EndOfFrameStep>
+void RoutineScheduler::ResumeDue(WaitList& list)
 {
     // Waits registered while this step runs wait for a later step. One pass in the order of
     // registration resumes the frame waits, predicates, signals and the time waits whose
@@ -178,63 +229,73 @@ void RoutineScheduler::ResumeDue(std::vector<Waiting>& list, bool endOfFrame)
     // follow, in deadline order.
     std::vector<Due> late;
     late.swap(_due);
-    std::vector<Waiting>* const outer = std::exchange(_stepping, &list);
-    const size_t count = list.size();
+    WaitList* const outer = std::exchange(_stepping, &list);
+    // The list neither grows nor moves during the pass: registrations meanwhile go to
+    // `_incoming`, and stopping a routine only empties its entry.
+    Waiting* const entries = list.Begin();
+    const size_t count = list.Size();
+    const int64_t frame = _time.frameCount;
     for (size_t i = 0; i < count; ++i)
     {
-        const Waiting& entry = list[i];
-        if (!entry.root)
+        Waiting& entry = entries[i];
+        RoutineState* const state = entry.state;
+        if (state == nullptr)
             continue;
         if (entry.owner != nullptr && entry.owner->_destroyPending)
             continue; // skipped this frame; stopped when its object goes
-        if (!endOfFrame)
+        if constexpr (!EndOfFrameStep)
         {
-            if (_time.frameCount < entry.resumeFrame)
+            if (frame < entry.resumeFrame)
                 continue;
             const WaitKind kind = entry.kind;
-            if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
+            if (kind != WaitKind::NextFrame)
             {
-                double key = 0.0;
-                if (!TimeDue(*entry.state, key))
-                    continue;
-                if (key > 0.0)
+                if (kind == WaitKind::GameSeconds || kind == WaitKind::RealSeconds)
                 {
-                    late.push_back({key, i});
+                    double key = 0.0;
+                    if (!TimeDue(*state, key))
+                        continue;
+                    if (key > 0.0)
+                    {
+                        late.push_back({key, i});
+                        continue;
+                    }
+                }
+                else
+                {
+                    // Predicates and signals ask the routine; a predicate may have stopped
+                    // this routine or destroyed its object meanwhile.
+                    if (!IsDue(*state) || entry.state == nullptr)
+                        continue;
+                    entry.state = nullptr;
+                    state->predicate = nullptr;
+                    ResumeChecked(state);
                     continue;
                 }
             }
-            else if (kind != WaitKind::NextFrame && !IsDue(*entry.state))
-            {
-                continue; // a frame wait is due once its frame came; the rest ask the routine
-            }
         }
-        // Read again: a predicate may have stopped this one.
-        const Routine::Handle root = list[i].root;
-        if (!root)
-            continue;
-        RoutineState* const state = list[i].state;
-        list[i].root = {};
-        Resume(root, state);
+        entry.state = nullptr;
+        Resume(state);
     }
     if (late.size() > 1)
         std::stable_sort(late.begin(), late.end(), [](const Due& a, const Due& b) { return a.key < b.key; });
     for (const Due& d : late)
     {
-        Waiting& w = list[d.index];
-        if (!w.root || (w.owner != nullptr && w.owner->_destroyPending))
+        Waiting& w = entries[d.index];
+        RoutineState* const state = w.state;
+        if (state == nullptr || (w.owner != nullptr && w.owner->_destroyPending))
             continue; // stopped, or its object destroyed, by a routine resumed before it
-        const Routine::Handle root = w.root;
-        w.root = {};
-        Resume(root, w.state);
+        w.state = nullptr;
+        Resume(state);
     }
     late.clear();
     _due.swap(late);
-    std::erase_if(list, [](const Waiting& w) { return !w.root; });
-    if (list.empty())
-        list.swap(_incoming);
+    list.Compact();
+    if (list.Empty())
+        list.Swap(_incoming);
     else
-        list.insert(list.end(), _incoming.begin(), _incoming.end());
-    _incoming.clear();
+        list.Append(_incoming);
+    _incoming.Clear();
     _stepping = outer;
 }
 
@@ -249,11 +310,10 @@ void RoutineScheduler::Stop(Component* owner, RoutineHandle handle)
             return;
         }
     for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
-        for (Waiting& w : *list)
-            if (w.root && w.state->id == handle.id && w.state->owner == owner)
+        for (Waiting* w = list->Begin(); w != list->End(); ++w)
+            if (w->state != nullptr && w->state->id == handle.id && w->state->owner == owner)
             {
-                const Routine::Handle root = std::exchange(w.root, {});
-                Kill(root, w.state);
+                Kill(std::exchange(w->state, nullptr));
                 return;
             }
 }
@@ -268,12 +328,9 @@ void RoutineScheduler::StopAll(Component* owner)
         if (r->owner == owner)
             r->stopRequested = true;
     for (auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
-        for (Waiting& w : *list)
-            if (w.root && w.state->owner == owner)
-            {
-                const Routine::Handle root = std::exchange(w.root, {});
-                Kill(root, w.state);
-            }
+        for (Waiting* w = list->Begin(); w != list->End(); ++w)
+            if (w->state != nullptr && w->state->owner == owner)
+                Kill(std::exchange(w->state, nullptr));
 }
 
 bool RoutineScheduler::RunningStopRequested() const
@@ -285,8 +342,8 @@ size_t RoutineScheduler::Count() const
 {
     size_t n = 0;
     for (const auto* list : {&_waits, &_endOfFrameWaits, &_incoming})
-        for (const Waiting& w : *list)
-            if (w.root)
+        for (const Waiting* w = list->Begin(); w != list->End(); ++w)
+            if (w->state != nullptr)
                 ++n;
     return n;
 }

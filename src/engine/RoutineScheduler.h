@@ -4,6 +4,8 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -42,31 +44,72 @@ public:
     bool RunningStopRequested() const;
 
     /// The routine step: resumes every wait that is due (not end-of-frame waits).
-    void ResumeDue()
-    {
-        ++_step;
-        ResumeDue(_waits, false);
-    }
+    void ResumeDue();
     /// The end-of-frame step.
-    void ResumeEndOfFrame() { ResumeDue(_endOfFrameWaits, true); }
+    void ResumeEndOfFrame();
     /// Ends every routine without resuming it.
     void Clear();
 
     /// Registers a routine that has just suspended on a wait.
     void Suspend(RoutineState& state, std::coroutine_handle<> top);
+    /// The same for a wait of whole frames (NextFrame, WaitFrames).
+    void SuspendFrames(RoutineState& state);
     /// Marks a signal wait raised (see Signal.h).
     void CompleteSignal(RoutineState& state);
 
 private:
     // What the step needs to judge a frame wait, copied out of the routine's frame so that
-    // the scan stays in this list.
+    // the scan stays in this list. `state` is null once the entry was resumed or stopped.
     struct Waiting
     {
-        Routine::Handle root;
         RoutineState* state = nullptr;
         Component* owner = nullptr;
         int64_t resumeFrame = 0;
         WaitKind kind = WaitKind::None;
+    };
+
+    // The waits of one step in the order of registration. Every wait of every routine is
+    // pushed here, so the push is the smallest thing it can be and growing is out of line.
+    class WaitList
+    {
+    public:
+        size_t Size() const { return _size; }
+        bool Empty() const { return _size == 0; }
+        Waiting* Begin() { return _items.get(); }
+        Waiting* End() { return _items.get() + _size; }
+        const Waiting* Begin() const { return _items.get(); }
+        const Waiting* End() const { return _items.get() + _size; }
+        void Push(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind)
+        {
+            if (_size == _capacity) [[unlikely]]
+            {
+                GrowAndPush(state, owner, resumeFrame, kind); // a tail call: nothing is kept across it
+                return;
+            }
+            // Member by member: a whole record built on the stack and copied would be read
+            // back before its stores have landed.
+            Waiting& w = _items[_size++];
+            w.state = state;
+            w.owner = owner;
+            w.resumeFrame = resumeFrame;
+            w.kind = kind;
+        }
+        void Clear() { _size = 0; }
+        /// Drops the resumed and stopped entries, keeping the order of the rest.
+        void Compact();
+        void Append(const WaitList& other);
+        void Swap(WaitList& other) noexcept
+        {
+            _items.swap(other._items);
+            std::swap(_size, other._size);
+            std::swap(_capacity, other._capacity);
+        }
+
+    private:
+        [[gnu::noinline]] void GrowAndPush(RoutineState* state, Component* owner, int64_t resumeFrame, WaitKind kind);
+        std::unique_ptr<Waiting[]> _items; // the first _size of _capacity entries are in use
+        size_t _size = 0;
+        size_t _capacity = 0;
     };
 
     struct Due
@@ -75,24 +118,29 @@ private:
         size_t index; // in the wait list, the order of registration
     };
 
-    void ResumeDue(std::vector<Waiting>& list, bool endOfFrame);
-    void Resume(Routine::Handle root, RoutineState* state);
-    [[gnu::noinline]] void Finish(Routine::Handle root, RoutineState* state);
-    void Kill(Routine::Handle root, const RoutineState* state);
+    static Routine::Handle RootOf(const RoutineState* s) { return Routine::Handle::from_address(s->root.address()); }
+    template <bool EndOfFrameStep>
+    void ResumeDue(WaitList& list);
+    /// Resumes a routine whose owner was checked just before, with nothing run in between.
+    void Resume(RoutineState* state);
+    /// Resumes a routine unless its object is being destroyed, which ends it.
+    void ResumeChecked(RoutineState* state);
+    [[gnu::noinline]] void Finish(RoutineState* state);
+    void Kill(const RoutineState* state);
     /// The list a wait of `kind` registers in while no step walks it.
-    std::vector<Waiting>& ListFor(WaitKind kind) { return kind == WaitKind::EndOfFrame ? _endOfFrameWaits : _waits; }
+    WaitList& ListFor(WaitKind kind) { return kind == WaitKind::EndOfFrame ? _endOfFrameWaits : _waits; }
     bool IsDue(const RoutineState& s) const;
     /// For a time wait: whether it is due, and where its deadline falls in this frame.
     bool TimeDue(const RoutineState& s, double& key) const;
 
     const TimeState& _time;
-    std::vector<Waiting> _waits;
-    std::vector<Waiting> _endOfFrameWaits;
+    WaitList _waits;
+    WaitList _endOfFrameWaits;
     // Waits registered with the list a step walks go here meanwhile, and join the end of that
     // list once the step has dropped its resumed entries: the common case, where every entry
     // resumed and waits again, is then a swap rather than a compaction of a doubled list.
-    std::vector<Waiting>* _stepping = nullptr;
-    std::vector<Waiting> _incoming;
+    WaitList* _stepping = nullptr;
+    WaitList _incoming;
     RoutineState* _innermost = nullptr; // the routines on the stack, chained through `outer`
     std::vector<Due> _due;         // scratch of ResumeDue: time waits due within the frame
     uint64_t _nextId = 1;
