@@ -436,7 +436,11 @@ enhance)
   [ "$count" = "4" ] || fail "the stand-in recorded $count equipment calls, not one and then three ($calls)"
   [ "$held" = "held" ] || fail "the first equipment call did not send material 100 alone ($calls)"
   if [ -f "$work/data/enhance-repeat-result.txt" ]; then
-    shown() { grep -A1 -E "^ +$1 \[" "$work/data/enhance-repeat-result.txt" | grep -oE 'Text: "[^"]*"' | head -n 1; }
+    # Read inside the result popup: the enhancement popup below it has counters of the same names.
+    shown() {
+      sed -n '/UICharacterInfo_ReinforceResult/,$p' "$work/data/enhance-repeat-result.txt" | grep -A1 -E "^ +$1 \[" |
+        grep -oE 'Text: "[^"]*"' | head -n 1
+    }
     [ "$(shown CountText)" = 'Text: "3"' ] || fail "the result popup shows $(shown CountText) attempts"
     [ "$(shown SuccessText)" = "Text: \"$successes\"" ] || fail "the result popup shows $(shown SuccessText) successes, the stand-in $successes"
     [ "$(shown FailText)" = "Text: \"$failures\"" ] || fail "the result popup shows $(shown FailText) failures, the stand-in $failures"

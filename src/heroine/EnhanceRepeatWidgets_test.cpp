@@ -170,7 +170,7 @@ TEST_F(EnhanceRunControlsTest, DuringARunOnlyTheStopButtonCanBePressed)
 {
     engine::GameObject* popup = engine::Templates::Instantiate("UI/UICharacterInfo_MainEquipment", canvasObject);
     ASSERT_NE(popup, nullptr);
-    auto* recorder = Record({M::Event_CharacterInfo_Equipment_Button_Stophance});
+    auto* recorder = Record({M::Event_CharacterInfo_Equipment_Button_Stophance, M::Call_UI_Push_Popup});
     RunFrames(1);
     BroadcastLogin();
     recorder->SendMessageImmediate(M::Event_CharacterInfo_SetValkyrieData, Heroine(1));
@@ -195,6 +195,8 @@ TEST_F(EnhanceRunControlsTest, DuringARunOnlyTheStopButtonCanBePressed)
     for (const char* path : controls)
         EXPECT_TRUE(pressable(path)) << path;
     EXPECT_FALSE(stop->ActiveInHierarchy());
+    frame->Find("NormalPanel/Button_MultiEnhance")->GetComponent<engine::ui::Button>()->OnPointerClick(engine::PointerEvent{});
+    EXPECT_EQ(recorder->Count(M::Call_UI_Push_Popup), 1u);
 
     recorder->SendMessageImmediate(M::Event_CharacterInfo_Equipment_OnAutoModeEnhance);
     recorder->SendMessageImmediate(M::Event_EnhanceDirection_Begin);

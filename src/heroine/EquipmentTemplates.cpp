@@ -259,9 +259,9 @@ void BuildEnhancePopup(GameObject& root)
                                                                 SlateColor, "<");
     LabelledButtonAt<UICharacterInfo_Equipment_Button_Next>("Button_Next", frame, {0, 1}, {268, -256}, {48, 48}, SlateColor,
                                                             ">");
-    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -330}, {300, 132}, 4);
+    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -330}, {300, 104}, 3);
 
-    auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -470}, {300, 80})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
+    auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -472}, {300, 80})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
     GameObject* bend = Stretched("BendObj", &counters->GameObject());
     Fill(bend, PanelColor);
     counters->BendObj = bend;
@@ -277,7 +277,7 @@ void BuildEnhancePopup(GameObject& root)
         (*columns[i].second)->GameObject().SetName(i == 0 ? "CountText" : i == 1 ? "SuccText" : "FailText");
     }
     bend->SetActive(false);
-    counters->Progresstext = TextAt("Progresstext", frame, {0, 1}, {20, -524}, {300, 28}, 18);
+    counters->Progresstext = TextAt("Progresstext", frame, {0, 1}, {20, -438}, {300, 28}, 18);
 
     // Right column: the materials, the explanation line, the repeat controls, the rate and the
     // enhance button; or one of the three cap panels.
@@ -293,9 +293,9 @@ void BuildEnhancePopup(GameObject& root)
         add->ItemID = id;
         add->TriggerBtn = &add->GameObject();
         add->Icon = Picture(Placed("Icon", &add->GameObject(), {0.5f, 0.5f}, {0, 0}, {58, 58}), "");
-        add->ItemName = TextAt("ItemName", row, {0, 0.5f}, {84, 12}, {220, 30}, 18);
+        add->ItemName = TextAt("ItemName", row, {0, 0.5f}, {84, 12}, {300, 30}, 17);
         add->Rate = TextAt("Rate", row, {0, 0.5f}, {84, -16}, {200, 28}, 16);
-        add->Count = TextAt("Count", row, {0, 0.5f}, {310, 0}, {100, 30}, 18)->GameObject().AddComponent<UIMaterialString>();
+        add->Count = TextAt("Count", row, {0, 0.5f}, {330, 0}, {70, 30}, 18, TextAnchor::MiddleRight)->GameObject().AddComponent<UIMaterialString>();
         add->CountPanel = Placed("CountPanel", row, {1, 0.5f}, {-76, 0}, {90, 44});
         Fill(add->CountPanel.Get(), TrackColor);
         add->UseCount = TextAt("UseCount", add->CountPanel.Get(), {0.5f, 0.5f}, {0, 0}, {90, 30}, 18,
@@ -323,8 +323,7 @@ void BuildEnhancePopup(GameObject& root)
     pad->PercentRangeText = TextAt("PercentRangeText", &pad->GameObject(), {0.5f, 0}, {0, 2}, {170, 22}, 14,
                                    TextAnchor::MiddleCenter);
     auto* automatic = LabelledButtonAt<UICharacterInfo_Equipment_Button_AutoEnchant>("Button_AutoEnchant", normal, {0, 1},
-                                                                                     {220, -280}, {180, 56}, SlateColor,
-                                                                                     Text("ui_equipment_upgrade_value_set"));
+                                                                                     {220, -280}, {180, 56}, SlateColor, "+%");
     automatic->Disable = Stretched("Disable", &automatic->GameObject());
     Fill(automatic->Disable.Get(), DimColor);
     automatic->Disable->SetActive(false);
@@ -419,18 +418,18 @@ void BuildResultPopup(GameObject& root)
     }
 
     // The piece with its level before and after.
-    GameObject* piece = Placed("Piece", frame, {0, 1}, {30, -150}, {300, 170});
+    GameObject* piece = Placed("Piece", frame, {0, 1}, {30, -146}, {300, 150});
     Fill(piece, PanelColor);
     auto* slot = PieceCell(Placed("EquipmentSlot", piece, {0.5f, 1}, {0, -8}, {100, 100})
                                ->AddComponent<UICharacterInfo_Equipment_Slot1>(), 84);
     (void)slot;
     auto* levels = piece->AddComponent<UICharacterInfo_Equipment_MultResultEquip>();
-    levels->PreLevel = TextAt("PreLevel", piece, {0.5f, 0}, {-70, 12}, {100, 40}, 26, TextAnchor::MiddleCenter);
-    TextAt("Arrow", piece, {0.5f, 0}, {0, 12}, {40, 40}, 26, TextAnchor::MiddleCenter)->SetText(">");
-    levels->CurLevel = TextAt("CurLevel", piece, {0.5f, 0}, {70, 12}, {100, 40}, 26, TextAnchor::MiddleCenter);
+    levels->PreLevel = TextAt("PreLevel", piece, {0.5f, 0}, {-70, 4}, {100, 36}, 26, TextAnchor::MiddleCenter);
+    TextAt("Arrow", piece, {0.5f, 0}, {0, 4}, {40, 36}, 26, TextAnchor::MiddleCenter)->SetText(">");
+    levels->CurLevel = TextAt("CurLevel", piece, {0.5f, 0}, {70, 4}, {100, 36}, 26, TextAnchor::MiddleCenter);
 
     // What the run spent: gold and the three materials, each beside its icon.
-    GameObject* spent = Placed("Spent", frame, {0, 1}, {30, -332}, {300, 160});
+    GameObject* spent = Placed("Spent", frame, {0, 1}, {30, -304}, {300, 136});
     Fill(spent, PanelColor);
     auto* list = spent->AddComponent<UICharacterInfo_Equipment_MultResultList>();
     const std::pair<const char*, engine::Ref<engine::ui::Text>*> costs[] = {{"Sprites/icon_gold", &list->GoldText},
@@ -440,11 +439,11 @@ void BuildResultPopup(GameObject& root)
     for (size_t i = 0; i < std::size(costs); ++i)
     {
         const float x = 10.0f + 146.0f * static_cast<float>(i % 2);
-        const float y = -10.0f - 74.0f * static_cast<float>(i / 2);
+        const float y = -6.0f - 64.0f * static_cast<float>(i / 2);
         GameObject* cell = Placed(i == 0 ? "Gold" : i == 1 ? "Low" : i == 2 ? "Middle" : "High", spent, {0, 1}, {x, y},
-                                  {136, 66});
+                                  {136, 58});
         Fill(cell, InnerColor);
-        engine::ui::Image* icon = Picture(Placed("Icon", cell, {0, 0.5f}, {4, 0}, {56, 56}), costs[i].first);
+        engine::ui::Image* icon = Picture(Placed("Icon", cell, {0, 0.5f}, {4, 0}, {52, 52}), costs[i].first);
         if (i > 0)
             if (auto row = Table_Manager::Instance().GetData<Table_Item>(EnhanceMaterialIds[i - 1]))
                 ui_sprite::Apply(*icon, ResourceLoad::GetIcon(row->item_image_name));
@@ -452,7 +451,7 @@ void BuildResultPopup(GameObject& root)
     }
 
     StatListAt<UICharacterInfo_Equipment_MultResultStat>(frame, {360, -150}, {430, 260}, 8);
-    LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhanceCancel>("Button_Close", frame, {0.5f, 0}, {0, 18}, {220, 56},
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhanceCancel>("Button_Close", frame, {1, 0}, {-30, 18}, {220, 56},
                                                                          GoldColor, "OK");
 }
 

@@ -141,8 +141,8 @@ FORGE_SKINS = {"skin01": ("amber", "anvil"), "skin02": ("violet", "scroll"), "sk
 FORGE_GLOWS = {
     "Idle": ("navy", 0.3, 0, [(0, 1.0), (0.5, 1.02), (1, 1.0)]),
     "Idle_weapon_upgrade": ("amber", 0.45, 0, [(0, 1.0), (0.5, 1.06), (1, 1.0)]),
-    "Idle_weapon_upgrade_start": ("gold", 0.85, 12, [(0, 0.55), (0.7, 1.12), (1, 1.0)]),
-    "Success": ("gold", 1.0, 16, [(0, 0.9), (0.3, 1.2), (1, 1.05)]),
+    "Idle_weapon_upgrade_start": ("gold", 0.85, 12, [(0, 0.55), (0.7, 1.08), (1, 1.0)]),
+    "Success": ("gold", 1.0, 16, [(0, 0.9), (0.3, 1.1), (1, 1.0)]),
     "Fail": ("steel", 0.7, 0, [(0, 1.0), (0.4, 0.9), (1, 0.8)]),
 }
 
@@ -195,11 +195,11 @@ def forge_glow(w, h, colour_name, strength, rays):
     colour = draw.named(colour_name)
     s, ctx = draw.surface(w, h)
     cx, cy = w / 2.0, h / 2.0
-    r = h * 0.36
+    r = h * 0.26
     for i in range(rays):
         a = i * 2 * math.pi / rays
         ctx.move_to(cx + math.cos(a - 0.06) * r * 1.05, cy + math.sin(a - 0.06) * r * 1.05)
-        ctx.line_to(cx + math.cos(a) * r * (1.9 if i % 2 else 1.5), cy + math.sin(a) * r * (1.9 if i % 2 else 1.5))
+        ctx.line_to(cx + math.cos(a) * r * (1.75 if i % 2 else 1.45), cy + math.sin(a) * r * (1.75 if i % 2 else 1.45))
         ctx.line_to(cx + math.cos(a + 0.06) * r * 1.05, cy + math.sin(a + 0.06) * r * 1.05)
         ctx.close_path()
         ctx.set_source_rgba(*draw.lighter(colour, 0.4)[:3], 0.7 * strength)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
 #include "core/Msg_EnhanceDirection.h"
@@ -42,6 +44,12 @@ protected:
                                         "102,6,mat_102,mat_102,icon_item_equipment_upgrade_3,2000,40\n"
                                         "1001,8,potion_1001,potion_1001,icon_potion_1001,50,0\n");
         tables.Load();
+        // A player of these tables: her heroines' pieces take the rows above.
+        player = LoggedIn();
+        this->user->User = player;
+        player->SetGold(100000);
+        for (const auto& [item, count] : {std::pair{100, 30}, std::pair{101, 20}, std::pair{102, 10}})
+            player->SetItem(item, count);
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
         AssetBundleManager::Instance().Init({});
