@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
+#include "core/game/GameUtil.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@
 #include "heroine/EnhanceRepeatWidgets.h"
 #include "heroine/EquipmentFixture.h"
 #include "heroine/UICharacterInfo_Equipment.h"
+#include "heroine/UICharacterInfo_Equipment_StatList.h"
+#include "model/Data_Equipment.h"
 
 namespace
 {
@@ -217,6 +220,53 @@ TEST_F(EnhanceRunControlsTest, DuringARunOnlyTheStopButtonCanBePressed)
         EXPECT_TRUE(pressable(path)) << path;
     EXPECT_EQ(materialsShown(), 6);
     EXPECT_FALSE(stop->ActiveInHierarchy());
+}
+
+} // namespace
+
+namespace
+{
+
+class EnhanceResultStatTest : public heroine_testing::EquipmentTest
+{
+};
+
+TEST_F(EnhanceResultStatTest, TheStatChangeReadsACopyAtTheLevelBeforeAndNowAndLeavesThePieceAlone)
+{
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/UICharacterInfo_ReinforceResult", canvasObject);
+    ASSERT_NE(popup, nullptr);
+    auto* recorder = Record({});
+    RunFrames(1);
+    auto piece = Heroine(1)->GetEquipment(0);
+    piece->SetLevel(3);
+    piece->SetEnchant(1, 0);
+    const int32_t attackNow = piece->GetValue(Type_Attribution::Attack);
+    auto result = std::make_shared<Msg_UICharacter_Equipment_MultEnhanResult>();
+    result->Useitem = std::make_shared<std::map<int32_t, int32_t>>();
+    result->CountSetting = std::make_shared<CountSet>(CountSet{3, 2, 1});
+    result->PreEquipLevel = 1;
+    result->CurrentEquipment = piece;
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_Equipment_MultResultInfo, result);
+    RunFrames(2);
+
+    // The own stats of the piece, before and after; the enchantment's stats are left out.
+    std::vector<std::string> rows;
+    for (auto* item : popup->GetComponentsInChildren<UICharacterInfo_Equipment_StatListItem>())
+        if (item->GameObject().ActiveInHierarchy())
+            rows.push_back(item->StatName->GetText() + " " + item->StatValue->GetText() + ">" +
+                           item->NextStatValue->GetText());
+    Data_Equipment before(piece->Slot, piece->ValkyrieData(), piece->TableData());
+    before.SetLevel(1);
+    std::vector<std::string> expected;
+    for (auto stat : {Type_Attribution::Attack, Type_Attribution::Physics_Defence, Type_Attribution::HP})
+        expected.push_back(GameUtil::GetStatName(stat) + " " +
+                           GameUtil::ToStatValueString(stat, before.GetValue_OnlyEquipment(stat), 0) + ">" +
+                           GameUtil::ToStatValueString(stat, piece->GetValue_OnlyEquipment(stat), 0));
+    EXPECT_EQ(rows, expected);
+    ASSERT_NE(before.GetValue_OnlyEquipment(Type_Attribution::Attack), piece->GetValue_OnlyEquipment(Type_Attribution::Attack))
+        << "the fixture's levels 1 and 3 must differ in attack";
+    EXPECT_EQ(piece->Level, 3);
+    EXPECT_EQ(piece->GetValue(Type_Attribution::Attack), attackNow);
 }
 
 } // namespace
