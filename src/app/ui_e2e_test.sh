@@ -46,6 +46,9 @@
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
 #               trains slot 1 and the training-complete popup shows its new level, then closes
+#   enhance     scripts/ui/enhance.txt: the equipment tab's enhancement popup; material 100
+#               held and one HeroEquipment sent with it, then target 60 and a run of three:
+#               three more requests, and the result popup's counts are the stand-in's outcomes
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -411,6 +414,38 @@ heroine-skill)
     [ "$level" = 'Text: "Lv2"' ] || fail "the complete popup shows $level"
   else
     fail "the run wrote no complete.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+enhance)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/enhance.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # The stand-in's equipment calls: the first with material 100, then the run's three; and
+  # their outcomes as it answered them.
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\/[0-9]+\/equipment$/.test(c.path));
+    const first = calls.length ? JSON.parse(calls[0].plain).items : [];
+    const held = first.filter(i => i.item_id === 100 && i.quantity > 0).length === 1 && first.length === 1;
+    const run = calls.slice(1).map(c => c.reply && c.reply.is_success);
+    console.log([calls.length, held ? "held" : "none", run.filter(x => x).length, run.filter(x => !x).length].join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  IFS=, read -r count held successes failures <<<"$calls"
+  [ "$count" = "4" ] || fail "the stand-in recorded $count equipment calls, not one and then three ($calls)"
+  [ "$held" = "held" ] || fail "the first equipment call did not send material 100 alone ($calls)"
+  if [ -f "$work/data/enhance-repeat-result.txt" ]; then
+    # Read inside the result popup: the enhancement popup below it has counters of the same names.
+    shown() {
+      sed -n '/UICharacterInfo_ReinforceResult/,$p' "$work/data/enhance-repeat-result.txt" | grep -A1 -E "^ +$1 \[" |
+        grep -oE 'Text: "[^"]*"' | head -n 1
+    }
+    [ "$(shown CountText)" = 'Text: "3"' ] || fail "the result popup shows $(shown CountText) attempts"
+    [ "$(shown SuccessText)" = "Text: \"$successes\"" ] || fail "the result popup shows $(shown SuccessText) successes, the stand-in $successes"
+    [ "$(shown FailText)" = "Text: \"$failures\"" ] || fail "the result popup shows $(shown FailText) failures, the stand-in $failures"
+  else
+    fail "the run wrote no enhance-repeat-result.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;

@@ -189,3 +189,135 @@ void UICharacterInfo_Equipment_Button_Enhance1::OnClickImpl()
                              std::make_shared<Msg_DeliveryData>(MessageID::Event_CharacterInfo_Equipment_Click_Equipment,
                                                                 engine::Payload(equipment)));
 }
+
+// Locked controls -------------------------------------------------------------------------------
+
+bool FollowAutoMode(MessageID msgID, bool& flag)
+{
+    if (msgID == MessageID::Event_CharacterInfo_Equipment_OnAutoModeEnhance)
+        flag = true;
+    else if (msgID == MessageID::Event_CharacterInfo_Equipment_OffAutoModeEnhance)
+        flag = false;
+    else
+        return false;
+    return true;
+}
+
+void EnhancePopupControl::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    for (MessageID id : {MessageID::Event_EnhanceDirection_Begin, MessageID::Event_EnhanceDirection_End,
+                         MessageID::Event_CharacterInfo_Equipment_OnAutoModeEnhance,
+                         MessageID::Event_CharacterInfo_Equipment_OffAutoModeEnhance})
+        AddListener(id);
+}
+
+void EnhancePopupControl::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_EnhanceDirection_Begin)
+        OnBusy();
+    else if (msgID == MessageID::Event_EnhanceDirection_End && !_autoMode)
+        OnIdle();
+    else if (FollowAutoMode(msgID, _autoMode) && !_autoMode)
+        OnIdle();
+}
+
+void UICharacterInfo_Equipment_Button_Exit::OnClickImpl()
+{
+    SendMessage(MessageID::Call_UI_Pop);
+}
+
+void UICharacterInfo_Equipment_Button_Next::OnClickImpl()
+{
+    SendMessage(MessageID::Event_CharacterInfo_Equipment_NextButton);
+}
+
+void UICharacterInfo_Equipment_Button_Previous::OnClickImpl()
+{
+    SendMessage(MessageID::Event_CharacterInfo_Equipment_PreviousButton);
+}
+
+// Cancel ----------------------------------------------------------------------------------------
+
+void UICharacterInfo_Equipment_Button_EnhanceCancel::AwakeImpl()
+{
+    UIButtonBase::AwakeImpl();
+    if (Window)
+        Window->SetActive(false);
+}
+
+void UICharacterInfo_Equipment_Button_EnhanceCancel::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    for (MessageID id : {MessageID::Event_CharacterInfo_ValkyrieData, MessageID::Event_CharacterInfo_SetValkyrieData,
+                         MessageID::Event_CharacterInfo_Equipment_Click_Equipment,
+                         MessageID::Event_CharacterInfo_Equipment_Click_EnhanceCancel,
+                         MessageID::Event_CharacterInfo_Equipment_Click_Enhance,
+                         MessageID::Event_CharacterInfo_Equipment_SelectedEnhanceItem})
+        AddListener(id);
+}
+
+void UICharacterInfo_Equipment_Button_EnhanceCancel::OnMessage(MessageID msgID, MessageListener* sender,
+                                                              const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (!Window)
+        return;
+    switch (msgID)
+    {
+    case MessageID::Event_CharacterInfo_ValkyrieData:
+    case MessageID::Event_CharacterInfo_SetValkyrieData:
+    case MessageID::Event_CharacterInfo_Equipment_Click_Equipment:
+    case MessageID::Event_CharacterInfo_Equipment_Click_EnhanceCancel:
+    case MessageID::Event_CharacterInfo_Equipment_Click_Enhance:
+        Window->SetActive(false);
+        break;
+    case MessageID::Event_CharacterInfo_Equipment_SelectedEnhanceItem:
+        Window->SetActive(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void UICharacterInfo_Equipment_Button_EnhanceCancel::OnClickImpl()
+{
+    if (Window && Window->ActiveSelf())
+        SendMessage(MessageID::Event_CharacterInfo_Equipment_Click_EnhanceCancel);
+}
+
+// Explanation line ------------------------------------------------------------------------------
+
+void UICharacterInfo_Equipment_NoticeText::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    Show("ui_equipment_upgrade_expl_base");
+}
+
+void UICharacterInfo_Equipment_NoticeText::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    for (MessageID id : {MessageID::Event_EnhanceDirection_Begin, MessageID::Event_EnhanceDirection_End,
+                         MessageID::Event_CharacterInfo_Equipment_OnAutoModeEnhance,
+                         MessageID::Event_CharacterInfo_Equipment_OffAutoModeEnhance})
+        AddListener(id);
+}
+
+void UICharacterInfo_Equipment_NoticeText::Show(const char* key)
+{
+    if (engine::ui::Text* text = NoticeText.Get())
+        text->SetText(TextManager::Instance().GetText(key));
+}
+
+void UICharacterInfo_Equipment_NoticeText::OnMessage(MessageID msgID, MessageListener* sender,
+                                                    const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_EnhanceDirection_Begin)
+        Show("ui_equipment_upgrade_expl_succession_2");
+    else if (msgID == MessageID::Event_EnhanceDirection_End && !_autoMode)
+        Show("ui_equipment_upgrade_expl_base");
+    else
+        FollowAutoMode(msgID, _autoMode);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// The enhancement popup's enhance button, rate and gold displays, and the equipment tab's
-// button that opens the popup.
+// The enhancement popup's enhance button, rate and gold displays, its exit, slot and cancel
+// buttons, its explanation line, and the equipment tab's button that opens the popup.
 
 #include <memory>
 
@@ -84,4 +84,80 @@ protected:
 private:
     std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
     std::shared_ptr<Data_Equipment> _equipment;
+};
+
+/// Follows the popup's automatic mode: sets `flag` on Event_CharacterInfo_Equipment_OnAutoModeEnhance,
+/// clears it on Event_CharacterInfo_Equipment_OffAutoModeEnhance; false for any other message.
+bool FollowAutoMode(MessageID msgID, bool& flag);
+
+/// A control of the enhancement popup that is locked from the moment an attempt leaves until
+/// its result has been shown; in a repeat run it stays locked until the run ends.
+class EnhancePopupControl : public UIButtonBase
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+    /// An attempt left (Event_EnhanceDirection_Begin).
+    virtual void OnBusy() { SetButtonEnable(false); }
+    /// The attempt's result was shown outside a repeat run, or the run ended.
+    virtual void OnIdle() { SetButtonEnable(true); }
+
+    bool _autoMode = false;
+};
+
+/// Closes the enhancement popup.
+class UICharacterInfo_Equipment_Button_Exit : public EnhancePopupControl
+{
+protected:
+    void OnClickImpl() override;
+};
+
+/// Shows the heroine's other piece, the next one.
+class UICharacterInfo_Equipment_Button_Next : public EnhancePopupControl
+{
+protected:
+    void OnClickImpl() override;
+};
+
+/// Shows the heroine's other piece, the previous one.
+class UICharacterInfo_Equipment_Button_Previous : public EnhancePopupControl
+{
+protected:
+    void OnClickImpl() override;
+};
+
+/// Drops the chosen materials. Its `Window` shows only after a material was picked from
+/// outside the popup (Event_CharacterInfo_Equipment_SelectedEnhanceItem); a new piece, a new
+/// heroine, a cancel or a request hides it again.
+class UICharacterInfo_Equipment_Button_EnhanceCancel : public UIButtonBase
+{
+public:
+    engine::Ref<engine::GameObject> Window;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+    void OnClickImpl() override;
+};
+
+/// The popup's explanation line: how to raise the rate, or that an attempt is under way.
+class UICharacterInfo_Equipment_NoticeText : public UIBase
+{
+public:
+    engine::Ref<engine::ui::Text> NoticeText;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+
+private:
+    void Show(const char* key);
+
+    bool _autoMode = false;
 };

@@ -85,6 +85,17 @@ TEST_F(EquipmentScreensTest, EquipmentTabFillsBothPiecesAndScrollsFromSevenRows)
     EXPECT_FALSE(tab->Window->ActiveSelf());
 }
 
+TEST_F(EquipmentScreensTest, TheTabsEnhanceButtonOpensThePopupOnTheHeroineOfTheFirstHandover)
+{
+    OpenEquipmentTab(1);
+    auto* push = Record({M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush});
+    // Its window woke with the first heroine, after that heroine went out to the tab.
+    tab->Window->Find("Button_Enhance")->GetComponent<UIButtonBase>()->OnClick();
+    ASSERT_EQ(push->Count(M::Call_UI_Push_Popup), 1u);
+    EXPECT_EQ(push->Messages()[0].data.ValueOr<std::string>({}), "UICharacterInfo_MainEquipment");
+    EXPECT_EQ(push->Count(M::Call_UI_MessageAfterPush), 2u);
+}
+
 TEST_F(EquipmentScreensTest, GradeFrameFollowsTheLevelAndStopsAtTheLastPicture)
 {
     engine::GameObject* o = engine::GameObject::Create("Slot", canvasObject);

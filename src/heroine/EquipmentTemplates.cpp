@@ -14,17 +14,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "heroine/EnhanceCountPopup.h"
 #include "heroine/EnhanceMaterialButtons.h"
 #include "heroine/EnhancePopupButtons.h"
+#include "heroine/EnhanceRepeatWidgets.h"
+#include "heroine/UICharacterInfo_Equipment_EnhanceDirect.h"
+#include "resources/ResourceLoad.h"
+#include "tables/Table_Item.h"
+#include "tables/Table_Manager.h"
+#include "ui/UISprite.h"
 #include "heroine/HeroineTemplates.h"
 #include "heroine/UICharacterInfo_Equipment.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 #include "heroine/UICharacterInfo_Equipment_StatList.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
-#include "ui/UIButtonExit.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
 #include "ui/UIWindowBase.h"
+#include "core/Type_Attribution.h"
 #include "heroine/UICharacterInfoEquipmentTap.h"
 #include "heroine/UICharacterInfoTapHost.h"
 #include "ui/UITemplateParts.h"
@@ -47,6 +55,8 @@ using namespace heroine_template;
 constexpr int StatRows = 10;
 constexpr float StatRowHeight = 34.0f;
 constexpr int FrameGrades = 5;
+constexpr float StatItemWidth = 290.0f;
+constexpr engine::Color DangerColor = engine::Color::FromBytes(178, 64, 56);
 constexpr const char* StatItemTemplate = "UI/CommonUI/UICharacterInfo_Equipment_StatListItem";
 
 /// A clickable rectangle carrying the button component B, with a labelled look.
@@ -137,16 +147,88 @@ void BuildEquipmentTab(GameObject& root)
 void BuildStatItem(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
-    RectTransform::Of(root).SetSizeDelta({240, 30});
+    RectTransform::Of(root).SetSizeDelta({StatItemWidth, 30});
     auto* item = root.AddComponent<UICharacterInfo_Equipment_StatListItem>();
-    item->StatName = TextAt("StatName", &root, {0, 0.5f}, {0, 0}, {100, 28}, 16);
-    item->StatValue = TextAt("StatValue", &root, {0, 0.5f}, {100, 0}, {60, 28}, 16, TextAnchor::MiddleRight);
-    item->Next = Placed("Next", &root, {0, 0.5f}, {164, 0}, {16, 16});
-    Fill(item->Next.Get(), GoldColor);
-    item->NextBox = Placed("NextBox", &root, {0, 0.5f}, {184, 0}, {60, 28});
+    for (int stat = 1; stat < static_cast<int>(Type_Attribution::StatEnd); ++stat)
+        item->StatIcons.push_back("Sprites/icon_stat_" + std::to_string(stat));
+    item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {0, 0}, {26, 26}), "");
+    item->StatName = TextAt("StatName", &root, {0, 0.5f}, {30, 0}, {112, 28}, 15);
+    item->StatValue = TextAt("StatValue", &root, {0, 0.5f}, {142, 0}, {64, 28}, 15, TextAnchor::MiddleRight);
+    item->Next = &TextAt("Next", &root, {0, 0.5f}, {208, 0}, {16, 28}, 14, TextAnchor::MiddleCenter)->GameObject();
+    item->Next->GetComponent<engine::ui::Text>()->SetText(">");
+    item->NextBox = Placed("NextBox", &root, {0, 0.5f}, {226, 0}, {64, 28});
     Fill(item->NextBox.Get(), InnerColor);
-    item->NextStatValue = TextAt("NextStatValue", item->NextBox.Get(), {0.5f, 0.5f}, {0, 0}, {60, 28}, 16,
+    item->NextStatValue = TextAt("NextStatValue", item->NextBox.Get(), {0.5f, 0.5f}, {0, 0}, {60, 28}, 15,
                                  TextAnchor::MiddleRight);
+}
+
+/// A piece cell: grade frame, icon and level, with the frame pictures of the grades.
+template <class S> S* PieceCell(S* cell, float iconSize)
+{
+    cell->SlotEquipmentGradeImages = GradeFrames();
+    cell->Frame = Picture(Stretched("Frame", &cell->GameObject()), "Sprites/frame_grade_1");
+    cell->Icon = Picture(Placed("Icon", &cell->GameObject(), {0.5f, 0.5f}, {0, 0}, {iconSize, iconSize}), "");
+    cell->Level = TextAt("Level", &cell->GameObject(), {1, 0}, {-4, 2}, {60, 24}, 18, TextAnchor::LowerRight);
+    return cell;
+}
+
+/// A list of stat rows built from the stat row template.
+template <class L> L* StatListAt(GameObject* parent, Vector2 position, Vector2 size, int visibleRows)
+{
+    GameObject* stats = Placed("StatList", parent, {0, 1}, position, size);
+    Fill(stats, PanelColor, true);
+    stats->AddComponent<engine::ui::Mask>();
+    GameObject* content = GameObject::Create("Content", stats);
+    RectTransform::Of(*content).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(*content).SetPivot({0, 1});
+    RectTransform::Of(*content).SetSizeDelta(size);
+    auto* list = stats->AddComponent<L>();
+    list->SlotStart_X = size.x / 2.0f;
+    list->ContentWindow = &RectTransform::Of(*content);
+    list->SlotObject = StatItemTemplate;
+    list->ScrollableMaxItemCount = visibleRows;
+    return list;
+}
+
+/// The popup's own result effect: the two skeleton layers around the piece in the forge area,
+/// and the result panel over the whole popup that a tap (or, in a run, the clock) closes.
+void BuildEnhanceDirect(GameObject* frame, GameObject* forge)
+{
+    constexpr const char* Skeleton = "UISkeletons/fx_ui_enhance_direction_SkeletonData";
+    auto* direct = frame->AddComponent<UICharacterInfo_Equipment_EnhanceDirect>();
+    const auto layer = [&](const char* name)
+    {
+        GameObject* o = Placed(name, forge, {0.5f, 0.5f}, {0, 0}, {300, 170});
+        auto* figure = o->AddComponent<engine::skeleton::SkeletonGraphic>();
+        figure->Initialize(Skeleton);
+        figure->SetRaycastTarget(false);
+        o->SetActive(false);
+        return figure;
+    };
+    direct->Back = layer("Back");
+    auto* shown = PieceCell(Placed("DirectionEquipmentSlot", forge, {0.5f, 0.5f}, {0, 0}, {96, 96})
+                                ->AddComponent<UICharacterInfo_Equipment_Slot1>(), 78);
+    shown->GameObject().SetActive(false);
+    direct->DirectionEquipmentSlot = shown;
+    direct->Front = layer("Front");
+
+    auto* close = ButtonAt<UICharacterInfo_Equipment_EnhanceDirectClose>("Popup", frame, {0.5f, 0.5f}, {0, 0}, {1000, 560},
+                                                                          DimColor);
+    direct->Popup = close;
+    GameObject* panel = ui_template::Frame("Panel", &close->GameObject(), {0.5f, 0.5f}, {0, 0}, {460, 300});
+    direct->SucceedFx = Placed("SucceedFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
+    Fill(direct->SucceedFx.Get(), engine::Color::FromBytes(240, 200, 90));
+    direct->FailFx = Placed("FailFx", panel, {0.5f, 1}, {0, -14}, {420, 8});
+    Fill(direct->FailFx.Get(), engine::Color::FromBytes(120, 130, 150));
+    direct->SucceedFx->SetActive(false);
+    direct->FailFx->SetActive(false);
+    auto* slot = PieceCell(ButtonAt<UICharacterInfo_Equipment_Slot>("EquipmentSlot", panel, {0.5f, 1}, {0, -36}, {110, 110},
+                                                                    InnerColor), 90);
+    slot->SetButtonEnable(false);
+    direct->EquipmentSlot = slot;
+    direct->ItemName = TextAt("ItemName", panel, {0.5f, 1}, {0, -156}, {420, 34}, 22, TextAnchor::MiddleCenter);
+    direct->ResultText = TextAt("ResultText", panel, {0.5f, 1}, {0, -196}, {420, 40}, 28, TextAnchor::MiddleCenter);
+    close->GameObject().SetActive(false);
 }
 
 void BuildEnhancePopup(GameObject& root)
@@ -158,79 +240,219 @@ void BuildEnhancePopup(GameObject& root)
     auto* controller = root.AddComponent<UICharacterInfo_Equipment>();
     root.AddComponent<UICharacterInfo_Equipment_EnhanceCalcu>();
     controller->EquipmentName = TextAt("EquipmentName", frame, {0.5f, 1}, {0, -8}, {600, 40}, 24, TextAnchor::MiddleCenter);
+
+    // Left column: the forge area where the effect plays, the two pieces with the slot walk,
+    // the stat list, and the run's counters with the progress line.
+    GameObject* forge = Placed("Forge", frame, {0, 1}, {20, -56}, {300, 170});
+    Fill(forge, TrackColor);
     for (int slot = 0; slot < 2; ++slot)
     {
         const std::string name = "Slot" + std::to_string(slot);
-        auto* cell = LabelledButtonAt<UICharacterInfo_Equipment_Slot>(name.c_str(), frame, {0, 1},
-                                                               {30.0f + 130.0f * static_cast<float>(slot), -60}, {110, 110},
-                                                               InnerColor, "");
+        auto* cell = PieceCell(ButtonAt<UICharacterInfo_Equipment_Slot>(name.c_str(), frame, {0, 1},
+                                                                       {20.0f + 92.0f * static_cast<float>(slot), -236},
+                                                                       {84, 84}, InnerColor), 70);
         cell->Index = slot;
-        cell->SlotEquipmentGradeImages = GradeFrames();
-        cell->Frame = Picture(Stretched("Frame", &cell->GameObject()), "Sprites/frame_grade_1");
-        cell->Icon = Picture(Placed("Icon", &cell->GameObject(), {0.5f, 0.5f}, {0, 0}, {90, 90}), "");
-        cell->Level = TextAt("Level", &cell->GameObject(), {1, 0}, {-4, 4}, {60, 24}, 18, TextAnchor::LowerRight);
         cell->Selection = Stretched("Selection", &cell->GameObject());
         Picture(cell->Selection.Get(), "Sprites/frame_selection");
     }
-    GameObject* stats = Placed("StatList", frame, {0, 1}, {30, -190}, {270, 300});
-    Fill(stats, PanelColor, true);
-    GameObject* content = GameObject::Create("Content", stats);
-    RectTransform::Of(*content).SetAnchors({0, 1}, {0, 1});
-    RectTransform::Of(*content).SetPivot({0, 1});
-    RectTransform::Of(*content).SetSizeDelta({270, 300});
-    auto* list = stats->AddComponent<UICharacterInfo_Equipment_StatList>();
-    list->ContentWindow = &RectTransform::Of(*content);
-    list->SlotObject = StatItemTemplate;
-    list->ScrollableMaxItemCount = 9;
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_Previous>("Button_Previous", frame, {0, 1}, {212, -256}, {48, 48},
+                                                                SlateColor, "<");
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_Next>("Button_Next", frame, {0, 1}, {268, -256}, {48, 48}, SlateColor,
+                                                            ">");
+    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -330}, {300, 104}, 3);
 
-    GameObject* normal = Placed("NormalPanel", frame, {1, 1}, {-20, -60}, {640, 480});
+    auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -472}, {300, 80})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
+    GameObject* bend = Stretched("BendObj", &counters->GameObject());
+    Fill(bend, PanelColor);
+    counters->BendObj = bend;
+    const std::pair<engine::Ref<engine::ui::Text>*, engine::Ref<engine::ui::Text>*> columns[] = {
+        {&counters->CountDesText, &counters->CountText}, {&counters->SuccDesText, &counters->SuccText},
+        {&counters->FailDesText, &counters->FailText}};
+    for (size_t i = 0; i < std::size(columns); ++i)
+    {
+        const float x = 50.0f + 100.0f * static_cast<float>(i);
+        *columns[i].first = TextAt("Caption", bend, {0, 1}, {x - 45, -6}, {90, 28}, 16, TextAnchor::MiddleCenter);
+        *columns[i].second = TextAt("Value", bend, {0, 1}, {x - 45, -40}, {90, 32}, 22, TextAnchor::MiddleCenter);
+        (*columns[i].first)->GameObject().SetName(i == 0 ? "Count" : i == 1 ? "Success" : "Fail");
+        (*columns[i].second)->GameObject().SetName(i == 0 ? "CountText" : i == 1 ? "SuccText" : "FailText");
+    }
+    bend->SetActive(false);
+    counters->Progresstext = TextAt("Progresstext", frame, {0, 1}, {20, -438}, {300, 28}, 18);
+
+    // Right column: the materials, the explanation line, the repeat controls, the rate and the
+    // enhance button; or one of the three cap panels.
+    GameObject* normal = Placed("NormalPanel", frame, {1, 1}, {-20, -56}, {640, 484});
     controller->NormalPanel = normal;
     for (size_t i = 0; i < std::size(EnhanceMaterialIds); ++i)
     {
         const int32_t id = EnhanceMaterialIds[i];
         const std::string name = "Material" + std::to_string(id);
-        GameObject* row = Placed(name.c_str(), normal, {0.5f, 1}, {0, -40.0f - 80.0f * static_cast<float>(i)}, {600, 70});
+        GameObject* row = Placed(name.c_str(), normal, {0.5f, 1}, {0, -10.0f - 76.0f * static_cast<float>(i)}, {600, 68});
         Fill(row, InnerColor);
-        auto* add = LabelledButtonAt<UICharacterInfo_Equipment_Button_EnhanceItem>("Add", row, {0, 0.5f}, {50, 0}, {80, 64},
-                                                                          SlateColor, "");
+        auto* add = ButtonAt<UICharacterInfo_Equipment_Button_EnhanceItem>("Add", row, {0, 0.5f}, {8, 0}, {64, 64}, SlateColor);
         add->ItemID = id;
         add->TriggerBtn = &add->GameObject();
-        add->Icon = Picture(Placed("Icon", &add->GameObject(), {0.5f, 0.5f}, {0, 0}, {60, 60}), "");
-        add->ItemName = TextAt("ItemName", row, {0, 0.5f}, {100, 12}, {200, 30}, 18);
-        add->Rate = TextAt("Rate", row, {0, 0.5f}, {100, -16}, {200, 28}, 16);
-        add->Count = TextAt("Count", row, {0, 0.5f}, {310, 0}, {100, 30}, 18)->GameObject().AddComponent<UIMaterialString>();
-        add->CountPanel = Placed("CountPanel", row, {1, 0.5f}, {-120, 0}, {100, 50});
-        add->UseCount = TextAt("UseCount", add->CountPanel.Get(), {0.5f, 0.5f}, {0, 0}, {100, 30}, 18,
+        add->Icon = Picture(Placed("Icon", &add->GameObject(), {0.5f, 0.5f}, {0, 0}, {58, 58}), "");
+        add->ItemName = TextAt("ItemName", row, {0, 0.5f}, {84, 12}, {300, 30}, 17);
+        add->Rate = TextAt("Rate", row, {0, 0.5f}, {84, -16}, {200, 28}, 16);
+        add->Count = TextAt("Count", row, {0, 0.5f}, {330, 0}, {70, 30}, 18, TextAnchor::MiddleRight)->GameObject().AddComponent<UIMaterialString>();
+        add->CountPanel = Placed("CountPanel", row, {1, 0.5f}, {-76, 0}, {90, 44});
+        Fill(add->CountPanel.Get(), TrackColor);
+        add->UseCount = TextAt("UseCount", add->CountPanel.Get(), {0.5f, 0.5f}, {0, 0}, {90, 30}, 18,
                                TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
         add->CountPanel->SetActive(false);
         BindHold(add);
-        auto* remove = LabelledButtonAt<UICharacterInfo_Equipment_Button_EnchantListCancel>("Remove", row, {1, 0.5f}, {-36, 0},
+        auto* remove = LabelledButtonAt<UICharacterInfo_Equipment_Button_EnchantListCancel>("Remove", row, {1, 0.5f}, {-8, 0},
                                                                                    {56, 56}, SlateColor, "-");
         remove->ItemID = id;
         remove->TriggerBtn = &remove->GameObject();
         BindHold(remove);
     }
-    auto* percent = Placed("PercentInfo", normal, {0.5f, 0}, {-150, 90}, {280, 40})
+    auto* cancel = ButtonAt<UICharacterInfo_Equipment_Button_EnhanceCancel>("Button_EnhanceCancel", normal, {1, 1},
+                                                                            {-20, -238}, {120, 32});
+    cancel->Window = Stretched("Window", &cancel->GameObject());
+    Fill(cancel->Window.Get(), SlateColor);
+    Label(cancel->Window.Get(), "Text", 16, TextAnchor::MiddleCenter)->SetText("X");
+    auto* notice = Placed("NoticeText", normal, {0, 1}, {20, -238}, {460, 32})->AddComponent<UICharacterInfo_Equipment_NoticeText>();
+    notice->NoticeText = Label(&notice->GameObject(), "Text", 17, TextAnchor::MiddleLeft);
+
+    // The repeat controls: the target percent, the one-off automatic choice and the count
+    // button, with the stop button over it during a run.
+    auto* pad = ButtonAt<UICharacterInfo_Equipment_Button_Kepad>("Button_Kepad", normal, {0, 1}, {20, -280}, {180, 56}, SlateColor);
+    pad->QuantityText = TextAt("QuantityText", &pad->GameObject(), {0.5f, 1}, {0, -2}, {170, 30}, 22, TextAnchor::MiddleCenter);
+    pad->PercentRangeText = TextAt("PercentRangeText", &pad->GameObject(), {0.5f, 0}, {0, 2}, {170, 22}, 14,
+                                   TextAnchor::MiddleCenter);
+    auto* automatic = LabelledButtonAt<UICharacterInfo_Equipment_Button_AutoEnchant>("Button_AutoEnchant", normal, {0, 1},
+                                                                                     {220, -280}, {180, 56}, SlateColor, "+%");
+    automatic->Disable = Stretched("Disable", &automatic->GameObject());
+    Fill(automatic->Disable.Get(), DimColor);
+    automatic->Disable->SetActive(false);
+    auto* repeat = LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhance>("Button_MultiEnhance", normal, {0, 1},
+                                                                                   {420, -280}, {200, 56}, SlateColor,
+                                                                                   Text("ui_equipment_upgrade_succession_set"));
+    repeat->Disable = Stretched("Disable", &repeat->GameObject());
+    Fill(repeat->Disable.Get(), DimColor);
+    repeat->Disable->SetActive(false);
+    auto* stop = LabelledButtonAt<UICharacterInfo_Equipment_Button_StopEnhance>("Button_Stop", normal, {0, 1}, {420, -280},
+                                                                                {200, 56}, DangerColor, "■");
+    repeat->StopButton = &stop->GameObject();
+    stop->GameObject().SetActive(false);
+
+    auto* percent = Placed("PercentInfo", normal, {0, 0}, {20, 30}, {300, 56})
                         ->AddComponent<UICharacterInfo_Equipment_PercentInfo>();
-    percent->TotalRate = TextAt("TotalRate", &percent->GameObject(), {0.5f, 0.5f}, {0, 0}, {280, 40}, 22,
+    Fill(&percent->GameObject(), TrackColor);
+    percent->TotalRate = TextAt("TotalRate", &percent->GameObject(), {0.5f, 0.5f}, {0, 0}, {280, 40}, 24,
                                 TextAnchor::MiddleCenter);
-    auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance>("Button_Enhance", normal, {0.5f, 0}, {150, 40},
-                                                                       {240, 64}, GoldColor, "");
-    enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0.5f}, {0, 0}, {220, 40}, 20,
+    auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance>("Button_Enhance", normal, {1, 0}, {-20, 26},
+                                                                       {260, 64}, GoldColor, "");
+    enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0.5f}, {0, 0}, {240, 40}, 22,
                                 TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
     enhance->Disable = Stretched("Disable", &enhance->GameObject());
     Fill(enhance->Disable.Get(), DimColor);
     for (auto [panel, key] : {std::pair{&controller->GrowthInfo, "GrowthInfo"}, std::pair{&controller->MaterialInfo, "MaterialInfo"},
                               std::pair{&controller->LevelUpInfo, "LevelUpInfo"}})
     {
-        GameObject* o = Placed(key, frame, {1, 1}, {-20, -60}, {640, 480});
+        GameObject* o = Placed(key, frame, {1, 1}, {-20, -56}, {640, 484});
         Fill(o, PanelColor);
         TextAt("Text", o, {0.5f, 0.5f}, {0, 0}, {600, 40}, 22, TextAnchor::MiddleCenter)->SetText(key);
         o->SetActive(false);
         *panel = o;
     }
-    auto* close = LabelledButtonAt<UIButtonExit>("Button_Close", frame, {1, 1}, {-30, -30}, {48, 48}, SlateColor, "X");
-    (void)close;
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_Exit>("Button_Close", frame, {1, 1}, {-8, -8}, {40, 40}, SlateColor, "X");
+    BuildEnhanceDirect(frame, forge);
+}
+
+/// The count popup: five counts, the confirm that starts the run and the cancel.
+void BuildCountPopup(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, DimColor, true);
+    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {620, 340});
+    // The popup itself takes the confirm button's click.
+    GameObject* confirm = Placed("Button_Confirm", frame, {0.5f, 0}, {120, 24}, {200, 56});
+    Fill(confirm, GoldColor, true);
+    auto* popup = root.AddComponent<UICharacterInfo_Equipment_MultenCountSet>();
+    popup->Button = confirm->AddComponent<engine::ui::Button>();
+    Label(confirm, "Text", 22, TextAnchor::MiddleCenter)->SetText("OK");
+    popup->TitleText = TextAt("TitleText", frame, {0.5f, 1}, {0, -14}, {560, 40}, 26, TextAnchor::MiddleCenter);
+    popup->HistoryText = TextAt("HistoryText", frame, {0.5f, 1}, {0, -60}, {560, 32}, 18, TextAnchor::MiddleCenter);
+    for (int i = 0; i < static_cast<int>(UICharacterInfo_Equipment_MultenCountSet::Counts.size()); ++i)
+    {
+        const std::string name = "Toggle" + std::to_string(i);
+        auto* toggle = ButtonAt<UICharacterInfo_Equipment_ToggleSet>(name.c_str(), frame, {0.5f, 1},
+                                                                     {-224.0f + 112.0f * static_cast<float>(i), -110}, {96, 96},
+                                                                     InnerColor);
+        toggle->SetNum = i;
+        toggle->Selected = Stretched("Selected", &toggle->GameObject());
+        Picture(toggle->Selected.Get(), "Sprites/frame_selection");
+        toggle->Selected->SetActive(false);
+        toggle->SetnumText = Label(&toggle->GameObject(), "Text", 26, TextAnchor::MiddleCenter);
+    }
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhanceCancel>("Button_Cancel", frame, {0.5f, 0}, {-120, 24},
+                                                                         {200, 56}, SlateColor, "X");
+}
+
+/// The repeat result: the counts and the reason, the piece before and after, what was spent
+/// and the stat change.
+void BuildResultPopup(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, DimColor, true);
+    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {820, 520});
+    auto* counts = frame->AddComponent<UICharacterInfo_Equipment_MultResultCount>();
+    counts->HistoryText = TextAt("HistoryText", frame, {0.5f, 1}, {0, -16}, {760, 36}, 22, TextAnchor::MiddleCenter);
+    const std::pair<const char*, engine::Ref<engine::ui::Text>*> tallies[] = {
+        {"ui_equipment_upgrade_succession_total", &counts->CountText},
+        {"ui_equipment_upgrade_succession_success", &counts->SuccessText},
+        {"ui_equipment_upgrade_succession_fail", &counts->FailText}};
+    for (size_t i = 0; i < std::size(tallies); ++i)
+    {
+        GameObject* cell = Placed(i == 0 ? "Count" : i == 1 ? "Success" : "Fail", frame, {0.5f, 1},
+                                  {-150.0f + 150.0f * static_cast<float>(i), -64}, {140, 70});
+        Fill(cell, InnerColor);
+        TextAt("Caption", cell, {0.5f, 1}, {0, -2}, {130, 26}, 16, TextAnchor::MiddleCenter)->SetText(Text(tallies[i].first));
+        *tallies[i].second = TextAt(i == 0 ? "CountText" : i == 1 ? "SuccessText" : "FailText", cell, {0.5f, 0}, {0, 2},
+                                    {130, 40}, 28, TextAnchor::MiddleCenter);
+    }
+
+    // The piece with its level before and after.
+    GameObject* piece = Placed("Piece", frame, {0, 1}, {30, -146}, {300, 150});
+    Fill(piece, PanelColor);
+    auto* slot = PieceCell(Placed("EquipmentSlot", piece, {0.5f, 1}, {0, -8}, {100, 100})
+                               ->AddComponent<UICharacterInfo_Equipment_Slot1>(), 84);
+    (void)slot;
+    auto* levels = piece->AddComponent<UICharacterInfo_Equipment_MultResultEquip>();
+    levels->PreLevel = TextAt("PreLevel", piece, {0.5f, 0}, {-70, 4}, {100, 36}, 26, TextAnchor::MiddleCenter);
+    TextAt("Arrow", piece, {0.5f, 0}, {0, 4}, {40, 36}, 26, TextAnchor::MiddleCenter)->SetText(">");
+    levels->CurLevel = TextAt("CurLevel", piece, {0.5f, 0}, {70, 4}, {100, 36}, 26, TextAnchor::MiddleCenter);
+
+    // What the run spent: gold and the three materials, each beside its icon.
+    GameObject* spent = Placed("Spent", frame, {0, 1}, {30, -304}, {300, 136});
+    Fill(spent, PanelColor);
+    auto* list = spent->AddComponent<UICharacterInfo_Equipment_MultResultList>();
+    const std::pair<const char*, engine::Ref<engine::ui::Text>*> costs[] = {{"Sprites/icon_gold", &list->GoldText},
+                                                                           {"", &list->LowText},
+                                                                           {"", &list->MiddleText},
+                                                                           {"", &list->HighText}};
+    for (size_t i = 0; i < std::size(costs); ++i)
+    {
+        const float x = 10.0f + 146.0f * static_cast<float>(i % 2);
+        const float y = -6.0f - 64.0f * static_cast<float>(i / 2);
+        GameObject* cell = Placed(i == 0 ? "Gold" : i == 1 ? "Low" : i == 2 ? "Middle" : "High", spent, {0, 1}, {x, y},
+                                  {136, 58});
+        Fill(cell, InnerColor);
+        engine::ui::Image* icon = Picture(Placed("Icon", cell, {0, 0.5f}, {4, 0}, {52, 52}), costs[i].first);
+        if (i > 0)
+            if (auto row = Table_Manager::Instance().GetData<Table_Item>(EnhanceMaterialIds[i - 1]))
+                ui_sprite::Apply(*icon, ResourceLoad::GetIcon(row->item_image_name));
+        *costs[i].second = TextAt("Text", cell, {1, 0.5f}, {-6, 0}, {70, 40}, 22, TextAnchor::MiddleRight);
+    }
+
+    StatListAt<UICharacterInfo_Equipment_MultResultStat>(frame, {360, -150}, {430, 260}, 8);
+    LabelledButtonAt<UICharacterInfo_Equipment_Button_MultiEnhanceCancel>("Button_Close", frame, {1, 0}, {-30, 18}, {220, 56},
+                                                                         GoldColor, "OK");
 }
 
 } // namespace
@@ -241,4 +463,7 @@ void RegisterEquipmentTemplates()
     engine::Templates::Register(std::string("UI/") + UICharacterInfo_Equipment_Button_Enhance1::PopupName,
                                 BuildEnhancePopup);
     engine::Templates::Register(StatItemTemplate, BuildStatItem);
+    engine::Templates::Register(std::string("UI/") + UICharacterInfo_Equipment_Button_MultiEnhance::CountPopupName,
+                                BuildCountPopup);
+    engine::Templates::Register(std::string("UI/") + UICharacterInfo_Equipment::ResultPopupName, BuildResultPopup);
 }

@@ -50,7 +50,12 @@ void UICharacterInfoEquipmentTap::OnMessage(MessageID msgID, MessageListener* se
             // The tab host builds this tab while switching to it, after the switch went out,
             // and hands over the heroine at once: that first heroine shows the summary.
             if (msgID == MessageID::Event_CharacterInfo_SetValkyrieData && !_handedOver && Window)
+            {
                 Window->SetActive(true);
+                // The window's own listeners (the enhance button) woke only now, after the
+                // handover went out to them: they get the heroine on the next frame.
+                SendMessage(MessageID::Event_CharacterInfo_ValkyrieData, _valkyrie);
+            }
             _handedOver = true;
             if (Window && Window->ActiveSelf())
                 for (size_t slot = 0; slot < SlotCount; ++slot)

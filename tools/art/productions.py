@@ -133,6 +133,116 @@ def card_back(w, h, grade):
     return s
 
 
+# The enhancement forge (fx_ui_enhance_direction): per skin a backdrop around the piece (an
+# anvil for equipment, a scroll for enchantments, a rune circle for rune research), per
+# animation a glow ring on a bone of its own, so the piece in the middle stays visible.
+FORGE_SKINS = {"skin01": ("amber", "anvil"), "skin02": ("violet", "scroll"), "skin03": ("teal", "rune")}
+# animation: colour, ring strength, rays, and the glow bone's scale keys (time share, scale).
+FORGE_GLOWS = {
+    "Idle": ("navy", 0.3, 0, [(0, 1.0), (0.5, 1.02), (1, 1.0)]),
+    "Idle_weapon_upgrade": ("amber", 0.45, 0, [(0, 1.0), (0.5, 1.06), (1, 1.0)]),
+    "Idle_weapon_upgrade_start": ("gold", 0.85, 12, [(0, 0.55), (0.7, 1.08), (1, 1.0)]),
+    "Success": ("gold", 1.0, 16, [(0, 0.9), (0.3, 1.1), (1, 1.0)]),
+    "Fail": ("steel", 0.7, 0, [(0, 1.0), (0.4, 0.9), (1, 0.8)]),
+}
+
+
+def forge_backdrop(w, h, colour_name, kind):
+    colour = draw.named(colour_name)
+    s, ctx = draw.surface(w, h)
+    cx, cy = w / 2.0, h / 2.0
+    r = h * 0.42
+    g = cairo.RadialGradient(cx, cy, r * 0.3, cx, cy, r * 1.6)
+    g.add_color_stop_rgba(0, *colour[:3], 0.0)
+    g.add_color_stop_rgba(0.5, *draw.darker(colour, 0.3)[:3], 0.35)
+    g.add_color_stop_rgba(1, *draw.darker(colour, 0.6)[:3], 0.0)
+    ctx.set_source(g)
+    ctx.rectangle(0, 0, w, h)
+    ctx.fill()
+    if kind == "anvil":
+        # The anvil under the piece: a horn, a face and a foot.
+        top = cy + r * 0.62
+        ctx.move_to(cx - r * 1.25, top)
+        ctx.curve_to(cx - r * 1.05, top + r * 0.05, cx - r * 0.9, top + r * 0.16, cx - r * 0.7, top + r * 0.2)
+        ctx.line_to(cx + r * 0.9, top + r * 0.2)
+        ctx.line_to(cx + r * 0.9, top)
+        ctx.close_path()
+        widgets._fill(ctx, draw.named("steel"))
+        ctx.rectangle(cx - r * 0.35, top + r * 0.2, r * 0.7, r * 0.22)
+        widgets._fill(ctx, draw.darker(draw.named("steel"), 0.2))
+        ctx.rectangle(cx - r * 0.6, top + r * 0.42, r * 1.2, r * 0.12)
+        widgets._fill(ctx, draw.darker(draw.named("steel"), 0.3))
+    elif kind == "scroll":
+        for side in (-1, 1):
+            draw.rounded_rect(ctx, cx + side * r * 1.35 - r * 0.12, cy - r * 0.75, r * 0.24, r * 1.5, r * 0.1)
+            widgets._fill(ctx, draw.named("cream"))
+            ctx.rectangle(cx + side * r * 1.35 - r * 0.16, cy - r * 0.8, r * 0.32, r * 0.1)
+            widgets._fill(ctx, colour)
+            ctx.rectangle(cx + side * r * 1.35 - r * 0.16, cy + r * 0.7, r * 0.32, r * 0.1)
+            widgets._fill(ctx, colour)
+    else:
+        ctx.arc(cx, cy, r * 1.05, 0, 2 * math.pi)
+        ctx.set_source_rgba(*draw.lighter(colour, 0.3)[:3], 0.8)
+        ctx.set_line_width(3)
+        ctx.stroke()
+        for i in range(8):
+            a = i * math.pi / 4
+            widgets.gem(ctx, cx + math.cos(a) * r * 1.05, cy + math.sin(a) * r * 1.05, r * 0.08, colour)
+    return s
+
+
+def forge_glow(w, h, colour_name, strength, rays):
+    colour = draw.named(colour_name)
+    s, ctx = draw.surface(w, h)
+    cx, cy = w / 2.0, h / 2.0
+    r = h * 0.26
+    for i in range(rays):
+        a = i * 2 * math.pi / rays
+        ctx.move_to(cx + math.cos(a - 0.06) * r * 1.05, cy + math.sin(a - 0.06) * r * 1.05)
+        ctx.line_to(cx + math.cos(a) * r * (1.75 if i % 2 else 1.45), cy + math.sin(a) * r * (1.75 if i % 2 else 1.45))
+        ctx.line_to(cx + math.cos(a + 0.06) * r * 1.05, cy + math.sin(a + 0.06) * r * 1.05)
+        ctx.close_path()
+        ctx.set_source_rgba(*draw.lighter(colour, 0.4)[:3], 0.7 * strength)
+        ctx.fill()
+    g = cairo.RadialGradient(cx, cy, r * 0.75, cx, cy, r * 1.3)
+    g.add_color_stop_rgba(0, *colour[:3], 0.0)
+    g.add_color_stop_rgba(0.45, *draw.lighter(colour, 0.3)[:3], 0.8 * strength)
+    g.add_color_stop_rgba(1, *colour[:3], 0.0)
+    ctx.set_source(g)
+    ctx.arc(cx, cy, r * 1.3, 0, 2 * math.pi)
+    ctx.fill()
+    if colour_name == "steel":
+        # A failure: the ring breaks, a dark gap across it.
+        ctx.set_source_rgba(*draw.ui("panel")[:3], 0.9)
+        ctx.set_line_width(r * 0.12)
+        ctx.move_to(cx + r * 0.7, cy - r * 1.0)
+        ctx.line_to(cx + r * 0.95, cy - r * 0.55)
+        ctx.line_to(cx + r * 0.8, cy - r * 0.3)
+        ctx.stroke()
+    return s
+
+
+def build_forge(data, out, resources, images, w, h, cx, cy):
+    attachments = {}
+    for skin, (colour, kind) in sorted(FORGE_SKINS.items()):
+        out.png(forge_backdrop(w, h, colour, kind), os.path.join(resources, images, skin + ".png"))
+        attachments[skin] = {"image": images + "/" + skin, "x": cx, "y": cy, "width": w, "height": h}
+    data["skins"] = [{"name": "default", "attachments": {"main": "skin01"}}] + [
+        {"name": skin, "attachments": {"main": skin}} for skin in sorted(FORGE_SKINS)]
+    data["bones"] = [{"name": "root"}, {"name": "glow", "parent": "root"}]
+    data["slots"] = [{"name": "main", "bone": "root", "attachment": ""}, {"name": "glow", "bone": "glow", "attachment": ""}]
+    for anim in data.get("animations", []):
+        d = max(anim.get("duration", 0.5), 1.0 / 60.0)
+        colour, strength, rays, keys = FORGE_GLOWS.get(anim["name"], FORGE_GLOWS["Idle"])
+        picture = "glow_" + anim["name"]
+        out.png(forge_glow(w, h, colour, strength, rays), os.path.join(resources, images, picture + ".png"))
+        attachments[picture] = {"image": images + "/" + picture, "x": cx, "y": cy, "width": w, "height": h}
+        anim["attachments"] = {"glow": [[0, picture]]}
+        anim["bones"] = {"glow": {"scale": [[round(t * d, 4), k, k] for t, k in keys]}}
+    data["attachments"] = attachments
+    out.json(data, os.path.join(resources, "UISkeletons", "fx_ui_enhance_direction_SkeletonData.json"))
+
+
 def build(content, out, resources):
     folder = os.path.join(content, "resources", "UISkeletons")
     for file in sorted(os.listdir(folder)):
@@ -145,6 +255,9 @@ def build(content, out, resources):
         w, h = int(b["width"]), int(b["height"])
         cx, cy = b["x"] + w / 2.0, b["y"] + h / 2.0
         images = "Art/Productions/" + stem
+        if stem == "fx_ui_enhance_direction":
+            build_forge(data, out, resources, images, w, h, cx, cy)
+            continue
         attachments = {}
         curtains = stem == "fx_ui_change_action"
         if curtains:

@@ -250,6 +250,9 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
                 put(scenes.trophy(ICON, draw.rgba(TROPHY_METALS.get(metal, TROPHY_METALS["gold"]))), name)
             elif name == "Ui_icon_achieve_battle":
                 put(widgets.sigil_icon(ICON, "attack", 0), name)
+            elif name.startswith("icon_item_equipment_upgrade_"):
+                # The enhancement stones 100 to 102, graded by their number.
+                put(widgets.upgrade_stone(ICON, min(4, int(name.rsplit("_", 1)[1]) + 1)), name)
             elif name.startswith("icon_event_"):
                 put(widgets.event_icon(ICON, name[len("icon_event_"):]), name)
             elif name.startswith("icon_"):

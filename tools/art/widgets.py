@@ -406,6 +406,9 @@ def build_builtin(content, out, resources):
     # The lobby's top-bar buttons: the mailbox and the achievements.
     rules["lobby_icon_mail"] = lambda: hud_icon(64, "mail")
     rules["lobby_icon_achievement"] = lambda: hud_icon(64, "trophy")
+    # The equipment screens' stat icons.
+    for stat in STAT_ICONS:
+        rules["icon_stat_%d" % stat] = (lambda stat=stat: stat_icon(64, stat))
     # A finished mission's gauge: the fill in gold.
     rules["achieve_gage_complete"] = lambda: gauge(128, 16, True, "gold")
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
@@ -513,6 +516,101 @@ def tab(w, h, on):
     ctx.set_source_rgba(1, 1, 1, 0.5)
     ctx.set_line_width(1)
     ctx.stroke()
+    return s
+
+
+# The stat icons of the equipment screens, by stat number: a symbol on a round badge.
+STAT_ICONS = {1: ("sword", "crimson"), 2: ("shield", "azure"), 3: ("shield", "violet"), 4: ("heart", "emerald"),
+              5: ("star", "amber"), 6: ("burst", "scarlet"), 7: ("shield", "steel"), 8: ("ring", "teal"),
+              9: ("eye", "sky"), 10: ("clover", "mint")}
+
+
+def stat_icon(size, stat):
+    symbol, hue = STAT_ICONS[stat]
+    colour = draw.named(hue)
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, size * 0.46, 0, 2 * math.pi)
+    _fill(ctx, draw.darker(colour, 0.35))
+    ctx.arc(c, c, size * 0.46, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.lighter(colour, 0.3))
+    ctx.set_line_width(size * 0.05)
+    ctx.stroke()
+    light = draw.lighter(colour, 0.55)
+    if symbol == "sword":
+        ctx.move_to(size * 0.68, size * 0.2)
+        ctx.line_to(size * 0.8, size * 0.32)
+        ctx.line_to(size * 0.42, size * 0.7)
+        ctx.line_to(size * 0.3, size * 0.58)
+        ctx.close_path()
+        _fill(ctx, light)
+        ctx.move_to(size * 0.24, size * 0.62)
+        ctx.line_to(size * 0.38, size * 0.76)
+        ctx.set_source_rgba(*draw.ui("gold"))
+        ctx.set_line_width(size * 0.08)
+        ctx.stroke()
+    elif symbol == "shield":
+        ctx.move_to(c, size * 0.2)
+        ctx.line_to(size * 0.76, size * 0.3)
+        ctx.curve_to(size * 0.76, size * 0.58, size * 0.64, size * 0.72, c, size * 0.82)
+        ctx.curve_to(size * 0.36, size * 0.72, size * 0.24, size * 0.58, size * 0.24, size * 0.3)
+        ctx.close_path()
+        _fill(ctx, light)
+        if stat == 3:
+            star(ctx, c, size * 0.48, size * 0.13, colour)
+    elif symbol == "heart":
+        ctx.move_to(c, size * 0.78)
+        ctx.curve_to(size * 0.14, size * 0.48, size * 0.3, size * 0.18, c, size * 0.36)
+        ctx.curve_to(size * 0.7, size * 0.18, size * 0.86, size * 0.48, c, size * 0.78)
+        ctx.close_path()
+        _fill(ctx, light)
+    elif symbol == "star":
+        star(ctx, c, c, size * 0.3, light)
+    elif symbol == "burst":
+        star(ctx, c, c, size * 0.32, light, 8, 0.5)
+    elif symbol == "ring":
+        ctx.arc(c, c, size * 0.22, 0, 2 * math.pi)
+        ctx.set_source_rgba(*light)
+        ctx.set_line_width(size * 0.09)
+        ctx.stroke()
+    elif symbol == "eye":
+        ctx.move_to(size * 0.2, c)
+        ctx.curve_to(size * 0.35, size * 0.28, size * 0.65, size * 0.28, size * 0.8, c)
+        ctx.curve_to(size * 0.65, size * 0.72, size * 0.35, size * 0.72, size * 0.2, c)
+        ctx.close_path()
+        _fill(ctx, light)
+        ctx.arc(c, c, size * 0.1, 0, 2 * math.pi)
+        _fill(ctx, draw.darker(colour, 0.5))
+    else:
+        for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+            ctx.arc(c + dx * size * 0.13, c + dy * size * 0.13, size * 0.12, 0, 2 * math.pi)
+            _fill(ctx, light)
+    return s
+
+
+def upgrade_stone(size, grade):
+    """An enhancement stone: a faceted crystal of its grade on a small anvil plate, with a
+    hammer mark; the grade also sets the number of sparks."""
+    s, ctx = draw.surface(size, size)
+    colour = GRADES[grade]
+    c = size / 2.0
+    draw.rounded_rect(ctx, size * 0.16, size * 0.7, size * 0.68, size * 0.12, 6)
+    _fill(ctx, draw.named("steel"))
+    ctx.move_to(c, size * 0.12)
+    ctx.line_to(size * 0.74, size * 0.36)
+    ctx.line_to(size * 0.66, size * 0.68)
+    ctx.line_to(size * 0.34, size * 0.68)
+    ctx.line_to(size * 0.26, size * 0.36)
+    ctx.close_path()
+    _fill(ctx, colour)
+    ctx.move_to(c, size * 0.12)
+    ctx.line_to(size * 0.58, size * 0.4)
+    ctx.line_to(c, size * 0.68)
+    ctx.line_to(size * 0.42, size * 0.4)
+    ctx.close_path()
+    _fill(ctx, draw.lighter(colour, 0.4))
+    for i in range(grade + 1):
+        star(ctx, size * (0.2 + 0.3 * i), size * 0.2 + (i % 2) * size * 0.08, size * 0.07, draw.ui("gold_light"), 4, 0.35)
     return s
 
 

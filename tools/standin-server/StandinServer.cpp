@@ -438,6 +438,8 @@ StandinServer::HttpReply StandinServer::Api(const std::string& method, const std
         else if (const RouteHandler* handler = _routes.Find(method, path, request.params))
         {
             const StandinReply answer = (*handler)(request, _state);
+            // The record keeps what was answered, so a run can compare a screen with the outcome.
+            _received.back()["reply"] = answer.record ? json(*answer.record) : json(nullptr);
             std::optional<std::string> envelope =
                 WireEnvelope::WriteResponseBody(answer.status,
                                                 answer.record ? std::optional<std::string>(answer.record->dump())

@@ -81,8 +81,9 @@ private:
 ///                               for the next accepted connection, whoever makes it.
 ///   GET  /_standin/received     the calls received so far: method, path, headers in order,
 ///                               body as received, record as deciphered (null without a body,
-///                               and "error" when it could not be read), and "concurrent":
-///                               how many calls were being answered when it arrived.
+///                               and "error" when it could not be read), "concurrent":
+///                               how many calls were being answered when it arrived, and
+///                               "reply": the record a route answered with (null for none).
 ///   POST /_standin/reset        forgets the scripts and the received calls.
 ///   POST /_standin/settings     a JSON object whose members override those of the settings
 ///                               reply ("/setting") and the server settings the routes read,

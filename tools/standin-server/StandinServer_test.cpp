@@ -69,6 +69,8 @@ TEST_F(StandinServerTest, RoutesADecipheredCallAndAnswersInTheEnvelope)
     EXPECT_EQ(received[0]["path"], "/stage/v1/1011");
     EXPECT_EQ(received[0]["headers"], json::array({json::array({"X-QV-id", "u1"}), json::array({"X-QV-channel", "google"})}));
     EXPECT_EQ(received[0]["plain"], R"({"team":3})");
+    // What the route answered is kept beside what it was asked.
+    EXPECT_EQ(received[0]["reply"], (json{{"stage", "1011"}, {"team", 3}}));
 
     // The route's state went to state.json whole, and a new server reads it back.
     EXPECT_EQ(json::parse(*ReadWholeFile(dir / "state.json"))["last_stage"], "1011");
