@@ -18,6 +18,7 @@
 #include "lobby/UILobby_Buttons.h"
 #include "lobby/UILobby_GameEvent_List.h"
 #include "lobby/UILobby_TradePopup.h"
+#include "resources/BundleAsset.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UITemplateParts.h"
@@ -214,6 +215,16 @@ void BuildPromotionPopup(GameObject& root)
     VerticalList<UILobbyPromotion_List>(frame, {0, -24}, {710, 460}, PromotionItemTemplate, 4);
 }
 
+// The icon effect of a pass: its picture (the object's "sprite"), breathing slowly.
+void BuildPromotionIconFx(GameObject& root)
+{
+    RectTransform& rt = RectTransform::Of(root);
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetSizeDelta({104, 104});
+    const ObjectAsset* asset = ObjectAsset::Building();
+    ui_template::Picture(&root, asset != nullptr ? std::string(asset->Parameter("sprite")) : std::string());
+}
+
 // The page dot of the banner strip ------------------------------------------------------------
 
 void BuildBannerNavi(GameObject& root)
@@ -238,6 +249,7 @@ void RegisterLobbyExtrasTemplates()
     engine::Templates::Register("UI/UIGameEvent", BuildGameEventPopup);
     engine::Templates::Register("UI/" + std::string(UILobby_TradePopup::PopupName), BuildTradePopup);
     engine::Templates::Register("UI/UILobbyPromotion", BuildPromotionPopup);
+    engine::Templates::Register("UI/LobbyPromotionIconFx", BuildPromotionIconFx);
 }
 
 void BuildLobbyExtras(GameObject& root)

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/LogManager.h"
+#include "core/Name_AssetBundle.h"
+#include "core/game/testing/GameTestSupport.h"
 #include "core/Msg_Navigation.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_WebImage.h"
@@ -36,6 +38,7 @@
 #include "net/UserAttendanceInfo.h"
 #include "net/UserInfo.h"
 #include "platform/SecureStorage.h"
+#include "resources/AssetBundleManager.h"
 #include "tables/Table_Background_img_info.h"
 #include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Shop.h"
@@ -307,6 +310,14 @@ TEST_F(LobbyPromotionTest, WaitingRewardsComeFirstThenTheVaultThenClaimedOnes)
     Network::VaultInfo vault;
     vault.product_id = "dev.pass.b";
     player->VaultData()->SetInfos({vault, vault});
+    // The icon effect of goods 1 ("a") in the UI bundle; the others have none.
+    AssetBundleManager::Instance().Reset();
+    AssetBundleManager::Instance().Adopt(
+        std::string(Name_AssetBundle::uibundle),
+        std::make_shared<game_testing::MemoryBundle>(
+            std::map<std::string, std::string, std::less<>>{{"a.object", R"({"template":"IconFxTest","parameters":{}})"}},
+            std::string(Name_AssetBundle::uibundle)));
+    engine::Templates::Register("IconFxTest", [](engine::GameObject&) {});
     engine::GameObject* screen = Open("UI/UILobbyPromotion");
     auto* list = screen->GetComponentInChildren<UILobbyPromotion_List>();
     const auto& entries = list->Entries();
@@ -325,6 +336,7 @@ TEST_F(LobbyPromotionTest, WaitingRewardsComeFirstThenTheVaultThenClaimedOnes)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->TMP_LeftTime->GetText(), "left\n1 d") << "one second left is a day";
     EXPECT_TRUE(first->Reward->ActiveSelf());
+    EXPECT_EQ(first->Image_Icon->ChildCount(), 1u);
 
     // The claim: the reply opens the dialog; the next broadcast moves the mark, not the entry.
     first->Button->OnClick().Invoke();
@@ -335,8 +347,12 @@ TEST_F(LobbyPromotionTest, WaitingRewardsComeFirstThenTheVaultThenClaimedOnes)
     EXPECT_EQ(list->Entries()[0]->GoodsInfo->id, 1);
     EXPECT_TRUE(first->Complete->ActiveSelf());
     EXPECT_FALSE(first->Reward->ActiveSelf());
-    // Redraws leave one copy of the icon effect at most.
-    EXPECT_LE(first->Image_Icon->ChildCount(), 1u);
+    // The redraw replaced the icon effect's copy instead of adding one.
+    EXPECT_EQ(first->Image_Icon->ChildCount(), 1u);
+    for (auto* item : items)
+        if (item->Index() == 3)
+            EXPECT_FALSE(item->Image_Icon->ActiveSelf()) << "goods without an icon effect hide it";
+    AssetBundleManager::Instance().Reset();
 }
 
 // The first-purchase button ----------------------------------------------------------------------
@@ -344,6 +360,7 @@ TEST_F(LobbyPromotionTest, WaitingRewardsComeFirstThenTheVaultThenClaimedOnes)
 TEST_F(LobbyExtrasTest, TheFirstPurchaseButtonCountsDownTheFourHours)
 {
     tables.Set<Table_Shop>("id,product_id\n40,dev.first\n");
+    tables.Load();
     struct Case
     {
         const char* what;

@@ -111,11 +111,12 @@ void UILobby_TradePopup::OnMessage(MessageID msgID, MessageListener* sender, con
             SendMessage(MessageID::Call_UI_Pop);
             if (wallpaper != rewards.end())
             {
-                if (auto row = Table_Manager::Instance().GetData<Table_Background_img_info>(wallpaper->id))
-                {
-                    SendMessage(MessageID::Call_UI_Push_Popup, row->reward_effect_name);
-                    break;
-                }
+                for (const auto& row : Table_Manager::Instance().GetDataList<Table_Background_img_info>())
+                    if (row->index == wallpaper->id)
+                    {
+                        SendMessage(MessageID::Call_UI_Push_Popup, row->reward_effect_name);
+                        return;
+                    }
                 // Without its row the wallpaper cannot be presented: the reward dialog names it.
                 LogManager::LogError("UILobby_TradePopup: no wallpaper row " + std::to_string(wallpaper->id));
             }
