@@ -22,6 +22,7 @@
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UITemplateParts.h"
+#include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -99,6 +100,13 @@ template <class List> List* VerticalList(GameObject* parent, Vector2 position, V
     return list;
 }
 
+/// The "X" of a popup's frame: it closes the popup as the back key does.
+void BackButton(GameObject* frame)
+{
+    engine::ui::Button* close = ui_template::CloseButton(frame);
+    close->GameObject().AddComponent<UIWindowBackButton>()->Button = close;
+}
+
 GameObject* PopupFrame(GameObject& root, const char* titleKey, Vector2 size)
 {
     GameObject* titleWindow = nullptr;
@@ -109,7 +117,7 @@ GameObject* PopupFrame(GameObject& root, const char* titleKey, Vector2 size)
         title->SetText(Text(titleKey));
     if (text != nullptr)
         text->GameObject().SetActive(false);
-    ui_template::CloseButton(frame);
+    BackButton(frame);
     return frame;
 }
 
@@ -142,7 +150,7 @@ void BuildTradePopup(GameObject& root)
     engine::ui::Text* title = nullptr;
     engine::ui::Text* notice = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &notice, {680, 500});
-    ui_template::CloseButton(frame);
+    BackButton(frame);
     auto* popup = root.AddComponent<UILobby_TradePopup>();
     popup->TMP_Title = title;
     RectTransform& noticeRect = RectTransform::Of(*notice->GameObject().Parent());
