@@ -7,11 +7,11 @@
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "lobby/UILobbyPromotion_List.h"
 #include "lobby/UILobby_Banner.h"
@@ -19,6 +19,7 @@
 #include "lobby/UILobby_GameEvent_List.h"
 #include "lobby/UILobby_TradePopup.h"
 #include "resources/BundleAsset.h"
+#include "ui/ListTemplateParts.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UITemplateParts.h"
@@ -77,29 +78,6 @@ UICommonRewardSlot* SlotAt(GameObject* parent, Vector2 position, Vector2 size)
     return o->GetComponent<UICommonRewardSlot>();
 }
 
-/// A vertical list of `List` in `parent`: a masked scroll view of `size` at `position`.
-template <class List> List* VerticalList(GameObject* parent, Vector2 position, Vector2 size, const char* item,
-                                         int visibleRows)
-{
-    GameObject* view = Placed("List", parent, {0.5f, 0.5f}, position, size);
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.25f));
-    view->AddComponent<engine::ui::Mask>();
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 1}, {0, 1});
-    contentRect.SetPivot({0, 1});
-    contentRect.SetSizeDelta(size);
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
-    auto* list = view->AddComponent<List>();
-    list->ContentWindow = &contentRect;
-    list->SlotObject = item;
-    list->ScrollableMaxItemCount = visibleRows;
-    return list;
-}
-
 /// The "X" of a popup's frame: it closes the popup as the back key does.
 void BackButton(GameObject* frame)
 {
@@ -139,7 +117,8 @@ void BuildGameEventItem(GameObject& root)
 void BuildGameEventPopup(GameObject& root)
 {
     GameObject* frame = PopupFrame(root, "ui_lobby_event", {720, 480});
-    VerticalList<UILobby_GameEvent_List>(frame, {0, -24}, {690, 380}, EventItemTemplate, 5);
+    ui_template::VerticalListView<UILobby_GameEvent_List>("List", frame, {0.5f, 0.5f}, {0, -24}, {690, 380},
+                                                          EventItemTemplate, 5);
 }
 
 // The exchange popup --------------------------------------------------------------------------
@@ -165,7 +144,7 @@ void BuildTradePopup(GameObject& root)
     popup->Slot_Item = SlotAt(frame, {200, 70}, {88, 88});
     popup->TMP_ProductionName.emplace_back(TextAt("TMP_ProductionName", frame, {0.5f, 0.5f}, {200, 10}, {240, 26}, 18));
     popup->TMP_TradeAbleCount = TextAt("TMP_TradeAbleCount", frame, {0.5f, 0.5f}, {0, -24}, {400, 24}, 16);
-    popup->TMP_MaxQuantity = TextAt("TMP_MaxQuantity", frame, {0.5f, 0.5f}, {230, -60}, {120, 28}, 18);
+    popup->TMP_MaxQuantity = TextAt("TMP_MaxQuantity", frame, {0.5f, 0.5f}, {272, -60}, {100, 28}, 18);
     GameObject* counter = Placed("Counter", frame, {0.5f, 0.5f}, {0, -60}, {420, 48});
     Panel(counter, ui_template::TitleColor);
     popup->TMP_Quantity = TextAt("TMP_Quantity", counter, {0.5f, 0.5f}, {0, 0}, {90, 40}, 24);
@@ -220,7 +199,8 @@ void BuildPromotionItem(GameObject& root)
 void BuildPromotionPopup(GameObject& root)
 {
     GameObject* frame = PopupFrame(root, "ui_daily_payments", {740, 560});
-    VerticalList<UILobbyPromotion_List>(frame, {0, -24}, {710, 460}, PromotionItemTemplate, 4);
+    ui_template::VerticalListView<UILobbyPromotion_List>("List", frame, {0.5f, 0.5f}, {0, -24}, {710, 460},
+                                                         PromotionItemTemplate, 4);
 }
 
 // The icon effect of a pass: its picture (the object's "sprite"), breathing slowly.
@@ -237,7 +217,7 @@ void BuildPromotionIconFx(GameObject& root)
 
 void BuildBannerNavi(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({16, 16});
+    RectTransform::Of(root).SetSizeDelta({12, 12});
     auto* navi = root.AddComponent<UILobby_BannerNavi>();
     GameObject* on = Stretched("On", &root);
     Panel(on, Gold);
@@ -262,17 +242,17 @@ void RegisterLobbyExtrasTemplates()
 
 void BuildLobbyExtras(GameObject& root)
 {
-    // The banner strip, bottom left above the settings button.
-    GameObject* strip = Placed("Banner", &root, {0.0f, 0.0f}, {24, 96}, {320, 140});
+    // The banner strip, on the right above the world button.
+    GameObject* strip = Placed("Banner", &root, {1.0f, 0.0f}, {-24, 216}, {300, 132});
     Panel(strip, engine::Color(0, 0, 0, 0.35f));
     strip->AddComponent<engine::ui::Mask>();
     auto* banner = strip->AddComponent<UILobby_Banner>();
     banner->Sprites_Banner = {"Sprites/lobby_banner_1", "Sprites/lobby_banner_2", "Sprites/lobby_banner_3"};
-    const float slotX[] = {-320, 0, 320};
+    const float slotX[] = {-300, 0, 300};
     const char* slotNames[] = {"Banner_Left", "Banner_Center", "Banner_Right"};
     for (int i = 0; i < 3; ++i)
     {
-        GameObject* slot = Placed(slotNames[i], strip, {0.5f, 0.5f}, {slotX[i], 0}, {320, 124});
+        GameObject* slot = Placed(slotNames[i], strip, {0.5f, 0.5f}, {slotX[i], 6}, {300, 116});
         auto* image = slot->AddComponent<UILobby_BannerImage>();
         GameObject* sprite = Stretched("Image_Banner", slot);
         image->Image_Banner = sprite->AddComponent<engine::ui::Image>();
@@ -281,7 +261,15 @@ void BuildLobbyExtras(GameObject& root)
         raw->SetActive(false);
         banner->Banners[static_cast<size_t>(i)] = image;
     }
-    banner->LayOutNavi = Placed("LayOutNavi", strip, {0.5f, 0.0f}, {0, 2}, {300, 16});
+    GameObject* dots = Placed("LayOutNavi", strip, {0.5f, 0.0f}, {0, 0}, {280, 14});
+    auto* row = dots->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row->SetSpacing(6);
+    row->SetChildAlignment(TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    banner->LayOutNavi = dots;
     banner->Navi = NaviTemplate;
     auto* trigger = strip->AddComponent<engine::ui::EventTrigger>();
     engine::Ref<UILobby_Banner> ref(banner);

@@ -3,19 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/LogManager.h"
 #include "core/Name_AssetBundle.h"
+#include "core/game/WebImageController.h"
 #include "core/game/testing/GameTestSupport.h"
+#include "core/game/testing/LoopbackHttpServer.h"
 #include "core/Msg_Navigation.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/Msg_WebImage.h"
 #include "core/SaveManager.h"
 #include "core/testing/BusRecorder.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -181,6 +188,21 @@ TEST_F(LobbyTradeTest, TheCountIsClampedPerKind)
         engine::GameObject::Destroy(&popup->GameObject());
         RunFrames(1);
     }
+}
+
+TEST_F(LobbyTradeTest, AStaminaRowWithoutPurchasesOpensDimmedAtZero)
+{
+    // A stamina row of page 8 whose limit is 0: no purchase left, whatever the diamonds.
+    tables.Set<Table_Shop_exchange>("id,page_type,goods_type,goods_count,price_type,price_count,sell_count\n"
+                                    "801,8,3,60,1,50,0\n");
+    player->SetDiamond(1000);
+    auto* popup = OpenTrade(PopupType::Active);
+    EXPECT_TRUE(popup->IsDimmed());
+    EXPECT_FALSE(popup->TMP_MaxQuantity->GameObject().ActiveSelf()) << "a limit of 0 shows no maximum";
+    EXPECT_FALSE(popup->Button_Trade->IsInteractable());
+    popup->OnClickMax();
+    EXPECT_EQ(popup->PurchaseCount(), 0);
+    EXPECT_EQ(popup->InputCheck(3), 0);
 }
 
 TEST_F(LobbyTradeTest, ATradeTheModelCannotPayToastsAndOneItCanIsSent)
@@ -512,6 +534,52 @@ TEST_F(LobbyBannerTest, AnEmptyStripIsInert)
     RunFrames(60 * 6);
     EXPECT_EQ(banner->CurIndex(), 0);
     EXPECT_EQ(recorder->Count(M::Call_Navigation_Goto), 0u);
+}
+
+TEST_F(LobbyBannerTest, WebPicturesComeOnceAndFromTheCacheAndNameNoFileOfTheDataFolder)
+{
+    game_testing::TempResources resources("lobbybanner");
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string("\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x20\x08\x06\0\0\0\0\0\0\0", 25);
+    game_testing::LoopbackHttpServer server({{"/a.png", {200, png}}, {"/data", {200, png}}, {"/prefs.db", {200, png}}});
+    const auto savedDataPath = engine::Application::PersistentDataPath();
+    engine::Application::SetPersistentDataPath(resources.Root());
+    auto* images = engine::GameObject::Create("web")->AddComponent<WebImageController>();
+    // The data folder's own files, which no picture may overwrite.
+    for (const char* name : {"data", "prefs.db"})
+        std::ofstream(resources.Root() / name) << "keep";
+    auto* banner = OpenStrip({});
+    const std::string json = "{\"notices\":[{\"image_url\":\"" + server.Url("/a.png") + "\",\"game_link\":53},"
+                             "{\"image_url\":\"" + server.Url("/data") + "\",\"game_link\":53},"
+                             "{\"image_url\":\"" + server.Url("/sub/../prefs.db") + "\",\"game_link\":53}]}";
+    const auto settle = [&] {
+        for (int i = 0; i < 3000 && (images->IsDownloading() || images->QueuedCount() > 0); ++i)
+        {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    Notices(json);
+    settle();
+    // The lobby shows again: the same pictures, from the cache.
+    Notices(json);
+    settle();
+    ASSERT_EQ(banner->BannerInfos().size(), 3u);
+    const std::vector<std::string> asked = server.Requests();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), std::string("/a.png")), 1) << "the second showing is cached";
+    for (const char* name : {"data", "prefs.db"})
+    {
+        std::ifstream kept(resources.Root() / name);
+        std::string text;
+        kept >> text;
+        EXPECT_EQ(text, "keep") << name;
+    }
+    EXPECT_FALSE(banner->Banners[1]->RawImage_Banner->Texture().empty()) << "the centre shows its picture";
+    for (const auto& slot : banner->Banners)
+        if (!slot->RawImage_Banner->Texture().empty())
+            EXPECT_EQ(std::filesystem::path(slot->RawImage_Banner->Texture()).parent_path(),
+                      WebImageController::CacheFolder());
+    engine::Application::SetPersistentDataPath(savedDataPath);
 }
 
 } // namespace

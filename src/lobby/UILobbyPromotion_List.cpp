@@ -82,7 +82,8 @@ void UILobbyPromotion_List::SetUserData(std::shared_ptr<Data_User> userData)
 void UILobbyPromotion_List::UpdateUserData(std::shared_ptr<Data_User> userData)
 {
     UIListVertical::UpdateUserData(userData);
-    if (!userData)
+    // Before the first model the list is not built yet.
+    if (!userData || !IsSet())
         return;
     for (const auto& entry : _listSubsInfo)
         if (entry->SubsInfo)
