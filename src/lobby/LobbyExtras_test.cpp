@@ -29,6 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyExtrasTemplates.h"
 #include "lobby/UILobbyPromotion_List.h"
@@ -486,6 +487,39 @@ TEST_F(LobbyBannerTest, SwipesMoveTheStripAndShortPressesTap)
         EXPECT_EQ(recorder->Count(M::Call_Navigation_Goto), s.taps);
     }
     EXPECT_EQ(Shown(*banner->Banners[1]), "one");
+}
+
+TEST_F(LobbyBannerTest, TheSlotOnScreenShowsTheCurrentBannerAfterEveryMove)
+{
+    auto* banner = OpenStrip({"one", "two", "three"});
+    const auto x = [](const UILobby_BannerImage& slot) {
+        return engine::ui::RectTransform::Of(slot.GameObject()).AnchoredPosition().x;
+    };
+    const float left = x(*banner->Banners[0]);
+    const float centre = x(*banner->Banners[1]);
+    const float right = x(*banner->Banners[2]);
+    ASSERT_LT(left, centre);
+    ASSERT_LT(centre, right);
+    const char* names[] = {"one", "two", "three"};
+    const float dxs[] = {-80, -80, 80, 80, 80};
+    for (float dx : dxs)
+    {
+        SCOPED_TRACE(dx);
+        banner->OnClickDown({400, 100});
+        banner->OnClickUp({400 + dx, 100});
+        RunFrames(30); // past the 0.2 s slide
+        const int32_t i = banner->CurIndex();
+        EXPECT_FLOAT_EQ(x(*banner->Banners[0]), left);
+        EXPECT_FLOAT_EQ(x(*banner->Banners[1]), centre);
+        EXPECT_FLOAT_EQ(x(*banner->Banners[2]), right);
+        EXPECT_EQ(Shown(*banner->Banners[1]), names[i]);
+        EXPECT_EQ(Shown(*banner->Banners[0]), names[(i + 2) % 3]);
+        EXPECT_EQ(Shown(*banner->Banners[2]), names[(i + 1) % 3]);
+    }
+    // Five seconds on its own move it on as well.
+    const int32_t before = banner->CurIndex();
+    RunFrames(60 * 5 + 10);
+    EXPECT_EQ(banner->CurIndex(), (before + 1) % 3);
 }
 
 TEST_F(LobbyBannerTest, NoticesAddTheirPicturesAndTheNewbieBannerLeavesWhenItsDaysAreDone)

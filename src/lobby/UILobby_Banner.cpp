@@ -13,6 +13,7 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "model/Data_User.h"
 #include "net/Packet_Notices.h"
 
@@ -37,6 +38,29 @@ void Show(const engine::Ref<engine::ui::RawImage>& image, bool on)
 {
     if (image)
         image->GameObject().SetActive(on);
+}
+
+// A slot's place in the strip is its anchored x.
+float SlotX(UILobby_BannerImage& slot)
+{
+    return engine::ui::RectTransform::Of(slot.GameObject()).AnchoredPosition().x;
+}
+
+void JumpTo(UILobby_BannerImage& slot, float x)
+{
+    engine::tween::KillTarget(slot.GameObject());
+    engine::ui::RectTransform::Of(slot.GameObject()).SetAnchoredPosition({x, 0});
+}
+
+void SlideTo(UILobby_BannerImage& slot, float x, float duration)
+{
+    engine::tween::KillTarget(slot.GameObject());
+    engine::ui::RectTransform* rect = &engine::ui::RectTransform::Of(slot.GameObject());
+    engine::tween::To([rect] { return rect->AnchoredPosition().x; },
+                      [rect](float value) { rect->SetAnchoredPosition({value, rect->AnchoredPosition().y}); }, x,
+                      duration)
+        .SetEase(engine::tween::Ease::OutQuad)
+        .SetTarget(slot.GameObject());
 }
 
 } // namespace
@@ -78,9 +102,17 @@ void UILobby_BannerNavi::SetOnOff(bool isOn)
 void UILobby_Banner::AwakeImpl()
 {
     UIBase::AwakeImpl();
+    TakeSlotPositions();
+}
+
+void UILobby_Banner::TakeSlotPositions()
+{
+    // Taken once, while the slots still stand where the template put them.
+    if (_positionsTaken || !Banners[0] || !Banners[1] || !Banners[2])
+        return;
     for (size_t i = 0; i < Banners.size(); ++i)
-        if (Banners[i])
-            _listItemPos[i] = Banners[i]->GameObject().Transform().LocalPosition().x;
+        _listItemPos[i] = SlotX(*Banners[i]);
+    _positionsTaken = true;
 }
 
 void UILobby_Banner::AddMessageListener()
@@ -139,6 +171,7 @@ void UILobby_Banner::SetDot(int32_t index, bool isOn)
 
 void UILobby_Banner::SetLayout()
 {
+    TakeSlotPositions();
     _listNavi.clear();
     _listBanner.clear();
     if (LayOutNavi)
@@ -183,13 +216,11 @@ void UILobby_Banner::Next()
     SetDot(_curIndex, true);
     _deltaTime = 0.0f;
     if (Banners[0])
-        Banners[0]->GameObject().Transform().SetLocalPosition({_listItemPos[2], 0, 0});
+        JumpTo(*Banners[0], _listItemPos[2]);
     if (Banners[1])
-        engine::tween::LocalMoveX(Banners[1]->GameObject().Transform(), _listItemPos[0], _bannerMoveTime)
-            .SetEase(engine::tween::Ease::OutQuad);
+        SlideTo(*Banners[1], _listItemPos[0], _bannerMoveTime);
     if (Banners[2])
-        engine::tween::LocalMoveX(Banners[2]->GameObject().Transform(), _listItemPos[1], _bannerMoveTime)
-            .SetEase(engine::tween::Ease::OutQuad);
+        SlideTo(*Banners[2], _listItemPos[1], _bannerMoveTime);
     Banners = {Banners[1], Banners[2], Banners[0]};
     if (Banners[2])
         Banners[2]->SetImage(InfoAt(_curIndex + 1));
@@ -206,13 +237,11 @@ void UILobby_Banner::Prev()
     if (_listBanner.empty())
         return;
     if (Banners[2])
-        Banners[2]->GameObject().Transform().SetLocalPosition({_listItemPos[0], 0, 0});
+        JumpTo(*Banners[2], _listItemPos[0]);
     if (Banners[0])
-        engine::tween::LocalMoveX(Banners[0]->GameObject().Transform(), _listItemPos[1], _bannerMoveTime)
-            .SetEase(engine::tween::Ease::OutQuad);
+        SlideTo(*Banners[0], _listItemPos[1], _bannerMoveTime);
     if (Banners[1])
-        engine::tween::LocalMoveX(Banners[1]->GameObject().Transform(), _listItemPos[2], _bannerMoveTime)
-            .SetEase(engine::tween::Ease::OutQuad);
+        SlideTo(*Banners[1], _listItemPos[2], _bannerMoveTime);
     Banners = {Banners[2], Banners[0], Banners[1]};
     if (Banners[0])
         Banners[0]->SetImage(InfoAt(_curIndex - 1));

@@ -96,6 +96,7 @@ protected:
     void Update() override;
 
 private:
+    void TakeSlotPositions();
     void SetLayout();
     void Next();
     void Prev();
@@ -110,4 +111,5 @@ private:
     std::vector<BannerInfo> _listBanner;
     std::vector<UILobby_BannerImage::BannerInfo> _listBannerInfo;
     std::array<float, 3> _listItemPos{};
+    bool _positionsTaken = false;
 };
