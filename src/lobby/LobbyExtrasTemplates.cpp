@@ -39,13 +39,13 @@ using ui_template::Placed;
 using ui_template::Stretched;
 
 constexpr const char* NaviTemplate = "UI/CommonUI/UILobby_BannerNavi";
-constexpr const char* EventItemTemplate = "UI/CommonUI/UILobby_GameEvent_List_Item";
+constexpr const char* GameEventItemTemplate = "UI/CommonUI/UILobby_GameEvent_List_Item";
 constexpr const char* PromotionItemTemplate = "UI/CommonUI/UILobbyPromotion_List_Item";
-constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
-constexpr engine::Color Gold = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color Dim = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
+constexpr engine::Color ExtrasSlate = engine::Color::FromBytes(72, 82, 104);
+constexpr engine::Color ExtrasGold = engine::Color::FromBytes(214, 168, 74);
+constexpr engine::Color ExtrasDim = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
 
-std::string Text(const char* key)
+std::string ExtrasText(const char* key)
 {
     return TextManager::Instance().GetText(key);
 }
@@ -92,7 +92,7 @@ GameObject* PopupFrame(GameObject& root, const char* titleKey, Vector2 size)
     engine::ui::Text* text = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, size);
     if (title != nullptr && titleKey != nullptr)
-        title->SetText(Text(titleKey));
+        title->SetText(ExtrasText(titleKey));
     if (text != nullptr)
         text->GameObject().SetActive(false);
     BackButton(frame);
@@ -118,7 +118,7 @@ void BuildGameEventPopup(GameObject& root)
 {
     GameObject* frame = PopupFrame(root, "ui_lobby_event", {720, 480});
     ui_template::VerticalListView<UILobby_GameEvent_List>("List", frame, {0.5f, 0.5f}, {0, -24}, {690, 380},
-                                                          EventItemTemplate, 5);
+                                                          GameEventItemTemplate, 5);
 }
 
 // The exchange popup --------------------------------------------------------------------------
@@ -148,11 +148,11 @@ void BuildTradePopup(GameObject& root)
     GameObject* counter = Placed("Counter", frame, {0.5f, 0.5f}, {0, -60}, {420, 48});
     Panel(counter, ui_template::TitleColor);
     popup->TMP_Quantity = TextAt("TMP_Quantity", counter, {0.5f, 0.5f}, {0, 0}, {90, 40}, 24);
-    popup->Button_Minimum = ButtonAt("Button_Minimum", counter, {0, 0.5f}, {0, 0}, {70, 48}, Slate, "MIN", 18);
-    popup->Button_Minus = ButtonAt("Button_Minus", counter, {0, 0.5f}, {76, 0}, {56, 48}, Slate, "-", 26);
-    popup->Button_Add = ButtonAt("Button_Add", counter, {1, 0.5f}, {-76, 0}, {56, 48}, Slate, "+", 26);
-    popup->Button_Maximum = ButtonAt("Button_Maximum", counter, {1, 0.5f}, {0, 0}, {70, 48}, Slate, "MAX", 18);
-    popup->Button_KeyPad = ButtonAt("Button_KeyPad", frame, {0.5f, 0.5f}, {-260, -60}, {60, 48}, Slate, "#", 22);
+    popup->Button_Minimum = ButtonAt("Button_Minimum", counter, {0, 0.5f}, {0, 0}, {70, 48}, ExtrasSlate, "MIN", 18);
+    popup->Button_Minus = ButtonAt("Button_Minus", counter, {0, 0.5f}, {76, 0}, {56, 48}, ExtrasSlate, "-", 26);
+    popup->Button_Add = ButtonAt("Button_Add", counter, {1, 0.5f}, {-76, 0}, {56, 48}, ExtrasSlate, "+", 26);
+    popup->Button_Maximum = ButtonAt("Button_Maximum", counter, {1, 0.5f}, {0, 0}, {70, 48}, ExtrasSlate, "MAX", 18);
+    popup->Button_KeyPad = ButtonAt("Button_KeyPad", frame, {0.5f, 0.5f}, {-260, -60}, {60, 48}, ExtrasSlate, "#", 22);
     auto trade = ui_template::PushButton("Button_Trade", frame, {0, 24}, ui_template::YesColor);
     trade.label->SetText(std::string());
     popup->Button_Trade = trade.button;
@@ -160,7 +160,7 @@ void BuildTradePopup(GameObject& root)
     popup->Slot_ButtonCost = SlotAt(tradeObject, {-60, 0}, {44, 44});
     popup->TMP_CostValue = TextAt("TMP_CostValue", tradeObject, {0.5f, 0.5f}, {24, 0}, {110, 40}, 22);
     GameObject* dim = Stretched("ButtonDim", frame);
-    Panel(dim, Dim);
+    Panel(dim, ExtrasDim);
     dim->SetActive(false);
     popup->ButtonDim = dim;
 }
@@ -190,8 +190,8 @@ void BuildPromotionItem(GameObject& root)
     item->TMP_Name = TextAt("TMP_Name", &root, {0, 1}, {132, -8}, {380, 32}, 22, TextAnchor::MiddleLeft);
     item->TMP_Explain = TextAt("TMP_Explain", &root, {0, 0.5f}, {132, -10}, {400, 56}, 16, TextAnchor::MiddleLeft);
     item->TMP_LeftTime = TextAt("TMP_LeftTime", &root, {1, 1}, {-140, -8}, {110, 48}, 16);
-    item->Reward = Mark("Reward", &root, Gold, "!");
-    item->Locker = Mark("Locker", &root, Slate, "[ ]");
+    item->Reward = Mark("Reward", &root, ExtrasGold, "!");
+    item->Locker = Mark("Locker", &root, ExtrasSlate, "[ ]");
     item->Complete = Mark("Complete", &root, ui_template::NoColor, "OK");
     item->Shop = Mark("Shop", &root, ui_template::YesColor, "$");
 }
@@ -220,9 +220,9 @@ void BuildBannerNavi(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({12, 12});
     auto* navi = root.AddComponent<UILobby_BannerNavi>();
     GameObject* on = Stretched("On", &root);
-    Panel(on, Gold);
+    Panel(on, ExtrasGold);
     GameObject* off = Stretched("Off", &root);
-    Panel(off, Slate);
+    Panel(off, ExtrasSlate);
     navi->On = on;
     navi->Off = off;
 }
@@ -232,7 +232,7 @@ void BuildBannerNavi(GameObject& root)
 void RegisterLobbyExtrasTemplates()
 {
     engine::Templates::Register(NaviTemplate, BuildBannerNavi);
-    engine::Templates::Register(EventItemTemplate, BuildGameEventItem);
+    engine::Templates::Register(GameEventItemTemplate, BuildGameEventItem);
     engine::Templates::Register(PromotionItemTemplate, BuildPromotionItem);
     engine::Templates::Register("UI/UIGameEvent", BuildGameEventPopup);
     engine::Templates::Register("UI/" + std::string(UILobby_TradePopup::PopupName), BuildTradePopup);
@@ -295,7 +295,8 @@ void BuildLobbyExtras(GameObject& root)
     float x = 0.0f;
     for (const auto& kind : kinds)
     {
-        auto* control = ButtonAt(kind.name, trades, {0, 0.5f}, {x, 0}, {136, 44}, Slate, Text(kind.key), 16);
+        auto* control =
+            ButtonAt(kind.name, trades, {0, 0.5f}, {x, 0}, {136, 44}, ExtrasSlate, ExtrasText(kind.key), 16);
         auto* button = control->GameObject().AddComponent<UILobby_Trade_Button>();
         button->Button = control;
         button->Type = kind.type;
@@ -303,13 +304,13 @@ void BuildLobbyExtras(GameObject& root)
     }
 
     // The promotion and first-purchase buttons left of the world button.
-    auto* promotionControl = ButtonAt("Button_Promotion", &root, {1.0f, 0.0f}, {-340, 24}, {140, 56}, Slate,
-                                      Text("ui_daily_payments"), 18);
+    auto* promotionControl = ButtonAt("Button_Promotion", &root, {1.0f, 0.0f}, {-340, 24}, {140, 56}, ExtrasSlate,
+                                      ExtrasText("ui_daily_payments"), 18);
     promotionControl->GameObject().AddComponent<UILobby_Button_Promotion>()->Button = promotionControl;
     GameObject* first = Placed("FirstPurchase", &root, {1.0f, 0.0f}, {-340, 90}, {140, 64});
     auto* firstPurchase = first->AddComponent<UILobby_FirstPurchase>();
     GameObject* firstButton = Stretched("FirstButton", first);
-    Panel(firstButton, Gold);
+    Panel(firstButton, ExtrasGold);
     firstPurchase->FirstButton = firstButton;
     firstPurchase->Button_First = firstButton->AddComponent<engine::ui::Button>();
     firstPurchase->TMP_Time = TextAt("TMP_Time", firstButton, {0.5f, 0.5f}, {0, 0}, {130, 40}, 20);
