@@ -130,6 +130,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
             {"back", Step::Kind::Back},     {"waitoff", Step::Kind::WaitOff},
             {"pressif", Step::Kind::PressIf}, {"pace", Step::Kind::Pace},
+            {"swipe", Step::Kind::Swipe},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -166,6 +167,11 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             step.cap = std::max<int64_t>(DefaultCap, static_cast<int64_t>(std::ceil(step.seconds * 60.0)) + DefaultCap);
             break;
         }
+        case Step::Kind::Swipe:
+            step.path = std::string(Word(rest));
+            if (step.path.empty() || !Number(Word(rest), step.count) || !rest.empty())
+                return bad("swipe takes a path and the pixels to move sideways");
+            break;
         case Step::Kind::Type:
         case Step::Kind::Expect:
             step.path = std::string(Word(rest));
@@ -375,6 +381,8 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
             engine::Input::PushPointerDown(_at);
             _started = engine::Time::UnscaledTime();
         }
+        else if (step.kind == Kind::Swipe)
+            engine::Input::PushPointerDown(_at);
         else
             engine::Input::PushClick(_at);
         _phase = 1;
@@ -383,6 +391,16 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
     case 1:
         if (step.kind == Kind::Press || step.kind == Kind::PressIf)
             return Progress::Done;
+        if (step.kind == Kind::Swipe)
+        {
+            // Halfway, then the whole way, then up there: a drag as a finger makes it.
+            const engine::Vector2 to{_at.x + static_cast<float>(step.count), _at.y};
+            engine::Input::PushPointerMove({_at.x + static_cast<float>(step.count) / 2.0f, _at.y});
+            engine::Input::PushPointerMove(to);
+            _at = to;
+            _phase = 2;
+            return Progress::Waiting;
+        }
         if (step.kind == Kind::Hold)
         {
             if (engine::Time::UnscaledTime() - _started + 1e-9 < step.seconds)
@@ -396,6 +414,12 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
     case 2:
         if (step.kind == Kind::Hold)
             return Progress::Done;
+        if (step.kind == Kind::Swipe)
+        {
+            engine::Input::PushPointerUp(_at);
+            _phase = 4;
+            return Progress::Waiting;
+        }
         engine::Input::PushKeyDown(engine::Key::Return);
         _phase = 3;
         return Progress::Waiting;

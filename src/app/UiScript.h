@@ -31,6 +31,8 @@ class HttpRequest;
 ///                         tap the screen swallows does nothing
 ///   pressif PATH          as press when the object is there and shown now; else nothing
 ///   hold PATH SECONDS     the pointer down there for SECONDS, then up
+///   swipe PATH DX         the pointer down at the centre, moved DX screen pixels sideways
+///                         over a few frames, then up there
 ///   type PATH TEXT        a tap on the input field at PATH (which focuses it), TEXT through
 ///                         the engine's text input, then Return (which submits it); the text
 ///                         reaches the field only if the tap focused it
@@ -83,6 +85,7 @@ public:
             WaitOff,
             PressIf,
             Pace,
+            Swipe,
         };
         Kind kind = Kind::Wait;
         int line = 0;

@@ -49,6 +49,11 @@
 #   enhance     scripts/ui/enhance.txt: the equipment tab's enhancement popup; material 100
 #               held and one HeroEquipment sent with it, then target 60 and a run of three:
 #               three more requests, and the result popup's counts are the stand-in's outcomes
+#   lobby-extras
+#               scripts/ui/lobby-extras.txt: the banners swipe both ways and a tap opens the
+#               event window; two units of gold are exchanged (ShopExchange with count 2); the
+#               waiting daily pass is claimed (UserSubscriptions) and its reward dialog opens;
+#               "UIGameEvent" lists the stand-in's running events
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -446,6 +451,40 @@ enhance)
     [ "$(shown FailText)" = "Text: \"$failures\"" ] || fail "the result popup shows $(shown FailText) failures, the stand-in $failures"
   else
     fail "the run wrote no enhance-repeat-result.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+lobby-extras)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/lobby-extras.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # The stand-in's exchange and pass calls.
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const out = [];
+    for (const c of calls) {
+      if (/^\/shop\/exchange\/[0-9]+$/.test(c.path)) out.push("exchange " + c.path.split("/").pop() + " " + JSON.parse(c.plain).count);
+      if (/^\/user\/subscriptions\/[0-9]+$/.test(c.path)) out.push("subscription " + c.path.split("/").pop());
+    }
+    console.log(out.join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$calls" = "exchange 8002 2,subscription 1" ] || fail "the stand-in recorded '$calls'"
+  # The banners: the built-in ones and the notices' pictures, one dot each; a swipe moves on.
+  if [ -f "$work/data/lobby-banners.txt" ]; then
+    dots="$(grep -cE '^ +UILobby_BannerNavi' "$work/data/lobby-banners.txt" || true)"
+    [ "$dots" -ge 5 ] || fail "the strip shows $dots page dots"
+  else
+    fail "the run wrote no lobby-banners.txt"
+  fi
+  # (The tap's navigation is proven by the script, which waits for the event window.)
+  # The event popup lists the running events of the stand-in (seven of its nine).
+  if [ -f "$work/data/lobby-game-events.txt" ]; then
+    events="$(grep -cE '^ +Slot_[0-9]+ ' "$work/data/lobby-game-events.txt" || true)"
+    [ "$events" -eq 7 ] || fail "the event popup lists $events events, not 7"
+  else
+    fail "the run wrote no lobby-game-events.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;

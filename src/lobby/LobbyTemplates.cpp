@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyExtrasTemplates.h"
 #include "lobby/UIDirection_Lobby.h"
 #include "lobby/UILobby3vs3ArenaButtonInfo.h"
 #include "lobby/UILobbyArenaButtonInfo.h"
@@ -288,6 +289,9 @@ void BuildLobby(GameObject& root)
     showUI->GameObject().SetActive(false);
     root.AddComponent<UILobbyUIOnOff>()->OnButton = &showUI->GameObject();
 
+    // The banner strip and the exchange, promotion and first-purchase buttons.
+    BuildLobbyExtras(root);
+
     BuildMegaMenu(root);
 
     direction->TopLeft = topLeft;
@@ -304,4 +308,5 @@ void BuildLobby(GameObject& root)
 void RegisterLobbyTemplates()
 {
     engine::Templates::Register("UI/" + std::string(UILoader::LobbyWindow), BuildLobby);
+    RegisterLobbyExtrasTemplates();
 }

@@ -411,6 +411,7 @@ def build_builtin(content, out, resources):
         rules["icon_stat_%d" % stat] = (lambda stat=stat: stat_icon(64, stat))
     # A finished mission's gauge: the fill in gold.
     rules["achieve_gage_complete"] = lambda: gauge(128, 16, True, "gold")
+    lobby_rules(rules)
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
@@ -753,3 +754,88 @@ def _shadow(w, h):
     ctx.fill()
     ctx.restore()
     return s
+
+
+def lobby_banner(w, h, colour, motif):
+    """A lobby banner: a panel in `colour` falling to dark, light rays from the left, and a
+    motif on the right (a star, a gem or a gift box), framed by the gold trim."""
+    s, ctx = draw.surface(w, h)
+    base = draw.named(colour)
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, 10)
+    grad = cairo.LinearGradient(0, 0, w, h)
+    grad.add_color_stop_rgba(0, *draw.lighter(base, 0.15))
+    grad.add_color_stop_rgba(1, *draw.darker(base, 0.55))
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    ctx.save()
+    ctx.clip()
+    for i in range(5):
+        ctx.move_to(-w * 0.1, h * 0.5)
+        ctx.line_to(w * (0.2 + 0.16 * i), -h * 0.2)
+        ctx.line_to(w * (0.28 + 0.16 * i), -h * 0.2)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 1, 1, 0.07)
+        ctx.fill()
+    ctx.restore()
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, 10)
+    ctx.set_line_width(3)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.stroke()
+    cx, cy, r = w * 0.78, h * 0.5, h * 0.3
+    ctx.set_line_width(2.5)
+    if motif == "star":
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            rr = r if k % 2 == 0 else r * 0.45
+            (ctx.move_to if k == 0 else ctx.line_to)(cx + rr * math.cos(a), cy + rr * math.sin(a))
+        ctx.close_path()
+        _fill(ctx, draw.ui("gold_light"))
+    elif motif == "gem":
+        ctx.move_to(cx, cy - r)
+        ctx.line_to(cx + r * 0.8, cy - r * 0.2)
+        ctx.line_to(cx, cy + r)
+        ctx.line_to(cx - r * 0.8, cy - r * 0.2)
+        ctx.close_path()
+        _fill(ctx, draw.named("sky"))
+    else:
+        ctx.rectangle(cx - r * 0.8, cy - r * 0.4, r * 1.6, r * 1.2)
+        _fill(ctx, draw.ui("red"))
+        ctx.rectangle(cx - r * 0.12, cy - r * 0.4, r * 0.24, r * 1.2)
+        _fill(ctx, draw.ui("gold_light"))
+    # Three stripes of "text" on the left, the banner's caption band.
+    for i, width in enumerate((0.42, 0.32, 0.24)):
+        draw.rounded_rect(ctx, w * 0.07, h * (0.28 + 0.18 * i), w * width, h * 0.1, h * 0.05)
+        ctx.set_source_rgba(*(draw.ui("white") if i == 0 else draw.lighter(base, 0.55)))
+        ctx.fill()
+    return s
+
+
+def promotion_icon(size, colour, motif):
+    """The icon of a daily-payment pass: a round badge in `colour` with a banner motif."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, c - 3, 0, 2 * math.pi)
+    grad = cairo.RadialGradient(c * 0.8, c * 0.7, 2, c, c, c)
+    grad.add_color_stop_rgba(0, *draw.lighter(draw.named(colour), 0.3))
+    grad.add_color_stop_rgba(1, *draw.darker(draw.named(colour), 0.3))
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    ctx.set_line_width(3)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.stroke()
+    art = lobby_banner(size * 2, size, colour, motif)
+    ctx.save()
+    ctx.arc(c, c, c - 6, 0, 2 * math.pi)
+    ctx.clip()
+    ctx.set_source_surface(art, -size * 1.05, 0)
+    ctx.paint_with_alpha(0.9)
+    ctx.restore()
+    return s
+
+
+def lobby_rules(rules):
+    """The lobby's banner pictures and the pass icons of the promotion list."""
+    for i, (colour, motif) in enumerate((("violet", "gift"), ("azure", "star"), ("emerald", "gem"))):
+        rules["lobby_banner_%d" % (i + 1)] = (lambda colour=colour, motif=motif: lobby_banner(320, 124, colour, motif))
+    for i, (colour, motif) in enumerate((("azure", "gem"), ("amber", "star"), ("emerald", "gift"))):
+        rules["icon_fx_repeat_%d" % (i + 1)] = (lambda colour=colour, motif=motif: promotion_icon(104, colour, motif))

@@ -168,6 +168,11 @@ void StartAccountDay(StandinAccount& account)
         ClearDailyMembers(user);
         if (user.is_object() && user.contains("activity"))
             ClearDailyMembers(user["activity"]);
+        // A running subscription pays again each day.
+        if (user.is_object() && user.contains("subscriptions") && user["subscriptions"].is_array())
+            for (json& subscription : user["subscriptions"])
+                if (subscription.is_object() && subscription.value("expires", 0) > 0)
+                    subscription["has_reward"] = true;
     }
     document["day"] = today;
 }

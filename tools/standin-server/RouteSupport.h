@@ -58,7 +58,8 @@ int64_t ClockOffset();
 std::string UtcNow(const char* format);
 /// Starts the account's day on the clock: when the last call of the account fell on an
 /// earlier UTC day, every daily counter of its record ("daily_*" members of "user" and of
-/// its "activity") goes back to zero (false, empty) before the call is answered.
+/// its "activity") goes back to zero (false, empty), and every running subscription has its
+/// reward of the day again, before the call is answered.
 void StartAccountDay(StandinAccount& account);
 
 /// The rewards of a table row's (kind, id, amount) columns as `RewardInfo` records; columns

@@ -58,6 +58,10 @@ void RegisterAccountRoutes(RouteTable& table)
             const std::string page = notice.value("content_url", "");
             if (page.starts_with("/"))
                 notice["content_url"] = "https://" + HeaderOf(call.request, "Host", "127.0.0.1") + page;
+            // So are the banner pictures.
+            const std::string image = notice.value("image_url", "");
+            if (image.starts_with("/"))
+                notice["image_url"] = "https://" + HeaderOf(call.request, "Host", "127.0.0.1") + image;
         }
         return Ok(std::move(notices));
     });

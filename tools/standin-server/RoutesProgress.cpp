@@ -272,6 +272,7 @@ void RegisterProgressRoutes(RouteTable& table)
                 IntOf(subscription, "expires") > 0)
             {
                 subscription["has_reward"] = false;
+                subscription["reward_date"] = UtcNow("%Y-%m-%dT%H:%M:%S+00:00");
                 json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, SubscriptionRewardCash)});
                 return call.Rewarded(json{{"rewards", rewards}});
             }

@@ -296,6 +296,11 @@ StandinServer::HttpReply StandinServer::Handle(const std::string& method, const 
     if (method == "GET" && path.starts_with(ImagePrefix) && _options.content)
         if (std::optional<std::string> image = _options.content->Image(path.substr(ImagePrefix.size())))
         {
+            {
+                std::lock_guard lock(_mutex);
+                json& count = _imageDownloads[path.substr(ImagePrefix.size())];
+                count = count.is_number() ? count.get<int>() + 1 : 1;
+            }
             HttpReply reply{200, std::move(*image)};
             reply.contentType = "image/png";
             return reply;
@@ -309,11 +314,14 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
     std::lock_guard lock(_mutex);
     if (method == "GET" && path == "received")
         return {200, _received.dump()};
+    if (method == "GET" && path == "images")
+        return {200, _imageDownloads.dump()};
     if (method == "POST" && path == "reset")
     {
         _replies.clear();
         _connections.clear();
         _received = json::array();
+        _imageDownloads = json::object();
         return {200, "{}"};
     }
     if (method == "POST" && path == "settings")

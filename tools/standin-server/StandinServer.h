@@ -174,6 +174,8 @@ private:
     std::deque<nlohmann::json> _replies;
     std::deque<ConnectionAction> _connections;
     nlohmann::json _received = nlohmann::json::array();
+    // How often each served picture was downloaded, by its name under "/images/".
+    nlohmann::json _imageDownloads = nlohmann::json::object();
     StandinState _state;
     std::atomic<int> _answering{0};
     // The lobby socket; its Beast headers stay out of this header.

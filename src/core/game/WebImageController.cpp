@@ -147,6 +147,12 @@ void WebImageController::StartNext()
     {
         _currentRequestInfo = std::move(_requests.front());
         _requests.pop_front();
+        // An address asked for again while its first download ran is in the cache by now.
+        if (DeliverFromCache(*_currentRequestInfo))
+        {
+            _currentRequestInfo.reset();
+            continue;
+        }
         platform::HttpDownload::Options options;
         options.maxBytes = MaxImageBytes;
         options.caFile = g_caFile;

@@ -1,10 +1,13 @@
-// The lobby screen with its heroine greeting in her balloon and the HUD, drawn with the SDL2
-// backend and compared with the stored PNG src/lobby/testdata/lobby_screen.png; when it is
-// missing the test writes it and says so.
+// The lobby screen with its heroine greeting in her balloon, the HUD and the banner strip, and
+// the lobby's exchange and promotion popups, drawn with the SDL2 backend and compared with the
+// stored PNGs of src/lobby/testdata (lobby_screen.png, lobby_trade_*.png,
+// lobby_promotion.png); a missing one is written and reported.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "core/MessageManager.h"
@@ -13,11 +16,14 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "lobby/LobbyTemplates.h"
+#include "lobby/UILobby_TradePopup.h"
 #include "model/Data_User.h"
+#include "model/Data_Vault.h"
 #include "model/UIStateInfoManager.h"
 #include "net/UserInfo.h"
 #include "platform/SecureStorage.h"
 #include "resources/testing/BuiltPack.h"
+#include "ui/UICommonTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -42,6 +48,8 @@ protected:
         UseTexts({{"EN", "ui_lobby_world\tWorld\noption_title\tSettings\nui_lobby_menu\tMenu\n"
                          "ui_lobby_arena\tArena\nui_lobby_arena_3vs3\tArena 3v3\nui_lobby_event\tEvents\n"
                          "ui_lobby_hide_ui\tHide\nui_lobby_mail\tMail\nui_lobby_achievement\tGoals\n"
+                         "ui_exchange_meteor_title\tPaid Dia\nui_exchange_stamina_title\tStamina\n"
+                         "ui_lobby_trade_gold\tGold\nui_daily_payments\tDaily Pass\n"
                          "ui_lobby_aster_lines_0\tWelcome back, commander! The skies "
                          "are clear today.\n"}},
                  TextManager::Language::EN);
@@ -66,6 +74,26 @@ protected:
         pack.reset();
     }
 
+    /// The content's own English texts, the common widgets and a player with diamonds, for
+    /// the popups.
+    void UseContent()
+    {
+        std::ifstream texts(std::filesystem::path(GC_SOURCE_DIR) / "content" / "texts" / "String_EN.txt");
+        UseTexts({{"EN", std::string(std::istreambuf_iterator<char>(texts), {})}}, TextManager::Language::EN);
+        RegisterCommonWidgetTemplates();
+        RegisterLobbyTemplates();
+        user->User->SetDiamond(240);
+        user->User->SetPDiamond(12);
+    }
+
+    void Show(const std::string& popup)
+    {
+        engine::Templates::Instantiate("UI/" + popup, screen);
+        RunFrames(2, 0.05);
+        MessageManager::SendMessage(MessageID::Event_Info_UserData, user->User);
+        RunFrames(2, 0.05);
+    }
+
     std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
@@ -78,6 +106,49 @@ TEST_F(LobbyScreen, TheHeroineGreetsOverTheHud)
     // The greeting comes 0.5 s after her choice and fades in over 0.2 s.
     RunFrames(20, 0.05);
     ExpectStoredPicture("lobby_screen", "src/lobby/testdata/lobby_screen.png");
+}
+
+TEST_F(LobbyScreen, TheExchangePopupOfEachKind)
+{
+    UseContent();
+    const struct
+    {
+        UILobby_TradePopup::PopupType type;
+        const char* name;
+    } kinds[] = {{UILobby_TradePopup::PopupType::Meteor, "lobby_trade_meteor"},
+                 {UILobby_TradePopup::PopupType::Active, "lobby_trade_active"},
+                 {UILobby_TradePopup::PopupType::Gold, "lobby_trade_gold"}};
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        Show(UILobby_TradePopup::PopupName);
+        MessageManager::SendMessage(MessageID::Event_Lobby_TradePopUp_Enter, static_cast<int32_t>(kind.type));
+        RunFrames(10, 0.05);
+        ExpectStoredPicture(kind.name, std::string("src/lobby/testdata/") + kind.name + ".png");
+        for (size_t i = screen->ChildCount(); i > 0; --i)
+            screen->GetChild(i - 1)->Destroy();
+        RunFrames(1, 0.05);
+    }
+}
+
+TEST_F(LobbyScreen, ThePromotionPopupWithItsPasses)
+{
+    UseContent();
+    Network::SubscriptionInfo waiting;
+    waiting.subscription_id = 1;
+    waiting.has_reward = true;
+    waiting.expires = 86400 * 12 + 5;
+    Network::SubscriptionInfo claimed;
+    claimed.subscription_id = 2;
+    claimed.has_reward = false;
+    claimed.expires = 86400 * 3;
+    user->User->SetSubscriptionInfos({claimed, waiting});
+    Network::VaultInfo vault;
+    vault.product_id = "dev.pass.daily";
+    user->User->VaultData()->SetInfos({vault});
+    Show("UILobbyPromotion");
+    RunFrames(10, 0.05);
+    ExpectStoredPicture("lobby_promotion", "src/lobby/testdata/lobby_promotion.png");
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The lobby's banner strip, exchange, promotion and first-purchase buttons, and the popups
+// they open: "UIGameEvent", "UILobby_Trade" and "UILobbyPromotion".
+
+namespace engine
+{
+class GameObject;
+}
+
+/// Registers the popups and their list items.
+void RegisterLobbyExtrasTemplates();
+/// Adds the banner strip and the exchange, promotion and first-purchase buttons to the lobby
+/// screen `root`.
+void BuildLobbyExtras(engine::GameObject& root);
