@@ -15,6 +15,7 @@
 #include "net/Packet_Base.h"
 #include "tables/Table_All_bingo_list.h"
 #include "tables/Table_Bingo.h"
+#include "tables/Table_Item.h"
 
 namespace bingo_testing
 {
@@ -95,6 +96,10 @@ protected:
                                "event_100days_bingo_pop_base_expl\u200B\tEach box holds one of these.\n"}});
         this->tables.template Set<Table_Bingo>(BingoRows());
         this->tables.template Set<Table_All_bingo_list>(AllBingoRows());
+        // The items of the reward rows, with the pack's icons.
+        this->tables.template Set<Table_Item>("id,item_type,item_name,item_explain,item_image_name\n"
+                                              "7,2,item_name_7,item_expl_7,icon_item_faction_material_zwaensara\n"
+                                              "8,2,item_name_8,item_expl_8,icon_item_faction_material_asirian\n");
         this->tables.Load();
         auto& prices = GameDefine::Instance().ServerSetting;
         prices.bingo_cost_com = 1;
