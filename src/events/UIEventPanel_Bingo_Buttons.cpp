@@ -32,10 +32,12 @@ const Network::ServerSetting& Prices()
     return GameDefine::Instance().ServerSetting;
 }
 
-void ShowDim(const engine::Ref<engine::GameObject>& dim, bool shown)
+/// Shows or hides a button's dimmed face; a dimmed button takes no presses.
+void ShowDim(UIButtonBase& button, const engine::Ref<engine::GameObject>& dim, bool shown)
 {
     if (dim)
         dim->SetActive(shown);
+    button.SetButtonEnable(!shown);
 }
 
 void SetBoth(const engine::Ref<engine::ui::Text>& normal, const engine::Ref<engine::ui::Text>& dimmed,
@@ -54,13 +56,14 @@ std::string PickLabel(const char* key, int32_t price)
 }
 
 /// A pick button's dim: dimmed when told so, else by the bingo coins against `price`.
-void DimByCoins(const engine::Ref<engine::GameObject>& dim, bool dimIsActive, const Data_User* user, int32_t price)
+void DimByCoins(UIButtonBase& button, const engine::Ref<engine::GameObject>& dim, bool dimIsActive,
+                const Data_User* user, int32_t price)
 {
-    ShowDim(dim, true);
+    ShowDim(button, dim, true);
     if (dimIsActive)
         return;
     if (user != nullptr && user->GetItemCount(ID_Item::Event_Bingo_Coin) >= price)
-        ShowDim(dim, false);
+        ShowDim(button, dim, false);
 }
 
 /// Pushes the reward popup and tells it, a frame later, which page to show.
@@ -94,7 +97,7 @@ void UIEventPanel_Bingo_Button_Random::OnMessage(MessageID msgID, MessageListene
     UIButtonBase::OnMessage(msgID, sender, data);
     const bool* value = data.As<bool>();
     if (msgID == MessageID::Event_Bingo_OnClick_RandomButton && value)
-        ShowDim(RandomButtonDim, *value);
+        ShowDim(*this, RandomButtonDim, *value);
     else if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
         UpdateButtonActive(*value);
     else if (msgID == MessageID::Event_Bingo_UpdateString)
@@ -103,7 +106,7 @@ void UIEventPanel_Bingo_Button_Random::OnMessage(MessageID msgID, MessageListene
 
 void UIEventPanel_Bingo_Button_Random::UpdateButtonActive(bool dimIsActive)
 {
-    DimByCoins(RandomButtonDim, dimIsActive, _userData.get(), Prices().bingo_cost_com);
+    DimByCoins(*this, RandomButtonDim, dimIsActive, _userData.get(), Prices().bingo_cost_com);
 }
 
 void UIEventPanel_Bingo_Button_Random::UpdateString()
@@ -114,7 +117,7 @@ void UIEventPanel_Bingo_Button_Random::UpdateString()
 void UIEventPanel_Bingo_Button_Random::OnClickImpl()
 {
     UIButtonBase::OnClickImpl();
-    ShowDim(RandomButtonDim, true);
+    ShowDim(*this, RandomButtonDim, true);
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     SendMessage(MessageID::Request_Net_Packet,
                 engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_BingoSelectCom>())));
@@ -139,7 +142,7 @@ void UIEventPanel_Bingo_Button_Select::OnMessage(MessageID msgID, MessageListene
     const bool* value = data.As<bool>();
     if ((msgID == MessageID::Event_Bingo_OnClick_SelectButton || msgID == MessageID::Event_Bingo_Dim_SelectButton) &&
         value)
-        ShowDim(SelectButtonDim, *value);
+        ShowDim(*this, SelectButtonDim, *value);
     else if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
         UpdateButtonActive(*value);
     else if (msgID == MessageID::Event_Bingo_UpdateString)
@@ -148,7 +151,7 @@ void UIEventPanel_Bingo_Button_Select::OnMessage(MessageID msgID, MessageListene
 
 void UIEventPanel_Bingo_Button_Select::UpdateButtonActive(bool dimIsActive)
 {
-    DimByCoins(SelectButtonDim, dimIsActive, _userData.get(), Prices().bingo_cost_user);
+    DimByCoins(*this, SelectButtonDim, dimIsActive, _userData.get(), Prices().bingo_cost_user);
 }
 
 void UIEventPanel_Bingo_Button_Select::UpdateString()
@@ -188,7 +191,7 @@ void UIEventPanel_Bingo_Button_ResetToDia::OnMessage(MessageID msgID, MessageLis
     if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
         UpdateButtonActive(*value);
     else if (msgID == MessageID::Event_Bingo_Dim_ResetToDia && value)
-        ShowDim(ResetButtonDim, *value);
+        ShowDim(*this, ResetButtonDim, *value);
     else if (msgID == MessageID::Event_Bingo_UpdateString)
         UpdateString();
     else if (msgID == MessageID::Response_BingoData)
@@ -199,7 +202,7 @@ void UIEventPanel_Bingo_Button_ResetToDia::UpdateButtonActive(bool dimIsActive)
 {
     const bool available =
         !dimIsActive && !FirstInit && _userData && _userData->Diamond() >= Prices().bingo_reset_cash;
-    ShowDim(ResetButtonDim, !available);
+    ShowDim(*this, ResetButtonDim, !available);
     if (!dimIsActive)
         SendMessage(MessageID::Request_BingoData);
 }
@@ -219,7 +222,7 @@ bool UIEventPanel_Bingo_Button_ResetToDia::CheckResetDim(const Network::BingoInf
         }
         return true;
     }
-    ShowDim(ResetButtonDim, true);
+    ShowDim(*this, ResetButtonDim, true);
     return false;
 }
 
