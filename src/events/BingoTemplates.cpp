@@ -18,6 +18,8 @@
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
+namespace bingo_templates
+{
 namespace
 {
 
@@ -329,13 +331,15 @@ void BuildPopup(GameObject& root)
 }
 
 } // namespace
+} // namespace bingo_templates
+
 
 void RegisterBingoTemplates()
 {
-    engine::Templates::Register(PanelTemplate, BuildPanel);
-    engine::Templates::Register(PopupTemplate, BuildPopup);
-    engine::Templates::Register(BasicItemTemplate, BuildBasicItem);
-    engine::Templates::Register(SuccessTemplate, [](GameObject& root) { BuildEffect(root, "Sprites/bingo_effect_open"); });
-    engine::Templates::Register(FailTemplate, [](GameObject& root) { BuildEffect(root, "Sprites/bingo_effect_fail"); });
-    engine::Templates::Register(BombTemplate, [](GameObject& root) { BuildEffect(root, "Sprites/bingo_effect_bomb"); });
+    engine::Templates::Register(bingo_templates::PanelTemplate, bingo_templates::BuildPanel);
+    engine::Templates::Register(bingo_templates::PopupTemplate, bingo_templates::BuildPopup);
+    engine::Templates::Register(bingo_templates::BasicItemTemplate, bingo_templates::BuildBasicItem);
+    engine::Templates::Register(bingo_templates::SuccessTemplate, [](engine::GameObject& root) { bingo_templates::BuildEffect(root, "Sprites/bingo_effect_open"); });
+    engine::Templates::Register(bingo_templates::FailTemplate, [](engine::GameObject& root) { bingo_templates::BuildEffect(root, "Sprites/bingo_effect_fail"); });
+    engine::Templates::Register(bingo_templates::BombTemplate, [](engine::GameObject& root) { bingo_templates::BuildEffect(root, "Sprites/bingo_effect_bomb"); });
 }

@@ -33,10 +33,12 @@
 #include "tables/Table_Manager.h"
 #include "ui/UICommonRewardSlot.h"
 
+namespace bingo_board
+{
 namespace
 {
 
-using Effect = Msg_Canvas_Bingo::Effect_Type;
+
 
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown)
 {
@@ -56,6 +58,8 @@ bool IsSlot(int32_t slot)
 }
 
 } // namespace
+} // namespace bingo_board
+
 
 namespace bingo
 {
@@ -129,19 +133,19 @@ engine::Routine UIEventPanel_Bingo_Effect::DestroyAfter(float time)
 void UIEventPanel_Bingo_BoxList_Item::SetBox(const BingoBoxInfo& info)
 {
     ItemInfo = info;
-    ShowObject(BasicButton, true);
-    ShowObject(OpenButton, false);
-    ShowObject(ClearButton, false);
-    ShowObject(BombButton, false);
+    bingo_board::ShowObject(BasicButton, true);
+    bingo_board::ShowObject(OpenButton, false);
+    bingo_board::ShowObject(ClearButton, false);
+    bingo_board::ShowObject(BombButton, false);
     state = info.state;
     if (info.state < 0)
         return;
-    ShowObject(BasicButton, false);
+    bingo_board::ShowObject(BasicButton, false);
     if (info.state > 0)
     {
-        ShowObject(OpenButton, true);
+        bingo_board::ShowObject(OpenButton, true);
         if (!info.hasReward)
-            ShowObject(ClearButton, true);
+            bingo_board::ShowObject(ClearButton, true);
         if (OpenImage)
             OpenImage->SetColor(info.hasReward ? OpenColor : ClearColor);
         const auto row = Table_Manager::Instance().GetData<Table_Bingo>(info.state);
@@ -158,9 +162,9 @@ void UIEventPanel_Bingo_BoxList_Item::SetBox(const BingoBoxInfo& info)
             RewardImg->Set(row->goods_type, row->goods_id, row->goods_count, false, true);
         return;
     }
-    ShowObject(BombButton, true);
+    bingo_board::ShowObject(BombButton, true);
     if (info.isBombClear)
-        ShowObject(ClearButton, true);
+        bingo_board::ShowObject(ClearButton, true);
 }
 
 void UIEventPanel_Bingo_BoxList_Item::ClearData()
@@ -172,12 +176,12 @@ void UIEventPanel_Bingo_BoxList_Item::SetBingoButtonEnable(bool isEnable)
 {
     const bool on = isEnable && state < 0;
     SetButtonEnable(on);
-    ShowObject(SelectAbleImage, on);
+    bingo_board::ShowObject(SelectAbleImage, on);
 }
 
 void UIEventPanel_Bingo_BoxList_Item::RandomAnimation(bool isActive)
 {
-    ShowObject(RandomSelectImage, isActive);
+    bingo_board::ShowObject(RandomSelectImage, isActive);
 }
 
 void UIEventPanel_Bingo_BoxList_Item::InitTween()
@@ -294,7 +298,7 @@ UIEventPanel_Bingo_BoxList_Item* UIEventPanel_Bingo_BoxList::Box(int32_t slot) c
 void UIEventPanel_Bingo_BoxList::DrawSlot(const Network::BingoInfo& info, int32_t slot, bool isBombClear)
 {
     UIEventPanel_Bingo_BoxList_Item* box = Box(slot);
-    if (box == nullptr || !IsSlot(slot) || static_cast<size_t>(slot) >= info.slots.size())
+    if (box == nullptr || !bingo_board::IsSlot(slot) || static_cast<size_t>(slot) >= info.slots.size())
         return;
     const auto& item = info.slots[static_cast<size_t>(slot)];
     box->SetBox({item.has_reward, item.state, isBombClear});
@@ -331,17 +335,17 @@ void UIEventPanel_Bingo_BoxList::OnReply(const std::shared_ptr<Network::Packet_B
     else if (auto com = std::dynamic_pointer_cast<Network::Packet_BingoSelectCom>(packet))
     {
         const auto reply = com->ResponseData();
-        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()) || !IsSlot(PickedSlot(reply->bingo_slot)))
+        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()) || !bingo_board::IsSlot(bingo_board::PickedSlot(reply->bingo_slot)))
             return RefuseReply("the random pick");
         selectCom = com;
-        RandomAnimation(PickedSlot(reply->bingo_slot));
+        RandomAnimation(bingo_board::PickedSlot(reply->bingo_slot));
     }
     else if (auto user = std::dynamic_pointer_cast<Network::Packet_BingoSelectUser>(packet))
     {
         const auto reply = user->ResponseData();
-        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()) || !IsSlot(PickedSlot(reply->bingo_slot)))
+        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()) || !bingo_board::IsSlot(bingo_board::PickedSlot(reply->bingo_slot)))
             return RefuseReply("the chosen pick");
-        StartRoutine(OpenBoxSelect(reply->bingo, reply->rewards, PickedSlot(reply->bingo_slot)));
+        StartRoutine(OpenBoxSelect(reply->bingo, reply->rewards, bingo_board::PickedSlot(reply->bingo_slot)));
     }
     else if (auto reset = std::dynamic_pointer_cast<Network::Packet_BingoReset>(packet))
     {
@@ -382,7 +386,7 @@ void UIEventPanel_Bingo_BoxList::SetBoxInfo(const Network::BingoInfo& info, int3
         StartRoutine(ResetBoxAnimation(std::make_shared<Network::BingoInfo>(info)));
         CheckClearInfo(info, false);
     }
-    ShowObject(AllBingoDim, CheckReset(info));
+    bingo_board::ShowObject(AllBingoDim, CheckReset(info));
 }
 
 bool UIEventPanel_Bingo_BoxList::CheckReset(const Network::BingoInfo& info)
@@ -486,7 +490,7 @@ engine::Routine UIEventPanel_Bingo_BoxList::OpenBoxSelect(std::shared_ptr<Networ
     ++_animating;
     // The texts, the dim and the reward dialog go out with the first box; the bomb's
     // neighbours follow while the dialog shows.
-    ShowObject(AllBingoDim, CheckReset(*info));
+    bingo_board::ShowObject(AllBingoDim, CheckReset(*info));
     SendMessage(MessageID::Event_Bingo_Info);
     ShowRewards(rewards);
     co_await OpenTarget(info, slotNum, false);
@@ -511,7 +515,7 @@ engine::Routine UIEventPanel_Bingo_BoxList::OpenTarget(std::shared_ptr<Network::
     {
         if (bombSound)
             SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_bingo_bomb);
-        SetEffect(slotNum, Effect::BOMB);
+        SetEffect(slotNum, Msg_Canvas_Bingo::Effect_Type::BOMB);
     }
     else
         SetEffect(slotNum, drawn);
@@ -544,7 +548,7 @@ engine::Routine UIEventPanel_Bingo_BoxList::ResetBoxAnimation(std::shared_ptr<Ne
     --_animating;
 }
 
-void UIEventPanel_Bingo_BoxList::SetEffect(int32_t slotNum, Effect type)
+void UIEventPanel_Bingo_BoxList::SetEffect(int32_t slotNum, Msg_Canvas_Bingo::Effect_Type type)
 {
     auto request = std::make_shared<Msg_Canvas_Bingo>();
     request->SelectIndex = slotNum;
@@ -556,7 +560,7 @@ void UIEventPanel_Bingo_BoxList::SetEffect(int32_t slotNum, int32_t drawnState)
 {
     const bool wasClosed = drawnState < 0;
     SendMessage(MessageID::Call_Audio_PlayFX, wasClosed ? Audio::ui_effect_bingo_open : Audio::ui_effect_bingo_fail);
-    SetEffect(slotNum, wasClosed ? Effect::SUCCESS : Effect::FAIL);
+    SetEffect(slotNum, wasClosed ? Msg_Canvas_Bingo::Effect_Type::SUCCESS : Msg_Canvas_Bingo::Effect_Type::FAIL);
 }
 
 void UIEventPanel_Bingo_BoxList::BombEffectActive(const Msg_Canvas_Bingo& msg)
@@ -564,9 +568,9 @@ void UIEventPanel_Bingo_BoxList::BombEffectActive(const Msg_Canvas_Bingo& msg)
     UIEventPanel_Bingo_BoxList_Item* box = Box(msg.SelectIndex);
     if (box == nullptr || !msg.canvas)
         return;
-    const std::string* effect = msg.effect_Type == Effect::SUCCESS ? &SeccessEffect
-                                : msg.effect_Type == Effect::FAIL  ? &FailEffect
-                                : msg.effect_Type == Effect::BOMB  ? &BombEffect
+    const std::string* effect = msg.effect_Type == Msg_Canvas_Bingo::Effect_Type::SUCCESS ? &SeccessEffect
+                                : msg.effect_Type == Msg_Canvas_Bingo::Effect_Type::FAIL  ? &FailEffect
+                                : msg.effect_Type == Msg_Canvas_Bingo::Effect_Type::BOMB  ? &BombEffect
                                                                    : nullptr;
     if (effect == nullptr || effect->empty())
         return;
@@ -596,7 +600,7 @@ void UIEventPanel_Bingo_BoxList::ShowRewardPopup()
     const auto reply = selectCom ? selectCom->ResponseData() : nullptr;
     if (reply && reply->bingo)
     {
-        ShowObject(AllBingoDim, CheckReset(*reply->bingo));
+        bingo_board::ShowObject(AllBingoDim, CheckReset(*reply->bingo));
         ShowRewards(reply->rewards);
         SendMessage(MessageID::Event_Bingo_Info, reply->bingo);
     }
@@ -605,20 +609,20 @@ void UIEventPanel_Bingo_BoxList::ShowRewardPopup()
 
 void UIEventPanel_Bingo_BoxList::PlayLoadingEffect()
 {
-    ShowObject(LoadingEffect, true);
+    bingo_board::ShowObject(LoadingEffect, true);
     StartRoutine(HideAfter(LoadingEffect, ResetEffectPlayTime));
 }
 
 void UIEventPanel_Bingo_BoxList::PlayResetEffect()
 {
-    ShowObject(ResetEffect, true);
+    bingo_board::ShowObject(ResetEffect, true);
     StartRoutine(HideAfter(ResetEffect, ResetEffectPlayTime));
 }
 
 engine::Routine UIEventPanel_Bingo_BoxList::HideAfter(engine::Ref<engine::GameObject> object, float time)
 {
     co_await engine::WaitSeconds(time);
-    ShowObject(object, false);
+    bingo_board::ShowObject(object, false);
 }
 
 // Panel ---------------------------------------------------------------------------------------
@@ -680,7 +684,7 @@ void UIEventPanel_Bingo::OnMessage(MessageID msgID, MessageListener* sender, con
         break;
     case MessageID::Event_Bingo_OnClick_SelectButton:
         if (const auto on = data.As<bool>(); on && *on)
-            ShowObject(SelectDim, true);
+            bingo_board::ShowObject(SelectDim, true);
         break;
     case MessageID::Request_BingoData:
         if (BingoData)
@@ -701,7 +705,7 @@ void UIEventPanel_Bingo::OnMessage(MessageID msgID, MessageListener* sender, con
 void UIEventPanel_Bingo::OnClickSelectOutside()
 {
     SendMessage(MessageID::Event_Bingo_OnClick_SelectButton, false);
-    ShowObject(SelectDim, false);
+    bingo_board::ShowObject(SelectDim, false);
     UpdateButtonActive(false);
 }
 

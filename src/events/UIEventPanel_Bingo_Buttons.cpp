@@ -21,6 +21,8 @@
 #include "tables/Table_Manager.h"
 #include "ui/UICommonRewardSlot.h"
 
+namespace bingo_buttons
+{
 namespace
 {
 
@@ -80,6 +82,8 @@ std::string CountText(int32_t count)
 }
 
 } // namespace
+} // namespace bingo_buttons
+
 
 // Random pick ---------------------------------------------------------------------------------
 
@@ -97,7 +101,7 @@ void UIEventPanel_Bingo_Button_Random::OnMessage(MessageID msgID, MessageListene
     UIButtonBase::OnMessage(msgID, sender, data);
     const bool* value = data.As<bool>();
     if (msgID == MessageID::Event_Bingo_OnClick_RandomButton && value)
-        ShowDim(*this, RandomButtonDim, *value);
+        bingo_buttons::ShowDim(*this, RandomButtonDim, *value);
     else if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
         UpdateButtonActive(*value);
     else if (msgID == MessageID::Event_Bingo_UpdateString)
@@ -106,18 +110,18 @@ void UIEventPanel_Bingo_Button_Random::OnMessage(MessageID msgID, MessageListene
 
 void UIEventPanel_Bingo_Button_Random::UpdateButtonActive(bool dimIsActive)
 {
-    DimByCoins(*this, RandomButtonDim, dimIsActive, _userData.get(), Prices().bingo_cost_com);
+    bingo_buttons::DimByCoins(*this, RandomButtonDim, dimIsActive, _userData.get(), bingo_buttons::Prices().bingo_cost_com);
 }
 
 void UIEventPanel_Bingo_Button_Random::UpdateString()
 {
-    SetBoth(RandomOpen, RandomOpenDim, PickLabel("event_100days_bingo_random", Prices().bingo_cost_com));
+    bingo_buttons::SetBoth(RandomOpen, RandomOpenDim, bingo_buttons::PickLabel("event_100days_bingo_random", bingo_buttons::Prices().bingo_cost_com));
 }
 
 void UIEventPanel_Bingo_Button_Random::OnClickImpl()
 {
     UIButtonBase::OnClickImpl();
-    ShowDim(*this, RandomButtonDim, true);
+    bingo_buttons::ShowDim(*this, RandomButtonDim, true);
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     SendMessage(MessageID::Request_Net_Packet,
                 engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_BingoSelectCom>())));
@@ -142,7 +146,7 @@ void UIEventPanel_Bingo_Button_Select::OnMessage(MessageID msgID, MessageListene
     const bool* value = data.As<bool>();
     if ((msgID == MessageID::Event_Bingo_OnClick_SelectButton || msgID == MessageID::Event_Bingo_Dim_SelectButton) &&
         value)
-        ShowDim(*this, SelectButtonDim, *value);
+        bingo_buttons::ShowDim(*this, SelectButtonDim, *value);
     else if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
         UpdateButtonActive(*value);
     else if (msgID == MessageID::Event_Bingo_UpdateString)
@@ -151,12 +155,12 @@ void UIEventPanel_Bingo_Button_Select::OnMessage(MessageID msgID, MessageListene
 
 void UIEventPanel_Bingo_Button_Select::UpdateButtonActive(bool dimIsActive)
 {
-    DimByCoins(*this, SelectButtonDim, dimIsActive, _userData.get(), Prices().bingo_cost_user);
+    bingo_buttons::DimByCoins(*this, SelectButtonDim, dimIsActive, _userData.get(), bingo_buttons::Prices().bingo_cost_user);
 }
 
 void UIEventPanel_Bingo_Button_Select::UpdateString()
 {
-    SetBoth(SelectOpen, SelectOpenDim, PickLabel("event_100days_bingo_select", Prices().bingo_cost_user));
+    bingo_buttons::SetBoth(SelectOpen, SelectOpenDim, bingo_buttons::PickLabel("event_100days_bingo_select", bingo_buttons::Prices().bingo_cost_user));
 }
 
 void UIEventPanel_Bingo_Button_Select::OnClickImpl()
@@ -191,7 +195,7 @@ void UIEventPanel_Bingo_Button_ResetToDia::OnMessage(MessageID msgID, MessageLis
     if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
         UpdateButtonActive(*value);
     else if (msgID == MessageID::Event_Bingo_Dim_ResetToDia && value)
-        ShowDim(*this, ResetButtonDim, *value);
+        bingo_buttons::ShowDim(*this, ResetButtonDim, *value);
     else if (msgID == MessageID::Event_Bingo_UpdateString)
         UpdateString();
     else if (msgID == MessageID::Response_BingoData)
@@ -201,8 +205,8 @@ void UIEventPanel_Bingo_Button_ResetToDia::OnMessage(MessageID msgID, MessageLis
 void UIEventPanel_Bingo_Button_ResetToDia::UpdateButtonActive(bool dimIsActive)
 {
     const bool available =
-        !dimIsActive && !FirstInit && _userData && _userData->Diamond() >= Prices().bingo_reset_cash;
-    ShowDim(*this, ResetButtonDim, !available);
+        !dimIsActive && !FirstInit && _userData && _userData->Diamond() >= bingo_buttons::Prices().bingo_reset_cash;
+    bingo_buttons::ShowDim(*this, ResetButtonDim, !available);
     if (!dimIsActive)
         SendMessage(MessageID::Request_BingoData);
 }
@@ -222,19 +226,19 @@ bool UIEventPanel_Bingo_Button_ResetToDia::CheckResetDim(const Network::BingoInf
         }
         return true;
     }
-    ShowDim(*this, ResetButtonDim, true);
+    bingo_buttons::ShowDim(*this, ResetButtonDim, true);
     return false;
 }
 
 void UIEventPanel_Bingo_Button_ResetToDia::UpdateString()
 {
-    SetBoth(ResetBingoCost, ResetBingoCostDim, GameUtil::ToNumberText(Prices().bingo_reset_cash));
+    bingo_buttons::SetBoth(ResetBingoCost, ResetBingoCostDim, GameUtil::ToNumberText(bingo_buttons::Prices().bingo_reset_cash));
 }
 
 void UIEventPanel_Bingo_Button_ResetToDia::OnClickImpl()
 {
     UIButtonBase::OnClickImpl();
-    const int32_t price = Prices().bingo_reset_cash;
+    const int32_t price = bingo_buttons::Prices().bingo_reset_cash;
     auto popup = std::make_shared<Msg_Popup>();
     popup->Text = TextManager::Instance().GetText("event_100days_bingo_reset_expl");
     popup->CurrenchID = 1;
@@ -266,13 +270,13 @@ void UIEventPanel_Bingo_GetReward_Button::OnClickImpl()
 void UIEventPanel_Bingo_Button_AllReward::OnClickImpl()
 {
     UIButtonBase::OnClickImpl();
-    OpenRewardPopup(*this, MessageID::Event_Bingo_OnClick_AllReward);
+    bingo_buttons::OpenRewardPopup(*this, MessageID::Event_Bingo_OnClick_AllReward);
 }
 
 void UIEventPanel_Bingo_Button_BasicReward::OnClickImpl()
 {
     UIButtonBase::OnClickImpl();
-    OpenRewardPopup(*this, MessageID::Event_Bingo_OnClick_BasicReward);
+    bingo_buttons::OpenRewardPopup(*this, MessageID::Event_Bingo_OnClick_BasicReward);
 }
 
 // Box reward list -----------------------------------------------------------------------------
@@ -286,7 +290,7 @@ void UIEventPanel_Bingo_Popup_Basic_Item::UpdateInfo()
     if (RewardSlot)
         RewardSlot->Set(info->itemType, info->itemID, info->itemDefaltCount, false, true);
     if (ItemCountText)
-        ItemCountText->SetText(CountText(info->itemCount));
+        ItemCountText->SetText(bingo_buttons::CountText(info->itemCount));
 }
 
 std::vector<UIEventPanel_Bingo_Popup_Basic_Item::BasicItemInfo> UIEventPanel_Bingo_Popup_BasicReward::MergedRows()
@@ -298,7 +302,7 @@ std::vector<UIEventPanel_Bingo_Popup_Basic_Item::BasicItemInfo> UIEventPanel_Bin
                                  [&row](const auto& entry)
                                  {
                                      return entry.itemType == row->goods_type &&
-                                            (row->goods_type != ItemGoods || entry.itemID == row->goods_id);
+                                            (row->goods_type != bingo_buttons::ItemGoods || entry.itemID == row->goods_id);
                                  });
         if (same != entries.end())
             ++same->itemCount;
@@ -352,7 +356,7 @@ void UIEventPanel_Bingo_Popup_AllReward_Item::SetReward(const Info& info)
     if (text)
         text->SetText(BingoNumberText("event_100days_bingo_goods_all", info.index + 1));
     if (count)
-        count->SetText(CountText(info.rewardCount));
+        count->SetText(bingo_buttons::CountText(info.rewardCount));
 }
 
 void UIEventPanel_Bingo_Popup_AllReward::AddMessageListener()
