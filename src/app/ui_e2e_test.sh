@@ -420,46 +420,36 @@ heroine-skill)
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
-bingo)
+bingo | bingo-board)
   status=0
   RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/bingo.txt" --exit-after-script \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/$case_name.txt" --exit-after-script \
     --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # One call of each: the two picks of the demo, the claim and the reset of the whole board.
+  if [ "$case_name" = bingo ]; then calls="/bingo/select-com /bingo/select-user"; else calls="/bingo/complete /bingo/reset"; fi
   if [ -f "$work/record.json" ]; then
-    for path in /bingo/select-com /bingo/select-user; do
+    for path in $calls; do
       n="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter((c) => c.method === "POST" && c.path === process.argv[2]).length)' "$work/record.json" "$path")"
       [ "$n" = "1" ] || fail "the stand-in received $n calls of $path, not 1"
     done
   else
     fail "the run saved no stand-in record"
   fi
-  grep -qF '"item_id":20005' "$work/client.log" || fail "no reply carried bingo coins"
-  if [ -f "$work/data/bingo.txt" ]; then
-    grep -q "UIPopDialog_Reward" "$work/data/bingo.txt" || fail "the chosen pick showed no reward dialog"
-    opened="$(grep -E "^ *(OpenButton|BombButton) " "$work/data/bingo.txt" | grep -vc "(inactive)" || true)"
-    [ "$opened" -ge 2 ] || fail "$opened boxes are open on the board, not at least 2"
+  if [ "$case_name" = bingo ]; then
+    grep -qF '"item_id":20005' "$work/client.log" || fail "no reply carried bingo coins"
+    if [ -f "$work/data/bingo.txt" ]; then
+      grep -q "UIPopDialog_Reward" "$work/data/bingo.txt" || fail "the chosen pick showed no reward dialog"
+      opened="$(grep -E "^ *(OpenButton|BombButton) " "$work/data/bingo.txt" | grep -vc "(inactive)" || true)"
+      [ "$opened" -ge 2 ] || fail "$opened boxes are open on the board, not at least 2"
+    else
+      fail "the run wrote no bingo.txt"
+    fi
   else
-    fail "the run wrote no bingo.txt"
-  fi
-  ;;
-bingo-board)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/bingo-board.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  if [ -f "$work/record.json" ]; then
-    for path in /bingo/complete /bingo/reset; do
-      n="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter((c) => c.method === "POST" && c.path === process.argv[2]).length)' "$work/record.json" "$path")"
-      [ "$n" = "1" ] || fail "the stand-in received $n calls of $path, not 1"
+    for dump in all-open claimed reset; do
+      [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
     done
-  else
-    fail "the run saved no stand-in record"
   fi
-  for dump in all-open claimed reset; do
-    [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
-  done
   ;;
 *)
   echo "unknown case $case_name" >&2
