@@ -51,23 +51,6 @@ void SetBoth(const engine::Ref<engine::ui::Text>& normal, const engine::Ref<engi
         dimmed->SetText(text);
 }
 
-/// The price label of a pick: the action's text, a line break, " X " and the price.
-std::string PickLabel(const char* key, int32_t price)
-{
-    return TextManager::Instance().GetText(key) + "\n X " + std::to_string(price);
-}
-
-/// A pick button's dim: dimmed when told so, else by the bingo coins against `price`.
-void DimByCoins(UIButtonBase& button, const engine::Ref<engine::GameObject>& dim, bool dimIsActive,
-                const Data_User* user, int32_t price)
-{
-    ShowDim(button, dim, true);
-    if (dimIsActive)
-        return;
-    if (user != nullptr && user->GetItemCount(ID_Item::Event_Bingo_Coin) >= price)
-        ShowDim(button, dim, false);
-}
-
 /// Pushes the reward popup and tells it, a frame later, which page to show.
 void OpenRewardPopup(MessageListener& sender, MessageID page)
 {
@@ -84,83 +67,61 @@ std::string CountText(int32_t count)
 } // namespace
 } // namespace bingo_buttons
 
+// Pick buttons --------------------------------------------------------------------------------
 
-// Random pick ---------------------------------------------------------------------------------
-
-void UIEventPanel_Bingo_Button_Random::AddMessageListener()
+void UIEventPanel_Bingo_PickButton::AddMessageListener()
 {
     UIButtonBase::AddMessageListener();
-    for (MessageID id : {MessageID::Event_Bingo_OnClick_RandomButton, MessageID::Event_Bingo_UpdateButton_Active,
-                         MessageID::Event_Bingo_UpdateString})
+    for (MessageID id : {_pick.dim, MessageID::Event_Bingo_UpdateButton_Active, MessageID::Event_Bingo_UpdateString})
         AddListener(id);
+    if (_pick.alsoDim != _pick.dim)
+        AddListener(_pick.alsoDim);
 }
 
-void UIEventPanel_Bingo_Button_Random::OnMessage(MessageID msgID, MessageListener* sender,
-                                                 const engine::Payload& data)
+void UIEventPanel_Bingo_PickButton::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     const bool* value = data.As<bool>();
-    if (msgID == MessageID::Event_Bingo_OnClick_RandomButton && value)
-        bingo_buttons::ShowDim(*this, RandomButtonDim, *value);
+    if ((msgID == _pick.dim || msgID == _pick.alsoDim) && value)
+        Dim(*value);
     else if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
         UpdateButtonActive(*value);
     else if (msgID == MessageID::Event_Bingo_UpdateString)
         UpdateString();
 }
 
-void UIEventPanel_Bingo_Button_Random::UpdateButtonActive(bool dimIsActive)
+void UIEventPanel_Bingo_PickButton::Dim(bool dimmed)
 {
-    bingo_buttons::DimByCoins(*this, RandomButtonDim, dimIsActive, _userData.get(), bingo_buttons::Prices().bingo_cost_com);
+    bingo_buttons::ShowDim(*this, DimFace(), dimmed);
 }
 
-void UIEventPanel_Bingo_Button_Random::UpdateString()
+void UIEventPanel_Bingo_PickButton::UpdateButtonActive(bool dimIsActive)
 {
-    bingo_buttons::SetBoth(RandomOpen, RandomOpenDim, bingo_buttons::PickLabel("event_100days_bingo_random", bingo_buttons::Prices().bingo_cost_com));
+    Dim(true);
+    if (dimIsActive)
+        return;
+    if (_userData && _userData->GetItemCount(ID_Item::Event_Bingo_Coin) >= bingo_buttons::Prices().*_pick.price)
+        Dim(false);
+}
+
+void UIEventPanel_Bingo_PickButton::UpdateString()
+{
+    const std::string text = TextManager::Instance().GetText(_pick.textKey) + "\n X " +
+                             std::to_string(bingo_buttons::Prices().*_pick.price);
+    for (engine::ui::Text* label : {Label().Get(), DimLabel().Get()})
+        if (label != nullptr)
+            label->SetText(text);
 }
 
 void UIEventPanel_Bingo_Button_Random::OnClickImpl()
 {
     UIButtonBase::OnClickImpl();
-    bingo_buttons::ShowDim(*this, RandomButtonDim, true);
+    Dim(true);
     SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     SendMessage(MessageID::Request_Net_Packet,
                 engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_BingoSelectCom>())));
     SendMessage(MessageID::Event_Bingo_Dim_SelectButton, true);
     SendMessage(MessageID::Event_Bingo_Dim_ResetToDia, true);
-}
-
-// Choose --------------------------------------------------------------------------------------
-
-void UIEventPanel_Bingo_Button_Select::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    for (MessageID id : {MessageID::Event_Bingo_OnClick_SelectButton, MessageID::Event_Bingo_UpdateButton_Active,
-                         MessageID::Event_Bingo_Dim_SelectButton, MessageID::Event_Bingo_UpdateString})
-        AddListener(id);
-}
-
-void UIEventPanel_Bingo_Button_Select::OnMessage(MessageID msgID, MessageListener* sender,
-                                                 const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    const bool* value = data.As<bool>();
-    if ((msgID == MessageID::Event_Bingo_OnClick_SelectButton || msgID == MessageID::Event_Bingo_Dim_SelectButton) &&
-        value)
-        bingo_buttons::ShowDim(*this, SelectButtonDim, *value);
-    else if (msgID == MessageID::Event_Bingo_UpdateButton_Active && value)
-        UpdateButtonActive(*value);
-    else if (msgID == MessageID::Event_Bingo_UpdateString)
-        UpdateString();
-}
-
-void UIEventPanel_Bingo_Button_Select::UpdateButtonActive(bool dimIsActive)
-{
-    bingo_buttons::DimByCoins(*this, SelectButtonDim, dimIsActive, _userData.get(), bingo_buttons::Prices().bingo_cost_user);
-}
-
-void UIEventPanel_Bingo_Button_Select::UpdateString()
-{
-    bingo_buttons::SetBoth(SelectOpen, SelectOpenDim, bingo_buttons::PickLabel("event_100days_bingo_select", bingo_buttons::Prices().bingo_cost_user));
 }
 
 void UIEventPanel_Bingo_Button_Select::OnClickImpl()

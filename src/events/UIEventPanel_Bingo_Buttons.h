@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "net/ServerSetting.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListHorizontal.h"
@@ -25,42 +26,82 @@ class Text;
 }
 } // namespace engine
 
-/// The random pick: dimmed without `bingo_cost_com` bingo coins; a press locks input and asks
-/// the server to open a box.
-class UIEventPanel_Bingo_Button_Random : public UIButtonBase
+/// The base of the two pick buttons: the dimmed face shows without the pick's price in bingo
+/// coins (or when told so), and both faces read the pick's text and price. They redraw only on
+/// the bingo messages, not on model broadcasts.
+class UIEventPanel_Bingo_PickButton : public UIButtonBase
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    void UpdateUserData(std::shared_ptr<Data_User> /*userData*/) override {}
+    void UpdateButtonActive(bool dimIsActive);
+    void UpdateString();
+
+protected:
+    /// What tells the button's dim directly (one or two messages), its text and its price.
+    struct Pick
+    {
+        MessageID dim;
+        MessageID alsoDim;
+        const char* textKey;
+        int32_t Network::ServerSetting::*price;
+    };
+
+    explicit UIEventPanel_Bingo_PickButton(Pick pick) : _pick(pick) {}
+    void AddMessageListener() override;
+    /// The template's dimmed face and the labels of both faces.
+    virtual engine::Ref<engine::GameObject>& DimFace() = 0;
+    virtual engine::Ref<engine::ui::Text>& Label() = 0;
+    virtual engine::Ref<engine::ui::Text>& DimLabel() = 0;
+    /// Shows or hides the dimmed face; a dimmed button takes no presses.
+    void Dim(bool dimmed);
+
+private:
+    Pick _pick;
+};
+
+/// The random pick (`bingo_cost_com` coins): a press locks input and asks the server to open a box.
+class UIEventPanel_Bingo_Button_Random : public UIEventPanel_Bingo_PickButton
 {
 public:
     engine::Ref<engine::GameObject> RandomButtonDim;
     engine::Ref<engine::ui::Text> RandomOpen;
     engine::Ref<engine::ui::Text> RandomOpenDim;
 
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    /// Bingo coins redraw only with the bingo messages.
-    void UpdateUserData(std::shared_ptr<Data_User> /*userData*/) override {}
-    void UpdateButtonActive(bool dimIsActive);
-    void UpdateString();
+    UIEventPanel_Bingo_Button_Random()
+        : UIEventPanel_Bingo_PickButton({MessageID::Event_Bingo_OnClick_RandomButton,
+                                         MessageID::Event_Bingo_OnClick_RandomButton, "event_100days_bingo_random",
+                                         &Network::ServerSetting::bingo_cost_com})
+    {
+    }
 
 protected:
-    void AddMessageListener() override;
     void OnClickImpl() override;
+    engine::Ref<engine::GameObject>& DimFace() override { return RandomButtonDim; }
+    engine::Ref<engine::ui::Text>& Label() override { return RandomOpen; }
+    engine::Ref<engine::ui::Text>& DimLabel() override { return RandomOpenDim; }
 };
 
-/// Choose mode: dimmed without `bingo_cost_user` bingo coins; a press lets the player tap a box.
-class UIEventPanel_Bingo_Button_Select : public UIButtonBase
+/// Choose mode (`bingo_cost_user` coins): a press lets the player tap a closed box.
+class UIEventPanel_Bingo_Button_Select : public UIEventPanel_Bingo_PickButton
 {
 public:
     engine::Ref<engine::GameObject> SelectButtonDim;
     engine::Ref<engine::ui::Text> SelectOpen;
     engine::Ref<engine::ui::Text> SelectOpenDim;
 
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void UpdateUserData(std::shared_ptr<Data_User> /*userData*/) override {}
-    void UpdateButtonActive(bool dimIsActive);
-    void UpdateString();
+    UIEventPanel_Bingo_Button_Select()
+        : UIEventPanel_Bingo_PickButton({MessageID::Event_Bingo_OnClick_SelectButton,
+                                         MessageID::Event_Bingo_Dim_SelectButton, "event_100days_bingo_select",
+                                         &Network::ServerSetting::bingo_cost_user})
+    {
+    }
 
 protected:
-    void AddMessageListener() override;
     void OnClickImpl() override;
+    engine::Ref<engine::GameObject>& DimFace() override { return SelectButtonDim; }
+    engine::Ref<engine::ui::Text>& Label() override { return SelectOpen; }
+    engine::Ref<engine::ui::Text>& DimLabel() override { return SelectOpenDim; }
 };
 
 /// A fresh board for `bingo_reset_cash` diamonds, through the cost dialog; dimmed until a board
