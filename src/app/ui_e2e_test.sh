@@ -54,6 +54,12 @@
 #               event window; two units of gold are exchanged (ShopExchange with count 2); the
 #               waiting daily pass is claimed (UserSubscriptions) and its reward dialog opens;
 #               "UIGameEvent" lists the stand-in's running events
+#   bingo       scripts/ui/bingo.txt: stage 101 won drops a bingo coin; the event window's bingo
+#               tab opens a box at random and box 0 by choice, and ends on the reward dialog
+#               with both boxes open
+#   bingo-board scripts/ui/bingo-board.txt: random picks open a whole board, the claim takes the
+#               all-bingo reward and deals a fresh board, and after one more pick the reset,
+#               confirmed, deals another for diamonds
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -487,6 +493,37 @@ lobby-extras)
     fail "the run wrote no lobby-game-events.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+bingo | bingo-board)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/$case_name.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # One call of each: the two picks of the demo, the claim and the reset of the whole board.
+  if [ "$case_name" = bingo ]; then calls="/bingo/select-com /bingo/select-user"; else calls="/bingo/complete /bingo/reset"; fi
+  if [ -f "$work/record.json" ]; then
+    for path in $calls; do
+      n="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter((c) => c.method === "POST" && c.path === process.argv[2]).length)' "$work/record.json" "$path")"
+      [ "$n" = "1" ] || fail "the stand-in received $n calls of $path, not 1"
+    done
+  else
+    fail "the run saved no stand-in record"
+  fi
+  if [ "$case_name" = bingo ]; then
+    grep -qF '"item_id":20005' "$work/client.log" || fail "no reply carried bingo coins"
+    if [ -f "$work/data/bingo.txt" ]; then
+      grep -q "UIPopDialog_Reward" "$work/data/bingo.txt" || fail "the chosen pick showed no reward dialog"
+      opened="$(grep -E "^ *(OpenButton|BombButton) " "$work/data/bingo.txt" | grep -vc "(inactive)" || true)"
+      [ "$opened" -ge 2 ] || fail "$opened boxes are open on the board, not at least 2"
+    else
+      fail "the run wrote no bingo.txt"
+    fi
+  else
+    for dump in all-open claimed reset; do
+      [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
+    done
+  fi
   ;;
 *)
   echo "unknown case $case_name" >&2

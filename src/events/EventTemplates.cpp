@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "events/BingoTemplates.h"
 #include "events/UIAttendanceDayPanels.h"
 #include "events/UIEventPanelBase.h"
 #include "events/UIEvent_List_ItemTap.h"
@@ -277,4 +278,5 @@ void RegisterEventTemplates()
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_NewbieAttandence_En", BuildNewbiePanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_7DaysReward_En", BuildPeriodPanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
+    RegisterBingoTemplates();
 }

@@ -26,6 +26,7 @@
 #include "net/Packet_UserCheckDaily.h"
 #include "net/Packet_UserStories.h"
 #include "stage/UIStage_List.h"
+#include "lobby/UILobbyCanvas.h"
 #include "stage/UIStage_List_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Story.h"
@@ -79,8 +80,11 @@ void LobbyScene::Register(engine::Engine& engine)
 
 void LobbyScene::Build(engine::Scene& /*scene*/)
 {
-    // The scene's screens live on the window stack; its root carries only this component.
-    engine::GameObject::Create(std::string(EnumToString(SceneName::LobbyScene)))->AddComponent<LobbyScene>();
+    // The scene's screens live on the window stack; its root carries this component and the
+    // lender of the screens' canvas.
+    engine::GameObject* root = engine::GameObject::Create(std::string(EnumToString(SceneName::LobbyScene)));
+    root->AddComponent<LobbyScene>();
+    root->AddComponent<UILobbyCanvas>();
 }
 
 void LobbyScene::AddMessageListener()

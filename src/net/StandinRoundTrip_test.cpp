@@ -217,7 +217,7 @@ struct Trip
 int32_t ClosedSlot(const BingoInfo& board)
 {
     for (size_t i = 0; i < board.slots.size(); ++i)
-        if (board.slots[i].state == 0)
+        if (board.slots[i].state < 0)
             return static_cast<int32_t>(i);
     return -1;
 }

@@ -2,10 +2,13 @@
 // The areas of calls the stand-in answers, one Routes<Area>.cpp each; RegisterRoutes adds
 // them all.
 
+#include <nlohmann/json.hpp>
+
 namespace standin
 {
 
 class RouteTable;
+struct AccountCall;
 
 /// Settings, events, contents, notices, sign-in, login, logout and the daily check.
 void RegisterAccountRoutes(RouteTable& table);
@@ -30,5 +33,8 @@ void RegisterShopRoutes(RouteTable& table);
 void RegisterGachaRoutes(RouteTable& table);
 /// The bingo board, the rankings and the race.
 void RegisterEventRoutes(RouteTable& table);
+/// The bingo coins a won `content` ("stage_normal", ...) drops while the bingo-coin period of
+/// the game contents runs, granted; empty outside it.
+nlohmann::json DropBingoCoins(AccountCall& call, const char* content);
 
 } // namespace standin

@@ -196,6 +196,8 @@ json WinStage(AccountCall& call, const Table_Stage& row, int32_t teamIndex, bool
     if (first && !sweep)
         for (json& reward : GrantGroup(call, row.first_reward_table_id, true))
             rewards.push_back(std::move(reward));
+    for (json& coin : DropBingoCoins(call, "stage_normal"))
+        rewards.push_back(std::move(coin));
     const bool levelUp = ApplyGain(call, teamIndex,
                                    {row.basic_reward_user_exp, row.basic_reward_character_exp, row.basic_reward_formation_exp});
     return json{{"gold", row.gold}, {"user_exp", row.basic_reward_user_exp}, {"hero_exp", row.basic_reward_character_exp},

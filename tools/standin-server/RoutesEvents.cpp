@@ -1,9 +1,11 @@
 // The bingo board, the rankings and the race.
 //
-// Bingo: a board of BoardSlots boxes whose rewards are drawn (seeded random) from the Bingo
-// rows of the board's group; opening a box costs bingo coins (the settings' bingo_cost_com for
-// a box the server picks, bingo_cost_user for one the player picks); a board whose boxes are
-// all open gives its All_bingo_list reward and the next group's board.
+// Bingo: a board of 25 boxes, three of them bombs, whose rewards are drawn (seeded random) from
+// the Bingo rows of the board's group; opening a box costs bingo coins (the settings'
+// bingo_cost_com for a box the server picks, bingo_cost_user for one the player picks); a bomb
+// opens its four neighbours; a complete line takes the rewards of its boxes; a board whose
+// boxes are all open gives the All_bingo_list reward of its count and the next group's board.
+// Stage clears in the bingo-coin period of the game contents drop bingo coins.
 // Rankings: the lists of rankings.json and the computer players of the arenas, with the
 // account placed among them by its value; rank grades and rewards from rankings.json.
 // The race: the Event_race_list row running now, its runners from Event_race_info; a bet runs
@@ -35,9 +37,17 @@ using nlohmann::json;
 namespace
 {
 
-constexpr size_t BoardSlots = 9;
-constexpr int32_t Closed = 0;
-constexpr int32_t Open = 1;
+// A board of five rows of five; Closed is the state of a box not opened yet, Bomb the face of
+// a bomb, any other face the id of the box's Bingo row.
+constexpr int32_t BoardSide = 5;
+constexpr size_t BoardSlots = BoardSide * BoardSide;
+constexpr size_t BoardBombs = 3;
+constexpr int32_t Closed = -1;
+constexpr int32_t Bomb = 0;
+// From this many claimed boards on, a claim gives the fixed reward instead of an All_bingo_list row.
+constexpr int32_t AllBingoRows = 9;
+constexpr int32_t FixedAllBingoType = 2; // gold
+constexpr int32_t FixedAllBingoAmount = 15000;
 // A runner's speed spreads this far (in percent of its `basic_stat`) below and above it.
 constexpr int32_t RaceSpread = 20;
 
@@ -51,8 +61,10 @@ std::vector<std::shared_ptr<const Table_Bingo>> BingoRows(int32_t group)
     return rows;
 }
 
-// The account's board: "group", "completed", and per slot its state and reward. A new board
-// takes the next group that has rows, from the first again after the last.
+// The account's board: "group", "completed", and per slot its "face" (Bomb or a Bingo row id),
+// its "state" (Closed until opened, then its face) and "has_reward" (cleared once a line
+// through it is complete). A new board takes the next group that has rows, from the first
+// again after the last; three of its boxes are bombs.
 json& Board(AccountCall& call)
 {
     json& board = call.account.Document()["bingo"];
@@ -63,11 +75,20 @@ json& Board(AccountCall& call)
     if (BingoRows(group).empty())
         group = 1;
     const auto rows = BingoRows(group);
+    std::vector<size_t> bombs;
+    while (bombs.size() < BoardBombs && !rows.empty())
+    {
+        const size_t slot = std::uniform_int_distribution<size_t>(0, BoardSlots - 1)(call.state.Random());
+        if (std::find(bombs.begin(), bombs.end(), slot) == bombs.end())
+            bombs.push_back(slot);
+    }
     json slots = json::array();
     for (size_t i = 0; i < BoardSlots && !rows.empty(); ++i)
     {
-        const auto& row = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(call.state.Random())];
-        slots.push_back({{"state", Closed}, {"reward", {{"type", row->goods_type}, {"id", row->goods_id}, {"amount", row->goods_count}}}});
+        int32_t face = Bomb;
+        if (std::find(bombs.begin(), bombs.end(), i) == bombs.end())
+            face = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(call.state.Random())]->id;
+        slots.push_back({{"face", face}, {"state", Closed}, {"has_reward", true}});
     }
     board = {{"group", group}, {"completed", completed}, {"slots", slots}};
     return board;
@@ -78,11 +99,38 @@ json BoardInfo(AccountCall& call)
     json& board = Board(call);
     json slots = json::array();
     for (const json& slot : board["slots"])
-        slots.push_back({{"state", IntOf(slot, "state")}, {"has_reward", IntOf(slot, "state") == Closed}});
+        slots.push_back({{"state", IntOf(slot, "state")}, {"has_reward", slot.value("has_reward", true)}});
     return {{"completed", IntOf(board, "completed")}, {"slots", slots}};
 }
 
-// Opens box `index` for `cost` bingo coins.
+// The slots of the twelve lines: five rows, five columns and the two diagonals.
+std::vector<std::vector<size_t>> BoardLines()
+{
+    std::vector<std::vector<size_t>> lines;
+    for (size_t r = 0; r < BoardSide; ++r)
+        lines.push_back({r * BoardSide, r * BoardSide + 1, r * BoardSide + 2, r * BoardSide + 3, r * BoardSide + 4});
+    for (size_t c = 0; c < BoardSide; ++c)
+        lines.push_back({c, c + BoardSide, c + 2 * BoardSide, c + 3 * BoardSide, c + 4 * BoardSide});
+    lines.push_back({0, 6, 12, 18, 24});
+    lines.push_back({4, 8, 12, 16, 20});
+    return lines;
+}
+
+// Opens a closed box and grants its Bingo row; the reward granted, if any, goes to `rewards`.
+void OpenSlot(AccountCall& call, json& slot, json& rewards)
+{
+    if (IntOf(slot, "state") != Closed)
+        return;
+    const int32_t face = IntOf(slot, "face");
+    slot["state"] = face;
+    if (face == Bomb)
+        return;
+    if (const auto row = Tables().GetData<Table_Bingo>(face))
+        rewards.push_back(call.account.Grant(row->goods_type, row->goods_id, row->goods_count));
+}
+
+// Opens box `index` for `cost` bingo coins; a bomb also opens the boxes left, right, above and
+// below it. Every line whose boxes are all open then has its rewards taken (`has_reward` off).
 StandinReply OpenBox(AccountCall& call, int32_t index, int32_t cost)
 {
     json& slots = Board(call)["slots"];
@@ -91,9 +139,27 @@ StandinReply OpenBox(AccountCall& call, int32_t index, int32_t cost)
     if (const ErrorCode paid = call.account.PayKind(ID_Currency::Item, ID_Item::Event_Bingo_Coin, cost);
         paid != ErrorCode::kSuccess)
         return Fail(paid);
+    json rewards = json::array();
     json& slot = slots[static_cast<size_t>(index)];
-    slot["state"] = Open;
-    const json rewards = call.account.GrantAll(json::array({slot["reward"]}));
+    OpenSlot(call, slot, rewards);
+    if (IntOf(slot, "state") == Bomb)
+    {
+        std::vector<int32_t> around;
+        if (index % BoardSide != 0)
+            around.push_back(index - 1);
+        if (index % BoardSide != BoardSide - 1)
+            around.push_back(index + 1);
+        if (index >= BoardSide)
+            around.push_back(index - BoardSide);
+        if (index + BoardSide < static_cast<int32_t>(BoardSlots))
+            around.push_back(index + BoardSide);
+        for (int32_t near : around)
+            OpenSlot(call, slots[static_cast<size_t>(near)], rewards);
+    }
+    for (const auto& line : BoardLines())
+        if (std::all_of(line.begin(), line.end(), [&slots](size_t i) { return IntOf(slots[i], "state") != Closed; }))
+            for (size_t i : line)
+                slots[i]["has_reward"] = false;
     return call.Rewarded(json{{"bingo_slot", index}, {"rewards", rewards}, {"items", call.account.User()["items"]},
                               {"bingo", BoardInfo(call)}});
 }
@@ -251,6 +317,23 @@ StandinReply RaceReward(AccountCall& call)
 
 } // namespace
 
+json DropBingoCoins(AccountCall& call, const char* content)
+{
+    json dropped = json::array();
+    const json& contents = call.content.GameContents();
+    if (!contents.contains("bingo_coin") || !contents["bingo_coin"].is_object())
+        return dropped;
+    const json& period = contents["bingo_coin"];
+    // Period times are compared as UTC texts, as the other content periods are.
+    const std::string now = UtcNow("%Y-%m-%dT%H:%M:%S");
+    const std::string from = period.value("from", std::string()).substr(0, 19);
+    const std::string until = period.value("until", std::string()).substr(0, 19);
+    const int32_t amount = IntOf(period, content);
+    if (from <= now && now < until && amount > 0)
+        dropped.push_back(call.account.Grant(ID_Currency::Item, ID_Item::Event_Bingo_Coin, amount));
+    return dropped;
+}
+
 void RegisterEventRoutes(RouteTable& table)
 {
     AddAccountRoute(table, "GET", "/bingo", [](AccountCall& call) { return Ok(json{{"bingo", BoardInfo(call)}}); });
@@ -282,11 +365,19 @@ void RegisterEventRoutes(RouteTable& table)
         const json& slots = board["slots"];
         if (std::any_of(slots.begin(), slots.end(), [](const json& slot) { return IntOf(slot, "state") == Closed; }))
             return Fail(ErrorCode::kWrongDataId);
+        // The reward of the board's count: the All_bingo_list row at that position, the fixed
+        // gold from the ninth board on.
+        const int32_t completed = IntOf(board, "completed");
+        const auto rows = Tables().GetDataList<Table_All_bingo_list>();
         json rewards = json::array();
-        for (const auto& row : Tables().GetDataList<Table_All_bingo_list>())
-            if (row->group_id == IntOf(board, "group"))
-                rewards.push_back(call.account.Grant(row->goods_type, row->goods_id, row->goods_count));
-        board["completed"] = IntOf(board, "completed") + 1;
+        if (completed < AllBingoRows && static_cast<size_t>(completed) < rows.size())
+        {
+            const auto& row = *rows[static_cast<size_t>(completed)];
+            rewards.push_back(call.account.Grant(row.goods_type, row.goods_id, row.goods_count));
+        }
+        else
+            rewards.push_back(call.account.Grant(FixedAllBingoType, 0, FixedAllBingoAmount));
+        board["completed"] = completed + 1;
         board.erase("slots");
         return call.Rewarded(json{{"rewards", rewards}, {"bingo", BoardInfo(call)}});
     });

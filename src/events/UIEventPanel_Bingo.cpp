@@ -1,0 +1,761 @@
+#include "events/UIEventPanel_Bingo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "core/ID_Item.h"
+#include "core/Msg_Popup_Reward.h"
+#include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/Data_User.h"
+#include "net/BingoInfo.h"
+#include "net/Packet_Bingo.h"
+#include "net/Packet_BingoComplete.h"
+#include "net/Packet_BingoReset.h"
+#include "net/Packet_BingoSelectCom.h"
+#include "net/Packet_BingoSelectUser.h"
+#include "tables/Table_All_bingo_list.h"
+#include "tables/Table_Bingo.h"
+#include "tables/Table_Manager.h"
+#include "ui/UICommonRewardSlot.h"
+
+namespace bingo_board
+{
+namespace
+{
+
+
+
+void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown)
+{
+    if (object)
+        object->SetActive(shown);
+}
+
+/// The slot a pick reply opened: 0 when the reply names none.
+int32_t PickedSlot(const std::optional<int32_t>& slot)
+{
+    return slot.value_or(0);
+}
+
+bool IsSlot(int32_t slot)
+{
+    return slot >= 0 && slot < bingo::SlotCount;
+}
+
+} // namespace
+} // namespace bingo_board
+
+
+namespace bingo
+{
+
+std::array<int32_t, BoardSize> LineSlots(int line)
+{
+    std::array<int32_t, BoardSize> slots{};
+    for (int i = 0; i < BoardSize; ++i)
+    {
+        if (line < BoardSize)
+            slots[i] = line * BoardSize + i;
+        else if (line < 2 * BoardSize)
+            slots[i] = (line - BoardSize) + i * BoardSize;
+        else if (line == 2 * BoardSize)
+            slots[i] = i * (BoardSize + 1);
+        else
+            slots[i] = (i + 1) * (BoardSize - 1);
+    }
+    return slots;
+}
+
+std::vector<int32_t> BombNeighbours(int32_t slot)
+{
+    std::vector<int32_t> around;
+    if (slot % BoardSize != 0)
+        around.push_back(slot - 1);
+    if (slot + 1 < SlotCount && slot % BoardSize != BoardSize - 1)
+        around.push_back(slot + 1);
+    if (slot - BoardSize >= 0)
+        around.push_back(slot - BoardSize);
+    if (slot + BoardSize < SlotCount)
+        around.push_back(slot + BoardSize);
+    return around;
+}
+
+bool IsWholeBoard(const Network::BingoInfo* board)
+{
+    return board != nullptr && board->slots.size() == static_cast<size_t>(SlotCount);
+}
+
+} // namespace bingo
+
+std::string BingoNumberText(const char* key, int32_t number)
+{
+    const std::string format = TextManager::Instance().GetText(key);
+    try
+    {
+        return fmt::format(fmt::runtime(format), number);
+    }
+    catch (const std::exception&)
+    {
+        return format;
+    }
+}
+
+// Effect --------------------------------------------------------------------------------------
+
+void UIEventPanel_Bingo_Effect::DestroyEffect(float time)
+{
+    StartRoutine(DestroyAfter(time));
+}
+
+engine::Routine UIEventPanel_Bingo_Effect::DestroyAfter(float time)
+{
+    co_await engine::WaitSeconds(time);
+    GameObject().Destroy();
+}
+
+// Box -----------------------------------------------------------------------------------------
+
+void UIEventPanel_Bingo_BoxList_Item::SetBox(const BingoBoxInfo& info)
+{
+    ItemInfo = info;
+    bingo_board::ShowObject(BasicButton, true);
+    bingo_board::ShowObject(OpenButton, false);
+    bingo_board::ShowObject(ClearButton, false);
+    bingo_board::ShowObject(BombButton, false);
+    state = info.state;
+    if (info.state < 0)
+        return;
+    bingo_board::ShowObject(BasicButton, false);
+    if (info.state > 0)
+    {
+        bingo_board::ShowObject(OpenButton, true);
+        if (!info.hasReward)
+            bingo_board::ShowObject(ClearButton, true);
+        if (OpenImage)
+            OpenImage->SetColor(info.hasReward ? OpenColor : ClearColor);
+        const auto row = Table_Manager::Instance().GetData<Table_Bingo>(info.state);
+        if (RewardImg)
+            RewardImg->GameObject().SetActive(row != nullptr);
+        if (!row)
+        {
+            engine::Log::Warning("UIEventPanel_Bingo_BoxList_Item: box " + std::to_string(ButtonIndex) +
+                                 " names Bingo row " + std::to_string(info.state) +
+                                 ", which does not exist; drawn open without a reward");
+            return;
+        }
+        if (RewardImg)
+            RewardImg->Set(row->goods_type, row->goods_id, row->goods_count, false, true);
+        return;
+    }
+    bingo_board::ShowObject(BombButton, true);
+    if (info.isBombClear)
+        bingo_board::ShowObject(ClearButton, true);
+}
+
+void UIEventPanel_Bingo_BoxList_Item::ClearData()
+{
+    ItemInfo = BingoBoxInfo{};
+}
+
+void UIEventPanel_Bingo_BoxList_Item::SetBingoButtonEnable(bool isEnable)
+{
+    const bool on = isEnable && state < 0;
+    SetButtonEnable(on);
+    bingo_board::ShowObject(SelectAbleImage, on);
+}
+
+void UIEventPanel_Bingo_BoxList_Item::RandomAnimation(bool isActive)
+{
+    bingo_board::ShowObject(RandomSelectImage, isActive);
+}
+
+void UIEventPanel_Bingo_BoxList_Item::InitTween()
+{
+    if (_flip)
+        _flip.Complete();
+    if (FlipFace)
+        FlipFace->Transform().SetLocalScale({1, 1, 1});
+}
+
+void UIEventPanel_Bingo_BoxList_Item::PlayResetAnimation()
+{
+    if (!FlipFace)
+        return;
+    if (_flip)
+        _flip.Kill();
+    engine::Transform& face = FlipFace->Transform();
+    face.SetLocalScale({0, 1, 1});
+    engine::Ref<engine::GameObject> target = FlipFace;
+    _flip = engine::tween::To([target] { return target ? target->Transform().LocalScale().x : 1.0f; },
+                              [target](float x)
+                              {
+                                  if (target)
+                                      target->Transform().SetLocalScale({x, 1, 1});
+                              },
+                              1.0f, FlipTime);
+}
+
+void UIEventPanel_Bingo_BoxList_Item::OnClickImpl()
+{
+    UIListItemBase::OnClickImpl();
+    SendMessage(MessageID::Evnet_Bingo_OnClick_SelectBox, ButtonIndex);
+}
+
+void UIEventPanel_Bingo_BoxList_Item::OnDestroyImpl()
+{
+    if (_flip)
+        _flip.Kill();
+    UIListItemBase::OnDestroyImpl();
+}
+
+// Board ---------------------------------------------------------------------------------------
+
+float UIEventPanel_Bingo_BoxList::easeTest(float curCount, float startTime, float endTime, float totalCount)
+{
+    constexpr float HalfPi = 1.5707964f;
+    return startTime + (endTime - endTime * std::cos(curCount / totalCount * HalfPi));
+}
+
+std::vector<int32_t> UIEventPanel_Bingo_BoxList::RollOrder(int32_t target)
+{
+    std::vector<int32_t> roll;
+    engine::Random& random = engine::Random::Current();
+    while (roll.size() < 9)
+    {
+        const int32_t value = random.Range(0, bingo::SlotCount);
+        if (value != target && std::find(roll.begin(), roll.end(), value) == roll.end())
+            roll.push_back(value);
+    }
+    roll.push_back(target);
+    return roll;
+}
+
+void UIEventPanel_Bingo_BoxList::AwakeImpl()
+{
+    UIListItemBase::AwakeImpl();
+    ResetClearLine();
+}
+
+void UIEventPanel_Bingo_BoxList::AddMessageListener()
+{
+    UIListItemBase::AddMessageListener();
+    AddListener(MessageID::Response_Net_Packet);
+    AddListener(MessageID::Response_Net_Error);
+    AddListener(MessageID::Event_Bingo_OnClick_SelectButton);
+    AddListener(MessageID::Response_Get_Canvas);
+}
+
+void UIEventPanel_Bingo_BoxList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListItemBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Response_Net_Packet:
+        OnReply(data.As<Network::Packet_Base>());
+        break;
+    case MessageID::Response_Net_Error:
+        // The random pick's sequence never starts on a failed request, so its lock ends here.
+        if (std::dynamic_pointer_cast<Network::Packet_BingoSelectCom>(data.As<Network::Packet_Base>()))
+        {
+            SendMessage(MessageID::Call_InputEvent_Unlock);
+            SendMessage(MessageID::Event_Bingo_Info);
+        }
+        break;
+    case MessageID::Event_Bingo_OnClick_SelectButton:
+        if (const auto on = data.As<bool>())
+            OnClickSecletButton(*on);
+        break;
+    case MessageID::Response_Get_Canvas:
+        if (const auto msg = data.As<Msg_Canvas_Bingo>())
+            BombEffectActive(*msg);
+        break;
+    default: break;
+    }
+}
+
+UIEventPanel_Bingo_BoxList_Item* UIEventPanel_Bingo_BoxList::Box(int32_t slot) const
+{
+    if (slot < 0 || static_cast<size_t>(slot) >= BoxList_Items.size())
+        return nullptr;
+    return BoxList_Items[static_cast<size_t>(slot)].Get();
+}
+
+void UIEventPanel_Bingo_BoxList::DrawSlot(const Network::BingoInfo& info, int32_t slot, bool isBombClear)
+{
+    UIEventPanel_Bingo_BoxList_Item* box = Box(slot);
+    if (box == nullptr || !bingo_board::IsSlot(slot) || static_cast<size_t>(slot) >= info.slots.size())
+        return;
+    const auto& item = info.slots[static_cast<size_t>(slot)];
+    box->SetBox({item.has_reward, item.state, isBombClear});
+}
+
+void UIEventPanel_Bingo_BoxList::RefuseReply(const char* call)
+{
+    engine::Log::Error(std::string("UIEventPanel_Bingo_BoxList: the reply of ") + call +
+                       " carries no board of 25 boxes or a box outside it; the board is asked again");
+    SendMessage(MessageID::Call_InputEvent_Unlock);
+    SendMessage(MessageID::Event_Bingo_Info);
+    SendMessage(MessageID::Request_Net_Packet,
+                engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_Bingo>())));
+}
+
+void UIEventPanel_Bingo_BoxList::OnReply(const std::shared_ptr<Network::Packet_Base>& packet)
+{
+    if (!packet)
+        return;
+    if (auto load = std::dynamic_pointer_cast<Network::Packet_Bingo>(packet))
+    {
+        const auto reply = load->ResponseData();
+        const auto board = reply ? reply->bingo : nullptr;
+        if (!bingo::IsWholeBoard(board.get()))
+        {
+            // Asking again would only bring the same board: leave it as drawn.
+            engine::Log::Error("UIEventPanel_Bingo_BoxList: the board from the server has no 25 boxes");
+            return;
+        }
+        SetBoxInfo(*board, static_cast<int32_t>(Network::PacketID::Bingo));
+        OnClickSecletButton(false);
+        SendMessage(MessageID::Event_Bingo_Info, board);
+    }
+    else if (auto com = std::dynamic_pointer_cast<Network::Packet_BingoSelectCom>(packet))
+    {
+        const auto reply = com->ResponseData();
+        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()) || !bingo_board::IsSlot(bingo_board::PickedSlot(reply->bingo_slot)))
+            return RefuseReply("the random pick");
+        selectCom = com;
+        RandomAnimation(bingo_board::PickedSlot(reply->bingo_slot));
+    }
+    else if (auto user = std::dynamic_pointer_cast<Network::Packet_BingoSelectUser>(packet))
+    {
+        const auto reply = user->ResponseData();
+        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()) || !bingo_board::IsSlot(bingo_board::PickedSlot(reply->bingo_slot)))
+            return RefuseReply("the chosen pick");
+        StartRoutine(OpenBoxSelect(reply->bingo, reply->rewards, bingo_board::PickedSlot(reply->bingo_slot)));
+    }
+    else if (auto reset = std::dynamic_pointer_cast<Network::Packet_BingoReset>(packet))
+    {
+        const auto reply = reset->ResponseData();
+        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()))
+            return RefuseReply("the fresh board");
+        SetBoxInfo(*reply->bingo, static_cast<int32_t>(Network::PacketID::BingoReset));
+        SendMessage(MessageID::Event_Bingo_Info, reply->bingo);
+    }
+    else if (auto complete = std::dynamic_pointer_cast<Network::Packet_BingoComplete>(packet))
+    {
+        const auto reply = complete->ResponseData();
+        if (!reply || !bingo::IsWholeBoard(reply->bingo.get()))
+            return RefuseReply("the all-bingo claim");
+        SetBoxInfo(*reply->bingo, static_cast<int32_t>(Network::PacketID::BingoComplete));
+        SendMessage(MessageID::Event_Bingo_Info, reply->bingo);
+        ShowRewards(reply->rewards);
+    }
+}
+
+void UIEventPanel_Bingo_BoxList::SetBoxInfo(const Network::BingoInfo& info, int32_t packetId)
+{
+    if (packetId == static_cast<int32_t>(Network::PacketID::Bingo))
+    {
+        PlayLoadingEffect();
+        for (int32_t slot = 0; slot < bingo::SlotCount; ++slot)
+        {
+            DrawSlot(info, slot, false);
+            if (auto* box = Box(slot))
+                box->InitTween();
+        }
+        CheckClearInfo(info, true);
+    }
+    else
+    {
+        PlayResetEffect();
+        ResetClearLine();
+        StartRoutine(ResetBoxAnimation(std::make_shared<Network::BingoInfo>(info)));
+        CheckClearInfo(info, false);
+    }
+    bingo_board::ShowObject(AllBingoDim, CheckReset(info));
+}
+
+bool UIEventPanel_Bingo_BoxList::CheckReset(const Network::BingoInfo& info)
+{
+    const bool allOpen = !info.slots.empty() && std::all_of(info.slots.begin(), info.slots.end(),
+                                                            [](const auto& slot) { return slot.state >= 0; });
+    if (allOpen)
+        SendMessage(MessageID::Call_Bingo_Dim_Button, true);
+    return allOpen;
+}
+
+void UIEventPanel_Bingo_BoxList::CheckClearInfo(const Network::BingoInfo& info, bool isFirst)
+{
+    if (!bingo::IsWholeBoard(&info))
+        return;
+    for (int line = 0; line < bingo::LineCount; ++line)
+    {
+        const auto slots = bingo::LineSlots(line);
+        const bool complete = std::none_of(slots.begin(), slots.end(),
+                                           [&info](int32_t slot)
+                                           {
+                                               const auto& item = info.slots[static_cast<size_t>(slot)];
+                                               return item.has_reward && item.state != 0;
+                                           });
+        if (!complete)
+            continue;
+        if (!ClearLine[static_cast<size_t>(line)] && !isFirst)
+            PlayClearAnimation(info, line);
+        // The line's mark: on a row or column its last box that still holds its reward, on a
+        // diagonal its end box when that one does.
+        int32_t marked = -1;
+        if (line < 2 * bingo::BoardSize)
+        {
+            for (int32_t slot : slots)
+                if (info.slots[static_cast<size_t>(slot)].has_reward)
+                    marked = slot;
+        }
+        else if (info.slots[static_cast<size_t>(slots.back())].has_reward)
+            marked = slots.back();
+        if (marked >= 0)
+            DrawSlot(info, marked, true);
+        ClearLine[static_cast<size_t>(line)] = true;
+    }
+}
+
+void UIEventPanel_Bingo_BoxList::PlayClearAnimation(const Network::BingoInfo& info, int line)
+{
+    for (int32_t slot : bingo::LineSlots(line))
+        DrawSlot(info, slot, true);
+}
+
+void UIEventPanel_Bingo_BoxList::OnClickSecletButton(bool isEnable)
+{
+    for (const auto& box : BoxList_Items)
+        if (box)
+            box->SetBingoButtonEnable(isEnable);
+}
+
+void UIEventPanel_Bingo_BoxList::RandomAnimation(int32_t slotNum)
+{
+    StartRoutine(BingoAnimation(RollOrder(slotNum), TotalAnimationTime));
+}
+
+engine::Routine UIEventPanel_Bingo_BoxList::BingoAnimation(std::vector<int32_t> slotList, float totalTime)
+{
+    ++_animating;
+    const float steps = static_cast<float>(slotList.size());
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_bingo_start);
+    for (size_t k = 0; k < slotList.size(); ++k)
+    {
+        const float wait = easeTest(static_cast<float>(k + 1), 0, totalTime, steps) -
+                           easeTest(static_cast<float>(k), 0, totalTime, steps);
+        if (auto* box = Box(slotList[k]))
+            box->RandomAnimation(true);
+        co_await engine::WaitSeconds(wait);
+        if (auto* box = Box(slotList[k]))
+            box->RandomAnimation(false);
+    }
+    co_await OpenBoxRandom(slotList.empty() ? 0 : slotList.back());
+    --_animating;
+}
+
+engine::Routine UIEventPanel_Bingo_BoxList::OpenBoxRandom(int32_t slotNum)
+{
+    const auto reply = selectCom ? selectCom->ResponseData() : nullptr;
+    if (!reply || !reply->bingo)
+    {
+        SendMessage(MessageID::Call_InputEvent_Unlock);
+        co_return;
+    }
+    const std::shared_ptr<Network::BingoInfo> board = reply->bingo;
+    co_await OpenTarget(board, slotNum, true);
+    CheckClearInfo(*board, false);
+    ShowRewardPopup();
+    SendMessage(MessageID::Call_InputEvent_Unlock);
+}
+
+engine::Routine UIEventPanel_Bingo_BoxList::OpenBoxSelect(std::shared_ptr<Network::BingoInfo> info,
+                                                          std::vector<Network::RewardInfo> rewards, int32_t slotNum)
+{
+    ++_animating;
+    // The texts, the dim and the reward dialog go out with the first box; the bomb's
+    // neighbours follow while the dialog shows.
+    bingo_board::ShowObject(AllBingoDim, CheckReset(*info));
+    SendMessage(MessageID::Event_Bingo_Info);
+    ShowRewards(rewards);
+    co_await OpenTarget(info, slotNum, false);
+    CheckClearInfo(*info, false);
+    SendMessage(MessageID::Event_Bingo_OnClick_SelectButton, false);
+    SendMessage(MessageID::Event_Bingo_Info, info);
+    --_animating;
+}
+
+engine::Routine UIEventPanel_Bingo_BoxList::OpenTarget(std::shared_ptr<Network::BingoInfo> info, int32_t slotNum,
+                                                       bool bombSound)
+{
+    UIEventPanel_Bingo_BoxList_Item* box = Box(slotNum);
+    const int32_t drawn = box ? box->state : -1;
+    if (info->slots[static_cast<size_t>(slotNum)].state != 0)
+    {
+        SetEffect(slotNum, drawn);
+        DrawSlot(*info, slotNum, false);
+        co_return;
+    }
+    if (drawn < 0)
+    {
+        if (bombSound)
+            SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_bingo_bomb);
+        SetEffect(slotNum, Msg_Canvas_Bingo::Effect_Type::BOMB);
+    }
+    else
+        SetEffect(slotNum, drawn);
+    DrawSlot(*info, slotNum, false);
+    co_await engine::WaitSeconds(BombWait);
+    for (int32_t neighbour : bingo::BombNeighbours(slotNum))
+    {
+        const UIEventPanel_Bingo_BoxList_Item* around = Box(neighbour);
+        SetEffect(neighbour, around ? around->state : -1);
+        DrawSlot(*info, neighbour, false);
+    }
+}
+
+engine::Routine UIEventPanel_Bingo_BoxList::ResetBoxAnimation(std::shared_ptr<Network::BingoInfo> info)
+{
+    ++_animating;
+    SendMessageImmediate(MessageID::Call_InputEvent_Lock);
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_bingo_reset);
+    for (int32_t slot = 0; slot < bingo::SlotCount; ++slot)
+    {
+        DrawSlot(*info, slot, false);
+        if (auto* box = Box(slot))
+        {
+            box->ClearData();
+            box->PlayResetAnimation();
+        }
+        co_await engine::WaitSeconds(ResetStepWait);
+    }
+    SendMessage(MessageID::Call_InputEvent_Unlock);
+    --_animating;
+}
+
+void UIEventPanel_Bingo_BoxList::SetEffect(int32_t slotNum, Msg_Canvas_Bingo::Effect_Type type)
+{
+    auto request = std::make_shared<Msg_Canvas_Bingo>();
+    request->SelectIndex = slotNum;
+    request->effect_Type = type;
+    SendMessage(MessageID::Request_Get_Canvas, request);
+}
+
+void UIEventPanel_Bingo_BoxList::SetEffect(int32_t slotNum, int32_t drawnState)
+{
+    const bool wasClosed = drawnState < 0;
+    SendMessage(MessageID::Call_Audio_PlayFX, wasClosed ? Audio::ui_effect_bingo_open : Audio::ui_effect_bingo_fail);
+    SetEffect(slotNum, wasClosed ? Msg_Canvas_Bingo::Effect_Type::SUCCESS : Msg_Canvas_Bingo::Effect_Type::FAIL);
+}
+
+void UIEventPanel_Bingo_BoxList::BombEffectActive(const Msg_Canvas_Bingo& msg)
+{
+    UIEventPanel_Bingo_BoxList_Item* box = Box(msg.SelectIndex);
+    if (box == nullptr || !msg.canvas)
+        return;
+    const std::string* effect = msg.effect_Type == Msg_Canvas_Bingo::Effect_Type::SUCCESS ? &SeccessEffect
+                                : msg.effect_Type == Msg_Canvas_Bingo::Effect_Type::FAIL  ? &FailEffect
+                                : msg.effect_Type == Msg_Canvas_Bingo::Effect_Type::BOMB  ? &BombEffect
+                                                                   : nullptr;
+    if (effect == nullptr || effect->empty())
+        return;
+    engine::GameObject* copy = engine::Templates::Instantiate(*effect, &msg.canvas->GameObject());
+    if (copy == nullptr)
+        return;
+    copy->Transform().SetPosition(box->Transform().Position());
+    copy->Transform().SetRotation(0);
+    auto* fx = copy->GetComponent<UIEventPanel_Bingo_Effect>();
+    if (fx == nullptr)
+        fx = copy->AddComponent<UIEventPanel_Bingo_Effect>();
+    fx->DestroyEffect(ResetEffectPlayTime);
+}
+
+void UIEventPanel_Bingo_BoxList::ShowRewards(const std::vector<Network::RewardInfo>& rewards)
+{
+    if (rewards.empty())
+        return;
+    auto popup = std::make_shared<Msg_Popup_Reward>();
+    for (const auto& reward : rewards)
+        popup->AddRewardInfo(reward.type, reward.id, reward.amount, false);
+    SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
+}
+
+void UIEventPanel_Bingo_BoxList::ShowRewardPopup()
+{
+    const auto reply = selectCom ? selectCom->ResponseData() : nullptr;
+    if (reply && reply->bingo)
+    {
+        bingo_board::ShowObject(AllBingoDim, CheckReset(*reply->bingo));
+        ShowRewards(reply->rewards);
+        SendMessage(MessageID::Event_Bingo_Info, reply->bingo);
+    }
+    selectCom.reset();
+}
+
+void UIEventPanel_Bingo_BoxList::PlayLoadingEffect()
+{
+    bingo_board::ShowObject(LoadingEffect, true);
+    StartRoutine(HideAfter(LoadingEffect, ResetEffectPlayTime));
+}
+
+void UIEventPanel_Bingo_BoxList::PlayResetEffect()
+{
+    bingo_board::ShowObject(ResetEffect, true);
+    StartRoutine(HideAfter(ResetEffect, ResetEffectPlayTime));
+}
+
+engine::Routine UIEventPanel_Bingo_BoxList::HideAfter(engine::Ref<engine::GameObject> object, float time)
+{
+    co_await engine::WaitSeconds(time);
+    bingo_board::ShowObject(object, false);
+}
+
+// Panel ---------------------------------------------------------------------------------------
+
+void UIEventPanel_Bingo::AddMessageListener()
+{
+    UIEventPanelBase::AddMessageListener();
+    for (MessageID id : {MessageID::Event_Bingo_Info, MessageID::Event_Bingo_OnClick_GetReward,
+                         MessageID::Evnet_Bingo_OnClick_SelectBox, MessageID::Event_Bingo_OnClick_SelectButton,
+                         MessageID::Request_BingoData, MessageID::Request_Bingo_AllRewardData,
+                         MessageID::Call_Bingo_Dim_Button})
+        AddListener(id);
+}
+
+void UIEventPanel_Bingo::SetUserDataPanel(std::shared_ptr<Data_User> userData)
+{
+    UIEventPanelBase::SetUserDataPanel(std::move(userData));
+    SendMessage(MessageID::Request_Net_Packet,
+                engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_Bingo>())));
+}
+
+void UIEventPanel_Bingo::SetEventData(std::shared_ptr<Data_EventBase> data)
+{
+    UIEventPanelBase::SetEventData(std::move(data));
+}
+
+void UIEventPanel_Bingo::OnDisable()
+{
+    UIEventPanelBase::OnDisable();
+    OnClickSelectOutside();
+}
+
+void UIEventPanel_Bingo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIEventPanelBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_Bingo_Info:
+        UpdateString();
+        if (auto board = data.As<Network::BingoInfo>())
+        {
+            BingoData = board;
+            SetAllBingoRewardText(*board);
+        }
+        UpdateButtonActive(false);
+        break;
+    case MessageID::Event_Bingo_OnClick_GetReward:
+        OnClickGetRewardButton();
+        AllClearBingo = false;
+        break;
+    case MessageID::Evnet_Bingo_OnClick_SelectBox:
+        if (const auto slot = data.As<int32_t>())
+        {
+            auto packet = std::make_shared<Network::Packet_BingoSelectUser>();
+            packet->RequestData()->slot_index = *slot;
+            SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(packet)));
+            OnClickSelectOutside();
+        }
+        break;
+    case MessageID::Event_Bingo_OnClick_SelectButton:
+        if (const auto on = data.As<bool>(); on && *on)
+            bingo_board::ShowObject(SelectDim, true);
+        break;
+    case MessageID::Request_BingoData:
+        if (BingoData)
+            SendMessage(MessageID::Response_BingoData, BingoData);
+        break;
+    case MessageID::Request_Bingo_AllRewardData:
+        if (BingoData)
+            SendMessage(MessageID::Response_Bingo_AllRewardData, BingoData);
+        break;
+    case MessageID::Call_Bingo_Dim_Button:
+        if (const auto dim = data.As<bool>())
+            UpdateButtonActive(*dim);
+        break;
+    default: break;
+    }
+}
+
+void UIEventPanel_Bingo::OnClickSelectOutside()
+{
+    SendMessage(MessageID::Event_Bingo_OnClick_SelectButton, false);
+    bingo_board::ShowObject(SelectDim, false);
+    UpdateButtonActive(false);
+}
+
+void UIEventPanel_Bingo::UpdateString()
+{
+    SendMessage(MessageID::Event_Bingo_UpdateString);
+    if (MyCoin)
+        MyCoin->SetText(TextManager::Instance().GetText("event_100days_bingo_coin") + " " +
+                        GameUtil::ToNumberText(_userData ? _userData->GetItemCount(ID_Item::Event_Bingo_Coin) : 0));
+}
+
+void UIEventPanel_Bingo::SetAllBingoRewardText(const Network::BingoInfo& board)
+{
+    if (RewardText)
+        RewardText->SetText(BingoNumberText("event_100days_bingo_goods_all", board.completed + 1));
+    if (!RewardSlot)
+        return;
+    if (board.completed >= MaxAllClearCount)
+    {
+        RewardSlot->GameObject().SetActive(true);
+        RewardSlot->Set(GameDefine::Event_Bingo_10_RewardType, GameDefine::Event_Bingo_10_RewardCount,
+                        GameDefine::Event_Bingo_10_RewardCount, false, true);
+        return;
+    }
+    const auto rows = Table_Manager::Instance().GetDataList<Table_All_bingo_list>();
+    if (board.completed < 0 || static_cast<size_t>(board.completed) >= rows.size())
+    {
+        engine::Log::Warning("UIEventPanel_Bingo: no All_bingo_list row for " + std::to_string(board.completed) +
+                             " bingos; the next reward is not shown");
+        RewardSlot->GameObject().SetActive(false);
+        return;
+    }
+    const auto& row = *rows[static_cast<size_t>(board.completed)];
+    RewardSlot->GameObject().SetActive(true);
+    RewardSlot->Set(row.goods_type, row.goods_id, row.goods_count, false, true);
+}
+
+void UIEventPanel_Bingo::UpdateButtonActive(bool dimIsActive)
+{
+    if (dimIsActive || AllClearBingo)
+    {
+        SendMessage(MessageID::Event_Bingo_UpdateButton_Active, true);
+        AllClearBingo = true;
+    }
+    else
+        SendMessage(MessageID::Event_Bingo_UpdateButton_Active, false);
+}
+
+void UIEventPanel_Bingo::OnClickGetRewardButton()
+{
+    SendMessage(MessageID::Request_Net_Packet,
+                engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_BingoComplete>())));
+}

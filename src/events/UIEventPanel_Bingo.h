@@ -1,0 +1,204 @@
+#pragma once
+// The bingo panel of the event window: the board of 25 boxes, its line and all-open rules, the
+// animations of the server's replies and the effects on the lobby canvas.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Msg_Canvas_Bingo.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "events/UIEventPanelBase.h"
+#include "ui/UIListItemBase.h"
+
+class UICommonRewardSlot;
+namespace Network
+{
+struct BingoInfo;
+struct RewardInfo;
+class Packet_Base;
+class Packet_BingoSelectCom;
+} // namespace Network
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+
+namespace bingo
+{
+
+constexpr int BoardSize = 5;
+constexpr int SlotCount = BoardSize * BoardSize;
+constexpr int LineCount = 12;
+
+/// The five slots of line `line` (rows 0 to 4, columns 5 to 9, diagonals 10 and 11) in walk order.
+std::array<int32_t, BoardSize> LineSlots(int line);
+/// The neighbours a bomb at `slot` reveals, in the order they open: left, right, up, down.
+std::vector<int32_t> BombNeighbours(int32_t slot);
+/// Whether a board from the server can be drawn: exactly 25 slots.
+bool IsWholeBoard(const Network::BingoInfo* board);
+
+} // namespace bingo
+
+/// The component on an effect copy: it removes its object after a while.
+class UIEventPanel_Bingo_Effect : public engine::Component
+{
+public:
+    /// Destroys the object `time` game seconds from now.
+    void DestroyEffect(float time);
+
+private:
+    engine::Routine DestroyAfter(float time);
+};
+
+/// One box of the board: closed, open with its reward, cleared, or a bomb.
+class UIEventPanel_Bingo_BoxList_Item : public UIListItemBase
+{
+public:
+    struct BingoBoxInfo
+    {
+        bool hasReward = true;
+        int32_t state = -1;
+        bool isBombClear = false;
+    };
+
+    int32_t ButtonIndex = 0;
+    engine::Color OpenColor = engine::Color(1, 1, 1, 1);
+    engine::Color ClearColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
+    engine::Ref<engine::GameObject> BasicButton;
+    engine::Ref<engine::GameObject> OpenButton;
+    engine::Ref<engine::GameObject> ClearButton;
+    engine::Ref<engine::GameObject> BombButton;
+    engine::Ref<engine::GameObject> RandomSelectImage;
+    engine::Ref<engine::GameObject> SelectAbleImage;
+    engine::Ref<UICommonRewardSlot> RewardImg;
+    /// The open face's picture, tinted open or cleared.
+    engine::Ref<engine::ui::Image> OpenImage;
+    /// What the flip tween turns, and how long a flip takes.
+    engine::Ref<engine::GameObject> FlipFace;
+    float FlipTime = 0.25f;
+    BingoBoxInfo ItemInfo;
+    int32_t state = -1;
+
+    void SetBox(const BingoBoxInfo& info);
+    void ClearData();
+    void SetBingoButtonEnable(bool isEnable);
+    void RandomAnimation(bool isActive);
+    void InitTween();
+    void PlayResetAnimation();
+
+protected:
+    void OnClickImpl() override;
+    void OnDestroyImpl() override;
+
+private:
+    engine::tween::Tween _flip;
+};
+
+/// The board: draws the server's board, finds complete lines and animates every reply.
+class UIEventPanel_Bingo_BoxList : public UIListItemBase
+{
+public:
+    static constexpr float TotalAnimationTime = 1.0f;
+    static constexpr int MaxBingoRowCount = bingo::BoardSize;
+    static constexpr float ResetEffectPlayTime = 5.0f;
+    static constexpr float BombWait = 0.5f;
+    static constexpr float ResetStepWait = 0.04f;
+
+    std::vector<engine::Ref<UIEventPanel_Bingo_BoxList_Item>> BoxList_Items;
+    engine::Ref<engine::GameObject> AllBingoDim;
+    /// The effect templates, copied onto the lobby canvas.
+    std::string SeccessEffect;
+    std::string FailEffect;
+    std::string BombEffect;
+    engine::Ref<engine::GameObject> ResetEffect;
+    engine::Ref<engine::GameObject> LoadingEffect;
+    std::array<bool, bingo::LineCount> ClearLine{};
+    std::shared_ptr<Network::Packet_BingoSelectCom> selectCom;
+
+    /// T − T·cos(k/N · π/2) from `startTime` over `endTime`, in single precision.
+    static float easeTest(float curCount, float startTime, float endTime, float totalCount);
+    /// The ten boxes a random roll lights: nine distinct others drawn from the logic stream,
+    /// then the target.
+    static std::vector<int32_t> RollOrder(int32_t target);
+
+    void SetBoxInfo(const Network::BingoInfo& info, int32_t packetId);
+    bool CheckReset(const Network::BingoInfo& info);
+    void CheckClearInfo(const Network::BingoInfo& info, bool isFirst);
+    void PlayClearAnimation(const Network::BingoInfo& info, int line);
+    void OnClickSecletButton(bool isEnable);
+    void ResetClearLine() { ClearLine.fill(false); }
+    bool IsAnimating() const { return _animating > 0; }
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+private:
+    UIEventPanel_Bingo_BoxList_Item* Box(int32_t slot) const;
+    void DrawSlot(const Network::BingoInfo& info, int32_t slot, bool isBombClear);
+    void OnReply(const std::shared_ptr<Network::Packet_Base>& packet);
+    /// A reply whose board cannot be drawn: one error line, input back on, the board asked again.
+    void RefuseReply(const char* call);
+    void RandomAnimation(int32_t slotNum);
+    engine::Routine BingoAnimation(std::vector<int32_t> slotList, float totalTime);
+    engine::Routine OpenBoxRandom(int32_t slotNum);
+    engine::Routine OpenBoxSelect(std::shared_ptr<Network::BingoInfo> info, std::vector<Network::RewardInfo> rewards,
+                                  int32_t slotNum);
+    engine::Routine OpenTarget(std::shared_ptr<Network::BingoInfo> info, int32_t slotNum, bool bombSound);
+    engine::Routine ResetBoxAnimation(std::shared_ptr<Network::BingoInfo> info);
+    void SetEffect(int32_t slotNum, Msg_Canvas_Bingo::Effect_Type type);
+    void SetEffect(int32_t slotNum, int32_t drawnState);
+    void BombEffectActive(const Msg_Canvas_Bingo& msg);
+    void ShowRewardPopup();
+    void ShowRewards(const std::vector<Network::RewardInfo>& rewards);
+    void PlayLoadingEffect();
+    void PlayResetEffect();
+    engine::Routine HideAfter(engine::Ref<engine::GameObject> object, float time);
+
+    int _animating = 0;
+};
+
+/// The bingo panel (the `Event_info` row "UIEventPanel_Bingo"): the coin line, the next
+/// all-bingo reward, choose mode and the dims of the action buttons.
+class UIEventPanel_Bingo : public UIEventPanelBase
+{
+public:
+    static constexpr int32_t MaxAllClearCount = 9;
+
+    engine::Ref<engine::GameObject> SelectDim;
+    engine::Ref<engine::ui::Text> MyCoin;
+    engine::Ref<engine::ui::Text> RewardText;
+    engine::Ref<UICommonRewardSlot> RewardSlot;
+    bool AllClearBingo = false;
+    std::shared_ptr<Network::BingoInfo> BingoData;
+
+    void SetUserDataPanel(std::shared_ptr<Data_User> userData) override;
+    void SetEventData(std::shared_ptr<Data_EventBase> data) override;
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    void OnClickSelectOutside();
+    void UpdateString();
+    void SetAllBingoRewardText(const Network::BingoInfo& board);
+    void UpdateButtonActive(bool dimIsActive);
+    void OnClickGetRewardButton();
+    void UpdateBingoData(std::shared_ptr<Network::BingoInfo> board) { BingoData = std::move(board); }
+
+protected:
+    void AddMessageListener() override;
+    void OnDisable() override;
+};
+
+/// The text of `key` with its `{0}` set to `number`; the text as it stands when it does not format.
+std::string BingoNumberText(const char* key, int32_t number);
