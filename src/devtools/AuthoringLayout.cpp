@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "ui/UICommonMoveImage.h"
+#include "story/StoryTemplates.h"
 #include "ui/UITemplateParts.h"
 
 namespace
@@ -115,6 +115,7 @@ GameObject* List(const char* name, GameObject* parent, float x, float y, float w
     auto* layout = content->AddComponent<engine::ui::VerticalLayoutGroup>();
     layout->SetSpacing(2);
     layout->SetChildControlWidth(true);
+    layout->SetChildForceExpandWidth(true);
     layout->SetChildControlHeight(false);
     layout->SetChildForceExpandHeight(false);
     scroll->SetContent(&rect);
@@ -175,64 +176,30 @@ void BuildRowItem(GameObject& root)
     item->Button = root.AddComponent<engine::ui::Button>();
 }
 
-UICommonMoveImage* Character(const char* name, GameObject* stage, float x)
-{
-    GameObject* o = Placed(name, stage, {0.5f, 0}, {x, 0}, {1000, 1000});
-    auto* widget = o->AddComponent<UICommonMoveImage>();
-    GameObject* window = GameObject::Create("Window", o);
-    window->SetActive(false);
-    widget->Window = window;
-    return widget;
-}
-
 // The preview: a full-size stage drawn at half size, as the scenario viewer lays it out.
 ProductionController* BuildPreview(GameObject* tool)
 {
     GameObject* frame = At("Preview", tool, 0, 0, 640, 360);
     frame->SetActive(false);
     auto* preview = frame->AddComponent<ProductionController>();
-    const auto at = [preview](TargetTag tag) -> engine::Ref<GameObject>& {
-        return preview->TargetObjects[static_cast<size_t>(tag)];
-    };
     GameObject* stage = Placed("Stage", frame, {0, 1}, {0, 0}, {1280, 720});
     RectTransform::Of(*stage).SetPivot({0, 1});
     stage->Transform().SetLocalScale({0.5f, 0.5f, 1});
     stage->AddComponent<engine::ui::Mask>();
     Fill(stage, StageColor);
-    GameObject* background = Stretched("Background", stage);
-    Fill(background, {1, 1, 1, 1});
-    at(TargetTag::Background) = background;
-    at(TargetTag::Camera) = Stretched("Camera", stage);
-    at(TargetTag::Left) = &Character("Left", stage, -360)->GameObject();
-    at(TargetTag::Center) = &Character("Center", stage, 0)->GameObject();
-    at(TargetTag::Right) = &Character("Right", stage, 360)->GameObject();
-    GameObject* ecg = Stretched("ECG", stage);
-    Fill(ecg, {1, 1, 1, 1});
-    ecg->SetActive(false);
-    at(TargetTag::ECG) = ecg;
-    GameObject* box = Placed("TextBox", stage, {0.5f, 0}, {0, 16}, {1200, 200});
-    Fill(box, engine::Color::FromBytes(240, 232, 218));
-    at(TargetTag::TextBox) = box;
-    GameObject* plate = Placed("TalkerPlate", box, {0, 1}, {40, 24}, {260, 48});
-    Fill(plate, {1, 1, 1, 1})->SetSprite("Sprites/panel");
-    Label(plate, "Talker", 24, TextAnchor::MiddleCenter)->SetText({});
-    GameObject* talk = Placed("TalkArea", box, {0.5f, 0.5f}, {0, -12}, {1120, 140});
-    Label(talk, "Talk", 26, TextAnchor::UpperLeft)->SetText({});
-    GameObject* portraitLeft = Placed("Portrait_Left", stage, {0, 0}, {20, 200}, {360, 420});
-    Fill(portraitLeft, {1, 1, 1, 1});
-    portraitLeft->SetActive(false);
-    at(TargetTag::Portrait_Left) = portraitLeft;
-    GameObject* portraitRight = Placed("Portrait_Right", stage, {1, 0}, {-20, 200}, {360, 420});
-    Fill(portraitRight, {1, 1, 1, 1});
-    portraitRight->SetActive(false);
-    at(TargetTag::Portrait_Right) = portraitRight;
+    // The scenario viewer's layers, box and portraits, all on the stage.
+    story_template::BuildStageLayers(stage, preview->TargetObjects);
+    // The preview starts on a white background, as a restart leaves it.
+    preview->TargetObjects[static_cast<size_t>(TargetTag::Background)]->SetActive(true);
+    story_template::BuildTextBox(stage, preview->TargetObjects);
+    story_template::BuildPortraits(stage, preview->TargetObjects);
     GameObject* next = Stretched("NextButton", stage);
     Fill(next, {0, 0, 0, 0}, true);
     preview->NextButton = next->AddComponent<engine::ui::Button>();
     GameObject* cover = Stretched("ScreenChange", stage);
     Fill(cover, {0, 0, 0, 0});
     cover->SetActive(false);
-    at(TargetTag::ScreenChange) = cover;
+    preview->TargetObjects[static_cast<size_t>(TargetTag::ScreenChange)] = cover;
 
     // The controls and status lines under the stage.
     GameObject* controls = At("PreviewControls", tool, 0, 362, 640, 100);

@@ -12,28 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "resources/ResourceLoad.h"
 #include "story/Sequence_Text.h"
 #include "story/StoryStage.h"
 #include "ui/UICommonMoveImage.h"
-#include "ui/UISprite.h"
 
 namespace
 {
-
-std::vector<std::string> SplitAt(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (true)
-    {
-        const size_t end = text.find(separator, at);
-        parts.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        if (end == std::string::npos)
-            return parts;
-        at = end + 1;
-    }
-}
 
 template <class T, class F> void BindClick(engine::ui::Button* button, T* owner, F click)
 {
@@ -177,13 +161,7 @@ void ProductionController::SetPause(bool play)
     Pause_Sequence(play);
 }
 
-void ProductionController::Pause_Sequence(bool play)
-{
-    if (_curSeqIndex >= _listSequence.size())
-        return;
-    for (size_t i = 0; i < _curSeqIndex; ++i)
-        _listSequence[i]->Seq_Pause(play);
-}
+void ProductionController::Pause_Sequence(bool play) { story_stage::PauseBefore(_listSequence, _curSeqIndex, play); }
 
 void ProductionController::Skip_Sequence()
 {
@@ -204,14 +182,7 @@ void ProductionController::Skip_Sequence()
     MessageManager::SendMessageImmediate(MessageID::Call_Popup_ShowToast, engine::Payload(std::string("지점 재생 로드 완료")));
 }
 
-void ProductionController::OnClickNext()
-{
-    if (!_isPlay || _curSeqIndex >= _listSequence.size())
-        return;
-    Sequence_Base& step = *_listSequence[_curSeqIndex];
-    if (step.GetProductionTag() == ProductionTag::Text)
-        step.Seq_Complete();
-}
+void ProductionController::OnClickNext() { story_stage::CompleteLine(_listSequence, _curSeqIndex, _isPlay); }
 
 void ProductionController::Update()
 {
@@ -254,52 +225,7 @@ void ProductionController::SetScenarioStateInfo()
 
 void ProductionController::LightSpeakers(const Sequence_Base& step, bool mirror)
 {
-    const Conversation_Sequence& row = step.Row();
-    const std::vector<std::string> names = SplitAt(story_stage::CharacterKey(row.ResourceKey), ',');
-    const std::vector<std::string> emotions = SplitAt(row.Emotion, ',');
-    const auto emotionOf = [&emotions](size_t i) { return i < emotions.size() ? emotions[i] : std::string(); };
-    for (auto [tag, ref] : _targetCharList)
-    {
-        UICommonMoveImage* widget = ref.Get();
-        if (widget == nullptr)
-            continue;
-        bool lit = false;
-        for (size_t i = 0; i < names.size() && !lit; ++i)
-        {
-            if (names[i] != widget->ImageKey())
-                continue;
-            lit = true;
-            widget->SetColorActive(true);
-            widget->GameObject().SetAsLastSibling();
-            const std::string emotion = emotionOf(i);
-            if (!emotion.empty() && emotion != widget->EmotionKey())
-                widget->SetEmotion(emotion);
-            if (mirror)
-                widget->SetFlip(story_stage::IsMirrored(row.ResourceKey));
-        }
-        if (!lit)
-            widget->SetColorActive(false);
-    }
-    for (auto [tag, ref] : _targetPortraitList)
-    {
-        engine::ui::Image* portrait = ref.Get();
-        if (portrait == nullptr)
-            continue;
-        bool shown = false;
-        for (size_t i = 0; i < names.size() && !shown; ++i)
-        {
-            if (names[i] != portrait->GameObject().Name())
-                continue;
-            shown = true;
-            const std::string emotion = emotionOf(i);
-            if (!emotion.empty() && story_stage::AllowedName(names[i], "portrait"))
-                ui_sprite::Apply(*portrait,
-                                 ResourceLoad::GetHalfPotraitImage(names[i], emotion == "none" ? "" : emotion));
-            portrait->GameObject().SetActive(true);
-        }
-        if (!shown)
-            portrait->GameObject().SetActive(false);
-    }
+    story_stage::LightSpeakers(step.Row(), _targetCharList, _targetPortraitList, mirror);
 }
 
 void CommonButton_PlayPause::Start()

@@ -72,8 +72,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Lights the speakers of a line: the named characters in full colour (mirrored for a "#"
-    /// key when `mirror`), the others dimmed; the portraits of the named shown.
+    /// Lights the speakers of a line as the scenario viewer does; a jump to a picked row
+    /// leaves the mirroring as it is (`mirror` false).
     void LightSpeakers(const Sequence_Base& step, bool mirror);
     engine::GameObject* Target(const Sequence_Base& step) const;
 

@@ -9,6 +9,7 @@
 #include "core/game/TextManager.h"
 #include "devtools/AuthoringToolFixture.h"
 #include "engine/Resources.h"
+#include "engine/ui/Text.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UICommonMoveImage.h"
