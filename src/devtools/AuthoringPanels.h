@@ -146,7 +146,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _scenarioArr;
 };
 
-/// The list of every scenario, rebuilt on each change.
+/// The list of every scenario, rebuilt on each change. Entries are named "Scenario_" + the
+/// scenario's name (rows "Row_" + ID, lines "Line_" + key), so that scripts can pick one.
 class UIProduction_DataList : public engine::Component
 {
 public:

@@ -5,7 +5,12 @@
 
 #include <map>
 
+#include "battle/BattleStoryViewer.h"
+#include "core/game/TextManager.h"
 #include "devtools/AuthoringToolFixture.h"
+#include "story/StoryTemplates.h"
+#include "story/UIStoryViewer.h"
+#include "ui/UILoader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -482,6 +487,20 @@ TEST_F(PanelsTest, AnEditedLineIsExportedAndReadByTheStoryStore)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->ListTalk[1], "Good morning");
     EXPECT_EQ(line->ListTalk[0], "Hello");
+
+    // The story player's viewer plays the exported scenario with the new line.
+    TextManager::Instance().ChangeLanguage(TextManager::Language::EN, false);
+    RegisterStoryTemplates();
+    auto* windows = GameObject::Create("Windows", canvasObject)->AddComponent<UILoader>();
+    PlayBattleStoryViewer(*toasts, "S");
+    RunFrames(90);
+    UIStoryViewer* viewer = nullptr;
+    for (GameObject* window : windows->WindowList())
+        if (auto* found = window->GetComponent<UIStoryViewer>())
+            viewer = found;
+    ASSERT_NE(viewer, nullptr);
+    const auto* talk = viewer->TargetObjects[static_cast<size_t>(TargetTag::TextBox)]->Find("TalkArea/Talk");
+    EXPECT_EQ(talk->GetComponent<engine::ui::Text>()->GetText(), "Good morning");
 }
 
 TEST_F(PanelsTest, TheRowEditorPageIsShownAtWakeAndATabShowsOnlyItsPage)

@@ -77,6 +77,28 @@ TEST_F(PositionFileTest, ABadLineStopsTheLoadKeepingWhatWasReadBeforeIt)
     }
 }
 
+TEST_F(PositionFileTest, ASaveOfAnUnknownKeyOrThatCannotBeWrittenStoresNothing)
+{
+    WriteFile(File(), "mira\t0#-40\t100#100\n");
+    ASSERT_TRUE(pm().LoadPosition());
+    int told = 0;
+    pm().SetChangeStoryPosCallback([&told](const Story_Position&) { ++told; });
+    const Story_Position unknown{"kai", {1, 1, 0}, {0, 0, 0}};
+    pm().SaveCharacterPosition(&unknown, unknown);
+    pm().SaveCharacterPosition(nullptr, unknown);
+    EXPECT_EQ(ReadFile(File()), "mira\t0#-40\t100#100\n");
+    EXPECT_EQ(pm().GetStory_Position("kai"), nullptr);
+
+    // A file that cannot be replaced (a folder stands in its place): the entry stays as read.
+    fs::remove(File());
+    fs::create_directories(File() / "in-the-way");
+    const Story_Position moved{"mira", {5, 5, 0}, {0, 0, 0}};
+    pm().SaveCharacterPosition(pm().GetStory_Position("mira").get(), moved);
+    EXPECT_EQ(pm().GetStory_Position("mira")->Posistion.y, -40.0f);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(Toasts().empty());
+}
+
 TEST_F(PositionFileTest, NumbersAreWrittenInTheShortestTextThatReadsBackTheSame)
 {
     const struct
