@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/TreeDump.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -41,6 +42,24 @@ std::string_view Trim(std::string_view text)
 }
 
 // The first word of `rest`, which then holds what follows it (trimmed).
+// The row of a dropdown's open list that reads `text`, or null.
+engine::GameObject* OpenRow(engine::GameObject* dropdown, const std::string& text)
+{
+    auto* drop = dropdown != nullptr ? dropdown->GetComponent<engine::ui::Dropdown>() : nullptr;
+    engine::GameObject* list = drop != nullptr ? drop->ListObject() : nullptr;
+    engine::GameObject* rows = list != nullptr ? list->Find("Items") : nullptr;
+    if (rows == nullptr)
+        return nullptr;
+    for (size_t i = 0; i < rows->ChildCount(); ++i)
+    {
+        engine::GameObject* row = rows->GetChild(i);
+        auto* label = row->GetComponentInChildren<engine::ui::Text>();
+        if (label != nullptr && label->VisibleText() == text)
+            return row;
+    }
+    return nullptr;
+}
+
 std::string_view Word(std::string_view& rest)
 {
     rest = Trim(rest);
@@ -131,6 +150,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"back", Step::Kind::Back},     {"waitoff", Step::Kind::WaitOff},
             {"pressif", Step::Kind::PressIf}, {"pace", Step::Kind::Pace},
             {"swipe", Step::Kind::Swipe},
+            {"choose", Step::Kind::Choose},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -174,9 +194,10 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             break;
         case Step::Kind::Type:
         case Step::Kind::Expect:
+        case Step::Kind::Choose:
             step.path = std::string(Word(rest));
             step.text = std::string(rest);
-            if (step.path.empty() || (step.kind == Step::Kind::Type && step.text.empty()))
+            if (step.path.empty() || (step.kind != Step::Kind::Expect && step.text.empty()))
                 return bad(std::string(verb) + " takes a path and a text");
             break;
         case Step::Kind::Frames:
@@ -372,6 +393,10 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
     case 0: {
         if (step.kind == Kind::Type && object->GetComponent<engine::ui::InputField>() == nullptr)
             return Fail(step, "the object is no input field");
+        if (step.kind == Kind::Choose && object->GetComponent<engine::ui::Dropdown>() == nullptr)
+            return Fail(step, "the object is no dropdown");
+        if (step.kind == Kind::Choose)
+            _dropdown = object;
         const std::optional<engine::Vector2> at = Centre(*object);
         if (!at)
             return Fail(step, "the object has no rectangle to tap");
@@ -399,6 +424,21 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
             engine::Input::PushPointerMove(to);
             _at = to;
             _phase = 2;
+            return Progress::Waiting;
+        }
+        if (step.kind == Kind::Choose)
+        {
+            engine::GameObject* row = OpenRow(_dropdown.Get(), step.text);
+            if (row == nullptr)
+            {
+                _lastSeen = "the open list has no row reading \"" + step.text + "\"";
+                return Progress::Waiting;
+            }
+            const std::optional<engine::Vector2> at = Centre(*row);
+            if (!at)
+                return Fail(step, "the row has no rectangle to tap");
+            engine::Input::PushClick(*at);
+            _phase = 4;
             return Progress::Waiting;
         }
         if (step.kind == Kind::Hold)

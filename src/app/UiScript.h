@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine
 {
@@ -36,6 +37,9 @@ class HttpRequest;
 ///   type PATH TEXT        a tap on the input field at PATH (which focuses it), TEXT through
 ///                         the engine's text input, then Return (which submits it); the text
 ///                         reaches the field only if the tap focused it
+///   choose PATH TEXT      a tap on the dropdown at PATH (which opens its list), then a tap on
+///                         the list's row that reads TEXT (the rows' names hold spaces, which
+///                         a PATH cannot)
 ///   wait PATH [CAP]       until the object exists and is active in the hierarchy
 ///   waitoff PATH [CAP]    until no object at PATH is active in the hierarchy (none is there,
 ///                         or every one is hidden)
@@ -86,6 +90,7 @@ public:
             PressIf,
             Pace,
             Swipe,
+            Choose,
         };
         Kind kind = Kind::Wait;
         int line = 0;
@@ -153,6 +158,7 @@ private:
     int _phase = 0;
     double _started = 0.0;
     engine::Vector2 _at;
+    engine::Ref<engine::GameObject> _dropdown; // the dropdown a choose step opened
     std::string _lastSeen;
     std::unique_ptr<platform::HttpRequest> _request;
 };

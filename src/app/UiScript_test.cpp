@@ -22,6 +22,7 @@
 #include "core/LogManager.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -200,6 +201,25 @@ TEST_F(UiScriptTest, TypeReachesTheFieldItFocusesOnly)
     engine::Input::SetLocked(false);
     EXPECT_EQ(first->GetText(), "");
     EXPECT_EQ(second->GetText(), "Jane Doe");
+}
+
+TEST_F(UiScriptTest, ChooseOpensTheDropdownAndTapsTheRowThatReadsTheText)
+{
+    engine::GameObject* o = Box("Kinds", nullptr, {100, 600, 300, 40});
+    o->AddComponent<engine::ui::Image>();
+    auto* drop = o->AddComponent<engine::ui::Dropdown>();
+    drop->SetCaptionText(Box("Label", o, {0, 0, 300, 40})->AddComponent<engine::ui::Text>());
+    drop->AddOptions(std::vector<std::string>{"None", "Color", "Text Box"});
+    std::vector<int> picked;
+    drop->OnValueChanged().AddListener([&picked](int value) { picked.push_back(value); });
+    EXPECT_EQ(Play("choose Canvas/Kinds Text Box\nchoose Canvas/Kinds Color\n"), UiScript::Status::Done);
+    EXPECT_EQ(picked, (std::vector<int>{2, 1}));
+    EXPECT_FALSE(drop->IsExpanded());
+    // No row of that text: the step waits, and fails at its cap.
+    EXPECT_EQ(Play("choose Canvas/Kinds Delay\n", 700), UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("no row reading \"Delay\""), std::string::npos) << script.Failure();
+    EXPECT_EQ(Play("choose Canvas/Kinds/Label Color\n"), UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("the object is no dropdown"), std::string::npos) << script.Failure();
 }
 
 TEST_F(UiScriptTest, ExpectComparesTheShownTextAndWaitsForIt)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/MessageController.h"
+#include "devtools/AuthoringLayout.h"
 #include "devtools/Production_Manager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -17,9 +18,12 @@ void AuthoringScene::Register(engine::Engine& engine, Settings settings)
     engine.RegisterScene(std::string(Name), [settings = std::move(settings)](engine::Scene&) {
         engine::GameObject* root = engine::GameObject::Create(std::string(Name));
         root->AddComponent<MessageController>();
+        engine::GameObject* ui = nullptr;
         if (engine::Templates::Exists(UIRootTemplate))
-            engine::Templates::Instantiate(UIRootTemplate, root);
-        root->AddComponent<AuthoringStart>()->Settings = settings;
+            ui = engine::Templates::Instantiate(UIRootTemplate, root);
+        auto* start = root->AddComponent<AuthoringStart>();
+        start->Settings = settings;
+        start->Canvas = ui;
     });
 }
 
@@ -42,4 +46,9 @@ void AuthoringStart::Start()
         engine::Log::Warning("authoring: no script workbook in " + manager.ScriptFolder().string());
     else
         manager.LoadScript(scripts.front());
+    // The positions are read once the lines are there: without a position file the tool
+    // writes one from the lines' characters.
+    manager.LoadPosition();
+    if (engine::GameObject* canvas = Canvas.Get())
+        BuildAuthoringTool(*canvas);
 }

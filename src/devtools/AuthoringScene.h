@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine
 {
 class Engine;
+class GameObject;
 class Scene;
 } // namespace engine
 
@@ -33,11 +35,13 @@ public:
 
 /// The tool's start-up, once the scene has started: the documents folder (from the command
 /// line, which the tool then remembers, or the remembered one), every scenario workbook, the
-/// first script workbook of the script folder by name.
+/// first script workbook of the script folder by name, the character positions; then the
+/// tool's screen under the scene's UI root.
 class AuthoringStart : public engine::Component
 {
 public:
     AuthoringScene::Settings Settings;
+    engine::Ref<engine::GameObject> Canvas;
 
 protected:
     void Start() override;

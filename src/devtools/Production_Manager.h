@@ -163,6 +163,30 @@ public:
     void CurScenarioToCsv();
     void ScriptToCsv();
 
+    // Character positions: the runtime position file, one "key\tx#y\tsx#sy" line per key.
+    std::filesystem::path PositionFile() const { return _storyDataFolderPath / "CharacterPosition" / "CharacterPosition.csv"; }
+    /// Reads the position file into `PosList`, emptied first (writing a starting file from the
+    /// loaded lines when there is none). A line without three fields, with a value that is no
+    /// pair of decimals, or with a key read before stops the load: the entries read before it
+    /// stay. False when the load stopped early or the file cannot be read.
+    bool LoadPosition();
+    /// Writes the position file anew with one "key\t0#0\t0#0" line per distinct non-empty
+    /// `ResourceKey` of the loaded lines, in their order.
+    bool CreatePositionFile();
+    std::shared_ptr<const Story_Position> GetStory_Position(std::string_view key) const { return _posList.Find(key); }
+    const NamedList<Story_Position>& PosList() const { return _posList; }
+    /// Stores `updated` under the key of `previous` when that key is loaded: rewrites the
+    /// position file, hands the positions to the story store, tells the position subscribers
+    /// and toasts one frame later. Nothing happens for an unknown key; a file that cannot be
+    /// written keeps the previous entry.
+    void SaveCharacterPosition(const Story_Position* previous, const Story_Position& updated);
+    /// The text of one position line (without the line end); numbers in their shortest
+    /// decimal form that reads back as the same float ("12.5", "-300", "0").
+    static std::string PositionLine(const Story_Position& position);
+    static std::string PositionNumber(float value);
+    /// A decimal number with "." and nothing else around it; false for anything else.
+    static bool ReadDecimal(std::string_view text, float& out);
+
     /// The workbook file names of the script folder, by name (".xlsx" only).
     std::vector<std::string> ScriptFileNames() const;
 
@@ -197,6 +221,7 @@ private:
     ScenarioPtr _curScenario;
     NamedList<Conversation_Scenario> _scenarioList;
     NamedList<Conversation_Text> _textList;
+    NamedList<Story_Position> _posList;
     std::string _curScriptFileName;
     std::string _curScenarioFileName;
     std::filesystem::path _docFolderPath;

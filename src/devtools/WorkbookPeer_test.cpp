@@ -13,6 +13,10 @@
 
 #include "buildpaths/BuildPaths.h"
 #include "devtools/AuthoringFixture.h"
+#include "devtools/AuthoringPanels.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 
 namespace
 {
@@ -198,6 +202,42 @@ TEST_F(WorkbookPeerTest, OurReaderReadsAWorkbookTheOtherProgramWrote)
     EXPECT_TRUE(SameRow(scenario->ListSequence[1], Row(2, TargetTag::TextBox, "", ProductionTag::Text, "", "line_1")));
     EXPECT_TRUE(SameRow(scenario->ListSequence[2], Row(3, TargetTag::Right, "", ProductionTag::Move, "", "둘째 줄\n셋째 줄")));
     EXPECT_EQ(log.Count("Peer / Sequence ID [ 3 ] Is Empty", engine::LogType::Warning), 1u);
+}
+
+TEST_F(WorkbookPeerTest, EditingTheJapaneseTalkerInTheLineEditorChangesOnlyThatCell)
+{
+    Conversation_Text edited = Line("ch1_1", "미라", "안녕", "mira");
+    edited.ListTalker[2] = "ミラ";
+    edited.ListTalk[2] = "こんにちは";
+    WriteScript({Line("ch1_0", "올린", "첫 줄", "olin"), edited, Line("ch1_2", "카이", "끝", "kai")});
+    pm().LoadScript("Script.xlsx");
+    const json before = Dump(ScriptFile());
+
+    // The line editor as the tool lays it out, on the second line in Japanese.
+    engine::GameObject* o = engine::GameObject::Create("UIText");
+    const auto field = [o](const char* name) {
+        return engine::GameObject::Create(name, o)->AddComponent<engine::ui::InputField>();
+    };
+    auto* editor = o->AddComponent<UIText>();
+    editor->ScriptKeyInput = field("ScriptKeyInput");
+    editor->TalkerInput = field("TalkerInput");
+    editor->ScriptInput = field("ScriptInput");
+    editor->LanguageDrop = engine::GameObject::Create("LanguageDrop", o)->AddComponent<engine::ui::Dropdown>();
+    RunFrames(1);
+    editor->LanguageDrop->SetValue(2);
+    editor->SetTextInfo(pm().GetConversationText("ch1_1"));
+    EXPECT_EQ(editor->TalkerInput->GetText(), "ミラ");
+    editor->TalkerInput->SetText("ミラ先生");
+    editor->OnClickModify();
+
+    const json after = Dump(ScriptFile());
+    json expected = before;
+    for (json& cell : expected["detail"]["sheet1"]["cells"])
+        if (cell[0] == 3 && cell[1] == 5)
+            cell[3] = "ミラ先生";
+    EXPECT_EQ(after["detail"]["sheet1"]["cells"], expected["detail"]["sheet1"]["cells"]);
+    EXPECT_EQ(Cell(after["detail"]["sheet1"], 3, 5), json::array({"text", "ミラ先生"}));
+    EXPECT_EQ(Cell(after["detail"]["sheet1"], 3, 9), json::array({"text", "こんにちは"}));
 }
 
 } // namespace

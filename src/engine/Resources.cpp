@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/FileRead.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <system_error>
@@ -85,6 +86,20 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path)
             return candidate;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension)
+{
+    std::vector<std::string> names;
+    if (Root().empty() || !IsSafeRelativePath(folder))
+        return names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(Root() / std::filesystem::path(folder), error), end;
+         !error && it != end; it.increment(error))
+        if (it->is_regular_file(error) && it->path().extension() == extension)
+            names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path)

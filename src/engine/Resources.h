@@ -35,6 +35,10 @@ public:
     /// The file a resource path resolves to, if any (for backends that open files themselves).
     static std::optional<std::filesystem::path> Resolve(std::string_view path);
 
+    /// The names (without the extension) of the files ending in `extension` directly in the
+    /// resource folder `folder`, sorted; empty for a folder that is not there or not safe.
+    static std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
     /// True when `path` names something inside its folder: not empty, not absolute (no
     /// leading '/' or '\\', no drive letter) and without a ".." segment ('/' and '\\' both
     /// separate). Paths from game data and names inside archives are checked with this.

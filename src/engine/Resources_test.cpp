@@ -104,6 +104,17 @@ TEST_F(ResourcesTest, LoadsTextAndBytesOfTheResolvedFile)
     EXPECT_EQ(engine::Resources::LoadBytes("../Secret"), std::nullopt);
 }
 
+TEST_F(ResourcesTest, ListsTheNamesOfOneKindInAFolderSortedAndNothingOutsideTheRoot)
+{
+    WriteFile(_folder / "Resources/Pictures/b.png", "png");
+    WriteFile(_folder / "Resources/Pictures/a.png", "png");
+    WriteFile(_folder / "Resources/Pictures/a.txt", "not a picture");
+    WriteFile(_folder / "Resources/Pictures/Inner/c.png", "one folder deeper");
+    EXPECT_EQ(engine::Resources::List("Pictures", ".png"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(engine::Resources::List("Missing", ".png").empty());
+    EXPECT_TRUE(engine::Resources::List("..", ".txt").empty());
+}
+
 TEST_F(ResourcesTest, NothingResolvesWithoutARoot)
 {
     engine::Resources::SetRoot({});

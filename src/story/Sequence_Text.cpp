@@ -78,6 +78,14 @@ bool Sequence_Text::HasVoice() const
     return !FirstField(Row().ResourceKey).empty() && !Row().Value.empty();
 }
 
+Sequence_Text::LineSource& Sequence_Text::PreviewLines()
+{
+    static LineSource source;
+    return source;
+}
+
+void Sequence_Text::SetPreviewLineSource(LineSource source) { PreviewLines() = std::move(source); }
+
 const std::string& Sequence_Text::Line() const
 {
     return _texData ? _texData->ListTalk[static_cast<size_t>(_langIndex)] : EmptyText();
@@ -93,9 +101,12 @@ void Sequence_Text::Start(engine::GameObject* target, bool onClient)
     }
     for (auto* image : target->GetComponentsInChildren<engine::ui::Image>(true))
         image->SetColor({1, 1, 1, 1});
-    // The authoring preview's own lines are not part of the game: off the client the line
-    // stays empty.
-    _texData = onClient ? StoryManager::Instance().GetScriptText(Row().ScriptKey) : nullptr;
+    // The authoring preview's own lines are not part of the game: off the client they come
+    // from the preview's source.
+    if (onClient)
+        _texData = StoryManager::Instance().GetScriptText(Row().ScriptKey);
+    else
+        _texData = PreviewLines() ? PreviewLines()(Row().ScriptKey) : nullptr;
     _langIndex = story_stage::LanguageIndex();
     const std::string& talker = _texData ? _texData->ListTalker[static_cast<size_t>(_langIndex)] : EmptyText();
     const GameDefine& define = GameDefine::Instance();

@@ -1,8 +1,10 @@
 #pragma once
 // The dialogue step: types one line into the dialogue box and plays its voice.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Ref.h"
 #include "story/Sequence_Base.h"
@@ -31,6 +33,11 @@ public:
     void Seq_Skip(engine::GameObject* target) override;
     void Seq_Complete() override;
 
+    /// Where a step started off the client (the authoring preview) takes its line from;
+    /// without one such a line stays empty.
+    using LineSource = std::function<std::shared_ptr<const Conversation_Text>(std::string_view key)>;
+    static void SetPreviewLineSource(LineSource source);
+
     const std::string& GetScriptKey() const { return Row().ScriptKey; }
     /// How often the shown part of the line was rebuilt.
     int Rebuilds() const { return _rebuilds; }
@@ -39,6 +46,7 @@ public:
     static std::string VoiceClip(const std::string& resourceKey, const std::string& column);
 
 private:
+    static LineSource& PreviewLines();
     void Start(engine::GameObject* target, bool onClient);
     const std::string& Line() const;
     bool HasVoice() const;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "resources/ResourceLoad.h"
+#include "story/Sequence_Base.h"
 #include "ui/UICommonMoveImage.h"
 #include "ui/UIResolutionBackground.h"
 #include "ui/UISprite.h"
@@ -154,3 +155,89 @@ std::vector<StageGraphic> CollectGraphics(engine::GameObject& target, const Conv
 }
 
 } // namespace story_stage
+
+namespace
+{
+
+std::vector<std::string> SplitStoryList(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t at = 0;
+    while (true)
+    {
+        const size_t end = text.find(separator, at);
+        parts.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos)
+            return parts;
+        at = end + 1;
+    }
+}
+
+} // namespace
+
+void story_stage::LightSpeakers(const Conversation_Sequence& row,
+                                const Tessik::EnumDictionary<TargetTag, engine::Ref<UICommonMoveImage>>& characters,
+                                const Tessik::EnumDictionary<TargetTag, engine::Ref<engine::ui::Image>>& portraits,
+                                bool mirror)
+{
+    const std::vector<std::string> keys = SplitStoryList(CharacterKey(row.ResourceKey), ',');
+    const std::vector<std::string> emotions = SplitStoryList(row.Emotion, ',');
+    const bool mirrored = IsMirrored(row.ResourceKey);
+    const auto emotionOf = [&emotions](size_t i) { return i < emotions.size() ? emotions[i] : std::string(); };
+
+    for (auto [tag, ref] : characters)
+    {
+        UICommonMoveImage* widget = ref.Get();
+        if (widget == nullptr)
+            continue;
+        size_t match = keys.size();
+        for (size_t i = 0; i < keys.size() && match == keys.size(); ++i)
+            if (!keys[i].empty() && widget->ImageKey() == keys[i])
+                match = i;
+        if (match == keys.size())
+        {
+            widget->SetColorActive(false);
+            continue;
+        }
+        widget->SetColorActive(true);
+        widget->GameObject().SetAsLastSibling();
+        const std::string emotion = emotionOf(match);
+        if (!emotion.empty() && emotion != widget->EmotionKey())
+            widget->SetEmotion(emotion);
+        if (mirror)
+            widget->SetFlip(mirrored);
+    }
+    for (auto [tag, ref] : portraits)
+    {
+        engine::ui::Image* portrait = ref.Get();
+        if (portrait == nullptr)
+            continue;
+        size_t match = keys.size();
+        for (size_t i = 0; i < keys.size() && match == keys.size(); ++i)
+            if (!keys[i].empty() && portrait->GameObject().Name() == keys[i])
+                match = i;
+        if (match == keys.size())
+        {
+            portrait->GameObject().SetActive(false);
+            continue;
+        }
+        const std::string emotion = emotionOf(match);
+        if (!emotion.empty() && AllowedName(keys[match], "portrait"))
+            ui_sprite::Apply(*portrait, ResourceLoad::GetHalfPotraitImage(keys[match], emotion));
+        portrait->GameObject().SetActive(true);
+    }
+}
+
+void story_stage::CompleteLine(const std::vector<std::unique_ptr<Sequence_Base>>& steps, size_t index, bool playing)
+{
+    if (playing && index < steps.size() && steps[index]->GetProductionTag() == ProductionTag::Text)
+        steps[index]->Seq_Complete();
+}
+
+void story_stage::PauseBefore(const std::vector<std::unique_ptr<Sequence_Base>>& steps, size_t index, bool play)
+{
+    if (index >= steps.size())
+        return;
+    for (size_t i = 0; i < index; ++i)
+        steps[i]->Seq_Pause(play);
+}

@@ -2,10 +2,13 @@
 // What the story steps share: the graphics of a stage object, the preparation of portraits
 // and character images, and the check of names that come from the scenario files.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/EnumDictionary.h"
+#include "engine/Ref.h"
 #include "story/StoryRecords.h"
 
 namespace engine
@@ -18,6 +21,7 @@ class Image;
 } // namespace ui
 } // namespace engine
 
+class Sequence_Base;
 class UICommonMoveImage;
 
 namespace story_stage
@@ -63,6 +67,21 @@ void PreparePortrait(engine::GameObject& target, const Conversation_Sequence& ro
 bool PrepareCharacter(UICommonMoveImage& widget, const Conversation_Sequence& row);
 /// `SetEmotion` when the row names one that differs from the widget's.
 void ApplyEmotion(UICommonMoveImage& widget, const Conversation_Sequence& row);
+
+/// A tap on the dialogue: completes the step at `index` when the runner plays and it is a line.
+void CompleteLine(const std::vector<std::unique_ptr<Sequence_Base>>& steps, size_t index, bool playing);
+/// Resumes (`play`) or pauses the tweens of the steps before `index`, while `index` lies
+/// inside the list; the step at `index` keeps its own.
+void PauseBefore(const std::vector<std::unique_ptr<Sequence_Base>>& steps, size_t index, bool play);
+
+/// Lights the speakers of a line row: the character images named by its `ResourceKey` ("#"
+/// removed, split at ",") in full colour and in front, the i-th with the i-th emotion of
+/// `Emotion` when it names another, mirrored for a "#" key when `mirror`; the other images
+/// dimmed. The portraits whose object bears a named character show, with that emotion's
+/// half-body picture when one is named; the others hide.
+void LightSpeakers(const Conversation_Sequence& row,
+                   const Tessik::EnumDictionary<TargetTag, engine::Ref<UICommonMoveImage>>& characters,
+                   const Tessik::EnumDictionary<TargetTag, engine::Ref<engine::ui::Image>>& portraits, bool mirror);
 
 /// The graphics of `target` for the row's target tag, after the background picture
 /// (`setBackground`) or the portrait and character preparation; a fade also takes a

@@ -80,32 +80,10 @@ void BuildViewer(GameObject& root)
 
     GameObject* stage = Stretched("Stage", &root);
     Fill(stage, {0, 0, 0, 1});
-    GameObject* background = Stretched("Background", stage);
-    Fill(background, {1, 1, 1, 1});
-    background->SetActive(false);
-    at(TargetTag::Background) = background;
-    GameObject* camera = Stretched("Camera", stage);
-    at(TargetTag::Camera) = camera;
-    at(TargetTag::Left) = &Character("Left", stage, -360)->GameObject();
-    at(TargetTag::Center) = &Character("Center", stage, 0)->GameObject();
-    at(TargetTag::Right) = &Character("Right", stage, 360)->GameObject();
-    GameObject* ecg = Stretched("ECG", stage);
-    Fill(ecg, {1, 1, 1, 1});
-    ecg->SetActive(false);
-    at(TargetTag::ECG) = ecg;
+    story_template::BuildStageLayers(stage, viewer->TargetObjects);
 
     // The dialogue box: the speaker's plate and name, the line, and the caret.
-    GameObject* box = Placed("TextBox", &root, {0.5f, 0}, {0, 16}, {1200, 200});
-    Fill(box, BoxColor);
-    at(TargetTag::TextBox) = box;
-    // Every image of the box turns white when a line starts, so the plate's colour is its
-    // picture's: the pack's dark panel, under the light speaker name.
-    GameObject* plate = Placed("TalkerPlate", box, {0, 1}, {40, 24}, {260, 48});
-    Fill(plate, {1, 1, 1, 1})->SetSprite("Sprites/panel");
-    engine::ui::Text* talker = Label(plate, "Talker", 24, TextAnchor::MiddleCenter);
-    talker->SetText({});
-    GameObject* talkArea = Placed("TalkArea", box, {0.5f, 0.5f}, {0, -12}, {1120, 140});
-    Label(talkArea, "Talk", 26, TextAnchor::UpperLeft)->SetText({});
+    story_template::BuildTextBox(&root, viewer->TargetObjects);
     // The caret lies over the box's corner, outside it, so that it keeps its colour.
     GameObject* caret = Placed("Carot", &root, {0.5f, 0}, {570, 40}, {24, 24});
     Fill(caret, TrimColor);
@@ -113,14 +91,7 @@ void BuildViewer(GameObject& root)
     viewer->Carot = caret;
 
     // The half-body portraits over the box's corners.
-    GameObject* portraitLeft = Placed("Portrait_Left", &root, {0, 0}, {20, 200}, {360, 420});
-    Fill(portraitLeft, {1, 1, 1, 1});
-    portraitLeft->SetActive(false);
-    at(TargetTag::Portrait_Left) = portraitLeft;
-    GameObject* portraitRight = Placed("Portrait_Right", &root, {1, 0}, {-20, 200}, {360, 420});
-    Fill(portraitRight, {1, 1, 1, 1});
-    portraitRight->SetActive(false);
-    at(TargetTag::Portrait_Right) = portraitRight;
+    story_template::BuildPortraits(&root, viewer->TargetObjects);
 
     // The tap area under the controls, the cover and the black screen.
     GameObject* next = Stretched("NextButton", &root);
@@ -215,4 +186,49 @@ void RegisterStoryTemplates()
     engine::Templates::Register("UI/UIStoryViewer", BuildViewer);
     engine::Templates::Register("UI/UIStoryScript", BuildScript);
     engine::Templates::Register(ScriptItemTemplate, BuildScriptItem);
+}
+
+void story_template::BuildStageLayers(GameObject* stage, StageTargets& targets)
+{
+    const auto at = [&targets](TargetTag tag) -> engine::Ref<GameObject>& { return targets[static_cast<size_t>(tag)]; };
+    GameObject* background = Stretched("Background", stage);
+    Fill(background, {1, 1, 1, 1});
+    background->SetActive(false);
+    at(TargetTag::Background) = background;
+    GameObject* camera = Stretched("Camera", stage);
+    at(TargetTag::Camera) = camera;
+    at(TargetTag::Left) = &Character("Left", stage, -360)->GameObject();
+    at(TargetTag::Center) = &Character("Center", stage, 0)->GameObject();
+    at(TargetTag::Right) = &Character("Right", stage, 360)->GameObject();
+    GameObject* ecg = Stretched("ECG", stage);
+    Fill(ecg, {1, 1, 1, 1});
+    ecg->SetActive(false);
+    at(TargetTag::ECG) = ecg;
+}
+
+void story_template::BuildTextBox(GameObject* parent, StageTargets& targets)
+{
+    GameObject* box = Placed("TextBox", parent, {0.5f, 0}, {0, 16}, {1200, 200});
+    Fill(box, BoxColor);
+    targets[static_cast<size_t>(TargetTag::TextBox)] = box;
+    // Every image of the box turns white when a line starts, so the plate's colour is its
+    // picture's: the pack's dark panel, under the light speaker name.
+    GameObject* plate = Placed("TalkerPlate", box, {0, 1}, {40, 24}, {260, 48});
+    Fill(plate, {1, 1, 1, 1})->SetSprite("Sprites/panel");
+    engine::ui::Text* talker = Label(plate, "Talker", 24, TextAnchor::MiddleCenter);
+    talker->SetText({});
+    GameObject* talkArea = Placed("TalkArea", box, {0.5f, 0.5f}, {0, -12}, {1120, 140});
+    Label(talkArea, "Talk", 26, TextAnchor::UpperLeft)->SetText({});
+}
+
+void story_template::BuildPortraits(GameObject* parent, StageTargets& targets)
+{
+    GameObject* portraitLeft = Placed("Portrait_Left", parent, {0, 0}, {20, 200}, {360, 420});
+    Fill(portraitLeft, {1, 1, 1, 1});
+    portraitLeft->SetActive(false);
+    targets[static_cast<size_t>(TargetTag::Portrait_Left)] = portraitLeft;
+    GameObject* portraitRight = Placed("Portrait_Right", parent, {1, 0}, {-20, 200}, {360, 420});
+    Fill(portraitRight, {1, 1, 1, 1});
+    portraitRight->SetActive(false);
+    targets[static_cast<size_t>(TargetTag::Portrait_Right)] = portraitRight;
 }

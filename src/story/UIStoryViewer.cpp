@@ -29,21 +29,6 @@ namespace
 
 using ID = MessageID;
 
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (true)
-    {
-        const size_t end = text.find(separator, at);
-        parts.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-        if (end == std::string::npos)
-            break;
-        at = end + 1;
-    }
-    return parts;
-}
-
 } // namespace
 
 void UIStoryViewer::AwakeImpl()
@@ -243,52 +228,7 @@ void UIStoryViewer::Update()
 
 void UIStoryViewer::LightSpeakers(const Sequence_Base& step)
 {
-    const Conversation_Sequence& row = step.Row();
-    const std::vector<std::string> keys = Split(story_stage::CharacterKey(row.ResourceKey), ',');
-    const std::vector<std::string> emotions = Split(row.Emotion, ',');
-    const bool mirrored = story_stage::IsMirrored(row.ResourceKey);
-    const auto emotionOf = [&emotions](size_t i) { return i < emotions.size() ? emotions[i] : std::string(); };
-
-    for (auto [tag, ref] : _targetCharList)
-    {
-        UICommonMoveImage* widget = ref.Get();
-        if (widget == nullptr)
-            continue;
-        size_t match = keys.size();
-        for (size_t i = 0; i < keys.size() && match == keys.size(); ++i)
-            if (!keys[i].empty() && widget->ImageKey() == keys[i])
-                match = i;
-        if (match == keys.size())
-        {
-            widget->SetColorActive(false);
-            continue;
-        }
-        widget->SetColorActive(true);
-        widget->GameObject().SetAsLastSibling();
-        const std::string emotion = emotionOf(match);
-        if (!emotion.empty() && emotion != widget->EmotionKey())
-            widget->SetEmotion(emotion);
-        widget->SetFlip(mirrored);
-    }
-    for (auto [tag, ref] : _targetPortraitList)
-    {
-        engine::ui::Image* portrait = ref.Get();
-        if (portrait == nullptr)
-            continue;
-        size_t match = keys.size();
-        for (size_t i = 0; i < keys.size() && match == keys.size(); ++i)
-            if (!keys[i].empty() && portrait->GameObject().Name() == keys[i])
-                match = i;
-        if (match == keys.size())
-        {
-            portrait->GameObject().SetActive(false);
-            continue;
-        }
-        const std::string emotion = emotionOf(match);
-        if (!emotion.empty() && story_stage::AllowedName(keys[match], "portrait"))
-            ui_sprite::Apply(*portrait, ResourceLoad::GetHalfPotraitImage(keys[match], emotion));
-        portrait->GameObject().SetActive(true);
-    }
+    story_stage::LightSpeakers(step.Row(), _targetCharList, _targetPortraitList, true);
 }
 
 void UIStoryViewer::EndScenario()
@@ -299,14 +239,7 @@ void UIStoryViewer::EndScenario()
     SendMessageImmediate(ID::Event_Story_ScenarioEnd, engine::Payload(_tableStory));
 }
 
-void UIStoryViewer::OnClickNext()
-{
-    if (!_isPlay || _curSeqIndex >= _listSequence.size())
-        return;
-    Sequence_Base& step = *_listSequence[_curSeqIndex];
-    if (step.GetProductionTag() == ProductionTag::Text)
-        step.Seq_Complete();
-}
+void UIStoryViewer::OnClickNext() { story_stage::CompleteLine(_listSequence, _curSeqIndex, _isPlay); }
 
 void UIStoryViewer::OnClickAuto()
 {
@@ -379,10 +312,7 @@ void UIStoryViewer::OnClickSingleSkip()
 void UIStoryViewer::SetPause(bool isPlay)
 {
     _isPlay = isPlay;
-    if (_curSeqIndex >= _listSequence.size())
-        return;
-    for (size_t i = 0; i < _curSeqIndex; ++i)
-        _listSequence[i]->Seq_Pause(isPlay);
+    story_stage::PauseBefore(_listSequence, _curSeqIndex, isPlay);
 }
 
 void UIStoryViewer::Stop()

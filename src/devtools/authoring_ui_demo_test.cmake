@@ -1,0 +1,23 @@
+# Plays scripts/ui/authoring.txt in the authoring tool on a copy of the sample documents
+# folder and fails unless the run exits 0 and the exported runtime files hold the two new
+# rows and the edited line.
+#   cmake -DCLIENT=<game-client> -DDOCS=<sample documents folder> -DDATA=<work folder>
+#     -DSCRIPT=<ui script> -DCLIENT_ARGS="--config;<file>;--resources;<folder>" -P authoring_ui_demo_test.cmake
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}/docs")
+file(COPY "${DOCS}/" DESTINATION "${DATA}/docs")
+execute_process(COMMAND "${CLIENT}" --headless --authoring --docs "${DATA}/docs" --story-export "${DATA}/export"
+  --data-dir "${DATA}/data" --ui-script "${SCRIPT}" --exit-after-script ${CLIENT_ARGS}
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "exit ${_rc}: ${_out}${_err}")
+endif()
+file(READ "${DATA}/export/ScenarioData/story_1.csv" _rows)
+if(NOT _rows MATCHES "^1\tBackground\tWhite\tColor\t\t[^\t]*\t\t[a-z_]+\tFalse\n2\tTextBox\t\tText\t\tstory_1_1_1\t\taster\tFalse\n$")
+  message(FATAL_ERROR "the exported scenario does not hold the two rows:\n${_rows}")
+endif()
+file(READ "${DATA}/export/ScriptData/Script.csv" _lines)
+if(NOT _lines MATCHES "story_1_1_1\taster\t[^\n]*\\(Demo edit\\)")
+  message(FATAL_ERROR "the exported lines do not hold the edited line:\n${_lines}")
+endif()
+message(STATUS "the authoring tool made, played and exported story_1")
