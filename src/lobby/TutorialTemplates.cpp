@@ -100,8 +100,12 @@ void TutorialSpot(GameObject* tutorials, const char* group, const char* name, Ve
             parent = Stretched(group, tutorials);
     }
     GameObject* step = TutorialStep(parent, name);
+    // A gold ring around the spot; the screen below shows through it.
     GameObject* trim = Placed("Highlight", step, anchor, position, {size.x + 12, size.y + 12});
-    Fill(trim, TutorialGold);
+    Fill(Placed("Top", trim, {0.5f, 1.0f}, {0, 0}, {size.x + 12, 6}), TutorialGold);
+    Fill(Placed("Bottom", trim, {0.5f, 0.0f}, {0, 0}, {size.x + 12, 6}), TutorialGold);
+    Fill(Placed("Left", trim, {0.0f, 0.5f}, {0, 0}, {6, size.y + 12}), TutorialGold);
+    Fill(Placed("Right", trim, {1.0f, 0.5f}, {0, 0}, {6, size.y + 12}), TutorialGold);
     GameObject* hole = Placed("Button", trim, {0.5f, 0.5f}, {0, 0}, size);
     Fill(hole, TutorialClear, true);
     NextButtonOn(hole);
