@@ -439,9 +439,14 @@ content-tutorial)
     console.log(calls.some(c => (JSON.parse(c.plain).tutorials || []).includes(30)) ? "yes" : "no");
   ' "$work/record1.json" 2>/dev/null || echo "-")"
   [ "$recorded" = "yes" ] || fail "the stand-in recorded no UserTutorials call with content 30"
-  cat >"$work/again.txt" <<SCRIPT
+  # The second run: the same way to stage 102's victory, whose buttons are the usual ones.
+  cat >"$work/again.txt" <<'SCRIPT'
 wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
-frames 30
+frames 90
+pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+frames 90
+pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+frames 90
 press MainScene/UIRoot/UILoader/UIEvent*/Button_Back
 waitoff MainScene/UIRoot/UILoader/UIEvent* 300
 frames 90
@@ -460,10 +465,10 @@ press MainScene/UIRoot/UILoader/UIStage_Ready*/Window/ReadyBattle/Body/ButtonSta
 wait MainScene/UIRoot/UILoader/UIBattleResult_Success*/Window0/UIBattle_Button_Next 12000
 frames 60
 press MainScene/UIRoot/UILoader/UIBattleResult_Success*/Window0/UIBattle_Button_Next
+wait MainScene/UIRoot/UILoader/UISpecialReward*/Frame/RewardSlot_0 600
+frames 90
+back
 wait MainScene/UIRoot/UILoader/UIBattleResult_Success*/BottomRightButtons/NormalBottomButtons/UIBattle_Button_GotoLobby 600
-frames 60
-press MainScene/UIRoot/UILoader/UIBattleResult_Success*/BottomRightButtons/NormalBottomButtons/UIBattle_Button_GotoLobby
-wait MainScene/UIRoot/UILoader/UIStage_Ready*/Window/ReadyBattle/Body/ButtonStartBattle 1800
 frames 60
 dump again.txt
 SCRIPT
