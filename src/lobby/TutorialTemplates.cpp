@@ -111,6 +111,18 @@ void TutorialSpot(GameObject* tutorials, const char* group, const char* name, Ve
     NextButtonOn(hole);
 }
 
+// Calls `method` of `component` on the trigger's pointer event `type`, while the component lives.
+template <class T>
+void OnTutorialPointer(engine::ui::EventTrigger& trigger, engine::ui::EventTriggerType type, T* component,
+                       void (T::*method)())
+{
+    engine::Ref<T> ref(component);
+    trigger.AddListener(type, [ref, method](const engine::PointerEvent&) {
+        if (T* c = ref.Get())
+            (c->*method)();
+    });
+}
+
 // A step whose button is held until the detail shows.
 void HoldButton(GameObject* tutorials, const char* name)
 {
@@ -120,15 +132,9 @@ void HoldButton(GameObject* tutorials, const char* name)
     Label(button, "Text", 26, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_hold"));
     auto* detail = button->AddComponent<UITutorial_Button_Detail>();
     auto* trigger = button->AddComponent<engine::ui::EventTrigger>();
-    engine::Ref<UITutorial_Button_Detail> ref(detail);
-    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [ref](const engine::PointerEvent&) {
-        if (auto* d = ref.Get())
-            d->OnPointerDown();
-    });
-    trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [ref](const engine::PointerEvent&) {
-        if (auto* d = ref.Get())
-            d->OnPointerUp();
-    });
+    OnTutorialPointer(*trigger, engine::ui::EventTriggerType::PointerDown, detail,
+                      &UITutorial_Button_Detail::OnPointerDown);
+    OnTutorialPointer(*trigger, engine::ui::EventTriggerType::PointerUp, detail, &UITutorial_Button_Detail::OnPointerUp);
 }
 
 // A step whose button is pressed down over a button of the screen below.
@@ -141,11 +147,7 @@ void PressButton(GameObject* tutorials, const char* name)
     auto* press = button->AddComponent<UITutorial_Button_Press>();
     press->Button = button->AddComponent<engine::ui::Button>();
     auto* trigger = button->AddComponent<engine::ui::EventTrigger>();
-    engine::Ref<UITutorial_Button_Press> ref(press);
-    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [ref](const engine::PointerEvent&) {
-        if (auto* p = ref.Get())
-            p->OnPress();
-    });
+    OnTutorialPointer(*trigger, engine::ui::EventTriggerType::PointerDown, press, &UITutorial_Button_Press::OnPress);
 }
 
 void BuildTutorial(GameObject& root)

@@ -1,8 +1,9 @@
 #include "platform/AppEvents.h"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/JsonLineLog.h"
 
 namespace platform
 {
@@ -45,12 +46,7 @@ void AppEvents::SetCurrent(std::unique_ptr<AppEvents> events)
 
 void RecordingAppEvents::LogEvent(AppEvent event)
 {
-    if (!_logFile.empty())
-    {
-        std::ofstream out(_logFile, std::ios::app | std::ios::binary);
-        if (out)
-            out << event.ToJsonLine() << '\n';
-    }
+    AppendJsonLine(_logFile, event.ToJsonLine());
     _events.push_back(std::move(event));
 }
 
