@@ -33,6 +33,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
 #include "lobby/LogoScene.h"
+#include "lobby/TutorialController.h"
 #include "net/LocalCannedReplies.h"
 #include "net/LocalNetworkController.h"
 #include "net/NetworkController.h"
@@ -155,6 +156,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<BackKeyController>();
     // Moves to content screens span scene loads.
     root->AddComponent<NavigationController>();
+    // The tutorial sequences, whose first-play groups span scene loads.
+    root->AddComponent<TutorialController>();
 #ifdef GC_DEV_TOOLS
     if (AutoStart::Guest())
         root->AddComponent<AutoStart>();

@@ -67,6 +67,7 @@
 #include "net/NetworkController.h"
 #include "net/NetworkController_Lobby.h"
 #include "boot/options/SettingTemplates.h"
+#include "platform/AppEvents.h"
 #include "platform/Analytics.h"
 #include "platform/Haptics.h"
 #include "platform/LocalNotifications.h"
@@ -367,6 +368,18 @@ void InstallLocalNotifications()
     platform::LocalNotifications::SetCurrent(std::move(recording));
 }
 
+// The social platform's app-event logger: the recording stand-in, which in development builds
+// also appends every event to "app_events.jsonl" in the data folder.
+void InstallAppEvents()
+{
+    auto recording = std::make_unique<platform::RecordingAppEvents>();
+#ifdef GC_DEV_TOOLS
+    if (!engine::Application::PersistentDataPath().empty())
+        recording->SetLogFile(engine::Application::PersistentDataPath() / "app_events.jsonl");
+#endif
+    platform::AppEvents::SetCurrent(std::move(recording));
+}
+
 // The analytics service: the recording stand-in, which in development builds also appends
 // every event to "analytics.jsonl" in the data folder. The window stack reports through the
 // facade, and so does the navigation for the tutorials of its unlock requests; the facade
@@ -510,6 +523,7 @@ int main(int argc, char** argv)
 
         InstallAnalytics();
         InstallLocalNotifications();
+        InstallAppEvents();
         InstallStartServices();
         engine::ui::InstallUi(engine);
         RegisterUITemplates();

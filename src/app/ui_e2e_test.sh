@@ -13,6 +13,10 @@
 #   manual-battle
 #               scripts/ui/manual-battle.txt twice: stage 106 played by taps to its result,
 #               each run ending 0 with a result line, both lines the same
+#   content-tutorial
+#               scripts/ui/content-tutorial.txt: stage 102 won opens the world map, whose
+#               tutorial runs on the overlay; the stand-in records the content's id, and a
+#               second run on the same data folder wins stage 102 again without a tutorial
 #   stage-start scripts/ui/stage-start.txt twice: from the lobby through the world map, the
 #               stage screen and the stage window into the first stage, played by the auto
 #               toggle to a win; each run prints the same result line (the log digest aside)
@@ -524,6 +528,73 @@ bingo | bingo-board)
       [ -f "$work/data/$dump.txt" ] || fail "the run wrote no $dump.txt"
     done
   fi
+  ;;
+content-tutorial)
+  # Two runs on one data folder and one stand-in state: the first opens the world map by
+  # winning stage 102 and plays its tutorial on the overlay; the second wins stage 102 again,
+  # and no tutorial starts.
+  status=0
+  RUN_OFFLINE_RECORD="$work/record1.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+    --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/content-tutorial.txt" \
+    --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "run 1 exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  starts="$(grep -c 'Call_Tutorial_TutorialStart' "$work/client1.log" || true)"
+  [ "$starts" = "1" ] || fail "run 1 started $starts tutorials, not 1"
+  for shot in tutorial-guide tutorial-spot; do
+    [ -f "$work/data/$shot.png" ] || fail "run 1 wrote no $shot.png"
+  done
+  # The content's opening (id 30) reached the server's list of completed tutorials.
+  recorded="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "PUT" && c.path === "/user/tutorials");
+    console.log(calls.some(c => (JSON.parse(c.plain).tutorials || []).includes(30)) ? "yes" : "no");
+  ' "$work/record1.json" 2>/dev/null || echo "-")"
+  [ "$recorded" = "yes" ] || fail "the stand-in recorded no UserTutorials call with content 30"
+  # The second run: the same way to stage 102's victory, whose buttons are the usual ones.
+  cat >"$work/again.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+frames 90
+pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+frames 90
+pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+frames 90
+press MainScene/UIRoot/UILoader/UIEvent*/Button_Back
+waitoff MainScene/UIRoot/UILoader/UIEvent* 300
+frames 90
+wait MainScene/UIRoot/UILoader/UILobby_01*/Button_World
+pace off
+press MainScene/UIRoot/UILoader/UILobby_01*/Button_World
+wait MainScene/UIRoot/UILoader/UIWorld*/World_1 600
+frames 60
+press MainScene/UIRoot/UILoader/UIWorld*/World_1
+wait MainScene/UIRoot/UILoader/UIStage*/ListWindow/StageList/Content/Slot_1/Button_Enter 600
+frames 120
+press MainScene/UIRoot/UILoader/UIStage*/ListWindow/StageList/Content/Slot_1/Button_Enter
+wait MainScene/UIRoot/UILoader/UIStage_Ready*/Window/ReadyBattle/Body/ButtonStartBattle 600
+frames 60
+press MainScene/UIRoot/UILoader/UIStage_Ready*/Window/ReadyBattle/Body/ButtonStartBattle
+wait MainScene/UIRoot/UILoader/UIBattleResult_Success*/Window0/UIBattle_Button_Next 12000
+frames 60
+press MainScene/UIRoot/UILoader/UIBattleResult_Success*/Window0/UIBattle_Button_Next
+wait MainScene/UIRoot/UILoader/UISpecialReward*/Frame/RewardSlot_0 600
+frames 90
+back
+wait MainScene/UIRoot/UILoader/UIBattleResult_Success*/BottomRightButtons/NormalBottomButtons/UIBattle_Button_GotoLobby 600
+frames 60
+dump again.txt
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/again.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client2.log" 2>"$work/stderr2.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "run 2 exited with $status"; show "$work/client2.log" "$work/stderr2.log"; }
+  ! grep -q 'Call_Tutorial_TutorialStart' "$work/client2.log" || fail "run 2 started a tutorial"
+  if [ -f "$work/data/again.txt" ]; then
+    ! grep -q 'UITutorial' "$work/data/again.txt" || fail "run 2 shows the tutorial overlay"
+  else
+    fail "run 2 wrote no again.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client1.log" "$work/stderr1.log" "$work/client2.log" "$work/stderr2.log"
   ;;
 *)
   echo "unknown case $case_name" >&2

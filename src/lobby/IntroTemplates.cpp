@@ -17,6 +17,7 @@
 #include "lobby/UIIntro.h"
 #include "lobby/UISingIn.h"
 #include "lobby/UITermsOfService.h"
+#include "lobby/TutorialTemplates.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UITemplateParts.h"
 
@@ -40,6 +41,9 @@ constexpr engine::Color TitleWordsColor = engine::Color::FromBytes(242, 212, 138
 constexpr const char* TitleBackground = "UIResource/title_bg";
 constexpr const char* TitleEmblem = "Sprites/logo";
 constexpr float TitleClipSeconds = 1.2f;
+constexpr engine::Color IntroLinkColor = engine::Color::FromBytes(70, 82, 106);
+// The guest's account image of the account link button.
+constexpr const char* IntroLinkImage = "Sprites/character_silhouette";
 
 std::string Text(const char* key)
 {
@@ -96,6 +100,39 @@ GameObject* BuildTutorialTest(GameObject& root, UIIntro& intro)
 }
 #endif
 
+/// The account link button at the top right, with the image of each sign-in kind.
+void BuildAccountLink(GameObject& root)
+{
+    GameObject* link = Placed("AccountLink", &root, {1.0f, 1.0f}, {-20, -20}, {96, 96});
+    ui_template::Fill(link, IntroLinkColor, true);
+    auto* button = link->AddComponent<UIIntro_SignIn_AccountLink>();
+    button->Button = link->AddComponent<engine::ui::Button>();
+    GameObject* guest = Placed("Account_Guest", link, {0.5f, 0.5f}, {0, 0}, {72, 72});
+    Picture(guest, IntroLinkImage);
+    guest->SetActive(false);
+    button->AccountImage.emplace_back(guest);
+}
+
+#ifdef GC_DEV_TOOLS
+/// The developer account panel at the top left: the account's name and a change button.
+void BuildIntroDev(GameObject& root)
+{
+    GameObject* panel = Placed("UIIntro_Dev", &root, {0.0f, 1.0f}, {20, -20}, {360, 56});
+    auto* dev = panel->AddComponent<UIIntro_Dev>();
+    dev->AccountName = Label(Placed("AccountName", panel, {0.0f, 0.5f}, {0, 0}, {220, 48}), "Text", 20,
+                             TextAnchor::MiddleLeft);
+    const ButtonParts change = PushButton("AccountChangeButton", panel, {120, 0}, ui_template::NoColor);
+    RectTransform::Of(change.button->GameObject()).SetSizeDelta({120, 48});
+    change.label->SetText("Account");
+    dev->AccountChangeButton = change.button;
+    engine::Ref<UIIntro_Dev> ref = dev;
+    change.button->OnClick().AddListener([ref] {
+        if (ref)
+            ref->OnClickChangeAccount();
+    });
+}
+#endif
+
 void BuildIntro(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
@@ -124,8 +161,12 @@ void BuildIntro(GameObject& root)
     auto* intro = root.AddComponent<UIIntro>();
     intro->TouchToStart = touch;
     intro->Loading = loading;
+    intro->Version = Label(Placed("Version", &root, {1.0f, 0.0f}, {-20, 12}, {320, 32}), "Text", 20,
+                           TextAnchor::MiddleRight);
+    BuildAccountLink(root);
 #ifdef GC_DEV_TOOLS
     intro->TutorialTest = BuildTutorialTest(root, *intro);
+    BuildIntroDev(root);
 #endif
     auto* direction = root.AddComponent<UIDirection_Intro>();
     direction->Button = prompt;
@@ -197,4 +238,5 @@ void RegisterIntroTemplates()
     engine::Templates::Register("UI/" + std::string(UISingIn::PopupName), BuildSignIn);
     engine::Templates::Register("UI/" + std::string(UIInspection::PopupName), BuildInspection);
     RegisterNoticeTemplates();
+    RegisterTutorialTemplates();
 }

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "core/LogManager.h"
+#include "core/MessageManager.h"
+#include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
 #include "core/SaveManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "lobby/RandomVoice.h"
 #include "lobby/UISingIn.h"
 #include "lobby/UITermsOfService.h"
 #include "model/TutorialDataManager.h"
+#include "tables/Table_Voice.h"
 
 void UIIntro::AwakeImpl()
 {
@@ -19,6 +25,8 @@ void UIIntro::AwakeImpl()
 // The template sets the parts after the window wakes: they are hidden on the first frame.
 void UIIntro::Start()
 {
+    if (Version)
+        Version->SetText(GameDefine::VersionLabel(GameDefine::Instance().ServerType));
     if (TouchToStart)
         TouchToStart->SetActive(false);
     if (Loading)
@@ -39,14 +47,21 @@ void UIIntro::AddMessageListener()
 engine::Routine UIIntro::FirstStep()
 {
     LogManager::Log("UIIntro: title shown");
+    MessageManager::SendMessage(MessageID::Call_TouchFx_Enable);
+    MessageManager::SendMessageDelay(MessageID::Call_Audio_PlayBGM_Intro, Audio::bgm_ui_intro, MusicDelaySeconds);
+    const std::string voice = RandomVoice(&Table_Voice::etc_name);
+    if (!voice.empty())
+        MessageManager::SendMessage(MessageID::Call_Audio_Voice_Force, voice);
     SendMessage(MessageID::Call_Intro_Show);
-    co_await engine::WaitSeconds(PopupDelaySeconds);
-    if (SaveManager::GetInt(SaveManager::Key::ZRAgree, 0) == 0)
-        SendMessage(MessageID::Call_UI_Push_Popup, std::string(UITermsOfService::PopupName));
-    else if (SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0) == 0)
-        SendMessage(MessageID::Call_UI_Push_Popup, std::string(UISingIn::PopupName));
-    else
+    const bool agreed = SaveManager::GetInt(SaveManager::Key::ZRAgree, 0) != 0;
+    if (agreed && SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0) != 0)
+    {
         SendMessage(MessageID::Call_Intro_ShowTouchToStart);
+        co_return;
+    }
+    co_await engine::WaitSeconds(PopupDelaySeconds);
+    SendMessage(MessageID::Call_UI_Push_Popup,
+                std::string(agreed ? UISingIn::PopupName : UITermsOfService::PopupName));
 }
 
 void UIIntro::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -175,3 +190,56 @@ engine::Routine UIDirection_Intro::NextStep()
     LogManager::Log(std::string("UIDirection_Intro: ") + LobbyWindow);
     SendMessageImmediate(MessageID::Call_UI_Set, std::string(LobbyWindow));
 }
+
+void UIIntro_SignIn_AccountLink::AwakeImpl()
+{
+    UIButtonBase::AwakeImpl();
+}
+
+// The kind of sign-in is read once the template has set the images.
+void UIIntro_SignIn_AccountLink::Start()
+{
+    const int32_t loginType = SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0);
+    engine::GameObject* buttonObject = Button ? &Button->GameObject() : &GameObject();
+    switch (loginType)
+    {
+    case 0:
+        buttonObject->SetActive(false);
+        break;
+    case 1:
+        GameObject().SetActive(true);
+        if (!AccountImage.empty() && AccountImage.front())
+            AccountImage.front()->SetActive(true);
+        break;
+    case 2:
+    case 3:
+        GameObject().SetActive(false);
+        break;
+    default:
+        break; // as the template has it
+    }
+}
+
+void UIIntro_SignIn_AccountLink::OnClickImpl()
+{
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string(PopupName));
+}
+
+#ifdef GC_DEV_TOOLS
+void UIIntro_Dev::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+}
+
+void UIIntro_Dev::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+}
+
+void UIIntro_Dev::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+}
+
+void UIIntro_Dev::OnClickChangeAccount() {}
+#endif

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/MessageController.h"
+#include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
 #include "core/SaveManager.h"
 #include "core/Type_Account.h"
 #include "core/testing/BusRecorder.h"
@@ -13,11 +15,16 @@
 #include "engine/skeleton/Animator.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
+#include "engine/Templates.h"
+#include "lobby/IntroTemplates.h"
 #include "lobby/Intro_Title.h"
 #include "lobby/UIIntro.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
+#include "model/testing/ModelTables.h"
 #include "platform/SecureStorage.h"
+#include "tables/Table_Voice.h"
+#include "ui/testing/UIFrameworkTest.h"
 
 namespace
 {
@@ -140,12 +147,13 @@ TEST_F(IntroTest, TitleOpensTermsThenSignInThenThePrompt)
         Type_Account stored;
         MessageID posted;
         const char* popup; // for a pushed popup
+        bool atOnce;       // posted on the first frame, else two seconds later
     };
     const Case cases[] = {
-        {0, Type_Account::None, MessageID::Call_UI_Push_Popup, "Popup_Terms_of_Service"},
-        {0, Type_Account::Guest, MessageID::Call_UI_Push_Popup, "Popup_Terms_of_Service"},
-        {1, Type_Account::None, MessageID::Call_UI_Push_Popup, "Popup_Sing_In"},
-        {1, Type_Account::Google, MessageID::Call_Intro_ShowTouchToStart, nullptr},
+        {0, Type_Account::None, MessageID::Call_UI_Push_Popup, "Popup_Terms_of_Service", false},
+        {0, Type_Account::Guest, MessageID::Call_UI_Push_Popup, "Popup_Terms_of_Service", false},
+        {1, Type_Account::None, MessageID::Call_UI_Push_Popup, "Popup_Sing_In", false},
+        {1, Type_Account::Google, MessageID::Call_Intro_ShowTouchToStart, nullptr, true},
     };
     for (const Case& c : cases)
     {
@@ -158,8 +166,17 @@ TEST_F(IntroTest, TitleOpensTermsThenSignInThenThePrompt)
         auto* intro = window->AddComponent<UIIntro>();
         intro->TouchToStart = touch;
         RunFrames(2);
-        EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Call_Intro_Show}));
-        EXPECT_FALSE(touch->ActiveSelf());
+        if (c.atOnce)
+        {
+            // The touch prompt shows at once, and no popup opens later.
+            EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Call_Intro_Show, c.posted}));
+            EXPECT_TRUE(touch->ActiveSelf());
+        }
+        else
+        {
+            EXPECT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Call_Intro_Show}));
+            EXPECT_FALSE(touch->ActiveSelf());
+        }
         RunSeconds(2.1f);
         ASSERT_EQ(recorder->Ids(), (std::vector<MessageID>{MessageID::Call_Intro_Show, c.posted}));
         if (c.popup)
@@ -184,6 +201,9 @@ TEST_F(IntroTest, AfterTheFirstSyncEndTheLobbyOrTheFirstTutorial)
     const Case cases[] = {
         {0, MessageID::Call_UI_Set},
         {1, MessageID::Call_Tutorial_FirstTutorialStart},
+        // A first-play tutorial that stopped at group 5 goes on, not to the lobby.
+        {5, MessageID::Call_Tutorial_FirstTutorialStart},
+        {8, MessageID::Call_UI_Set},
     };
     for (const Case& c : cases)
     {
@@ -276,6 +296,120 @@ TEST_F(IntroTest, TutorialTestPanelStartsTheLoginInTestModeOrWithAReset)
         TutorialDataManager::Instance().IsTutorialPlay = false;
         TutorialDataManager::Instance().FirstTutorialType = 0;
     }
+}
+
+// The first frame: tap effects, the title music a second later, a heroine's title voice drawn
+// from the voice rows, then the logo; the version label names the run's environment.
+TEST_F(IntroTest, TheFirstFrameStartsTheSoundsAndTheLabelNamesTheEnvironment)
+{
+    model_testing::FixtureTables tables;
+    tables.Set<Table_Voice>("id,etc_name\n1,voice_a_name\n2,voice_b_name\n3,voice_c_name\n");
+    tables.Load();
+    SaveManager::SetInt(SaveManager::Key::ZRAgree, 1);
+    SaveManager::SetInt(SaveManager::Key::ZRLoginType, static_cast<int32_t>(Type_Account::Guest));
+    for (MessageID id : {MessageID::Call_TouchFx_Enable, MessageID::Call_Audio_PlayBGM_Intro,
+                         MessageID::Call_Audio_Voice_Force})
+        recorder->Listen(id);
+    struct Case
+    {
+        int32_t serverType;
+        const char* label;
+    };
+    for (const Case c : {Case{0, "v1.23.0 kqm"}, Case{1, "v1.23.0 kqmB"}, Case{10, "v1.23.0 kqmA"}, Case{5, "v1.23.0 kqm"}})
+    {
+        SCOPED_TRACE(c.serverType);
+        GameDefine::Instance().ServerType = c.serverType;
+        recorder->Clear();
+        GameObject* window = GameObject::Create("UIIntro");
+        auto* version = GameObject::Create("Version", window)->AddComponent<engine::ui::Text>();
+        window->AddComponent<UIIntro>()->Version = version;
+        RunFrames(2);
+        EXPECT_EQ(version->GetText(), c.label);
+        ASSERT_EQ(recorder->Ids(),
+                  (std::vector<MessageID>{MessageID::Call_TouchFx_Enable, MessageID::Call_Audio_Voice_Force,
+                                          MessageID::Call_Intro_Show, MessageID::Call_Intro_ShowTouchToStart}));
+        const std::string voice = recorder->Messages()[1].data.ValueOr(std::string());
+        EXPECT_TRUE(voice == "voice_a_name" || voice == "voice_b_name" || voice == "voice_c_name") << voice;
+        RunSeconds(1.0f);
+        ASSERT_EQ(Count(MessageID::Call_Audio_PlayBGM_Intro), 1);
+        EXPECT_EQ(recorder->Messages().back().data.ValueOr(Audio::None), Audio::bgm_ui_intro);
+        GameObject::Destroy(window);
+        RunFrames(1);
+    }
+    GameDefine::Instance().ServerType = 0;
+}
+
+// The developer parts of the title exist only in development builds: the tutorial test panel
+// with its reset button, and the developer account panel.
+class IntroTemplateTest : public ui_testing::UIFrameworkTest
+{
+protected:
+    IntroTemplateTest() { SaveManager::SetSecureStorage(platform::SecureStorage::InMemory()); }
+};
+
+TEST_F(IntroTemplateTest, OnlyDevelopmentBuildsCarryTheDeveloperPanels)
+{
+    RegisterIntroTemplates();
+    engine->BeginBuild();
+    GameObject* title = engine::Templates::Instantiate("UI/UIIntro", canvasObject);
+    engine->EndBuild();
+    ASSERT_NE(title, nullptr);
+    auto* intro = title->GetComponent<UIIntro>();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(title->FindInChildren("AccountLink"), nullptr);
+    EXPECT_NE(title->FindInChildren("AccountLink")->GetComponent<UIIntro_SignIn_AccountLink>(), nullptr);
+#ifdef GC_DEV_TOOLS
+    ASSERT_TRUE(intro->TutorialTest);
+    EXPECT_NE(intro->TutorialTest->Find("Tutorial10"), nullptr) << "the reset button";
+    EXPECT_EQ(title->GetComponentsInChildren<UIIntro_Dev>(true).size(), 1u);
+#else
+    EXPECT_FALSE(intro->TutorialTest);
+    EXPECT_EQ(title->FindInChildren("TutorialTest"), nullptr);
+    EXPECT_EQ(title->FindInChildren("Tutorial10"), nullptr);
+    EXPECT_EQ(title->FindInChildren("UIIntro_Dev"), nullptr);
+#endif
+}
+
+// The account link button follows the stored sign-in kind.
+TEST_F(IntroTemplateTest, TheAccountLinkFollowsTheSignInKind)
+{
+    RegisterIntroTemplates();
+    struct Case
+    {
+        Type_Account stored;
+        bool shown;
+        bool guestImage;
+    };
+    const Case cases[] = {
+        {Type_Account::None, false, false},  {Type_Account::Guest, true, true},
+        {Type_Account::Google, false, false}, {Type_Account::Facebook, true, false},
+    };
+    auto* recorder = Record({MessageID::Call_UI_Push_Popup});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.stored));
+        SaveManager::SetInt(SaveManager::Key::ZRLoginType, static_cast<int32_t>(c.stored));
+        engine->BeginBuild();
+        GameObject* title = engine::Templates::Instantiate("UI/UIIntro", canvasObject);
+        engine->EndBuild();
+        RunFrames(1);
+        GameObject* link = title->FindInChildren("AccountLink");
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->ActiveSelf(), c.shown);
+        EXPECT_EQ(link->FindInChildren("Account_Guest")->ActiveSelf(), c.guestImage);
+        GameObject::Destroy(title);
+        RunFrames(1);
+    }
+    SaveManager::SetInt(SaveManager::Key::ZRLoginType, static_cast<int32_t>(Type_Account::Guest));
+    engine->BeginBuild();
+    GameObject* title = engine::Templates::Instantiate("UI/UIIntro", canvasObject);
+    engine->EndBuild();
+    RunFrames(1);
+    title->FindInChildren("AccountLink")->GetComponent<UIIntro_SignIn_AccountLink>()->OnClick();
+    RunFrames(2);
+    ASSERT_EQ(recorder->Count(MessageID::Call_UI_Push_Popup), 1u);
+    EXPECT_EQ(recorder->Messages().back().data.ValueOr(std::string()), "Popup_AccountLinkage");
+    SaveManager::DeleteKey(SaveManager::Key::ZRLoginType);
 }
 
 } // namespace

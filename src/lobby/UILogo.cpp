@@ -1,5 +1,7 @@
 #include "lobby/UILogo.h"
 
+#include <string>
+
 #include "core/LogManager.h"
 #include "core/SceneName.h"
 #include "core/game/GameDefine.h"
@@ -7,6 +9,8 @@
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
+#include "lobby/RandomVoice.h"
+#include "tables/Table_Voice.h"
 
 namespace
 {
@@ -89,9 +93,13 @@ void UILogo::BeginDirection()
 
 engine::Routine UILogo::Direction()
 {
+    co_await engine::WaitSeconds(StartDelaySeconds);
+    const std::string voice = RandomVoice(&Table_Voice::etc_logo);
+    if (!voice.empty())
+        MessageManager::SendMessage(MessageID::Call_Audio_Voice_Logo, voice);
     if (_logo)
         engine::ui::Fade(*_logo, 1.0f, FadeSeconds);
-    co_await engine::WaitSeconds(DirectionSeconds - FadeSeconds);
+    co_await engine::WaitSeconds(FadeSeconds + HoldSeconds);
     if (_logo)
         engine::ui::Fade(*_logo, 0.0f, FadeSeconds);
     co_await engine::WaitSeconds(FadeSeconds);

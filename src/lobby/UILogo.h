@@ -21,13 +21,16 @@ class Image;
 /// when the logo's direction ends, posts Event_Logo_DirectionEnd and loads the lobby scene.
 /// The direction runs once per logo scene, whichever way the server was chosen.
 ///
-/// The direction is a placeholder until the game's own one exists: the logo fades in, stays
-/// and fades out, DirectionSeconds game seconds in all.
+/// The direction: after StartDelaySeconds a heroine's logo voice (the `etc_logo` of a voice
+/// row drawn from all rows) plays and the logo fades in, stays for HoldSeconds and fades out.
 class UILogo : public MessageListener
 {
 public:
-    static constexpr float DirectionSeconds = 2.0f;
+    static constexpr float StartDelaySeconds = 1.0f;
     static constexpr float FadeSeconds = 0.3f;
+    static constexpr float HoldSeconds = 1.5f;
+    /// From the start of the direction to its end, in game seconds.
+    static constexpr float DirectionSeconds = StartDelaySeconds + FadeSeconds + HoldSeconds + FadeSeconds;
 
     /// The server-choice panel, built hidden; shown while a developer device is offered the choice.
     engine::Ref<engine::GameObject> ServerSelection;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/MessageController.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/UiSystem.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LogoScene.h"
+#include "model/testing/ModelTables.h"
+#include "tables/Table_Voice.h"
 
 namespace
 {
@@ -35,8 +38,11 @@ protected:
         root->AddComponent<MessageController>();
         recorder = root->AddComponent<BusRecorder>(std::vector<MessageID>{
             M::Call_Net_ServerSetting, M::Event_Net_UpdateServerURL, M::Event_Logo_DirectionEnd, M::Call_Scene_Load});
+        voices = root->AddComponent<BusRecorder>(std::vector<MessageID>{M::Call_Audio_Voice_Logo});
         engine->DontDestroyOnLoad(root);
         LogoScene::Register(*engine);
+        tables.Set<Table_Voice>("id,etc_logo\n1,voice_a_logo\n2,voice_b_logo\n");
+        tables.Load();
         GameDefine::Instance().ServerType = 5;
     }
     ~UILogoTest() override
@@ -63,8 +69,10 @@ protected:
         return out;
     }
 
+    model_testing::FixtureTables tables;
     engine::GameObject* root = nullptr;
     BusRecorder* recorder = nullptr;
+    BusRecorder* voices = nullptr;
 };
 
 TEST_F(UILogoTest, CreatedItAsksForTheSettingsOnTheLiveEnvironmentAndWaits)
@@ -120,17 +128,23 @@ TEST_F(UILogoTest, TheDirectionRunsOnceWhicheverWayTheServerWasChosen)
         }
         const int64_t chosen = engine::Time::FrameCount();
         auto* image = logo->GameObject().GetComponent<engine::ui::Image>();
-        RunFrames(60);
-        // Shown while it plays.
+        voices->Clear();
+        RunFrames(90);
+        // Shown while it plays, after its first second.
         EXPECT_FLOAT_EQ(image->GetColor().a, c.ends ? 1.0f : 0.0f);
         RunFrames(600);
         EXPECT_EQ(recorder->Ids(), c.heard);
         if (c.ends)
         {
-            // Two game seconds at 60 frames a second, both messages deferred to the same frame.
+            // 3.1 game seconds at 60 frames a second, both messages deferred to the same frame.
             const std::vector<int64_t> end = Frames(M::Event_Logo_DirectionEnd);
             ASSERT_EQ(end.size(), 1u);
-            EXPECT_NEAR(static_cast<double>(end[0] - chosen), 120.0, 2.0);
+            EXPECT_NEAR(static_cast<double>(end[0] - chosen), UILogo::DirectionSeconds * 60.0, 2.0);
+            // One logo voice, a second into the direction, drawn from the voice rows.
+            ASSERT_EQ(voices->Messages().size(), 1u);
+            const std::string voice = voices->Messages()[0].data.ValueOr(std::string());
+            EXPECT_TRUE(voice == "voice_a_logo" || voice == "voice_b_logo") << voice;
+            EXPECT_NEAR(static_cast<double>(voices->Messages()[0].frame - chosen), 60.0, 2.0);
             EXPECT_EQ(Frames(M::Call_Scene_Load), end);
             EXPECT_EQ(recorder->Messages().back().data.ValueOr(SceneName::None), SceneName::LobbyScene);
             EXPECT_FLOAT_EQ(image->GetColor().a, 0.0f);
@@ -139,6 +153,8 @@ TEST_F(UILogoTest, TheDirectionRunsOnceWhicheverWayTheServerWasChosen)
             EXPECT_EQ(GameDefine::Instance().ServerType, 10);
         else
             EXPECT_EQ(GameDefine::Instance().ServerType, 0);
+        if (!c.ends)
+            EXPECT_TRUE(voices->Messages().empty());
         // The server-choice panel is hidden again once a server was picked.
         ASSERT_TRUE(logo->ServerSelection);
         EXPECT_FALSE(logo->ServerSelection->ActiveSelf());

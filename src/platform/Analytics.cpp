@@ -1,10 +1,11 @@
 #include "platform/Analytics.h"
 
-#include <fstream>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/JsonLineLog.h"
 
 namespace platform
 {
@@ -75,12 +76,7 @@ void Analytics::SetCurrent(std::unique_ptr<Analytics> analytics)
 
 void RecordingAnalytics::Record(AnalyticsEvent event)
 {
-    if (!_logFile.empty())
-    {
-        std::ofstream out(_logFile, std::ios::app | std::ios::binary);
-        if (out)
-            out << event.ToJsonLine() << '\n';
-    }
+    AppendJsonLine(_logFile, event.ToJsonLine());
     _events.push_back(std::move(event));
 }
 

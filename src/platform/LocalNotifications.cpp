@@ -1,8 +1,9 @@
 #include "platform/LocalNotifications.h"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/JsonLineLog.h"
 
 namespace platform
 {
@@ -64,12 +65,7 @@ void RecordingLocalNotifications::CancelAll() { Record({LocalNotificationCall::K
 
 void RecordingLocalNotifications::Record(LocalNotificationCall call)
 {
-    if (!_logFile.empty())
-    {
-        std::ofstream out(_logFile, std::ios::app | std::ios::binary);
-        if (out)
-            out << call.ToJsonLine() << '\n';
-    }
+    AppendJsonLine(_logFile, call.ToJsonLine());
     _calls.push_back(std::move(call));
 }
 

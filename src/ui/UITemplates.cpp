@@ -174,7 +174,7 @@ void RegisterUITemplates()
     RegisterSmallPopupTemplates();
     RegisterItemInfoTemplates();
     RegisterGachaProductionTemplates();
-    // Until the tutorial's own overlay exists: an empty layer over the whole screen.
+    // An empty overlay for runs without the lobby's templates, which register the real one over it.
     engine::Templates::Register("UI/UITutorial",
                                 [](GameObject& root) { RectTransform::Of(root).StretchToParent(); });
 }

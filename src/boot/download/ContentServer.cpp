@@ -70,7 +70,7 @@ bool IsClientFileName(std::string_view name)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     static constexpr std::string_view Reserved[] = {
         "credential.dat", "prefs.db", "prefs.db-journal", "prefs.db-wal", "prefs.db-shm", "analytics.jsonl",
-        "notifications.jsonl", "temp.bin", "tempt.bin", ContentServer::StagingFolderName,
+        "notifications.jsonl", "app_events.jsonl", "temp.bin", "tempt.bin", ContentServer::StagingFolderName,
         AssetBundleManager::ContentFolderName,
     };
     for (std::string_view reserved : Reserved)

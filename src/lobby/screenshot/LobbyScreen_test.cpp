@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <memory>
 
 #include "core/MessageManager.h"
@@ -17,6 +19,9 @@
 #include "engine/Time.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/UILobby_TradePopup.h"
+#include "lobby/TutorialTemplates.h"
+#include "tables/TableRowReader.h"
+#include "tables/Table_Tutorial.h"
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"
 #include "model/UIStateInfoManager.h"
@@ -51,9 +56,12 @@ protected:
                          "ui_exchange_meteor_title\tPaid Dia\nui_exchange_stamina_title\tStamina\n"
                          "ui_lobby_trade_gold\tGold\nui_daily_payments\tDaily Pass\n"
                          "ui_lobby_aster_lines_0\tWelcome back, commander! The skies "
-                         "are clear today.\n"}},
+                         "are clear today.\n"
+                         "tutorial_text_3001\tThe World Map is open! Let me show you around.\n"
+                         "tutorial_ui_tap\tTap to continue\n"}},
                  TextManager::Language::EN);
         RegisterLobbyTemplates();
+        RegisterTutorialTemplates();
         // The audio controller answers the greeting's clip at once with a three-second length.
         Record({MessageID::Call_Audio_Voice_LastOne})
             ->SetReaction([](BusRecorder& self, const BusRecorder::Received& m) {
@@ -149,6 +157,25 @@ TEST_F(LobbyScreen, ThePromotionPopupWithItsPasses)
     Show("UILobbyPromotion");
     RunFrames(10, 0.05);
     ExpectStoredPicture("lobby_promotion", "src/lobby/testdata/lobby_promotion.png");
+}
+
+// The tutorial overlay over the lobby: a step with the first left guide, her bubble and the
+// tap-anywhere step object.
+TEST_F(LobbyScreen, TheTutorialGuideSpeaksOverTheLobby)
+{
+    engine::Templates::Instantiate("UI/UILobby_01", screen);
+    engine::Templates::Instantiate("UI/UITutorial", screen);
+    RunFrames(2, 0.05);
+    MessageManager::SendMessage(MessageID::Event_Info_UserData, user->User);
+    MessageManager::SendMessage(MessageID::Event_UI_Showed, std::string("UILobby_01"));
+    // id, tutorial_type, tutorial_id, guide_type, guide_stringkey, guide_ui, start, touch, story
+    const std::array<std::string_view, 9> cells = {"3001", "2", "30", "1", "tutorial_text_3001", "Guide_Next", "", "",
+                                                   ""};
+    TableRowReader reader(cells);
+    MessageManager::SendMessage(MessageID::Event_Tutorial_CurrentInfo,
+                                std::make_shared<const Table_Tutorial>(reader));
+    RunFrames(20, 0.05);
+    ExpectStoredPicture("lobby_tutorial", "src/lobby/testdata/lobby_tutorial.png");
 }
 
 } // namespace

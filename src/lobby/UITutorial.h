@@ -1,0 +1,111 @@
+#pragma once
+// The tutorial overlay "UITutorial" and the buttons of its step objects.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/MessageListener.h"
+#include "engine/Ref.h"
+#include "ui/UIButtonBase.h"
+
+class Table_Tutorial;
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Text;
+}
+} // namespace engine
+
+/// The layer over every screen while a tutorial runs. For each announced step it shows a
+/// guide figure on the left (`guide_type` 1 to 10) or the right (11 and above) with that
+/// side's speech bubble, and the step object of `Tutorials` named by the step's `guide_ui`,
+/// which holds the step's buttons. Its child "black" covers everything while a scenario is
+/// being opened: a story step keeps it from the step's start until the scenario viewer has
+/// appeared, and a step whose touch key is "black" shows it when its scenario ends, hiding
+/// the scene change that follows.
+class UITutorial : public MessageListener
+{
+public:
+    static constexpr const char* BlackName = "black";
+    static constexpr const char* StoryViewerWindow = "UIStoryViewer";
+    static constexpr int32_t FirstRightGuide = 11;
+
+    std::vector<engine::Ref<engine::GameObject>> LeftGuides;
+    std::vector<engine::Ref<engine::GameObject>> RightGuides;
+    engine::Ref<engine::GameObject> LeftSpeech;
+    engine::Ref<engine::GameObject> RightSpeech;
+    engine::Ref<engine::ui::Text> LeftSpeechText;
+    engine::Ref<engine::ui::Text> RightSpeechText;
+    /// Hidden at every step.
+    engine::Ref<engine::GameObject> NextButton;
+    /// One child per step object, named as the rows' `guide_ui`, and the black cover.
+    engine::Ref<engine::GameObject> Tutorials;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    /// Shows one step as the controller announced it.
+    void ShowStep(std::shared_ptr<const Table_Tutorial> row);
+
+    engine::GameObject* CurrentTutorialUI() const { return _currentTutorialUI.Get(); }
+    bool IsBlackReady() const { return _blackReady; }
+    int32_t TutorialIndex() const { return _tutorialIndex; }
+
+protected:
+    void AddMessageListener() override;
+    void Start() override;
+
+private:
+    /// Takes the black cover and hides every part, once, before the first step shows.
+    void Prepare();
+    void ShowBlack(bool show);
+
+    bool _prepared = false;
+    int32_t _tutorialIndex = 0;
+    engine::Ref<engine::GameObject> _currentTutorialUI;
+    engine::Ref<engine::GameObject> _blackUI;
+    std::shared_ptr<const Table_Tutorial> _tutorialData;
+    bool _blackReady = false;
+};
+
+/// A step's button that moves the tutorial on: its first click reports the touch; each time
+/// it is shown it accepts one click again, so each step takes exactly one.
+class UITutorial_Button_Next : public UIButtonBase
+{
+protected:
+    void OnEnable() override;
+    void OnFirstClickImpl() override;
+};
+
+/// A step's button over a button of the screen below: pressing it down plays the click sound
+/// and reports the press; the screen then moves the step on.
+class UITutorial_Button_Press : public UIButtonBase
+{
+public:
+    /// The pointer went down on the button.
+    void OnPress();
+};
+
+/// A step's button that is held: after more than HoldSeconds of unscaled time (it runs while
+/// the battle's game time is paused) it hides itself and reports the touch; a release before
+/// that starts the count again at the next press.
+class UITutorial_Button_Detail : public MessageListener
+{
+public:
+    static constexpr float HoldSeconds = 0.5f;
+
+    void OnPointerDown();
+    void OnPointerUp();
+
+    bool IsPressed() const { return _press; }
+
+protected:
+    void Update() override;
+
+private:
+    bool _press = false;
+    float _check = 0.0f;
+};

@@ -1,0 +1,204 @@
+// The tutorial overlay: what each step shows, the black cover and the three button kinds.
+
+#include "lobby/UITutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/ui/Text.h"
+#include "lobby/TutorialTemplates.h"
+#include "tables/TableRowReader.h"
+#include "tables/Table_Tutorial.h"
+#include "ui/testing/UIFrameworkTest.h"
+
+namespace
+{
+
+using M = MessageID;
+
+class UITutorialTest : public ui_testing::UIFrameworkTest
+{
+protected:
+    UITutorialTest()
+    {
+        UseTexts({{"KO", "tutorial_a\tHello there\ntutorial_blank\t\n"}});
+        RegisterTutorialTemplates();
+        recorder = Record({M::Event_Tutorial_OnClick_Touch, M::Event_Tutorial_Press_Touch});
+        engine->BeginBuild();
+        overlayObject = engine::Templates::Instantiate("UI/UITutorial", canvasObject);
+        engine->EndBuild();
+        overlay = overlayObject->GetComponent<UITutorial>();
+        RunFrames(1);
+    }
+
+    // A step row: guide type, text key, step object, touch key, scenario.
+    static std::shared_ptr<const Table_Tutorial> Row(int32_t guideType, std::string_view text, std::string_view ui,
+                                                     std::string_view touch = {}, std::string_view story = {})
+    {
+        const std::string guide = std::to_string(guideType);
+        const std::array<std::string_view, 9> cells = {"1", "2", "9", guide, text, ui, "", touch, story};
+        TableRowReader reader(cells);
+        return std::make_shared<const Table_Tutorial>(reader);
+    }
+
+    void Show(std::shared_ptr<const Table_Tutorial> row)
+    {
+        MessageManager::Instance().SendImmediate(M::Event_Tutorial_CurrentInfo, nullptr, engine::Payload(row));
+        RunFrames(1);
+    }
+
+    static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->ActiveInHierarchy(); }
+    engine::GameObject* Step(const char* path) const { return overlay->Tutorials->Find(path); }
+
+    BusRecorder* recorder = nullptr;
+    engine::GameObject* overlayObject = nullptr;
+    UITutorial* overlay = nullptr;
+};
+
+TEST_F(UITutorialTest, EachStepShowsItsGuideBubbleAndStepObject)
+{
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(overlay->LeftGuides.size(), 10u);
+    ASSERT_EQ(overlay->RightGuides.size(), 10u);
+    struct Case
+    {
+        const char* name;
+        int32_t guideType;
+        const char* text;
+        const char* ui;
+        int leftGuide;  // index shown, -1 none
+        int rightGuide; // index shown, -1 none
+        bool leftSpeech;
+        bool rightSpeech;
+        const char* stepObject; // null: none
+    };
+    const Case cases[] = {
+        {"left figure", 1, "tutorial_a", "Guide_Next", 0, -1, true, false, "Guide_Next"},
+        {"right figure", 11, "tutorial_a", "UIWorld/World_1", -1, 0, false, true, "UIWorld/World_1"},
+        {"left bubble without a figure", 0, "tutorial_a", "Guide_Detail", -1, -1, true, false, "Guide_Detail"},
+        {"tenth left figure", 10, "tutorial_a", "", 9, -1, true, false, nullptr},
+        {"no text, no bubble", 2, "", "Guide_Next", 1, -1, false, false, "Guide_Next"},
+        {"an empty text, no bubble", 12, "tutorial_blank", "", -1, 1, false, false, nullptr},
+        {"guide past the figures", 30, "tutorial_a", "", -1, -1, false, true, nullptr},
+        {"an unknown step object shows nothing", 1, "tutorial_a", "UINowhere/Button", 0, -1, true, false, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Show(Row(c.guideType, c.text, c.ui));
+        for (size_t i = 0; i < 10; ++i)
+        {
+            EXPECT_EQ(Shown(overlay->LeftGuides[i]), static_cast<int>(i) == c.leftGuide) << "left " << i;
+            EXPECT_EQ(Shown(overlay->RightGuides[i]), static_cast<int>(i) == c.rightGuide) << "right " << i;
+        }
+        EXPECT_EQ(Shown(overlay->LeftSpeech), c.leftSpeech);
+        EXPECT_EQ(Shown(overlay->RightSpeech), c.rightSpeech);
+        if (c.leftSpeech)
+            EXPECT_EQ(overlay->LeftSpeechText->GetText(), "Hello there");
+        if (c.rightSpeech)
+            EXPECT_EQ(overlay->RightSpeechText->GetText(), "Hello there");
+        EXPECT_FALSE(Shown(overlay->NextButton));
+        if (c.stepObject == nullptr)
+            EXPECT_EQ(overlay->CurrentTutorialUI(), nullptr);
+        else
+        {
+            EXPECT_EQ(overlay->CurrentTutorialUI(), Step(c.stepObject));
+            EXPECT_TRUE(Step(c.stepObject)->ActiveInHierarchy());
+        }
+        // Only the current step object shows.
+        for (const char* other : {"Guide_Next", "Guide_Detail", "UIWorld/World_1", "black"})
+            if (c.stepObject == nullptr || std::string_view(other) != c.stepObject)
+                EXPECT_FALSE(Step(other)->ActiveInHierarchy()) << other;
+    }
+}
+
+TEST_F(UITutorialTest, TheBlackCoverStaysUntilTheScenarioViewerIsShown)
+{
+    engine::GameObject* black = Step("black");
+    MessageManager::Instance().SendImmediate(M::Call_Tutorial_EnableBlack, nullptr, {});
+    EXPECT_TRUE(black->ActiveSelf());
+    // A step with a scenario keeps it; other screens shown change nothing.
+    Show(Row(1, "tutorial_a", "Guide_Next", "", "story_a"));
+    EXPECT_TRUE(black->ActiveSelf());
+    EXPECT_TRUE(overlay->IsBlackReady());
+    MessageManager::Instance().SendImmediate(M::Event_UI_Showed, nullptr, std::string("UILobby_01"));
+    EXPECT_TRUE(black->ActiveSelf());
+    MessageManager::Instance().SendImmediate(M::Event_UI_Showed, nullptr, std::string("UIStoryViewer"));
+    EXPECT_FALSE(black->ActiveSelf());
+    EXPECT_FALSE(overlay->IsBlackReady());
+
+    // A step without a scenario takes the cover away at once.
+    MessageManager::Instance().SendImmediate(M::Call_Tutorial_EnableBlack, nullptr, {});
+    Show(Row(1, "tutorial_a", "Guide_Next"));
+    EXPECT_FALSE(black->ActiveSelf());
+
+    // The touch key "black" covers the screen when the step's scenario ends.
+    Show(Row(1, "tutorial_a", "Guide_Next", "black"));
+    MessageManager::Instance().SendImmediate(M::Event_Story_ScenarioEnd, nullptr, {});
+    EXPECT_TRUE(black->ActiveSelf());
+}
+
+TEST_F(UITutorialTest, TheNextButtonTakesOneClickPerShowing)
+{
+    Show(Row(1, "tutorial_a", "Guide_Next"));
+    auto* next = Step("Guide_Next")->GetComponent<UITutorial_Button_Next>();
+    ASSERT_NE(next, nullptr);
+    next->OnClick();
+    next->OnClick();
+    RunFrames(30);
+    next->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(M::Event_Tutorial_OnClick_Touch), 1u);
+    // Shown again for the next step, it takes one click again.
+    Show(Row(2, "tutorial_a", "Guide_Detail"));
+    Show(Row(1, "tutorial_a", "Guide_Next"));
+    RunFrames(30);
+    next->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(M::Event_Tutorial_OnClick_Touch), 2u);
+}
+
+TEST_F(UITutorialTest, TheDetailButtonReportsAHoldOfMoreThanHalfASecond)
+{
+    Show(Row(1, "tutorial_a", "Guide_Detail"));
+    engine::GameObject* buttonObject = Step("Guide_Detail/Button_Detail");
+    ASSERT_NE(buttonObject, nullptr);
+    auto* detail = buttonObject->GetComponent<UITutorial_Button_Detail>();
+    ASSERT_NE(detail, nullptr);
+    // The hold counts unscaled time: it runs while the game time stands still.
+    engine::Time::SetTimeScale(0.0f);
+    detail->OnPointerDown();
+    RunFrames(24); // 0.4 s
+    detail->OnPointerUp();
+    RunFrames(60);
+    EXPECT_EQ(recorder->Count(M::Event_Tutorial_OnClick_Touch), 0u);
+    EXPECT_TRUE(buttonObject->ActiveSelf());
+
+    detail->OnPointerDown();
+    RunFrames(36); // 0.6 s
+    RunFrames(1);
+    EXPECT_EQ(recorder->Count(M::Event_Tutorial_OnClick_Touch), 1u);
+    EXPECT_FALSE(buttonObject->ActiveSelf());
+    EXPECT_FALSE(detail->IsPressed());
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(UITutorialTest, ThePressButtonReportsThePressWithoutATouch)
+{
+    Show(Row(1, "tutorial_a", "Guide_Press"));
+    auto* press = Step("Guide_Press/Button_Press")->GetComponent<UITutorial_Button_Press>();
+    ASSERT_NE(press, nullptr);
+    press->OnPress();
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(M::Event_Tutorial_Press_Touch), 1u);
+    EXPECT_EQ(recorder->Count(M::Event_Tutorial_OnClick_Touch), 0u);
+}
+
+} // namespace
