@@ -63,7 +63,9 @@ protected:
                                "ui_date\t~{0}.{1}.{2}\n"
                                "ui_month\tMonth {0}\n"
                                "event_trade\tTrading Post\n"
-                               "ui_gold\tGold\n"}});
+                               "ui_gold\tGold\n"
+                               "ui_days\tDay {0}\n"
+                               "event_mission_locked\tOpens later\n"}});
         tables.Set<Table_Attendance>(AttendanceRows());
         tables.Set<Table_Newbie_attandance>(NewbieRows());
         // The reward currencies' names and icons, as in the pack's table.
