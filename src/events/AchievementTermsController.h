@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/MessageListener.h"
-#include "events/Msg_EventMissionInfo.h"
+#include "core/Msg_EventMissionInfo.h"
+#include "tables/Table_Achievement_terms.h"
 
 class Data_User;
 namespace Network

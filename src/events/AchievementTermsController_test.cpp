@@ -63,21 +63,9 @@ protected:
         Network::UserInfo login;
         login.level = 10;
         login.teams = {model_testing::TeamRecord(1, {1, 2, 0, 3})};
-        player = std::make_shared<Data_User>();
+        player = model_testing::ArenaPlayer();
         player->SetLoginData(login);
         player->SetActivityInfo(std::make_shared<Network::UserActivityInfo>());
-        std::vector<Network::HeroInfo> heroes;
-        for (int32_t id = 1; id <= 3; ++id)
-        {
-            Network::HeroInfo hero;
-            hero.hero_id = id;
-            hero.level = id;
-            hero.max_level = 60;
-            hero.skill_levels = {1, 1, 1};
-            hero.equips.resize(2);
-            heroes.push_back(hero);
-        }
-        player->SetValkyrieInfos(heroes, false);
         user->User = player;
         tracker = controllers->AddComponent<AchievementTermsController>();
         Send(M::Event_InfoUpdate_UserData, player, 1);

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "events/Msg_EventMissionInfo.h"
+#include "core/Msg_EventMissionInfo.h"
+#include "tables/Table_Achievement_terms.h"
 #include "events/UIEventPanelBase.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListVertical.h"
