@@ -78,12 +78,13 @@ struct Fixture
         tracker = engine::GameObject::Create("Tracker")->AddComponent<AchievementTermsController>();
         tracker->OnMessage(MessageID::Event_InfoUpdate_UserData, nullptr, user);
         tracker->BuildIndex();
-        completion = std::make_shared<Network::Packet_StageComplete>(101);
-        completion->RequestData()->final_skill_id = 0;
+        auto stage = std::make_shared<Network::Packet_StageComplete>(101);
+        stage->RequestData()->final_skill_id = 0;
         Network::Packet_StageComplete::Skills used;
         used.skill_id = 5;
         used.count = 3;
-        completion->RequestData()->skills = {used, used};
+        stage->RequestData()->skills = {used, used};
+        completion = stage;
     }
 
     engine::Engine engine;

@@ -130,6 +130,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
             {"back", Step::Kind::Back},     {"waitoff", Step::Kind::WaitOff},
             {"pressif", Step::Kind::PressIf}, {"pace", Step::Kind::Pace},
+            {"drag", Step::Kind::Drag},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -164,6 +165,20 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
                 return bad("hold takes a path and the seconds to hold");
             // A long hold is not cut short by the default cap.
             step.cap = std::max<int64_t>(DefaultCap, static_cast<int64_t>(std::ceil(step.seconds * 60.0)) + DefaultCap);
+            break;
+        }
+        case Step::Kind::Drag: {
+            step.path = std::string(Word(rest));
+            const std::string dx(Word(rest));
+            const std::string dy(Word(rest));
+            char* endX = nullptr;
+            char* endY = nullptr;
+            const double x = std::strtod(dx.c_str(), &endX);
+            const double y = std::strtod(dy.c_str(), &endY);
+            if (step.path.empty() || dx.empty() || dy.empty() || *endX != '\0' || *endY != '\0' ||
+                !std::isfinite(x) || !std::isfinite(y) || !rest.empty())
+                return bad("drag takes a path and the two pixel distances");
+            step.offset = {static_cast<float>(x), static_cast<float>(y)};
             break;
         }
         case Step::Kind::Type:
@@ -356,6 +371,28 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         if (shown == step.text)
             return Progress::Done;
         _lastSeen = "it shows \"" + shown + "\"";
+        return Progress::Waiting;
+    }
+
+    // A drag: down, two moves, up, a phase a frame.
+    if (step.kind == Kind::Drag)
+    {
+        if (_phase == 0)
+        {
+            const std::optional<engine::Vector2> at = Centre(*object);
+            if (!at)
+                return Fail(step, "the object has no rectangle to drag");
+            _at = *at;
+            engine::Input::PushPointerDown(_at);
+        }
+        else if (_phase <= 2)
+            engine::Input::PushPointerMove({_at.x + step.offset.x * 0.5f * static_cast<float>(_phase),
+                                            _at.y + step.offset.y * 0.5f * static_cast<float>(_phase)});
+        else if (_phase == 3)
+            engine::Input::PushPointerUp({_at.x + step.offset.x, _at.y + step.offset.y});
+        else
+            return Progress::Done;
+        ++_phase;
         return Progress::Waiting;
     }
 

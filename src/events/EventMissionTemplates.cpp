@@ -129,7 +129,7 @@ void BuildGoalItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({580, 64});
     Picture(&root, "Sprites/event_mission_row", true);
     auto* item = root.AddComponent<UIEventPanel_Goal_List_ItemMission>();
-    item->RewardSlot = event_template::RewardCell(&root, {-256, 0}, 54);
+    item->RewardSlot = event_template::RewardCell(&root, {-256, 0}, 50);
     item->TMP_Points = TextAt("TMP_Points", &root, {0, 1}, {64, -4}, {60, 24}, 16);
     item->TMP_Name = TextAt("TMP_Name", &root, {0, 1}, {128, -4}, {300, 26}, 16, TextAnchor::MiddleLeft);
     item->ProgressBar = Gauge("ProgressBar", &root, {0, 0}, {128, 10}, {240, 12});
@@ -189,8 +189,8 @@ void BuildPointReward(UIEventPanel_Goal& panel, GameObject* parent, int index)
 {
     const std::string name = "Reward_" + std::to_string(index + 1);
     // Each threshold's reward stands at its place along the bar: a seventh of it apiece.
-    GameObject* o = Placed(name.c_str(), parent, {0, 0}, {182.0f + 104.0f * static_cast<float>(index), 16},
-                           {92, 118});
+    GameObject* o = Placed(name.c_str(), parent, {0, 0}, {182.0f + 104.0f * static_cast<float>(index), 34},
+                           {92, 108});
     Fill(o, engine::Color(0, 0, 0, 0), true);
     auto* reward = o->AddComponent<UIEventPanel_Goal_PointReward>();
     reward->Button = o->AddComponent<engine::ui::Button>();
@@ -230,7 +230,8 @@ void BuildGoalPanel(GameObject& root)
                                                                    GoalItemTemplate, 5);
     GameObject* bottom = Placed("Points", &root, {0, 0}, {0, 0}, {940, 150});
     panel->TMP_Point = TextAt("TMP_Point", bottom, {0, 0}, {20, 60}, {150, 40}, 26);
-    panel->PointProgresss = Gauge("PointProgresss", bottom, {0, 0}, {180, 70}, {728, 18});
+    // The bar runs under the thresholds' rewards, each standing over its place on it.
+    panel->PointProgresss = Gauge("PointProgresss", bottom, {0, 0}, {180, 10}, {728, 18});
     for (int i = 0; i < UIEventPanel_Goal::LastDay; ++i)
         BuildPointReward(*panel, bottom, i);
 }

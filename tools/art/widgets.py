@@ -372,7 +372,7 @@ def _done_marker(w, h):
     draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, 8)
     ctx.set_source_rgba(*draw.darker(draw.ui("green"), 0.35))
     ctx.fill()
-    _tick(ctx, w / 2.0, h / 2.0, h * 0.7, draw.lighter(draw.ui("green"), 0.5))
+    _tick(ctx, h * 0.42, h / 2.0, h * 0.5, draw.lighter(draw.ui("green"), 0.5))
     return s
 
 

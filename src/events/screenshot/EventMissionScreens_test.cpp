@@ -43,7 +43,7 @@ protected:
     {
         EventTestOf::SetUp();
         pictures = std::make_unique<boot_testing::BuiltPictures>(
-            fs::temp_directory_path() / ("gc_event_mission_test_" + std::to_string(::getpid())));
+            fs::temp_directory_path() / ("gc_model_test_" + std::to_string(::getpid())));
         UseTexts({{"KO", "ui_week_event_name\tSeven-Day Goals\n"
                          "ui_month_reward\tMonthly\n"
                          "ui_newbie_attandence\tNewcomer\n"
