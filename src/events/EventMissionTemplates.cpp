@@ -23,6 +23,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using event_template::PanelRoot;
 using event_template::Text;
 using event_template::TextAt;
 using ui_template::Fill;
@@ -35,7 +36,6 @@ constexpr engine::Color TrackColor = engine::Color::FromBytes(16, 20, 30);
 constexpr engine::Color CoverColor = engine::Color(0.05f, 0.06f, 0.1f, 0.78f);
 constexpr const char* MissionItemTemplate = "UI/CommonUI/UIEventPanel_PumpkinMission_List_Item";
 constexpr const char* GoalItemTemplate = "UI/CommonUI/UIEventPanel_Goal_List_ItemMission";
-constexpr Vector2 PanelSize{940, 620};
 
 /// A marker or button look: its picture with a label over it, hidden until its owner shows it.
 GameObject* Marker(const char* name, GameObject* parent, const char* sprite, const std::string& label,
@@ -62,14 +62,6 @@ UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, V
     auto* gauge = bar->AddComponent<UIProgressBarBase>();
     gauge->Bar = scrollbar;
     return gauge;
-}
-
-GameObject* PanelRoot(GameObject& root)
-{
-    RectTransform& rect = RectTransform::Of(root);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(PanelSize);
-    return &root;
 }
 
 // Event missions ------------------------------------------------------------------------------

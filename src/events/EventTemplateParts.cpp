@@ -22,6 +22,14 @@ engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, V
     return ui_template::Label(ui_template::Placed(name, parent, anchor, position, size), "Text", fontSize, align);
 }
 
+GameObject* PanelRoot(GameObject& root)
+{
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(PanelSize);
+    return &root;
+}
+
 std::string Text(const char* key)
 {
     return TextManager::Instance().GetText(key);

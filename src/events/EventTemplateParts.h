@@ -13,6 +13,11 @@ class UICommonRewardSlot;
 namespace event_template
 {
 
+/// The size of every panel of the event window.
+inline constexpr engine::Vector2 PanelSize{940, 620};
+
+/// Makes `root` a panel of the window's panel area: centred, of `PanelSize`; returns it.
+engine::GameObject* PanelRoot(engine::GameObject& root);
 /// A label of `fontSize` in a child rectangle placed as `ui_template::Placed` places it.
 engine::ui::Text* TextAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                          engine::Vector2 position, engine::Vector2 size, int fontSize,

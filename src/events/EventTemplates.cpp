@@ -50,9 +50,10 @@ constexpr engine::Color RedColor = engine::Color::FromBytes(220, 50, 50);
 constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 constexpr const char* TabTemplate = "UI/CommonUI/UIEvent_List_ItemTap";
 constexpr const char* DayTemplate = "UI/CommonUI/UIMonthReward_ListItem";
-constexpr Vector2 PanelSize{940, 620};
 
 using event_template::ListView;
+using event_template::PanelRoot;
+using event_template::PanelSize;
 using event_template::RewardCell;
 using event_template::Text;
 using event_template::TextAt;
@@ -128,14 +129,6 @@ void BuildWindow(GameObject& root)
 }
 
 // Panels --------------------------------------------------------------------------------------
-
-GameObject* PanelRoot(GameObject& root)
-{
-    RectTransform& rect = RectTransform::Of(root);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(PanelSize);
-    return &root;
-}
 
 void BuildMonthDay(GameObject& root)
 {
