@@ -149,8 +149,9 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"dump", Step::Kind::Dump},     {"shot", Step::Kind::Shot},     {"standin", Step::Kind::Standin},
             {"back", Step::Kind::Back},     {"waitoff", Step::Kind::WaitOff},
             {"pressif", Step::Kind::PressIf}, {"pace", Step::Kind::Pace},
-            {"swipe", Step::Kind::Swipe},
+            {"swipe", Step::Kind::Drag},
             {"choose", Step::Kind::Choose},
+            {"drag", Step::Kind::Drag},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -187,11 +188,23 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             step.cap = std::max<int64_t>(DefaultCap, static_cast<int64_t>(std::ceil(step.seconds * 60.0)) + DefaultCap);
             break;
         }
-        case Step::Kind::Swipe:
+        case Step::Kind::Drag: {
+            // A swipe is a sideways drag.
+            const bool sideways = verb == "swipe";
             step.path = std::string(Word(rest));
-            if (step.path.empty() || !Number(Word(rest), step.count) || !rest.empty())
-                return bad("swipe takes a path and the pixels to move sideways");
+            const std::string dx(Word(rest));
+            const std::string dy = sideways ? std::string("0") : std::string(Word(rest));
+            char* endX = nullptr;
+            char* endY = nullptr;
+            const double x = std::strtod(dx.c_str(), &endX);
+            const double y = std::strtod(dy.c_str(), &endY);
+            if (step.path.empty() || dx.empty() || dy.empty() || *endX != '\0' || *endY != '\0' ||
+                !std::isfinite(x) || !std::isfinite(y) || !rest.empty())
+                return bad(sideways ? "swipe takes a path and the pixels to move sideways"
+                                    : "drag takes a path and the two pixel distances");
+            step.offset = {static_cast<float>(x), static_cast<float>(y)};
             break;
+        }
         case Step::Kind::Type:
         case Step::Kind::Expect:
         case Step::Kind::Choose:
@@ -386,6 +399,28 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         return Progress::Waiting;
     }
 
+    // A drag: down, two moves, up, a phase a frame.
+    if (step.kind == Kind::Drag)
+    {
+        if (_phase == 0)
+        {
+            const std::optional<engine::Vector2> at = Centre(*object);
+            if (!at)
+                return Fail(step, "the object has no rectangle to drag");
+            _at = *at;
+            engine::Input::PushPointerDown(_at);
+        }
+        else if (_phase <= 2)
+            engine::Input::PushPointerMove({_at.x + step.offset.x * 0.5f * static_cast<float>(_phase),
+                                            _at.y + step.offset.y * 0.5f * static_cast<float>(_phase)});
+        else if (_phase == 3)
+            engine::Input::PushPointerUp({_at.x + step.offset.x, _at.y + step.offset.y});
+        else
+            return Progress::Done;
+        ++_phase;
+        return Progress::Waiting;
+    }
+
     // Pointer and text input: each phase feeds the next frame, so the screen routes it as it
     // routes a finger's.
     switch (_phase)
@@ -406,8 +441,6 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
             engine::Input::PushPointerDown(_at);
             _started = engine::Time::UnscaledTime();
         }
-        else if (step.kind == Kind::Swipe)
-            engine::Input::PushPointerDown(_at);
         else
             engine::Input::PushClick(_at);
         _phase = 1;
@@ -416,16 +449,6 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
     case 1:
         if (step.kind == Kind::Press || step.kind == Kind::PressIf)
             return Progress::Done;
-        if (step.kind == Kind::Swipe)
-        {
-            // Halfway, then the whole way, then up there: a drag as a finger makes it.
-            const engine::Vector2 to{_at.x + static_cast<float>(step.count), _at.y};
-            engine::Input::PushPointerMove({_at.x + static_cast<float>(step.count) / 2.0f, _at.y});
-            engine::Input::PushPointerMove(to);
-            _at = to;
-            _phase = 2;
-            return Progress::Waiting;
-        }
         if (step.kind == Kind::Choose)
         {
             engine::GameObject* row = OpenRow(_dropdown.Get(), step.text);
@@ -454,12 +477,6 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
     case 2:
         if (step.kind == Kind::Hold)
             return Progress::Done;
-        if (step.kind == Kind::Swipe)
-        {
-            engine::Input::PushPointerUp(_at);
-            _phase = 4;
-            return Progress::Waiting;
-        }
         engine::Input::PushKeyDown(engine::Key::Return);
         _phase = 3;
         return Progress::Waiting;

@@ -32,8 +32,9 @@ class HttpRequest;
 ///                         tap the screen swallows does nothing
 ///   pressif PATH          as press when the object is there and shown now; else nothing
 ///   hold PATH SECONDS     the pointer down there for SECONDS, then up
-///   swipe PATH DX         the pointer down at the centre, moved DX screen pixels sideways
-///                         over a few frames, then up there
+///   swipe PATH DX         drag PATH DX 0: a sideways swipe
+///   drag PATH DX DY       the pointer down at the object's centre, moved by (DX, DY) screen
+///                         pixels (y up) over two frames, then up: a finger scrolling a list
 ///   type PATH TEXT        a tap on the input field at PATH (which focuses it), TEXT through
 ///                         the engine's text input, then Return (which submits it); the text
 ///                         reaches the field only if the tap focused it
@@ -89,8 +90,8 @@ public:
             WaitOff,
             PressIf,
             Pace,
-            Swipe,
             Choose,
+            Drag,
         };
         Kind kind = Kind::Wait;
         int line = 0;
@@ -98,6 +99,7 @@ public:
         std::string path;   // PATH, FILE or NAME
         std::string text;   // TEXT or JSON
         double seconds = 0.0;
+        engine::Vector2 offset; // of a drag
         int64_t count = 0;
         int64_t cap = DefaultCap;
     };

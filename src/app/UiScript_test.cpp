@@ -125,7 +125,8 @@ TEST_F(UiScriptTest, ParsesEveryStepAndNamesTheLineOfABadOne)
 
     for (const std::string bad : {"tap Canvas/Ok", "press", "press a b", "hold Canvas/Ok", "hold Canvas/Ok soon",
                                   "wait Canvas/Ok 0", "wait Canvas/Ok many", "type Canvas/Name", "frames -1",
-                                  "standin clock {not json"})
+                                  "standin clock {not json", "drag Canvas/Ok", "drag Canvas/Ok 1",
+                                  "drag Canvas/Ok 1 far", "drag Canvas/Ok 1 2 3"})
     {
         error.clear();
         EXPECT_FALSE(UiScript::Parse("frames 1\n" + bad + "\n", error)) << bad;

@@ -46,6 +46,12 @@
 #               level tab, where a two-second hold sends one experience request with every
 #               potion taken and the level shown is the reply's; then a skin is put on and the
 #               skin popup closes
+#   event-missions
+#               scripts/ui/event-missions.txt: the first stage won, the event window's mission
+#               tab claims the won stage's mission (one claim, its dialog, the chain's next step
+#               shown first) and then everything else the win reached (one receive-all)
+#   event-goal  scripts/ui/event-goal.txt: the goal tab of a new account claims its day-1
+#               sign-in goal and then the first point threshold, each with its reward dialog
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -595,6 +601,42 @@ SCRIPT
     fail "run 2 wrote no again.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client1.log" "$work/stderr1.log" "$work/client2.log" "$work/stderr2.log"
+  ;;
+event-missions)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/event-missions.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  grep -qF "[REQ] [Post][StageComplete] /stage/v1/101/complete" "$work/client.log" || fail "the battle was not won"
+  claims="$(grep -cF "[REQ] [Post][EventMission] /missions/event-missions/" "$work/client.log" || true)"
+  [ "$claims" = "1" ] || fail "$claims event mission claims, not one"
+  grep -qF "[REQ] [Post][EventMission] /missions/event-missions/1" "$work/client.log" ||
+    fail "the claim was not the won stage's mission 1"
+  all="$(grep -cF "[REQ] [Post][EventMissionAllReceive] /missions/event-missions" "$work/client.log" || true)"
+  [ "$all" = "1" ] || fail "$all receive-all claims, not one"
+  if [ -f "$work/data/event-missions.txt" ]; then
+    # The claimed chain shows its next step (mission 2, the second stage), not yet begun.
+    grep -qF '"Clear Vale Gate"' "$work/data/event-missions.txt" || fail "the list does not show the chain's next step"
+  else
+    fail "the run wrote no event-missions.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-goal)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/event-goal.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  grep -qF "[REQ] [Post][EventGoal] /user/goal/1" "$work/client.log" || fail "the sign-in goal was not claimed"
+  grep -qF "[REQ] [Post][GoalPoint] /user/goal-point/30" "$work/client.log" || fail "the first threshold was not claimed"
+  if [ -f "$work/data/event-goal.txt" ]; then
+    grep -qF '"30P"' "$work/data/event-goal.txt" || fail "the panel does not show the 30 points the goal gave"
+  else
+    fail "the run wrote no event-goal.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
   echo "unknown case $case_name" >&2

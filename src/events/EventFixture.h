@@ -14,6 +14,8 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "events/EventTemplates.h"
+#include "events/UIEvent_List_ItemTap.h"
+#include "events/UIEvent_List_Tap.h"
 #include "model/Data_User.h"
 #include "model/EventController.h"
 #include "model/testing/ModelTables.h"
@@ -63,7 +65,9 @@ protected:
                                "ui_date\t~{0}.{1}.{2}\n"
                                "ui_month\tMonth {0}\n"
                                "event_trade\tTrading Post\n"
-                               "ui_gold\tGold\n"}});
+                               "ui_gold\tGold\n"
+                               "ui_days\tDay {0}\n"
+                               "event_mission_locked\tOpens later\n"}});
         tables.Set<Table_Attendance>(AttendanceRows());
         tables.Set<Table_Newbie_attandance>(NewbieRows());
         // The reward currencies' names and icons, as in the pack's table.
@@ -121,6 +125,16 @@ protected:
         // The list asks the hub, fills, selects, and the host makes the panel: a frame each.
         this->RunFrames(8, 0.05);
         return window;
+    }
+
+    /// Taps the tab of event `id` in the open window, then lets the host show its panel.
+    void Select(int32_t id)
+    {
+        for (const auto& ref : window->GetComponentInChildren<UIEvent_List_Tap>()->Pool())
+            if (auto* item = dynamic_cast<UIEvent_List_ItemTap*>(ref.Get());
+                item && item->Info() && item->Info()->Data_Event->ID == id)
+                item->OnClick();
+        this->RunFrames(6, 0.1);
     }
 
     std::chrono::system_clock::time_point utcNow =

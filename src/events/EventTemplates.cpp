@@ -13,6 +13,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/BingoTemplates.h"
+#include "events/EventMissionTemplates.h"
+#include "events/EventTemplateParts.h"
 #include "events/UIAttendanceDayPanels.h"
 #include "events/UIEventPanelBase.h"
 #include "events/UIEvent_List_ItemTap.h"
@@ -49,38 +51,13 @@ constexpr engine::Color RedColor = engine::Color::FromBytes(220, 50, 50);
 constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 constexpr const char* TabTemplate = "UI/CommonUI/UIEvent_List_ItemTap";
 constexpr const char* DayTemplate = "UI/CommonUI/UIMonthReward_ListItem";
-constexpr Vector2 PanelSize{940, 620};
 
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, TextAnchor align = TextAnchor::MiddleCenter)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
-std::string Text(const char* key)
-{
-    return TextManager::Instance().GetText(key);
-}
-
-/// A reward cell of `size` centred at `position`; taps go to the day button under it.
-UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
-{
-    GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
-    if (cell == nullptr)
-        return nullptr;
-    RectTransform& rect = RectTransform::Of(*cell);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({size, size});
-    if (auto* button = cell->GetComponent<engine::ui::Button>())
-        button->SetEnabled(false);
-    auto* slot = cell->GetComponent<UICommonRewardSlot>();
-    if (slot && slot->Back)
-        if (auto* back = slot->Back->GetComponent<engine::ui::Image>())
-            back->SetRaycastTarget(false);
-    return slot;
-}
+using event_template::ListView;
+using event_template::PanelRoot;
+using event_template::PanelSize;
+using event_template::RewardCell;
+using event_template::Text;
+using event_template::TextAt;
 
 /// The taken mark over a day: a dark green veil with a tick.
 GameObject* DoneMark(GameObject* parent)
@@ -90,30 +67,6 @@ GameObject* DoneMark(GameObject* parent)
     Label(done, "Text", 34, TextAnchor::MiddleCenter)->SetText("\u2713");
     done->SetActive(false);
     return done;
-}
-
-/// A masked vertical scroll view whose content holds a list of type L.
-template <class L>
-L* ListView(const char* name, GameObject* parent, Vector2 position, Vector2 size, const char* slotTemplate,
-            int rows)
-{
-    GameObject* view = Placed(name, parent, {0, 1}, position, size);
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 1}, {0, 1});
-    contentRect.SetPivot({0, 1});
-    contentRect.SetSizeDelta(size);
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
-    auto* list = view->AddComponent<L>();
-    list->ContentWindow = &contentRect;
-    list->SlotObject = slotTemplate;
-    list->ScrollableMaxItemCount = rows;
-    return list;
 }
 
 // Window --------------------------------------------------------------------------------------
@@ -177,14 +130,6 @@ void BuildWindow(GameObject& root)
 }
 
 // Panels --------------------------------------------------------------------------------------
-
-GameObject* PanelRoot(GameObject& root)
-{
-    RectTransform& rect = RectTransform::Of(root);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(PanelSize);
-    return &root;
-}
 
 void BuildMonthDay(GameObject& root)
 {
@@ -279,4 +224,5 @@ void RegisterEventTemplates()
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_7DaysReward_En", BuildPeriodPanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
     RegisterBingoTemplates();
+    RegisterEventMissionTemplates();
 }

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "events/EventPanelHelpers.h"
 #include "model/Data_EventBase.h"
 #include "model/Data_User.h"
 #include "net/Packet_UserAttendancesNewbie.h"
@@ -22,25 +23,8 @@
 namespace
 {
 
-/// The reward dialog of a claim reply of type P, or none for any other packet.
-template <class P> std::shared_ptr<Msg_Popup_Reward> ClaimDialog(const engine::Payload& data)
-{
-    const auto packet = std::dynamic_pointer_cast<P>(data.As<Network::Packet_Base>());
-    if (!packet || !packet->ResponseData())
-        return nullptr;
-    auto popup = std::make_shared<Msg_Popup_Reward>();
-    for (const auto& reward : packet->ResponseData()->rewards)
-        popup->AddRewardInfo(reward.type, reward.id, reward.amount, false);
-    return popup;
-}
-
-/// One warning when a list has more days than the template has buttons; those are not shown.
-void WarnSurplus(const char* panel, size_t days, size_t buttons)
-{
-    if (days > buttons)
-        engine::Log::Warning(std::string(panel) + ": " + std::to_string(days) + " days but " +
-                             std::to_string(buttons) + " day buttons; the days beyond are not shown");
-}
+using event_detail::ClaimDialog;
+using event_detail::WarnSurplus;
 
 } // namespace
 

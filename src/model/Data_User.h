@@ -228,6 +228,8 @@ public:
     const std::vector<int32_t>& ValkyrieSkinIDs() const { return _valkyrieSkinIDs; }
     const std::vector<Network::SubscriptionInfo>& SubscriptionInfos() const { return _subscriptionInfos; }
     const std::vector<Network::EventMissionInfo>& EventMissionInfos() const { return _eventMissionInfos; }
+    /// The same records for the event mission tracker, which advances them between replies.
+    std::vector<Network::EventMissionInfo>& MutableEventMissionInfos() { return _eventMissionInfos; }
     const std::vector<std::shared_ptr<Network::AchievementInfo>>& AchievementInfos() const
     {
         return _achievementInfos;

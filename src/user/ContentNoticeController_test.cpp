@@ -83,7 +83,8 @@ void SetTables(model_testing::FixtureTables& tables)
     tables.Set<Table_Shop>("id,money_type,price,place_type,sell_count\n"
                            "501,1,0,1,1\n"
                            "502,2,100,1,0\n");
-    tables.Set<Table_Achievement_terms>("id,achievement_count\n900,5\n");
+    // A stage clear mission: the tracker counts only the kinds it knows.
+    tables.Set<Table_Achievement_terms>("id,terms_1,achievement_count\n900,101,5\n");
 }
 
 class ContentNoticeTest : public engine::testing::EngineTest

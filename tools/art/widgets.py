@@ -355,6 +355,66 @@ def mark(size, shape, colour):
     return s
 
 
+def _tick(ctx, x, y, size, colour):
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.set_line_width(size * 0.14)
+    ctx.move_to(x - size * 0.32, y)
+    ctx.line_to(x - size * 0.08, y + size * 0.24)
+    ctx.line_to(x + size * 0.34, y - size * 0.26)
+    ctx.set_source_rgba(*colour)
+    ctx.stroke()
+
+
+def _done_marker(w, h):
+    """A taken reward's marker: a dim green plate with a light tick."""
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, 8)
+    ctx.set_source_rgba(*draw.darker(draw.ui("green"), 0.35))
+    ctx.fill()
+    _tick(ctx, h * 0.42, h / 2.0, h * 0.5, draw.lighter(draw.ui("green"), 0.5))
+    return s
+
+
+def _check_badge(size):
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, c - 1, 0, 2 * math.pi)
+    _fill(ctx, draw.ui("green"))
+    _tick(ctx, c, c, size * 0.8, draw.ui("white"))
+    return s
+
+
+def _glow(size):
+    """A reward ready to take: a soft gold halo, clear in the middle."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    g = cairo.RadialGradient(c, c, c * 0.35, c, c, c)
+    g.add_color_stop_rgba(0, *draw.ui("gold_light")[:3], 0.0)
+    g.add_color_stop_rgba(0.6, *draw.ui("gold_light")[:3], 0.55)
+    g.add_color_stop_rgba(1, *draw.ui("gold_light")[:3], 0.0)
+    ctx.set_source(g)
+    ctx.paint()
+    return s
+
+
+def event_panel_rules():
+    """The event mission and goal event panels' pictures."""
+    return {
+        "event_mission_back": lambda: panel(256, 176, 12),
+        "event_mission_row": lambda: panel(280, 42, 8, fill="panel_inner", inner="panel", trim="slate"),
+        "event_marker_shortcut": lambda: button(112, 52, "secondary"),
+        "event_marker_receive": lambda: button(112, 52, "primary"),
+        "event_marker_done": lambda: _done_marker(112, 52),
+        "event_day_tab_on": lambda: tab(120, 48, True),
+        "event_day_tab_off": lambda: tab(120, 48, False),
+        "event_day_tab_dim": lambda: panel(120, 48, 8, fill="track", inner="slate_dark", trim="slate"),
+        "event_point_bar_fill": lambda: gauge(128, 16, True, "gold"),
+        "event_reward_glow": lambda: _glow(96),
+        "event_check": lambda: _check_badge(30),
+    }
+
+
 def build_builtin(content, out, resources):
     """The built-in folder's sprites (content/resources/Sprites names them): those with a
     drawing rule are drawn, any other is copied as committed."""
@@ -412,6 +472,8 @@ def build_builtin(content, out, resources):
     # A finished mission's gauge: the fill in gold.
     rules["achieve_gage_complete"] = lambda: gauge(128, 16, True, "gold")
     lobby_rules(rules)
+    # The event mission and goal event panels: rows, markers, day tabs and the point bar.
+    rules.update(event_panel_rules())
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))

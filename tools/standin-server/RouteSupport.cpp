@@ -307,6 +307,7 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                   if (reply.status == 0)
                   {
                       CountMissionProgress(call, routeMethod, routePattern);
+                      CountEventMissionProgress(call, routeMethod, routePattern, reply.record);
                       state.Save();
                   }
                   else

@@ -125,6 +125,12 @@ void StartMissionPeriods(StandinAccount& account);
 /// Counts what a successful call `method` `pattern` did into the account's per-kind
 /// lifetime, daily and weekly counters (the "achievements" records).
 void CountMissionProgress(AccountCall& call, std::string_view method, std::string_view pattern);
+/// Counts what a successful call did into the account's event mission records, by the rows of
+/// the event mission table, as the client's tracker counts the same replies.
+void CountEventMissionProgress(AccountCall& call, std::string_view method, std::string_view pattern,
+                               const std::optional<nlohmann::json>& reply);
+/// The lifetime counter of an achievement kind (0 without a record).
+int32_t LifetimeCount(StandinAccount& account, int32_t kind);
 
 /// How the "{}" segments of an account route are read.
 enum class PathArgs

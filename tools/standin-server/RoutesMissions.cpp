@@ -15,10 +15,13 @@
 #include "core/Type_Achievement.h"
 #include "tables/Table_Achievement.h"
 #include "tables/Table_Achievement_terms.h"
+#include "tables/Table_Character.h"
 #include "tables/Table_Daily_mission.h"
 #include "tables/Table_Guild_mission.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Mission.h"
+#include "tables/Table_Stage.h"
+#include "tables/Table_Stage_enemy_placement.h"
 #include "tables/Table_Weekly_mission.h"
 
 namespace standin
@@ -177,7 +180,9 @@ StandinReply ClaimEventMissions(AccountCall& call, std::optional<int32_t> id)
     for (json& mission : missions)
     {
         const auto row = Tables().GetData<Table_Achievement_terms>(IntOf(mission, "mission_id"));
-        if (!row || (id && row->id != *id) || mission.value("completed", false))
+        // Only a mission that is open, reached and not yet taken gives its reward.
+        if (!row || (id && row->id != *id) || mission.value("completed", false) || row->achievement_open != 1 ||
+            IntOf(mission, "value") < row->achievement_count)
             continue;
         mission["completed"] = true;
         mission["value"] = std::max(IntOf(mission, "value"), row->achievement_count);
@@ -231,7 +236,132 @@ std::optional<json> TakeEntry(AccountCall& call, const char* listName)
     return std::nullopt;
 }
 
+// The event mission kinds the stand-in counts, as the client's tracker counts them.
+namespace event_kind
+{
+constexpr int32_t World_Skill = 1;
+constexpr int32_t Stage_Skill = 2;
+constexpr int32_t World_Character = 100;
+constexpr int32_t Stage = 101;
+constexpr int32_t Stage_Monster = 102;
+constexpr int32_t Stage_Valkyrie = 103;
+constexpr int32_t Character_Level = 200;
+constexpr int32_t Character_Awaken = 201;
+constexpr int32_t Equipment_Level = 202;
+constexpr int32_t Character_Enchant = 203;
+constexpr int32_t Skill_Level = 204;
+} // namespace event_kind
+
+// Raises the event mission records of the rows of one kind whose parameters match: `add` adds
+// `n`, otherwise the value becomes `n`; `p2` of nullopt matches any second parameter.
+void CountEventKind(AccountCall& call, int32_t kind, int32_t p1, std::optional<int32_t> p2, int32_t n, bool add)
+{
+    json& missions = EventMissions(call);
+    for (const auto& row : Tables().GetDataList<Table_Achievement_terms>())
+    {
+        if (row->terms_1 != kind || row->terms_1_param_1 != p1 || (p2 && row->terms_1_param_2 != *p2))
+            continue;
+        for (json& mission : missions)
+            if (IntOf(mission, "mission_id") == row->id)
+            {
+                mission["value"] = add ? IntOf(mission, "value") + n : n;
+                break;
+            }
+    }
+}
+
+// A won stage: the world finished with a skill, the skills used, the team's heroines in the
+// world and their levels, the stage, its monsters and each slot of the team.
+void CountEventStage(AccountCall& call)
+{
+    using namespace event_kind;
+    const auto stage = Tables().GetData<Table_Stage>(call.ids.at(0));
+    if (!stage || call.Arg<int32_t>("star", 0) <= 0)
+        return;
+    CountEventKind(call, World_Skill, stage->world_id, call.Arg<int32_t>("final_skill_id", 0), 1, true);
+    const json& body = call.request.record;
+    if (body.is_object() && body.contains("skills") && body["skills"].is_array())
+        for (const json& use : body["skills"])
+            if (use.is_object())
+                CountEventKind(call, Stage_Skill, IntOf(use, "skill_id"), 0, IntOf(use, "count"), true);
+    std::vector<int32_t> slots;
+    const json& teams = call.account.User()["teams"];
+    const int32_t team = call.account.Int("team_index");
+    if (teams.is_array() && team >= 0 && static_cast<size_t>(team) < teams.size())
+        for (const json& id : teams[static_cast<size_t>(team)].value("hero_ids", json::array()))
+            slots.push_back(id.is_number_integer() ? id.get<int32_t>() : 0);
+    for (const int32_t heroId : slots)
+    {
+        if (heroId <= 0)
+            continue;
+        CountEventKind(call, World_Character, stage->world_id, heroId, 1, true);
+        if (json* hero = call.account.Hero(heroId))
+            CountEventKind(call, Character_Level, heroId, std::nullopt, IntOf(*hero, "level"), false);
+    }
+    CountEventKind(call, Stage, stage->id, 0, 1, true);
+    for (const auto& placement : Tables().GetDataList<Table_Stage_enemy_placement>())
+        if (placement->stage_id == stage->stage_enemy_data)
+            CountEventKind(call, Stage_Monster, placement->enemy_id, 0, 1, true);
+    for (const int32_t heroId : slots)
+        CountEventKind(call, Stage_Valkyrie, stage->id, std::max(heroId, 0), 1, true);
+}
+
+// A heroine's growth: her level, awakening, equipment levels and skill levels as they stand
+// after the call, and one more enchantment when it worked.
+void CountEventHeroine(AccountCall& call, std::string_view pattern, const std::optional<json>& reply)
+{
+    using namespace event_kind;
+    const int32_t heroId = call.ids.at(0);
+    json* hero = call.account.Hero(heroId);
+    const auto row = Tables().GetData<Table_Character>(heroId);
+    if (hero == nullptr || !row)
+        return;
+    if (pattern == "/heroes/{}/consumable")
+        CountEventKind(call, Character_Level, heroId, std::nullopt, IntOf(*hero, "level"), false);
+    else if (pattern == "/heroes/{}/awake")
+        CountEventKind(call, Character_Awaken, heroId, std::nullopt, IntOf(*hero, "awake"), false);
+    else if (pattern == "/heroes/{}/equipment")
+    {
+        const int32_t index = call.Arg<int32_t>("index", -1);
+        const json& equips = (*hero)["equips"];
+        if (reply && reply->value("is_success", false) && (index == 0 || index == 1) && equips.is_array() &&
+            equips.size() > static_cast<size_t>(index))
+            CountEventKind(call, Equipment_Level, index == 0 ? row->item1_eqip : row->item2_eqip, std::nullopt,
+                           IntOf(equips[static_cast<size_t>(index)], "level"), false);
+    }
+    else if (pattern == "/heroes/{}/skill")
+    {
+        const int32_t index = call.Arg<int32_t>("skill_index", -1);
+        const int32_t skills[] = {row->skill_id, row->skill2_id, row->special_skill_id};
+        const json& levels = (*hero)["skill_levels"];
+        if (index >= 0 && index < 3 && levels.is_array() && levels.size() > static_cast<size_t>(index))
+            CountEventKind(call, Skill_Level, skills[index], std::nullopt,
+                           levels[static_cast<size_t>(index)].is_number_integer()
+                               ? levels[static_cast<size_t>(index)].get<int32_t>()
+                               : 0,
+                           false);
+    }
+    else if (pattern == "/heroes/{}/equipment/enchant" && reply && reply->value("is_success", false))
+        CountEventKind(call, Character_Enchant, heroId, std::nullopt, 1, true);
+}
+
 } // namespace
+
+void CountEventMissionProgress(AccountCall& call, std::string_view method, std::string_view pattern,
+                               const std::optional<json>& reply)
+{
+    if (method != "POST")
+        return;
+    if (pattern == "/stage/v1/{}/complete")
+        CountEventStage(call);
+    else if (pattern.substr(0, 11) == "/heroes/{}/")
+        CountEventHeroine(call, pattern, reply);
+}
+
+int32_t LifetimeCount(StandinAccount& account, int32_t kind)
+{
+    return Counter(account, kind, "lifetime");
+}
 
 void StartMissionPeriods(StandinAccount& account)
 {

@@ -12,6 +12,7 @@
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
+#include "core/Type_Achievement.h"
 #include "net/RecordJson.h"
 #include "net/UserAttendanceInfo.h"
 #include "tables/Table_Account_reward.h"
@@ -62,7 +63,27 @@ json& Attendance(AccountCall& call)
     for (const char* kind : {"attendance", "newbie_attendance", "period_attendance"})
         doc[std::string(kind) + "_has_reward"] = claimed.value(kind, "") != UtcNow("%Y-%m-%d");
     doc["server_date"] = UtcNow("%Y-%m-%d");
+    // The goal event's day counts the account's days from its first attendance record, which
+    // the sign-in chain fetches as soon as the account exists: 1 on the first day.
+    json& account = call.account.Document();
+    if (!account.contains("goal_started_at") || !account["goal_started_at"].is_number_integer())
+        account["goal_started_at"] = Now();
+    const int64_t age = std::max<int64_t>(0, Now() - account["goal_started_at"].get<int64_t>());
+    doc["goal_day"] = static_cast<int32_t>(age / 86400) + 1;
     return doc;
+}
+
+// Whether the goal `row` is reached: a visit always, an account level goal at its level, any
+// other by the lifetime counter of its kind; never before its day.
+bool GoalReached(AccountCall& call, const Table_Goal_event& row, const json& attendance)
+{
+    if (row.day > IntOf(attendance, "goal_day"))
+        return false;
+    if (row.achievement_type == static_cast<int32_t>(Type_Achievement::Visit))
+        return true;
+    if (row.achievement_type == static_cast<int32_t>(Type_Achievement::AccountLevel))
+        return call.account.Int("level") >= row.achievement_value;
+    return LifetimeCount(call.account, row.achievement_type) >= row.achievement_value;
 }
 
 // The attendance reply: the period event's pictures, which the server data names by path
@@ -163,7 +184,7 @@ void RegisterProgressRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/user/goal/{}", [](AccountCall& call) {
         json& attendance = Attendance(call);
         const auto row = Tables().GetData<Table_Goal_event>(call.ids[0]);
-        if (!row || Contains(attendance["goal_reward_ids"], row->id))
+        if (!row || Contains(attendance["goal_reward_ids"], row->id) || !GoalReached(call, *row, attendance))
             return Fail(ErrorCode::kWrongDataId);
         attendance["goal_reward_ids"].push_back(row->id);
         attendance["goal_point"] = IntOf(attendance, "goal_point") + row->point;

@@ -58,15 +58,6 @@ protected:
         Open(screen);
     }
 
-    void Select(int32_t id)
-    {
-        for (const auto& ref : window->GetComponentInChildren<UIEvent_List_Tap>()->Pool())
-            if (auto* item = dynamic_cast<UIEvent_List_ItemTap*>(ref.Get());
-                item && item->Info() && item->Info()->Data_Event->ID == id)
-                item->OnClick();
-        RunFrames(6, 0.1);
-    }
-
     BusRecorder* web = nullptr;
     std::unique_ptr<boot_testing::BuiltPictures> pictures;
 };

@@ -1,0 +1,39 @@
+#pragma once
+// Shared by the event panels: the reward dialog of a claim reply, the warning on surplus rows.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "core/Msg_Popup_Reward.h"
+#include "engine/Log.h"
+#include "engine/Payload.h"
+#include "net/Packet_Base.h"
+
+namespace event_detail
+{
+
+/// The reward dialog of a claim reply of type P (every entry of its `rewards`), or none for any
+/// other packet.
+template <class P> std::shared_ptr<Msg_Popup_Reward> ClaimDialog(const engine::Payload& data)
+{
+    const auto packet = std::dynamic_pointer_cast<P>(data.As<Network::Packet_Base>());
+    if (!packet || !packet->ResponseData())
+        return nullptr;
+    auto popup = std::make_shared<Msg_Popup_Reward>();
+    for (const auto& reward : packet->ResponseData()->rewards)
+        popup->AddRewardInfo(reward.type, reward.id, reward.amount, false);
+    return popup;
+}
+
+/// One warning when a panel has more rows than its template has widgets; those are not shown.
+/// `what` names the rows and `widgets` the widgets in the line.
+inline void WarnSurplus(const char* panel, size_t rows, size_t widgets, const char* what = "days",
+                        const char* widget = "day buttons")
+{
+    if (rows > widgets)
+        engine::Log::Warning(std::string(panel) + ": " + std::to_string(rows) + " " + what + " but " +
+                             std::to_string(widgets) + " " + widget + "; the " + what + " beyond are not shown");
+}
+
+} // namespace event_detail

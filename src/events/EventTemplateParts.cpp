@@ -1,0 +1,74 @@
+#include "events/EventTemplateParts.h"
+
+#include "core/game/TextManager.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UITemplateParts.h"
+
+namespace event_template
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+
+engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                         int fontSize, engine::ui::TextAnchor align)
+{
+    return ui_template::Label(ui_template::Placed(name, parent, anchor, position, size), "Text", fontSize, align);
+}
+
+GameObject* PanelRoot(GameObject& root)
+{
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta(PanelSize);
+    return &root;
+}
+
+std::string Text(const char* key)
+{
+    return TextManager::Instance().GetText(key);
+}
+
+UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
+{
+    GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
+    if (cell == nullptr)
+        return nullptr;
+    RectTransform& rect = RectTransform::Of(*cell);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({size, size});
+    if (auto* button = cell->GetComponent<engine::ui::Button>())
+        button->SetEnabled(false);
+    auto* slot = cell->GetComponent<UICommonRewardSlot>();
+    if (slot && slot->Back)
+        if (auto* back = slot->Back->GetComponent<engine::ui::Image>())
+            back->SetRaycastTarget(false);
+    return slot;
+}
+
+RectTransform* ScrollView(const char* name, GameObject* parent, Vector2 position, Vector2 size)
+{
+    GameObject* view = ui_template::Placed(name, parent, {0, 1}, position, size);
+    view->AddComponent<engine::ui::Mask>();
+    ui_template::Fill(view, engine::Color(0, 0, 0, 0), true);
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors({0, 1}, {0, 1});
+    contentRect.SetPivot({0, 1});
+    contentRect.SetSizeDelta(size);
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&RectTransform::Of(*view));
+    return &contentRect;
+}
+
+} // namespace event_template
