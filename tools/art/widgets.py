@@ -408,6 +408,8 @@ def build_builtin(content, out, resources):
     rules["lobby_icon_achievement"] = lambda: hud_icon(64, "trophy")
     # A finished mission's gauge: the fill in gold.
     rules["achieve_gage_complete"] = lambda: gauge(128, 16, True, "gold")
+    # The team editor's placement grid: one cell tile under each standing slot.
+    rules["team_cell"] = lambda: panel(120, 64, 12, fill="track", inner="slate_dark", trim="slate")
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
