@@ -39,9 +39,11 @@ protected:
     TeamTestOf()
     {
         Base::UseTexts({{"KO", "hero_1\tAster\nhero_2\tBrielle\nhero_3\tCorra\nhero_4\tDaria\nhero_5\tElin\nhero_6\tFaye\n"
-                         "ui_common_1\tTeam 1\nui_common_2\tTeam 2\nui_common_3\tTeam 3\nui_common_4\tTeam 4\n"}});
-        tables.Set<Table_Character>("id,grade,name,image_key\n1,2,hero_1,aster\n2,3,hero_2,brielle\n"
-                                    "3,3,hero_3,corra\n4,4,hero_4,delphine\n5,5,hero_5,esme\n6,5,hero_6,fenna\n");
+                         "ui_common_1\tTeam 1\nui_common_2\tTeam 2\nui_common_3\tTeam 3\nui_common_4\tTeam 4\n"
+                         "ui_team_title\tTeam Formation\nui_team_detail\tDetails\nui_team_edit\tTeam\n"}});
+        tables.Set<Table_Character>("id,grade,name,image_key,affiliation\n1,2,hero_1,aster,1\n2,3,hero_2,brielle,2\n"
+                                    "3,3,hero_3,corra,3\n4,4,hero_4,delphine,4\n5,5,hero_5,esme,5\n"
+                                    "6,5,hero_6,fenna,1\n");
         std::string formations = "id,name,character_formation_info\n";
         const char* places[] = {"1.1#3.1#5.1#7.1", "1.1#2.1#1.2#2.2", "1.4#3.3#5.2#7.1", "2.1#4.1#6.1#8.1",
                                 "1.1#1.2#1.3#1.4", "8.1#8.2#8.3#8.4", "2.2#4.2#6.2#8.2", "1.3#3.1#5.1#8.3",

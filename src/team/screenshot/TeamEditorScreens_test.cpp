@@ -40,7 +40,7 @@ TEST_F(TeamEditorScreens, AFourHeroineTeamWithAHeroinePicked)
     builder.Level(10).Formation(1).Formation(2, 3);
     for (int id = 1; id <= 6; ++id)
         builder.Hero({id, 10 + id, id % 3});
-    builder.Team(2, {1, 2, 3, 4}, 2);
+    builder.Team(1, {1, 2, 3, 4}, 2);
     Open();
     auto* list = editor->Find("CharacterList")->GetComponent<UITeamCharacterList>();
     for (const auto& item : list->Pool())
