@@ -7,6 +7,7 @@
 
 #include "core/testing/BusRecorder.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "heroine/HeroineView.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -183,6 +184,17 @@ TEST_F(TeamPlacementTest, SlotsStandOnTheirCellsAndTheLowestIsDrawnInFront)
     EXPECT_GE(byOrder.front().second, byOrder.back().second) << "the last child drawn stands lowest";
     EXPECT_FLOAT_EQ(Slot(0)->GameObject().Transform().Position().y, Placement()->CellAt(0, 0)->Transform().Position().y);
     EXPECT_FLOAT_EQ(Slot(3)->GameObject().Transform().Position().y, Placement()->CellAt(1, 1)->Transform().Position().y);
+}
+
+TEST_F(TeamPlacementTest, ATapOnASlotsEditButtonOpensItsEditPanel)
+{
+    Open();
+    auto* button = Slot(0)->TeamEditButton.Get();
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    engine::Input::PushClick(button->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center());
+    RunFrames(3);
+    EXPECT_TRUE(Shown(Slot(0)->CharacterEdit));
+    EXPECT_FALSE(Shown(Slot(0)->TeamEditButton));
 }
 
 TEST(TeamButtonOffset, LiftsOnlyTheUpperHalfAndNeverDividesByZero)
