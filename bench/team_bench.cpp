@@ -40,9 +40,12 @@ struct Fixture
 {
     Fixture()
     {
-        std::string characters = "id,grade,name,image_key\n";
+        std::string characters = "id,grade,name,image_key,affiliation\n";
         for (int id = 1; id <= Heroines; ++id)
-            characters += std::to_string(id) + "," + std::to_string(id % 5 + 1) + ",hero,aster\n";
+        {
+            const std::string grade = std::to_string(id % 5 + 1);
+            characters += std::to_string(id) + "," + grade + ",hero,aster," + grade + "\n";
+        }
         tables.Set<Table_Character>(characters);
         tables.Set<Table_Formation_Info>("id,character_formation_info\n1,1.1#3.1#5.1#7.1\n");
         tables.Load();

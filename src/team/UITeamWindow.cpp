@@ -1,6 +1,7 @@
 #include "team/UITeamWindow.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "core/Msg_User_ChangedTeamName.h"
@@ -322,22 +323,21 @@ void UITeamWindow::PostTeam()
     SendMessage(MessageID::Event_Team_UpdateTeamInfo, engine::Payload(_currentTeamInfo));
 }
 
-void UITeamWindow::UpdateTeamInfo(const std::shared_ptr<Data_Team_Valkyrie>& teamData, int32_t index)
+void UITeamWindow::StartTeam(const Data_Team_Valkyrie& teamData, int32_t index)
 {
-    if (!teamData)
-        return;
     ResetModel();
     _currentTeamInfo = std::make_shared<TeamInfo>();
-    _currentTeamInfo->TeamName = teamData->Name();
-    _currentTeamInfo->TeamIndex = index >= 0 ? index : teamData->Index;
-    _currentTeamInfo->AIType = teamData->AIType;
-    if (teamData->Formation)
-        if ((_currentTeamInfo->Formation = FindFormation(teamData->Formation->ID())))
-            _currentTeamInfo->Formation->Equipped = true;
-    const auto valkyries = teamData->Valkyries();
+    _currentTeamInfo->TeamName = teamData.Name();
+    _currentTeamInfo->TeamIndex = index >= 0 ? index : teamData.Index;
+    _currentTeamInfo->AIType = teamData.AIType;
+}
+
+void UITeamWindow::PlaceStored(const Data_Team_Valkyrie& teamData, const std::function<bool(int32_t)>& skip)
+{
+    const auto valkyries = teamData.Valkyries();
     for (size_t i = 0; i < valkyries.size() && i < _currentTeamInfo->SlotList.size(); ++i)
     {
-        if (!valkyries[i])
+        if (!valkyries[i] || skip(valkyries[i]->ID()))
             continue;
         auto character = FindCharacter(valkyries[i]->ID());
         if (!character)
@@ -345,8 +345,31 @@ void UITeamWindow::UpdateTeamInfo(const std::shared_ptr<Data_Team_Valkyrie>& tea
         _currentTeamInfo->SlotList[i]->CharacterInfo = character;
         character->SlotIndex = static_cast<int32_t>(i);
         // A stored leader outside the team leaves the team without a leader mark.
-        character->Leader = teamData->LeaderID() == valkyries[i]->ID();
+        character->Leader = teamData.LeaderID() == valkyries[i]->ID();
     }
+}
+
+void UITeamWindow::LeadWithFirstFilled()
+{
+    if (_currentTeamInfo->LeaderID() != 0)
+        return;
+    for (const auto& slot : _currentTeamInfo->SlotList)
+        if (slot->CharacterInfo)
+        {
+            slot->CharacterInfo->Leader = true;
+            return;
+        }
+}
+
+void UITeamWindow::UpdateTeamInfo(const std::shared_ptr<Data_Team_Valkyrie>& teamData, int32_t index)
+{
+    if (!teamData)
+        return;
+    StartTeam(*teamData, index);
+    if (teamData->Formation)
+        if ((_currentTeamInfo->Formation = FindFormation(teamData->Formation->ID())))
+            _currentTeamInfo->Formation->Equipped = true;
+    PlaceStored(*teamData, [](int32_t) { return false; });
     RearrangeCharacterList();
     PostTeam();
     SendMessage(MessageID::Event_Team_UpdateFormation);
@@ -370,12 +393,8 @@ void UITeamWindow::Update3vs3TeamInfo(const std::shared_ptr<Data_Team_Valkyrie>&
     if (allHeld)
         return;
 
-    ResetModel();
     const auto kept = _currentTeamInfo ? _currentTeamInfo->Formation : nullptr;
-    _currentTeamInfo = std::make_shared<TeamInfo>();
-    _currentTeamInfo->TeamName = teamData->Name();
-    _currentTeamInfo->TeamIndex = index >= 0 ? index : teamData->Index;
-    _currentTeamInfo->AIType = teamData->AIType;
+    StartTeam(*teamData, index);
     if (teamData->Formation)
     {
         const int32_t id = teamData->Formation->ID();
@@ -385,24 +404,8 @@ void UITeamWindow::Update3vs3TeamInfo(const std::shared_ptr<Data_Team_Valkyrie>&
         if (_currentTeamInfo->Formation)
             _currentTeamInfo->Formation->Equipped = true;
     }
-    for (size_t i = 0; i < valkyries.size() && i < _currentTeamInfo->SlotList.size(); ++i)
-    {
-        if (!valkyries[i] || heldElsewhere(valkyries[i]->ID()))
-            continue;
-        auto character = FindCharacter(valkyries[i]->ID());
-        if (!character)
-            continue;
-        _currentTeamInfo->SlotList[i]->CharacterInfo = character;
-        character->SlotIndex = static_cast<int32_t>(i);
-        character->Leader = teamData->LeaderID() == valkyries[i]->ID();
-    }
-    if (_currentTeamInfo->LeaderID() == 0)
-        for (const auto& slot : _currentTeamInfo->SlotList)
-            if (slot->CharacterInfo)
-            {
-                slot->CharacterInfo->Leader = true;
-                break;
-            }
+    PlaceStored(*teamData, heldElsewhere);
+    LeadWithFirstFilled();
     RearrangeCharacterList();
     UpdatePvP3vs3Team();
     PostTeam();
@@ -623,13 +626,7 @@ void UITeamWindow::ReleaseCharacter(const std::shared_ptr<SlotInfo>& target)
     target->CharacterInfo.reset();
     released->SlotIndex = -1;
     released->Leader = false;
-    if (_currentTeamInfo->LeaderID() == 0)
-        for (const auto& slot : _currentTeamInfo->SlotList)
-            if (slot->CharacterInfo)
-            {
-                slot->CharacterInfo->Leader = true;
-                break;
-            }
+    LeadWithFirstFilled();
     RearrangeCharacterList();
     UpdatePvP3vs3Team();
     PostTeam();

@@ -2,6 +2,7 @@
 // The team editor's window: its model of the edited team and the messages that change it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,13 @@ private:
     /// The side's 3v3 sub-teams; none outside 3v3 mode or for another side.
     std::vector<std::shared_ptr<Data_Team_Valkyrie>>* SideTeams() const;
     void ResetModel();
+    /// A new edited team with the stored team's name, AI style and index (`index`, or the
+    /// stored one when negative), every heroine and formation unmarked.
+    void StartTeam(const Data_Team_Valkyrie& teamData, int32_t index);
+    /// Puts the stored team's heroines into their slots, except those `skip` names.
+    void PlaceStored(const Data_Team_Valkyrie& teamData, const std::function<bool(int32_t)>& skip);
+    /// A team without a leader leads with its first filled slot.
+    void LeadWithFirstFilled();
     std::shared_ptr<CharacterInfo> FindCharacter(int32_t id) const;
     std::shared_ptr<FormationInfo> FindFormation(int32_t id) const;
     void PlaceCharacter(const std::shared_ptr<SlotInfo>& target);
