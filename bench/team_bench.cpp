@@ -7,12 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ScreenBench.h"
 #include "core/MessageController.h"
 #include "core/MessageManager.h"
 #include "engine/Engine.h"
@@ -64,7 +64,8 @@ struct Fixture
         engine::GameObject* screen = engine::Templates::Instantiate("UI/UITeam_Main", canvas);
         window = screen->GetComponent<UITeamWindow>();
         list = screen->Find("CharacterList")->GetComponent<UITeamCharacterList>();
-        MessageManager::Instance().SendImmediate(MessageID::Event_Info_UserData, nullptr, engine::Payload(user));
+        MessageManager::Instance().SendImmediate(MessageID::Event_Info_UserData, nullptr,
+                                                 engine::Payload(user));
         engine->RunFrames(3);
         if (list->Rows().size() != static_cast<size_t>(Heroines))
             std::abort();
@@ -90,19 +91,19 @@ double g_sortSeconds = 0.0;
 void BM_StableSort(benchmark::State& state)
 {
     Fixture& fixture = Shared();
-    const auto start = std::chrono::steady_clock::now();
-    int64_t iterations = 0;
-    for (auto _ : state)
-    {
-        auto copy = *fixture.window->CharacterInfoList();
-        std::stable_sort(copy.begin(), copy.end(), [](const auto& a, const auto& b)
-                         { return UITeamWindow::Compare(*a, *b, UITeamCharacterList::Type_Sort::Grade,
-                                                        UITeamCharacterList::Type_Order::Down) < 0; });
-        benchmark::DoNotOptimize(copy.data());
-        ++iterations;
-    }
-    g_sortSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(std::max<int64_t>(iterations, 1));
+    screen_bench::Baseline(state, g_sortSeconds,
+                           [&fixture]
+                           {
+                               auto copy = *fixture.window->CharacterInfoList();
+                               std::stable_sort(copy.begin(), copy.end(),
+                                                [](const auto& a, const auto& b)
+                                                {
+                                                    return UITeamWindow::Compare(
+                                                               *a, *b, UITeamCharacterList::Type_Sort::Grade,
+                                                               UITeamCharacterList::Type_Order::Down) < 0;
+                                                });
+                               benchmark::DoNotOptimize(copy.data());
+                           });
 }
 BENCHMARK(BM_StableSort);
 
@@ -111,22 +112,14 @@ BENCHMARK(BM_StableSort);
 void BM_Rearrange(benchmark::State& state)
 {
     Fixture& fixture = Shared();
-    double measured = 0.0;
-    int64_t iterations = 0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        MessageManager::Instance().SendImmediate(MessageID::Event_Team_Click_Order, nullptr, {});
-        fixture.window->RearrangeCharacterList();
-        benchmark::DoNotOptimize(fixture.list->Rows().data());
-        measured += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++iterations;
-        state.PauseTiming();
-        fixture.engine->RunFrames(1);
-        state.ResumeTiming();
-    }
-    if (g_sortSeconds > 0.0 && iterations > 0)
-        state.counters["rearrange/sort"] = measured / static_cast<double>(iterations) / g_sortSeconds;
+    screen_bench::AgainstBaseline(state, *fixture.engine, g_sortSeconds, "rearrange/sort",
+                                  [&fixture]
+                                  {
+                                      MessageManager::Instance().SendImmediate(
+                                          MessageID::Event_Team_Click_Order, nullptr, {});
+                                      fixture.window->RearrangeCharacterList();
+                                      benchmark::DoNotOptimize(fixture.list->Rows().data());
+                                  });
 }
 BENCHMARK(BM_Rearrange);
 

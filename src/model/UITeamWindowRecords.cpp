@@ -19,7 +19,8 @@ int32_t ParseCoordinate(std::string_view text)
 
 } // namespace
 
-UITeamWindowRecords::CharacterInfo::CharacterInfo(std::shared_ptr<Data_Character_Valkyrie> valkyrie, bool leader)
+UITeamWindowRecords::CharacterInfo::CharacterInfo(std::shared_ptr<Data_Character_Valkyrie> valkyrie,
+                                                  bool leader)
     : Leader(leader), ValkyrieData(std::move(valkyrie))
 {
 }
@@ -44,7 +45,10 @@ UITeamWindowRecords::FormationInfo::FormationInfo(std::shared_ptr<const Table_Fo
     }
 }
 
-int32_t UITeamWindowRecords::FormationInfo::ID() const { return TableData ? TableData->id : 0; }
+int32_t UITeamWindowRecords::FormationInfo::ID() const
+{
+    return TableData ? TableData->id : 0;
+}
 
 std::string UITeamWindowRecords::FormationInfo::Name() const
 {
@@ -61,17 +65,33 @@ std::string UITeamWindowRecords::FormationInfo::IconName() const
     return TableData ? TableData->image_file : std::string();
 }
 
-int32_t UITeamWindowRecords::FormationInfo::Level() const { return _data ? _data->Level : 0; }
+int32_t UITeamWindowRecords::FormationInfo::Level() const
+{
+    return _data ? _data->Level : 0;
+}
 
-int32_t UITeamWindowRecords::FormationInfo::Exp() const { return _data ? _data->Exp : 0; }
+int32_t UITeamWindowRecords::FormationInfo::Exp() const
+{
+    return _data ? _data->Exp : 0;
+}
 
-float UITeamWindowRecords::FormationInfo::ExpRate() const { return _data ? _data->ExpRate() : 0.0f; }
+float UITeamWindowRecords::FormationInfo::ExpRate() const
+{
+    return _data ? _data->ExpRate() : 0.0f;
+}
 
-bool UITeamWindowRecords::FormationInfo::IsMaxLevel() const { return _data ? _data->IsMaxLevel() : true; }
+bool UITeamWindowRecords::FormationInfo::IsMaxLevel() const
+{
+    return _data ? _data->IsMaxLevel() : true;
+}
 
-int32_t UITeamWindowRecords::FormationInfo::OpenLevel() const { return TableData ? TableData->open_level : 0; }
+int32_t UITeamWindowRecords::FormationInfo::OpenLevel() const
+{
+    return TableData ? TableData->open_level : 0;
+}
 
-std::shared_ptr<Data_Formation::PlaceInfo> UITeamWindowRecords::FormationInfo::GetPlaceInfo(int32_t index) const
+std::shared_ptr<Data_Formation::PlaceInfo>
+UITeamWindowRecords::FormationInfo::GetPlaceInfo(int32_t index) const
 {
     return _data ? _data->GetPlaceInfo(index) : nullptr;
 }

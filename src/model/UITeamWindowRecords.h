@@ -57,7 +57,8 @@ public:
     public:
         /// Parses the row's slot places ("x.y" per slot, '#'-joined, 1-based) into 0-based
         /// XList and YList; an entry that is not two numbers counts as (1, 1).
-        FormationInfo(std::shared_ptr<const Table_Formation_Info> tableData, std::shared_ptr<Data_Formation> data);
+        FormationInfo(std::shared_ptr<const Table_Formation_Info> tableData,
+                      std::shared_ptr<Data_Formation> data);
 
         bool Equipped = false;
         /// 3v3: 1-based position of another sub-team of the side using it; 0 for none.

@@ -38,22 +38,27 @@ template <class Base> class TeamTestOf : public Base
 protected:
     TeamTestOf()
     {
-        Base::UseTexts({{"KO", "hero_1\tAster\nhero_2\tBrielle\nhero_3\tCorra\nhero_4\tDaria\nhero_5\tElin\nhero_6\tFaye\n"
-                         "ui_common_1\tTeam 1\nui_common_2\tTeam 2\nui_common_3\tTeam 3\nui_common_4\tTeam 4\n"
-                         "ui_team_title\tTeam Formation\nui_team_detail\tDetails\nui_team_edit\tTeam\n"}});
-        tables.Set<Table_Character>("id,grade,name,image_key,affiliation\n1,2,hero_1,aster,1\n2,3,hero_2,brielle,2\n"
-                                    "3,3,hero_3,corra,3\n4,4,hero_4,delphine,4\n5,5,hero_5,esme,5\n"
-                                    "6,5,hero_6,fenna,1\n");
+        Base::UseTexts(
+            {{"KO",
+              "hero_1\tAster\nhero_2\tBrielle\nhero_3\tCorra\nhero_4\tDaria\nhero_5\tElin\nhero_6\tFaye\n"
+              "ui_common_1\tTeam 1\nui_common_2\tTeam 2\nui_common_3\tTeam 3\nui_common_4\tTeam 4\n"
+              "ui_team_title\tTeam Formation\nui_team_detail\tDetails\nui_team_edit\tTeam\n"}});
+        tables.Set<Table_Character>(
+            "id,grade,name,image_key,affiliation\n1,2,hero_1,aster,1\n2,3,hero_2,brielle,2\n"
+            "3,3,hero_3,corra,3\n4,4,hero_4,delphine,4\n5,5,hero_5,esme,5\n"
+            "6,5,hero_6,fenna,1\n");
         std::string formations = "id,name,character_formation_info\n";
         const char* places[] = {"1.1#3.1#5.1#7.1", "1.1#2.1#1.2#2.2", "1.4#3.3#5.2#7.1", "2.1#4.1#6.1#8.1",
                                 "1.1#1.2#1.3#1.4", "8.1#8.2#8.3#8.4", "2.2#4.2#6.2#8.2", "1.3#3.1#5.1#8.3",
                                 "1.1#3.1#6.4#8.4", "3.1#4.2#5.3#6.4"};
         for (int id = 1; id <= 10; ++id)
-            formations += std::to_string(id) + ",formation_" + std::to_string(id) + "," + places[id - 1] + "\n";
+            formations +=
+                std::to_string(id) + ",formation_" + std::to_string(id) + "," + places[id - 1] + "\n";
         tables.Set<Table_Formation_Info>(formations);
         std::string voices = "id,ui_choice\n";
         for (int id = 1; id <= 5; ++id)
-            voices += std::to_string(id) + ",choice_" + std::to_string(id) + "_a#choice_" + std::to_string(id) + "_b\n";
+            voices += std::to_string(id) + ",choice_" + std::to_string(id) + "_a#choice_" +
+                      std::to_string(id) + "_b\n";
         tables.Set<Table_Voice>(voices);
         tables.Load();
         RegisterCommonWidgetTemplates();
@@ -63,8 +68,9 @@ protected:
         for (int id = 1; id <= 6; ++id)
             builder.Hero({id, 10 + id});
         builder.Team(1, {1, 2, 3, 0}, 1).Team(2, {4, 5, 0, 0}, 6).Team(1, {0, 0, 0, 0}).Team(1, {0, 0, 0, 0});
-        recorder = Base::Record({MessageID::Request_Net_Packet, MessageID::Call_Audio_Voice_One,
-                           MessageID::Event_CharacterInfo_ValkyrieData, MessageID::Call_Team_ReleaseFormTeam});
+        recorder =
+            Base::Record({MessageID::Request_Net_Packet, MessageID::Call_Audio_Voice_One,
+                          MessageID::Event_CharacterInfo_ValkyrieData, MessageID::Call_Team_ReleaseFormTeam});
     }
     ~TeamTestOf() override
     {
@@ -114,7 +120,8 @@ protected:
         auto holder = std::make_shared<UITeamWindow::SlotInfo>(-1);
         holder->CharacterInfo = Info(id);
         Send(MessageID::Event_Team_Click_ReadyCharacterEdit, engine::Payload(holder));
-        Send(MessageID::Event_Team_SelectionPlaceCharacter, engine::Payload(Team().SlotList[static_cast<size_t>(slot)]));
+        Send(MessageID::Event_Team_SelectionPlaceCharacter,
+             engine::Payload(Team().SlotList[static_cast<size_t>(slot)]));
     }
     /// The save requests sent so far.
     std::vector<std::shared_ptr<Network::Packet_Base>> Saves() const

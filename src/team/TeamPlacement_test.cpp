@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "core/testing/BusRecorder.h"
-#include "engine/testing/EngineFixture.h"
 #include "engine/Input.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/ui/Image.h"
 #include "heroine/HeroineView.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -28,10 +28,14 @@ using Order = UITeamCharacterList::Type_Order;
 class TeamPlacementTest : public team_testing::TeamTest
 {
 protected:
-    UITeamCharacterList* List() const { return editor->Find("CharacterList")->GetComponent<UITeamCharacterList>(); }
+    UITeamCharacterList* List() const
+    {
+        return editor->Find("CharacterList")->GetComponent<UITeamCharacterList>();
+    }
     UITeamCharacterPlacement* Placement() const
     {
-        return editor->Find("Tap/TapWindow_Team/CharacterPlacement")->GetComponent<UITeamCharacterPlacement>();
+        return editor->Find("Tap/TapWindow_Team/CharacterPlacement")
+            ->GetComponent<UITeamCharacterPlacement>();
     }
     UITeamCharacterSlot* Slot(int i) const { return Placement()->SlotList[static_cast<size_t>(i)].Get(); }
     std::vector<int32_t> RowIds() const
@@ -45,7 +49,8 @@ protected:
     {
         for (const auto& item : List()->Pool())
             if (auto* slot = dynamic_cast<UITeamCharacterListSlot*>(item.Get());
-                slot && slot->GameObject().ActiveSelf() && slot->CharacterInfo() && slot->CharacterInfo()->ValkyrieData->ID() == id)
+                slot && slot->GameObject().ActiveSelf() && slot->CharacterInfo() &&
+                slot->CharacterInfo()->ValkyrieData->ID() == id)
                 return slot;
         return nullptr;
     }
@@ -96,12 +101,11 @@ TEST_F(TeamPlacementTest, ThreeVersusThreeMarksTheSideOtherSubTeams)
         bool figure; // the figure shows
     };
     const Case cases[] = {
-        {1, 0, false, false}, // a member of the edited sub-team
-        {2, 0, false, false}, // the leader shows none
-        {3, 2, true, true},   // the only member of sub-team 2
-        {4, 3, false, true},  // a two-member sub-team: pickable
-        {5, 3, false, true},
-        {6, 0, false, false}, // the other side is not marked
+        {1, 0, false, false},                       // a member of the edited sub-team
+        {2, 0, false, false},                       // the leader shows none
+        {3, 2, true, true},                         // the only member of sub-team 2
+        {4, 3, false, true},                        // a two-member sub-team: pickable
+        {5, 3, false, true},  {6, 0, false, false}, // the other side is not marked
     };
     for (const Case& c : cases)
     {
@@ -171,7 +175,8 @@ TEST_F(TeamPlacementTest, SlotsStandOnTheirCellsAndTheLowestIsDrawnInFront)
     for (int i = 0; i < 4; ++i)
     {
         const auto place = Team().Formation->GetPlaceInfo(i);
-        EXPECT_EQ(Slot(i)->GameObject().Transform().Position().x, Placement()->CellAt(place->X, place->Z)->Transform().Position().x);
+        EXPECT_EQ(Slot(i)->GameObject().Transform().Position().x,
+                  Placement()->CellAt(place->X, place->Z)->Transform().Position().x);
     }
     // Formation 2 (owned) stands 0 and 1 in the front row, 2 and 3 behind.
     const auto formation = (*Window()->FormationInfoList())[1];
@@ -179,11 +184,14 @@ TEST_F(TeamPlacementTest, SlotsStandOnTheirCellsAndTheLowestIsDrawnInFront)
     RunFrames(30);
     std::vector<std::pair<int, float>> byOrder;
     for (int i = 0; i < 4; ++i)
-        byOrder.emplace_back(Slot(i)->GameObject().SiblingIndex(), Slot(i)->GameObject().Transform().Position().y);
+        byOrder.emplace_back(Slot(i)->GameObject().SiblingIndex(),
+                             Slot(i)->GameObject().Transform().Position().y);
     std::sort(byOrder.begin(), byOrder.end());
     EXPECT_GE(byOrder.front().second, byOrder.back().second) << "the last child drawn stands lowest";
-    EXPECT_FLOAT_EQ(Slot(0)->GameObject().Transform().Position().y, Placement()->CellAt(0, 0)->Transform().Position().y);
-    EXPECT_FLOAT_EQ(Slot(3)->GameObject().Transform().Position().y, Placement()->CellAt(1, 1)->Transform().Position().y);
+    EXPECT_FLOAT_EQ(Slot(0)->GameObject().Transform().Position().y,
+                    Placement()->CellAt(0, 0)->Transform().Position().y);
+    EXPECT_FLOAT_EQ(Slot(3)->GameObject().Transform().Position().y,
+                    Placement()->CellAt(1, 1)->Transform().Position().y);
 }
 
 TEST_F(TeamPlacementTest, ATapOnASlotsEditButtonOpensItsEditPanel)
@@ -204,8 +212,8 @@ TEST(TeamButtonOffset, LiftsOnlyTheUpperHalfAndNeverDividesByZero)
         float y, minY, maxY, offset;
     };
     const Case cases[] = {
-        {0, 0, 100, 0},    {49, 0, 100, 0}, {50, 0, 100, 15}, {100, 0, 100, 30},
-        {40, 40, 40, 0}, // every cell at one height
+        {0, 0, 100, 0},    {49, 0, 100, 0}, {50, 0, 100, 15},
+        {100, 0, 100, 30}, {40, 40, 40, 0}, // every cell at one height
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(UITeamCharacterPlacement::ButtonOffset(c.y, c.minY, c.maxY), c.offset) << c.y;

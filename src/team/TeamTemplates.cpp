@@ -71,26 +71,32 @@ void BuildListSlot(GameObject& root)
     Fill(&root, Clear, true);
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
-    item->CharacterGradeFrame = Picture(Placed("CharacterGradeFrame", window, {0.5f, 1}, {0, -4}, {100, 100}), "");
+    item->CharacterGradeFrame =
+        Picture(Placed("CharacterGradeFrame", window, {0.5f, 1}, {0, -4}, {100, 100}), "");
     item->GradeFrameSprites = Numbered("frame_grade_", Grades);
-    item->CharacterPhoto = Picture(Placed("CharacterPhoto", window, {0.5f, 1}, {0, -8}, {92, 92}), "Sprites/character_silhouette");
+    item->CharacterPhoto = Picture(Placed("CharacterPhoto", window, {0.5f, 1}, {0, -8}, {92, 92}),
+                                   "Sprites/character_silhouette");
     item->CharacterPhoto->GameObject().SetAsFirstSibling();
     item->CharacterGradeMark = Picture(Placed("CharacterGradeMark", window, {0, 1}, {22, -8}, {22, 22}), "");
     item->GradeMarkSprites = Numbered("mark_grade_", Grades);
     item->CharacterAwaken = Picture(Placed("CharacterAwaken", window, {1, 1}, {-22, -8}, {20, 20}), "");
     item->AwakenSprites = Numbered("mark_awaken_", AwakenSteps);
-    item->CharacterAffiliation = Picture(Placed("CharacterAffiliation", window, {0, 1}, {22, -84}, {22, 22}), "");
+    item->CharacterAffiliation =
+        Picture(Placed("CharacterAffiliation", window, {0, 1}, {22, -84}, {22, 22}), "");
     item->AffiliationSprites = {"icon_faction_rosemary", "icon_faction_volkslock", "icon_faction_fairysong",
                                 "icon_faction_zwaensara", "icon_faction_asirian"};
     item->RebirthStars = Stars(window, {0.5f, 1}, {-25, -96}, 10);
-    item->CharacterName = TextAt("CharacterName", window, {0.5f, 0}, {0, 30}, {136, 22}, 15, TextAnchor::MiddleCenter);
+    item->CharacterName =
+        TextAt("CharacterName", window, {0.5f, 0}, {0, 30}, {136, 22}, 15, TextAnchor::MiddleCenter);
     item->CharacterLevel = TextAt("CharacterLevel", window, {0, 0}, {34, 8}, {60, 20}, 14);
-    item->CharacterPower = TextAt("CharacterPower", window, {1, 0}, {-40, 8}, {76, 20}, 14, TextAnchor::MiddleRight);
+    item->CharacterPower =
+        TextAt("CharacterPower", window, {1, 0}, {-40, 8}, {76, 20}, 14, TextAnchor::MiddleRight);
     item->LeaderMark = Hidden(Placed("LeaderMark", window, {1, 1}, {-20, -30}, {24, 24}));
     Picture(item->LeaderMark.Get(), "Sprites/mark_leader");
     item->Equiped = Hidden(Placed("Equiped", window, {0.5f, 1}, {0, -54}, {100, 100}));
     Fill(item->Equiped.Get(), DimColor);
-    TextAt("Text", item->Equiped.Get(), {0.5f, 0.5f}, {0, 0}, {100, 30}, 18, TextAnchor::MiddleCenter)->SetText("E");
+    TextAt("Text", item->Equiped.Get(), {0.5f, 0.5f}, {0, 0}, {100, 30}, 18, TextAnchor::MiddleCenter)
+        ->SetText("E");
     item->PvP3vs3Number = Hidden(Placed("PvP3vs3Number", window, {1, 1}, {-20, -30}, {24, 24}));
     for (int i = 1; i <= 3; ++i)
     {
@@ -125,18 +131,30 @@ UITeamCharacterSlot* BuildSlot(GameObject* parent, int index)
     figure->SetActive(false);
     slot->Normal = Hidden(Placed("Normal", root, {0.5f, 0}, {0, -30}, {110, 26}));
     Fill(slot->Normal.Get(), SlateColor);
-    slot->Level1 = TextAt("Level", slot->Normal.Get(), {0.5f, 0.5f}, {0, 0}, {110, 26}, 16, TextAnchor::MiddleCenter);
+    slot->Level1 =
+        TextAt("Level", slot->Normal.Get(), {0.5f, 0.5f}, {0, 0}, {110, 26}, 16, TextAnchor::MiddleCenter);
     slot->Leader = Hidden(Placed("Leader", root, {0.5f, 0}, {0, -30}, {110, 26}));
     Fill(slot->Leader.Get(), GoldColor);
-    slot->Level2 = TextAt("Level", slot->Leader.Get(), {0.5f, 0.5f}, {0, 0}, {110, 26}, 16, TextAnchor::MiddleCenter);
+    slot->Level2 =
+        TextAt("Level", slot->Leader.Get(), {0.5f, 0.5f}, {0, 0}, {110, 26}, 16, TextAnchor::MiddleCenter);
     Picture(Placed("Crown", slot->Leader.Get(), {0, 0.5f}, {-4, 0}, {24, 24}), "Sprites/mark_leader");
     slot->Change = Hidden(Placed("Change", root, {0.5f, 0}, {0, 10}, {130, 130}));
     Picture(slot->Change.Get(), "Sprites/ingame_target_slot_frame");
     engine::Ref<UITeamCharacterSlot> self(slot);
-    slot->SelectionButton = Hidden(Clickable("SelectionButton", root, {0.5f, 0}, {0, 150}, {120, 40}, GoldColor, "▼",
-                                             [self] { if (auto* s = self.Get()) s->OnClickSelection(); }));
-    slot->TeamEditButton = Hidden(Clickable("TeamEditButton", root, {0.5f, 0}, {0, 150}, {120, 40}, SlateColor,
-                                            Text("ui_team_edit"), [self] { if (auto* s = self.Get()) s->OnClickTeamEdit(); }));
+    slot->SelectionButton =
+        Hidden(Clickable("SelectionButton", root, {0.5f, 0}, {0, 150}, {120, 40}, GoldColor, "▼",
+                         [self]
+                         {
+                             if (auto* s = self.Get())
+                                 s->OnClickSelection();
+                         }));
+    slot->TeamEditButton = Hidden(Clickable("TeamEditButton", root, {0.5f, 0}, {0, 150}, {120, 40},
+                                            SlateColor, Text("ui_team_edit"),
+                                            [self]
+                                            {
+                                                if (auto* s = self.Get())
+                                                    s->OnClickTeamEdit();
+                                            }));
     slot->CharacterEdit = Hidden(Placed("CharacterEdit", root, {0.5f, 0}, {0, 200}, {260, 56}));
     Fill(slot->CharacterEdit.Get(), PanelColor, true);
     GameObject* edit = slot->CharacterEdit.Get();
@@ -150,13 +168,18 @@ UITeamCharacterSlot* BuildSlot(GameObject* parent, int index)
     };
     Clickable("Button_Release", edit, {0, 0.5f}, {50, 0}, {90, 44}, SlateColor, Text("ui_team_release"),
               [f1 = send(MessageID::Event_Team_Click_ReleaseFromTeam, true),
-               f2 = send(MessageID::Event_Team_Click_EndCharacterEdit, false)] { f1(); f2(); });
+               f2 = send(MessageID::Event_Team_Click_EndCharacterEdit, false)]
+              {
+                  f1();
+                  f2();
+              });
     Clickable("Button_Move", edit, {0, 0.5f}, {145, 0}, {90, 44}, SlateColor, Text("ui_team_move"),
               [self, f = send(MessageID::Event_Team_Click_EndCharacterEdit, false)]
               {
                   f();
                   if (auto* s = self.Get(); s && s->CharacterInfo())
-                      s->SendMessage(MessageID::Event_Team_CharacterPlacement, engine::Payload(s->CharacterInfo()->ValkyrieData));
+                      s->SendMessage(MessageID::Event_Team_CharacterPlacement,
+                                     engine::Payload(s->CharacterInfo()->ValkyrieData));
               });
     Clickable("Button_Close", edit, {1, 0.5f}, {-25, 0}, {40, 44}, SlateColor, "X",
               send(MessageID::Event_Team_Click_EndCharacterEdit, false));
@@ -165,7 +188,8 @@ UITeamCharacterSlot* BuildSlot(GameObject* parent, int index)
 
 void BuildPlacement(GameObject& root)
 {
-    GameObject* area = Placed("CharacterPlacement", &root, {0.5f, 1}, {0, -90}, {GridColumns * CellStepX, 380});
+    GameObject* area =
+        Placed("CharacterPlacement", &root, {0.5f, 1}, {0, -90}, {GridColumns * CellStepX, 380});
     auto* placement = area->AddComponent<UITeamCharacterPlacement>();
     GameObject* grid = Placed("Placement", area, {0, 0}, {0, 0}, {GridColumns * CellStepX, 380});
     RectTransform::Of(*grid).SetPivot({0, 0});
@@ -173,20 +197,27 @@ void BuildPlacement(GameObject& root)
     for (int x = 0; x < GridColumns; ++x)
     {
         const std::string column = "Column" + std::to_string(x);
-        GameObject* col = Placed(column.c_str(), grid, {0, 0}, {CellStepX * (static_cast<float>(x) + 0.5f), 70}, {10, 10});
+        GameObject* col =
+            Placed(column.c_str(), grid, {0, 0}, {CellStepX * (static_cast<float>(x) + 0.5f), 70}, {10, 10});
         for (int z = 0; z < GridRows; ++z)
         {
             const std::string cell = "Cell" + std::to_string(z);
             // Back rows stand higher and slightly to the right, as seen from the front.
-            Placed(cell.c_str(), col, {0.5f, 0.5f}, {static_cast<float>(z) * 12.0f, static_cast<float>(z) * CellStepY}, {10, 10});
+            Placed(cell.c_str(), col, {0.5f, 0.5f},
+                   {static_cast<float>(z) * 12.0f, static_cast<float>(z) * CellStepY}, {10, 10});
         }
     }
     GameObject* slots = Stretched("Slots", area);
     for (int i = 0; i < 4; ++i)
         placement->SlotList.emplace_back(BuildSlot(slots, i));
     engine::Ref<UITeamCharacterPlacement> self(placement);
-    placement->CloseButton = Hidden(Clickable("CloseButton", area, {1, 1}, {-40, -10}, {60, 50}, SlateColor, "X",
-                                              [self] { if (auto* p = self.Get()) p->OnClickClose(); }));
+    placement->CloseButton =
+        Hidden(Clickable("CloseButton", area, {1, 1}, {-40, -10}, {60, 50}, SlateColor, "X",
+                         [self]
+                         {
+                             if (auto* p = self.Get())
+                                 p->OnClickClose();
+                         }));
 }
 
 void BuildInfoButton(GameObject& root)
@@ -195,11 +226,19 @@ void BuildInfoButton(GameObject& root)
     auto* info = follow->AddComponent<UITeamCharacterInfoButton>();
     engine::Ref<UITeamCharacterInfoButton> self(info);
     info->Window = Placed("Window", follow, {0.5f, 0.5f}, {0, 120}, {140, 44});
-    info->CharacterDetailButton = Clickable("CharacterDetailButton", info->Window.Get(), {0.5f, 0.5f}, {0, 0}, {140, 44},
-                                            SlateColor, Text("ui_team_detail"),
-                                            [self] { if (auto* i = self.Get()) i->OnClickDetail(); });
+    info->CharacterDetailButton = Clickable("CharacterDetailButton", info->Window.Get(), {0.5f, 0.5f}, {0, 0},
+                                            {140, 44}, SlateColor, Text("ui_team_detail"),
+                                            [self]
+                                            {
+                                                if (auto* i = self.Get())
+                                                    i->OnClickDetail();
+                                            });
     info->CloseButton = Clickable("CloseButton", follow, {0.5f, 0.5f}, {60, 60}, {40, 40}, SlateColor, "X",
-                                  [self] { if (auto* i = self.Get()) i->OnClickClose(); });
+                                  [self]
+                                  {
+                                      if (auto* i = self.Get())
+                                          i->OnClickClose();
+                                  });
 }
 
 void BuildTeamMain(GameObject& root)
@@ -228,7 +267,8 @@ void BuildTeamMain(GameObject& root)
     GameObject* teamTab = Stretched("TapWindow_Team", tabs);
     GameObject* formationTab = Hidden(Stretched("TapWindow_Formation", tabs));
     tap->TapWindowList = {teamTab, formationTab};
-    tap->TapSubWindowList = {Stretched("TapSubWindow_Team", tabs), Hidden(Stretched("TapSubWindow_Formation", tabs))};
+    tap->TapSubWindowList = {Stretched("TapSubWindow_Team", tabs),
+                             Hidden(Stretched("TapSubWindow_Formation", tabs))};
     tap->TapButtonSprite = {"Sprites/ui_option_tab_on", "Sprites/ui_option_tab"};
     tap->TapButtonTextFontColor = {engine::Color::White(), engine::Color::FromBytes(160, 170, 190)};
 

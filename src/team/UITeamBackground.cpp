@@ -7,10 +7,11 @@
 
 void UITeamBackground::AddMessageListener()
 {
-    for (MessageID id : {MessageID::Event_Team_SelectCharacter, MessageID::Event_Team_CharacterPlacement,
-                         MessageID::Event_Team_Click_ReadyCharacterEdit, MessageID::Event_UI_Hidden,
-                         MessageID::Event_Team_SelectionPlaceCharacter, MessageID::Event_Team_UnselectionCharacter,
-                         MessageID::Event_Team_Click_EndCharacterEdit, MessageID::Event_Team_SelectionTap})
+    for (MessageID id :
+         {MessageID::Event_Team_SelectCharacter, MessageID::Event_Team_CharacterPlacement,
+          MessageID::Event_Team_Click_ReadyCharacterEdit, MessageID::Event_UI_Hidden,
+          MessageID::Event_Team_SelectionPlaceCharacter, MessageID::Event_Team_UnselectionCharacter,
+          MessageID::Event_Team_Click_EndCharacterEdit, MessageID::Event_Team_SelectionTap})
         AddListener(id);
 }
 

@@ -30,12 +30,14 @@ void UITeamCharacterInfoButton::Update()
         GameObject().Transform().SetPosition(target->GameObject().Transform().Position());
 }
 
-void UITeamCharacterInfoButton::OnMessage(MessageID msgID, MessageListener* /*sender*/, const engine::Payload& data)
+void UITeamCharacterInfoButton::OnMessage(MessageID msgID, MessageListener* /*sender*/,
+                                          const engine::Payload& data)
 {
     switch (msgID)
     {
     case MessageID::Event_Team_SelectCharacter:
-        if (auto item = data.As<engine::Ref<UITeamCharacterListSlot>>(); item && item->Get() && item->Get()->CharacterInfo())
+        if (auto item = data.As<engine::Ref<UITeamCharacterListSlot>>();
+            item && item->Get() && item->Get()->CharacterInfo())
         {
             _target = *item;
             _selectionCharacterData = item->Get()->CharacterInfo()->ValkyrieData;
@@ -54,12 +56,14 @@ void UITeamCharacterInfoButton::OnMessage(MessageID msgID, MessageListener* /*se
         {
             _moveReady = false;
             SendMessage(MessageID::Call_UI_Push, std::string("UICharacterInfo_01"));
-            SendMessage(MessageID::Call_UI_MessageAfterPush,
-                        engine::Payload(std::make_shared<Msg_DeliveryData>(MessageID::Event_CharacterInfo_ValkyrieData,
-                                                                           engine::Payload(_selectionCharacterData))));
-            SendMessage(MessageID::Call_UI_MessageAfterPush,
-                        engine::Payload(std::make_shared<Msg_DeliveryData>(MessageID::Event_Team_UnselectionCharacter,
-                                                                           engine::Payload(_selectionCharacterData))));
+            SendMessage(
+                MessageID::Call_UI_MessageAfterPush,
+                engine::Payload(std::make_shared<Msg_DeliveryData>(
+                    MessageID::Event_CharacterInfo_ValkyrieData, engine::Payload(_selectionCharacterData))));
+            SendMessage(
+                MessageID::Call_UI_MessageAfterPush,
+                engine::Payload(std::make_shared<Msg_DeliveryData>(
+                    MessageID::Event_Team_UnselectionCharacter, engine::Payload(_selectionCharacterData))));
         }
         break;
     default:

@@ -13,11 +13,12 @@
 void UITeamCharacterList::AddMessageListener()
 {
     UIListHorizontal::AddMessageListener();
-    for (MessageID id : {MessageID::Event_Team_CharacterInfoList, MessageID::Event_Team_UpdateTeamInfo,
-                         MessageID::Event_Team_Click_SortType, MessageID::Event_Team_Click_Order,
-                         MessageID::Event_Team_Click_Favorite, MessageID::Event_PvP3vs3Team_SelectedTeamSlot,
-                         MessageID::Event_PvP3vs3Team_SelectedTeamSubSlot, MessageID::Event_TextManager_ChangedLanguage,
-                         MessageID::Call_Tutorial_SelectCharacter})
+    for (MessageID id :
+         {MessageID::Event_Team_CharacterInfoList, MessageID::Event_Team_UpdateTeamInfo,
+          MessageID::Event_Team_Click_SortType, MessageID::Event_Team_Click_Order,
+          MessageID::Event_Team_Click_Favorite, MessageID::Event_PvP3vs3Team_SelectedTeamSlot,
+          MessageID::Event_PvP3vs3Team_SelectedTeamSubSlot, MessageID::Event_TextManager_ChangedLanguage,
+          MessageID::Call_Tutorial_SelectCharacter})
         AddListener(id);
 }
 
@@ -45,7 +46,7 @@ void UITeamCharacterList::OnMessage(MessageID msgID, MessageListener* sender, co
         break;
     case MessageID::Event_Team_Click_SortType:
         _sortType = _sortType == Type_Sort::Rebirth ? Type_Sort::Grade
-                                                     : static_cast<Type_Sort>(static_cast<int>(_sortType) + 1);
+                                                    : static_cast<Type_Sort>(static_cast<int>(_sortType) + 1);
         SendMessage(MessageID::Event_Team_ChangeSortType, _sortType);
         Rebuild();
         break;
@@ -70,7 +71,8 @@ void UITeamCharacterList::OnMessage(MessageID msgID, MessageListener* sender, co
     case MessageID::Call_Tutorial_SelectCharacter:
         if (const int32_t* index = data.As<int32_t>())
             for (const auto& item : Pool())
-                if (auto* slot = dynamic_cast<UITeamCharacterListSlot*>(item.Get()); slot && slot->Index() == *index)
+                if (auto* slot = dynamic_cast<UITeamCharacterListSlot*>(item.Get());
+                    slot && slot->Index() == *index)
                 {
                     slot->Pick();
                     break;
@@ -82,8 +84,8 @@ void UITeamCharacterList::OnMessage(MessageID msgID, MessageListener* sender, co
 }
 
 UITeamCharacterList::CharacterList UITeamCharacterList::Arrange(const CharacterList& infos, bool favorite,
-                                                                Type_Sort sort, Type_Order order, int32_t side,
-                                                                int32_t subSlot)
+                                                                Type_Sort sort, Type_Order order,
+                                                                int32_t side, int32_t subSlot)
 {
     CharacterList members;
     CharacterList others;
@@ -97,18 +99,23 @@ UITeamCharacterList::CharacterList UITeamCharacterList::Arrange(const CharacterL
         info->PvP3vs3Disable = false;
         (info->SlotIndex >= 0 ? members : others).push_back(info);
     }
-    auto less = [sort, order](const auto& a, const auto& b) { return UITeamWindow::Compare(*a, *b, sort, order) < 0; };
+    auto less = [sort, order](const auto& a, const auto& b)
+    {
+        return UITeamWindow::Compare(*a, *b, sort, order) < 0;
+    };
     std::stable_sort(members.begin(), members.end(), less);
     std::stable_sort(others.begin(), others.end(), less);
 
-    const auto arena =
-        UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::TeamUI_PvP3vs3_Data).As<Data_PvP3vs3>();
+    const auto arena = UIStateInfoManager::Instance()
+                           .GetInfo(UIStateInfoManager::Key::TeamUI_PvP3vs3_Data)
+                           .As<Data_PvP3vs3>();
     if (arena)
     {
         const auto& teams = side == 1 ? arena->DefenseTeams : arena->AttackTeams;
-        const int32_t currentIndex = subSlot >= 0 && static_cast<size_t>(subSlot) < teams.size() && teams[static_cast<size_t>(subSlot)]
-                                         ? teams[static_cast<size_t>(subSlot)]->Index
-                                         : -1;
+        const int32_t currentIndex =
+            subSlot >= 0 && static_cast<size_t>(subSlot) < teams.size() && teams[static_cast<size_t>(subSlot)]
+                ? teams[static_cast<size_t>(subSlot)]->Index
+                : -1;
         for (size_t i = 0; i < teams.size() && i < 3; ++i)
         {
             const auto& team = teams[i];

@@ -68,10 +68,12 @@ void UITeamCharacterListSlot::UpdateInfo()
     heroine_view::SetSpriteEntry(CharacterGradeMark, GradeMarkSprites, grade - 1, "grade mark", owner);
     heroine_view::SetSpriteEntry(CharacterGradeFrame, GradeFrameSprites, grade - 1, "grade frame", owner);
     if (engine::ui::Image* photo = CharacterPhoto.Get())
-        ui_sprite::Apply(*photo, ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
+        ui_sprite::Apply(*photo,
+                         ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
     const int32_t faction = v.TableData() ? v.TableData()->affiliation : 0;
     if (engine::ui::Image* icon = CharacterAffiliation.Get())
-        if (const std::string* name = ui_sprite::EntryOrLast(AffiliationSprites, faction - 1, "faction icon", owner))
+        if (const std::string* name =
+                ui_sprite::EntryOrLast(AffiliationSprites, faction - 1, "faction icon", owner))
             ui_sprite::Apply(*icon, ResourceLoad::GetIcon(*name));
     heroine_view::Show(LeaderMark, _characterInfo->Leader);
     heroine_view::Show(Equiped, _characterInfo->SlotIndex >= 0);
@@ -84,7 +86,10 @@ void UITeamCharacterListSlot::UpdateInfo()
     heroine_view::Show(PvP3vs3Disable, marked && _characterInfo->PvP3vs3Disable);
 }
 
-void UITeamCharacterListSlot::OnClickImpl() { Pick(); }
+void UITeamCharacterListSlot::OnClickImpl()
+{
+    Pick();
+}
 
 void UITeamCharacterListSlot::Pick()
 {

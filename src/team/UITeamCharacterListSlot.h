@@ -44,7 +44,10 @@ public:
 
     void UpdateInfo() override;
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    const std::shared_ptr<UITeamWindowRecords::CharacterInfo>& CharacterInfo() const { return _characterInfo; }
+    const std::shared_ptr<UITeamWindowRecords::CharacterInfo>& CharacterInfo() const
+    {
+        return _characterInfo;
+    }
     /// Acts as a tap (the tutorial's pick).
     void Pick();
 

@@ -11,9 +11,10 @@
 void UITeamCharacterPlacement::AddMessageListener()
 {
     UIBase::AddMessageListener();
-    for (MessageID id : {MessageID::Event_Team_UpdateTeamInfo, MessageID::Event_Team_SelectionFormation,
-                         MessageID::Event_Team_SelectionPlaceCharacter, MessageID::Event_Team_UnselectionCharacter,
-                         MessageID::Event_Team_CharacterPlacement})
+    for (MessageID id :
+         {MessageID::Event_Team_UpdateTeamInfo, MessageID::Event_Team_SelectionFormation,
+          MessageID::Event_Team_SelectionPlaceCharacter, MessageID::Event_Team_UnselectionCharacter,
+          MessageID::Event_Team_CharacterPlacement})
         AddListener(id);
 }
 
@@ -25,7 +26,8 @@ void UITeamCharacterPlacement::UpdateUserData(std::shared_ptr<Data_User> userDat
             widget->UpdateSlot();
 }
 
-void UITeamCharacterPlacement::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UITeamCharacterPlacement::OnMessage(MessageID msgID, MessageListener* sender,
+                                         const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
     switch (msgID)
@@ -72,7 +74,8 @@ engine::GameObject* UITeamCharacterPlacement::CellAt(int32_t x, int32_t z) const
     if (!grid || x < 0 || z < 0 || static_cast<size_t>(x) >= grid->ChildCount())
         return nullptr;
     engine::GameObject* column = grid->GetChild(static_cast<size_t>(x));
-    return column && static_cast<size_t>(z) < column->ChildCount() ? column->GetChild(static_cast<size_t>(z)) : nullptr;
+    return column && static_cast<size_t>(z) < column->ChildCount() ? column->GetChild(static_cast<size_t>(z))
+                                                                   : nullptr;
 }
 
 void UITeamCharacterPlacement::MeasureGrid()
@@ -104,7 +107,8 @@ void UITeamCharacterPlacement::ShowTeam(const std::shared_ptr<UITeamWindowRecord
                 continue;
             widget->SetSlot(team->SlotList[i]);
             // A team without a formation leaves the widgets where they stand.
-            const auto place = team->Formation ? team->Formation->GetPlaceInfo(static_cast<int32_t>(i)) : nullptr;
+            const auto place =
+                team->Formation ? team->Formation->GetPlaceInfo(static_cast<int32_t>(i)) : nullptr;
             if (engine::GameObject* cell = place ? CellAt(place->X, place->Z) : nullptr)
             {
                 const auto position = cell->Transform().Position();
@@ -154,8 +158,10 @@ void UITeamCharacterPlacement::SortSlots()
     for (const auto& slot : SlotList)
         if (auto* widget = slot.Get())
             widgets.push_back(widget);
-    std::stable_sort(widgets.begin(), widgets.end(), [](auto* a, auto* b)
-                     { return a->GameObject().Transform().Position().y < b->GameObject().Transform().Position().y; });
+    std::stable_sort(
+        widgets.begin(), widgets.end(),
+        [](auto* a, auto* b)
+        { return a->GameObject().Transform().Position().y < b->GameObject().Transform().Position().y; });
     // Each goes to the front of the children in turn: the lowest ends last, drawn in front.
     for (auto* widget : widgets)
         widget->GameObject().SetAsFirstSibling();

@@ -14,12 +14,13 @@ using heroine_view::Show;
 void UITeamCharacterSlot::AddMessageListener()
 {
     for (MessageID id :
-         {MessageID::Event_Team_SelectionTap, MessageID::Event_Team_SelectCharacter, MessageID::Event_Team_CharacterPlacement,
-          MessageID::Event_Team_SelectionPlaceCharacter, MessageID::Event_Team_UnselectionCharacter,
-          MessageID::Event_Team_StartLeaderChange, MessageID::Event_Team_EndLeaderChange,
-          MessageID::Event_Team_Click_ReadyCharacterEdit, MessageID::Event_Team_Click_EndCharacterEdit,
-          MessageID::Event_Team_Click_ReleaseFromTeam, MessageID::Call_Team_ReleaseFormTeam,
-          MessageID::Call_Tutorial_SetPlacement, MessageID::Event_UI_Showed})
+         {MessageID::Event_Team_SelectionTap, MessageID::Event_Team_SelectCharacter,
+          MessageID::Event_Team_CharacterPlacement, MessageID::Event_Team_SelectionPlaceCharacter,
+          MessageID::Event_Team_UnselectionCharacter, MessageID::Event_Team_StartLeaderChange,
+          MessageID::Event_Team_EndLeaderChange, MessageID::Event_Team_Click_ReadyCharacterEdit,
+          MessageID::Event_Team_Click_EndCharacterEdit, MessageID::Event_Team_Click_ReleaseFromTeam,
+          MessageID::Call_Team_ReleaseFormTeam, MessageID::Call_Tutorial_SetPlacement,
+          MessageID::Event_UI_Showed})
         AddListener(id);
 }
 
@@ -106,7 +107,10 @@ void UITeamCharacterSlot::SetSlot(std::shared_ptr<UITeamWindowRecords::SlotInfo>
     Draw();
 }
 
-void UITeamCharacterSlot::UpdateSlot() { Draw(); }
+void UITeamCharacterSlot::UpdateSlot()
+{
+    Draw();
+}
 
 void UITeamCharacterSlot::Draw()
 {
@@ -139,7 +143,8 @@ void UITeamCharacterSlot::ShowFigure()
     if (!_init || !valkyrie)
         return;
     if (auto* sd = CharRenderImage.Get())
-        sd->SetSDCharacter(0, valkyrie->SDResourceName().value_or(""), valkyrie->SDSubResourceName1().value_or(""),
+        sd->SetSDCharacter(0, valkyrie->SDResourceName().value_or(""),
+                           valkyrie->SDSubResourceName1().value_or(""),
                            valkyrie->SDSubResourceName2().value_or(""), valkyrie->Skin);
 }
 

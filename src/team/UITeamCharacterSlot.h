@@ -49,7 +49,10 @@ public:
     void OnClickSelection(bool sound = true);
     void OnClickTeamEdit();
     const std::shared_ptr<UITeamWindowRecords::SlotInfo>& SlotInfo() const { return _slotInfo; }
-    const std::shared_ptr<UITeamWindowRecords::CharacterInfo>& CharacterInfo() const { return _currentCharacterInfo; }
+    const std::shared_ptr<UITeamWindowRecords::CharacterInfo>& CharacterInfo() const
+    {
+        return _currentCharacterInfo;
+    }
 
 protected:
     void AddMessageListener() override;

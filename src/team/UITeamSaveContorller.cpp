@@ -12,7 +12,8 @@ void UITeamSaveContorller::AddMessageListener()
         AddListener(id);
 }
 
-void UITeamSaveContorller::OnMessage(MessageID msgID, MessageListener* /*sender*/, const engine::Payload& data)
+void UITeamSaveContorller::OnMessage(MessageID msgID, MessageListener* /*sender*/,
+                                     const engine::Payload& data)
 {
     switch (msgID)
     {
@@ -21,7 +22,8 @@ void UITeamSaveContorller::OnMessage(MessageID msgID, MessageListener* /*sender*
         break;
     case MessageID::Response_Net_Packet:
         if (auto packet = data.As<Network::Packet_Base>();
-            packet && (packet->PacketID == Network::PacketID::Team || packet->PacketID == Network::PacketID::ArenaTeams))
+            packet && (packet->PacketID == Network::PacketID::Team ||
+                       packet->PacketID == Network::PacketID::ArenaTeams))
             _enableSave = false;
         break;
     default:

@@ -52,7 +52,8 @@ void UITeamTap::Select(Tap tap)
             if (auto* text = TapButtonText[i].Get())
                 text->SetColor(TapButtonTextFontColor[look]);
     };
-    for (size_t i = 0; i < TapWindowList.size() || i < TapSubWindowList.size() || i < TapButtonImage.size(); ++i)
+    for (size_t i = 0; i < TapWindowList.size() || i < TapSubWindowList.size() || i < TapButtonImage.size();
+         ++i)
     {
         show(TapWindowList, i, false);
         show(TapSubWindowList, i, false);

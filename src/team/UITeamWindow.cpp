@@ -47,20 +47,34 @@ void SendRequest(MessageListener& sender, std::shared_ptr<Network::Packet_Base> 
 void UITeamWindow::AddMessageListener()
 {
     UIBase::AddMessageListener();
-    for (MessageID id :
-         {MessageID::Event_InfoUpdate_AllyTeam, MessageID::Event_Team_ChangedFormation, MessageID::Event_Team_ChangedLeader,
-          MessageID::Event_Team_SelectedTeamSlot, MessageID::Event_Team_SelectionFormation, MessageID::Event_Team_SelectionAI,
-          MessageID::Event_Team_SelectionPlaceCharacter, MessageID::Event_Team_SelectCharacter,
-          MessageID::Event_Team_Click_SaveButton, MessageID::Event_Team_StartLeaderChange,
-          MessageID::Event_Team_EndLeaderChange, MessageID::Event_Team_SelectedLeader,
-          MessageID::Event_TeamList_SelectedTeamData, MessageID::Event_Team_Click_ReleaseFromTeam,
-          MessageID::Event_Team_ChangeSortType, MessageID::Event_Team_ChangeOrder,
-          MessageID::Event_Team_Click_ReadyCharacterEdit, MessageID::Event_TeamFormation_Click_PlacementSelectedCharacter,
-          MessageID::Event_Team_Click_CharacterAutoSelection, MessageID::Call_Team_ChangeTeamName,
-          MessageID::Event_PvPTeam_SelectedTeamSlot, MessageID::Event_PvP3vs3Team_SelectedTeamSlot,
-          MessageID::Event_PvP3vs3Team_SelectedTeamSubSlot, MessageID::Event_PvP3vs3Team_Changed_TeamSlotButton,
-          MessageID::Call_Team_Save, MessageID::Event_CharacterInfo_ValkyrieLevelUp,
-          MessageID::Event_CharacterInfo_NextCharacter, MessageID::Event_CharacterInfo_PrevCharacter})
+    for (MessageID id : {MessageID::Event_InfoUpdate_AllyTeam,
+                         MessageID::Event_Team_ChangedFormation,
+                         MessageID::Event_Team_ChangedLeader,
+                         MessageID::Event_Team_SelectedTeamSlot,
+                         MessageID::Event_Team_SelectionFormation,
+                         MessageID::Event_Team_SelectionAI,
+                         MessageID::Event_Team_SelectionPlaceCharacter,
+                         MessageID::Event_Team_SelectCharacter,
+                         MessageID::Event_Team_Click_SaveButton,
+                         MessageID::Event_Team_StartLeaderChange,
+                         MessageID::Event_Team_EndLeaderChange,
+                         MessageID::Event_Team_SelectedLeader,
+                         MessageID::Event_TeamList_SelectedTeamData,
+                         MessageID::Event_Team_Click_ReleaseFromTeam,
+                         MessageID::Event_Team_ChangeSortType,
+                         MessageID::Event_Team_ChangeOrder,
+                         MessageID::Event_Team_Click_ReadyCharacterEdit,
+                         MessageID::Event_TeamFormation_Click_PlacementSelectedCharacter,
+                         MessageID::Event_Team_Click_CharacterAutoSelection,
+                         MessageID::Call_Team_ChangeTeamName,
+                         MessageID::Event_PvPTeam_SelectedTeamSlot,
+                         MessageID::Event_PvP3vs3Team_SelectedTeamSlot,
+                         MessageID::Event_PvP3vs3Team_SelectedTeamSubSlot,
+                         MessageID::Event_PvP3vs3Team_Changed_TeamSlotButton,
+                         MessageID::Call_Team_Save,
+                         MessageID::Event_CharacterInfo_ValkyrieLevelUp,
+                         MessageID::Event_CharacterInfo_NextCharacter,
+                         MessageID::Event_CharacterInfo_PrevCharacter})
         AddListener(id);
 }
 
@@ -83,7 +97,8 @@ void UITeamWindow::SetUserData(std::shared_ptr<Data_User> userData)
 
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Formation_Info>())
         if (row)
-            _formationInfoList->push_back(std::make_shared<FormationInfo>(row, userData->GetFormationByID(row->id)));
+            _formationInfoList->push_back(
+                std::make_shared<FormationInfo>(row, userData->GetFormationByID(row->id)));
     std::stable_partition(_formationInfoList->begin(), _formationInfoList->end(),
                           [](const auto& formation) { return formation->IsEnable(); });
 
@@ -115,7 +130,8 @@ void UITeamWindow::OnMessage(MessageID msgID, MessageListener* sender, const eng
             _userData = user;
         break;
     case MessageID::Event_Team_ChangedFormation:
-        if (auto formation = data.As<FormationInfo>(); formation && _currentTeamInfo && formation != _currentTeamInfo->Formation)
+        if (auto formation = data.As<FormationInfo>();
+            formation && _currentTeamInfo && formation != _currentTeamInfo->Formation)
         {
             _currentTeamInfo->Formation = formation;
             SendMessage(MessageID::Event_Team_UpdateFormation);
@@ -126,7 +142,8 @@ void UITeamWindow::OnMessage(MessageID msgID, MessageListener* sender, const eng
         {
             for (const auto& character : *_characterInfoList)
                 character->Leader = character == slot->CharacterInfo;
-            analytics.DesignEvent(GameAnalyticsManager::Event1::Teams, GameAnalyticsManager::Event2::LeaderChange,
+            analytics.DesignEvent(GameAnalyticsManager::Event1::Teams,
+                                  GameAnalyticsManager::Event2::LeaderChange,
                                   "CharacterID" + std::to_string(IdOf(slot->CharacterInfo.get())));
             PostTeam();
         }
@@ -138,7 +155,8 @@ void UITeamWindow::OnMessage(MessageID msgID, MessageListener* sender, const eng
             _currentTeamSlot = *index;
             if (_userData)
                 UpdateTeamInfo(_userData->GetTeamByIndex(*index), -1);
-            analytics.DesignEvent(GameAnalyticsManager::Event1::Teams, "TeamSelect" + std::to_string(*index), "Save");
+            analytics.DesignEvent(GameAnalyticsManager::Event1::Teams, "TeamSelect" + std::to_string(*index),
+                                  "Save");
         }
         break;
     case MessageID::Event_PvPTeam_SelectedTeamSlot:
@@ -163,7 +181,8 @@ void UITeamWindow::OnMessage(MessageID msgID, MessageListener* sender, const eng
         if (const int32_t* position = data.As<int32_t>())
         {
             _currentTeamSubSlot = *position;
-            if (auto* teams = SideTeams(); teams && *position >= 0 && static_cast<size_t>(*position) < teams->size())
+            if (auto* teams = SideTeams();
+                teams && *position >= 0 && static_cast<size_t>(*position) < teams->size())
                 UpdateTeamInfo((*teams)[static_cast<size_t>(*position)], *position);
             UpdatePvP3vs3FormationInfo();
         }
@@ -183,7 +202,8 @@ void UITeamWindow::OnMessage(MessageID msgID, MessageListener* sender, const eng
             PostTeam();
             SendMessage(MessageID::Event_Team_UpdateFormation);
             UpdatePvP3vs3FormationInfo();
-            analytics.DesignEvent(GameAnalyticsManager::Event1::Teams, GameAnalyticsManager::Event2::FormationChange,
+            analytics.DesignEvent(GameAnalyticsManager::Event1::Teams,
+                                  GameAnalyticsManager::Event2::FormationChange,
                                   "FormationID" + std::to_string(formation->ID()));
         }
         break;
@@ -383,7 +403,8 @@ void UITeamWindow::Update3vs3TeamInfo(const std::shared_ptr<Data_Team_Valkyrie>&
     auto heldElsewhere = [&](int32_t id)
     {
         for (size_t i = 0; i < teams->size(); ++i)
-            if (static_cast<int32_t>(i) != _currentTeamSubSlot && (*teams)[i] && Contains((*teams)[i]->ValkyrieIDs(), id))
+            if (static_cast<int32_t>(i) != _currentTeamSubSlot && (*teams)[i] &&
+                Contains((*teams)[i]->ValkyrieIDs(), id))
                 return true;
         return false;
     };
@@ -398,8 +419,9 @@ void UITeamWindow::Update3vs3TeamInfo(const std::shared_ptr<Data_Team_Valkyrie>&
     if (teamData->Formation)
     {
         const int32_t id = teamData->Formation->ID();
-        const bool used = std::any_of(teams->begin(), teams->end(),
-                                      [id](const auto& t) { return t && t->Formation && t->Formation->ID() == id; });
+        const bool used =
+            std::any_of(teams->begin(), teams->end(),
+                        [id](const auto& t) { return t && t->Formation && t->Formation->ID() == id; });
         _currentTeamInfo->Formation = used ? kept : FindFormation(id);
         if (_currentTeamInfo->Formation)
             _currentTeamInfo->Formation->Equipped = true;
@@ -438,7 +460,10 @@ void UITeamWindow::WriteSubTeams()
     }
 }
 
-void UITeamWindow::UpdatePvP3vs3Team() { WriteSubTeams(); }
+void UITeamWindow::UpdatePvP3vs3Team()
+{
+    WriteSubTeams();
+}
 
 void UITeamWindow::UpdatePvP3vs3FormationInfo()
 {
@@ -461,7 +486,8 @@ void UITeamWindow::UpdatePvP3vs3FormationInfo()
     }
 }
 
-int64_t UITeamWindow::Compare(const CharacterInfo& a, const CharacterInfo& b, UITeamCharacterList::Type_Sort sortType,
+int64_t UITeamWindow::Compare(const CharacterInfo& a, const CharacterInfo& b,
+                              UITeamCharacterList::Type_Sort sortType,
                               UITeamCharacterList::Type_Order orderType)
 {
     if (!a.ValkyrieData || !b.ValkyrieData)
@@ -469,16 +495,19 @@ int64_t UITeamWindow::Compare(const CharacterInfo& a, const CharacterInfo& b, UI
     const int32_t key = static_cast<int32_t>(sortType);
     if (key < 0 || key >= static_cast<int32_t>(UITeamCharacterList::Type_Sort::Max))
         return static_cast<int64_t>(a.ValkyrieData->ID()) - b.ValkyrieData->ID();
-    return UICharacterManagement_List::Compare(*a.ValkyrieData, *b.ValkyrieData,
-                                               static_cast<UICharacterManagement_List::Type_Sort>(key),
-                                               static_cast<UICharacterManagement_List::Type_Order>(orderType));
+    return UICharacterManagement_List::Compare(
+        *a.ValkyrieData, *b.ValkyrieData, static_cast<UICharacterManagement_List::Type_Sort>(key),
+        static_cast<UICharacterManagement_List::Type_Order>(orderType));
 }
 
 void UITeamWindow::RearrangeCharacterList()
 {
     auto members = std::stable_partition(_characterInfoList->begin(), _characterInfoList->end(),
                                          [](const auto& c) { return c->SlotIndex >= 0; });
-    auto less = [this](const auto& a, const auto& b) { return Compare(*a, *b, _sortType, _orderType) < 0; };
+    auto less = [this](const auto& a, const auto& b)
+    {
+        return Compare(*a, *b, _sortType, _orderType) < 0;
+    };
     std::stable_sort(_characterInfoList->begin(), members, less);
     std::stable_sort(members, _characterInfoList->end(), less);
 }
@@ -532,7 +561,8 @@ void UITeamWindow::Save()
         return;
     for (const auto& formation : *_formationInfoList)
         formation->Equipped = false;
-    const std::string side = _currentTeamSlot == PvPTeamType_Defence ? PvPTeamNetType_Defence : PvPTeamNetType_Attack;
+    const std::string side =
+        _currentTeamSlot == PvPTeamType_Defence ? PvPTeamNetType_Defence : PvPTeamNetType_Attack;
     if (_pvpData)
     {
         auto packet = std::make_shared<Network::Packet_ArenaTeams>(side);
@@ -636,10 +666,12 @@ UITeamWindow::CharacterList UITeamWindow::AutoSelection(CharacterList candidates
 {
     // Both sorts leave equal values in list order.
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto& a, const auto& b) { return a->ValkyrieData->Power > b->ValkyrieData->Power; });
+                     [](const auto& a, const auto& b)
+                     { return a->ValkyrieData->Power > b->ValkyrieData->Power; });
     if (candidates.size() > 4)
         candidates.resize(4);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b)
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b)
                      { return a->ValkyrieData->DefenceAbility_UI() > b->ValkyrieData->DefenceAbility_UI(); });
     return candidates;
 }
@@ -668,8 +700,9 @@ void UITeamWindow::AutoSelect()
     if (!_currentTeamInfo)
         return;
     // The mode is read again from the hand-over store.
-    const auto arena3vs3 =
-        UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::TeamUI_PvP3vs3_Data).As<Data_PvP3vs3>();
+    const auto arena3vs3 = UIStateInfoManager::Instance()
+                               .GetInfo(UIStateInfoManager::Key::TeamUI_PvP3vs3_Data)
+                               .As<Data_PvP3vs3>();
     CharacterList candidates;
     if (!arena3vs3 || !_pvp3vs3Data)
     {
@@ -682,18 +715,19 @@ void UITeamWindow::AutoSelect()
         return;
     }
     auto* teams = SideTeams();
-    const int32_t currentIndex =
-        teams && _currentTeamSubSlot >= 0 && static_cast<size_t>(_currentTeamSubSlot) < teams->size() &&
-                (*teams)[static_cast<size_t>(_currentTeamSubSlot)]
-            ? (*teams)[static_cast<size_t>(_currentTeamSubSlot)]->Index
-            : -1;
+    const int32_t currentIndex = teams && _currentTeamSubSlot >= 0 &&
+                                         static_cast<size_t>(_currentTeamSubSlot) < teams->size() &&
+                                         (*teams)[static_cast<size_t>(_currentTeamSubSlot)]
+                                     ? (*teams)[static_cast<size_t>(_currentTeamSubSlot)]->Index
+                                     : -1;
     for (const auto& character : *_characterInfoList)
     {
         if (!character->ValkyrieData)
             continue;
         bool held = false;
         for (const auto& team : teams ? *teams : std::vector<std::shared_ptr<Data_Team_Valkyrie>>())
-            held = held || (team && team->Index != currentIndex && Contains(team->ValkyrieIDs(), IdOf(character.get())));
+            held = held || (team && team->Index != currentIndex &&
+                            Contains(team->ValkyrieIDs(), IdOf(character.get())));
         if (!held)
             candidates.push_back(character);
     }
@@ -735,5 +769,6 @@ void UITeamWindow::PageCharacter(const engine::Payload& shown, int step)
     do
         index = (index + step + count) % count;
     while (!list[static_cast<size_t>(index)]->IsEnable);
-    SendMessage(MessageID::Event_CharacterInfo_ValkyrieData, engine::Payload(list[static_cast<size_t>(index)]->ValkyrieData));
+    SendMessage(MessageID::Event_CharacterInfo_ValkyrieData,
+                engine::Payload(list[static_cast<size_t>(index)]->ValkyrieData));
 }

@@ -57,7 +57,8 @@ public:
 
     /// Negative when `a` goes before `b` under the key and direction; ids break ties, always
     /// ascending.
-    static int64_t Compare(const CharacterInfo& a, const CharacterInfo& b, UITeamCharacterList::Type_Sort sortType,
+    static int64_t Compare(const CharacterInfo& a, const CharacterInfo& b,
+                           UITeamCharacterList::Type_Sort sortType,
                            UITeamCharacterList::Type_Order orderType);
     /// The four heroines of the automatic selection: the strongest four, best defence first;
     /// ties keep list order.

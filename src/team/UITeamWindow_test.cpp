@@ -83,7 +83,9 @@ TEST_F(TeamWindowTest, ACopiedTeamIsWrittenToTheEditedIndex)
 TEST_F(TeamWindowTest, EachModeSavesItsOwnRequest)
 {
     builder.ArenaTeam(0, 1, {1, 2, 0, 0}, 2).ArenaTeam(1, 2, {3, 0, 0, 0}, 3);
-    builder.GroupArenaTeam(0, 1, {1, 0, 0, 0}, 1).GroupArenaTeam(0, 2, {2, 3, 0, 0}, 2).GroupArenaTeam(0, 1, {4, 0, 0, 0}, 4);
+    builder.GroupArenaTeam(0, 1, {1, 0, 0, 0}, 1)
+        .GroupArenaTeam(0, 2, {2, 3, 0, 0}, 2)
+        .GroupArenaTeam(0, 1, {4, 0, 0, 0}, 4);
     struct Case
     {
         std::optional<Key> key;
@@ -151,7 +153,8 @@ TEST_F(TeamWindowTest, AReplyClearsTheDirtyMark)
     Place(4, 3);
     auto* controller = editor->GetComponent<UITeamSaveContorller>();
     EXPECT_TRUE(controller->EnableSave());
-    Send(M::Response_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_Team>())));
+    Send(M::Response_Net_Packet,
+         engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_Team>())));
     EXPECT_FALSE(controller->EnableSave());
     Send(M::Event_Team_SelectedTeamSlot, 1);
     EXPECT_TRUE(Saves().empty());
@@ -330,7 +333,10 @@ protected:
         builder.GroupArenaTeam(0, 3, {4, 5, 0, 0}, 4).GroupArenaTeam(1, 1, {6, 0, 0, 0}, 6);
         builder.Team(1, {1, 2, 4, 5}, 1);
     }
-    const std::vector<std::shared_ptr<Data_Team_Valkyrie>>& Attack() const { return player->PvP3vs3Data()->AttackTeams; }
+    const std::vector<std::shared_ptr<Data_Team_Valkyrie>>& Attack() const
+    {
+        return player->PvP3vs3Data()->AttackTeams;
+    }
 };
 
 TEST_F(TeamWindow3vs3Test, APlacedHeroineLeavesTheSideOtherSubTeamsAtOnce)

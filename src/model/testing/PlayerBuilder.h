@@ -64,13 +64,15 @@ public:
         _heroes.push_back(std::move(hero));
         return *this;
     }
-    PlayerBuilder& Team(int32_t formationID, std::vector<int32_t> heroIDs, int32_t leaderID = 0, std::string name = {})
+    PlayerBuilder& Team(int32_t formationID, std::vector<int32_t> heroIDs, int32_t leaderID = 0,
+                        std::string name = {})
     {
         _login.teams.push_back(TeamOf(formationID, std::move(heroIDs), leaderID, std::move(name)));
         return *this;
     }
     /// Side 0 attack, 1 defence.
-    PlayerBuilder& ArenaTeam(int32_t side, int32_t formationID, std::vector<int32_t> heroIDs, int32_t leaderID = 0)
+    PlayerBuilder& ArenaTeam(int32_t side, int32_t formationID, std::vector<int32_t> heroIDs,
+                             int32_t leaderID = 0)
     {
         if (!_arena)
             _arena = std::make_shared<Network::ArenaUserInfo>();
@@ -78,7 +80,8 @@ public:
             std::make_shared<Network::TeamInfo>(TeamOf(formationID, std::move(heroIDs), leaderID, {}));
         return *this;
     }
-    PlayerBuilder& GroupArenaTeam(int32_t side, int32_t formationID, std::vector<int32_t> heroIDs, int32_t leaderID = 0)
+    PlayerBuilder& GroupArenaTeam(int32_t side, int32_t formationID, std::vector<int32_t> heroIDs,
+                                  int32_t leaderID = 0)
     {
         if (!_groupArena)
             _groupArena = std::make_shared<Network::GroupArenaUserInfo>();
@@ -140,7 +143,8 @@ public:
     }
 
 private:
-    static Network::TeamInfo TeamOf(int32_t formationID, std::vector<int32_t> heroIDs, int32_t leaderID, std::string name)
+    static Network::TeamInfo TeamOf(int32_t formationID, std::vector<int32_t> heroIDs, int32_t leaderID,
+                                    std::string name)
     {
         Network::TeamInfo team;
         team.name = std::move(name);
