@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenBench.h"
 #include "core/MessageController.h"
 #include "core/MessageManager.h"
 #include "engine/Engine.h"
@@ -99,18 +100,14 @@ double g_sortSeconds = 0.0;
 void BM_PlainSort(benchmark::State& state)
 {
     Fixture& fixture = Shared();
-    const auto start = std::chrono::steady_clock::now();
-    int64_t iterations = 0;
-    for (auto _ : state)
-    {
-        auto copy = fixture.user->Valkyries();
-        std::sort(copy.begin(), copy.end(), [](const auto& a, const auto& b)
-                  { return a->Grade() != b->Grade() ? a->Grade() > b->Grade() : a->ID() < b->ID(); });
-        benchmark::DoNotOptimize(copy.data());
-        ++iterations;
-    }
-    g_sortSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(std::max<int64_t>(iterations, 1));
+    screen_bench::Baseline(state, g_sortSeconds,
+                           [&fixture]
+                           {
+                               auto copy = fixture.user->Valkyries();
+                               std::sort(copy.begin(), copy.end(), [](const auto& a, const auto& b)
+                                         { return a->Grade() != b->Grade() ? a->Grade() > b->Grade() : a->ID() < b->ID(); });
+                               benchmark::DoNotOptimize(copy.data());
+                           });
 }
 BENCHMARK(BM_PlainSort);
 
@@ -130,21 +127,13 @@ BENCHMARK(BM_Arrange);
 void BM_ListRebuild(benchmark::State& state)
 {
     Fixture& fixture = Shared();
-    double measured = 0.0;
-    int64_t iterations = 0;
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        MessageManager::Instance().SendImmediate(MessageID::Event_CharacterManagement_Click_Order, nullptr, {});
-        benchmark::DoNotOptimize(fixture.list->Valkyries().data());
-        measured += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++iterations;
-        state.PauseTiming();
-        fixture.engine->RunFrames(1);
-        state.ResumeTiming();
-    }
-    if (g_sortSeconds > 0.0 && iterations > 0)
-        state.counters["rebuild/sort"] = measured / static_cast<double>(iterations) / g_sortSeconds;
+    screen_bench::AgainstBaseline(state, *fixture.engine, g_sortSeconds, "rebuild/sort",
+                                  [&fixture]
+                                  {
+                                      MessageManager::Instance().SendImmediate(
+                                          MessageID::Event_CharacterManagement_Click_Order, nullptr, {});
+                                      benchmark::DoNotOptimize(fixture.list->Valkyries().data());
+                                  });
 }
 BENCHMARK(BM_ListRebuild);
 

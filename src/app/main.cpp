@@ -62,6 +62,7 @@
 #include "core/game/WebImageController.h"
 #include "events/EventTemplates.h"
 #include "heroine/HeroineTemplates.h"
+#include "team/TeamTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -531,6 +532,7 @@ int main(int argc, char** argv)
         RegisterMissionTemplates();
         RegisterEventTemplates();
         RegisterHeroineTemplates();
+        RegisterTeamTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

@@ -70,6 +70,8 @@
 #   bingo-board scripts/ui/bingo-board.txt: random picks open a whole board, the claim takes the
 #               all-bingo reward and deals a fresh board, and after one more pick the reset,
 #               confirmed, deals another for diamonds
+#   team-edit   scripts/ui/team-edit.txt: the lobby menu opens the team editor, slot 0's heroine
+#               moves onto slot 3 and closing the editor sends one team save with the new slots
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -636,6 +638,19 @@ event-goal)
   else
     fail "the run wrote no event-goal.txt"
   fi
+  ;;
+team-edit)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/team-edit.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # Exactly one save, of team 0, with heroine 1001 moved from slot 0 to slot 3.
+  saves="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && c.path === "/user/team");
+    console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.index + ":" + b.team.hero_ids.join(","); }).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$saves" = "0:0,1002,1003,1001" ] || fail "the stand-in recorded team saves '$saves', not one of 0,1002,1003,1001"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -3,11 +3,13 @@
 // label and a clickable rectangle.
 
 #include <string>
+#include <vector>
 
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UITemplateParts.h"
 
@@ -45,5 +47,23 @@ B* ButtonAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor
     button->Button = o->AddComponent<engine::ui::Button>();
     return button;
 }
+
+constexpr int Grades = 5;
+constexpr int AwakenSteps = 5;
+constexpr int RebirthStars = 5;
+
+/// "Sprites/" + prefix + 1 … count.
+std::vector<std::string> Numbered(const char* prefix, int count);
+/// A labelled look of a button (shown or hidden by its owner).
+engine::GameObject* Look(const char* name, engine::GameObject* parent, engine::Color color, const std::string& label,
+                         int size = 20);
+/// A row of rebirth stars, all inactive.
+engine::GameObject* Stars(engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position, float size);
+/// A masked scroll view whose content is pinned at the top left; returns the view.
+engine::GameObject* ScrollView(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size, bool horizontal,
+                               engine::ui::RectTransform** content);
+/// The window's back button at the bottom left.
+void BackButton(engine::GameObject& root);
 
 } // namespace heroine_template

@@ -65,9 +65,11 @@ using namespace heroine_template;
 constexpr const char* ListItemTemplate = "UI/CommonUI/UICharacterManagement_ListItem";
 constexpr const char* PotionItemTemplate = "UI/CommonUI/UICharacterInfo_Level_ListItem";
 constexpr const char* SkinItemTemplate = "UI/CommonUI/UICharacterInfo_Button_SkinList_item";
-constexpr int Grades = 5;
-constexpr int AwakenSteps = 5;
-constexpr int RebirthStars = 5;
+
+} // namespace
+
+namespace heroine_template
+{
 
 std::vector<std::string> Numbered(const char* prefix, int count)
 {
@@ -78,7 +80,7 @@ std::vector<std::string> Numbered(const char* prefix, int count)
 }
 
 /// A labelled look of a button (shown or hidden by its owner).
-GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label, int size = 20)
+GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label, int size)
 {
     GameObject* o = Stretched(name, parent);
     Fill(o, color);
@@ -99,16 +101,6 @@ GameObject* Stars(GameObject* parent, Vector2 anchor, Vector2 position, float si
     }
     stars->SetActive(false);
     return stars;
-}
-
-/// A glow of `color` that the effect pools hand out.
-ObjectSpawnPool::Template Glow(engine::Color color)
-{
-    return [color](GameObject& root)
-    {
-        RectTransform::Of(root).StretchToParent();
-        Fill(&root, color)->SetRaycastTarget(false);
-    };
 }
 
 /// A masked scroll view whose content is pinned at the top left; returns the view.
@@ -139,6 +131,21 @@ void BackButton(GameObject& root)
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();
+}
+
+} // namespace heroine_template
+
+namespace
+{
+
+/// A glow of `color` that the effect pools hand out.
+ObjectSpawnPool::Template Glow(engine::Color color)
+{
+    return [color](GameObject& root)
+    {
+        RectTransform::Of(root).StretchToParent();
+        Fill(&root, color)->SetRaycastTarget(false);
+    };
 }
 
 // Info window ----------------------------------------------------------------------------------

@@ -28,10 +28,10 @@ int32_t KeyOf(const Data_Character_Valkyrie& v, List::Type_Sort key)
     }
 }
 
-/// Negative puts `a` first: the sort key, then its second key, in the order's direction,
-/// and the id last, always ascending.
-int64_t Compare(const Data_Character_Valkyrie& a, const Data_Character_Valkyrie& b, List::Type_Sort sort,
-                List::Type_Order order)
+} // namespace
+
+int64_t UICharacterManagement_List::Compare(const Data_Character_Valkyrie& a, const Data_Character_Valkyrie& b, Type_Sort sort,
+                                            Type_Order order)
 {
     const Data_Character_Valkyrie& x = order == List::Type_Order::Down ? b : a;
     const Data_Character_Valkyrie& y = order == List::Type_Order::Down ? a : b;
@@ -41,8 +41,6 @@ int64_t Compare(const Data_Character_Valkyrie& a, const Data_Character_Valkyrie&
             return c;
     return static_cast<int64_t>(a.ID()) - b.ID();
 }
-
-} // namespace
 
 std::vector<std::shared_ptr<Data_Character_Valkyrie>>
 UICharacterManagement_List::Arrange(const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& all, bool favorite,

@@ -37,6 +37,10 @@ public:
     Type_Sort SortType() const { return _sortType; }
     Type_Order OrderType() const { return _orderType; }
 
+    /// Negative puts `a` first: the sort key, then its second key, in the order's direction,
+    /// and the id last, always ascending. The team editor's list orders by the same rule.
+    static int64_t Compare(const Data_Character_Valkyrie& a, const Data_Character_Valkyrie& b, Type_Sort sort,
+                           Type_Order order);
     /// The heroines of `all` that are owned (and favourites when `favorite`), sorted.
     static std::vector<std::shared_ptr<Data_Character_Valkyrie>>
     Arrange(const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& all, bool favorite, Type_Sort sort,

@@ -223,7 +223,7 @@ void BuildMegaMenu(GameObject& root)
     // Our content's navigation targets, in menu order.
     const std::pair<const char*, Type_Navigation> entries[] = {
         {"ui_lobby_world", Type_Navigation::World},   {"ui_lobby_heroines", Type_Navigation::TavrinManagement},
-        {"ui_lobby_story", Type_Navigation::Story},
+        {"ui_lobby_story", Type_Navigation::Story},   {"ui_lobby_team", Type_Navigation::Team},
         {"ui_lobby_notice", Type_Navigation::Notice}, {"ui_lobby_help", Type_Navigation::Help},
         {"option_title", Type_Navigation::Setting},
     };
@@ -235,7 +235,7 @@ void BuildMegaMenu(GameObject& root)
                                                    26);
         entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
         entry->Navigation = target;
-        y -= 74.0f;
+        y -= 66.0f;
     }
     HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, y - 20.0f}, {200, 56}, Gold,
                                  "ui_lobby_menu_close", 24)

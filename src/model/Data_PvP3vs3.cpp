@@ -56,7 +56,7 @@ void ChangePosition(TeamList& teams, int32_t moveIndex, int32_t index, const cha
     teams.insert(teams.begin() + index, std::move(team));
 }
 
-void SetBattleTeam(TeamList& teams, int32_t index, int32_t number, const UITeamWindow::TeamInfo& teamInfo,
+void SetBattleTeam(TeamList& teams, int32_t index, int32_t number, const UITeamWindowRecords::TeamInfo& teamInfo,
                    const char* operation)
 {
     if (!Inside(teams, index))
@@ -132,12 +132,12 @@ void Data_PvP3vs3::ChangeDefenceTeamPosition(int32_t moveIndex, int32_t index)
     ChangePosition(DefenseTeams, moveIndex, index, "ChangeDefenceTeamPosition");
 }
 
-void Data_PvP3vs3::SetAttackBattleTeam(int32_t index, int32_t number, const UITeamWindow::TeamInfo& teamInfo)
+void Data_PvP3vs3::SetAttackBattleTeam(int32_t index, int32_t number, const UITeamWindowRecords::TeamInfo& teamInfo)
 {
     SetBattleTeam(AttackTeams, index, number, teamInfo, "SetAttackBattleTeam");
 }
 
-void Data_PvP3vs3::SetDefenseBattleTeam(int32_t index, int32_t number, const UITeamWindow::TeamInfo& teamInfo)
+void Data_PvP3vs3::SetDefenseBattleTeam(int32_t index, int32_t number, const UITeamWindowRecords::TeamInfo& teamInfo)
 {
     SetBattleTeam(DefenseTeams, index, number, teamInfo, "SetDefenseBattleTeam");
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Payload.h"
-#include "model/UITeamWindow.h"
+#include "model/UITeamWindowRecords.h"
 #include "net/GroupArenaUserInfo.h"
 
 class Data_PvPEnemy;
@@ -56,8 +56,8 @@ public:
     void ChangeDefenceTeamPosition(int32_t moveIndex, int32_t index);
     /// Replaces the team at `index` by one built from the editor's record, with team index
     /// `number`; an index outside the list changes nothing (one error line).
-    void SetAttackBattleTeam(int32_t index, int32_t number, const UITeamWindow::TeamInfo& teamInfo);
-    void SetDefenseBattleTeam(int32_t index, int32_t number, const UITeamWindow::TeamInfo& teamInfo);
+    void SetAttackBattleTeam(int32_t index, int32_t number, const UITeamWindowRecords::TeamInfo& teamInfo);
+    void SetDefenseBattleTeam(int32_t index, int32_t number, const UITeamWindowRecords::TeamInfo& teamInfo);
     /// True when more than two attack teams hold a heroine.
     bool IsBattleReady() const;
 };

@@ -8,6 +8,8 @@
 #include "model/Data_PvPEnemy.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/testing/ArenaTables.h"
+#include "tables/Table_Formation_Info.h"
+#include "tables/Table_Manager.h"
 
 namespace
 {
@@ -139,16 +141,17 @@ TEST_F(DataPvP3vs3Test, EditedTeamReplacesATeam)
     Data_PvP3vs3 arena;
     arena.Set(Record({TeamRecord(1, {1}), TeamRecord(1, {2}), TeamRecord(1, {3})}), *user);
 
-    UITeamWindow::TeamInfo edited;
+    UITeamWindowRecords::TeamInfo edited;
     auto slot = [](std::shared_ptr<Data_Character_Valkyrie> valkyrie, bool leader) {
-        auto info = std::make_shared<UITeamWindow::SlotInfo>();
+        auto info = std::make_shared<UITeamWindowRecords::SlotInfo>();
         if (valkyrie)
-            info->CharacterInfo = std::make_shared<UITeamWindow::CharacterInfo>(UITeamWindow::CharacterInfo{leader, valkyrie});
+            info->CharacterInfo = std::make_shared<UITeamWindowRecords::CharacterInfo>(valkyrie, leader);
         return info;
     };
     edited.SlotList = {slot(user->GetValkyrie(2), true), slot(nullptr, false), slot(user->GetValkyrie(3), true),
                        nullptr};
-    edited.Formation = std::make_shared<UITeamWindow::FormationInfo>(2, 5);
+    const auto row = Table_Manager::Instance().GetData<Table_Formation_Info>(2);
+    edited.Formation = std::make_shared<UITeamWindowRecords::FormationInfo>(row, std::make_shared<Data_Formation>(row, 5, 0));
     arena.SetAttackBattleTeam(1, 7, edited);
 
     const auto team = arena.AttackTeams[1];

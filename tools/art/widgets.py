@@ -474,6 +474,8 @@ def build_builtin(content, out, resources):
     lobby_rules(rules)
     # The event mission and goal event panels: rows, markers, day tabs and the point bar.
     rules.update(event_panel_rules())
+    # The team editor's placement grid: one cell tile under each standing slot.
+    rules["team_cell"] = lambda: panel(120, 64, 12, fill="track", inner="slate_dark", trim="slate")
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "RouteAreas.h"
 #include "RouteSupport.h"
@@ -252,10 +253,23 @@ void RegisterProgressRoutes(RouteTable& table)
         const json team = call.Arg<json>("team", json());
         if (!teams.is_array() || index < 0 || static_cast<size_t>(index) >= teams.size() || !team.is_object())
             return Fail(ErrorCode::kWrongDataId);
+        // Every slot holds 0 or a heroine the player owns, and no heroine stands twice.
+        const json heroIds = IntegerList(team.value("hero_ids", json::array()));
+        std::vector<int32_t> seen;
+        for (const json& id : heroIds)
+        {
+            const int32_t heroId = id.get<int32_t>();
+            if (heroId == 0)
+                continue;
+            const json* hero = call.account.Hero(heroId);
+            if (!hero || IntOf(*hero, "level") <= 0 || std::find(seen.begin(), seen.end(), heroId) != seen.end())
+                return Fail(ErrorCode::kWrongDataId);
+            seen.push_back(heroId);
+        }
         json& stored = teams[static_cast<size_t>(index)];
         stored["name"] = team.value("name", json()).is_string() ? team["name"] : json("");
         stored["formation_id"] = IntOf(team, "formation_id");
-        stored["hero_ids"] = IntegerList(team.value("hero_ids", json::array()));
+        stored["hero_ids"] = heroIds;
         stored["leader_hero_id"] = IntOf(team, "leader_hero_id");
         stored["attack_power"] = 0;
         return Ok(json{{"teams", teams}});

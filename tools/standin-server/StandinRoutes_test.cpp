@@ -389,6 +389,28 @@ TEST_F(StandinRoutesTest, MembersOfTheWrongShapeAreNeitherStoredNorFatal)
     EXPECT_EQ(Login(h)["gold"], gold);
 }
 
+TEST_F(StandinRoutesTest, ATeamSaveRefusesHeroinesNotOwnedOrTwice)
+{
+    Headers h = SignIn();
+    struct Case
+    {
+        json heroIds;
+        int status;
+    };
+    // Heroine 1004 has pieces only; 4242 does not exist.
+    const Case cases[] = {
+        {{1001, 1002, 0, 0}, 0}, {{1001, 1004, 0, 0}, -2}, {{4242, 0, 0, 0}, -2}, {{1001, 0, 1001, 0}, -2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Call("POST", "/user/team", {{"index", 2}, {"team", {{"hero_ids", c.heroIds}, {"formation_id", 1}}}}, h).status,
+                  c.status)
+            << c.heroIds.dump();
+    // The refused saves left the accepted one.
+    auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->teams.at(2).hero_ids, (std::vector<int32_t>{1001, 1002, 0, 0}));
+}
+
 TEST_F(StandinRoutesTest, ServesTheSettingsAndTheNoticePages)
 {
     const auto setting = Network::ReadRecordText<Network::ServerSetting>(Call("GET", "/setting").record.dump());
