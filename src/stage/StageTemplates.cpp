@@ -380,6 +380,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     GameObject* backArea = Placed("Back", panel, {0, 0}, {0, 0}, {10, 10});
     ready->Back = backArea;
     GameObject* sweep = Placed("Sweep", panel, {0, 0}, {20, 10}, {200, 60});
+    BuildSweepButton(sweep);
     sweep->SetActive(false);
     ready->Sweep = sweep;
 
@@ -815,6 +816,7 @@ void BuildMazeResultFailure(GameObject& root)
 void RegisterStageTemplates()
 {
     RegisterAutoNextPlayTemplates();
+    RegisterSweepTemplates();
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
     engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);

@@ -15,6 +15,11 @@ void RegisterStageTemplates();
 /// Registers the automatic repeat's summary popup "UI/UIBattleResult_AutoNextResult"; part of
 /// RegisterStageTemplates.
 void RegisterAutoNextPlayTemplates();
+/// Registers the sweep's count popup "UI/UIClearTicket_TradePopup" and run screen
+/// "UI/UIClearticket_Direction"; part of RegisterStageTemplates.
+void RegisterSweepTemplates();
+/// The sweep button (UICommonSweepButton) built on the ready panel's sweep area `area`.
+void BuildSweepButton(engine::GameObject* area);
 /// The stage window's automatic-repeat switch "LoopSwitch" under `parent`: the toggles
 /// "Loop_Off" (chosen) and "Loop_On".
 void BuildAutoNextPlaySwitch(engine::GameObject* parent);
