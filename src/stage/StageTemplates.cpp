@@ -30,6 +30,7 @@
 #include "stage/UIBattleResultPlayTime.h"
 #include "stage/UIBattleResultSuccess.h"
 #include "stage/UIBattleResultUserInfo.h"
+#include "stage/UIBattleStistics.h"
 #include "stage/UICommonBattleResultCharacterInfos.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "stage/UICommonSDReadyBattle_RecommendMode.h"
@@ -674,7 +675,7 @@ void BuildResultSuccess(GameObject& root)
 
     screen->AutoNextPlayNotice = AutoNextPlay::BuildNotice(&root);
 
-    auto* statistics = ResultButton<UIButtonBase>("StatisticsButton", &root, {0, 0}, {20, 20}, "ui_result_statistics");
+    auto* statistics = ResultButton<UIBattleStistics_Button>("StatisticsButton", &root, {0, 0}, {20, 20}, "ui_result_statistics");
     screen->StatisticsButton = &statistics->GameObject();
 
     // The button groups of the second page's lower right corner.
@@ -813,10 +814,17 @@ void BuildMazeResultFailure(GameObject& root)
 
 } // namespace
 
+UIProgressBarBase* StageProgressBar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                    Vector2 size)
+{
+    return Bar(name, parent, anchor, position, size);
+}
+
 void RegisterStageTemplates()
 {
     RegisterAutoNextPlayTemplates();
     RegisterSweepTemplates();
+    RegisterStatisticsTemplates();
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
     engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);

@@ -1,6 +1,10 @@
 #pragma once
 // The templates of the stage flow's screens.
 
+#include "engine/Math.h"
+
+class UIProgressBarBase;
+
 namespace engine
 {
 class GameObject;
@@ -18,6 +22,12 @@ void RegisterAutoNextPlayTemplates();
 /// Registers the sweep's count popup "UI/UIClearTicket_TradePopup" and run screen
 /// "UI/UIClearticket_Direction"; part of RegisterStageTemplates.
 void RegisterSweepTemplates();
+/// Registers the battle statistics popup "UI/UIBattleStaistics" and its row; part of
+/// RegisterStageTemplates.
+void RegisterStatisticsTemplates();
+/// The stage screens' bar: a dark track and a gold fill sized by the bar's value.
+UIProgressBarBase* StageProgressBar(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                                    engine::Vector2 position, engine::Vector2 size);
 /// The sweep button (UICommonSweepButton) built on the ready panel's sweep area `area`.
 void BuildSweepButton(engine::GameObject* area);
 /// The stage window's automatic-repeat switch "LoopSwitch" under `parent`: the toggles
