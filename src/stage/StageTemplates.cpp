@@ -381,8 +381,9 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     GameObject* backArea = Placed("Back", panel, {0, 0}, {0, 0}, {10, 10});
     ready->Back = backArea;
     GameObject* sweep = Placed("Sweep", panel, {0, 0}, {20, 10}, {200, 60});
+    // Left active so that the sweep button hears the stage window's messages from the start;
+    // the panel shows and hides the area by the stage.
     BuildSweepButton(sweep);
-    sweep->SetActive(false);
     ready->Sweep = sweep;
 
     // The start button with its cost.

@@ -330,3 +330,29 @@ TEST_F(SweepTest, AFailedRequestEndsTheSeries)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(SweepTest, TheStageWindowsSweepButtonSweepsTheShownStage)
+{
+    player->SetItem(2001, 2);
+    player->Heart()->SetValue(50);
+    player->SetStageState(1011, 1);
+    auto* window = engine::Templates::Instantiate("UI/UIStage_Ready", canvasObject);
+    RunFrames(2);
+    // As the screen loader does after building a screen.
+    recorder->SendMessageImmediate(M::Call_Info_EventUserData);
+    recorder->SendMessage(M::Event_Stage_Info, Info(1011));
+    RunFrames(3);
+    auto* button = window->GetComponentInChildren<UICommonSweepButton>(true);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(button->Cost->GetText(), "2");
+    EXPECT_FALSE(button->Dim->ActiveSelf());
+    button->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(Pushed(), std::vector<std::string>{"UIClearTicket_TradePopup"});
+}
+
+} // namespace

@@ -247,8 +247,9 @@ void UIBattleStistics::ShowRecord(std::shared_ptr<Msg_BattleStaistics> record)
     SetText(BattleTime, texts.GetText("ui_total_battletime") + " : " + GameUtil::ToTimeString_Type1(_staisticsInfo->Time));
     Show(MainWindow, true);
     SwitchTab(0);
+    const engine::Payload stored = UIStateInfoManager::Instance().GetInfo(Key::PvP3vs3_Staistics_Index);
     if (_pvp3vs3)
-        if (const auto index = UIStateInfoManager::Instance().GetInfo(Key::PvP3vs3_Staistics_Index).As<int32_t>())
+        if (const auto* index = stored.As<int32_t>())
             SetText(Title, stage_widgets::FormatArgs(texts.GetText("ui_team_number"), {std::to_string(*index + 1)}) + " " +
                                texts.GetText("ui_battle_staistics"));
 }
@@ -305,7 +306,7 @@ void UIBattleStisticsPvP3vs3_Button::OnClickImpl()
     if (!list || list->empty())
         return;
     SendMessage(MessageID::Call_UI_Push_Popup, std::string(UIBattleStistics::WindowName));
-    store.SetInfo(Key::PvP3vs3_Staistics_Index, 0);
+    store.SetInfo(Key::PvP3vs3_Staistics_Index, int32_t{0});
     SendMessage(MessageID::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(MessageID::Event_BattleStaistics_PvP3vs3, engine::Payload()));
     SendMessage(MessageID::Call_UI_MessageAfterPush,
@@ -316,7 +317,9 @@ void UIBattleStisticsPvP3vs3_Button::OnClickImpl()
 void StepPvP3vs3Staistics(MessageListener& sender, int32_t step)
 {
     auto& store = UIStateInfoManager::Instance();
-    const auto index = store.GetInfo(Key::PvP3vs3_Staistics_Index).As<int32_t>();
+    // The payload is kept while its value is read.
+    const engine::Payload stored = store.GetInfo(Key::PvP3vs3_Staistics_Index);
+    const auto* index = stored.As<int32_t>();
     const auto list = store.GetInfo(Key::PvP3vs3_Staistics).As<StaisticsList>();
     if (!index || !list || list->empty())
         return;
