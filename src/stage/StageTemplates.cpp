@@ -536,7 +536,10 @@ constexpr const char* FastMissionItemTemplate = "UI/CommonUI/UIFastMission_List_
 
 void BuildFastMissionItem(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({380, 90});
+    // Placed by the list from the content's upper left corner.
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetSizeDelta({380, 90});
     Fill(&root, SlateColor, true);
     auto* item = root.AddComponent<UIFastMission_List_Item>();
     item->Button = root.AddComponent<engine::ui::Button>();

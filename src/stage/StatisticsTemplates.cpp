@@ -83,7 +83,10 @@ UIBattleStaistics_List_Item* MemberCell(const char* name, GameObject* row, bool 
 
 void BuildRow(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({930, 66});
+    // Placed by the list from the content's upper left corner.
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetSizeDelta({930, 66});
     auto* row = root.AddComponent<UIBattleStaistict_List_ItemPare>();
     row->Button = root.AddComponent<engine::ui::Button>();
     Fill(&root, engine::Color(0, 0, 0, 0.01f), true);

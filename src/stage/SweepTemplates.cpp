@@ -148,7 +148,7 @@ void BuildRunScreen(GameObject& root)
     screen->EnemySdImage->SetFlip(true);
     // The reward box between them, its burst and the strip of the run's rewards.
     GameObject* box = Placed("Box", &root, {0.5f, 0.5f}, {0, -40}, {120, 100});
-    box->AddComponent<UIClearTicket_Box>()->BoxImage = Fill(box, SweepGold);
+    box->AddComponent<UIClearTicket_Box>()->BoxImage = ui_template::Picture(box, "UIResource/stage_box_reward");
     GameObject* bomb = Placed("BombFx", &root, {0.5f, 0.5f}, {0, -40}, {10, 10});
     auto* burst = GameObject::Create("Burst", bomb)->AddComponent<engine::ParticleSystem>();
     burst->SetDuration(0.5f);

@@ -114,13 +114,13 @@ void UIBattleStaistics_List::SetListInfo(const StaisticsTeam& ally, const Staist
 {
     _rows = BuildRows(ally, enemy, category);
     _scrolls = static_cast<int>(_rows.size()) > ScrollLockCount;
-    if (auto* scroll = FindScrollRect())
-        scroll->SetVertical(_scrolls);
     DataList data;
     for (const auto& row : _rows)
         data.emplace_back(row);
     Reset();
     Set(StartX, StartY, 0.0f, SpacingY, 1, std::move(data));
+    if (auto* scroll = FindScrollRect())
+        scroll->SetVertical(_scrolls);
 }
 
 // Cells ------------------------------------------------------------------------------------------
