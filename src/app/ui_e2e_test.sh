@@ -46,6 +46,10 @@
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
 #               trains slot 1 and the training-complete popup shows its new level, then closes
+#   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
+#               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
+#               the quick battle picker with both stages ticked: a repeated series of two runs
+#               that the repeat toggle ends in its summary
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -411,6 +415,38 @@ heroine-skill)
     [ "$level" = 'Text: "Lv2"' ] || fail "the complete popup shows $level"
   else
     fail "the run wrote no complete.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+sweep)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/sweep.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the run exited with $status"
+  for shot in statistics sweep-count sweep-run sweep-victory picker picker-countdown picker-summary; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  quick="$(grep -cF '[REQ] [Post][StageQuick] /stage/v1/102/quick' "$work/client.log" || true)"
+  [ "$quick" -eq 2 ] || fail "the sweep sent $quick quick requests for stage 102, not 2"
+  if [ -f "$work/data/sweep-victory.txt" ]; then
+    grep -q "UIBattleResult_Success_" "$work/data/sweep-victory.txt" || fail "the sweep ended in no victory screen"
+  else
+    fail "the run wrote no sweep-victory.txt"
+  fi
+  if [ -f "$work/data/after-sweep.txt" ]; then
+    if grep -q "UIClearticket_Direction_" "$work/data/after-sweep.txt"; then fail "the run screen stayed open"; fi
+  else
+    fail "the run wrote no after-sweep.txt"
+  fi
+  grep -q "UIBattleStaistics_" "$work/data/statistics.txt" 2>/dev/null || fail "no statistics popup was shown"
+  # The picker's series: two started battles, the repeat's count of 2 in the summary.
+  picked="$(grep -cE '\[REQ\] \[Post\]\[StageStart\] /stage/v1/10[12]$' "$work/client.log" || true)"
+  [ "$picked" -eq 4 ] || fail "$picked stage starts, not 4 (two fought, two of the picker's series)"
+  if [ -f "$work/data/picker-summary.txt" ]; then
+    grep -A1 "CountValue" "$work/data/picker-summary.txt" | grep -qF 'Text: "2"' || fail "the summary does not count 2 runs"
+  else
+    fail "the run wrote no picker-summary.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;

@@ -382,7 +382,7 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     bonus->SetActive(false);
     GameObject* backArea = Placed("Back", panel, {0, 0}, {0, 0}, {10, 10});
     ready->Back = backArea;
-    GameObject* sweep = Placed("Sweep", panel, {0, 0}, {20, 10}, {200, 60});
+    GameObject* sweep = Placed("Sweep", panel, {0, 0}, {192, 14}, {160, 56});
     // Left active so that the sweep button hears the stage window's messages from the start;
     // the panel shows and hides the area by the stage.
     BuildSweepButton(sweep);
