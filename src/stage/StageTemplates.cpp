@@ -565,17 +565,7 @@ void BuildFastMission(GameObject& root)
     GameObject* left = Frame("ListPanel", &root, {0, 0.5f}, {20, 0}, {430, 640});
     TextAt("Title", left, {0.5f, 1}, {0, -8}, {400, 40}, 26)->SetText(Text("ui_fast_mission"));
     GameObject* view = Placed("List", left, {0, 1}, {10, -100}, {410, 480});
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, engine::Color(0, 0, 0, 0), true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 1}, {0, 1});
-    contentRect.SetPivot({0, 1});
-    contentRect.SetSizeDelta({410, 480});
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
+    RectTransform& contentRect = StageVerticalView(view);
     // The tick-all toggle, the count and the order button above the list.
     GameObject* all = Placed("Toggle_All", left, {0, 1}, {10, -54}, {40, 40});
     Fill(all, PanelColor, true);
@@ -903,6 +893,22 @@ void BuildMazeResultFailure(GameObject& root)
 
 } // namespace
 
+engine::ui::RectTransform& StageVerticalView(GameObject* view)
+{
+    view->AddComponent<engine::ui::Mask>();
+    Fill(view, engine::Color(0, 0, 0, 0), true);
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors({0, 1}, {0, 1});
+    contentRect.SetPivot({0, 1});
+    contentRect.SetSizeDelta(RectTransform::Of(*view).SizeDelta());
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&RectTransform::Of(*view));
+    return contentRect;
+}
+
 UIProgressBarBase* StageProgressBar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
                                     Vector2 size)
 {
@@ -914,6 +920,7 @@ void RegisterStageTemplates()
     RegisterAutoNextPlayTemplates();
     RegisterSweepTemplates();
     RegisterStatisticsTemplates();
+    RegisterStageRewardTemplates();
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
     engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);

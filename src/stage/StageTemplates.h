@@ -8,7 +8,11 @@ class UIProgressBarBase;
 namespace engine
 {
 class GameObject;
+namespace ui
+{
+class RectTransform;
 }
+} // namespace engine
 
 /// Registers the stage screen "UI/UIStage", the stage window "UI/UIStage_Ready", the
 /// difficulty notice "UI/UIStageopen", the world map stand-in "UI/UIWorld" and the cells
@@ -25,6 +29,12 @@ void RegisterSweepTemplates();
 /// Registers the battle statistics popup "UI/UIBattleStaistics" and its row; part of
 /// RegisterStageTemplates.
 void RegisterStatisticsTemplates();
+/// Registers the stage reward popup "UI/UIStageFirstReward" (the first-clear list and the
+/// reward window by grade); part of RegisterStageTemplates.
+void RegisterStageRewardTemplates();
+/// Makes `view` a masked vertical scroll view and returns its content, of the view's size and
+/// pinned at its upper left corner, where a recycled list places its items.
+engine::ui::RectTransform& StageVerticalView(engine::GameObject* view);
 /// The stage screens' bar: a dark track and a gold fill sized by the bar's value.
 UIProgressBarBase* StageProgressBar(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                                     engine::Vector2 position, engine::Vector2 size);

@@ -151,17 +151,7 @@ void BuildStatistics(GameObject& root)
     popup->AllyTeamInfo = TeamHeader("AllyTeamInfo", main, {-250, -150}, true);
     popup->EnermyTeamInfo = TeamHeader("EnermyTeamInfo", main, {250, -150}, false);
     GameObject* view = Placed("List", main, {0.5f, 1}, {0, -230}, {942, 300});
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, engine::Color(0, 0, 0, 0), true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 1}, {0, 1});
-    contentRect.SetPivot({0, 1});
-    contentRect.SetSizeDelta({942, 300});
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
+    RectTransform& contentRect = StageVerticalView(view);
     auto* list = view->AddComponent<UIBattleStaistics_List>();
     list->ContentWindow = &contentRect;
     list->SlotObject = StatRowTemplate;
