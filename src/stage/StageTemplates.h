@@ -30,7 +30,8 @@ void RegisterSweepTemplates();
 /// RegisterStageTemplates.
 void RegisterStatisticsTemplates();
 /// Registers the stage reward popup "UI/UIStageFirstReward" (the first-clear list and the
-/// reward window by grade); part of RegisterStageTemplates.
+/// reward window by grade) and the monster information popup "UI/UIMonsterInformation" (its
+/// skill cards need the card templates); part of RegisterStageTemplates.
 void RegisterStageRewardTemplates();
 /// Makes `view` a masked vertical scroll view and returns its content, of the view's size and
 /// pinned at its upper left corner, where a recycled list places its items.

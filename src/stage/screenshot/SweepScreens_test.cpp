@@ -28,7 +28,11 @@
 #include "net/UserInfo.h"
 #include "platform/SecureStorage.h"
 #include "resources/testing/BuiltPack.h"
+#include "tables/Table_Enemy.h"
+#include "tables/Table_Manager.h"
 #include "stage/StageTemplates.h"
+#include "battle/cards/CardTemplates.h"
+#include "model/Data_Character_Monster.h"
 #include "stage/UIBattleStistics.h"
 #include "stage/UIClearTicket.h"
 #include "stage/UICommonSweepButton.h"
@@ -61,6 +65,7 @@ protected:
         texts.ChangeLanguage(TextManager::Language::KO, false);
         texts.Init_AssetBundle();
         RegisterCommonWidgetTemplates();
+        RegisterCardTemplates();
         RegisterStageTemplates();
 
         // A level 10 player with 45 stamina, 5 clear tickets and the pack's first heroine
@@ -181,6 +186,18 @@ TEST_F(SweepScreens, TheStatisticsPopupRanksBothSides)
     Send(M::Response_BattleStaistics_Info, record);
     RunFrames(20, 0.05);
     ExpectStoredPicture("battle_statistics", "src/stage/testdata/battle_statistics.png");
+}
+
+TEST_F(SweepScreens, TheMonsterInformationShowsItsStatsAndSkills)
+{
+    const auto row = Table_Manager::Instance().GetData<Table_Enemy>(3002);
+    ASSERT_TRUE(row);
+    auto monster = std::make_shared<Data_Character_Monster>(row, 5, 1, "", "");
+    engine::Templates::Instantiate("UI/UIMonsterInformation", screen);
+    RunFrames(2, 0.05);
+    Send(M::Call_MonsterInfomation_SetInfo, monster);
+    RunFrames(20, 0.05);
+    ExpectStoredPicture("monster_information", "src/stage/testdata/monster_information.png");
 }
 
 } // namespace
