@@ -36,12 +36,6 @@ constexpr engine::Color RewardGold = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* RewardCellTemplate = "UI/CommonUI/UICommonRewardSlot";
 constexpr int RewardLineCells = 5;
 
-engine::ui::Text* RewardLabel(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                              int fontSize, TextAnchor align = TextAnchor::MiddleCenter)
-{
-    return ui_template::Label(ui_template::Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
 void CloseButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                  const std::string& label, engine::Color color)
 {
@@ -59,7 +53,7 @@ void BuildStageFirstReward(GameObject& root)
     GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
     ui_template::ShowHideClips(root, window);
     auto* popup = root.AddComponent<UIStageFirstReward>();
-    popup->TMP_Title = RewardLabel("TMP_Title", window, {0.5f, 1}, {0, -12}, {800, 44}, 30);
+    popup->TMP_Title = StageLabel("TMP_Title", window, {0.5f, 1}, {0, -12}, {800, 44}, 30);
     // The first-clear rows, six to a line.
     GameObject* view = ui_template::Placed("ScrollView", window, {0, 1}, {20, -70}, {440, 440});
     RectTransform& content = StageVerticalView(view);
@@ -99,7 +93,7 @@ void BuildStageFirstReward(GameObject& root)
             component->Acquired = acquired;
         }
         else
-            component->Percent = RewardLabel("Percent", line, {1, 0.5f}, {-10, 0}, {110, 40}, 24, TextAnchor::MiddleRight);
+            component->Percent = StageLabel("Percent", line, {1, 0.5f}, {-10, 0}, {110, 40}, 24, TextAnchor::MiddleRight);
         rewards->RewardLines[grade] = component;
     }
     CloseButton("YesButton", window, {0.5f, 0}, {0, 16}, {220, 56}, TextManager::Instance().GetText("ui_ok"), RewardGold);
@@ -147,8 +141,8 @@ void BuildMonsterInformation(GameObject& root)
     // The monster: portrait, name, level and stats.
     GameObject* portrait = ui_template::Placed("MonsterImage", window, {0, 1}, {30, -30}, {160, 160});
     popup->MonsterImage = ui_template::Picture(portrait, "Sprites/character_silhouette");
-    popup->MonsterName = RewardLabel("MonsterName", window, {0, 1}, {210, -30}, {300, 40}, 28, TextAnchor::MiddleLeft);
-    popup->MonsterLevel = RewardLabel("MonsterLevel", window, {0, 1}, {210, -74}, {200, 32}, 22, TextAnchor::MiddleLeft);
+    popup->MonsterName = StageLabel("MonsterName", window, {0, 1}, {210, -30}, {300, 40}, 28, TextAnchor::MiddleLeft);
+    popup->MonsterLevel = StageLabel("MonsterLevel", window, {0, 1}, {210, -74}, {200, 32}, 22, TextAnchor::MiddleLeft);
     const char* keys[] = {"ui_hp", "ui_attack", "ui_defence", "ui_critical"};
     engine::Ref<engine::ui::Text>* values[] = {&popup->Hp, &popup->AttackAbility, &popup->DefenceAbility,
                                                &popup->CriticalAbility};
@@ -157,8 +151,8 @@ void BuildMonsterInformation(GameObject& root)
         GameObject* row = ui_template::Placed(("Stat_" + std::to_string(i)).c_str(), window, {0, 1},
                                               {30, -220.0f - 46.0f * static_cast<float>(i)}, {400, 40});
         ui_template::Fill(row, RewardSlate);
-        RewardLabel("Name", row, {0, 0.5f}, {12, 0}, {200, 36}, 20, TextAnchor::MiddleLeft)->SetText(texts.GetText(keys[i]));
-        *values[i] = RewardLabel("Value", row, {1, 0.5f}, {-12, 0}, {180, 36}, 22, TextAnchor::MiddleRight);
+        StageLabel("Name", row, {0, 0.5f}, {12, 0}, {200, 36}, 20, TextAnchor::MiddleLeft)->SetText(texts.GetText(keys[i]));
+        *values[i] = StageLabel("Value", row, {1, 0.5f}, {-12, 0}, {180, 36}, 22, TextAnchor::MiddleRight);
     }
     // The skills: active entries in a row of up to ten, passive ones below, then the chosen one.
     GameObject* skills = ui_template::Placed("Skills", window, {1, 1}, {-20, -60}, {540, 260});
@@ -170,9 +164,9 @@ void BuildMonsterInformation(GameObject& root)
             SkillEntry("PassiveSkill_" + std::to_string(i), skills, {88.0f * static_cast<float>(4 + i), -120}));
     GameObject* info = ui_template::Placed("SkillPanel", window, {1, 0}, {-20, 80}, {540, 200});
     ui_template::Fill(info, engine::Color::FromBytes(28, 34, 50));
-    popup->SkillName = RewardLabel("SkillName", info, {0, 1}, {12, -8}, {340, 34}, 24, TextAnchor::MiddleLeft);
-    popup->SkillType = RewardLabel("SkillType", info, {1, 1}, {-12, -8}, {160, 34}, 20, TextAnchor::MiddleRight);
-    popup->SkillInfo = RewardLabel("SkillInfo", info, {0.5f, 0}, {0, 8}, {516, 140}, 18, TextAnchor::UpperLeft);
+    popup->SkillName = StageLabel("SkillName", info, {0, 1}, {12, -8}, {340, 34}, 24, TextAnchor::MiddleLeft);
+    popup->SkillType = StageLabel("SkillType", info, {1, 1}, {-12, -8}, {160, 34}, 20, TextAnchor::MiddleRight);
+    popup->SkillInfo = StageLabel("SkillInfo", info, {0.5f, 0}, {0, 8}, {516, 140}, 18, TextAnchor::UpperLeft);
     GameObject* condition = ui_template::Placed("Button_Condition", info, {1, 0}, {-8, 8}, {32, 32});
     ui_template::Fill(condition, RewardGold, true);
     condition->AddComponent<engine::ui::Button>();

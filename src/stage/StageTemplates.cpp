@@ -893,6 +893,12 @@ void BuildMazeResultFailure(GameObject& root)
 
 } // namespace
 
+engine::ui::Text* StageLabel(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                             int fontSize, TextAnchor align)
+{
+    return TextAt(name, parent, anchor, position, size, fontSize, align);
+}
+
 engine::ui::RectTransform& StageVerticalView(GameObject* view)
 {
     view->AddComponent<engine::ui::Mask>();

@@ -2,6 +2,7 @@
 // The templates of the stage flow's screens.
 
 #include "engine/Math.h"
+#include "engine/ui/Text.h"
 
 class UIProgressBarBase;
 
@@ -33,6 +34,10 @@ void RegisterStatisticsTemplates();
 /// reward window by grade) and the monster information popup "UI/UIMonsterInformation" (its
 /// skill cards need the card templates); part of RegisterStageTemplates.
 void RegisterStageRewardTemplates();
+/// A label child `name` of `parent`, placed as ui_template::Placed places it.
+engine::ui::Text* StageLabel(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                             engine::Vector2 position, engine::Vector2 size, int fontSize,
+                             engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
 /// Makes `view` a masked vertical scroll view and returns its content, of the view's size and
 /// pinned at its upper left corner, where a recycled list places its items.
 engine::ui::RectTransform& StageVerticalView(engine::GameObject* view);

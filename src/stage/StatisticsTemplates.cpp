@@ -41,12 +41,6 @@ constexpr const char* StatRowTemplate = "UI/CommonUI/UIBattleStaistict_List_Item
 constexpr const char* StatPortraitTemplate = "UI/CommonUI/UICommonCharacterSlot";
 constexpr int StatKillPortraits = 3;
 
-engine::ui::Text* StatLabel(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                            int fontSize, TextAnchor align = TextAnchor::MiddleCenter)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
 UICommonCharacterSlot* Portrait(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, float size)
 {
     GameObject* holder = Placed(name, parent, anchor, position, {size, size});
@@ -67,9 +61,9 @@ UIBattleStaistics_List_Item* MemberCell(const char* name, GameObject* row, bool 
     const Vector2 edge{ally ? 0.0f : 1.0f, 0.5f};
     item->Member = Portrait("Member", cell, edge, {side * 4.0f, 0}, 58);
     item->ProgressBar = StageProgressBar("ProgressBar", cell, edge, {side * 70.0f, -14}, {200, 12});
-    item->Percent = StatLabel("Percent", cell, edge, {side * 70.0f, 12}, {90, 26}, 18,
+    item->Percent = StageLabel("Percent", cell, edge, {side * 70.0f, 12}, {90, 26}, 18,
                               ally ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
-    item->Value = StatLabel("Value", cell, edge, {side * 170.0f, 12}, {100, 26}, 18,
+    item->Value = StageLabel("Value", cell, edge, {side * 170.0f, 12}, {100, 26}, 18,
                             ally ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     for (int i = 0; i < StatKillPortraits; ++i)
         if (auto* kill = Portrait(("Kill_" + std::to_string(i)).c_str(), cell, edge,
@@ -114,9 +108,9 @@ UIBattleStaistics_TeamInfo* TeamHeader(const char* name, GameObject* parent, Vec
     const TextAnchor align = ally ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
     const Vector2 edge{ally ? 0.0f : 1.0f, 0.5f};
     const float side = ally ? 1.0f : -1.0f;
-    info->Name = StatLabel("Name", header, edge, {side * 90.0f, 14}, {220, 30}, 22, align);
-    info->GuildName = StatLabel("GuildName", header, edge, {side * 90.0f, -16}, {220, 26}, 16, align);
-    info->Power = StatLabel("Power", header, {ally ? 1.0f : 0.0f, 0.5f}, {-side * 10.0f, 0}, {120, 30}, 20,
+    info->Name = StageLabel("Name", header, edge, {side * 90.0f, 14}, {220, 30}, 22, align);
+    info->GuildName = StageLabel("GuildName", header, edge, {side * 90.0f, -16}, {220, 26}, 16, align);
+    info->Power = StageLabel("Power", header, {ally ? 1.0f : 0.0f, 0.5f}, {-side * 10.0f, 0}, {120, 30}, 20,
                             ally ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     return info;
 }
@@ -129,10 +123,10 @@ void BuildStatistics(GameObject& root)
     auto* popup = root.AddComponent<UIBattleStistics>();
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1100, 660});
     ui_template::ShowHideClips(root, window);
-    popup->Title = StatLabel("Title", window, {0.5f, 1}, {0, -10}, {800, 44}, 30);
+    popup->Title = StageLabel("Title", window, {0.5f, 1}, {0, -10}, {800, 44}, 30);
     GameObject* main = Stretched("MainWindow", window);
     popup->MainWindow = main;
-    popup->BattleTime = StatLabel("BattleTime", main, {0.5f, 1}, {0, -56}, {600, 30}, 20);
+    popup->BattleTime = StageLabel("BattleTime", main, {0.5f, 1}, {0, -56}, {600, 30}, 20);
     // The three category tabs, each with its lit and unlit look.
     const char* tabs[] = {"ui_staistics_hit", "ui_staistics_damaged", "ui_staistics_heal"};
     for (int i = 0; i < 3; ++i)

@@ -45,12 +45,6 @@ std::string SweepText(const char* key)
     return TextManager::Instance().GetText(key);
 }
 
-engine::ui::Text* SweepLabel(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                             int fontSize, TextAnchor align = TextAnchor::MiddleCenter)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
 /// A count popup button doing `kind`.
 UIClearTicket_TradeButton* TradeButton(const char* name, GameObject* parent, Vector2 position, Vector2 size,
                                        UIClearTicket_TradeButton::Kind kind, const std::string& label,
@@ -83,7 +77,7 @@ void BuildTradePopup(GameObject& root)
     GameObject* window = Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {620, 440});
     ui_template::ShowHideClips(root, window);
     auto* popup = root.AddComponent<UIClearTicket_TradePopup>();
-    SweepLabel("Title", window, {0.5f, 1}, {0, -14}, {560, 44}, 30)->SetText(SweepText("ui_clearticket_popup_title"));
+    StageLabel("Title", window, {0.5f, 1}, {0, -14}, {560, 44}, 30)->SetText(SweepText("ui_clearticket_popup_title"));
     GameObject* ticket = Placed("TicketCount", window, {0.5f, 1}, {0, -70}, {100, 100});
     popup->TicketCount = RewardSlotIn(ticket, 100);
     // The chosen count between its four steps, and the number pad over it.
@@ -100,9 +94,9 @@ void BuildTradePopup(GameObject& root)
     TradeButton("MaxBtn", window, {232, -20}, {84, 56}, Kind::Max, "MAX");
     GameObject* heart = Placed("Heart", window, {0.5f, 0.5f}, {0, -90}, {360, 44});
     Fill(heart, engine::Color::FromBytes(28, 34, 50));
-    SweepLabel("HeartIcon", heart, {0, 0.5f}, {10, 0}, {140, 40}, 20, TextAnchor::MiddleLeft)
+    StageLabel("HeartIcon", heart, {0, 0.5f}, {10, 0}, {140, 40}, 20, TextAnchor::MiddleLeft)
         ->SetText(SweepText("currency_name_heart"));
-    popup->HeartPoint = SweepLabel("HeartPoint", heart, {1, 0.5f}, {-10, 0}, {200, 40}, 22, TextAnchor::MiddleRight);
+    popup->HeartPoint = StageLabel("HeartPoint", heart, {1, 0.5f}, {-10, 0}, {200, 40}, 22, TextAnchor::MiddleRight);
     auto* start = TradeButton("StartButton", window, {0, -170}, {240, 60}, Kind::Start, SweepText("ui_sweep_start"),
                               SweepGold);
     popup->StartButton = start;
@@ -196,8 +190,8 @@ void BuildSweepButton(GameObject* area)
     button->Button = area->AddComponent<engine::ui::Button>();
     GameObject* icon = Placed("Icon", area, {0, 0.5f}, {4, 0}, {44, 44});
     button->TicketIcon = Fill(icon, engine::Color(1, 1, 1, 1));
-    SweepLabel("Label", area, {0, 0.5f}, {52, 8}, {70, 26}, 18, TextAnchor::MiddleLeft)->SetText(SweepText("ui_sweep"));
-    button->Cost = SweepLabel("Cost", area, {0, 0.5f}, {52, -13}, {70, 24}, 18, TextAnchor::MiddleLeft);
+    StageLabel("Label", area, {0, 0.5f}, {52, 8}, {70, 26}, 18, TextAnchor::MiddleLeft)->SetText(SweepText("ui_sweep"));
+    button->Cost = StageLabel("Cost", area, {0, 0.5f}, {52, -13}, {70, 24}, 18, TextAnchor::MiddleLeft);
     GameObject* first = Placed("FirstAttack", area, {1, 0.5f}, {-4, 0}, {36, 36});
     Fill(first, engine::Color::FromBytes(70, 150, 90));
     Label(first, "Text", 14, TextAnchor::MiddleCenter)->SetText("1st");
