@@ -72,6 +72,10 @@
 #               confirmed, deals another for diamonds
 #   team-edit   scripts/ui/team-edit.txt: the lobby menu opens the team editor, slot 0's heroine
 #               moves onto slot 3 and closing the editor sends one team save with the new slots
+#   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
+#               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
+#               the quick battle picker with both stages ticked: a repeated series of two runs
+#               that the repeat toggle ends in its summary
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -651,6 +655,38 @@ team-edit)
     console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.index + ":" + b.team.hero_ids.join(","); }).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$saves" = "0:0,1002,1003,1001" ] || fail "the stand-in recorded team saves '$saves', not one of 0,1002,1003,1001"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+sweep)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/sweep.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the run exited with $status"
+  for shot in statistics sweep-count sweep-run sweep-victory picker picker-countdown picker-summary; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  quick="$(grep -cF '[REQ] [Post][StageQuick] /stage/v1/102/quick' "$work/client.log" || true)"
+  [ "$quick" -eq 2 ] || fail "the sweep sent $quick quick requests for stage 102, not 2"
+  if [ -f "$work/data/sweep-victory.txt" ]; then
+    grep -q "UIBattleResult_Success_" "$work/data/sweep-victory.txt" || fail "the sweep ended in no victory screen"
+  else
+    fail "the run wrote no sweep-victory.txt"
+  fi
+  if [ -f "$work/data/after-sweep.txt" ]; then
+    if grep -q "UIClearticket_Direction_" "$work/data/after-sweep.txt"; then fail "the run screen stayed open"; fi
+  else
+    fail "the run wrote no after-sweep.txt"
+  fi
+  grep -q "UIBattleStaistics_" "$work/data/statistics.txt" 2>/dev/null || fail "no statistics popup was shown"
+  # The picker's series: two started battles, the repeat's count of 2 in the summary.
+  picked="$(grep -cE '\[REQ\] \[Post\]\[StageStart\] /stage/v1/10[12]$' "$work/client.log" || true)"
+  [ "$picked" -eq 4 ] || fail "$picked stage starts, not 4 (two fought, two of the picker's series)"
+  if [ -f "$work/data/picker-summary.txt" ]; then
+    grep -A1 "CountValue" "$work/data/picker-summary.txt" | grep -qF 'Text: "2"' || fail "the summary does not count 2 runs"
+  else
+    fail "the run wrote no picker-summary.txt"
+  fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -101,7 +101,7 @@ void BattleStageScene::AwakeImpl()
 void BattleStageScene::HandOverSceneStart()
 {
     Store().SetInfo(Key::ForceDay, engine::Payload(true));
-    if (const auto requests = Store().GetInfo(Key::StageRequests).As<std::vector<std::shared_ptr<Data_Stage>>>();
+    if (const auto requests = Store().GetInfo(Key::StageRequests).As<std::vector<int32_t>>();
         requests && !requests->empty())
         Store().SetInfo(Key::StageAutoNextPlay, engine::Payload(true));
 }

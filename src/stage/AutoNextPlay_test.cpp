@@ -285,8 +285,8 @@ TEST_F(AutoNextPlayTest, CountdownRunsInRealTimeWhilePaused)
 
 TEST_F(AutoNextPlayTest, CountdownStartsAfterThreeSecondsAndUsesTheQueue)
 {
-    using Queue = std::vector<std::shared_ptr<Data_Stage>>;
-    Store().SetInfo(Key::StageRequests, std::make_shared<Queue>(Queue{Stage(1012), Stage(1013)}));
+    using Queue = std::vector<int32_t>;
+    Store().SetInfo(Key::StageRequests, std::make_shared<Queue>(Queue{1012, 1013}));
     Store().SetInfo(Key::StageAutoNextPlay, true);
     Victory(1011);
     recorder->Clear();
@@ -300,7 +300,7 @@ TEST_F(AutoNextPlayTest, CountdownStartsAfterThreeSecondsAndUsesTheQueue)
     const auto queue = Store().GetInfo(Key::StageRequests).As<Queue>();
     ASSERT_TRUE(queue);
     ASSERT_EQ(queue->size(), 1u) << "each automatic start uses the queue's first entry";
-    EXPECT_EQ((*queue)[0]->StageID, 1013);
+    EXPECT_EQ((*queue)[0], 1013);
 }
 
 TEST_F(AutoNextPlayTest, ClosingTheCountdownShowsTheSummary)

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialPlay.h"
 #include "engine/ui/Scrollbar.h"
@@ -30,6 +31,8 @@
 #include "stage/UIBattleResultPlayTime.h"
 #include "stage/UIBattleResultSuccess.h"
 #include "stage/UIBattleResultUserInfo.h"
+#include "stage/UIBattleStistics.h"
+#include "stage/UIFastMission.h"
 #include "stage/UICommonBattleResultCharacterInfos.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "stage/UICommonSDReadyBattle_RecommendMode.h"
@@ -379,8 +382,10 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     bonus->SetActive(false);
     GameObject* backArea = Placed("Back", panel, {0, 0}, {0, 0}, {10, 10});
     ready->Back = backArea;
-    GameObject* sweep = Placed("Sweep", panel, {0, 0}, {20, 10}, {200, 60});
-    sweep->SetActive(false);
+    GameObject* sweep = Placed("Sweep", panel, {0, 0}, {192, 14}, {160, 56});
+    // Left active so that the sweep button hears the stage window's messages from the start;
+    // the panel shows and hides the area by the stage.
+    BuildSweepButton(sweep);
     ready->Sweep = sweep;
 
     // The start button with its cost.
@@ -515,7 +520,83 @@ void BuildWorld(GameObject& root)
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();
+    // The quick battle picker, over the map; closing it comes back here.
+    GameObject* picker = Placed("Button_FastMission", &root, {1, 0}, {-20, 20}, {220, 56});
+    Fill(picker, GoldColor, true);
+    Label(picker, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_fast_mission"));
+    picker->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
+        if (self)
+            self->SendMessage(MessageID::Call_UI_Push, std::string(UIFastMission_List::WindowName));
+    });
 }
+
+// Quick battle picker --------------------------------------------------------------------------
+
+constexpr const char* FastMissionItemTemplate = "UI/CommonUI/UIFastMission_List_Item";
+
+void BuildFastMissionItem(GameObject& root)
+{
+    // Placed by the list from the content's upper left corner.
+    RectTransform& rect = RectTransform::Of(root);
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetSizeDelta({380, 90});
+    Fill(&root, SlateColor, true);
+    auto* item = root.AddComponent<UIFastMission_List_Item>();
+    item->Button = root.AddComponent<engine::ui::Button>();
+    item->Portrait = Picture(Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {70, 70}), "Sprites/character_silhouette");
+    item->StageName = TextAt("StageName", &root, {0, 1}, {90, -8}, {220, 30}, 20, TextAnchor::MiddleLeft);
+    item->Difficulty = TextAt("Difficulty", &root, {0, 0}, {90, 10}, {160, 28}, 18, TextAnchor::MiddleLeft);
+    item->DifficultyColor = {engine::Color::FromBytes(140, 210, 140), engine::Color::FromBytes(240, 200, 90),
+                             engine::Color::FromBytes(230, 110, 110)};
+    item->ActivePoint = TextAt("ActivePoint", &root, {1, 0}, {-60, 10}, {80, 28}, 18, TextAnchor::MiddleRight);
+    GameObject* box = Placed("CheckBox", &root, {1, 0.5f}, {-12, 10}, {36, 36});
+    Fill(box, PanelColor);
+    GameObject* check = Placed("Check", box, {0.5f, 0.5f}, {0, 0}, {26, 26});
+    Fill(check, GoldColor);
+    check->SetActive(false);
+    item->Check = check;
+}
+
+void BuildFastMission(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Picture(Stretched("Background", &root), "UIResource/stage_lobby_bg_world_02");
+    GameObject* left = Frame("ListPanel", &root, {0, 0.5f}, {20, 0}, {430, 640});
+    TextAt("Title", left, {0.5f, 1}, {0, -8}, {400, 40}, 26)->SetText(Text("ui_fast_mission"));
+    GameObject* view = Placed("List", left, {0, 1}, {10, -100}, {410, 480});
+    RectTransform& contentRect = StageVerticalView(view);
+    // The tick-all toggle, the count and the order button above the list.
+    GameObject* all = Placed("Toggle_All", left, {0, 1}, {10, -54}, {40, 40});
+    Fill(all, PanelColor, true);
+    auto* allCheck = Fill(Placed("Check", all, {0.5f, 0.5f}, {0, 0}, {28, 28}), GoldColor);
+    auto* toggle = all->AddComponent<engine::ui::Toggle>();
+    toggle->SetCheckGraphic(allCheck);
+    toggle->SetIsOnWithoutNotify(false);
+    auto* count = TextAt("TMP_Count", left, {0, 1}, {60, -54}, {160, 40}, 20, TextAnchor::MiddleLeft);
+    auto* order = ButtonAt<UIFastMission_Button_DifficultyOrder>("Button_Order", left, {1, 1}, {-10, -54}, {170, 40},
+                                                                 PanelColor, "");
+    order->SortText = order->GameObject().GetComponentInChildren<engine::ui::Text>();
+    GameObject* arrow = Placed("Arrow", &order->GameObject(), {1, 0.5f}, {-6, 0}, {20, 20});
+    Fill(arrow, GoldColor);
+    order->Arrow = arrow;
+    auto* ready = BuildReadyPanel(&root);
+    ready->Sweep->SetActive(false);
+    // The list is added last, once the panel and the toggle it uses exist.
+    auto* list = view->AddComponent<UIFastMission_List>();
+    list->ContentWindow = &contentRect;
+    list->SlotObject = FastMissionItemTemplate;
+    list->ScrollableMaxItemCount = 5;
+    list->Toggle_All = toggle;
+    list->TMP_Count = count;
+    list->ReadyBattle = ready;
+    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
+    Fill(back, SlateColor, true);
+    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
+    back->AddComponent<engine::ui::Button>();
+    back->AddComponent<UIWindowBackButton>();
+}
+
 
 // Result screens --------------------------------------------------------------------------
 
@@ -673,7 +754,7 @@ void BuildResultSuccess(GameObject& root)
 
     screen->AutoNextPlayNotice = AutoNextPlay::BuildNotice(&root);
 
-    auto* statistics = ResultButton<UIButtonBase>("StatisticsButton", &root, {0, 0}, {20, 20}, "ui_result_statistics");
+    auto* statistics = ResultButton<UIBattleStistics_Button>("StatisticsButton", &root, {0, 0}, {20, 20}, "ui_result_statistics");
     screen->StatisticsButton = &statistics->GameObject();
 
     // The button groups of the second page's lower right corner.
@@ -812,9 +893,40 @@ void BuildMazeResultFailure(GameObject& root)
 
 } // namespace
 
+engine::ui::Text* StageLabel(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                             int fontSize, TextAnchor align)
+{
+    return TextAt(name, parent, anchor, position, size, fontSize, align);
+}
+
+engine::ui::RectTransform& StageVerticalView(GameObject* view)
+{
+    view->AddComponent<engine::ui::Mask>();
+    Fill(view, engine::Color(0, 0, 0, 0), true);
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = GameObject::Create("Content", view);
+    RectTransform& contentRect = RectTransform::Of(*content);
+    contentRect.SetAnchors({0, 1}, {0, 1});
+    contentRect.SetPivot({0, 1});
+    contentRect.SetSizeDelta(RectTransform::Of(*view).SizeDelta());
+    scroll->SetContent(&contentRect);
+    scroll->SetViewport(&RectTransform::Of(*view));
+    return contentRect;
+}
+
+UIProgressBarBase* StageProgressBar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position,
+                                    Vector2 size)
+{
+    return Bar(name, parent, anchor, position, size);
+}
+
 void RegisterStageTemplates()
 {
     RegisterAutoNextPlayTemplates();
+    RegisterSweepTemplates();
+    RegisterStatisticsTemplates();
+    RegisterStageRewardTemplates();
     engine::Templates::Register(StageItemTemplate, BuildStageItem);
     engine::Templates::Register(EnermySlotTemplate, BuildEnermySlot);
     engine::Templates::Register(RewardItemTemplate, BuildRewardCell<UIReadyBattle_List_ItemReward>);
@@ -823,6 +935,8 @@ void RegisterStageTemplates()
     engine::Templates::Register("UI/" + std::string(UIStage_StageWindow::WindowName), BuildStageReady);
     engine::Templates::Register("UI/" + std::string(UIStageOpen::WindowName), BuildStageOpen);
     engine::Templates::Register("UI/" + std::string(UIWorld::WindowName), BuildWorld);
+    engine::Templates::Register(FastMissionItemTemplate, BuildFastMissionItem);
+    engine::Templates::Register("UI/" + std::string(UIFastMission_List::WindowName), BuildFastMission);
     engine::Templates::Register("UI/" + std::string(UIBattleResultSuccess::WindowName), BuildResultSuccess);
     engine::Templates::Register("UI/" + std::string(UIBattleResultFailure::WindowName), BuildResultFailure);
     engine::Templates::Register("UI/" + std::string(UIBattleMazeResultSuccess::WindowName), BuildMazeResultSuccess);

@@ -191,7 +191,8 @@ void UIBattleResultAutoNextPlay::StartNextStage()
     }
     SendMessage(MessageID::Request_Net_Packet, engine::Payload(start));
     // Each automatic start uses up the first stage of the picker's queue.
-    using Queue = std::vector<std::shared_ptr<Data_Stage>>;
+    // The picker's queue: the stage ids after the first ticked stage.
+    using Queue = std::vector<int32_t>;
     if (const auto queue = Store().GetInfo(Key::StageRequests).As<Queue>(); queue && !queue->empty())
         Store().SetInfo(Key::StageRequests, engine::Payload(std::make_shared<Queue>(queue->begin() + 1, queue->end())));
 }

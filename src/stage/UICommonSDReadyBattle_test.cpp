@@ -75,7 +75,13 @@ protected:
 
 TEST_F(ReadyBattleTest, TeamCyclingWrapsBothWaysAndAlwaysAnnouncesTheIndex)
 {
+    // The window takes the last played team when it first gets the player model, which its
+    // sweep button asks for as soon as it is built: the window is built again after the change.
     player->SetLastPlayedTeamIndex(2);
+    engine::GameObject::Destroy(&window->GameObject());
+    window = engine::Templates::Instantiate("UI/UIStage_Ready", canvasObject)->GetComponent<UIStage_StageWindow>();
+    RunFrames(2);
+    panel = window->ReadyBattle.Get();
     Open(1012);
     ASSERT_EQ(panel->CurTeamIndex(), 2);
     struct Case

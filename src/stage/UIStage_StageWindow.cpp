@@ -200,14 +200,21 @@ void UIStage_StageWindow::OnClickStart()
             return;
         }
     }
-    if (!user.Heart() || user.Heart()->Value() < CalculateActivePoint(*stage))
+    SendStageStart(*this, user, *stage, CalculateActivePoint(*stage), _curTeamIndex);
+}
+
+bool UIStage_StageWindow::SendStageStart(MessageListener& sender, const Data_User& user, const Data_Stage& stage,
+                                         int32_t cost, int32_t teamIndex)
+{
+    if (!user.Heart() || user.Heart()->Value() < cost)
     {
-        SendMessageImmediate(MessageID::Call_Popup_ShowDialog_LackHeart);
-        return;
+        sender.SendMessageImmediate(MessageID::Call_Popup_ShowDialog_LackHeart);
+        return false;
     }
-    SendMessageImmediate(MessageID::Call_InputEvent_Lock);
+    sender.SendMessageImmediate(MessageID::Call_InputEvent_Lock);
     GameAnalyticsManager::Instance().GameStartType = GameAnalyticsManager::ResourceItemID::BasicStartGame;
-    auto packet = std::make_shared<Network::Packet_StageStart>(stage->StageID);
-    packet->RequestData()->team_index = _curTeamIndex;
-    SendMessage(MessageID::Request_Net_Packet, packet);
+    auto packet = std::make_shared<Network::Packet_StageStart>(stage.StageID);
+    packet->RequestData()->team_index = teamIndex;
+    sender.SendMessage(MessageID::Request_Net_Packet, packet);
+    return true;
 }

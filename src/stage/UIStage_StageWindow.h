@@ -46,6 +46,11 @@ public:
     int32_t CalculateActivePoint(const Data_Stage& stageData) const;
     /// The start button's checks, then the request.
     void OnClickStart();
+    /// Starts `stage` with team `teamIndex` when the player has `cost` stamina: the input is
+    /// locked and the start request sent; otherwise the lack-of-stamina dialog. False when
+    /// refused.
+    static bool SendStageStart(MessageListener& sender, const Data_User& user, const Data_Stage& stage, int32_t cost,
+                               int32_t teamIndex);
 
     int32_t CurTeamIndex() const { return _curTeamIndex; }
     const std::optional<GameDefine::DateTime>& CloseTime() const { return _closeTime; }

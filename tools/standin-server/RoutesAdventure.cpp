@@ -34,8 +34,8 @@ namespace
 constexpr int32_t RevivalPotionShopID = 3306;
 // Maze tickets one ticket trade gives.
 constexpr int32_t MazeTicketsPerTrade = 2;
-// The item of the content pack the stage sweep takes.
-constexpr int32_t ClearTicketItem = 4000;
+// The clear ticket the stage sweep takes (the client's sweep ticket item).
+constexpr int32_t ClearTicketItem = 2001;
 // Stamina a rewarded video gives on the stage screen.
 constexpr int32_t VideoStageHeart = 10;
 // Diamonds that finish a running world search at once, per started minute left.

@@ -1,0 +1,73 @@
+// The monster information popup: its skill entries and the first skill chosen.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/cards/CardTemplates.h"
+#include "engine/Templates.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Monster.h"
+#include "model/Data_Skill.h"
+#include "stage/StageFixture.h"
+#include "stage/UIMonsterInformation.h"
+#include "tables/Table_Attack_power.h"
+#include "tables/Table_Enemy.h"
+#include "tables/Table_Skill_info.h"
+
+namespace
+{
+
+using M = MessageID;
+
+class MonsterInformationTest : public stage_testing::StageTest
+{
+protected:
+    MonsterInformationTest()
+    {
+        tables.Set<Table_Enemy>("id,name,attack,defence,hp,image_key,skill_id,skill2_id,special_skill_id\n"
+                                "1,mob_slime,50,20,500,slime,301,302,303\n");
+        tables.Set<Table_Skill_info>("id\n301\n302\n303\n");
+        tables.Set<Table_Attack_power>("attribution_type,attribution_value\n1,100\n");
+        tables.Load();
+        RegisterCardTemplates();
+        RegisterStageTemplates();
+        recorder = Record({M::Call_Info_SetCharcterSkillValue, M::Call_Info_GetSkillValue});
+    }
+
+    BusRecorder* recorder = nullptr;
+};
+
+TEST_F(MonsterInformationTest, TwoActiveSkillsAndAnAwakeningFillSevenEntriesAndTheFirstIsChosen)
+{
+    auto* popup = engine::Templates::Instantiate("UI/UIMonsterInformation", canvasObject)
+                      ->GetComponent<UIMonsterInformation>();
+    RunFrames(1);
+    auto monster = std::make_shared<Data_Character_Monster>(Table_Manager::Instance().GetData<Table_Enemy>(1), 7, 1,
+                                                            "", "");
+    recorder->SendMessageImmediate(M::Call_MonsterInfomation_SetInfo, monster);
+    EXPECT_EQ(recorder->Count(M::Call_Info_SetCharcterSkillValue), 1u) << "sent at once";
+    RunFrames(2);
+    std::vector<int32_t> ranks;
+    std::vector<int32_t> ids;
+    for (const auto& entry : popup->ActiveSkills)
+        if (entry->GameObject().ActiveSelf())
+        {
+            ranks.push_back(entry->Rank());
+            ids.push_back(entry->SkillData()->ID());
+        }
+    EXPECT_EQ(ranks, (std::vector<int32_t>{1, 2, 3, 1, 2, 3, 0}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{301, 301, 301, 302, 302, 302, 303}));
+    EXPECT_EQ(popup->Hp->GetText(), "500");
+    // The first entry is chosen: its window raised, the others not.
+    EXPECT_TRUE(popup->ActiveSkills[0]->Selection->ActiveSelf());
+    EXPECT_FLOAT_EQ(popup->ActiveSkills[0]->Window->Transform().LocalPosition().y, UIMonsterInfomationSkill::SelectionY);
+    EXPECT_FALSE(popup->ActiveSkills[1]->Selection->ActiveSelf());
+    popup->ActiveSkills[4]->OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(popup->ActiveSkills[0]->Selection->ActiveSelf());
+    EXPECT_TRUE(popup->ActiveSkills[4]->Selection->ActiveSelf());
+    EXPECT_FLOAT_EQ(popup->ActiveSkills[0]->Window->Transform().LocalPosition().y, 0.0f);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The templates of a stage's popups: the reward popup (the first-clear list and the reward
+// window by grade) and the monster information popup.
+
+#include <string>
+
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "stage/StageTemplates.h"
+#include "battle/cards/CardTemplates.h"
+#include "battle/cards/UISkillCard.h"
+#include "stage/UIMonsterInformation.h"
+#include "stage/UIStageReward.h"
+#include "ui/UICommonGlobal_Buttons.h"
+#include "ui/PopupTemplateParts.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UITemplateParts.h"
+#include "ui/UIWindowBase.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+
+constexpr engine::Color RewardSlate = engine::Color::FromBytes(70, 82, 106);
+constexpr engine::Color RewardGold = engine::Color::FromBytes(196, 150, 60);
+constexpr const char* RewardCellTemplate = "UI/CommonUI/UICommonRewardSlot";
+constexpr int RewardLineCells = 5;
+
+void CloseButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                 const std::string& label, engine::Color color)
+{
+    GameObject* o = ui_template::Placed(name, parent, anchor, position, size);
+    ui_template::Fill(o, color, true);
+    ui_template::Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(label);
+    o->AddComponent<UIStageReward_Button_Close>()->Button = o->AddComponent<engine::ui::Button>();
+}
+
+void BuildStageFirstReward(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    ui_template::ShowHideClips(root, window);
+    auto* popup = root.AddComponent<UIStageFirstReward>();
+    popup->TMP_Title = StageLabel("TMP_Title", window, {0.5f, 1}, {0, -12}, {800, 44}, 30);
+    // The first-clear rows, six to a line.
+    GameObject* view = ui_template::Placed("ScrollView", window, {0, 1}, {20, -70}, {440, 440});
+    RectTransform& content = StageVerticalView(view);
+    popup->ScrollView = view->GetComponent<engine::ui::ScrollRect>();
+    auto* grid = content.GameObject().AddComponent<engine::ui::GridLayoutGroup>();
+    grid->SetCellSize({64, 64});
+    grid->SetSpacing({10, 10});
+    grid->SetConstraint(engine::ui::GridConstraint::FixedColumnCount);
+    grid->SetConstraintCount(6);
+    popup->Items = &content.GameObject();
+    // The reward window beside it: the first clear and the three random grades.
+    GameObject* lines = ui_template::Placed("UIStageRewardWindow", window, {1, 1}, {-20, -70}, {500, 440});
+    auto* rewards = lines->AddComponent<UIStageRewardWindow>();
+    for (size_t grade = 0; grade < rewards->RewardLines.size(); ++grade)
+    {
+        GameObject* line = ui_template::Placed(("RewardLine_" + std::to_string(grade)).c_str(), lines, {0, 1},
+                                               {0, -110.0f * static_cast<float>(grade)}, {500, 100});
+        ui_template::Fill(line, RewardSlate);
+        auto* component = line->AddComponent<UIStageRewardLine>();
+        for (int i = 0; i < RewardLineCells; ++i)
+        {
+            GameObject* cell = ui_template::Placed(("Cell_" + std::to_string(i)).c_str(), line, {0, 0.5f},
+                                                   {10.0f + 72.0f * static_cast<float>(i), 0}, {64, 64});
+            if (GameObject* slot = engine::Templates::Instantiate(RewardCellTemplate, cell))
+            {
+                RectTransform::Of(*slot).SetSizeDelta({64, 64});
+                component->Cells.emplace_back(slot->GetComponent<UICommonRewardSlot>());
+            }
+        }
+        if (grade == 0)
+        {
+            GameObject* acquired = ui_template::Placed("Acquired", line, {1, 0.5f}, {-10, 0}, {110, 40});
+            ui_template::Fill(acquired, RewardGold);
+            ui_template::Label(acquired, "Text", 18, TextAnchor::MiddleCenter)
+                ->SetText(TextManager::Instance().GetText("ui_stage_reward_acquired"));
+            acquired->SetActive(false);
+            component->Acquired = acquired;
+        }
+        else
+            component->Percent = StageLabel("Percent", line, {1, 0.5f}, {-10, 0}, {110, 40}, 24, TextAnchor::MiddleRight);
+        rewards->RewardLines[grade] = component;
+    }
+    CloseButton("YesButton", window, {0.5f, 0}, {0, 16}, {220, 56}, TextManager::Instance().GetText("ui_ok"), RewardGold);
+    CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
+}
+
+/// A skill entry: its card (or passive icon) in a window that rises when chosen.
+UIMonsterInfomationSkill* SkillEntry(const std::string& name, GameObject* parent, Vector2 position)
+{
+    GameObject* o = ui_template::Placed(name.c_str(), parent, {0, 1}, position, {80, 110});
+    ui_template::Fill(o, engine::Color(0, 0, 0, 0.01f), true);
+    auto* entry = o->AddComponent<UIMonsterInfomationSkill>();
+    entry->Button = o->AddComponent<engine::ui::Button>();
+    GameObject* selection = ui_template::Stretched("Selection", o);
+    ui_template::Fill(selection, RewardGold);
+    selection->SetActive(false);
+    entry->Selection = selection;
+    GameObject* window = ui_template::Placed("Window", o, {0.5f, 0.5f}, {0, 0}, {74, 104});
+    entry->Window = window;
+    if (GameObject* card = engine::Templates::Instantiate(SkillCardTemplate, window))
+    {
+        RectTransform::Of(*card).SetSizeDelta({74, 104});
+        entry->ActiveSkill = card->GetComponent<UISkillCard>();
+        card->SetActive(false);
+    }
+    GameObject* passive = ui_template::Stretched("PassiveSkill", window);
+    ui_template::Fill(passive, RewardSlate);
+    entry->PassiveIcon = ui_template::Fill(ui_template::Placed("PassiveIcon", passive, {0.5f, 0.5f}, {0, 0}, {64, 64}),
+                                           engine::Color(1, 1, 1, 1));
+    passive->SetActive(false);
+    entry->PassiveSkill = passive;
+    o->SetActive(false);
+    return entry;
+}
+
+void BuildMonsterInformation(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    ui_template::ShowHideClips(root, window);
+    auto* popup = root.AddComponent<UIMonsterInformation>();
+    TextManager& texts = TextManager::Instance();
+    // The monster: portrait, name, level and stats.
+    GameObject* portrait = ui_template::Placed("MonsterImage", window, {0, 1}, {30, -30}, {160, 160});
+    popup->MonsterImage = ui_template::Picture(portrait, "Sprites/character_silhouette");
+    popup->MonsterName = StageLabel("MonsterName", window, {0, 1}, {210, -30}, {300, 40}, 28, TextAnchor::MiddleLeft);
+    popup->MonsterLevel = StageLabel("MonsterLevel", window, {0, 1}, {210, -74}, {200, 32}, 22, TextAnchor::MiddleLeft);
+    const char* keys[] = {"ui_hp", "ui_attack", "ui_defence", "ui_critical"};
+    engine::Ref<engine::ui::Text>* values[] = {&popup->Hp, &popup->AttackAbility, &popup->DefenceAbility,
+                                               &popup->CriticalAbility};
+    for (int i = 0; i < 4; ++i)
+    {
+        GameObject* row = ui_template::Placed(("Stat_" + std::to_string(i)).c_str(), window, {0, 1},
+                                              {30, -220.0f - 46.0f * static_cast<float>(i)}, {400, 40});
+        ui_template::Fill(row, RewardSlate);
+        StageLabel("Name", row, {0, 0.5f}, {12, 0}, {200, 36}, 20, TextAnchor::MiddleLeft)->SetText(texts.GetText(keys[i]));
+        *values[i] = StageLabel("Value", row, {1, 0.5f}, {-12, 0}, {180, 36}, 22, TextAnchor::MiddleRight);
+    }
+    // The skills: active entries in a row of up to ten, passive ones below, then the chosen one.
+    GameObject* skills = ui_template::Placed("Skills", window, {1, 1}, {-20, -60}, {540, 260});
+    for (int i = 0; i < 10; ++i)
+        popup->ActiveSkills.emplace_back(SkillEntry("ActiveSkill_" + std::to_string(i), skills,
+                                                    {88.0f * static_cast<float>(i % 6), -120.0f * static_cast<float>(i / 6)}));
+    for (int i = 0; i < 2; ++i)
+        popup->PassiveSkills.emplace_back(
+            SkillEntry("PassiveSkill_" + std::to_string(i), skills, {88.0f * static_cast<float>(4 + i), -120}));
+    GameObject* info = ui_template::Placed("SkillPanel", window, {1, 0}, {-20, 80}, {540, 200});
+    ui_template::Fill(info, engine::Color::FromBytes(28, 34, 50));
+    popup->SkillName = StageLabel("SkillName", info, {0, 1}, {12, -8}, {340, 34}, 24, TextAnchor::MiddleLeft);
+    popup->SkillType = StageLabel("SkillType", info, {1, 1}, {-12, -8}, {160, 34}, 20, TextAnchor::MiddleRight);
+    popup->SkillInfo = StageLabel("SkillInfo", info, {0.5f, 0}, {0, 8}, {516, 140}, 18, TextAnchor::UpperLeft);
+    GameObject* condition = ui_template::Placed("Button_Condition", info, {1, 0}, {-8, 8}, {32, 32});
+    ui_template::Fill(condition, RewardGold, true);
+    condition->AddComponent<engine::ui::Button>();
+    popup->Button_Condition = condition->AddComponent<UICommonAbnormalStateButton>();
+    CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
+}
+
+} // namespace
+
+void RegisterStageRewardTemplates()
+{
+    engine::Templates::Register("UI/" + std::string(UIStageFirstReward::WindowName), BuildStageFirstReward);
+    engine::Templates::Register("UI/" + std::string(UIMonsterInformation::WindowName), BuildMonsterInformation);
+}

@@ -1,0 +1,441 @@
+#include "stage/UIClearTicket.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/records/Msg_BattleStageReady.h"
+#include "core/ID_Currency.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/game/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Transform.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/Data_User.h"
+#include "net/Packet_StageQuick.h"
+#include "resources/ResourceLoad.h"
+#include "stage/StageWidgets.h"
+#include "tables/Table_Enemy.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Stage.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UICommonSDImage.h"
+#include "ui/UISprite.h"
+
+using stage_widgets::SetText;
+using stage_widgets::Show;
+
+namespace
+{
+
+constexpr const char* EnemyFigurePrefix = "sd_enemy_";
+
+/// Adds `amount` of (type, id) to the entry of the same type and id, or as a new entry.
+void AddMerged(std::vector<Msg_BattleResultNetInfo::ItemReward>& list, Msg_BattleResultNetInfo::ItemReward reward)
+{
+    for (auto& line : list)
+        if (line.ItemType == reward.ItemType && line.ItemID == reward.ItemID)
+        {
+            line.ItemAmount += reward.ItemAmount;
+            return;
+        }
+    list.push_back(reward);
+}
+
+} // namespace
+
+// Run screen -------------------------------------------------------------------------------------
+
+void UIClearTicket::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    if (Animator)
+    {
+        Animator->SetEventHandler("TicketCountUP", [this](const engine::skeleton::ClipEvent&) { TicketCountUP(); });
+        Animator->SetEventHandler("SetBombFx", [this](const engine::skeleton::ClipEvent&) {
+            if (auto* box = GameObject().GetComponentInChildren<UIClearTicket_Box>(true))
+                box->SetBombFx();
+        });
+    }
+}
+
+void UIClearTicket::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    for (const MessageID id : {MessageID::Call_ClearTicket_Start, MessageID::Response_Net_Packet,
+                               MessageID::Response_Net_Error, MessageID::Call_ClearTicket_PlayBombFx,
+                               MessageID::Call_ClearTicket_Close})
+        AddListener(id);
+}
+
+void UIClearTicket::OnDestroyImpl()
+{
+    Tween.Kill();
+    UIBase::OnDestroyImpl();
+}
+
+void UIClearTicket::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    if (!userData || battleResultNetInfo)
+        return;
+    _savedData = userData->Copy();
+    battleResultNetInfo = std::make_shared<Msg_BattleResultNetInfo>();
+}
+
+void UIClearTicket::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    if (userData && !battleResultNetInfo)
+        SetUserData(std::move(userData));
+}
+
+void UIClearTicket::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Call_ClearTicket_Start:
+        if (auto record = data.As<ClearTicketData>())
+        {
+            SetEnemy(*record);
+            SetValkyrie(std::move(record));
+        }
+        break;
+    case MessageID::Response_Net_Packet:
+    {
+        const auto packet = data.As<Network::Packet_StageQuick>();
+        if (!packet || packet != _outstanding || _ended)
+            break;
+        _outstanding.reset();
+        AddReward(*packet);
+        if (isFirstRun)
+            PlayRun();
+        else
+            CheckRunEnd();
+        break;
+    }
+    case MessageID::Response_Net_Error:
+        if (const auto packet = data.As<Network::Packet_StageQuick>(); packet && packet == _outstanding && !_ended)
+        {
+            _outstanding.reset();
+            OnFailed();
+        }
+        break;
+    case MessageID::Call_ClearTicket_PlayBombFx: SetBombFx(); break;
+    case MessageID::Call_ClearTicket_Close: SendMessage(MessageID::Call_UI_Pop); break;
+    default: break;
+    }
+}
+
+size_t UIClearTicket::AstronSprite(int32_t stageID)
+{
+    if (stageID >= 20001 && stageID <= 30000)
+        return 0;
+    if (stageID >= 30001 && stageID <= 40000)
+        return 1;
+    return 2;
+}
+
+void UIClearTicket::SetBackGround(const ClearTicketData& data)
+{
+    if (!BackGround)
+        return;
+    std::string sprite = data.backGround;
+    if (sprite.empty() && data.msg_BattleStageReady && data.msg_BattleStageReady->StageData)
+        sprite = Sprites_Astrone[AstronSprite(data.msg_BattleStageReady->StageData->StageID)];
+    if (!sprite.empty())
+        stage_widgets::ApplyOrKeep(*BackGround, ResourceLoad::GetUIResourceImage(sprite));
+}
+
+void UIClearTicket::SetTicketCount()
+{
+    if (TicketData)
+        SetText(ClearCount, std::to_string(_currentTicketCount) + " / " + std::to_string(TicketData->ticketCount));
+}
+
+void UIClearTicket::SetValkyrie(std::shared_ptr<ClearTicketData> data)
+{
+    if (!data || TicketData)
+        return;
+    TicketData = std::move(data);
+    if (!battleResultNetInfo)
+        SetUserData(TicketData->msg_BattleStageReady ? TicketData->msg_BattleStageReady->UserData : _userData);
+    _currentTicketCount = 1;
+    SetTicketCount();
+    SetBackGround(*TicketData);
+    const auto& stage = TicketData->msg_BattleStageReady ? TicketData->msg_BattleStageReady->StageData : nullptr;
+    if (auto* box = GameObject().GetComponentInChildren<UIClearTicket_Box>(true); box && box->BoxImage && stage)
+        stage_widgets::ApplyOrKeep(*box->BoxImage, ResourceLoad::GetIcon(stage->RewardBox));
+    if (const auto& leader = TicketData->valkyrie; leader && SDImage)
+    {
+        SDImage->SetSDCharacter(0, leader->SDResourceName().value_or(""), leader->SDSubResourceName1().value_or(""),
+                                leader->SDSubResourceName2().value_or(""), leader->Skin);
+        SDImage->SetAnimation("Run", true);
+    }
+    SendQuick();
+}
+
+void UIClearTicket::SetEnemy(const ClearTicketData& data)
+{
+    const auto& ready = data.msg_BattleStageReady;
+    const auto& tables = Table_Manager::Instance();
+    const auto stage = ready && ready->StageData ? tables.GetData<Table_Stage>(ready->StageData->StageID) : nullptr;
+    const auto enemy = stage ? tables.GetData<Table_Enemy>(stage->clear_ticket_enemy_id) : nullptr;
+    if (!EnemySdImage)
+        return;
+    EnemySdImage->GameObject().SetActive(enemy != nullptr);
+    if (!enemy)
+        return;
+    const std::string main = EnemyFigurePrefix + enemy->image_key;
+    EnemySdImage->SetSDCharacter(0, main, enemy->else_sd_key.empty() ? "" : main + "_" + enemy->else_sd_key,
+                                 enemy->else_sd_key_2.empty() ? "" : main + "_" + enemy->else_sd_key_2, 0);
+    EnemySdImage->SetAnimation("Idle", true);
+}
+
+void UIClearTicket::SendQuick()
+{
+    const auto& ready = TicketData ? TicketData->msg_BattleStageReady : nullptr;
+    if (!ready || !ready->StageData)
+        return;
+    auto packet = std::make_shared<Network::Packet_StageQuick>(ready->StageData->StageID);
+    if (ready->AllyTeamData)
+        packet->RequestData()->team_index = ready->AllyTeamData->Index;
+    _outstanding = packet;
+    ++_requestsSent;
+    SendMessage(MessageID::Request_Net_Packet, std::static_pointer_cast<Network::Packet_Base>(packet));
+}
+
+void UIClearTicket::AddReward(const Network::Packet_StageQuick& packet)
+{
+    ++_replies;
+    _currentItemRewardList.clear();
+    if (!battleResultNetInfo)
+        battleResultNetInfo = std::make_shared<Msg_BattleResultNetInfo>();
+    Msg_BattleResultNetInfo& sum = *battleResultNetInfo;
+    sum.ResultSuccess = true;
+    sum.BattleReadyMsg = TicketData ? TicketData->msg_BattleStageReady : nullptr;
+    sum.CurrentUserData = _userData;
+    sum.SavedUserData = _savedData;
+    const auto reply = packet.ResponseData();
+    if (!reply || !reply->stage_result)
+        return;
+    const Network::StageResult& result = *reply->stage_result;
+    sum.AcquiredGold += result.gold + result.extra_gold;
+    sum.AddGold += result.extra_gold;
+    sum.AcquiredUserExp += result.user_exp;
+    sum.AcquiredValkyrieExp += result.hero_exp + result.extra_hero_exp;
+    sum.IsAccountLevelUp = sum.IsAccountLevelUp || result.is_level_up;
+    for (const Network::RewardInfo& reward : result.rewards)
+    {
+        if (reward.amount <= 0)
+            continue;
+        const Msg_BattleResultNetInfo::ItemReward line{reward.type, reward.id, reward.amount};
+        AddMerged(sum.ItemRewardList, line);
+        _currentItemRewardList.push_back(line);
+    }
+}
+
+void UIClearTicket::PlayRun()
+{
+    if (!Tween.IsActive() && BackGround)
+    {
+        // The background drifts a little while the figures run; the drift loops back and forth.
+        auto& transform = BackGround->GameObject().Transform();
+        const float x = transform.LocalPosition().x;
+        Tween = engine::tween::LocalMoveX(transform, x - 40.0f, 0.6f);
+        Tween.SetLoops(-1, engine::tween::LoopType::Yoyo);
+    }
+    Tween.Play();
+    if (Animator)
+        Animator->SetTrigger(RunTrigger);
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::run_dash_2);
+}
+
+void UIClearTicket::CheckRunEnd()
+{
+    if (isStop)
+    {
+        RunEnd();
+        return;
+    }
+    ++_currentTicketCount;
+    const int32_t count = TicketData ? TicketData->ticketCount : 0;
+    if (_currentTicketCount == count)
+        isLastRun = true;
+    if (_currentTicketCount > count)
+    {
+        RunEnd();
+        return;
+    }
+    SetTicketCount();
+    PlayRun();
+}
+
+void UIClearTicket::TicketCountUP()
+{
+    if (_ended || !TicketData || _outstanding)
+        return;
+    // A stop pressed during a run ends the series here, before another request goes out; the
+    // first run's event used to send its second request regardless.
+    if (isStop)
+    {
+        RunEnd();
+        return;
+    }
+    if (isFirstRun)
+    {
+        if (TicketData->ticketCount < _currentTicketCount + 1)
+        {
+            RunEnd();
+            return;
+        }
+        SetTicketCount();
+        isFirstRun = false;
+        SendQuick();
+        return;
+    }
+    if (isLastRun)
+    {
+        RunEnd();
+        return;
+    }
+    SendQuick();
+}
+
+void UIClearTicket::OnFailed()
+{
+    // A refused run ends the series with what the answered runs earned; when none was answered
+    // there is nothing to show, and the screen closes with the input given back.
+    if (_replies > 0)
+    {
+        RunEnd();
+        return;
+    }
+    _ended = true;
+    Tween.Kill();
+    SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
+    SendMessage(MessageID::Call_UI_Pop);
+}
+
+void UIClearTicket::RunEnd()
+{
+    if (_ended)
+        return;
+    _ended = true;
+    Tween.Pause();
+    SendMessageImmediate(MessageID::Call_InputEvent_Lock);
+    auto info = std::make_shared<Msg_BattleResultInfo>();
+    info->UserData = battleResultNetInfo ? battleResultNetInfo->CurrentUserData : _userData;
+    if (const auto& ready = TicketData ? TicketData->msg_BattleStageReady : nullptr)
+    {
+        info->StageData = ready->StageData;
+        info->BattleTeam = ready->AllyTeamData;
+    }
+    info->Win = true;
+    SendMessage(MessageID::Call_UI_Push, std::string(VictoryWindow));
+    SendMessage(MessageID::Call_UI_MessageAfterPush,
+                std::make_shared<Msg_DeliveryData>(MessageID::Event_Battle_GameResult_SweepInfo, engine::Payload(info)));
+    SendMessage(MessageID::Call_Message_Delay,
+                std::make_shared<Msg_DeliveryData>(MessageID::Event_Battle_GameResult_NetInfo,
+                                                   engine::Payload(battleResultNetInfo)));
+}
+
+void UIClearTicket::SetBombFx()
+{
+    if (BombFx)
+        for (auto* fx : BombFx->GetComponentsInChildren<engine::ParticleSystem>(true))
+            fx->Play();
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::hit_common_damage);
+    SendMessage(MessageID::Call_ClearTicket_UpdateRewardItems,
+                std::make_shared<std::vector<Msg_BattleResultNetInfo::ItemReward>>(_currentItemRewardList));
+}
+
+void UIClearTicket::OnClickStopButton()
+{
+    isStop = true;
+}
+
+// Reward strip -----------------------------------------------------------------------------------
+
+void UIClearTicket_ClearItem::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    if (!CopyObject)
+        return;
+    _initPos = CopyObject->Transform().LocalPosition();
+    CopyObject->Transform().SetLocalPosition({_initPos.x, SlotLower_Y, _initPos.z});
+}
+
+void UIClearTicket_ClearItem::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Call_ClearTicket_UpdateRewardItems);
+}
+
+void UIClearTicket_ClearItem::OnDestroyImpl()
+{
+    _rise.Kill();
+    UIBase::OnDestroyImpl();
+}
+
+void UIClearTicket_ClearItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Call_ClearTicket_UpdateRewardItems)
+        if (const auto list = data.As<std::vector<Msg_BattleResultNetInfo::ItemReward>>())
+            SetItemList(*list);
+}
+
+void UIClearTicket_ClearItem::SetItemList(const std::vector<Msg_BattleResultNetInfo::ItemReward>& list)
+{
+    if (!CopyObject)
+        return;
+    _rise.Kill();
+    auto& transform = CopyObject->Transform();
+    transform.SetLocalPosition({_initPos.x, SlotMiddle_Y, _initPos.z});
+    if (ListItem)
+        ListItem->SetItems(list);
+    _rise = engine::tween::LocalMoveY(transform, SlotUpper_Y, 0.1f);
+    _rise.SetDelay(0.7f);
+}
+
+void UIClearTicket_ClearItem_ListItem::SetItems(const std::vector<Msg_BattleResultNetInfo::ItemReward>& list)
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_effect_get);
+    for (size_t i = 0; i < RewardSlots.size(); ++i)
+    {
+        UICommonRewardSlot* slot = RewardSlots[i].Get();
+        if (!slot)
+            continue;
+        slot->GameObject().SetActive(i < list.size());
+        if (i >= list.size())
+            continue;
+        const auto& reward = list[i];
+        slot->Set(reward.ItemType, reward.ItemID, reward.ItemAmount, false, true);
+        slot->SetBack(reward.ItemType != ID_Currency::ValkyriePiece && reward.ItemType != ID_Currency::ValkyrieAvatar);
+        slot->PlayAnimationFast(static_cast<int>(i), UICommonRewardSlot::Type_FxGrade::None);
+    }
+}
+
+void UIClearTicket_Box::SetBombFx()
+{
+    SendMessage(MessageID::Call_ClearTicket_PlayBombFx);
+}
+
+void UIClearTicket_StopButton::AwakeImpl()
+{
+    UIButtonBase::AwakeImpl();
+    Show(Dim, false);
+}
+
+void UIClearTicket_StopButton::OnClickImpl()
+{
+    Show(Dim, true);
+    if (auto* screen = GameObject().GetComponentInParent<UIClearTicket>())
+        screen->OnClickStopButton();
+}

@@ -1,0 +1,384 @@
+#include "stage/UICommonSweepButton.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/records/Msg_BattleStageReady.h"
+#include "core/ID_Currency.h"
+#include "core/ID_Item.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Type_GameEvent.h"
+#include "core/Type_Stage.h"
+#include "core/game/Audio.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Stage.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/Data_User.h"
+#include "model/EventController.h"
+#include "model/GameUtil_Rules.h"
+#include "model/ReminingTimeChecker.h"
+#include "net/Packet_StageQuick.h"
+#include "resources/ResourceLoad.h"
+#include "stage/StageWidgets.h"
+#include "stage/UIStage_Background.h"
+#include "stage/UIStage_List_Item.h"
+#include "tables/Table_Stage.h"
+#include "ui/UICommonRewardSlot.h"
+
+using stage_widgets::SetText;
+using stage_widgets::Show;
+
+namespace
+{
+
+/// One run's stamina under the stamina event, when there is one.
+int32_t RunCost(const Data_Stage& stage, const std::optional<ClearTicketData::Game_events>& event)
+{
+    return event ? GameUtil_Rules::CalculatEventValue(stage.NeedEnergy, &*event) : stage.NeedEnergy;
+}
+
+constexpr const char* TicketIconName = "icon_item_sweep_ticket";
+
+int32_t StaminaOf(const Data_User* user)
+{
+    return user && user->Heart() ? user->Heart()->Value() : 0;
+}
+
+} // namespace
+
+// Sweep button -----------------------------------------------------------------------------------
+
+void UICommonSweepButton::AwakeImpl()
+{
+    UIButtonBase::AwakeImpl();
+    _battleStageReady = std::make_shared<Msg_BattleStageReady>();
+    if (TicketIcon)
+        stage_widgets::ApplyOrKeep(*TicketIcon, ResourceLoad::GetIcon(TicketIconName));
+    Show(Dim, true);
+    SetText(Cost, "0");
+}
+
+void UICommonSweepButton::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    for (const MessageID id :
+         {MessageID::Event_Stage_Info, MessageID::Event_AstroneDungeon_SelectStage, MessageID::Event_AstroneDungeon_ChangedTap,
+          MessageID::Event_AstroneDungeon_ChangedTap_Immedi, MessageID::Event_Change_Team_Index,
+          MessageID::Response_GameEvent_List, MessageID::Call_SweepBack_Active, MessageID::Event_Battle_Click_Exit,
+          MessageID::Response_Net_Packet, MessageID::Response_Net_Error})
+        AddListener(id);
+}
+
+void UICommonSweepButton::Start()
+{
+    SendMessage(MessageID::Call_Info_EventUserData);
+}
+
+void UICommonSweepButton::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    if (!userData)
+        return;
+    _savedData = userData->Copy();
+    _battleStageReady->UserData = userData;
+    UpdateButtonInfo();
+}
+
+void UICommonSweepButton::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    if (!userData)
+        return;
+    _savedData = userData->Copy();
+    UpdateButtonInfo();
+}
+
+void UICommonSweepButton::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_Stage_Info:
+        if (const auto info = data.As<UIStage_List_Item::StageInfo>(); info && info->DataStage)
+        {
+            _stageID = info->DataStage->StageID;
+            UpdateButtonInfo();
+        }
+        break;
+    case MessageID::Event_AstroneDungeon_SelectStage:
+        if (const auto row = data.As<Table_Stage>())
+        {
+            _stageID = row->id;
+            UpdateButtonInfo();
+        }
+        break;
+    case MessageID::Event_AstroneDungeon_ChangedTap:
+    case MessageID::Event_AstroneDungeon_ChangedTap_Immedi: UpdateButtonInfo(); break;
+    case MessageID::Event_Change_Team_Index:
+        if (const auto* index = data.As<int32_t>(); index && _userData)
+            _battleStageReady->AllyTeamData = _userData->GetTeamByIndex(*index);
+        break;
+    case MessageID::Response_GameEvent_List:
+        if (const auto events = data.As<std::vector<EventController::GameEventInfo>>())
+        {
+            _eventInfo.reset();
+            for (const auto& event : *events)
+                if (event.EventInfo.type == static_cast<int32_t>(Type_GameEvent::HeartReduce) && event.IsActive())
+                {
+                    _eventInfo = event.EventInfo;
+                    break;
+                }
+        }
+        break;
+    case MessageID::Call_SweepBack_Active:
+        if (const auto* first = data.As<bool>())
+            SetAttackOrder(*first);
+        break;
+    case MessageID::Event_Battle_Click_Exit: SendMessage(MessageID::Call_UI_Pop); break;
+    case MessageID::Response_Net_Packet:
+        if (data.As<Network::Packet_StageQuick>())
+            OnPacketDone();
+        break;
+    case MessageID::Response_Net_Error:
+        if (data.As<Network::Packet_StageQuick>())
+        {
+            SendMessage(MessageID::Event_Battle_GameResult_SweepError);
+            OnPacketDone();
+        }
+        break;
+    default: break;
+    }
+}
+
+void UICommonSweepButton::OnPacketDone()
+{
+    SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
+    _click = false;
+}
+
+void UICommonSweepButton::SetAttackOrder(bool isFirstAttack)
+{
+    Show(FirstAttack, isFirstAttack);
+    Show(SecondAttack, !isFirstAttack);
+}
+
+void UICommonSweepButton::UpdateButtonInfo()
+{
+    Show(Dim, true);
+    SetText(Cost, "0");
+    _count = 0;
+    if (!_userData)
+        return;
+    _battleStageReady->StageData = _userData->GetStageData(_stageID);
+    if (!_battleStageReady->AllyTeamData)
+        _battleStageReady->AllyTeamData = _userData->GetTeamByIndex(_userData->LastPlayedTeamIndex());
+    _count = _userData->GetItemCount(ID_Item::Sweep_Ticket);
+    if (_count > 0)
+        SetText(Cost, GameUtil::ToSweepTicket(_count));
+    const auto& stage = _battleStageReady->StageData;
+    if (stage && _count > 0 && stage->IsCleared())
+        Show(Dim, false);
+}
+
+void UICommonSweepButton::OnClickImpl()
+{
+    const auto& stage = _battleStageReady->StageData;
+    if (!stage || !_userData)
+        return;
+    const auto known = _userData->GetStageData(stage->StageID);
+    if (!known || !known->IsCleared())
+        return;
+    if (_count < 1)
+    {
+        SendMessage(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText("ui_popup_no_sweep_ticket"));
+        return;
+    }
+    if (stage->StageType == Type_Stage::Astron && _userData->AstronTicket() <= 0)
+    {
+        if (_userData->GetItemCount(ID_Item::Astron_TicketCharge) < 1)
+            SendMessageImmediate(MessageID::Call_Popup_ShowToast,
+                                 TextManager::Instance().GetText("ui_astron_cantenter"));
+        else
+            SendMessage(MessageID::Call_UI_Push_Popup, std::string(AstronPopupName));
+        return;
+    }
+    StartQuickBattle();
+}
+
+void UICommonSweepButton::StartQuickBattle()
+{
+    const auto& stage = _battleStageReady->StageData;
+    if (!stage || !_userData)
+        return;
+    if (StaminaOf(_userData.get()) < RunCost(*stage, _eventInfo))
+    {
+        SendMessageImmediate(MessageID::Call_Popup_ShowDialog_LackHeart);
+        return;
+    }
+    _click = true;
+    _savedData = _userData->Copy();
+    auto record = std::make_shared<ClearTicketData>();
+    record->ticketCount = 1;
+    if (stage->StageType != Type_Stage::Astron)
+        record->backGround = UIStage_Background::BackgroundName(stage->WorldID);
+    record->msg_BattleStageReady = _battleStageReady;
+    record->valkyrie = _battleStageReady->AllyTeamData ? _battleStageReady->AllyTeamData->Leader() : nullptr;
+    record->_eventInfo = _eventInfo;
+    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(TradePopupName));
+    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                         std::make_shared<Msg_DeliveryData>(MessageID::Event_ClearTicket_OnClickClear,
+                                                            engine::Payload(record)));
+}
+
+// Count popup -------------------------------------------------------------------------------------
+
+void UIClearTicket_TradePopup::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Event_ClearTicket_OnClickClear);
+    AddListener(MessageID::Event_NumberPad_InputNumber);
+}
+
+void UIClearTicket_TradePopup::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_ClearTicket_OnClickClear: InitData(data.As<ClearTicketData>()); break;
+    case MessageID::Event_NumberPad_InputNumber:
+        if (const auto* number = data.As<int32_t>())
+            SetDataByNumberPad(*number);
+        break;
+    default: break;
+    }
+}
+
+int32_t UIClearTicket_TradePopup::Limit(int32_t count, int32_t tickets, int32_t needHeart, int32_t stamina,
+                                        std::optional<int32_t> astronTickets)
+{
+    count = std::min(count, tickets);
+    // Compared in 64 bits: a pad number times the cost may pass the int range.
+    if (needHeart > 0 && static_cast<int64_t>(stamina) < static_cast<int64_t>(count) * needHeart)
+        count = stamina / needHeart;
+    if (astronTickets)
+        count = std::min(count, *astronTickets);
+    return std::max(count, 0);
+}
+
+int32_t UIClearTicket_TradePopup::Stamina() const
+{
+    return StaminaOf(_userData.get());
+}
+
+std::optional<int32_t> UIClearTicket_TradePopup::AstronTickets() const
+{
+    const auto& ready = _clearTicketData ? _clearTicketData->msg_BattleStageReady : nullptr;
+    if (!ready || !ready->StageData || ready->StageData->StageType != Type_Stage::Astron || !_userData)
+        return std::nullopt;
+    return _userData->AstronTicket();
+}
+
+void UIClearTicket_TradePopup::InitData(std::shared_ptr<ClearTicketData> data)
+{
+    if (!data)
+        return;
+    _clearTicketData = std::move(data);
+    if (!_userData && _clearTicketData->msg_BattleStageReady)
+        _userData = _clearTicketData->msg_BattleStageReady->UserData;
+    _haveTicketCount = _userData ? _userData->GetItemCount(ID_Item::Sweep_Ticket) : 0;
+    if (TicketCount)
+        TicketCount->Set(ID_Currency::Item, ID_Item::Sweep_Ticket, _haveTicketCount, false, true);
+    const auto& ready = _clearTicketData->msg_BattleStageReady;
+    _needHeart = ready && ready->StageData ? RunCost(*ready->StageData, _clearTicketData->_eventInfo) : 0;
+    _currentCount = MinCount;
+    SetString();
+}
+
+void UIClearTicket_TradePopup::SetString()
+{
+    SetText(HeartPoint, GameUtil::NumberToText(_needHeart * _currentCount) + " / " + GameUtil::NumberToText(Stamina()));
+    SetText(UseNumber, GameUtil::NumberToText(_currentCount));
+    // A count below one run (the stamina fell after the popup opened) cannot be started.
+    if (StartButton)
+        StartButton->SetButtonEnable(_currentCount >= MinCount);
+}
+
+void UIClearTicket_TradePopup::Change(int32_t count)
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    _currentCount = count;
+    SetString();
+}
+
+void UIClearTicket_TradePopup::OnClickMinBtn()
+{
+    Change(MinCount);
+}
+
+void UIClearTicket_TradePopup::OnClickMinusBtn()
+{
+    Change(std::max(_currentCount - 1, MinCount));
+}
+
+void UIClearTicket_TradePopup::OnClickPlusBtn()
+{
+    Change(Limit(_currentCount + 1, _haveTicketCount, _needHeart, Stamina(), AstronTickets()));
+}
+
+void UIClearTicket_TradePopup::OnClickMaxBtn()
+{
+    Change(Limit(_haveTicketCount, _haveTicketCount, _needHeart, Stamina(), AstronTickets()));
+}
+
+void UIClearTicket_TradePopup::SetDataByNumberPad(int32_t number)
+{
+    if (number <= 0)
+        return;
+    _currentCount = Limit(number, _haveTicketCount, _needHeart, Stamina(), AstronTickets());
+    SetString();
+}
+
+void UIClearTicket_TradePopup::OnClickNumberPad()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(NumberPadName));
+    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                         std::make_shared<Msg_DeliveryData>(
+                             MessageID::Call_NumberPad_SetName,
+                             engine::Payload(TextManager::Instance().GetText("ui_clearticket_popup_subtitle"))));
+    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                         std::make_shared<Msg_DeliveryData>(MessageID::Call_NumberPad_SetNumber,
+                                                            engine::Payload(_currentCount)));
+}
+
+void UIClearTicket_TradePopup::OnClickStartBtn()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    if (!_clearTicketData || _currentCount < MinCount)
+        return;
+    _clearTicketData->ticketCount = _currentCount;
+    SendMessageImmediate(MessageID::Call_UI_Pop);
+    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(RunScreenName));
+    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                         std::make_shared<Msg_DeliveryData>(MessageID::Call_ClearTicket_Start,
+                                                            engine::Payload(_clearTicketData)));
+}
+
+void UIClearTicket_TradeButton::OnClickImpl()
+{
+    auto* popup = GameObject().GetComponentInParent<UIClearTicket_TradePopup>();
+    if (!popup)
+        return;
+    switch (Action)
+    {
+    case Kind::Min: popup->OnClickMinBtn(); break;
+    case Kind::Minus: popup->OnClickMinusBtn(); break;
+    case Kind::Plus: popup->OnClickPlusBtn(); break;
+    case Kind::Max: popup->OnClickMaxBtn(); break;
+    case Kind::NumberPad: popup->OnClickNumberPad(); break;
+    case Kind::Start: popup->OnClickStartBtn(); break;
+    }
+}
