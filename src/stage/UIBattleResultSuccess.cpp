@@ -259,8 +259,11 @@ void UIBattleResultSuccess::OnNextPage()
     stage_widgets::Show(Window0, false);
     stage_widgets::Show(Window1, true);
     const bool levelUp = UIStateInfoManager::Instance().ContainsKey(Key::StageAutoNextPlayLevelUp);
-    const auto check =
-        _stageData ? AutoNextPlay::CheckContentOpen(_stageData->StageID, levelUp, _userData) : nullptr;
+    // A sweep repeats a stage won before: its result keeps the sweep's own buttons, and a
+    // content that stage opens is offered at its next fought victory.
+    const auto check = _stageData && !_sweepInfo
+                           ? AutoNextPlay::CheckContentOpen(_stageData->StageID, levelUp, _userData)
+                           : nullptr;
     const bool contentToOpen = check && check->IsTutorialPlay();
     ShowBottomButtons(!contentToOpen);
     if (contentToOpen)
@@ -299,10 +302,10 @@ void UIBattleResultSuccess::OnNextPage()
 
 void UIBattleResultSuccess::ShowBottomButtons(bool normal)
 {
-    stage_widgets::Show(NormalBottomButtons, normal);
+    stage_widgets::Show(NormalBottomButtons, normal && !_sweepInfo);
     stage_widgets::Show(TutorialBottomButtons, false);
     stage_widgets::Show(ContentsOpenButtons, !normal);
-    stage_widgets::Show(SweepButtons, false);
+    stage_widgets::Show(SweepButtons, normal && _sweepInfo);
     if (!normal)
         stage_widgets::Show(BottomRightButtons, true);
 }
