@@ -1,6 +1,7 @@
 #pragma once
 // The enhancement popup's enhance button, rate and gold displays, its exit, slot and cancel
-// buttons, its explanation line, and the equipment tab's button that opens the popup.
+// buttons, its explanation line, and the equipment tab's button that opens the popup, the
+// tab's piece name and its button row.
 
 #include <memory>
 
@@ -160,4 +161,37 @@ private:
     void Show(const char* key);
 
     bool _autoMode = false;
+};
+
+/// On the equipment tab: selects the heroine's first piece whenever a heroine arrives, and
+/// shows the selected piece's own name, without its enchantments.
+class UICharacterInfo_Equipment_first : public UIBase
+{
+public:
+    engine::Ref<engine::ui::Text> EquipmentName;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
+    std::shared_ptr<Data_Equipment> _equipment;
+};
+
+/// On the equipment tab: the row holding the enhance and the enchant buttons. It keeps the
+/// player model; the buttons keep the look the template gives them.
+class UICharacterInfo_Equipment_BaseButtonInfo : public UIBase
+{
+public:
+    engine::Ref<engine::GameObject> EnhanceButton;
+    engine::Ref<engine::GameObject> EnchantButton;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+    const std::shared_ptr<Data_User>& UserData() const { return _userData; }
+
+protected:
+    void AddMessageListener() override;
 };

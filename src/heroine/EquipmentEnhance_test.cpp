@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "heroine/EnhanceMaterialButtons.h"
 #include "heroine/EquipmentFixture.h"
+#include "heroine/UICharacterInfo_Equipment_Button_TapMove.h"
 #include "heroine/UICharacterInfo_Equipment.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 #include "model/Data_Equipment.h"
@@ -274,6 +276,55 @@ TEST_F(EnhancePopupTemplateTest, ThePopupShowsRatesTakesATapAndSendsTheRequest)
     ASSERT_TRUE(sent);
     ASSERT_EQ(sent->RequestData()->items.size(), 1u);
     EXPECT_EQ(sent->RequestData()->items[0].item_id, 101);
+}
+
+TEST_F(EnhancePopupTemplateTest, EachCapPanelCarriesItsShortcutsAndTheFinalCapHandsThemThePiece)
+{
+    using Move = UICharacterInfo_Equipment_Button_TapMove::ShortMove;
+    struct Case
+    {
+        const char* name;
+        int32_t heroineLevel, awake, pieceLevel;
+        const char* panel;
+        std::vector<Move> shortcuts;
+    };
+    // Awakening 0 caps the pieces at 5 and the heroine at 30, awakening 1 at 10 and 60, the last.
+    const Case cases[] = {
+        {"heroine below her level cap", 1, 0, 5, "LevelUpInfo", {Move::Level, Move::Stage}},
+        {"heroine at her level cap", 30, 0, 5, "MaterialInfo", {Move::Awaken, Move::Stage}},
+        {"final cap", 60, 1, 10, "GrowthInfo", {Move::Equipment}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Heroines({Equipped(Hero(1, c.heroineLevel, 60, 0, 0, c.awake), c.pieceLevel, 0, 0)});
+        engine::GameObject* popup = engine::Templates::Instantiate("UI/UICharacterInfo_MainEquipment", canvasObject);
+        ASSERT_NE(popup, nullptr);
+        auto* recorder = Record({});
+        RunFrames(1);
+        BroadcastLogin();
+        recorder->SendMessageImmediate(M::Event_CharacterInfo_UserData, player);
+        recorder->SendMessageImmediate(M::Event_CharacterInfo_SetValkyrieData, Heroine(1));
+        RunFrames(2);
+        auto* controller = popup->GetComponent<UICharacterInfo_Equipment>();
+        const std::map<std::string, engine::GameObject*> panels = {{"GrowthInfo", controller->GrowthInfo.Get()},
+                                                                   {"MaterialInfo", controller->MaterialInfo.Get()},
+                                                                   {"LevelUpInfo", controller->LevelUpInfo.Get()}};
+        engine::GameObject* panel = panels.at(c.panel);
+        EXPECT_TRUE(panel->ActiveSelf());
+        EXPECT_FALSE(controller->NormalPanel->ActiveSelf());
+        std::vector<Move> shortcuts;
+        for (auto* shortcut : panel->GetComponentsInChildren<UICharacterInfo_Equipment_Button_TapMove>(true))
+        {
+            shortcuts.push_back(shortcut->MovingArea);
+            // Only the final cap names the piece that can go on to enchantment.
+            EXPECT_EQ(shortcut->Equipment(), c.awake == 1 ? Heroine(1)->GetEquipment(0) : nullptr);
+        }
+        EXPECT_EQ(shortcuts, c.shortcuts);
+        engine::GameObject::Destroy(popup);
+        engine::GameObject::Destroy(&recorder->GameObject());
+        RunFrames(1);
+    }
 }
 
 } // namespace

@@ -2,16 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Type_Navigation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "heroine/EnhancePopupButtons.h"
 #include "heroine/EquipmentFixture.h"
+#include "heroine/UICharacterInfo_Equipment_Button_TapMove.h"
 #include "heroine/UICharacterInfoEquipmentTap.h"
 #include "heroine/UICharacterInfo_Equipment_StatList.h"
 #include "model/Data_Equipment.h"
+#include "platform/Analytics.h"
 #include "tables/Table_Enchant.h"
 #include "ui/NavigationTabs.h"
 #include "tables/Table_Enhancement.h"
@@ -188,6 +196,134 @@ TEST_F(EquipmentScreensTest, StatRowHidesTheNextValueAtTheCap)
         EXPECT_EQ(item->Next->ActiveSelf(), !isMax);
         EXPECT_EQ(item->NextBox->ActiveSelf(), !isMax);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+using Move = UICharacterInfo_Equipment_Button_TapMove::ShortMove;
+
+class EquipmentShortcutsTest : public heroine_testing::EquipmentTest
+{
+protected:
+    EquipmentShortcutsTest()
+    {
+        auto recording = std::make_unique<platform::RecordingAnalytics>();
+        analytics = recording.get();
+        platform::Analytics::SetCurrent(std::move(recording));
+        GameAnalyticsManager::Instance().SetEnable(true);
+    }
+    ~EquipmentShortcutsTest() override
+    {
+        GameAnalyticsManager::Instance().SetEnable(false);
+        platform::Analytics::SetCurrent(nullptr);
+    }
+
+    std::vector<std::string> DesignEvents() const
+    {
+        std::vector<std::string> sent;
+        for (const auto& event : analytics->Events())
+            if (event.kind == platform::AnalyticsEvent::Kind::Design)
+                sent.push_back(event.ToString());
+        return sent;
+    }
+
+    platform::RecordingAnalytics* analytics = nullptr;
+};
+
+TEST_F(EquipmentShortcutsTest, EachShortcutClosesThePopupAndPostsItsMoveInOrder)
+{
+    const std::vector<M> moves = {M::Call_UI_Pop, M::Call_Navigation_Goto, M::Event_CharacterInfo_ChangedTap,
+                                  M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush};
+    struct Case
+    {
+        Move move;
+        std::vector<M> posted;
+        std::optional<Tap> tap; // the tab asked for
+    };
+    const std::vector<M> toTab = {M::Call_UI_Pop, M::Event_CharacterInfo_ChangedTap};
+    const Case cases[] = {
+        {Move::Stage, {M::Call_UI_Pop, M::Call_Navigation_Goto}, std::nullopt},
+        {Move::Stat, toTab, Tap::Stat},
+        {Move::Level, toTab, Tap::Level},
+        {Move::Skill, toTab, Tap::Skill},
+        {Move::Equipment, {M::Call_UI_Pop, M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush}, std::nullopt},
+        {Move::Awaken, toTab, Tap::Awaken},
+        {Move::Rebirth, toTab, Tap::Rebirth},
+    };
+    auto piece = Heroine(2)->GetEquipment(1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(EnumToString(c.move));
+        auto* button = engine::GameObject::Create("Shortcut", canvasObject)->AddComponent<UICharacterInfo_Equipment_Button_TapMove>();
+        button->MovingArea = c.move;
+        auto* recorder = Record(moves);
+        RunFrames(1);
+        // The enchantment lists post the same message with a table row, which is not a piece.
+        recorder->SendMessageImmediate(M::Event_CharacterInfo_Equipment_SelectedEnchantItem, piece);
+        recorder->SendMessageImmediate(M::Event_CharacterInfo_Equipment_SelectedEnchantItem, std::string("row"));
+        ASSERT_EQ(button->Equipment(), piece);
+        analytics->Clear();
+        button->OnClick();
+        // Posted for the next frame, not delivered at once.
+        EXPECT_TRUE(recorder->Messages().empty());
+        RunFrames(1);
+        ASSERT_EQ(recorder->Ids(), c.posted);
+        const auto& last = recorder->Messages().back();
+        if (c.move == Move::Stage)
+            EXPECT_EQ(last.data.ValueOr<Type_Navigation>(Type_Navigation::Shop), Type_Navigation::World);
+        if (c.tap)
+            EXPECT_EQ(last.data.ValueOr<Tap>(Tap::None), *c.tap);
+        if (c.move == Move::Equipment)
+        {
+            EXPECT_EQ(recorder->Messages()[1].data.ValueOr<std::string>({}), "UICharacterInfo_Equipment_Enchant");
+            auto delivery = last.data.As<Msg_DeliveryData>();
+            ASSERT_TRUE(delivery);
+            EXPECT_EQ(delivery->SendMessageID, M::Call_CharacterInfo_Equipment_SetEnchantWindow);
+            EXPECT_EQ(delivery->SendMessageData.As<Data_Equipment>(), piece);
+            EXPECT_EQ(DesignEvents(), std::vector<std::string>{"Design Management:EnchantScroll:In"});
+        }
+        else
+            EXPECT_TRUE(DesignEvents().empty());
+        engine::GameObject::Destroy(&button->GameObject());
+        engine::GameObject::Destroy(&recorder->GameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(EquipmentScreensTest, TheTabSelectsTheFirstPieceAtOnceAndShowsItsTableName)
+{
+    UseTexts({{"KO", "equip_11\tLongsword\nequip_13\tSpear\n"}});
+    engine::GameObject* o = engine::GameObject::Create("First", canvasObject);
+    auto* first = o->AddComponent<UICharacterInfo_Equipment_first>();
+    first->EquipmentName = o->AddComponent<engine::ui::Text>();
+    auto* recorder = Record({M::Event_CharacterInfo_Equipment_Click_Equipment});
+    RunFrames(1);
+    struct Case
+    {
+        M handover;
+        int32_t heroine;
+        const char* name;
+    };
+    // Heroine 1's first piece carries an enchantment: only the piece's own name shows.
+    const Case cases[] = {{M::Event_CharacterInfo_SetValkyrieData, 2, "Spear"},
+                          {M::Event_CharacterInfo_ValkyrieData, 1, "Longsword"}};
+    Heroine(1)->GetEquipment(0)->SetEnchant(1, 0);
+    ASSERT_NE(Heroine(1)->GetEquipment(0)->Name(), "Longsword");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.heroine);
+        recorder->Clear();
+        recorder->SendMessageImmediate(c.handover, Heroine(c.heroine));
+        ASSERT_EQ(recorder->Count(M::Event_CharacterInfo_Equipment_Click_Equipment), 1u);
+        EXPECT_EQ(recorder->Messages()[0].data.As<Data_Equipment>(), Heroine(c.heroine)->GetEquipment(0));
+        EXPECT_EQ(first->EquipmentName->GetText(), c.name);
+    }
+    // A piece picked later shows its name in turn.
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_Equipment_Click_Equipment, Heroine(2)->GetEquipment(1));
+    EXPECT_EQ(first->EquipmentName->GetText(), "Spear");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/GameObject.h"
@@ -28,6 +29,7 @@
 #include "heroine/UICharacterInfo_Equipment.h"
 #include "heroine/UICharacterInfo_Equipment_EnhanceCalcu.h"
 #include "heroine/UICharacterInfo_Equipment_StatList.h"
+#include "heroine/UICharacterInfo_Equipment_Button_TapMove.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
@@ -140,8 +142,13 @@ void BuildEquipmentTab(GameObject& root)
             line->SetActive(false);
         }
     }
-    LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance1>("Button_Enhance", window, {1, 0}, {-90, 30}, {160, 50},
-                                                         GoldColor, "+");
+    auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance1>("Button_Enhance", window, {1, 0}, {-90, 30},
+                                                                                {160, 50}, GoldColor, "+");
+    // The row of the tab's buttons, and the name of the piece the enhance button opens on.
+    auto* buttons = window->AddComponent<UICharacterInfo_Equipment_BaseButtonInfo>();
+    buttons->EnhanceButton = &enhance->GameObject();
+    auto* first = root.AddComponent<UICharacterInfo_Equipment_first>();
+    first->EquipmentName = TextAt("EquipmentName", window, {1, 0}, {-260, 30}, {200, 50}, 18, TextAnchor::MiddleRight);
 }
 
 void BuildStatItem(GameObject& root)
@@ -357,6 +364,22 @@ void BuildEnhancePopup(GameObject& root)
         TextAt("Text", o, {0.5f, 0.5f}, {0, 0}, {600, 40}, 22, TextAnchor::MiddleCenter)->SetText(key);
         o->SetActive(false);
         *panel = o;
+    }
+    // The cap panels' shortcuts: at the final cap on to enchantment; below a heroine level
+    // cap to her level tab or the stages; before an awakening to her awakening tab.
+    using Move = UICharacterInfo_Equipment_Button_TapMove::ShortMove;
+    const std::tuple<GameObject*, Move, const char*, float> shortcuts[] = {
+        {controller->GrowthInfo.Get(), Move::Equipment, "ui_equipment_go_enchant", 0},
+        {controller->LevelUpInfo.Get(), Move::Level, "ui_character_tab_level", -120},
+        {controller->LevelUpInfo.Get(), Move::Stage, "ui_achievement_go_stage", 120},
+        {controller->MaterialInfo.Get(), Move::Awaken, "ui_character_tab_awaken", -120},
+        {controller->MaterialInfo.Get(), Move::Stage, "ui_achievement_go_stage", 120}};
+    for (const auto& [panel, move, key, x] : shortcuts)
+    {
+        const std::string name = std::string("Button_") + std::string(EnumToString(move));
+        LabelledButtonAt<UICharacterInfo_Equipment_Button_TapMove>(name.c_str(), panel, {0.5f, 0}, {x, 60}, {220, 56},
+                                                                    GoldColor, Text(key))
+            ->MovingArea = move;
     }
     LabelledButtonAt<UICharacterInfo_Equipment_Button_Exit>("Button_Close", frame, {1, 1}, {-8, -8}, {40, 40}, SlateColor, "X");
     BuildEnhanceDirect(frame, forge);
