@@ -31,6 +31,7 @@
 #include "stage/StageTemplates.h"
 #include "ui/UICommonTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
+#include "stage/screenshot/StagePackScreens.h"
 
 namespace
 {
@@ -38,25 +39,14 @@ namespace
 using namespace std::chrono_literals;
 using M = MessageID;
 
-class ResultScreens : public ui_testing::ScreenshotTest
+class ResultScreens : public stage_testing::StagePackScreens
 {
 protected:
     void SetUp() override
     {
-        pack = std::make_unique<boot_testing::BuiltPack>();
-        ASSERT_TRUE(pack->Opened());
-        ScreenshotTest::SetUp();
-        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
-        SaveManager::SetString(SaveManager::Key::UserID, "user-1");
-        engine::Time::SetLocalOffset(0s);
-        engine::Time::SetUtcClock([] { return std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + 12h; });
-        UIStateInfoManager::Instance().Clear();
-        TutorialDataManager::Instance().IsTutorialPlay = false;
-        TextManager& texts = TextManager::Instance();
-        texts.ChangeLanguage(TextManager::Language::KO, false);
-        texts.Init_AssetBundle();
-        RegisterCommonWidgetTemplates();
-        RegisterStageTemplates();
+        StagePackScreens::SetUp();
+        if (HasFatalFailure())
+            return;
 
         // A level 10 player with three teams; the pack's first three heroines, level 12, in
         // the first team, and the first of them as her profile heroine.
@@ -104,22 +94,6 @@ protected:
             self.SendMessageImmediate(M::Response_GameEvent_List, engine::Payload(events));
         });
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(log.Count("drawing a placeholder"), 0u) << "a picture of the screen is missing from the pack";
-        EXPECT_EQ(log.Count("has no art in the pack"), 0u);
-        UIStateInfoManager::Instance().Clear();
-        ScreenshotTest::TearDown();
-        TextManager::Instance() = TextManager();
-        player.reset();
-        pack.reset();
-    }
-
-    void Send(M id, const engine::Payload& data = {})
-    {
-        MessageManager::Instance().SendImmediate(id, nullptr, data);
-        RunFrames(3, 0.05);
-    }
 
     /// A stage result screen with the battle's result and its reply.
     void OpenStageResult(const char* name, bool win)
@@ -159,8 +133,6 @@ protected:
     }
 
     engine::testing::LogRecorder log;
-    std::unique_ptr<boot_testing::BuiltPack> pack;
-    std::shared_ptr<Data_User> player;
 };
 
 TEST_F(ResultScreens, TheVictoryShowsTheHeroinesThenTheRewards)

@@ -38,6 +38,7 @@
 #include "stage/UICommonSweepButton.h"
 #include "ui/UICommonTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
+#include "stage/screenshot/StagePackScreens.h"
 
 namespace
 {
@@ -47,26 +48,15 @@ using M = MessageID;
 
 constexpr int32_t SweptStage = 101;
 
-class SweepScreens : public ui_testing::ScreenshotTest
+class SweepScreens : public stage_testing::StagePackScreens
 {
 protected:
     void SetUp() override
     {
-        pack = std::make_unique<boot_testing::BuiltPack>();
-        ASSERT_TRUE(pack->Opened());
-        ScreenshotTest::SetUp();
-        SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
-        SaveManager::SetString(SaveManager::Key::UserID, "user-1");
-        engine::Time::SetLocalOffset(0s);
-        engine::Time::SetUtcClock([] { return std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + 12h; });
-        UIStateInfoManager::Instance().Clear();
-        TutorialDataManager::Instance().IsTutorialPlay = false;
-        TextManager& texts = TextManager::Instance();
-        texts.ChangeLanguage(TextManager::Language::KO, false);
-        texts.Init_AssetBundle();
-        RegisterCommonWidgetTemplates();
+        StagePackScreens::SetUp();
+        if (HasFatalFailure())
+            return;
         RegisterCardTemplates();
-        RegisterStageTemplates();
 
         // A level 10 player with 45 stamina, 5 clear tickets and the pack's first heroine
         // leading her first team; the first stage is cleared.
@@ -90,22 +80,7 @@ protected:
         user->User = player;
         requests = Record({M::Request_Net_Packet});
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(log.Count("drawing a placeholder"), 0u) << "a picture of the screen is missing from the pack";
-        EXPECT_EQ(log.Count("has no art in the pack"), 0u);
-        UIStateInfoManager::Instance().Clear();
-        ScreenshotTest::TearDown();
-        TextManager::Instance() = TextManager();
-        player.reset();
-        pack.reset();
-    }
 
-    void Send(M id, const engine::Payload& data = {})
-    {
-        MessageManager::Instance().SendImmediate(id, nullptr, data);
-        RunFrames(3, 0.05);
-    }
     std::shared_ptr<ClearTicketData> TicketRecord(int32_t runs) const
     {
         auto record = std::make_shared<ClearTicketData>();
@@ -120,8 +95,6 @@ protected:
     }
 
     engine::testing::LogRecorder log;
-    std::unique_ptr<boot_testing::BuiltPack> pack;
-    std::shared_ptr<Data_User> player;
     BusRecorder* requests = nullptr;
 };
 
