@@ -1,6 +1,7 @@
 // The templates of a stage's popups: the reward popup (the first-clear list and the reward
 // window by grade) and the monster information popup.
 
+#include <algorithm>
 #include <string>
 
 #include "core/game/TextManager.h"
@@ -16,6 +17,7 @@
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/UISkillCard.h"
 #include "stage/UIMonsterInformation.h"
+#include "stage/UIStageMonsterWindow.h"
 #include "stage/UIStageReward.h"
 #include "ui/UICommonGlobal_Buttons.h"
 #include "ui/PopupTemplateParts.h"
@@ -98,6 +100,63 @@ void BuildStageFirstReward(GameObject& root)
     }
     CloseButton("YesButton", window, {0.5f, 0}, {0, 16}, {220, 56}, TextManager::Instance().GetText("ui_ok"), RewardGold);
     CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
+    // One video offer per search building; each stays active so that it wakes and hears the
+    // player model, which shows it only once that building's reward is taken and its video
+    // reward is not.
+    GameObject* offers = ui_template::Placed("FreeButtons", window, {0, 0}, {20, 16}, {360, 56});
+    for (int building = 0; building < 4; ++building)
+    {
+        GameObject* o = ui_template::Placed(("Button_Free_" + std::to_string(building)).c_str(), offers, {0, 0.5f},
+                                            {90.0f * static_cast<float>(building), 0}, {84, 56});
+        ui_template::Fill(o, RewardGold, true);
+        ui_template::Label(o, "Text", 18, TextAnchor::MiddleCenter)
+            ->SetText(TextManager::Instance().GetText("ui_free_play") + " " + std::to_string(building + 1));
+        auto* button = o->AddComponent<UIStageReward_Button_Free>();
+        button->Button = o->AddComponent<engine::ui::Button>();
+        button->Building = static_cast<Type_SearchBuilding>(building);
+    }
+}
+
+/// A monster cell of the stage monster window: portrait, name, level and its skill button.
+UIStageMonsterInfo* MonsterCell(const std::string& name, GameObject* parent, Vector2 position, Vector2 size)
+{
+    GameObject* o = ui_template::Placed(name.c_str(), parent, {0, 1}, position, size);
+    ui_template::Fill(o, RewardSlate);
+    auto* cell = o->AddComponent<UIStageMonsterInfo>();
+    // The portrait fills the cell's width above its two lines of text.
+    const float side = std::min(size.x - 12, size.y - 56);
+    cell->MonsterImage = ui_template::Picture(ui_template::Placed("MonsterImage", o, {0.5f, 1}, {0, -6}, {side, side}),
+                                              "Sprites/character_silhouette");
+    cell->MonsterName = StageLabel("MonsterName", o, {0.5f, 0}, {0, 22}, {size.x - 8, 24}, 18);
+    cell->MonsterLevel = StageLabel("MonsterLevel", o, {0.5f, 0}, {0, 2}, {size.x - 8, 20}, 16);
+    GameObject* skill = ui_template::Placed("SkillInfoButton", o, {1, 1}, {-4, -4}, {28, 28});
+    ui_template::Fill(skill, RewardGold, true);
+    auto* button = skill->AddComponent<UIStageMonster_Button_SkillInfo>();
+    button->Button = skill->AddComponent<engine::ui::Button>();
+    cell->SkillInfoButton = button;
+    return cell;
+}
+
+void BuildStageMonsterWindow(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
+    GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    ui_template::ShowHideClips(root, window);
+    // The boss on the left, the other monsters in two rows of four beside it.
+    GameObject* body = ui_template::Placed("Body", window, {0.5f, 0.5f}, {0, -10}, {940, 500});
+    auto* monsters = body->AddComponent<UIStageMonsterWindow>();
+    monsters->BossInfo = MonsterCell("BossInfo", body, {0, 0}, {260, 320});
+    for (int i = 0; i < 8; ++i)
+        monsters->MonsterInfos.emplace_back(MonsterCell("MonsterInfo_" + std::to_string(i), body,
+                                                        {290.0f + 162.0f * static_cast<float>(i % 4),
+                                                         -250.0f * static_cast<float>(i / 4)},
+                                                        {150, 230}));
+    GameObject* close = ui_template::Placed("CloseButton", window, {1, 1}, {-8, -8}, {44, 44});
+    ui_template::Fill(close, RewardSlate, true);
+    ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
+    close->AddComponent<UIStageMonster_Button_Close>()->Button = close->AddComponent<engine::ui::Button>();
 }
 
 /// A skill entry: its card (or passive icon) in a window that rises when chosen.
@@ -180,4 +239,5 @@ void RegisterStageRewardTemplates()
 {
     engine::Templates::Register("UI/" + std::string(UIStageFirstReward::WindowName), BuildStageFirstReward);
     engine::Templates::Register("UI/" + std::string(UIMonsterInformation::WindowName), BuildMonsterInformation);
+    engine::Templates::Register("UI/" + std::string(UIStageMonsterWindow::WindowName), BuildStageMonsterWindow);
 }
