@@ -38,22 +38,30 @@ constexpr engine::Color RewardGold = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* RewardCellTemplate = "UI/CommonUI/UICommonRewardSlot";
 constexpr int RewardLineCells = 5;
 
+template <class Close = UIStageReward_Button_Close>
 void CloseButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                  const std::string& label, engine::Color color)
 {
     GameObject* o = ui_template::Placed(name, parent, anchor, position, size);
     ui_template::Fill(o, color, true);
     ui_template::Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(label);
-    o->AddComponent<UIStageReward_Button_Close>()->Button = o->AddComponent<engine::ui::Button>();
+    o->AddComponent<Close>()->Button = o->AddComponent<engine::ui::Button>();
 }
 
-void BuildStageFirstReward(GameObject& root)
+/// A popup over a dimmed screen: its framed window, shown and hidden by the window's clips.
+GameObject* PopupWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
     GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
     ui_template::ShowHideClips(root, window);
+    return window;
+}
+
+void BuildStageFirstReward(GameObject& root)
+{
+    GameObject* window = PopupWindow(root);
     auto* popup = root.AddComponent<UIStageFirstReward>();
     popup->TMP_Title = StageLabel("TMP_Title", window, {0.5f, 1}, {0, -12}, {800, 44}, 30);
     // The first-clear rows, six to a line.
@@ -139,11 +147,7 @@ UIStageMonsterInfo* MonsterCell(const std::string& name, GameObject* parent, Vec
 
 void BuildStageMonsterWindow(GameObject& root)
 {
-    RectTransform::Of(root).StretchToParent();
-    root.AddComponent<UIWindowBase>();
-    ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
-    GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
-    ui_template::ShowHideClips(root, window);
+    GameObject* window = PopupWindow(root);
     // The boss on the left, the other monsters in two rows of four beside it.
     GameObject* body = ui_template::Placed("Body", window, {0.5f, 0.5f}, {0, -10}, {940, 500});
     auto* monsters = body->AddComponent<UIStageMonsterWindow>();
@@ -153,10 +157,7 @@ void BuildStageMonsterWindow(GameObject& root)
                                                         {290.0f + 162.0f * static_cast<float>(i % 4),
                                                          -250.0f * static_cast<float>(i / 4)},
                                                         {150, 230}));
-    GameObject* close = ui_template::Placed("CloseButton", window, {1, 1}, {-8, -8}, {44, 44});
-    ui_template::Fill(close, RewardSlate, true);
-    ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
-    close->AddComponent<UIStageMonster_Button_Close>()->Button = close->AddComponent<engine::ui::Button>();
+    CloseButton<UIStageMonster_Button_Close>("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
 }
 
 /// A skill entry: its card (or passive icon) in a window that rises when chosen.
@@ -190,11 +191,7 @@ UIMonsterInfomationSkill* SkillEntry(const std::string& name, GameObject* parent
 
 void BuildMonsterInformation(GameObject& root)
 {
-    RectTransform::Of(root).StretchToParent();
-    root.AddComponent<UIWindowBase>();
-    ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
-    GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
-    ui_template::ShowHideClips(root, window);
+    GameObject* window = PopupWindow(root);
     auto* popup = root.AddComponent<UIMonsterInformation>();
     TextManager& texts = TextManager::Instance();
     // The monster: portrait, name, level and stats.
