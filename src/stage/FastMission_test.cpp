@@ -8,10 +8,13 @@
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "model/Data_Character_Monster.h"
+#include "model/Data_Stage.h"
 #include "model/UIStateInfoManager.h"
 #include "stage/StageFixture.h"
 #include "stage/UICommonSDReadyBattle.h"
 #include "stage/UIFastMission.h"
+#include "tables/Table_Stage_enemy_placement.h"
 
 namespace
 {
@@ -146,6 +149,31 @@ TEST_F(FastMissionTest, TheOrderButtonCyclesItsFourOrders)
     }
     EXPECT_EQ(list->TMP_Count->GetText(), "Selected : 0");
     EXPECT_FLOAT_EQ(button->Arrow->Transform().LocalRotation(), 90.0f);
+}
+
+TEST_F(FastMissionTest, AStageWithoutABossShowsItsLastPhasesFirstMonster)
+{
+    // 9001: bosses in both waves, the last one the stage's; 9002: no boss, 502 leads its last
+    // wave; 9003: no monsters.
+    tables.Set<Table_Stage_enemy_placement>("stage_id,wave,enemy_id,boss_check,enemy_formation_info\n"
+                                            "9001,1,502,1,2.1\n"
+                                            "9001,2,502,0,1.1\n"
+                                            "9001,2,501,2,2.1\n"
+                                            "9002,1,501,0,1.1\n"
+                                            "9002,2,502,0,1.1\n"
+                                            "9002,2,501,0,2.1\n");
+    tables.Load();
+    const struct
+    {
+        int32_t placement;
+        int32_t monster; // 0 for none
+    } cases[] = {{9001, 501}, {9002, 502}, {9003, 0}};
+    for (const auto& c : cases)
+    {
+        const Data_Stage stage(c.placement, "", 100, 1, 1, 0, Type_Stage::Beginner);
+        const auto face = UIFastMission_List_Item::PortraitMonster(stage);
+        EXPECT_EQ(face ? face->ID() : 0, c.monster) << "placement " << c.placement;
+    }
 }
 
 } // namespace

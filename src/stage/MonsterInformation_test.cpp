@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/cards/CardTemplates.h"
+#include "battle/cards/UISkillCard.h"
 #include "engine/Templates.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Monster.h"
@@ -68,6 +69,50 @@ TEST_F(MonsterInformationTest, TwoActiveSkillsAndAnAwakeningFillSevenEntriesAndT
     EXPECT_FALSE(popup->ActiveSkills[0]->Selection->ActiveSelf());
     EXPECT_TRUE(popup->ActiveSkills[4]->Selection->ActiveSelf());
     EXPECT_FLOAT_EQ(popup->ActiveSkills[0]->Window->Transform().LocalPosition().y, 0.0f);
+}
+
+TEST_F(MonsterInformationTest, PassiveSkillsFillTheirOwnEntriesAndShowTheirPlainDescription)
+{
+    UseTexts({{"KO", "skill_p1\tThorns\nskill_p1_text\tReflects damage\n"
+                     "skill_p2\tRegrowth\nskill_p2_text\tHeals each turn\n"}});
+    tables.Set<Table_Skill_info>("id,skill_name,skill_explication\n301\n302\n303\n"
+                                 "401,skill_p1,skill_p1_text\n402,skill_p2,skill_p2_text\n");
+    tables.Load();
+    auto* popup = engine::Templates::Instantiate("UI/UIMonsterInformation", canvasObject)
+                      ->GetComponent<UIMonsterInformation>();
+    RunFrames(1);
+    auto monster = std::make_shared<Data_Character_Monster>(Table_Manager::Instance().GetData<Table_Enemy>(1), 7, 1,
+                                                            "", "");
+    monster->AddPassiveSkill(401);
+    monster->AddPassiveSkill(402);
+    recorder->SendMessageImmediate(M::Call_MonsterInfomation_SetInfo, monster);
+    RunFrames(2);
+    ASSERT_GE(popup->PassiveSkills.size(), 2u);
+    for (size_t i = 0; i < popup->PassiveSkills.size(); ++i)
+    {
+        const auto& entry = popup->PassiveSkills[i];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(entry->GameObject().ActiveSelf(), i < 2);
+        if (i >= 2)
+            continue;
+        EXPECT_EQ(entry->SkillData()->ID(), 401 + static_cast<int32_t>(i));
+        EXPECT_EQ(entry->Rank(), 0);
+        EXPECT_TRUE(entry->PassiveSkill->ActiveSelf()) << "the icon, not a card";
+        EXPECT_FALSE(entry->ActiveSkill->GameObject().ActiveSelf());
+        EXPECT_FALSE(entry->Selection->ActiveSelf()) << "the first active skill is the one chosen";
+    }
+    EXPECT_TRUE(popup->ActiveSkills[0]->Selection->ActiveSelf());
+
+    // Choosing a passive: its plain description, no skill value request, and only it selected.
+    recorder->Clear();
+    popup->PassiveSkills[1]->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(popup->SkillName->GetText(), "Regrowth");
+    EXPECT_EQ(popup->SkillInfo->GetText(), "Heals each turn");
+    EXPECT_EQ(recorder->Count(M::Call_Info_GetSkillValue), 0u);
+    EXPECT_TRUE(popup->PassiveSkills[1]->Selection->ActiveSelf());
+    EXPECT_FALSE(popup->PassiveSkills[0]->Selection->ActiveSelf());
+    EXPECT_FALSE(popup->ActiveSkills[0]->Selection->ActiveSelf());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The templates of a stage's popups: the reward popup (the first-clear list and the reward
 // window by grade) and the monster information popup.
 
+#include <algorithm>
 #include <string>
 
 #include "core/game/TextManager.h"
@@ -16,6 +17,7 @@
 #include "battle/cards/CardTemplates.h"
 #include "battle/cards/UISkillCard.h"
 #include "stage/UIMonsterInformation.h"
+#include "stage/UIStageMonsterWindow.h"
 #include "stage/UIStageReward.h"
 #include "ui/UICommonGlobal_Buttons.h"
 #include "ui/PopupTemplateParts.h"
@@ -36,22 +38,30 @@ constexpr engine::Color RewardGold = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* RewardCellTemplate = "UI/CommonUI/UICommonRewardSlot";
 constexpr int RewardLineCells = 5;
 
+template <class Close = UIStageReward_Button_Close>
 void CloseButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                  const std::string& label, engine::Color color)
 {
     GameObject* o = ui_template::Placed(name, parent, anchor, position, size);
     ui_template::Fill(o, color, true);
     ui_template::Label(o, "Text", 22, TextAnchor::MiddleCenter)->SetText(label);
-    o->AddComponent<UIStageReward_Button_Close>()->Button = o->AddComponent<engine::ui::Button>();
+    o->AddComponent<Close>()->Button = o->AddComponent<engine::ui::Button>();
 }
 
-void BuildStageFirstReward(GameObject& root)
+/// A popup over a dimmed screen: its framed window, shown and hidden by the window's clips.
+GameObject* PopupWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
     GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
     ui_template::ShowHideClips(root, window);
+    return window;
+}
+
+void BuildStageFirstReward(GameObject& root)
+{
+    GameObject* window = PopupWindow(root);
     auto* popup = root.AddComponent<UIStageFirstReward>();
     popup->TMP_Title = StageLabel("TMP_Title", window, {0.5f, 1}, {0, -12}, {800, 44}, 30);
     // The first-clear rows, six to a line.
@@ -98,6 +108,56 @@ void BuildStageFirstReward(GameObject& root)
     }
     CloseButton("YesButton", window, {0.5f, 0}, {0, 16}, {220, 56}, TextManager::Instance().GetText("ui_ok"), RewardGold);
     CloseButton("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
+    // One video offer per search building; each stays active so that it wakes and hears the
+    // player model, which shows it only once that building's reward is taken and its video
+    // reward is not.
+    GameObject* offers = ui_template::Placed("FreeButtons", window, {0, 0}, {20, 16}, {360, 56});
+    for (int building = 0; building < 4; ++building)
+    {
+        GameObject* o = ui_template::Placed(("Button_Free_" + std::to_string(building)).c_str(), offers, {0, 0.5f},
+                                            {90.0f * static_cast<float>(building), 0}, {84, 56});
+        ui_template::Fill(o, RewardGold, true);
+        ui_template::Label(o, "Text", 18, TextAnchor::MiddleCenter)
+            ->SetText(TextManager::Instance().GetText("ui_free_play") + " " + std::to_string(building + 1));
+        auto* button = o->AddComponent<UIStageReward_Button_Free>();
+        button->Button = o->AddComponent<engine::ui::Button>();
+        button->Building = static_cast<Type_SearchBuilding>(building);
+    }
+}
+
+/// A monster cell of the stage monster window: portrait, name, level and its skill button.
+UIStageMonsterInfo* MonsterCell(const std::string& name, GameObject* parent, Vector2 position, Vector2 size)
+{
+    GameObject* o = ui_template::Placed(name.c_str(), parent, {0, 1}, position, size);
+    ui_template::Fill(o, RewardSlate);
+    auto* cell = o->AddComponent<UIStageMonsterInfo>();
+    // The portrait fills the cell's width above its two lines of text.
+    const float side = std::min(size.x - 12, size.y - 56);
+    cell->MonsterImage = ui_template::Picture(ui_template::Placed("MonsterImage", o, {0.5f, 1}, {0, -6}, {side, side}),
+                                              "Sprites/character_silhouette");
+    cell->MonsterName = StageLabel("MonsterName", o, {0.5f, 0}, {0, 22}, {size.x - 8, 24}, 18);
+    cell->MonsterLevel = StageLabel("MonsterLevel", o, {0.5f, 0}, {0, 2}, {size.x - 8, 20}, 16);
+    GameObject* skill = ui_template::Placed("SkillInfoButton", o, {1, 1}, {-4, -4}, {28, 28});
+    ui_template::Fill(skill, RewardGold, true);
+    auto* button = skill->AddComponent<UIStageMonster_Button_SkillInfo>();
+    button->Button = skill->AddComponent<engine::ui::Button>();
+    cell->SkillInfoButton = button;
+    return cell;
+}
+
+void BuildStageMonsterWindow(GameObject& root)
+{
+    GameObject* window = PopupWindow(root);
+    // The boss on the left, the other monsters in two rows of four beside it.
+    GameObject* body = ui_template::Placed("Body", window, {0.5f, 0.5f}, {0, -10}, {940, 500});
+    auto* monsters = body->AddComponent<UIStageMonsterWindow>();
+    monsters->BossInfo = MonsterCell("BossInfo", body, {0, 0}, {260, 320});
+    for (int i = 0; i < 8; ++i)
+        monsters->MonsterInfos.emplace_back(MonsterCell("MonsterInfo_" + std::to_string(i), body,
+                                                        {290.0f + 162.0f * static_cast<float>(i % 4),
+                                                         -250.0f * static_cast<float>(i / 4)},
+                                                        {150, 230}));
+    CloseButton<UIStageMonster_Button_Close>("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, "X", RewardSlate);
 }
 
 /// A skill entry: its card (or passive icon) in a window that rises when chosen.
@@ -131,11 +191,7 @@ UIMonsterInfomationSkill* SkillEntry(const std::string& name, GameObject* parent
 
 void BuildMonsterInformation(GameObject& root)
 {
-    RectTransform::Of(root).StretchToParent();
-    root.AddComponent<UIWindowBase>();
-    ui_template::Fill(&root, engine::Color(0, 0, 0, 0.55f), true);
-    GameObject* window = ui_template::Frame("Window", &root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
-    ui_template::ShowHideClips(root, window);
+    GameObject* window = PopupWindow(root);
     auto* popup = root.AddComponent<UIMonsterInformation>();
     TextManager& texts = TextManager::Instance();
     // The monster: portrait, name, level and stats.
@@ -180,4 +236,5 @@ void RegisterStageRewardTemplates()
 {
     engine::Templates::Register("UI/" + std::string(UIStageFirstReward::WindowName), BuildStageFirstReward);
     engine::Templates::Register("UI/" + std::string(UIMonsterInformation::WindowName), BuildMonsterInformation);
+    engine::Templates::Register("UI/" + std::string(UIStageMonsterWindow::WindowName), BuildStageMonsterWindow);
 }

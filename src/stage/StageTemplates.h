@@ -30,9 +30,10 @@ void RegisterSweepTemplates();
 /// Registers the battle statistics popup "UI/UIBattleStaistics" and its row; part of
 /// RegisterStageTemplates.
 void RegisterStatisticsTemplates();
-/// Registers the stage reward popup "UI/UIStageFirstReward" (the first-clear list and the
-/// reward window by grade) and the monster information popup "UI/UIMonsterInformation" (its
-/// skill cards need the card templates); part of RegisterStageTemplates.
+/// Registers the stage reward popup "UI/UIStageFirstReward" (the first-clear list, the
+/// reward window by grade and the free building offers), the monster information popup
+/// "UI/UIMonsterInformation" (its skill cards need the card templates) and the stage monster
+/// window "UI/UIStageMonsterWindow"; part of RegisterStageTemplates.
 void RegisterStageRewardTemplates();
 /// A label child `name` of `parent`, placed as ui_template::Placed places it.
 engine::ui::Text* StageLabel(const char* name, engine::GameObject* parent, engine::Vector2 anchor,

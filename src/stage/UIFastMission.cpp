@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Stage.h"
+#include "model/Data_Team_Monster.h"
 #include "model/Data_User.h"
 #include "model/EventController.h"
 #include "model/GameUtil_Rules.h"
@@ -80,6 +81,19 @@ void UIFastMission_List_Item::OnMessage(MessageID msgID, MessageListener* sender
     }
 }
 
+std::shared_ptr<Data_Character_Monster> UIFastMission_List_Item::PortraitMonster(const Data_Stage& stage)
+{
+    if (auto boss = stage.BossMonsterData())
+        return boss;
+    const auto& phases = stage.MonsterTeams();
+    for (auto phase = phases.rbegin(); phase != phases.rend(); ++phase)
+        if (phase->second)
+            for (const auto& info : phase->second->Monsters())
+                if (info && info->MonsterData)
+                    return info->MonsterData;
+    return nullptr;
+}
+
 void UIFastMission_List_Item::UpdateInfo()
 {
     _info = Data().As<FastMissionInfo>();
@@ -88,9 +102,9 @@ void UIFastMission_List_Item::UpdateInfo()
     const Data_Stage& stage = *_info->DataStage;
     stage_widgets::Show(Check, _info->IsCheck);
     if (Portrait)
-        if (const auto boss = stage.BossMonsterData())
+        if (const auto face = PortraitMonster(stage))
             stage_widgets::ApplyOrKeep(*Portrait,
-                                       ResourceLoad::GetCharacterPotraitImage(boss->ResourceKey().value_or(""), 0));
+                                       ResourceLoad::GetCharacterPotraitImage(face->ResourceKey().value_or(""), 0));
     TextManager& texts = TextManager::Instance();
     SetText(StageName, texts.GetText(stage.NameKey));
     const int32_t degree = std::max(stage.Degree, 1);

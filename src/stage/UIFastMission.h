@@ -12,6 +12,7 @@
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
 
+class Data_Character_Monster;
 class Data_Stage;
 class UICommonSDReadyBattle;
 
@@ -46,6 +47,11 @@ public:
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void UpdateInfo() override;
+
+    /// The monster whose portrait stands for `stage`: its boss; a stage without one (most
+    /// story stages have a boss only every few stages) shows the first monster of its last
+    /// phase rather than no face at all. None for a stage without monsters.
+    static std::shared_ptr<Data_Character_Monster> PortraitMonster(const Data_Stage& stage);
 
 protected:
     void AddMessageListener() override;

@@ -1,8 +1,9 @@
-// The sweep's count popup and run screen and the battle statistics popup, drawn with the SDL2
-// backend in the content pack's own art and texts (its tables, built-in folder and bundles:
-// the heroine's and the sweep enemy's figures, the clear ticket and the reward icons) and
-// compared with the stored PNGs under src/stage/testdata; a missing PNG is written and the
-// test says so. No labelled box may remain.
+// The sweep's count popup and run screen, the battle statistics popup, the monster popups and
+// the quick battle picker, drawn with the SDL2 backend in the content pack's own art and texts
+// (its tables, built-in folder and bundles: the heroine's and the enemies' figures and
+// portraits, the clear ticket and the reward icons) and compared with the stored PNGs under
+// src/stage/testdata; a missing PNG is written and the test says so. No labelled box may
+// remain.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "model/Data_Stage.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
 #include "model/ReminingTimeChecker.h"
@@ -171,6 +173,27 @@ TEST_F(SweepScreens, TheMonsterInformationShowsItsStatsAndSkills)
     Send(M::Call_MonsterInfomation_SetInfo, monster);
     RunFrames(20, 0.05);
     ExpectStoredPicture("monster_information", "src/stage/testdata/monster_information.png");
+}
+
+TEST_F(SweepScreens, TheStageMonsterWindowShowsTheBossAndTheOtherMonsters)
+{
+    engine::Templates::Instantiate("UI/UIStageMonsterWindow", screen);
+    RunFrames(2, 0.05);
+    Send(M::Event_StageMonster_StageInfo, player->GetStageData(106));
+    RunFrames(20, 0.05);
+    ExpectStoredPicture("stage_monster_window", "src/stage/testdata/stage_monster_window.png");
+}
+
+TEST_F(SweepScreens, ThePickerListsTheClearedStagesWithTheirMonsterPortraits)
+{
+    // 101 and 102 have no boss and show a monster of their last wave; 103 shows its boss.
+    player->SetStageState(102, 1);
+    player->SetStageState(103, 1);
+    engine::Templates::Instantiate("UI/UIFastMission", screen);
+    RunFrames(2, 0.05);
+    Send(M::Call_Info_EventUserData);
+    RunFrames(20, 0.05);
+    ExpectStoredPicture("fast_mission", "src/stage/testdata/fast_mission.png");
 }
 
 } // namespace
