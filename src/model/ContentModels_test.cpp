@@ -537,7 +537,10 @@ TEST_F(ContentModelsTest, EveryFormationPlacesFourSlotsAndHasItsEffect)
             EXPECT_TRUE(row->apply_type == 1 || row->apply_type == 2) << "apply type " << row->apply_type;
             EXPECT_GE(static_cast<int32_t>(effect), 1) << "level " << level->level;
             EXPECT_LT(static_cast<int32_t>(effect), Data_Character::StatCount) << "level " << level->level;
-            EXPECT_GT(value, 0) << "level " << level->level;
+            // A formation may lower its stat (a negative value at level 1); the panel signs the
+            // value by the level-1 value, so every level keeps that sign and none is without effect.
+            EXPECT_NE(row->defalut_value, 0);
+            EXPECT_GT(static_cast<int64_t>(value) * row->defalut_value, 0) << "level " << level->level;
         }
 
         Data_Formation formation(row, 1, 0);

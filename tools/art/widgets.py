@@ -160,7 +160,8 @@ def item_icon(size, name):
         _fill(ctx, draw.named("rose"))
     elif name.startswith("icon_formation_"):
         spots = {"line": [(0.2, 0.5), (0.4, 0.5), (0.6, 0.5), (0.8, 0.5)], "wall": [(0.35, 0.3), (0.35, 0.7), (0.65, 0.3), (0.65, 0.7)],
-                 "wedge": [(0.8, 0.5), (0.55, 0.3), (0.55, 0.7), (0.3, 0.5)], "hunt": [(0.75, 0.35), (0.75, 0.65), (0.3, 0.25), (0.3, 0.75)]}
+                 "wedge": [(0.8, 0.5), (0.55, 0.3), (0.55, 0.7), (0.3, 0.5)], "hunt": [(0.75, 0.35), (0.75, 0.65), (0.3, 0.25), (0.3, 0.75)],
+                 "charge": [(0.2, 0.25), (0.4, 0.42), (0.6, 0.58), (0.8, 0.75)]}
         draw.rounded_rect(ctx, 6, 6, size - 12, size - 12, 14)
         _fill(ctx, draw.ui("panel_inner"))
         for x, y in spots.get(name.rsplit("_", 1)[1], spots["line"]):
