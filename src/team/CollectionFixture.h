@@ -81,7 +81,7 @@ protected:
             player = builder.Build();
         player->SetDiamond(100);
         this->user->User = player;
-        engine::GameObject* screen = engine::Templates::Instantiate(std::string("UI/") + name, this->canvasObject);
+        engine::GameObject* screen = engine::Templates::Instantiate(std::string("UI/") + name, Parent());
         recorder->SendMessageImmediate(MessageID::Event_Info_UserData, engine::Payload(player));
         recorder->SendMessageImmediate(MessageID::Event_UI_Showed, std::string(name));
         this->RunFrames(3);
@@ -112,6 +112,9 @@ protected:
                     out.push_back(*p);
         return out;
     }
+
+    /// Where screens are opened.
+    virtual engine::GameObject* Parent() { return this->canvasObject; }
 
     model_testing::FixtureTables tables;
     model_testing::PlayerBuilder builder;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/ID_Currency.h"
 #include "core/Msg_Popup_Reward.h"
@@ -33,6 +34,18 @@ TavrinList UICollection_ListTavrin::Build(const Data_User* user,
         if (type >= 1 && type <= 6)
             checked[type] = entry.isCheck;
     }
+    // The album runs at every model broadcast: the player's heroines are indexed once rather
+    // than searched for each row. The first model of an id wins, as the model's own lookup.
+    std::vector<std::pair<int32_t, const std::shared_ptr<Data_Character_Valkyrie>*>> models;
+    if (user)
+    {
+        models.reserve(user->Valkyries().size());
+        for (const auto& valkyrie : user->Valkyries())
+            if (valkyrie)
+                models.emplace_back(valkyrie->ID(), &valkyrie);
+        std::stable_sort(models.begin(), models.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
     TavrinList list;
     list.reserve(rows.size());
     for (const auto& row : rows)
@@ -41,8 +54,10 @@ TavrinList UICollection_ListTavrin::Build(const Data_User* user,
             continue;
         auto info = std::make_shared<TavrinInfo>();
         info->ValTable = row;
-        if (user)
-            info->ValData = user->GetValkyrie(row->id);
+        const auto found = std::lower_bound(models.begin(), models.end(), row->id,
+                                            [](const auto& entry, int32_t id) { return entry.first < id; });
+        if (found != models.end() && found->first == row->id)
+            info->ValData = *found->second;
         list.push_back(std::move(info));
     }
     // Equal grades keep table order, so the album and the detail's stepping never reshuffle.
