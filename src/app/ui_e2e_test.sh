@@ -708,8 +708,8 @@ collection)
   done
   # Her slot loses the not-owned cover, and the detail names her.
   if [ -f "$work/data/collection-before.txt" ] && [ -f "$work/data/collection-after.txt" ]; then
-    before="$(grep -cE '^ *Enable( |$|\[)' "$work/data/collection-before.txt" || true)"
-    after="$(grep -cE '^ *Enable( |$|\[)' "$work/data/collection-after.txt" || true)"
+    before="$(grep -cE '^ *Enable \[' "$work/data/collection-before.txt" || true)"
+    after="$(grep -cE '^ *Enable \[' "$work/data/collection-after.txt" || true)"
     [ "$after" -lt "$before" ] || fail "the album shows $after not-owned covers after the recruit, $before before"
   else
     fail "the run wrote no album dumps"

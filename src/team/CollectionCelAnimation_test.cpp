@@ -29,7 +29,7 @@ protected:
     CollectionCelTest() : dir(fs::temp_directory_path() / ("gc_collection_cel_" + std::to_string(::getpid())))
     {
         fs::create_directories(dir / "content");
-        for (const char* clip : {"cel_ally_brielle_1", "cel_ally_daria_2", "cel_ally_aster_1"})
+        for (const char* clip : {"cel_ally_brielle_1", "cel_ally_delphine_2", "cel_ally_aster_1"})
             std::ofstream(dir / "content" / (std::string(clip) + ".mp4")) << "a clip";
         engine::Application::SetPersistentDataPath(dir);
     }
@@ -122,7 +122,7 @@ TEST_F(CollectionCelTest, InputIsLockedFromTheRequestAndReleasedOnceAtTheEnd)
     ASSERT_TRUE(RunUntil(20, [this] { return cel->CurrentState() == Player::State::Play; }));
     // A second request while playing is ignored.
     recorder->SendMessageImmediate(MessageID::Call_CollectionCharacterInfo_PlayCelAnimation,
-                                   std::string("cel_ally_daria_2"));
+                                   std::string("cel_ally_delphine_2"));
     ASSERT_TRUE(RunUntil(600, [this] { return cel->CurrentState() == Player::State::None; }));
     RunFrames(2);
     EXPECT_EQ(recorder->Count(MessageID::Call_InputEvent_Lock), 1u);

@@ -38,14 +38,20 @@ protected:
         std::string names;
         for (int id = 1; id <= 8; ++id)
             names += "hero_" + std::to_string(id) + "\tHero" + std::to_string(id) + "\n";
+        names += "ui_collection_tab_album\tAlbum\nui_collection_tab_picture\tPhoto Book\n"
+                 "ui_collection_sort_high\tGrade\nui_collection_recruit\tRecruit\nui_collection_awake_reward\tReward\n"
+                 "ui_collection_tab_profile\tProfile\nui_collection_tab_skill\tSkills\nui_collection_voice\tVoice\n"
+                 "ui_collection_skin\tSkins\nui_collection_story\tStory\n";
+        for (int faction = 1; faction <= 6; ++faction)
+            names += "ui_collection_faction_" + std::to_string(faction) + "\tFaction " + std::to_string(faction) + "\n";
         Base::UseTexts({{"KO", names + "ui_popup_limit_skin\tNo skins\nprofile_like\tTea\n"}});
         tables.Set<Table_Character>(
             "id,affiliation,grade,name,image_key,image_id,skill_id,skill2_id,special_skill_id,passive_id,"
             "leader_skill_id,age,like1\n"
             "1,1,3,hero_1,aster,1,11,12,13,14,15,18,profile_like\n2,2,5,hero_2,brielle,1,21,22,23,24,25,19,\n"
-            "3,3,3,hero_3,corra,1,31,32,33,34,35,20,\n4,4,4,hero_4,daria,2,41,42,43,44,45,21,\n"
-            "5,5,2,hero_5,elin,1,51,52,53,54,55,22,\n6,6,3,hero_6,faye,1,61,62,63,64,65,23,\n"
-            "7,1,5,hero_7,gwen,1,71,72,73,74,75,24,\n8,2,4,hero_8,hilde,1,81,82,83,84,85,25,\n");
+            "3,3,3,hero_3,corra,1,31,32,33,34,35,20,\n4,4,4,hero_4,delphine,2,41,42,43,44,45,21,\n"
+            "5,5,2,hero_5,esme,1,51,52,53,54,55,22,\n6,6,3,hero_6,fenna,1,61,62,63,64,65,23,\n"
+            "7,1,5,hero_7,gwen,1,71,72,73,74,75,24,\n8,2,4,hero_8,halle,1,81,82,83,84,85,25,\n");
         std::string voices = "id,ingame_hit,ui_base,etc_logo,etc_intro\n";
         for (int id = 1; id <= 7; ++id)
             voices += std::to_string(id) + ",hit_a#hit_b#hit_c,base,logo,intro\n";

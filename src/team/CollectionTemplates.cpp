@@ -27,7 +27,9 @@
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UITemplateParts.h"
+#include "ui/UISprite.h"
 #include "ui/UIWindowBase.h"
+#include "resources/ResourceLoad.h"
 
 namespace
 {
@@ -48,18 +50,19 @@ constexpr const char* RevealTemplate = "UI/CommonUI/UICommonGachaCharacterProduc
 constexpr float SlotWidth = 190.0f;
 constexpr float SlotHeight = 235.0f;
 
-const std::vector<std::string> FactionIcons = {"Sprites/icon_faction_rosemary", "Sprites/icon_faction_volkslock",
-                                               "Sprites/icon_faction_fairysong", "Sprites/icon_faction_zwaensara",
-                                               "Sprites/icon_faction_asirian", "Sprites/icon_faction_larok"};
+// Faction icons of the icon bundle, by faction − 1.
+const std::vector<std::string> FactionIcons = {"icon_faction_rosemary", "icon_faction_volkslock",
+                                               "icon_faction_fairysong", "icon_faction_zwaensara",
+                                               "icon_faction_asirian", "icon_faction_larok"};
 
-GameObject* Hidden(GameObject* o)
+GameObject* Inactive(GameObject* o)
 {
     o->SetActive(false);
     return o;
 }
 
 /// A labelled button whose click runs `onClick`.
-GameObject* Clickable(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                       engine::Color color, const std::string& label, std::function<void()> onClick)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
@@ -69,7 +72,7 @@ GameObject* Clickable(const char* name, GameObject* parent, Vector2 anchor, Vect
     return o;
 }
 
-UIProgressBarBase* Gauge(GameObject* parent, Vector2 position, Vector2 size)
+UIProgressBarBase* PieceGauge(GameObject* parent, Vector2 position, Vector2 size)
 {
     GameObject* bar = Placed("ProgressBar", parent, {0.5f, 0}, position, size);
     Fill(bar, TrackColor);
@@ -84,10 +87,10 @@ UIProgressBarBase* Gauge(GameObject* parent, Vector2 position, Vector2 size)
     return gauge;
 }
 
-UICollection_SlotTavrin* BuildSlot(GameObject* row, int index)
+UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
 {
     const std::string name = "Slot" + std::to_string(index);
-    GameObject* root = Placed(name.c_str(), row, {0, 0.5f}, {SlotWidth * (static_cast<float>(index) + 0.5f), 0},
+    GameObject* root = Placed(name.c_str(), row, {0, 0.5f}, {SlotWidth * static_cast<float>(index) + 5.0f, 0},
                               {SlotWidth - 10.0f, SlotHeight - 10.0f});
     Fill(root, PanelColor);
     auto* slot = root->AddComponent<UICollection_SlotTavrin>();
@@ -116,27 +119,27 @@ UICollection_SlotTavrin* BuildSlot(GameObject* row, int index)
                         s->OnClickInfo();
                 });
     }
-    slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -68}, {120, 120});
+    slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -8}, {120, 120});
     Fill(slot->Enable.Get(), DimColor);
-    slot->New = Hidden(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
+    slot->New = Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
     Fill(slot->New.Get(), engine::Color::FromBytes(210, 70, 70));
     TextAt("Text", slot->New.Get(), {0.5f, 0.5f}, {0, 0}, {44, 22}, 14, TextAnchor::MiddleCenter)->SetText("N");
     slot->TMP_Avatar = TextAt("TMP_Avatar", root, {1, 1}, {-30, -112}, {50, 22}, 15, TextAnchor::MiddleRight);
     slot->TMP_Name = TextAt("TMP_Name", root, {0.5f, 0}, {0, 84}, {176, 24}, 17, TextAnchor::MiddleCenter);
     slot->TMP_PieceCount = TextAt("TMP_PieceCount", root, {0.5f, 0}, {0, 60}, {176, 20}, 15, TextAnchor::MiddleCenter);
-    slot->ProgressBar = Gauge(root, {0, 44}, {150, 10});
-    slot->Mark = Hidden(Placed("Mark", root, {1, 1}, {-30, -30}, {44, 44}));
-    Picture(slot->Mark.Get(), "Sprites/mark_awake_reward_taken");
-    slot->GetTavrin = Hidden(Placed("GetTavrin", root, {0.5f, 0}, {0, 18}, {150, 30}));
-    Clickable("Button_GetTavrin", slot->GetTavrin.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, GoldColor,
+    slot->ProgressBar = PieceGauge(root, {0, 44}, {150, 10});
+    slot->Mark = Inactive(Placed("Mark", root, {1, 1}, {-30, -30}, {44, 44}));
+    Picture(slot->Mark.Get(), "Sprites/event_check");
+    slot->GetTavrin = Inactive(Placed("GetTavrin", root, {0.5f, 0}, {0, 8}, {150, 30}));
+    ActionButton("Button_GetTavrin", slot->GetTavrin.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, GoldColor,
               Text("ui_collection_recruit"),
               [self]
               {
                   if (auto* s = self.Get())
                       s->OnClickGetTavrin();
               });
-    slot->Reward = Hidden(Placed("Reward", root, {0.5f, 0}, {0, 18}, {150, 30}));
-    Clickable("Button_Reward", slot->Reward.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, SlateColor,
+    slot->Reward = Inactive(Placed("Reward", root, {0.5f, 0}, {0, 8}, {150, 30}));
+    ActionButton("Button_Reward", slot->Reward.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, SlateColor,
               Text("ui_collection_awake_reward"),
               [self]
               {
@@ -146,17 +149,19 @@ UICollection_SlotTavrin* BuildSlot(GameObject* row, int index)
     return slot;
 }
 
-void BuildRow(GameObject& root)
+void BuildAlbumRow(GameObject& root)
 {
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
+    // The list puts a row's pivot 73 below the content's top: the row starts at the top.
+    rt.SetPivot({0.5f, 0.69f});
     rt.SetSizeDelta({SlotWidth * UICollection_ListTavrin::RowCount, SlotHeight});
     auto* item = root.AddComponent<UICollection_List_ItemLayOut>();
     for (int i = 0; i < UICollection_ListTavrin::RowCount; ++i)
-        item->Slots.emplace_back(BuildSlot(&root, i));
+        item->Slots.emplace_back(BuildAlbumSlot(&root, i));
 }
 
-template <class B> B* TabButton(const char* name, GameObject* parent, Vector2 position, Vector2 size, const std::string& label)
+template <class B> B* LabelledButton(const char* name, GameObject* parent, Vector2 position, Vector2 size, const std::string& label)
 {
     auto* button = ButtonAt<B>(name, parent, {0, 1}, position, size, SlateColor);
     TextAt("Text", &button->GameObject(), {0.5f, 0.5f}, {0, 0}, size, 18, TextAnchor::MiddleCenter)->SetText(label);
@@ -175,12 +180,12 @@ void BuildAlbum(GameObject* window)
     GameObject* count = Frame("Count", window, {1, 1}, {-110, -40}, {180, 44});
     list->TMP_Count = TextAt("TMP_Count", count, {0.5f, 0.5f}, {0, 0}, {170, 40}, 22, TextAnchor::MiddleCenter);
 
-    auto* sort = TabButton<UICollection_Button_Sort>("Button_Sort", window, {100, -40}, {160, 44}, "");
+    auto* sort = LabelledButton<UICollection_Button_Sort>("Button_Sort", window, {100, -40}, {160, 44}, "");
     sort->Less = Look("Less", &sort->GameObject(), SlateColor, Text("ui_collection_sort_high"), 18);
-    sort->Greater = Hidden(Look("Greater", &sort->GameObject(), SlateColor, Text("ui_collection_sort_low"), 18));
+    sort->Greater = Inactive(Look("Greater", &sort->GameObject(), SlateColor, Text("ui_collection_sort_low"), 18));
 
     // The faction check list.
-    GameObject* checks = Placed("UnionSortList", window, {0, 1}, {130, -330}, {230, 420});
+    GameObject* checks = Placed("UnionSortList", window, {0, 1}, {20, -100}, {230, 420});
     Fill(checks, PanelColor);
     for (int type = 1; type <= 6; ++type)
     {
@@ -190,8 +195,9 @@ void BuildAlbum(GameObject* window)
                                                               {210, 56}, InnerColor);
         item->union_Type = static_cast<Type_Affiliation>(type);
         GameObject& o = item->GameObject();
-        Picture(Placed("Icon", &o, {0, 0.5f}, {30, 0}, {40, 40}), FactionIcons[static_cast<size_t>(type - 1)]);
-        TextAt("Text", &o, {0, 0.5f}, {120, 0}, {120, 40}, 18)
+        auto* icon = Picture(Placed("Icon", &o, {0, 0.5f}, {10, 0}, {40, 40}), "");
+        ui_sprite::Apply(*icon, ResourceLoad::GetIcon(FactionIcons[static_cast<size_t>(type - 1)]));
+        TextAt("Text", &o, {0, 0.5f}, {60, 0}, {110, 40}, 18)
             ->SetText(Text(("ui_collection_faction_" + std::to_string(type)).c_str()));
         GameObject* box = Placed("Box", &o, {1, 0.5f}, {-26, 0}, {30, 30});
         Fill(box, TrackColor);
@@ -222,10 +228,10 @@ void BuildCollection(GameObject& root)
     window->WindowCollection = {album, book};
     BuildAlbum(album);
     GameObject* tabs = Placed("Tabs", &root, {0.5f, 1}, {0, -40}, {420, 50});
-    auto* albumTab = TabButton<UICollection_Window_Tab>("Tab_Collection", tabs, {100, -25}, {190, 46},
+    auto* albumTab = LabelledButton<UICollection_Window_Tab>("Tab_Collection", tabs, {10, 0}, {190, 46},
                                                         Text("ui_collection_tab_album"));
     albumTab->Type = UICollection::TabCollection::Collection;
-    auto* bookTab = TabButton<UICollection_Window_Tab>("Tab_Picture", tabs, {310, -25}, {190, 46},
+    auto* bookTab = LabelledButton<UICollection_Window_Tab>("Tab_Picture", tabs, {220, 0}, {190, 46},
                                                        Text("ui_collection_tab_picture"));
     bookTab->Type = UICollection::TabCollection::Picture;
     BackButton(root);
@@ -244,15 +250,16 @@ void BuildSkillItem(GameObject& root)
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
-    item->Selection = Hidden(Placed("Selection", window, {0.5f, 0.5f}, {0, 0}, {100, 134}));
+    item->Selection = Inactive(Placed("Selection", window, {0.5f, 0.5f}, {0, 0}, {100, 134}));
     Fill(item->Selection.Get(), GoldColor);
-    item->ActiveSkill = Hidden(Placed("ActiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 124}));
+    item->ActiveSkill = Inactive(Placed("ActiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 124}));
+    Fill(item->ActiveSkill.Get(), SlateColor);
     item->ActiveCardImage = Picture(Stretched("Image_Card", item->ActiveSkill.Get()), "");
     item->ActiveRank = TextAt("Rank", item->ActiveSkill.Get(), {0.5f, 0}, {0, 14}, {40, 24}, 18, TextAnchor::MiddleCenter);
-    item->PassiveSkill = Hidden(Placed("PassiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
+    item->PassiveSkill = Inactive(Placed("PassiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
     Fill(item->PassiveSkill.Get(), InnerColor);
     item->PassiveIcon = Picture(Placed("PassiveIcon", item->PassiveSkill.Get(), {0.5f, 0.5f}, {0, 0}, {70, 70}), "");
-    item->LeaderSkill = Hidden(Placed("LeaderSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
+    item->LeaderSkill = Inactive(Placed("LeaderSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
     Fill(item->LeaderSkill.Get(), InnerColor);
     Picture(Placed("Crown", item->LeaderSkill.Get(), {0.5f, 0.5f}, {0, 0}, {60, 60}), "Sprites/mark_leader");
 }
@@ -290,7 +297,7 @@ void BuildSkillTab(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     auto* tab = root.AddComponent<UICollection_CharacterInfo_TapWindow02>();
     RectTransform* content = nullptr;
-    GameObject* view = ScrollView("SkillScroll", &root, {0.5f, 1}, {0, -90}, {540, 150}, true, &content);
+    GameObject* view = ScrollView("SkillScroll", &root, {0.5f, 1}, {0, -40}, {540, 150}, true, &content);
     tab->SkillScroll = view->GetComponent<engine::ui::ScrollRect>();
     content->SetSizeDelta({9 * 104.0f, 150});
     GameObject* items = &content->GameObject();
@@ -298,10 +305,10 @@ void BuildSkillTab(GameObject& root)
     auto* layout = items->AddComponent<engine::ui::HorizontalLayoutGroup>();
     layout->SetSpacing(8.0f);
     layout->SetChildAlignment(TextAnchor::MiddleLeft);
-    tab->SkillName = TextAt("SkillName", &root, {0, 1}, {170, -190}, {300, 30}, 20);
-    tab->Button_Condition = ButtonAt<UICommonAbnormalStateButton>("Button_Condition", &root, {1, 1}, {-60, -190},
+    tab->SkillName = TextAt("SkillName", &root, {0, 1}, {30, -250}, {360, 30}, 20);
+    tab->Button_Condition = ButtonAt<UICommonAbnormalStateButton>("Button_Condition", &root, {1, 1}, {-30, -250},
                                                                   {90, 30}, SlateColor);
-    GameObject* info = Placed("SkillInfo", &root, {0.5f, 1}, {0, -290}, {520, 160});
+    GameObject* info = Placed("SkillInfo", &root, {0.5f, 1}, {0, -300}, {520, 160});
     tab->SkillInfo = ui_template::Label(info, "Text", 16, TextAnchor::UpperLeft);
 }
 
@@ -322,13 +329,11 @@ void BuildCharacterInfo(GameObject& root)
     Fill(&root, Backdrop, true);
     auto* info = root.AddComponent<UICollection_CharacterInfo>();
     info->GradeMarkSprites = Numbered("mark_grade_", Grades);
-    info->AffiliationImages = {"Sprites/bg_faction_rosemary", "Sprites/bg_faction_volkslock",
-                               "Sprites/bg_faction_fairysong", "Sprites/bg_faction_zwaensara",
-                               "Sprites/bg_faction_asirian", "Sprites/bg_faction_larok"};
+    info->AffiliationImages = FactionIcons;
 
     GameObject* stage = Placed("Heroine", &root, {0, 0}, {20, 90}, {600, 560});
     RectTransform::Of(*stage).SetPivot({0, 0});
-    info->AffiliationBack = Picture(Stretched("AffiliationBack", stage), "");
+    info->AffiliationBack = Picture(Placed("AffiliationBack", stage, {0, 1}, {16, -16}, {110, 110}), "");
     stage->AddComponent<engine::ui::Mask>();
     GameObject* illust = Placed("Illust", stage, {0.5f, 0.5f}, {-40, -20}, {420, 520});
     info->Illust = UICommonIllustImage::AddTo(*illust);
@@ -337,27 +342,27 @@ void BuildCharacterInfo(GameObject& root)
     figure->Window = sd;
     info->CommonSDImage = figure;
 
-    GameObject* head = Frame("Head", &root, {0, 1}, {330, -50}, {600, 70});
+    GameObject* head = Frame("Head", &root, {0, 1}, {330, -50}, {390, 70});
     info->Grade = Picture(Placed("Grade", head, {0, 0.5f}, {30, 0}, {40, 40}), "");
-    info->Name = TextAt("Name", head, {0, 0.5f}, {230, 0}, {320, 40}, 28);
-    info->CV = TextAt("CV", head, {1, 0.5f}, {-110, 0}, {200, 30}, 16, TextAnchor::MiddleRight);
+    info->Name = TextAt("Name", head, {0, 0.5f}, {70, 0}, {200, 40}, 28);
+    info->CV = TextAt("CV", head, {1, 0.5f}, {-10, 0}, {110, 30}, 16, TextAnchor::MiddleRight);
 
     // Tabs.
-    GameObject* panel = Placed("TapPanel", &root, {1, 0}, {-340, 90}, {600, 560});
+    GameObject* panel = Placed("TapPanel", &root, {1, 0}, {-340, 90}, {600, 470});
     RectTransform::Of(*panel).SetPivot({0.5f, 0});
     Fill(panel, PanelColor);
     auto* tap = panel->AddComponent<UICollection_CharacterInfoTap>();
-    tap->TapWindowList = {Hidden(Stretched("TapWindow_Profile", panel)), Hidden(Stretched("TapWindow_Skill", panel))};
-    auto* profileTab = TabButton<UICollection_CharacterInfo_Button_Tap>("Button_Tap_Profile", &root, {740, -130},
+    tap->TapWindowList = {Inactive(Stretched("TapWindow_Profile", panel)), Inactive(Stretched("TapWindow_Skill", panel))};
+    auto* profileTab = LabelledButton<UICollection_CharacterInfo_Button_Tap>("Button_Tap_Profile", &root, {740, -108},
                                                                          {180, 44}, "");
     auto* skillTab =
-        TabButton<UICollection_CharacterInfo_Button_Tap>("Button_Tap_Skill", &root, {930, -130}, {180, 44}, "");
+        LabelledButton<UICollection_CharacterInfo_Button_Tap>("Button_Tap_Skill", &root, {930, -108}, {180, 44}, "");
     profileTab->Tap = UICollection_CharacterInfoTap::Tap::Profile;
     skillTab->Tap = UICollection_CharacterInfoTap::Tap::Skill;
     for (auto* button : {profileTab, skillTab})
     {
         const char* key = button == profileTab ? "ui_collection_tab_profile" : "ui_collection_tab_skill";
-        button->Selection = Hidden(Look("Selection", &button->GameObject(), GoldColor, Text(key), 18));
+        button->Selection = Inactive(Look("Selection", &button->GameObject(), GoldColor, Text(key), 18));
         button->Unselection = Look("Unselection", &button->GameObject(), SlateColor, Text(key), 18);
     }
 
@@ -374,21 +379,21 @@ void BuildCharacterInfo(GameObject& root)
         ButtonAt<UICollection_CharacterInfo_Button_Step>("Button_Right", &root, {1, 0.5f}, {-40, 0}, {56, 90});
     right->Step = 1;
     holder(right, ">", SlateColor, 30);
-    auto* voice = TabButton<UICollection_CharacterInfo_Button_Voice>("Button_Voice", &root, {250, -670}, {120, 44},
+    auto* voice = LabelledButton<UICollection_CharacterInfo_Button_Voice>("Button_Voice", &root, {250, -670}, {120, 44},
                                                                      Text("ui_collection_voice"));
     (void)voice;
-    auto* skin = TabButton<UICollection_CharacterInfo_Button_Skin>("Button_Skin", &root, {380, -670}, {120, 44},
+    auto* skin = LabelledButton<UICollection_CharacterInfo_Button_Skin>("Button_Skin", &root, {380, -670}, {120, 44},
                                                                    Text("ui_collection_skin"));
     skin->Dim = Stretched("Dim", &skin->GameObject());
     Fill(skin->Dim.Get(), DimColor);
-    auto* story = TabButton<UICollection_CharacterInfo_Button_Story>("Button_Story", &root, {510, -670}, {120, 44},
+    auto* story = LabelledButton<UICollection_CharacterInfo_Button_Story>("Button_Story", &root, {510, -670}, {120, 44},
                                                                      Text("ui_collection_story"));
     story->Dim = Stretched("Dim", &story->GameObject());
     Fill(story->Dim.Get(), DimColor);
     auto* cel = ButtonAt<UICollection_CharacterInfo_Button_PlayCelAni>("Button_PlayCelAni", &root, {0, 1}, {640, -670},
                                                                        {120, 44});
-    cel->Window = Hidden(Look("Window", &cel->GameObject(), GoldColor, Text("ui_collection_cel"), 18));
-    cel->Dim = Hidden(Stretched("Dim", &cel->GameObject()));
+    cel->Window = Inactive(Look("Window", &cel->GameObject(), GoldColor, Text("ui_collection_cel"), 18));
+    cel->Dim = Inactive(Stretched("Dim", &cel->GameObject()));
     Fill(cel->Dim.Get(), DimColor);
     auto* pick = ButtonAt<UICollection_CharacterInfo_Button_CustomGacha>("Button_CustomGacha", &root, {0, 1},
                                                                          {1130, -670}, {160, 44});
@@ -403,7 +408,7 @@ void BuildCharacterInfo(GameObject& root)
 void RegisterCollectionTemplates()
 {
     engine::Templates::Register("UI/UICollection", BuildCollection);
-    engine::Templates::Register(RowTemplate, BuildRow);
+    engine::Templates::Register(RowTemplate, BuildAlbumRow);
     engine::Templates::Register("UI/UICollection_CharacterInfo", BuildCharacterInfo);
     engine::Templates::Register(std::string("UI/SubUI/") + UICollection_CharacterInfoTap::TapWindow1Name,
                                 BuildProfileTab);

@@ -49,6 +49,17 @@ engine::Color Tint(const Data_Character_Valkyrie& valkyrie)
     return valkyrie.IsEnable() ? engine::Color::White() : engine::Color::Black();
 }
 
+/// Entry faction − 1 of `icons` from the icon bundle (the last entry past the end, one warning).
+void SetFactionIcon(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& icons,
+                    const Data_Character_Valkyrie& valkyrie, std::string_view owner)
+{
+    if (!image)
+        return;
+    if (const std::string* name = ui_sprite::EntryOrLast(icons, static_cast<int>(valkyrie.AffiliationType()) - 1,
+                                                          "faction icon", owner))
+        ui_sprite::Apply(*image, ResourceLoad::GetIcon(*name));
+}
+
 void AfterPush(MessageListener& sender, MessageID id, engine::Payload data)
 {
     sender.SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
@@ -130,8 +141,7 @@ void UICollection_CharacterInfo::SetBaseInfo()
     }
     if (CV)
         CV->SetText(valkyrie->TableData() ? valkyrie->TableData()->cv : std::string());
-    heroine_view::SetSpriteEntry(AffiliationBack, AffiliationImages, static_cast<int>(valkyrie->AffiliationType()) - 1,
-                                 "faction background", DetailName);
+    SetFactionIcon(AffiliationBack, AffiliationImages, *valkyrie, DetailName);
     if (_illustRoutine.id != 0)
         StopRoutine(_illustRoutine);
     _illustRoutine = StartRoutine(IllustRoutine());
@@ -270,8 +280,7 @@ void UICollection_CharacterInfo_TapWindow01::OnMessage(MessageID msgID, MessageL
     const auto valkyrie = ValkyrieOf(data);
     if (!valkyrie)
         return;
-    heroine_view::SetSpriteEntry(AffiliationIcon, AffiliationImages, static_cast<int>(valkyrie->AffiliationType()) - 1,
-                                 "faction icon", "UICollection_CharacterInfo_TapWindow01");
+    SetFactionIcon(AffiliationIcon, AffiliationImages, *valkyrie, "UICollection_CharacterInfo_TapWindow01");
     if (Name)
         Name->SetText(valkyrie->Name());
     if (Story)
@@ -416,8 +425,10 @@ void UICollection_CharacterInfo_SkillListItem::Set(std::shared_ptr<Data_Skill> s
     case Type_Skill::Active:
     case Type_Skill::Awaken:
         heroine_view::Show(ActiveSkill, true);
+        // A skill without its card picture shows the bare card.
         if (ActiveCardImage)
-            ui_sprite::Apply(*ActiveCardImage, ResourceLoad::GetSkillImage(SkillData->Image_Card().value_or("")));
+            heroine_view::Show(ActiveCardImage, ui_sprite::Apply(*ActiveCardImage, ResourceLoad::GetSkillImage(
+                                                                                      SkillData->Image_Card().value_or(""))));
         if (ActiveRank)
             ActiveRank->SetText(rank > 0 ? std::to_string(rank) : std::string());
         break;
@@ -427,7 +438,8 @@ void UICollection_CharacterInfo_SkillListItem::Set(std::shared_ptr<Data_Skill> s
     case Type_Skill::Passive:
         heroine_view::Show(PassiveSkill, true);
         if (PassiveIcon)
-            ui_sprite::Apply(*PassiveIcon, ResourceLoad::GetSkillImage(SkillData->Image_IconName().value_or("")));
+            heroine_view::Show(PassiveIcon, ui_sprite::Apply(*PassiveIcon, ResourceLoad::GetSkillImage(
+                                                                              SkillData->Image_IconName().value_or(""))));
         break;
     default:
         break;

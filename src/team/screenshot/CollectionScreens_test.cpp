@@ -26,8 +26,8 @@ protected:
         ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
         AssetBundleManager::Instance().Init({});
         ResourceLoad::ImageIndex index;
-        index.valkyries = {{"aster", "1001"}, {"brielle", "1002"}, {"corra", "1003"}, {"daria", "1004"},
-                           {"elin", "1005"},  {"faye", "1006"},    {"gwen", "1007"},  {"hilde", "1008"}};
+        index.valkyries = {{"aster", "1001"}, {"brielle", "1002"}, {"corra", "1003"}, {"delphine", "1004"},
+                           {"esme", "1005"},  {"fenna", "1006"},   {"gwen", "1007"},  {"halle", "1008"}};
         ResourceLoad::SetImageIndex(std::move(index));
     }
     engine::GameObject* Parent() override { return screen; }
