@@ -13,6 +13,8 @@
   (the audio player gets a graph's sound with the variant of the battle's speed);
 - content/videos/cutin_corra.mp4: the cut-in clip of the SSR heroine "corra"'s third skill,
   about a second long;
+- content/videos/cel_ally_corra_1003.mp4: the collection's cel animation clip of "corra", about
+  a second long;
 - src/engine/video/ffmpeg/testdata/moving.mp4: the decoding backend's own test clip.
 
 The media come from the ffmpeg command line (Debian's "ffmpeg" package), with bit-exact
@@ -34,6 +36,8 @@ VIDEOS = os.path.join(ROOT, "content", "videos")
 TESTDATA = os.path.join(ROOT, "src", "engine", "video", "ffmpeg", "testdata")
 
 CUT_IN = "cutin_corra"
+# The collection's clip: "cel_ally_" + her image key + "_" + her image id.
+CEL_ALLY = "cel_ally_corra_1003"
 
 # Moments of a skill-sound row.
 HIT_ANY, BEGIN, MOVE_BEGIN, MOVE_BACK_END = 0, 30, 34, 37
@@ -154,6 +158,7 @@ def main():
         tone(os.path.join(AUDIO, name + ".wav"), 330 + 40 * index)
     os.makedirs(VIDEOS, exist_ok=True)
     clip(os.path.join(VIDEOS, CUT_IN + ".mp4"), "320x180", 24, 1)
+    clip(os.path.join(VIDEOS, CEL_ALLY + ".mp4"), "320x180", 24, 1)
     os.makedirs(TESTDATA, exist_ok=True)
     clip(os.path.join(TESTDATA, "moving.mp4"), "64x36", 10, 1)
 

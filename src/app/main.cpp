@@ -63,6 +63,8 @@
 #include "events/EventTemplates.h"
 #include "heroine/HeroineTemplates.h"
 #include "team/TeamTemplates.h"
+#include "team/CollectionTemplates.h"
+#include "team/UICollection_CharacterInfo_CelAnimation.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -458,6 +460,8 @@ int main(int argc, char** argv)
     UITermsOfService::SetPageUrls(config->termsUrl, config->privacyUrl);
     UINotice_Button_Facebook::SetSocialUrl(config->socialUrl);
     BattleCelAnimationController::SetStartTimeoutSetting(static_cast<float>(config->cutInStartTimeoutSeconds));
+    UICollection_CharacterInfo_CelAnimationController::SetStartTimeoutSetting(
+        static_cast<float>(config->cutInStartTimeoutSeconds));
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
@@ -533,6 +537,7 @@ int main(int argc, char** argv)
         RegisterEventTemplates();
         RegisterHeroineTemplates();
         RegisterTeamTemplates();
+        RegisterCollectionTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

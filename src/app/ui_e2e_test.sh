@@ -76,6 +76,8 @@
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
 #               that the repeat toggle ends in its summary
+#   collection  scripts/ui/collection.txt: the lobby menu opens the album, the heroine at 55
+#               pieces is recruited (one POST /heroes/1009) and her detail opens on both tabs
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -686,6 +688,31 @@ sweep)
     grep -A1 "CountValue" "$work/data/picker-summary.txt" | grep -qF 'Text: "2"' || fail "the summary does not count 2 runs"
   else
     fail "the run wrote no picker-summary.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+collection)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/collection.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # One recruit, of heroine 1009 (55 pieces in the new account).
+  recruits="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && /^\/heroes\/[0-9]+$/.test(c.path));
+    console.log(calls.map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$recruits" = "/heroes/1009" ] || fail "the stand-in recorded recruits '$recruits', not one of /heroes/1009"
+  for shot in collection-album collection-reveal collection-detail collection-skill; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # Her slot loses the not-owned cover, and the detail names her.
+  if [ -f "$work/data/collection-before.txt" ] && [ -f "$work/data/collection-after.txt" ]; then
+    before="$(grep -cE '^ *Enable \[' "$work/data/collection-before.txt" || true)"
+    after="$(grep -cE '^ *Enable \[' "$work/data/collection-after.txt" || true)"
+    [ "$after" -lt "$before" ] || fail "the album shows $after not-owned covers after the recruit, $before before"
+  else
+    fail "the run wrote no album dumps"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;

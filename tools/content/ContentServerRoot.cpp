@@ -6,9 +6,10 @@
 // Under <folder>/qvtx/android/ it writes, for the asset version of the server settings
 // ("android_asset_ver" up to its first "#"), one zip archive "<bundle>.bin" per built bundle
 // but the table bundle "data", a "_high_" variant of the first two of them, one video entry
-// with placeholder bytes, and the two content lists "assets.json" and "assets_high.json",
-// enciphered with the content key; beside the version folder it writes the table archive
-// (named by the part after the first "#") holding "data".
+// with placeholder bytes, one video entry per "cel_ally_" clip of --videos (optional), and
+// the two content lists "assets.json" and "assets_high.json", enciphered with the content key;
+// beside the version folder it writes the table archive (named by the part after the first
+// "#") holding "data".
 
 #include <zip.h>
 #include <zlib.h>
@@ -104,7 +105,7 @@ bool WriteList(const fs::path& file, const json& infos)
 
 int main(int argc, char** argv)
 {
-    fs::path config, settings, bundles, out;
+    fs::path config, settings, bundles, out, videos;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string arg = argv[i];
@@ -116,6 +117,8 @@ int main(int argc, char** argv)
             bundles = argv[i + 1];
         else if (arg == "--out")
             out = argv[i + 1];
+        else if (arg == "--videos")
+            videos = argv[i + 1];
     }
     if (config.empty() || settings.empty() || bundles.empty() || out.empty())
     {
@@ -176,6 +179,22 @@ int main(int argc, char** argv)
         return 1;
     normal.push_back(*video);
     high.push_back(*video);
+    // The content's own clips (the collection's cel animations), one video entry each.
+    std::vector<fs::path> clips;
+    if (!videos.empty() && fs::is_directory(videos, error))
+        for (const auto& item : fs::directory_iterator(videos))
+            if (item.is_regular_file() && item.path().extension() == ".mp4" &&
+                item.path().stem().string().starts_with("cel_ally_"))
+                clips.push_back(item.path());
+    std::sort(clips.begin(), clips.end());
+    for (const fs::path& clip : clips)
+    {
+        const std::optional<json> entry = Pack(folder, clip.stem().string(), true, ReadFile(clip));
+        if (!entry)
+            return 1;
+        normal.push_back(*entry);
+        high.push_back(*entry);
+    }
     if (!WriteList(folder / "assets.json", normal) || !WriteList(folder / "assets_high.json", high))
         return 1;
     if (!WriteArchive(platform / tableArchive, "data", ReadFile(bundles / "data")))

@@ -249,7 +249,14 @@ StandinReply Awake(AccountCall& call)
     if (const ErrorCode paid = call.account.PayItems(cost); paid != ErrorCode::kSuccess)
         return Fail(paid);
     (*hero)["awake"] = next;
-    (*hero)["awake_reward"] = true;
+    // The awakening reward opens once: at awakening 5, or at her grade's last step when it
+    // ends earlier.
+    bool lastStep = true;
+    for (const auto& candidate : Tables().GetDataList<Table_Advancement_cost>())
+        if (candidate->grade_id == grade && candidate->advancement_id == next + 1)
+            lastStep = false;
+    if (next == 5 || lastStep)
+        (*hero)["awake_reward"] = true;
     StandinAccount::RefreshHeroCaps(*hero);
     return HeroGrowth(call, *hero);
 }
@@ -359,12 +366,16 @@ void RegisterHeroRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/heroes/{}", [](AccountCall& call) {
         json& hero = call.account.HeroOrNew(call.ids[0]);
         const int32_t need = call.Setting("hero_hatching_soul");
-        if (!Tables().GetData<Table_Character>(call.ids[0]) || IntOf(hero, "level") > 0)
+        if (!Tables().GetData<Table_Character>(call.ids[0]))
             return Fail(ErrorCode::kWrongDataId);
         if (IntOf(hero, "soul") < need)
             return Fail(ErrorCode::kNotEnoughItem);
         hero["soul"] = IntOf(hero, "soul") - need;
-        hero["level"] = 1;
+        // An owned heroine recruited again turns the pieces into one avatar of her.
+        if (IntOf(hero, "level") > 0)
+            hero["avatar"] = IntOf(hero, "avatar") + 1;
+        else
+            hero["level"] = 1;
         StandinAccount::RefreshHeroCaps(hero);
         return Ok(json{{"hero", hero}});
     });
