@@ -526,4 +526,25 @@ TEST_F(StandinRoutesTest, SkillTrainingPaysTheCostRowOfTheSkillsLevel)
     EXPECT_EQ(Login(h), after);
 }
 
+TEST_F(StandinRoutesTest, FormationExperienceStopsAtTheTopLevelAndKeepsTheDiamonds)
+{
+    const Headers h = SignIn();
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Formation_exp>();
+    ASSERT_FALSE(rows.empty());
+    const int32_t top = rows.back()->level;
+    // Each purchase levels by the table; the last level takes no more.
+    Answer answer;
+    int32_t bought = 0;
+    while ((answer = Call("POST", "/formations/1/exp", json::object(), h)).status == 0 && bought < 500)
+        ++bought;
+    EXPECT_EQ(answer.status, -2);
+    const json login = Login(h);
+    json formation;
+    for (const json& f : login["formations"])
+        if (f["formation_id"] == 1)
+            formation = f;
+    EXPECT_EQ(formation["level"], top);
+    EXPECT_EQ(login["cash"], 20000 - 70 * bought) << "the refused purchase kept its diamonds";
+}
+
 } // namespace standin
