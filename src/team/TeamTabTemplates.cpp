@@ -476,6 +476,10 @@ void BuildTeamTabParts(GameObject& root)
     GameObject* teamSub = tabs->Find("TapSubWindow_Team");
     GameObject* formationTab = tabs->Find("TapWindow_Formation");
     GameObject* formationSub = tabs->Find("TapSubWindow_Formation");
+    // The formation tab's widgets follow the editor's messages from the start: built shown,
+    // they wake and listen, and the tab switcher hides them until their tab is chosen.
+    formationTab->SetActive(true);
+    formationSub->SetActive(true);
     BuildTabButtons(root, *tap);
     BuildLeftPanel(*teamSub);
     BuildTeamSettingPanel(teamSub);

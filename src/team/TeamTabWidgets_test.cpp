@@ -15,6 +15,7 @@
 #include "tables/Table_Advancement.h"
 #include "team/TeamFixture.h"
 #include "team/UITeamButtons.h"
+#include "team/UITeamCharacterSlot.h"
 #include "team/UITeamSortButtons.h"
 #include "team/UITeamTeamTab.h"
 
@@ -198,45 +199,41 @@ TEST_F(TeamTabTest, EachSaveButtonWatchesItsOwnChanges)
 TEST_F(TeamTabTest, SlotMenuButtonsActOnlyOnAKeptSlot)
 {
     Open();
-    const std::string menu = "Tap/TapWindow_Team/CharacterPlacement/Slots/Slot0/CharacterEdit/";
-    auto* release = Widget<UITeam_Button_CharacterRelease>(menu + "Button_Release");
-    auto* leader = Widget<UITeam_Button_LeaderChange>(menu + "Button_Leader");
-    auto* move = Widget<UITeam_Button_PlacementChange>(menu + "Button_Move");
-    ASSERT_TRUE(release && leader && move);
-    for (UIButtonBase* button : std::initializer_list<UIButtonBase*>{release, leader, move})
-        button->OnClick();
-    RunFrames(2);
-    for (M id : {M::Event_Team_Click_ReleaseFromTeam, M::Event_Team_SelectedLeader, M::Event_Team_CharacterPlacement,
-                 M::Event_Team_Click_EndCharacterEdit})
-        EXPECT_EQ(extra->Count(id), 0u) << static_cast<int>(id);
-
+    const std::string slotPath = "Tap/TapWindow_Team/CharacterPlacement/Slots/Slot1";
+    const std::string menu = slotPath + "/CharacterEdit/";
+    auto* slot = Widget<UITeamCharacterSlot>(slotPath);
+    ASSERT_NE(slot, nullptr);
     struct Case
     {
-        UIButtonBase* button;
+        const char* button;
         M posted;
     };
-    const Case cases[] = {{leader, M::Event_Team_SelectedLeader},
-                          {move, M::Event_Team_CharacterPlacement},
-                          {release, M::Event_Team_Click_ReleaseFromTeam}};
+    const Case cases[] = {{"Button_Leader", M::Event_Team_SelectedLeader},
+                          {"Button_Move", M::Event_Team_CharacterPlacement},
+                          {"Button_Release", M::Event_Team_Click_ReleaseFromTeam}};
     for (const Case& c : cases)
     {
-        const auto slot = Team().SlotList[1];
-        Send(M::Event_Team_Click_ReadyCharacterEdit, engine::Payload(slot));
+        SCOPED_TRACE(c.button);
+        // The slot's edit menu opens and keeps the slot.
+        slot->OnClickTeamEdit();
+        RunFrames(2);
+        auto* button = Widget<UIButtonBase>(menu + c.button);
+        ASSERT_NE(button, nullptr);
         extra->Clear();
         ClearGuard();
-        c.button->OnClick();
+        button->OnClick();
         RunFrames(2);
         ASSERT_EQ(extra->Messages().size(), 2u);
         EXPECT_EQ(extra->Messages()[0].id, M::Event_Team_Click_EndCharacterEdit) << "the menu ends first";
         EXPECT_EQ(extra->Messages()[1].id, c.posted);
-        // The kept slot is gone with the end of editing.
+        // The kept slot went with the end of editing: a second click does nothing.
         extra->Clear();
         ClearGuard();
-        c.button->OnClick();
+        button->OnClick();
         RunFrames(2);
-        EXPECT_EQ(extra->Count(c.posted), 0u);
+        EXPECT_TRUE(extra->Messages().empty());
     }
-    EXPECT_EQ(Team().LeaderID(), 2);
+    EXPECT_EQ(Team().LeaderID(), 1) << "heroine 2 led, then left the team and passed the lead";
     EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 0, 3, 0}));
 }
 
