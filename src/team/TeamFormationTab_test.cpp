@@ -13,6 +13,7 @@
 #include "tables/Table_Formation_exp.h"
 #include "team/TeamFixture.h"
 #include "team/UITeamButtons.h"
+#include "team/UITeamEditorFormationBoard.h"
 #include "team/UITeamFormationTab.h"
 #include "team/UITeamTap.h"
 
@@ -365,6 +366,38 @@ TEST_F(TeamFormationTest, TheDetailButtonOpensTheFormationPopupWithTheTeam)
         shown += Shown(cell) ? 1 : 0;
     EXPECT_EQ(shown, 4u);
     EXPECT_TRUE(Shown(formation->Cells[0])) << "formation 1 stands on column 1, row 1";
+}
+
+TEST_F(TeamFormationTest, ABoardSlotShowsItsHeroineAndHandsTheLeadOver)
+{
+    Open();
+    extra->Listen(M::Event_Team_ChangedLeader);
+    engine::GameObject* o = engine::Templates::Instantiate("UI/CommonUI/UITeamEditorFormationSlot", canvasObject);
+    ASSERT_NE(o, nullptr);
+    RunFrames(1);
+    auto* board = o->GetComponent<UITeamEditorFormationSlot>();
+    EXPECT_FALSE(Shown(board->InfoBar));
+    const auto& slots = Team().SlotList;
+    board->Set(1, slots[1], 120, 40, 0, -30, false);
+    EXPECT_EQ(o->Transform().LocalPosition().x, 120.0f) << "placed at once without the walk";
+    EXPECT_TRUE(Shown(board->InfoBar));
+    EXPECT_FALSE(Shown(board->LeaderMark)) << "heroine 2 does not lead";
+    EXPECT_EQ(TextOf(board->Level), "Lv 12");
+    board->OnClickLeaderChange();
+    RunFrames(2);
+    ASSERT_EQ(extra->Count(M::Event_Team_ChangedLeader), 1u);
+    EXPECT_EQ(Team().LeaderID(), 2);
+    // The leader's slot hands nothing over.
+    board->SetCharacterInfo(slots[1]);
+    EXPECT_TRUE(Shown(board->LeaderMark));
+    board->OnClickLeaderChange();
+    RunFrames(2);
+    EXPECT_EQ(extra->Count(M::Event_Team_ChangedLeader), 1u);
+    // A walk of more than ten units takes its time.
+    board->Set(1, slots[1], 400, 40, 0, -30, true);
+    EXPECT_LT(o->Transform().LocalPosition().x, 400.0f);
+    RunFrames(30, 0.05);
+    EXPECT_EQ(o->Transform().LocalPosition().x, 400.0f);
 }
 
 } // namespace team_formation_tab_test

@@ -78,7 +78,7 @@ UIProgressBarBase* ExpBar(GameObject* parent, Vector2 anchor, Vector2 position, 
 void BuildFormationSlot(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
-    RectTransform::Of(root).SetSizeDelta({210, 170});
+    RectTransform::Of(root).SetSizeDelta({210, 140});
     auto* item = root.AddComponent<UITeamFormationListSlot>();
     item->Button = root.AddComponent<engine::ui::Button>();
     Fill(&root, Clear, true);
@@ -87,9 +87,9 @@ void BuildFormationSlot(GameObject& root)
     Fill(window, PanelColor);
     item->Selection = Inactive(Stretched("Selection", window));
     Picture(item->Selection.Get(), "Sprites/frame_selection");
-    item->Icon = Picture(Placed("Icon", window, {0.5f, 1}, {0, -8}, {96, 96}), "");
-    item->Name = TextAt("Name", window, {0.5f, 0}, {0, 32}, {200, 26}, 17, TextAnchor::MiddleCenter);
-    item->Level = TextAt("Level", window, {0.5f, 0}, {0, 6}, {200, 24}, 15, TextAnchor::MiddleCenter);
+    item->Icon = Picture(Placed("Icon", window, {0.5f, 1}, {0, -6}, {80, 80}), "");
+    item->Name = TextAt("Name", window, {0.5f, 0}, {0, 26}, {200, 24}, 17, TextAnchor::MiddleCenter);
+    item->Level = TextAt("Level", window, {0.5f, 0}, {0, 4}, {200, 22}, 15, TextAnchor::MiddleCenter);
     item->Equip = Inactive(Placed("Equip", window, {0, 1}, {8, -8}, {36, 26}));
     Fill(item->Equip.Get(), GoldColor);
     ui_template::Label(item->Equip.Get(), "Text", 16, TextAnchor::MiddleCenter)->SetText("E");
@@ -100,7 +100,7 @@ void BuildFormationSlot(GameObject& root)
     item->PvP3vs3Number = ui_template::Label(item->PvP3vs3.Get(), "Text", 14, TextAnchor::MiddleCenter);
     item->Lock = Inactive(Stretched("Lock", window));
     Fill(item->Lock.Get(), DimColor);
-    Picture(Placed("LockIcon", item->Lock.Get(), {0.5f, 0.5f}, {0, 14}, {48, 48}), "Sprites/icon_lock");
+    Picture(Placed("LockIcon", item->Lock.Get(), {0.5f, 0.5f}, {0, 10}, {44, 44}), "Sprites/icon_lock");
 }
 
 void BuildEffectPanel(GameObject* parent)
@@ -181,7 +181,7 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
                                                SlateColor, Text("ui_team_detail"));
 
     auto* save = LabelButton<UITeam_Button_FormationSettingSaveButton>(
-        "Button_FormationSave", subWindow, {1, 1}, {-20, -384}, {400, 56}, engine::Color::FromBytes(70, 130, 210),
+        "Button_FormationSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, engine::Color::FromBytes(70, 130, 210),
         Text("ui_save"), 20);
     save->Disable = Stretched("Disable", &save->GameObject());
     Fill(save->Disable.Get(), DimColor);
@@ -216,8 +216,8 @@ void BuildTeamSettingPanel(GameObject* subWindow)
                                              {156, 130}, 13, TextAnchor::UpperLeft);
 
     auto* save = LabelButton<UITeam_Button_TeamSettingSaveButton>(
-        "Button_TeamSave", subWindow, {1, 1}, {-10, -470}, {170, 44}, engine::Color::FromBytes(70, 130, 210),
-        Text("ui_save"), 18);
+        "Button_TeamSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, engine::Color::FromBytes(70, 130, 210),
+        Text("ui_save"), 20);
     save->Disable = Stretched("Disable", &save->GameObject());
     Fill(save->Disable.Get(), DimColor);
 }
@@ -238,7 +238,7 @@ void BuildTeamSlot(GameObject* parent, int index)
         });
     GameObject* enable = Stretched("EnableWindow", root);
     slot->EnableWindow = enable;
-    slot->TeamName = TextAt("TeamName", enable, {0, 1}, {8, -6}, {144, 30}, 17);
+    slot->TeamName = TextAt("TeamName", enable, {0, 1}, {14, -6}, {140, 30}, 17);
     GameObject* field = Placed("TeamNameInput", enable, {0, 1}, {4, -4}, {152, 34});
     Fill(field, Clear, true);
     auto* input = field->AddComponent<engine::ui::InputField>();
@@ -352,26 +352,22 @@ void BuildTeamListItem(GameObject& root)
     item->TeamName = TextAt("TeamName", &root, {0, 1}, {16, -6}, {300, 28}, 18);
     Picture(Placed("PowerIcon", &root, {0, 0}, {16, 12}, {22, 22}), "Sprites/icon_power");
     item->Power = TextAt("Power", &root, {0, 0}, {42, 8}, {200, 30}, 16);
-    GameObject* info = Placed("CommonTeamInfo", &root, {1, 0.5f}, {-10, 0}, {460, 90});
-    auto* team = info->AddComponent<UICommonTeamInfo>();
-    for (int i = 0; i < 4; ++i)
-    {
-        GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", info);
-        if (cell)
-        {
-            RectTransform::Of(*cell).SetAnchors({0, 0.5f}, {0, 0.5f});
-            RectTransform::Of(*cell).SetPivot({0, 0.5f});
-            RectTransform::Of(*cell).SetAnchoredPosition({90.0f * static_cast<float>(i), 0});
-            RectTransform::Of(*cell).SetSizeDelta({84, 84});
-            team->InfoSlots.emplace_back(cell->GetComponent<UICommonCharacterSlot>());
-        }
-    }
-    GameObject* icon = Placed("FormationIcon", info, {1, 0.5f}, {0, 8}, {64, 64});
-    team->FormationIcon = Picture(icon, "");
-    item->FormationIcon = icon;
-    GameObject* level = Placed("FormationLevel", info, {1, 0}, {0, 0}, {64, 20});
-    team->FormationLevel = ui_template::Label(level, "Text", 13, TextAnchor::MiddleCenter);
-    item->FormationLevel = level;
+    // The common row of a team: its formation, then its four heroines.
+    GameObject* info = engine::Templates::Instantiate("UI/CommonUI/UICommonTeamInfo", &root);
+    if (!info)
+        return;
+    info->SetName("CommonTeamInfo");
+    RectTransform& rt = RectTransform::Of(*info);
+    rt.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rt.SetPivot({1, 0.5f});
+    rt.SetAnchoredPosition({-10, 0});
+    info->Transform().SetLocalScale({0.68f, 0.68f, 1});
+    auto* team = info->GetComponent<UICommonTeamInfo>();
+    item->CommonTeamInfo = team;
+    if (team->FormationIcon)
+        item->FormationIcon = &team->FormationIcon.Get()->GameObject();
+    if (team->FormationLevel)
+        item->FormationLevel = &team->FormationLevel.Get()->GameObject();
 }
 
 void BuildTeamList(GameObject& root)
