@@ -350,11 +350,13 @@ void RegisterHeroRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/formations/{}/exp", [](AccountCall& call) {
         // A formation not owned, or at the last level of the formation level table, buys
         // nothing and keeps the diamonds.
-        const json* owned = nullptr;
-        for (const json& formation : call.account.List("formations"))
-            if (IntOf(formation, "formation_id") == call.ids[0])
-                owned = &formation;
-        if (owned == nullptr || !Tables().GetData<Table_Formation_exp>(IntOf(*owned, "level") + 1))
+        int32_t level = -1;
+        const json& user = call.account.User();
+        if (const auto formations = user.find("formations"); formations != user.end() && formations->is_array())
+            for (const json& formation : *formations)
+                if (IntOf(formation, "formation_id") == call.ids[0])
+                    level = IntOf(formation, "level");
+        if (level < 0 || !Tables().GetData<Table_Formation_exp>(level + 1))
             return Fail(ErrorCode::kWrongDataId);
         if (const ErrorCode paid = call.account.Pay("cash", call.Setting("formation_exp_cash"));
             paid != ErrorCode::kSuccess)
