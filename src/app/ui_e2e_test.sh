@@ -72,6 +72,9 @@
 #               confirmed, deals another for diamonds
 #   team-edit   scripts/ui/team-edit.txt: the lobby menu opens the team editor, slot 0's heroine
 #               moves onto slot 3 and closing the editor sends one team save with the new slots
+#   team-formation scripts/ui/team-formation.txt: the team editor from the lobby buys formation
+#               experience on the formation tab and renames team 2 on the team tab: one purchase
+#               request and one team save with the new name
 #   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
@@ -657,6 +660,25 @@ team-edit)
     console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.index + ":" + b.team.hero_ids.join(","); }).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$saves" = "0:0,1002,1003,1001" ] || fail "the stand-in recorded team saves '$saves', not one of 0,1002,1003,1001"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+team-formation)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/team-formation.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # One purchase of formation 1's experience and one save of team 2 carrying the new name.
+  bought="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(calls.filter(c => c.method === "POST" && /^\/formations\/\d+\/exp$/.test(c.path)).map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$bought" = "/formations/1/exp" ] || fail "the stand-in recorded purchases '$bought', not one of /formations/1/exp"
+  named="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && c.path === "/user/team");
+    console.log(calls.map(c => JSON.parse(c.plain)).filter(b => b.team.name === "Wing").map(b => b.index).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$named" = "1" ] || fail "the stand-in recorded saves named Wing for teams '$named', not one for team 1"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 sweep)

@@ -1,5 +1,7 @@
 #include "team/TeamTemplates.h"
 
+#include "team/TeamTabTemplates.h"
+
 #include <functional>
 #include <string>
 
@@ -158,31 +160,7 @@ UITeamCharacterSlot* BuildSlot(GameObject* parent, int index)
     slot->CharacterEdit = Hidden(Placed("CharacterEdit", root, {0.5f, 0}, {0, 200}, {260, 56}));
     Fill(slot->CharacterEdit.Get(), PanelColor, true);
     GameObject* edit = slot->CharacterEdit.Get();
-    auto send = [self](MessageID id, bool withSlot)
-    {
-        return [self, id, withSlot]
-        {
-            if (auto* s = self.Get())
-                s->SendMessage(id, withSlot ? engine::Payload(s->SlotInfo()) : engine::Payload());
-        };
-    };
-    Clickable("Button_Release", edit, {0, 0.5f}, {50, 0}, {90, 44}, SlateColor, Text("ui_team_release"),
-              [f1 = send(MessageID::Event_Team_Click_ReleaseFromTeam, true),
-               f2 = send(MessageID::Event_Team_Click_EndCharacterEdit, false)]
-              {
-                  f1();
-                  f2();
-              });
-    Clickable("Button_Move", edit, {0, 0.5f}, {145, 0}, {90, 44}, SlateColor, Text("ui_team_move"),
-              [self, f = send(MessageID::Event_Team_Click_EndCharacterEdit, false)]
-              {
-                  f();
-                  if (auto* s = self.Get(); s && s->CharacterInfo())
-                      s->SendMessage(MessageID::Event_Team_CharacterPlacement,
-                                     engine::Payload(s->CharacterInfo()->ValkyrieData));
-              });
-    Clickable("Button_Close", edit, {1, 0.5f}, {-25, 0}, {40, 44}, SlateColor, "X",
-              send(MessageID::Event_Team_Click_EndCharacterEdit, false));
+    BuildTeamSlotMenu(*edit);
     return slot;
 }
 
@@ -283,6 +261,7 @@ void BuildTeamMain(GameObject& root)
     list->SlotObject = ListSlotTemplate;
     list->ScrollableMaxItemCount = 9;
     BuildInfoButton(root);
+    BuildTeamTabParts(root);
 
     window->LeaderChangeInputLock = Hidden(Stretched("LeaderChangeInputLock", &root));
     Fill(window->LeaderChangeInputLock.Get(), Clear, true);
@@ -295,4 +274,5 @@ void RegisterTeamTemplates()
 {
     engine::Templates::Register("UI/UITeam_Main", BuildTeamMain);
     engine::Templates::Register(ListSlotTemplate, BuildListSlot);
+    RegisterTeamTabTemplates();
 }

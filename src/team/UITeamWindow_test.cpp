@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "model/Data_Character_Valkyrie.h"
@@ -401,9 +403,12 @@ TEST_F(TeamWindow3vs3Test, DraggingASubTeamSavesTheSideInTheNewOrder)
 TEST_F(TeamWindow3vs3Test, FormationsOfOtherSubTeamsAreMarked)
 {
     Open(Key::TeamUI_PvP3vs3_Data);
-    const auto& formations = *Window()->FormationInfoList();
-    EXPECT_EQ(formations[0]->PvP3vs3TeamNumber, 0) << "formation 1 is the edited sub-team's own";
-    EXPECT_EQ(formations[1]->PvP3vs3TeamNumber, 2);
+    // The formation list of the tab sorts the editor's list (used ones last): look up by id.
+    std::map<int32_t, int32_t> numbers;
+    for (const auto& formation : *Window()->FormationInfoList())
+        numbers[formation->ID()] = formation->PvP3vs3TeamNumber;
+    EXPECT_EQ(numbers[1], 0) << "formation 1 is the edited sub-team's own";
+    EXPECT_EQ(numbers[2], 2);
 }
 
 TEST_F(TeamWindowTest, TheComparatorOrdersByKeyThenSecondKeyThenIdAscending)

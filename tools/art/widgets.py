@@ -477,6 +477,14 @@ def build_builtin(content, out, resources):
     rules.update(event_panel_rules())
     # The team editor's placement grid: one cell tile under each standing slot.
     rules["team_cell"] = lambda: panel(120, 64, 12, fill="track", inner="slate_dark", trim="slate")
+    # The team editor's tabs: the lock, check, power and favourite marks and the formation
+    # level-up burst.
+    rules["icon_lock"] = lambda: _padlock(48)
+    rules["mark_check"] = lambda: _check_badge(48)
+    rules["icon_power"] = lambda: mark(24, "gem", draw.named("amber"))
+    rules["icon_favorite_on"] = lambda: mark(32, "star", draw.ui("gold"))
+    rules["icon_favorite_off"] = lambda: mark(32, "star", draw.ui("slate"))
+    rules["fx_formation_levelup"] = lambda: _burst(160)
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
@@ -776,6 +784,36 @@ def _arrow(size):
         ctx.line_to(x, y)
     ctx.close_path()
     _fill(ctx, draw.ui("gold"))
+    return s
+
+
+def _padlock(size):
+    """A closed padlock: a grey shackle over a gold body."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.set_line_width(size * 0.1)
+    ctx.arc(c, size * 0.42, size * 0.2, math.pi, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("white"))
+    ctx.stroke()
+    draw.rounded_rect(ctx, size * 0.2, size * 0.42, size * 0.6, size * 0.46, size * 0.08)
+    _fill(ctx, draw.ui("gold"))
+    ctx.arc(c, size * 0.6, size * 0.06, 0, 2 * math.pi)
+    _fill(ctx, draw.ui("track"))
+    return s
+
+
+def _burst(size):
+    """The formation level-up flash: a gold halo crossed by eight rays."""
+    s = _glow(size)
+    ctx = cairo.Context(s)
+    c = size / 2.0
+    for k in range(8):
+        a = k * math.pi / 4
+        ctx.move_to(c + math.cos(a) * size * 0.12, c + math.sin(a) * size * 0.12)
+        ctx.line_to(c + math.cos(a + 0.12) * size * 0.46, c + math.sin(a + 0.12) * size * 0.46)
+        ctx.line_to(c + math.cos(a - 0.12) * size * 0.46, c + math.sin(a - 0.12) * size * 0.46)
+        ctx.close_path()
+        _fill(ctx, draw.ui("gold_light"))
     return s
 
 

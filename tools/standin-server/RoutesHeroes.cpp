@@ -22,6 +22,7 @@
 #include "tables/Table_Enchant.h"
 #include "tables/EnhancementRate.h"
 #include "tables/Table_Enhancement.h"
+#include "tables/Table_Formation_exp.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Transcendence.h"
@@ -354,6 +355,16 @@ StandinReply Refund(AccountCall& call)
 void RegisterHeroRoutes(RouteTable& table)
 {
     AddAccountRoute(table, "POST", "/formations/{}/exp", [](AccountCall& call) {
+        // A formation not owned, or at the last level of the formation level table, buys
+        // nothing and keeps the diamonds.
+        int32_t level = -1;
+        const json& user = call.account.User();
+        if (const auto formations = user.find("formations"); formations != user.end() && formations->is_array())
+            for (const json& formation : *formations)
+                if (IntOf(formation, "formation_id") == call.ids[0])
+                    level = IntOf(formation, "level");
+        if (level < 0 || !Tables().GetData<Table_Formation_exp>(level + 1))
+            return Fail(ErrorCode::kWrongDataId);
         if (const ErrorCode paid = call.account.Pay("cash", call.Setting("formation_exp_cash"));
             paid != ErrorCode::kSuccess)
             return Fail(paid);

@@ -527,4 +527,34 @@ TEST_F(StandinRoutesTest, SkillTrainingPaysTheCostRowOfTheSkillsLevel)
     EXPECT_EQ(Login(h), after);
 }
 
+TEST_F(StandinRoutesTest, FormationExperienceIsRefusedAtTheTopLevelOrWithoutDiamondsAndTakesNothing)
+{
+    const Headers h = SignIn();
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Formation_exp>();
+    ASSERT_FALSE(rows.empty());
+    const int32_t top = rows.back()->level;
+    // Purchases go on until one is refused: at the last level of the table (-2) or when the
+    // diamonds no longer cover the price (-103), whichever the tables reach first.
+    Answer answer;
+    int32_t bought = 0;
+    while ((answer = Call("POST", "/formations/1/exp", json::object(), h)).status == 0 && bought < 1000)
+        ++bought;
+    const json login = Login(h);
+    json formation;
+    for (const json& f : login["formations"])
+        if (f["formation_id"] == 1)
+            formation = f;
+    EXPECT_EQ(login["cash"], 20000 - 70 * bought) << "the refused purchase kept its diamonds";
+    if (answer.status == -2)
+        EXPECT_EQ(formation["level"], top);
+    else
+    {
+        EXPECT_EQ(answer.status, -103);
+        EXPECT_LT(login["cash"].get<int32_t>(), 70);
+        EXPECT_LT(formation["level"].get<int32_t>(), top);
+    }
+    // A formation not owned is refused as well.
+    EXPECT_EQ(Call("POST", "/formations/3/exp", json::object(), h).status, -2);
+}
+
 } // namespace standin

@@ -1,0 +1,185 @@
+#include "team/UITeamEditorFormationBoard.h"
+
+#include "team/TeamWidgetParts.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/game/Audio.h"
+#include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "ui/UICommonSDImage.h"
+
+// The board list ------------------------------------------------------------------------------
+
+void UITeamEditorFormationList::AwakeImpl()
+{
+    UIListHorizontal::AwakeImpl();
+    if (auto* dropdown = UIDropdown.Get())
+    {
+        dropdown->ClearOptions();
+        dropdown->AddOptions(std::vector<std::string>{TextManager::Instance().GetText("ui_by_level")});
+    }
+}
+
+void UITeamEditorFormationList::AddMessageListener()
+{
+    UIListHorizontal::AddMessageListener();
+    AddListener(MessageID::Event_Team_FormationInfo);
+    AddListener(MessageID::Event_Team_UpdateFormation);
+}
+
+void UITeamEditorFormationList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListHorizontal::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_Team_FormationInfo)
+    {
+        if (auto list = data.As<FormationList>())
+        {
+            _formationInfoList = list;
+            DataList items;
+            for (const auto& formation : *list)
+                items.emplace_back(formation);
+            Reset();
+            Set(SlotStartX, SlotStartY, SlotSpaceX, 0.0f, 1, std::move(items));
+        }
+        UpdateInfos();
+    }
+    else if (msgID == MessageID::Event_Team_UpdateFormation)
+        UpdateInfos();
+}
+
+// A board slot --------------------------------------------------------------------------------
+
+void UITeamEditorFormationSlot::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    if (auto* change = LeaderChange.Get())
+        _leaderChangePosY = std::fabs(change->Transform().LocalPosition().y);
+    team_ui::SetShown(InfoBar, false);
+}
+
+void UITeamEditorFormationSlot::Start()
+{
+    MessageListener::Start();
+    _collider = GameObject().GetComponent<engine::BoxCollider2D>();
+    team_ui::SetShown(LeaderChange, false);
+}
+
+void UITeamEditorFormationSlot::OnDestroyImpl()
+{
+    _move.Kill();
+    MessageListener::OnDestroyImpl();
+}
+
+void UITeamEditorFormationSlot::Set(int32_t index, const std::shared_ptr<SlotInfo>& characterInfo,
+                                    float localpostion_x, float localpostion_y, float infoPos_x, float infoPos_y,
+                                    bool ani)
+{
+    Index = index;
+    if (auto* bar = InfoBar.Get())
+        bar->Transform().SetLocalPosition({infoPos_x, infoPos_y, 0.0f});
+    auto& transform = GameObject().Transform();
+    const engine::Vector3 target{localpostion_x, localpostion_y, 0.0f};
+    const engine::Vector3 now = transform.LocalPosition();
+    const float distance = std::hypot(now.x - target.x, now.y - target.y);
+    if (ani && distance > MoveThreshold)
+    {
+        _move.Kill();
+        auto* sd = SDRenderTexture.Get();
+        if (sd)
+        {
+            sd->SetFlip(target.x < now.x);
+            sd->SetAnimation("Run", true);
+        }
+        engine::Ref<UICommonSDImage> figure(sd);
+        _move = engine::tween::LocalMove(transform, target, MoveDuration)
+                    .OnComplete(
+                        [figure]
+                        {
+                            if (auto* f = figure.Get())
+                            {
+                                f->SetFlip(false);
+                                f->SetAnimation("Stand", true);
+                            }
+                        });
+    }
+    else
+        transform.SetLocalPosition(target);
+    SetCharacterInfo(characterInfo);
+}
+
+void UITeamEditorFormationSlot::SetCharacterInfo(const std::shared_ptr<SlotInfo>& characterInfo)
+{
+    team_ui::SetShown(LeaderChange, false);
+    const auto* character = characterInfo ? characterInfo->CharacterInfo.get() : nullptr;
+    if (!character || !character->ValkyrieData)
+    {
+        RemoveSDCharacter();
+        _characterInfo = characterInfo;
+        return;
+    }
+    const auto& heroine = *character->ValkyrieData;
+    team_ui::SetShown(LeaderMark, character->Leader);
+    if (auto* level = Level.Get())
+        level->GameObject().SetActive(!character->Leader);
+    const std::string level = "Lv " + std::to_string(heroine.Level);
+    team_ui::SetLabel(Level, level);
+    team_ui::SetLabel(LeaderLevel, level);
+    team_ui::SetLabel(Power, GameUtil::ToPowerText(heroine.Power));
+    auto* sd = SDRenderTexture.Get();
+    const bool same = _characterInfo && _characterInfo->CharacterInfo.get() == character && sd && !sd->IsEmpty();
+    if (!same && sd)
+    {
+        sd->RemoveSDCharacter();
+        sd->SetSDCharacter(Index, heroine.SDResourceName().value_or(""), heroine.SDSubResourceName1().value_or(""),
+                           heroine.SDSubResourceName2().value_or(""), heroine.Skin);
+    }
+    team_ui::SetShown(InfoBar, true);
+    _characterInfo = characterInfo;
+}
+
+void UITeamEditorFormationSlot::SetOrder(int index)
+{
+    GameObject().SetSiblingIndex(index);
+}
+
+void UITeamEditorFormationSlot::RemoveSDCharacter()
+{
+    team_ui::SetShown(InfoBar, false);
+    if (auto* sd = SDRenderTexture.Get())
+        sd->RemoveSDCharacter();
+}
+
+bool UITeamEditorFormationSlot::Intersects(const engine::Rect& bounds) const
+{
+    const auto* collider = _collider.Get();
+    if (!GameObject().ActiveInHierarchy() || !collider)
+        return false;
+    // Both boxes lie in the screen plane already: only x and y are compared.
+    const engine::Rect own = collider->Bounds();
+    return own.x <= bounds.x + bounds.width && bounds.x <= own.x + own.width && own.y <= bounds.y + bounds.height &&
+           bounds.y <= own.y + own.height;
+}
+
+void UITeamEditorFormationSlot::OnPress()
+{
+    _checkDragTime = 0.0f;
+    _dragModeCheck = true;
+    _dragMode = false;
+}
+
+void UITeamEditorFormationSlot::OnClickLeaderChange()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    if (auto* mark = LeaderMark.Get(); mark && !mark->ActiveSelf() && _characterInfo)
+        SendMessage(MessageID::Event_Team_ChangedLeader, engine::Payload(_characterInfo));
+    team_ui::SetShown(LeaderChange, false);
+}

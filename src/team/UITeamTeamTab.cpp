@@ -1,0 +1,364 @@
+#include "team/UITeamTeamTab.h"
+
+#include "team/TeamWidgetParts.h"
+
+#include <algorithm>
+
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "core/Msg_User_ChangedTeamName.h"
+#include "core/game/Audio.h"
+#include "core/game/GameUtil.h"
+#include "core/game/SlangChecker.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Skill_Valkyrie.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/Data_User.h"
+#include "model/GameUtil_Rules.h"
+#include "model/UIStateInfoManager.h"
+#include "ui/UICommonContentNotice.h"
+
+namespace
+{
+
+using TeamInfo = UITeamWindowRecords::TeamInfo;
+
+/// `text` without the blanks around it.
+std::string Trimmed(const std::string& text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+} // namespace
+
+// The team tab panel --------------------------------------------------------------------------
+
+void UITeamTeamSettingTap::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Event_Team_UpdateTeamInfo);
+    AddListener(MessageID::Event_TextManager_ChangedLanguage);
+}
+
+void UITeamTeamSettingTap::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_Team_UpdateTeamInfo)
+    {
+        if (auto team = data.As<TeamInfo>())
+            _currentTeamInfo = team;
+        Redraw();
+    }
+    else if (msgID == MessageID::Event_TextManager_ChangedLanguage)
+        Redraw();
+}
+
+void UITeamTeamSettingTap::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::UpdateUserData(userData);
+    Redraw();
+}
+
+void UITeamTeamSettingTap::Redraw()
+{
+    if (!_currentTeamInfo)
+        return;
+    std::shared_ptr<Data_Character_Valkyrie> leader;
+    int32_t filled = 0;
+    for (const auto& slot : _currentTeamInfo->SlotList)
+        if (slot && slot->CharacterInfo)
+        {
+            ++filled;
+            if (!leader && slot->CharacterInfo->Leader)
+                leader = slot->CharacterInfo->ValkyrieData;
+        }
+    team_ui::SetShown(EnableLeaderSkill, false);
+    team_ui::SetShown(LockLeaderSkill, false);
+    if (!leader)
+    {
+        team_ui::SetLabel(LeaderSkillName, {});
+        team_ui::SetLabel(LeaderSkillExplication, {});
+    }
+    else if (leader->IsEnableAbility(Type_OpenAbility_Awake::LeaderSkill))
+    {
+        team_ui::SetShown(EnableLeaderSkill, true);
+        const auto& skill = leader->LeaderSkill;
+        team_ui::SetLabel(LeaderSkillName, skill ? skill->Name().value_or(std::string()) : std::string());
+        team_ui::SetLabel(LeaderSkillExplication, skill ? skill->Explication().value_or(std::string()) : std::string());
+    }
+    else
+    {
+        team_ui::SetShown(LockLeaderSkill, true);
+        team_ui::SetLabel(LeaderSkillNotice,
+                 team_ui::KeyText("ui_awken_limit_leaderskill",
+                                              GameUtil_Rules::GetAwakeFromEnableAbility(
+                                                  Type_OpenAbility_Awake::LeaderSkill)));
+    }
+    if (const auto& formation = _currentTeamInfo->Formation)
+    {
+        team_ui::SetLabel(FormationEffectName, formation->Name() + " <size=17.5>[" +
+                                          team_ui::KeyText(filled == 4 ? "ui_apply" : "ui_unapplied") + "]</size>");
+        team_ui::SetLabel(FormationEffectExplication, formation->Information());
+    }
+    else
+    {
+        team_ui::SetLabel(FormationEffectName, {});
+        team_ui::SetLabel(FormationEffectExplication, {});
+    }
+}
+
+// A team slot ---------------------------------------------------------------------------------
+
+void UITeamSlot::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    if (auto* input = TeamNameInput.Get())
+    {
+        engine::Ref<UITeamSlot> self(this);
+        input->OnSubmit().AddListener(
+            [self](const std::string& text)
+            {
+                if (auto* slot = self.Get())
+                    slot->OnEndEditName(text);
+            });
+    }
+    // Names come from the server: shown as typed, never as markup.
+    for (const auto& label : {TeamName, TeamNameInput_Text})
+        if (auto* l = label.Get())
+            l->SetRichText(false);
+}
+
+void UITeamSlot::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Event_Team_SelectedTeamSlot);
+    AddListener(MessageID::Event_TextManager_ChangedLanguage);
+    AddListener(MessageID::Event_InfoUpdate_AllyTeam);
+    AddListener(MessageID::Event_Team_UpdateTeamInfo);
+}
+
+void UITeamSlot::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::SetUserData(userData);
+    ReadTeam();
+}
+
+void UITeamSlot::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::UpdateUserData(userData);
+    if (_teamData)
+        team_ui::SetLabel(TeamPower, GameUtil::ToPowerText(_teamData->Power()));
+}
+
+void UITeamSlot::ReadTeam()
+{
+    _teamData = _userData ? _userData->GetTeamByIndex(Index) : nullptr;
+    Draw();
+    if (auto* notice = ContentNotice.Get(); notice && _teamData)
+    {
+        notice->SetForceVisible(true);
+        const auto& ids = _teamData->ValkyrieIDs();
+        SetWarning(ids.size() < 4 || std::find(ids.begin(), ids.end(), 0) != ids.end());
+    }
+}
+
+void UITeamSlot::SetWarning(bool shown)
+{
+    if (auto* notice = ContentNotice.Get())
+        notice->SetVisibleWarning(shown);
+}
+
+void UITeamSlot::Draw()
+{
+    if (!_teamData)
+    {
+        // A locked slot shows no warning.
+        team_ui::SetShown(EnableWindow, false);
+        team_ui::SetShown(SelectionWindow, false);
+        team_ui::SetShown(LockWindow, true);
+        SetWarning(false);
+        return;
+    }
+    _originTeamName = _teamData->Name();
+    team_ui::SetLabel(TeamName, _originTeamName);
+    if (auto* label = TeamName.Get())
+        label->SetColor(EnableFontColor);
+    team_ui::SetLabel(TeamPower, GameUtil::ToPowerText(_teamData->Power()));
+    team_ui::SetShown(EnableWindow, true);
+    team_ui::SetShown(LockWindow, false);
+}
+
+void UITeamSlot::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_Team_SelectedTeamSlot:
+        if (const int32_t* index = data.As<int32_t>())
+        {
+            _selected = *index == Index;
+            team_ui::SetShown(SelectionWindow, _selected && _teamData);
+            Draw();
+        }
+        break;
+    case MessageID::Event_TextManager_ChangedLanguage: Draw(); break;
+    case MessageID::Event_InfoUpdate_AllyTeam:
+        if (auto user = data.As<Data_User>())
+            _userData = user;
+        ReadTeam();
+        break;
+    case MessageID::Event_Team_UpdateTeamInfo:
+        if (auto team = data.As<TeamInfo>(); team && _selected && _teamData)
+        {
+            team_ui::SetLabel(TeamPower, GameUtil::ToPowerText(team->Power()));
+            SetWarning(std::any_of(team->SlotList.begin(), team->SlotList.end(),
+                                   [](const auto& slot) { return !slot || !slot->CharacterInfo; }));
+        }
+        break;
+    default: break;
+    }
+}
+
+void UITeamSlot::OnEndEditName(const std::string& text)
+{
+    const std::string name = Trimmed(text);
+    // The field lies over the shown name and is emptied once a name is taken or restored,
+    // so that what the player types next is the whole new name; a refused name stays in it.
+    const auto clearInput = [this]
+    {
+        if (auto* input = TeamNameInput.Get())
+            input->SetTextWithoutNotify({});
+    };
+    if (name.empty())
+    {
+        clearInput();
+        team_ui::SetLabel(TeamName, _originTeamName);
+        return;
+    }
+    if (name == _originTeamName)
+    {
+        clearInput();
+        return;
+    }
+    if (SlangChecker(name).CheckSlang())
+    {
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, team_ui::KeyText("ui_contain_slang"));
+        return;
+    }
+    if (!GameUtil_Rules::CheckingEnableText(name))
+    {
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, team_ui::KeyText("ui_change_name_error2"));
+        return;
+    }
+    GameAnalyticsManager::Instance().DesignEvent(GameAnalyticsManager::Event1::Teams,
+                                                 GameAnalyticsManager::Event2::NameChange,
+                                                 "TeamNumber" + std::to_string(Index));
+    auto message = std::make_shared<Msg_User_ChangedTeamName>();
+    message->TeamIndex = Index;
+    message->TeamName = name;
+    _originTeamName = name;
+    clearInput();
+    team_ui::SetLabel(TeamName, name);
+    SendMessage(MessageID::Call_Team_ChangeTeamName, engine::Payload(message));
+}
+
+void UITeamSlot::OnClickSlot()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    const bool selected = SelectionWindow.Get() && SelectionWindow.Get()->ActiveSelf();
+    if (!selected && _teamData)
+        SendMessage(MessageID::Event_Team_SelectedTeamSlot, Index);
+}
+
+// The left panel ------------------------------------------------------------------------------
+
+void UITeamManagement::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    const auto& store = UIStateInfoManager::Instance();
+    const bool pvp = !store.GetInfo(UIStateInfoManager::Key::TeamUI_PvP_Data).IsEmpty();
+    const bool pvp3vs3 = !pvp && !store.GetInfo(UIStateInfoManager::Key::TeamUI_PvP3vs3_Data).IsEmpty();
+    team_ui::SetShown(PvPTeamLeftSlots, pvp);
+    team_ui::SetShown(PvP3vs3TeamLeftSlots, pvp3vs3);
+    team_ui::SetShown(StageTeamLeftSlots, !pvp && !pvp3vs3);
+}
+
+void UITeamManagement::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Event_Team_SelectedTeamSlot);
+}
+
+void UITeamManagement::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_Team_SelectedTeamSlot && GameObject().ActiveInHierarchy())
+        if (const int32_t* index = data.As<int32_t>())
+            UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::SelectedTeamIndex, *index);
+}
+
+void UITeamManagement::OnDestroyImpl()
+{
+    auto& store = UIStateInfoManager::Instance();
+    store.Remove(UIStateInfoManager::Key::TeamUI_PvP_Data);
+    store.Remove(UIStateInfoManager::Key::TeamUI_PvP3vs3_Data);
+    UIBase::OnDestroyImpl();
+}
+
+// A heroine of the selected team --------------------------------------------------------------
+
+void UITeamManagementTeamCharSlot::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    team_ui::SetShown(CharacterImage, false);
+}
+
+void UITeamManagementTeamCharSlot::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Event_Team_SelectedTeamSlot);
+}
+
+void UITeamManagementTeamCharSlot::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Event_Team_SelectedTeamSlot)
+        return;
+    const int32_t* index = data.As<int32_t>();
+    if (!index)
+        return;
+    const auto team = _userData ? _userData->GetTeamByIndex(*index) : nullptr;
+    if (!team)
+    {
+        team_ui::SetShown(EnableWindow, false);
+        return;
+    }
+    const auto heroines = team->Valkyries();
+    const auto heroine =
+        Index >= 0 && static_cast<size_t>(Index) < heroines.size() ? heroines[static_cast<size_t>(Index)] : nullptr;
+    if (!heroine)
+    {
+        team_ui::SetShown(EnableWindow, false);
+        _currentCharacterData.reset();
+        return;
+    }
+    team_ui::SetShown(LeaderMark, heroine->ID() == team->LeaderID());
+    if (heroine == _currentCharacterData)
+        return;
+    team_ui::SetShown(EnableWindow, true);
+    team_ui::SetShown(CharacterImage, false);
+    team_ui::SetLabel(CharacterGrade, GameUtil::ToAwakenText(heroine->Awaken));
+    team_ui::SetLabel(CharacterPower, GameUtil::ToPowerText(heroine->Power));
+    team_ui::SetLabel(CharacterName, heroine->Name());
+    _currentCharacterData = heroine;
+}
