@@ -90,6 +90,18 @@ void FillAwakenInfos(const std::vector<engine::Ref<engine::ui::Text>>& first,
     }
 }
 
+void ShowReached(const std::vector<engine::Ref<engine::GameObject>>& enables,
+                 const std::vector<engine::Ref<engine::GameObject>>& disables, int32_t reached)
+{
+    for (size_t i = 0; i < enables.size(); ++i)
+    {
+        const bool on = static_cast<int32_t>(i) < reached;
+        heroine_view::Show(enables[i], on);
+        if (i < disables.size())
+            heroine_view::Show(disables[i], !on);
+    }
+}
+
 void SetCard(const engine::Ref<UICommonCharacterSlot>& slot, const Data_Character_Valkyrie& valkyrie,
              int32_t rebirth)
 {
@@ -113,6 +125,15 @@ void OpenWith(MessageListener& sender, const char* screen, MessageID message,
                                 engine::Payload(std::make_shared<Msg_DeliveryData>(message, engine::Payload(valkyrie))));
 }
 
+bool TakeHeroine(MessageID msgID, const engine::Payload& data, std::shared_ptr<Data_Character_Valkyrie>& valkyrie)
+{
+    if (msgID != MessageID::Event_CharacterInfo_ValkyrieData && msgID != MessageID::Event_CharacterInfo_SetValkyrieData)
+        return false;
+    if (auto heroine = data.As<Data_Character_Valkyrie>())
+        valkyrie = std::move(heroine);
+    return true;
+}
+
 bool IsReply(const engine::Payload& data, Network::PacketID id)
 {
     const auto packet = data.As<Network::Packet_Base>();
@@ -124,16 +145,7 @@ bool IsReply(const engine::Payload& data, Network::PacketID id)
 namespace
 {
 
-/// Keeps the heroine of Event_CharacterInfo_ValkyrieData and _SetValkyrieData; true when the
-/// message was one of them.
-bool TakeHeroine(MessageID msgID, const engine::Payload& data, std::shared_ptr<Data_Character_Valkyrie>& valkyrie)
-{
-    if (msgID != MessageID::Event_CharacterInfo_ValkyrieData && msgID != MessageID::Event_CharacterInfo_SetValkyrieData)
-        return false;
-    if (auto heroine = data.As<Data_Character_Valkyrie>())
-        valkyrie = std::move(heroine);
-    return true;
-}
+using upgrade_tab::TakeHeroine;
 
 void ListenHeroine(MessageListener& listener)
 {
@@ -480,13 +492,7 @@ void UICharacterInfo_Upgrade_AwakenInfo::OnMessage(MessageID msgID, MessageListe
                                      "UICharacterInfo_Upgrade_AwakenInfo");
     if (engine::ui::Text* name = ValkyrieName.Get())
         name->SetText(valkyrie->Name());
-    for (size_t i = 0; i < Enables.size(); ++i)
-    {
-        const bool reached = static_cast<int32_t>(i) < valkyrie->Awaken;
-        heroine_view::Show(Enables[i], reached);
-        if (i < Disables.size())
-            heroine_view::Show(Disables[i], !reached);
-    }
+    upgrade_tab::ShowReached(Enables, Disables, valkyrie->Awaken);
     upgrade_tab::FillAwakenInfos(AwakeInfos1, AwakeInfos2);
 }
 

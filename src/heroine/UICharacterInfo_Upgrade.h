@@ -69,6 +69,10 @@ std::string RebirthNotice(const Table_Breaking_limits& row);
 /// rows from the second on.
 void FillAwakenInfos(const std::vector<engine::Ref<engine::ui::Text>>& first,
                      const std::vector<engine::Ref<engine::ui::Text>>& second);
+/// Entry i of `enables` shown and of `disables` hidden when i < `reached`, the reverse
+/// otherwise.
+void ShowReached(const std::vector<engine::Ref<engine::GameObject>>& enables,
+                 const std::vector<engine::Ref<engine::GameObject>>& disables, int32_t reached);
 /// Her card on `slot`: level, grade, awakening, rebirth `rebirth`, portrait and skin.
 void SetCard(const engine::Ref<UICommonCharacterSlot>& slot, const Data_Character_Valkyrie& valkyrie,
              int32_t rebirth);
@@ -78,6 +82,9 @@ void PlayExceedVoice(MessageListener& sender, int32_t valkyrieID);
 /// Pushes `screen` and delivers `message` with the heroine once it exists.
 void OpenWith(MessageListener& sender, const char* screen, MessageID message,
               const std::shared_ptr<Data_Character_Valkyrie>& valkyrie);
+/// Keeps the heroine of Event_CharacterInfo_ValkyrieData and _SetValkyrieData; true when the
+/// message was one of them.
+bool TakeHeroine(MessageID msgID, const engine::Payload& data, std::shared_ptr<Data_Character_Valkyrie>& valkyrie);
 /// The reply of call `id` reaching a listener of Response_Net_Packet.
 bool IsReply(const engine::Payload& data, Network::PacketID id);
 

@@ -101,16 +101,6 @@ std::string RebirthNotice(const Table_Breaking_limits& row)
 namespace
 {
 
-bool TakeRebirthHeroine(MessageID msgID, const engine::Payload& data,
-                        std::shared_ptr<Data_Character_Valkyrie>& valkyrie)
-{
-    if (msgID != MessageID::Event_CharacterInfo_ValkyrieData && msgID != MessageID::Event_CharacterInfo_SetValkyrieData)
-        return false;
-    if (auto heroine = data.As<Data_Character_Valkyrie>())
-        valkyrie = std::move(heroine);
-    return true;
-}
-
 void FillStats(const std::vector<engine::Ref<UICharacterInfo_Upgrade_RebirthStat>>& lines,
                const Data_Character_Valkyrie& valkyrie, const Table_Breaking_limits* before,
                const Table_Breaking_limits* after)
@@ -160,7 +150,7 @@ void UICharacterInfo_Upgrade_Rebirth::OnDisable()
 void UICharacterInfo_Upgrade_Rebirth::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
-    if (TakeRebirthHeroine(msgID, data, _valkyrie))
+    if (upgrade_tab::TakeHeroine(msgID, data, _valkyrie))
         return Draw();
     switch (msgID)
     {
@@ -249,7 +239,7 @@ void UICharacterInfo_Upgrade_Button_Rebirth::OnMessage(MessageID msgID, MessageL
                                                        const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
-    if (TakeRebirthHeroine(msgID, data, _valkyrie))
+    if (upgrade_tab::TakeHeroine(msgID, data, _valkyrie))
         Draw();
     else if (msgID == MessageID::Event_CharacterInfo_Updage_Tutorial_Click_Rebirth)
         OnClickImpl();
@@ -290,7 +280,7 @@ void UICharacterInfo_Upgrade_Rebirth_Button_Info::OnMessage(MessageID msgID, Mes
                                                             const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
-    TakeRebirthHeroine(msgID, data, _valkyrie);
+    upgrade_tab::TakeHeroine(msgID, data, _valkyrie);
 }
 
 void UICharacterInfo_Upgrade_Rebirth_Button_Info::OnClickImpl()
@@ -326,13 +316,7 @@ void UICharacterInfo_Upgrade_RebirthInfo::OnMessage(MessageID msgID, MessageList
     }
     if (engine::ui::Text* name = ValkyrieName.Get())
         name->SetText(valkyrie->Name());
-    for (size_t i = 0; i < Enables.size(); ++i)
-    {
-        const bool reached = static_cast<int32_t>(i) < valkyrie->Rebirth;
-        heroine_view::Show(Enables[i], reached);
-        if (i < Disables.size())
-            heroine_view::Show(Disables[i], !reached);
-    }
+    upgrade_tab::ShowReached(Enables, Disables, valkyrie->Rebirth);
     size_t j = 0;
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Breaking_limits>())
     {

@@ -46,6 +46,9 @@ constexpr int32_t EnhanceMaterialLast = 102;
 constexpr int32_t SkillMaxKitItem = 51;
 // The fixed materials of an awakening step (`need_item1` to `need_item3`).
 constexpr int32_t AwakeItems[] = {20, 21, 22};
+// The enchant scrolls 200 to 202.
+constexpr int32_t EnchantScrollFirst = 200;
+constexpr int32_t EnchantScrollLast = 202;
 // The last rebirth, and the avatars one rebirth takes.
 constexpr int32_t MaxRebirth = 5;
 constexpr int32_t RebirthAvatars = 1;
@@ -147,7 +150,8 @@ StandinReply Enhance(AccountCall& call)
 }
 
 // The success percent of an enchantment with the scrolls sent: the row's base rate, then each
-// scroll's `value1`, both over the row's `success_max_cost` in percent, at most 100.
+// scroll's `value1` (items 200 to 202 only), both over the row's `success_max_cost` in
+// percent, at most 100.
 float EnchantChance(const Table_Enchant& row, const json& items)
 {
     if (row.success_max_cost <= 0)
@@ -156,7 +160,8 @@ float EnchantChance(const Table_Enchant& row, const json& items)
     float total = static_cast<float>(row.base_rate_cost) / max * 100.0f;
     if (items.is_array())
         for (const json& item : items)
-            if (const auto scroll = Tables().GetData<Table_Item>(IntOf(item, "item_id")))
+            if (const auto scroll = Tables().GetData<Table_Item>(IntOf(item, "item_id"));
+                scroll && scroll->id >= EnchantScrollFirst && scroll->id <= EnchantScrollLast)
                 total += static_cast<float>(scroll->value1) / max * 100.0f *
                          static_cast<float>(std::max(IntOf(item, "quantity"), 0));
     return std::min(total, 100.0f);

@@ -458,7 +458,8 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008}); // the first-play tutorial is done
     EXPECT_EQ(user->gift_count, 4); // the welcome mail, one expiring soon, one with a 0 amount, one with five rewards
     const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
-    ASSERT_EQ(heroes.size(), 3u);
+    // Three at level 1 and the one prepared for her awakening and rebirth.
+    ASSERT_EQ(heroes.size(), 4u);
     for (const json& hero : heroes)
         EXPECT_TRUE(Table_Manager::Instance().GetData<Table_Character>(hero["hero_id"].get<int32_t>())) << hero;
 
