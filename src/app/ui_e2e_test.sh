@@ -59,6 +59,10 @@
 #   enhance     scripts/ui/enhance.txt: the equipment tab's enhancement popup; material 100
 #               held and one HeroEquipment sent with it, then target 60 and a run of three:
 #               three more requests, and the result popup's counts are the stand-in's outcomes
+#   awaken-rebirth-enchant
+#               scripts/ui/awaken-rebirth-enchant.txt: the prepared heroine awakened (one
+#               HeroAwake, the result screen, then the unlock window once) and reborn (one
+#               HeroRebirth and its result screen); the tabs show the stand-in's values after
 #   lobby-extras
 #               scripts/ui/lobby-extras.txt: the banners swipe both ways and a tap opens the
 #               event window; two units of gold are exchanged (ShopExchange with count 2); the
@@ -736,6 +740,36 @@ collection)
   else
     fail "the run wrote no album dumps"
   fi
+  ;;
+awaken-rebirth-enchant)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/awaken-rebirth-enchant.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # The stand-in's growth calls of heroine 1004 and what it answered: her awakening and star.
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const of = re => calls.filter(c => re.test(c.path));
+    const awake = of(/^\/heroes\/1004\/awake$/), rebirth = of(/^\/heroes\/1004\/rebirth\/v1$/);
+    const last = list => list.length && list[list.length - 1].reply ? list[list.length - 1].reply.hero : {};
+    console.log([awake.length, rebirth.length, last(awake).awake, last(rebirth).star].join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  IFS=, read -r awakes rebirths awaken star <<<"$calls"
+  [ "$awakes" = "1" ] || fail "the stand-in recorded $awakes HeroAwake calls, not one ($calls)"
+  [ "$rebirths" = "1" ] || fail "the stand-in recorded $rebirths HeroRebirth calls, not one ($calls)"
+  # The result screen showed, then the unlock window once.
+  grep -q "UICharacterInfo_Upgrade_AwakeResult" "$work/data/awaken-result.txt" 2>/dev/null || fail "no awakening result screen"
+  [ -f "$work/data/awaken-unlock.png" ] || fail "the unlock window did not open"
+  grep -q "UICharacterInfo_Upgrade_RebirthResult" "$work/data/rebirth-result.txt" 2>/dev/null || fail "no rebirth result screen"
+  # After the replies the tabs show her new awakening's cap and her new star's preview.
+  if [ -f "$work/data/rebirth-after.txt" ]; then
+    count="$(grep -A1 -E '^ +MaterialCount \[' "$work/data/rebirth-after.txt" | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$count" = 'Text: "0/1"' ] || fail "the rebirth tab shows $count avatars after the rebirth (star $star)"
+  else
+    fail "the run wrote no rebirth-after.txt"
+  fi
+  [ "$awaken" = "1" ] || fail "the stand-in answered awakening $awaken"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

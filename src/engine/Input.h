@@ -41,6 +41,7 @@ enum class Key : int32_t
     Alpha9,
     Minus,
     Equals,
+    A,
     Count
 };
 

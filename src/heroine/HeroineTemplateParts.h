@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "ui/UITemplateParts.h"
 
+class UICommonRewardSlot;
+class UIMaterialString;
+
 namespace heroine_template
 {
 
@@ -63,6 +66,10 @@ engine::GameObject* Stars(engine::GameObject* parent, engine::Vector2 anchor, en
 engine::GameObject* ScrollView(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, bool horizontal,
                                engine::ui::RectTransform** content);
+/// A material count label of 90 by 30 at `position`, anchored left middle.
+UIMaterialString* AmountAt(const char* name, engine::GameObject* parent, engine::Vector2 position);
+/// A reward cell of 56 by 56 at `position`, anchored left middle.
+UICommonRewardSlot* RewardAt(engine::GameObject* parent, engine::Vector2 position);
 /// The window's back button at the bottom left.
 void BackButton(engine::GameObject& root);
 

@@ -39,6 +39,7 @@
 #include "ui/UIButtonExit.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonIllustImage.h"
+#include "ui/UIMaterialString.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
@@ -70,6 +71,25 @@ constexpr const char* SkinItemTemplate = "UI/CommonUI/UICharacterInfo_Button_Ski
 
 namespace heroine_template
 {
+
+UIMaterialString* AmountAt(const char* name, engine::GameObject* parent, engine::Vector2 position)
+{
+    engine::GameObject* o = ui_template::Placed(name, parent, {0, 0.5f}, position, {90, 30});
+    return ui_template::Label(o, "Text", 18, engine::ui::TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
+}
+
+UICommonRewardSlot* RewardAt(engine::GameObject* parent, engine::Vector2 position)
+{
+    engine::GameObject* reward = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
+    if (reward == nullptr)
+        return nullptr;
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*reward);
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetPivot({0, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({56, 56});
+    return reward->GetComponent<UICommonRewardSlot>();
+}
 
 std::vector<std::string> Numbered(const char* prefix, int count)
 {
@@ -511,4 +531,5 @@ void RegisterHeroineTemplates()
     engine::Templates::Register(SkinItemTemplate, BuildSkinItem);
     RegisterEquipmentTemplates();
     RegisterSkillTemplates();
+    RegisterUpgradeTemplates();
 }

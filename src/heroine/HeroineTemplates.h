@@ -14,3 +14,6 @@ void RegisterEquipmentTemplates();
 /// Registers the skill tab "UI/SubUI/UICharacterInfo_TapWindow03_01"; called by
 /// RegisterHeroineTemplates.
 void RegisterSkillTemplates();
+/// Registers the awakening and rebirth tabs, their information popups and result screens;
+/// called by RegisterHeroineTemplates.
+void RegisterUpgradeTemplates();

@@ -97,11 +97,11 @@ TEST_F(HeroineWindowTest, TheCurrentTabClickedAgainOnlyPointsTheHelpButton)
         if (m.id == M::Call_Help_Index_Change)
             help.push_back(*m.data.As<int32_t>());
     EXPECT_EQ(help, (std::vector<int32_t>{11, 13}));
-    // A tab without a template stays shown and empty.
+    // The last tab is built under its own page the first time it is chosen.
     ButtonOf<UICharacterInfo_Button_Tap>("Window/Taps/Tap_Rebirth")->OnClick();
     RunFrames(2);
     EXPECT_TRUE(window->Find("Window/TapWindows/TapWindow6")->ActiveSelf());
-    EXPECT_EQ(window->Find("Window/TapWindows/TapWindow6")->ChildCount(), 0u);
+    EXPECT_EQ(window->Find("Window/TapWindows/TapWindow6")->ChildCount(), 1u);
 }
 
 TEST_F(HeroineWindowTest, MarksAndTheWornSkinsName)

@@ -42,25 +42,6 @@ using namespace heroine_template;
 constexpr engine::Color LockColor = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr int ValueLines = 6;
 
-UIMaterialString* AmountAt(const char* name, GameObject* parent, Vector2 position)
-{
-    GameObject* o = Placed(name, parent, {0, 0.5f}, position, {90, 30});
-    return Label(o, "Text", 18, TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
-}
-
-UICommonRewardSlot* RewardAt(GameObject* parent, Vector2 position)
-{
-    GameObject* reward = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
-    if (reward == nullptr)
-        return nullptr;
-    RectTransform& rect = RectTransform::Of(*reward);
-    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    rect.SetPivot({0, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({56, 56});
-    return reward->GetComponent<UICommonRewardSlot>();
-}
-
 /// The card view: the trainable skills as cards, the owned materials and the upgrade button.
 void BuildSkillCards(GameObject& root)
 {

@@ -32,6 +32,18 @@
 namespace skill_tab
 {
 
+void ShowCount(const engine::Ref<UIMaterialString>& label, int32_t need, int32_t owned)
+{
+    if (UIMaterialString* target = label.Get())
+        target->Set(need, owned);
+}
+
+void ShowItem(const engine::Ref<UICommonRewardSlot>& slot, int32_t itemID)
+{
+    if (UICommonRewardSlot* target = slot.Get())
+        target->Set(ID_Currency::Item, itemID, 0, false, false);
+}
+
 std::shared_ptr<Data_Skill_Valkyrie> SkillOf(const engine::Payload& data)
 {
     if (auto skill = data.As<Data_Skill_Valkyrie>())
@@ -140,18 +152,6 @@ namespace
 {
 
 /// Owned and needed counts in the material label, red when short.
-void ShowCount(const engine::Ref<UIMaterialString>& label, int32_t need, int32_t owned)
-{
-    if (UIMaterialString* target = label.Get())
-        target->Set(need, owned);
-}
-
-void ShowItem(const engine::Ref<UICommonRewardSlot>& slot, int32_t itemID)
-{
-    if (UICommonRewardSlot* target = slot.Get())
-        target->Set(ID_Currency::Item, itemID, 0, false, false);
-}
-
 std::string ItemName(int32_t itemID)
 {
     const auto row = Table_Manager::Instance().GetData<Table_Item>(itemID);

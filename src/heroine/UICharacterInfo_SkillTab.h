@@ -34,6 +34,10 @@ std::shared_ptr<Data_Skill_Valkyrie> SkillOf(const engine::Payload& data);
 /// message was one of the two, so the caller redraws.
 bool TakeSelection(MessageID msgID, const engine::Payload& data, std::shared_ptr<Data_User>& user,
                    std::shared_ptr<Data_Skill_Valkyrie>& skill);
+/// `label` shows `owned`, "/" and `need`, red when short.
+void ShowCount(const engine::Ref<UIMaterialString>& label, int32_t need, int32_t owned);
+/// `slot` shows the icon of item `itemID` without a count.
+void ShowItem(const engine::Ref<UICommonRewardSlot>& slot, int32_t itemID);
 /// The skill's icon on `image`, the image hidden when there is none.
 void ShowIcon(const engine::Ref<engine::ui::Image>& image, const Data_Skill* skill);
 /// Opens the skill detail dialog of `skill` at once.

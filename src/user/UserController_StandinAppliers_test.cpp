@@ -292,21 +292,22 @@ TEST_F(AppliersStandinTest, HeroineGrowthRepliesUpdateTheHeroineAndCountByOutcom
     EXPECT_NE(std::find(fresh.begin(), fresh.end(), "1004"), fresh.end());
     EXPECT_EQ(recorder->Count(MessageID::Event_InfoUpdate_Valkyries), 0u);
 
-    // The awakening spends gold, counts, and leaves a reward to take.
+    // The awakening of 1006, at her maximum level, spends gold, counts, and leaves a reward
+    // to take.
     const int32_t awakened = Counter(A::Awaken);
     int32_t gold = user.Gold();
-    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroAwake>(1001)));
-    EXPECT_EQ(user.GetValkyrie(1001)->Awaken, 1);
+    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroAwake>(1006)));
+    EXPECT_EQ(user.GetValkyrie(1006)->Awaken, 1);
     EXPECT_EQ(Counter(A::Awaken), awakened + 1);
     EXPECT_EQ(Sent("Resource"),
               (std::vector<std::string>{"Resource Sink Gold Manager Advancement =" + std::to_string(gold - user.Gold())}));
     const int32_t cash = user.Diamond();
-    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroAwakeReward>(1001)));
+    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroAwakeReward>(1006)));
     EXPECT_EQ(user.Diamond(), cash + 40);
 
     gold = user.Gold();
-    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroRebirth>(1001)));
-    EXPECT_EQ(user.GetValkyrie(1001)->Rebirth, 1);
+    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroRebirth>(1002)));
+    EXPECT_EQ(user.GetValkyrie(1002)->Rebirth, 1);
     EXPECT_EQ(user.Gold(), gold);
 
     // Enhancement of slot 0 until an attempt fails; the counters follow the outcome.

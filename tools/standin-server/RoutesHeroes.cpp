@@ -47,6 +47,12 @@ constexpr int32_t EnhanceMaterialLast = 102;
 constexpr int32_t SkillMaxKitItem = 51;
 // The fixed materials of an awakening step (`need_item1` to `need_item3`).
 constexpr int32_t AwakeItems[] = {20, 21, 22};
+// The enchant scrolls 200 to 202.
+constexpr int32_t EnchantScrollFirst = 200;
+constexpr int32_t EnchantScrollLast = 202;
+// The last rebirth, and the avatars one rebirth takes.
+constexpr int32_t MaxRebirth = 5;
+constexpr int32_t RebirthAvatars = 1;
 
 int32_t Grade(int32_t heroId)
 {
@@ -144,18 +150,43 @@ StandinReply Enhance(AccountCall& call)
     return HeroGrowth(call, *hero, json{{"is_success", success}});
 }
 
+// The success percent of an enchantment with the scrolls sent: the row's base rate, then each
+// scroll's `value1` (items 200 to 202 only), both over the row's `success_max_cost` in
+// percent, at most 100.
+float EnchantChance(const Table_Enchant& row, const json& items)
+{
+    if (row.success_max_cost <= 0)
+        return 0.0f;
+    const float max = static_cast<float>(row.success_max_cost);
+    float total = static_cast<float>(row.base_rate_cost) / max * 100.0f;
+    if (items.is_array())
+        for (const json& item : items)
+            if (const auto scroll = Tables().GetData<Table_Item>(IntOf(item, "item_id"));
+                scroll && scroll->id >= EnchantScrollFirst && scroll->id <= EnchantScrollLast)
+                total += static_cast<float>(scroll->value1) / max * 100.0f *
+                         static_cast<float>(std::max(IntOf(item, "quantity"), 0));
+    return std::min(total, 100.0f);
+}
+
+// One enchantment the account owns, of the type asked, on a piece its row fits (part 0 fits
+// every part): paid either way, succeeding with the chance the client shows.
 StandinReply Enchant(AccountCall& call)
 {
     json* hero = OwnedHero(call);
     const auto row = Tables().GetData<Table_Enchant>(call.Arg<int32_t>("enchant_id", 0));
     const int32_t part = call.Arg<int32_t>("part", -1);
-    if (hero == nullptr || !row || row->enchant_parts != part || !(*hero)["equips"].is_array() ||
+    if (hero == nullptr || !row || (row->enchant_parts != 0 && row->enchant_parts != part) ||
+        call.Arg<int32_t>("enchant_type", 0) != row->enchant_type || !(*hero)["equips"].is_array() ||
         (*hero)["equips"].size() < 2)
         return Fail(ErrorCode::kWrongDataId);
+    const json& owned = call.account.User()["enchant_ids"];
+    if (!owned.is_array() || std::find(owned.begin(), owned.end(), json(row->id)) == owned.end())
+        return Fail(ErrorCode::kWrongDataId);
+    const float percent = EnchantChance(*row, call.Arg<json>("items", json::array()));
     if (const ErrorCode paid = PayWithMaterials(call, row->enchant_price); paid != ErrorCode::kSuccess)
         return Fail(paid);
     // The first enchantment kind goes into the prefix, the others into the suffix.
-    const bool success = Succeeds(call, row->base_rate_cost);
+    const bool success = Succeeds(call, static_cast<int32_t>(std::lround(percent * 100.0f)));
     json& slot = (*hero)["equips"][part <= 1 ? 0 : 1];
     if (success)
         slot[row->enchant_type <= 1 ? "prefix" : "suffix"] = row->id;
@@ -215,51 +246,94 @@ StandinReply TrainSkill(AccountCall& call)
     return Ok(json{{"gold", call.account.Int("gold")}, {"hero", *hero}, {"items", call.account.User()["items"]}});
 }
 
+// The heroine's faction (`affiliation` of her character row); 0 when unknown.
+int32_t Faction(int32_t heroId)
+{
+    const auto row = Tables().GetData<Table_Character>(heroId);
+    return row ? row->affiliation : 0;
+}
+
+// One awakening, at her maximum level: the cost row of her grade and current awakening, whose
+// main material is the entry of her faction (its value minus one) in the row's "#" list.
 StandinReply Awake(AccountCall& call)
 {
     json* hero = OwnedHero(call);
     if (hero == nullptr)
         return Fail(ErrorCode::kWrongDataId);
+    if (IntOf(*hero, "level") < IntOf(*hero, "max_level"))
+        return Fail(ErrorCode::kWrongDataId);
     const int32_t grade = Grade(call.ids[0]);
-    const int32_t next = IntOf(*hero, "awake") + 1;
+    const int32_t current = IntOf(*hero, "awake");
     std::shared_ptr<const Table_Advancement_cost> row;
     for (const auto& candidate : Tables().GetDataList<Table_Advancement_cost>())
-        if (candidate->grade_id == grade && candidate->advancement_id == next)
+        if (candidate->grade_id == grade && candidate->advancement_id == current)
+        {
             row = candidate;
+            break;
+        }
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
-    // The main material is the first of the step's choices the player holds enough of.
-    int32_t mainItem = 0;
+    std::optional<int32_t> mainItem;
+    const int32_t faction = Faction(call.ids[0]);
     size_t start = 0;
-    while (start <= row->need_main_item_id.size() && mainItem == 0)
+    for (int32_t entry = 1; start <= row->need_main_item_id.size(); ++entry)
     {
         const size_t end = std::min(row->need_main_item_id.find('#', start), row->need_main_item_id.size());
-        const std::optional<int32_t> id = ParseId(std::string_view(row->need_main_item_id).substr(start, end - start));
-        if (id && call.account.ItemCount(*id) >= row->need_main_item_count)
-            mainItem = *id;
+        if (entry == faction)
+        {
+            mainItem = ParseId(std::string_view(row->need_main_item_id).substr(start, end - start));
+            break;
+        }
         start = end + 1;
     }
-    if (mainItem == 0 && row->need_main_item_count > 0)
-        return Fail(ErrorCode::kNotEnoughItem);
-    json cost = json::array({{{"item_id", mainItem}, {"quantity", row->need_main_item_count}},
+    // A faction past the end of the list has no cost row, as the client reads it.
+    if (!mainItem)
+        return Fail(ErrorCode::kWrongDataId);
+    json cost = json::array({{{"item_id", *mainItem}, {"quantity", row->need_main_item_count}},
                              {{"item_id", AwakeItems[0]}, {"quantity", row->need_item1}},
                              {{"item_id", AwakeItems[1]}, {"quantity", row->need_item2}},
                              {{"item_id", AwakeItems[2]}, {"quantity", row->need_item3}}});
+    for (const json& item : cost)
+        if (call.account.ItemCount(IntOf(item, "item_id")) < IntOf(item, "quantity"))
+            return Fail(ErrorCode::kNotEnoughItem);
     if (const ErrorCode paid = call.account.Pay("gold", row->gold); paid != ErrorCode::kSuccess)
         return Fail(paid);
     if (const ErrorCode paid = call.account.PayItems(cost); paid != ErrorCode::kSuccess)
         return Fail(paid);
+    const int32_t next = current + 1;
     (*hero)["awake"] = next;
     // The awakening reward opens once: at awakening 5, or at her grade's last step when it
     // ends earlier.
     bool lastStep = true;
     for (const auto& candidate : Tables().GetDataList<Table_Advancement_cost>())
-        if (candidate->grade_id == grade && candidate->advancement_id == next + 1)
+        if (candidate->grade_id == grade && candidate->advancement_id == next)
             lastStep = false;
     if (next == 5 || lastStep)
         (*hero)["awake_reward"] = true;
     StandinAccount::RefreshHeroCaps(*hero);
     return HeroGrowth(call, *hero);
+}
+
+// One more star for one avatar, while a rebirth row of her grade exists for it; never past
+// the fifth.
+StandinReply Rebirth(AccountCall& call)
+{
+    json* hero = OwnedHero(call);
+    if (hero == nullptr)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t next = IntOf(*hero, "star") + 1;
+    if (next > MaxRebirth)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t grade = Grade(call.ids[0]);
+    const auto rows = Tables().GetDataList<Table_Breaking_limits>();
+    if (std::none_of(rows.begin(), rows.end(),
+                     [&](const auto& row) { return row->char_grade == grade && row->rebirth_grade == next; }))
+        return Fail(ErrorCode::kWrongDataId);
+    if (IntOf(*hero, "avatar") < RebirthAvatars)
+        return Fail(ErrorCode::kNotEnoughItem);
+    (*hero)["avatar"] = IntOf(*hero, "avatar") - RebirthAvatars;
+    (*hero)["star"] = next;
+    return Ok(json{{"hero", *hero}});
 }
 
 StandinReply Transcend(AccountCall& call)
@@ -399,19 +473,7 @@ void RegisterHeroRoutes(RouteTable& table)
         return Ok(json{{"rewards", rewards}, {"cash", call.account.Int("cash")}, {"hero", *hero}});
     });
     AddAccountRoute(table, "POST", "/heroes/{}/awake", Awake);
-    AddAccountRoute(table, "POST", "/heroes/{}/rebirth/v1", [](AccountCall& call) {
-        json* hero = OwnedHero(call);
-        if (hero == nullptr)
-            return Fail(ErrorCode::kWrongDataId);
-        const int32_t next = IntOf(*hero, "star") + 1;
-        const int32_t grade = Grade(call.ids[0]);
-        const auto rows = Tables().GetDataList<Table_Breaking_limits>();
-        if (std::none_of(rows.begin(), rows.end(),
-                         [&](const auto& row) { return row->char_grade == grade && row->rebirth_grade == next; }))
-            return Fail(ErrorCode::kWrongDataId);
-        (*hero)["star"] = next;
-        return Ok(json{{"hero", *hero}});
-    });
+    AddAccountRoute(table, "POST", "/heroes/{}/rebirth/v1", Rebirth);
     AddAccountRoute(table, "POST", "/heroes/{}/equipment", Enhance);
     AddAccountRoute(table, "POST", "/heroes/{}/skill", TrainSkill);
     AddAccountRoute(table, "POST", "/heroes/{}/equipment/enchant", Enchant);

@@ -309,5 +309,43 @@ TEST_F(StandinAreaRoutesTest, TheLobbyTokenIsFreshAndOnlyTheLatestDigestIsKept)
     EXPECT_NE(state.find(Sha256Hex(second)), std::string::npos);
 }
 
+TEST_F(StandinAreaRoutesTest, AwakeningNeedsTheMaximumLevelAndRebirthAnAvatarUpToTheFifth)
+{
+    // Heroine 1001 is level 1; heroine 1002 holds 40 avatars and her grade has rows for
+    // rebirths 1 to 5.
+    const Headers h = SignIn();
+    EXPECT_EQ(Call("POST", "/heroes/1001/awake", json::object(), h).status, -2) << "below her maximum level";
+    for (int32_t star = 1; star <= 5; ++star)
+    {
+        const json reborn = Must("POST", "/heroes/1002/rebirth/v1", json::object(), h);
+        EXPECT_EQ(IntOf(reborn["hero"], "star"), star);
+        EXPECT_EQ(IntOf(reborn["hero"], "avatar"), 40 - star) << "one avatar a rebirth";
+    }
+    EXPECT_EQ(Call("POST", "/heroes/1002/rebirth/v1", json::object(), h).status, -2) << "no sixth star";
+}
+
+TEST_F(StandinAreaRoutesTest, EnchantmentNeedsAnOwnedFittingRowOfTheTypeAsked)
+{
+    // Enchantment 1 (owned, type 1, every part) and 2 (not owned, type 1, part 1).
+    const Headers h = SignIn();
+    struct Case
+    {
+        const char* name;
+        json body;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"a row fitting every part, on part 1", {{"part", 1}, {"enchant_type", 1}, {"enchant_id", 1}}, 0},
+        {"not owned", {{"part", 1}, {"enchant_type", 1}, {"enchant_id", 2}}, -2},
+        {"another type than the row's", {{"part", 1}, {"enchant_type", 2}, {"enchant_id", 1}}, -2},
+    };
+    for (const Case& c : cases)
+    {
+        json body = c.body;
+        body["items"] = json::array();
+        EXPECT_EQ(Call("POST", "/heroes/1001/equipment/enchant", body, h).status, c.status) << c.name;
+    }
+}
+
 } // namespace
 } // namespace standin

@@ -104,10 +104,10 @@ TEST_F(StandinRoutesTest, AGuestIdFindsOrCreatesItsAccountFromTheTemplate)
     EXPECT_EQ(user->gift_count, 2);
     EXPECT_FALSE(user->developer);
     const json heroes = Must("GET", "/heroes", json::object(), again)["heroes"];
-    ASSERT_EQ(heroes.size(), 4u); // three owned, one with pieces only
+    ASSERT_EQ(heroes.size(), 5u); // four owned (1006 at her maximum level), one with pieces only
     for (const json& hero : heroes)
     {
-        EXPECT_EQ(hero["level"], hero["hero_id"] == 1004 ? 0 : 1);
+        EXPECT_EQ(hero["level"], hero["hero_id"] == 1004 ? 0 : hero["hero_id"] == 1006 ? 20 : 1);
         EXPECT_EQ(hero["skill_levels"].size(), 3u);
         EXPECT_EQ(hero["equips"].size(), 2u);
     }
@@ -458,8 +458,9 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008}); // the first-play tutorial is done
     EXPECT_EQ(user->gift_count, 4); // the welcome mail, one expiring soon, one with a 0 amount, one with five rewards
     const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
-    // Three owned, two with pieces only and one at awakening 5 (the collection's).
-    ASSERT_EQ(heroes.size(), 6u);
+    // Four owned (one prepared for her awakening and rebirth), two with pieces only and one
+    // at awakening 5 (the collection's).
+    ASSERT_EQ(heroes.size(), 7u);
     for (const json& hero : heroes)
         EXPECT_TRUE(Table_Manager::Instance().GetData<Table_Character>(hero["hero_id"].get<int32_t>())) << hero;
 

@@ -102,6 +102,7 @@ std::optional<Key> MapKey(SDL_Keycode code)
     case SDLK_BACKQUOTE: return Key::BackQuote;
     case SDLK_MINUS: return Key::Minus;
     case SDLK_EQUALS: return Key::Equals;
+    case SDLK_a: return Key::A;
     default:
         // The digit row; the keypad's digits stay unmapped, as developer keys use the row.
         if (code >= SDLK_0 && code <= SDLK_9)
