@@ -63,6 +63,7 @@
 #include "events/EventTemplates.h"
 #include "heroine/HeroineTemplates.h"
 #include "team/TeamTemplates.h"
+#include "workshop/WorkshopTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -533,6 +534,7 @@ int main(int argc, char** argv)
         RegisterEventTemplates();
         RegisterHeroineTemplates();
         RegisterTeamTemplates();
+        RegisterWorkshopTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();
