@@ -226,6 +226,7 @@ void BuildMegaMenu(GameObject& root)
         {"ui_lobby_story", Type_Navigation::Story},   {"ui_lobby_team", Type_Navigation::Team},
         {"ui_lobby_notice", Type_Navigation::Notice}, {"ui_lobby_help", Type_Navigation::Help},
         {"option_title", Type_Navigation::Setting},
+        {"ui_research_heraldry", Type_Navigation::Research},
     };
     float y = 200.0f;
     for (const auto& [key, target] : entries)

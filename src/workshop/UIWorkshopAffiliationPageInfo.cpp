@@ -15,7 +15,9 @@
 #include "model/Data_User.h"
 #include "model/GameUtil_Rules.h"
 #include "net/Packet_Base.h"
+#include "resources/ResourceLoad.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/UISprite.h"
 #include "ui/UIWorkshopAffiliationRune.h"
 
 namespace
@@ -85,7 +87,7 @@ void UIWorkshopAffiliationPageInfo::SelectFaction(Type_Affiliation faction)
     currentAffiliationData = _userData ? _userData->GetAffiliationData(faction) : nullptr;
     const auto index = static_cast<size_t>(faction) - 1;
     if (auto* icon = AffiliationIcon.Get(); icon != nullptr && index < AffiliationIcons.size())
-        icon->SetSprite(AffiliationIcons[index]);
+        ui_sprite::Apply(*icon, ResourceLoad::GetIcon(AffiliationIcons[index]));
     const std::string name = FactionName(faction);
     Write(AffiliationName, name);
     Write(ResearchCompleted, heroine_view::FillPlaces(TextManager::Instance().GetText("ui_rune_research_completed"), {name}));

@@ -163,7 +163,7 @@ void UIWorkshopAffiliationSelectionInfo_Rune::Redraw()
         return;
     const Data_Affiliation::Rune& rune = *currentRune;
     if (auto* icon = RuneIcon.Get())
-        ui_sprite::Apply(*icon, ResourceLoad::GetIcon(rune.IconFile()));
+        icon->GameObject().SetActive(ui_sprite::Apply(*icon, ResourceLoad::GetIcon(rune.IconFile())));
     Write(RuneLevel, "Lv" + std::to_string(rune.Level));
     Write(StatValue, GameUtil::GetStatName(rune.Attribution()) + " +" +
                          GameUtil::ToStatValueString(rune.Attribution(), rune.Stat(), true));
