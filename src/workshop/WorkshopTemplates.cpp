@@ -54,6 +54,9 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace heroine_template;
 
+/// The red dot of a waiting reward.
+constexpr engine::Color NoticeColor = engine::Color::FromBytes(220, 60, 60);
+
 /// A labelled button posting `id` when clicked.
 GameObject* Poster(const char* name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
                    engine::Vector2 size, const std::string& label, MessageListener* sender, MessageID id)
@@ -102,7 +105,7 @@ void BuildWorkshopMain(GameObject& root)
         {
             auto* notice = o->AddComponent<UIWorkshopAffiliation_TapNotice>();
             notice->NewNotice = Placed("NewNotice", o, {1, 1}, {-8, -8}, {18, 18});
-            Picture(notice->NewNotice.Get(), "Sprites/mark_new");
+            Fill(notice->NewNotice.Get(), NoticeColor);
             notice->NewNotice->SetActive(false);
         }
     }
@@ -206,8 +209,8 @@ void BuildRunePanel(GameObject* holder, GameObject* panel, UIWorkshopAffiliation
         const std::string name = "Star" + std::to_string(i);
         GameObject* cell = Placed(name.c_str(), stars, {0, 0.5f}, {24.0f * static_cast<float>(i), 0}, {22, 22});
         Fill(cell, TrackColor);
-        GameObject* on = Hidden(Stretched("On", cell));
-        Picture(on, "Sprites/star_on");
+        GameObject* on = Hidden(Placed("On", cell, {0.5f, 0.5f}, {0, 0}, {16, 16}));
+        Fill(on, GoldColor);
     }
     GameObject* infoWindow = Placed("RuneInfoWindow", panel, {0.5f, 1}, {0, -150}, {450, 416});
     info->RuneInfoWindow = infoWindow;
@@ -287,7 +290,7 @@ void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
     reward->Disable = Stretched("Disable", &reward->GameObject());
     Fill(reward->Disable.Get(), DimColor);
     reward->NewNotice = Hidden(Placed("NewNotice", &reward->GameObject(), {1, 1}, {-4, -4}, {18, 18}));
-    Picture(reward->NewNotice.Get(), "Sprites/mark_new");
+    Fill(reward->NewNotice.Get(), NoticeColor);
     reward->ClearStamp = Hidden(Stretched("ClearStamp", &reward->GameObject()));
     Fill(reward->ClearStamp.Get(), SlateColor);
     Line("Text", reward->ClearStamp.Get(), {0.5f, 0.5f}, {0, 0}, {200, 40}, 18, TextAnchor::MiddleCenter)
