@@ -23,7 +23,7 @@
 namespace
 {
 
-void Write(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+void WritePageText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
     if (auto* t = text.Get())
         t->SetText(value);
@@ -89,9 +89,9 @@ void UIWorkshopAffiliationPageInfo::SelectFaction(Type_Affiliation faction)
     if (auto* icon = AffiliationIcon.Get(); icon != nullptr && index < AffiliationIcons.size())
         ui_sprite::Apply(*icon, ResourceLoad::GetIcon(AffiliationIcons[index]));
     const std::string name = FactionName(faction);
-    Write(AffiliationName, name);
-    Write(ResearchCompleted, heroine_view::FillPlaces(TextManager::Instance().GetText("ui_rune_research_completed"), {name}));
-    Write(PageNumber, std::to_string(currentPage) + TextManager::Instance().GetText("ui_grade"));
+    WritePageText(AffiliationName, name);
+    WritePageText(ResearchCompleted, heroine_view::FillPlaces(TextManager::Instance().GetText("ui_rune_research_completed"), {name}));
+    WritePageText(PageNumber, std::to_string(currentPage) + TextManager::Instance().GetText("ui_grade"));
     maxPage = currentAffiliationData ? currentAffiliationData->MaxPage() : 0;
     int32_t first = maxPage;
     if (currentAffiliationData)
@@ -140,7 +140,7 @@ bool UIWorkshopAffiliationPageInfo::SetPage(int32_t page)
             runes.emplace_back(button);
         }
     UpdateRateInfo();
-    Write(PageNumber, std::to_string(page) + TextManager::Instance().GetText("ui_grade"));
+    WritePageText(PageNumber, std::to_string(page) + TextManager::Instance().GetText("ui_grade"));
     return true;
 }
 
@@ -171,7 +171,7 @@ void UIWorkshopAffiliationPageInfo::UpdateRateInfo()
     if (!currentAffiliationData)
         return;
     const float rate = currentAffiliationData->GetUpgradeRatePerPage(currentPage);
-    Write(UpgardeRate, std::to_string(static_cast<int32_t>(std::floor(rate * 100.0f))) + "%");
+    WritePageText(UpgardeRate, std::to_string(static_cast<int32_t>(std::floor(rate * 100.0f))) + "%");
     if (auto* bar = UpgardeProgressBar.Get())
         bar->SetValue(rate);
     SendMessage(MessageID::Event_Workshop_Affiliation_PageRewardEnableCheck, currentAffiliationData->EnableReward(currentPage));
@@ -180,7 +180,7 @@ void UIWorkshopAffiliationPageInfo::UpdateRateInfo()
 
 void UIWorkshopAffiliationPageInfo::UpdateBonusStatNotice()
 {
-    Write(BonusStatNotice, "");
+    WritePageText(BonusStatNotice, "");
     const auto* list = currentAffiliationData ? currentAffiliationData->GetRunes(currentPage) : nullptr;
     if (list == nullptr)
         return;
@@ -202,12 +202,12 @@ void UIWorkshopAffiliationPageInfo::UpdateBonusStatNotice()
     auto value = [&](int32_t level) { return GameUtil::ToStatValueString(stat, first + (level - 1) * step, true); };
     TextManager& texts = TextManager::Instance();
     if (m == 0)
-        Write(BonusStatNotice, heroine_view::FillPlaces(texts.GetText("ui_rune_bonus_first"), {statName, value(1)}));
+        WritePageText(BonusStatNotice, heroine_view::FillPlaces(texts.GetText("ui_rune_bonus_first"), {statName, value(1)}));
     else if (m < a)
-        Write(BonusStatNotice,
+        WritePageText(BonusStatNotice,
               heroine_view::FillPlaces(texts.GetText("ui_rune_bonus_levelup"),
                                        {std::to_string(m), statName, value(m), std::to_string(a), statName, value(a)}));
     else
-        Write(BonusStatNotice,
+        WritePageText(BonusStatNotice,
               heroine_view::FillPlaces(texts.GetText("ui_rune_bonus"), {std::to_string(a), statName, value(a)}));
 }

@@ -24,19 +24,19 @@ namespace
 /// The research event kind whose value raises the shown success rate.
 constexpr int32_t ResearchEventType = 8;
 
-void Write(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+void WritePanelText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
     if (auto* t = text.Get())
         t->SetText(value);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active)
+void ShowPanelPart(const engine::Ref<engine::GameObject>& object, bool active)
 {
     if (auto* o = object.Get())
         o->SetActive(active);
 }
 
-void Back(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, size_t index)
+void BackSprite(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, size_t index)
 {
     if (auto* i = image.Get(); i != nullptr && index < sprites.size())
         i->SetSprite(sprites[index]);
@@ -48,9 +48,9 @@ void StatLine(const engine::Ref<UIWorkshopAffiliationSelectionInfo_Rune_Stat>& l
     auto* l = line.Get();
     if (l == nullptr)
         return;
-    Write(l->Level, "Lv" + std::to_string(level));
-    Write(l->StatName, GameUtil::GetStatName(attribution));
-    Write(l->StatValue, GameUtil::ToStatValueString(attribution, value, true));
+    WritePanelText(l->Level, "Lv" + std::to_string(level));
+    WritePanelText(l->StatName, GameUtil::GetStatName(attribution));
+    WritePanelText(l->StatValue, GameUtil::ToStatValueString(attribution, value, true));
 }
 
 } // namespace
@@ -63,9 +63,9 @@ std::string UIWorkshopAffiliationSelectionInfo_Rune::RateText(int32_t level, int
 void UIWorkshopAffiliationSelectionInfo_Rune::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    Show(CostInfoInfoWindow, true);
-    Show(Discount, false);
-    Write(DiscountValue, "");
+    ShowPanelPart(CostInfoInfoWindow, true);
+    ShowPanelPart(Discount, false);
+    WritePanelText(DiscountValue, "");
 }
 
 void UIWorkshopAffiliationSelectionInfo_Rune::AddMessageListener()
@@ -164,8 +164,8 @@ void UIWorkshopAffiliationSelectionInfo_Rune::Redraw()
     const Data_Affiliation::Rune& rune = *currentRune;
     if (auto* icon = RuneIcon.Get())
         icon->GameObject().SetActive(ui_sprite::Apply(*icon, ResourceLoad::GetIcon(rune.IconFile())));
-    Write(RuneLevel, "Lv" + std::to_string(rune.Level));
-    Write(StatValue, GameUtil::GetStatName(rune.Attribution()) + " +" +
+    WritePanelText(RuneLevel, "Lv" + std::to_string(rune.Level));
+    WritePanelText(StatValue, GameUtil::GetStatName(rune.Attribution()) + " +" +
                          GameUtil::ToStatValueString(rune.Attribution(), rune.Stat(), true));
     if (auto* stars = StarImages.Get())
     {
@@ -178,14 +178,14 @@ void UIWorkshopAffiliationSelectionInfo_Rune::Redraw()
     }
     if (rune.IsMaxLevel())
     {
-        Show(RuneMaxLevelWindow, true);
-        Show(RuneInfoWindow, false);
-        Back(RuneBack, RuneBackSprites, 1);
+        ShowPanelPart(RuneMaxLevelWindow, true);
+        ShowPanelPart(RuneInfoWindow, false);
+        BackSprite(RuneBack, RuneBackSprites, 1);
         return;
     }
-    Show(RuneMaxLevelWindow, false);
-    Show(RuneInfoWindow, true);
-    Back(RuneBack, RuneBackSprites, 0);
+    ShowPanelPart(RuneMaxLevelWindow, false);
+    ShowPanelPart(RuneInfoWindow, true);
+    BackSprite(RuneBack, RuneBackSprites, 0);
     StatLine(CurrentRuneStat, rune.Level, rune.Attribution(), rune.Stat());
     StatLine(PreviewRuneStat, rune.Level + 1, rune.Attribution(), rune.NextStat());
 
@@ -210,13 +210,13 @@ void UIWorkshopAffiliationSelectionInfo_Rune::Redraw()
             back->Set(held1 >= rune.UpgardeMaterial1Count() && held2 >= rune.UpgardeMaterial2Count());
     }
     const float rate = GameFormula::CalculateHouseResarch(rune.Level, rune.SuccessRate());
-    Write(SuccessRate, GameUtil::RateToPercentString(rate));
-    Show(Discount, false);
-    Write(DiscountValue, "");
+    WritePanelText(SuccessRate, GameUtil::RateToPercentString(rate));
+    ShowPanelPart(Discount, false);
+    WritePanelText(DiscountValue, "");
     if (addRate >= 1)
     {
-        Show(Discount, true);
+        ShowPanelPart(Discount, true);
         const int32_t shown = GameFormula::FloorToInt(rate * 100.0f);
-        Write(DiscountValue, std::to_string(std::min(shown + addRate, 100)) + "%");
+        WritePanelText(DiscountValue, std::to_string(std::min(shown + addRate, 100)) + "%");
     }
 }

@@ -12,7 +12,7 @@
 namespace
 {
 
-void Write(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+void WriteInputText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
     if (auto* t = text.Get())
         t->SetText(value);
@@ -66,13 +66,13 @@ void UIWorkshopNumberInput::OnMessage(MessageID msgID, MessageListener* sender, 
         if (number == nullptr)
             break;
         _minValue = *number;
-        Write(MinValue, "Min " + GameUtil::ToNumberText(_minValue));
+        WriteInputText(MinValue, "Min " + GameUtil::ToNumberText(_minValue));
         break;
     case MessageID::Call_Workshop_SetNumberInputMaxValue:
         if (number == nullptr)
             break;
         _maxValue = *number;
-        Write(MaxValue, "Max " + GameUtil::ToNumberText(_maxValue));
+        WriteInputText(MaxValue, "Max " + GameUtil::ToNumberText(_maxValue));
         break;
     case MessageID::Call_Workshop_NumberInputShow:
     case MessageID::Call_Workshop_NumberInputHide:
@@ -107,14 +107,14 @@ void UIWorkshopNumberInput::OnMessage(MessageID msgID, MessageListener* sender, 
 void UIWorkshopNumberInput::Reset()
 {
     _isInit = false;
-    Write(Value, "");
-    Write(MinValue, "");
-    Write(MaxValue, "");
+    WriteInputText(Value, "");
+    WriteInputText(MinValue, "");
+    WriteInputText(MaxValue, "");
 }
 
 void UIWorkshopNumberInput::ShowValue()
 {
-    Write(Value, GameUtil::ToNumberText(_currentValue));
+    WriteInputText(Value, GameUtil::ToNumberText(_currentValue));
 }
 
 void UIWorkshopNumberInput::EndHold()
