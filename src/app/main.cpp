@@ -65,6 +65,7 @@
 #include "team/TeamTemplates.h"
 #include "team/CollectionTemplates.h"
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
+#include "workshop/WorkshopTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -538,6 +539,7 @@ int main(int argc, char** argv)
         RegisterHeroineTemplates();
         RegisterTeamTemplates();
         RegisterCollectionTemplates();
+        RegisterWorkshopTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

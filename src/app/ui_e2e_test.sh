@@ -79,6 +79,8 @@
 #   team-formation scripts/ui/team-formation.txt: the team editor from the lobby buys formation
 #               experience on the formation tab and renames team 2 on the team tab: one purchase
 #               request and one team save with the new name
+#   research    scripts/ui/research.txt: the lobby menu opens the rune research, the first rune is
+#               studied once and then five times by the automatic study: six rune studies
 #   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
@@ -683,6 +685,19 @@ team-formation)
     console.log(calls.map(c => JSON.parse(c.plain)).filter(b => b.team.name === "Wing").map(b => b.index).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$named" = "1" ] || fail "the stand-in recorded saves named Wing for teams '$named', not one for team 1"
+  ;;
+research)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/research.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  studies="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && c.path.startsWith("/house/runes/"));
+    console.log(calls.map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$studies" = "$(printf '/house/runes/111 %.0s' 1 2 3 4 5 6 | sed 's/ $//')" ] \
+    || fail "the stand-in recorded the studies '$studies', not six of rune 111"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 sweep)

@@ -1,5 +1,6 @@
 #include "lobby/LobbyTemplates.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,18 +228,25 @@ void BuildMegaMenu(GameObject& root)
         {"ui_lobby_notice", Type_Navigation::Notice}, {"ui_lobby_help", Type_Navigation::Help},
         {"option_title", Type_Navigation::Setting},
         {"ui_lobby_collection", Type_Navigation::Collection},
+        {"ui_research_heraldry", Type_Navigation::Research},
     };
-    float y = 200.0f;
+    // Two columns, filled top to bottom, the left one first; the close button below them.
+    constexpr int Rows = (static_cast<int>(std::size(entries)) + 1) / 2;
+    constexpr float Top = 220.0f;
+    constexpr float Step = 80.0f;
+    int index = 0;
     for (const auto& [key, target] : entries)
     {
         const std::string name = "Menu_" + std::string(EnumToString(target));
-        auto* entry = HudButton<UIMegaMenu_Button>(name.c_str(), window, {0.5f, 0.5f}, {0, y}, {360, 64}, Slate, key,
+        const float x = index < Rows ? -200.0f : 200.0f;
+        const float y = Top - Step * static_cast<float>(index % Rows);
+        auto* entry = HudButton<UIMegaMenu_Button>(name.c_str(), window, {0.5f, 0.5f}, {x, y}, {360, 64}, Slate, key,
                                                    26);
         entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
         entry->Navigation = target;
-        y -= 66.0f;
+        ++index;
     }
-    HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, y - 20.0f}, {200, 56}, Gold,
+    HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, Top - Step * Rows - 20.0f}, {200, 56}, Gold,
                                  "ui_lobby_menu_close", 24)
         ->Type = UIMegaMenu_Button::ButtonType::Close;
 }

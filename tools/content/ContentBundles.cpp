@@ -40,6 +40,7 @@
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Event_info.h"
 #include "tables/Table_Formation_Info.h"
+#include "tables/Table_House.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
@@ -491,6 +492,9 @@ int main(int argc, char** argv)
         AddIcon(bundles, formation->image_file);
     for (const auto& resource : tables.GetDataList<Table_Content_resources>())
         AddIcon(bundles, resource->icon_file_name);
+    // The research runes' icons.
+    for (const auto& rune : tables.GetDataList<Table_House>())
+        AddIcon(bundles, rune->icon_file);
     // The card icons a monster's info bar previews its chosen cards with, by kind and rank.
     for (const Type_SkillAttribution kind : {Type_SkillAttribution::Attack, Type_SkillAttribution::Buff,
                                              Type_SkillAttribution::Debuff, Type_SkillAttribution::Recovery,

@@ -3,6 +3,7 @@
 // content pack's rows.
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <random>
 #include <string>
@@ -201,6 +202,50 @@ StandinReply BreakHeroReward(AccountCall& call)
                    {"items", call.account.User()["items"]}});
 }
 
+/// The fixed first material of every rune study.
+constexpr int32_t RuneBaseItem = 110;
+constexpr int32_t ResearchEventType = 8;
+
+int32_t ItemCount(AccountCall& call, int32_t itemId)
+{
+    for (const json& stack : ListOf(call.account.User(), "items"))
+        if (IntOf(stack, "item_id") == itemId)
+            return IntOf(stack, "quantity");
+    return 0;
+}
+
+/// The success rate the client shows for a rune, in whole percent: the table chance (in
+/// hundredths of a percent) less 6 % of it per level, reckoned in single precision in the
+/// client's order.
+int32_t ShownRuneRate(int32_t level, int32_t percent)
+{
+    const float p = static_cast<float>(percent);
+    float t = p * -0.06f;
+    t = t * static_cast<float>(level);
+    t = p + t;
+    const float rate = std::max(t * 0.0001f, 0.0f);
+    return static_cast<int32_t>(std::floor(rate * 100.0f));
+}
+
+/// The value of the first research event when it runs now; the client looks at the first one
+/// only. Event times are compared as UTC texts.
+int32_t ResearchEventBonus(const AccountCall& call)
+{
+    const json& events = call.content.GameEvents();
+    if (!events.contains("game_events") || !events["game_events"].is_array())
+        return 0;
+    const std::string now = UtcNow("%Y-%m-%dT%H:%M:%S");
+    for (const json& event : events["game_events"])
+    {
+        if (!event.is_object() || IntOf(event, "type") != ResearchEventType)
+            continue;
+        const std::string from = event.value("from", std::string()).substr(0, 19);
+        const std::string until = event.value("until", std::string()).substr(0, 19);
+        return from <= now && now < until ? IntOf(event, "value") : 0;
+    }
+    return 0;
+}
+
 StandinReply ResearchRune(AccountCall& call)
 {
     const auto rune = Tables().GetData<Table_House>(call.ids[0]);
@@ -216,14 +261,21 @@ StandinReply ResearchRune(AccountCall& call)
         [&](const auto& row) { return row.house_type == rune->house_type && row.house_lv == level; });
     if (!cost)
         return Fail(ErrorCode::kWrongDataId);
+    // Everything is checked before anything is paid, so a refused study costs nothing.
+    const json price = json::array({{{"item_id", RuneBaseItem}, {"quantity", cost->base_item_count}},
+                                    {{"item_id", cost->material_item_id}, {"quantity", cost->material_count}}});
+    if (call.account.Int("gold") < cost->gold)
+        return Fail(ErrorCode::kNotEnoughGold);
+    for (const json& stack : price)
+        if (ItemCount(call, IntOf(stack, "item_id")) < IntOf(stack, "quantity"))
+            return Fail(ErrorCode::kNotEnoughItem);
     if (const ErrorCode paid = call.account.Pay("gold", cost->gold); paid != ErrorCode::kSuccess)
         return Fail(paid);
-    if (const ErrorCode paid = call.account.PayItems(
-            json::array({{{"item_id", cost->material_item_id}, {"quantity", cost->material_count}}}));
-        paid != ErrorCode::kSuccess)
+    if (const ErrorCode paid = call.account.PayItems(price); paid != ErrorCode::kSuccess)
         return Fail(paid);
-    // `percent` is the chance of an attempt in percent.
-    const bool success = std::uniform_int_distribution<int32_t>(0, 99)(call.state.Random()) < rune->percent;
+    // The chance is the rate the client shows, plus a running research event, at most 100.
+    const int32_t chance = std::min(ShownRuneRate(level, rune->percent) + ResearchEventBonus(call), 100);
+    const bool success = std::uniform_int_distribution<int32_t>(0, 99)(call.state.Random()) < chance;
     if (success && entry == nullptr)
         runes.push_back({{"rune_id", rune->id}, {"level", 1}});
     else if (success)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,28 @@ public:
         _items.emplace_back(id, quantity);
         return *this;
     }
+    PlayerBuilder& Gold(int32_t gold)
+    {
+        _gold = gold;
+        return *this;
+    }
+    /// A research rune's level (`Table_House` id).
+    PlayerBuilder& Rune(int32_t id, int32_t level)
+    {
+        Network::RuneInfo rune;
+        rune.rune_id = id;
+        rune.level = level;
+        _login.runes.push_back(rune);
+        return *this;
+    }
+    /// The bit set of a faction's research pages whose reward was taken.
+    PlayerBuilder& RewardedPages(int32_t faction, int32_t bits)
+    {
+        if (_login.house_reward_progress.size() < static_cast<size_t>(faction))
+            _login.house_reward_progress.resize(static_cast<size_t>(faction), 0);
+        _login.house_reward_progress[static_cast<size_t>(faction - 1)] = bits;
+        return *this;
+    }
     PlayerBuilder& ProductionSlot(bool locked, int32_t faction, int32_t duration, int32_t eta)
     {
         Network::ResearchHeroInfo slot;
@@ -122,6 +145,8 @@ public:
         user->SetValkyrieInfos(_heroes, false);
         for (const auto& [id, quantity] : _items)
             user->SetItem(id, quantity);
+        if (_gold)
+            user->SetGold(_gold);
         if (!_slots.empty())
             user->SetValkyrieProductionInfos(_slots);
         // The arena models resolve their teams against the heroines, so they come last.
@@ -160,6 +185,7 @@ private:
     std::vector<Network::ResearchHeroInfo> _slots;
     std::shared_ptr<Network::ArenaUserInfo> _arena;
     std::shared_ptr<Network::GroupArenaUserInfo> _groupArena;
+    std::optional<int32_t> _gold;
 };
 
 } // namespace model_testing
