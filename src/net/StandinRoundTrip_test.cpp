@@ -384,7 +384,8 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
         Call<Packet_Heroes>(16, New<Packet_Heroes>()),
         Call<Packet_HeroRecruit>(17, New<Packet_HeroRecruit>(1004)),
         Call<Packet_HeroAwake>(19, New<Packet_HeroAwake>(1006)),
-        Call<Packet_HeroAwakeReward>(18, New<Packet_HeroAwakeReward>(1006)),
+        // The test account's heroine 1001 has her awakening reward waiting.
+        Call<Packet_HeroAwakeReward>(18, New<Packet_HeroAwakeReward>(1001)),
         Call<Packet_HeroRebirth>(20, New<Packet_HeroRebirth>(1002)),
         Call<Packet_HeroEquipment>(21, New<Packet_HeroEquipment>(1001), [](auto& p) { p.RequestData()->index = 0; }),
         Call<Packet_ResearchSkill>(22, New<Packet_ResearchSkill>(1001), [](auto& p) { p.RequestData()->skill_index = 0; }),

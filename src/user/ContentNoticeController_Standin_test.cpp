@@ -60,7 +60,8 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
     // Among them: the welcome mail, the account-level reward not yet taken, the production
     // slots standing free, the first achievement (reached by the starting heroines) and the
     // daily and weekly check-in missions (reached by the sign-in), and on the
-    // warning side the unread notices, the teams with empty places and the events' tabs.
+    // warning side the unread notices, the teams with empty places, the events' tabs and
+    // heroine 1004, ready for her awakening and her rebirth.
     EXPECT_EQ(RaisedNotices(),
               (std::set<std::string>{"Achievement", "BuildingReward", "BuildingReward_Energy",
                                      "BuildingReward_Factory", "BuildingReward_Key", "BuildingReward_Mine",
@@ -72,8 +73,8 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
                                      "UserReward", "ValkyrieProduction", "VaultCount", "WeeklyMission"}));
     EXPECT_EQ(RaisedWarnings(),
               (std::set<std::string>{"DailyHalloweenPlay", "Event_Bingo_Play", "Event_Halloween_Mission",
-                                     "Event_Halloween_Pumpkin", "Event_Halloween_Trade", "Notice", "Tavrin_Rebirth",
-                                     "TeamWarning"}));
+                                     "Event_Halloween_Pumpkin", "Event_Halloween_Trade", "Notice", "Tavrin_Awake",
+                                     "Tavrin_Rebirth", "TeamWarning"}));
 
     // The arena opens with its gate stage: the unspent tickets now raise their warning.
     Data_User& user = *controller->UserData();

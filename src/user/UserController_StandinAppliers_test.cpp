@@ -292,8 +292,8 @@ TEST_F(AppliersStandinTest, HeroineGrowthRepliesUpdateTheHeroineAndCountByOutcom
     EXPECT_NE(std::find(fresh.begin(), fresh.end(), "1004"), fresh.end());
     EXPECT_EQ(recorder->Count(MessageID::Event_InfoUpdate_Valkyries), 0u);
 
-    // The awakening of 1006, at her maximum level, spends gold, counts, and leaves a reward
-    // to take.
+    // The awakening of 1006, at her maximum level, spends gold and counts; the reward waiting
+    // for 1001 (the test account's) is taken.
     const int32_t awakened = Counter(A::Awaken);
     int32_t gold = user.Gold();
     ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroAwake>(1006)));
@@ -302,7 +302,7 @@ TEST_F(AppliersStandinTest, HeroineGrowthRepliesUpdateTheHeroineAndCountByOutcom
     EXPECT_EQ(Sent("Resource"),
               (std::vector<std::string>{"Resource Sink Gold Manager Advancement =" + std::to_string(gold - user.Gold())}));
     const int32_t cash = user.Diamond();
-    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroAwakeReward>(1006)));
+    ASSERT_TRUE(Call(std::make_shared<Network::Packet_HeroAwakeReward>(1001)));
     EXPECT_EQ(user.Diamond(), cash + 40);
 
     gold = user.Gold();
@@ -310,19 +310,25 @@ TEST_F(AppliersStandinTest, HeroineGrowthRepliesUpdateTheHeroineAndCountByOutcom
     EXPECT_EQ(user.GetValkyrie(1002)->Rebirth, 1);
     EXPECT_EQ(user.Gold(), gold);
 
-    // Enhancement of slot 0 until an attempt fails; the counters follow the outcome.
+    // Enhancement of slot 0, then slot 1, until an attempt fails; the counters follow the
+    // outcome.
     std::vector<bool> outcomes;
+    int32_t slot = 0;
     for (int attempt = 0; attempt < 30 && std::find(outcomes.begin(), outcomes.end(), false) == outcomes.end();
          ++attempt)
     {
         SCOPED_TRACE(attempt);
         auto enhance = std::make_shared<Network::Packet_HeroEquipment>(1001);
-        enhance->RequestData()->index = 0;
+        enhance->RequestData()->index = slot;
         const int32_t enhanced = Counter(A::Enhancement);
         const int32_t failed = Counter(A::EnhancementFailure);
         gold = user.Gold();
         if (!Call(enhance))
-            break; // the slot reached her cap
+        {
+            if (++slot > 1)
+                break; // both pieces reached her cap
+            continue;
+        }
         const auto success = Result(MessageID::Event_Lab_Equipment_EnhanceResult);
         ASSERT_TRUE(success);
         outcomes.push_back(*success);

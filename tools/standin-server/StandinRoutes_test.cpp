@@ -455,7 +455,8 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_GT(user->heart.value_or(0), 0);
     EXPECT_FALSE(user->items.empty());
     EXPECT_EQ(user->teams.size(), 4u);
-    EXPECT_EQ(user->tutorials, std::vector<int32_t>{1008}); // the first-play tutorial is done
+    // The first-play tutorial is done, and the research content's opening was seen.
+    EXPECT_EQ(user->tutorials, (std::vector<int32_t>{1008, 16}));
     EXPECT_EQ(user->gift_count, 4); // the welcome mail, one expiring soon, one with a 0 amount, one with five rewards
     const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
     // Four owned (one prepared for her awakening and rebirth), two with pieces only and one
