@@ -41,7 +41,7 @@ constexpr engine::Color FieldColor = engine::Color::FromBytes(22, 23, 27);
 constexpr engine::Color ButtonColor = engine::Color::FromBytes(72, 78, 92);
 constexpr engine::Color AccentColor = engine::Color::FromBytes(200, 150, 70);
 constexpr engine::Color StageColor = engine::Color::FromBytes(10, 10, 14);
-constexpr float RowHeight = 34;
+constexpr float FieldRowHeight = 34;
 
 // Top-left placement: x to the right, y downwards from the parent's top-left corner.
 GameObject* At(const char* name, GameObject* parent, float x, float y, float w, float h)
@@ -52,7 +52,7 @@ GameObject* At(const char* name, GameObject* parent, float x, float y, float w, 
 engine::ui::Text* Caption(GameObject* parent, const char* name, float x, float y, float w, const std::string& text,
                           int size = 18)
 {
-    GameObject* o = At(name, parent, x, y, w, RowHeight - 4);
+    GameObject* o = At(name, parent, x, y, w, FieldRowHeight - 4);
     engine::ui::Text* label = Label(o, "Text", size, TextAnchor::MiddleLeft);
     label->SetText(text);
     return label;
@@ -60,7 +60,7 @@ engine::ui::Text* Caption(GameObject* parent, const char* name, float x, float y
 
 engine::ui::Button* Push(const char* name, GameObject* parent, float x, float y, float w, const std::string& text)
 {
-    GameObject* o = At(name, parent, x, y, w, RowHeight - 4);
+    GameObject* o = At(name, parent, x, y, w, FieldRowHeight - 4);
     Fill(o, ButtonColor, true);
     Label(o, "Text", 17, TextAnchor::MiddleCenter)->SetText(text);
     return o->AddComponent<engine::ui::Button>();
@@ -68,7 +68,7 @@ engine::ui::Button* Push(const char* name, GameObject* parent, float x, float y,
 
 engine::ui::InputField* Field(const char* name, GameObject* parent, float x, float y, float w)
 {
-    GameObject* o = At(name, parent, x, y, w, RowHeight - 4);
+    GameObject* o = At(name, parent, x, y, w, FieldRowHeight - 4);
     Fill(o, FieldColor, true);
     auto* input = o->AddComponent<engine::ui::InputField>();
     engine::ui::Text* text = Label(o, "Text", 17, TextAnchor::MiddleLeft);
@@ -79,7 +79,7 @@ engine::ui::InputField* Field(const char* name, GameObject* parent, float x, flo
 
 engine::ui::Dropdown* Drop(const char* name, GameObject* parent, float x, float y, float w)
 {
-    GameObject* o = At(name, parent, x, y, w, RowHeight - 4);
+    GameObject* o = At(name, parent, x, y, w, FieldRowHeight - 4);
     Fill(o, FieldColor, true);
     auto* drop = o->AddComponent<engine::ui::Dropdown>();
     engine::ui::Text* caption = Label(o, "Label", 17, TextAnchor::MiddleLeft);
@@ -90,7 +90,7 @@ engine::ui::Dropdown* Drop(const char* name, GameObject* parent, float x, float 
 
 engine::ui::Toggle* Check(const char* name, GameObject* parent, float x, float y)
 {
-    GameObject* o = At(name, parent, x, y, RowHeight - 4, RowHeight - 4);
+    GameObject* o = At(name, parent, x, y, FieldRowHeight - 4, FieldRowHeight - 4);
     Fill(o, FieldColor, true);
     GameObject* mark = Placed("Checkmark", o, {0.5f, 0.5f}, {0, 0}, {18, 18});
     engine::ui::Image* check = Fill(mark, AccentColor);
@@ -229,7 +229,7 @@ void BuildRowEditor(GameObject* page)
     const auto row = [&y](GameObject* p, const char* label) {
         Caption(p, (std::string("Caption_") + label).c_str(), 10, y, 130, label);
         const float at = y;
-        y += RowHeight + 4;
+        y += FieldRowHeight + 4;
         return at;
     };
     float at = row(page, "ID");
@@ -247,13 +247,13 @@ void BuildRowEditor(GameObject* page)
     editor->DropResourcesBackground = Drop("DropResourcesBackground", page, 140, at, 460);
     editor->DropResoucesSound = Drop("DropResoucesSound", page, 140, at, 460);
     y += 8;
-    GameObject* create = At("Create", page, 10, y, 200, RowHeight);
+    GameObject* create = At("Create", page, 10, y, 200, FieldRowHeight);
     editor->Create = create;
     editor->CreateButton = Push("CreateButton", create, 0, 0, 120, "생성");
-    GameObject* modify = At("Modify", page, 140, y, 130, RowHeight);
+    GameObject* modify = At("Modify", page, 140, y, 130, FieldRowHeight);
     editor->Modify = modify;
     editor->ModifyButton = Push("ModifyButton", modify, 0, 0, 120, "수정");
-    GameObject* remove = At("Remove", page, 270, y, 130, RowHeight);
+    GameObject* remove = At("Remove", page, 270, y, 130, FieldRowHeight);
     editor->Remove = remove;
     editor->RemoveButton = Push("RemoveButton", remove, 0, 0, 120, "삭제");
     editor->ClearButton = Push("ClearButton", page, 480, y, 120, "초기화");
@@ -268,14 +268,14 @@ void BuildScenarioPanel(GameObject* page)
     Caption(page, "CountCaption", 440, 8, 60, "개수");
     panel->InputProductionCount = Field("InputProductionCount", page, 500, 8, 100);
     panel->InputProductionCount->SetInteractable(false);
-    GameObject* create = At("Create", page, 10, 48, 100, RowHeight);
+    GameObject* create = At("Create", page, 10, 48, 100, FieldRowHeight);
     panel->Create = create;
     panel->CreateButton = Push("CreateButton", create, 0, 0, 94, "생성");
     panel->LoadScenarioButton = Push("LoadScenarioButton", page, 110, 48, 94, "로드");
-    GameObject* modify = At("Modify", page, 210, 48, 100, RowHeight);
+    GameObject* modify = At("Modify", page, 210, 48, 100, FieldRowHeight);
     panel->Modify = modify;
     panel->ModifyButton = Push("ModifyButton", modify, 0, 0, 94, "수정");
-    GameObject* remove = At("Remove", page, 310, 48, 100, RowHeight);
+    GameObject* remove = At("Remove", page, 310, 48, 100, FieldRowHeight);
     panel->Remove = remove;
     panel->RemoveButton = Push("RemoveButton", remove, 0, 0, 94, "삭제");
     panel->ClearButton = Push("ClearButton", page, 410, 48, 94, "초기화");
