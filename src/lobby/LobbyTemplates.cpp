@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyBackgroundTemplates.h"
+#include "lobby/LobbyChangeTemplates.h"
 #include "lobby/LobbyExtrasTemplates.h"
 #include "lobby/UIDirection_Lobby.h"
 #include "lobby/UILobby3vs3ArenaButtonInfo.h"
@@ -47,7 +49,8 @@ using ui_template::Panel;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color Backdrop = engine::Color::FromBytes(30, 36, 52);
+// Clear: the lobby scene's wallpaper, drawn by its own camera, shows through.
+constexpr engine::Color Backdrop = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
 constexpr engine::Color HudPanel = engine::Color::FromBytes(38, 44, 62);
 constexpr engine::Color Gold = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
@@ -309,4 +312,6 @@ void RegisterLobbyTemplates()
 {
     engine::Templates::Register("UI/" + std::string(UILoader::LobbyWindow), BuildLobby);
     RegisterLobbyExtrasTemplates();
+    RegisterLobbyBackgroundTemplates();
+    RegisterLobbyChangeTemplates();
 }
