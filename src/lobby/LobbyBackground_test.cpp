@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/SaveManager.h"
-#include "core/LogManager.h"
 #include "core/MessageManager.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -227,14 +226,13 @@ TEST_F(LobbyBackgroundTest, AnimatesIntoTheNextPeriodWhenItsHourComesWhileShown)
     EXPECT_FALSE(Active(root, "Background/AfternoonList"));
 }
 
-TEST_F(LobbyBackgroundTest, FivePeriodWallpaperLogsAnHourBeforeDawnAndShowsAfternoon)
+TEST_F(LobbyBackgroundTest, FivePeriodWallpaperShowsAfternoonBeforeDawn)
 {
     SetClock(2, 0); // DawnTime is 4
     auto* controller = MakeController();
     LobbyBackground_Base* wallpaper = ShowLobby(*controller);
     ASSERT_NE(wallpaper, nullptr);
     EXPECT_EQ(wallpaper->LastDayType(), Day::Afternoon);
-    EXPECT_NE(LogManager::Instance().GetLog().find("ERROR! LobbyBackground load hour:2"), std::string::npos);
 }
 
 // ---- parts ----

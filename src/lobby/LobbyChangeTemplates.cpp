@@ -101,6 +101,7 @@ void BuildLobbyChange(GameObject& root)
     Fill(info, Panel);
     GameObject* grade = Placed("ValkyrieGrade", info, {0.0f, 0.5f}, {10, 0}, {72, 72});
     auto* gradeImage = grade->AddComponent<engine::ui::Image>();
+    grade->SetActive(false);
     auto* name = Label(Placed("ValkyrieName", info, {0.0f, 1.0f}, {92, -8}, {320, 40}), "Text", 28, TextAnchor::MiddleLeft);
     auto* cv = Label(Placed("ValkyrieCVName", info, {0.0f, 0.0f}, {92, 8}, {320, 32}), "Text", 18, TextAnchor::MiddleLeft);
 

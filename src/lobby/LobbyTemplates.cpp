@@ -280,6 +280,9 @@ void BuildLobby(GameObject& root)
                                     "ui_lobby_event");
     HudButton<UILobby_Button_HideUI>("Button_HideUI", left, {0.0f, 0.5f}, {134, -130}, {126, 56}, Slate,
                                      "ui_lobby_hide_ui");
+    // The lobby customisation: heroine, wallpaper, music and placement.
+    HudButton<UILobby_Button_ChangeBack>("Button_ChangeBack", left, {0.0f, 0.5f}, {0, -194}, {260, 56}, Slate,
+                                         "ui_lobby_change_open");
 
     // The settings button is the bottom-left group; scripts press it by its name.
     GameObject* setting = &HudButton<UILobby_Button_Setting>("Button_Setting", &root, {0.0f, 0.0f}, {24, 24},

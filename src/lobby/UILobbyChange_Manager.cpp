@@ -115,7 +115,10 @@ void UILobbyChange_Manager::DrawPanel()
         ValkyrieName->SetText(heroine->Name());
     const int32_t grade = static_cast<int32_t>(heroine->Grade());
     if (ValkyrieGrade && grade >= 1 && static_cast<size_t>(grade) <= GradeMarkSprites.size())
+    {
         ValkyrieGrade->SetSprite(GradeMarkSprites[static_cast<size_t>(grade - 1)]);
+        ValkyrieGrade->GameObject().SetActive(true);
+    }
     // The credit is shown as the table holds it, not as a text key.
     if (ValkyrieCVName && heroine->TableData())
         ValkyrieCVName->SetText(heroine->TableData()->cv);

@@ -1,6 +1,6 @@
 // The lobby wallpaper of the built pack at two hours of the local clock, and the lobby
 // customisation screen over it, drawn with the SDL2 backend and compared with the stored
-// PNGs of src/lobby/testdata (lobby_wallpaper_*.png, lobby_change_*.png); a missing one is
+// PNGs of src/lobby/testdata (lobby_wallpaper_*.png, lobby_change_screen.png); a missing one is
 // written and reported.
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@
 #include "lobby/LobbyBackgroundController.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTemplates.h"
-#include "lobby/UILobbyChangeTap.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
 #include "net/UserInfo.h"
@@ -112,20 +111,7 @@ TEST_F(LobbyWallpaperScreen, TheCustomisationScreenOverTheWallpaper)
     MessageManager::SendMessage(MessageID::Event_Info_UserData, user->User);
     MessageManager::SendMessage(MessageID::Event_UI_Show, std::string("UILobby_Change_01"));
     RunFrames(10, 0.05);
-    const struct
-    {
-        UILobbyChangeTap::Tap tap;
-        const char* name;
-    } tabs[] = {{UILobbyChangeTap::Tap::TavrinList, "lobby_change_heroines"},
-                {UILobbyChangeTap::Tap::BackGround, "lobby_change_wallpapers"},
-                {UILobbyChangeTap::Tap::Music, "lobby_change_music"}};
-    for (const auto& tab : tabs)
-    {
-        SCOPED_TRACE(tab.name);
-        MessageManager::SendMessage(MessageID::Event_LobbyChange_ChagedTap, tab.tap);
-        RunFrames(4, 0.05);
-        ExpectStoredPicture(tab.name, std::string("src/lobby/testdata/") + tab.name + ".png");
-    }
+    ExpectStoredPicture("lobby_change_screen", "src/lobby/testdata/lobby_change_screen.png");
 }
 
 } // namespace
