@@ -52,6 +52,8 @@
 #               shown first) and then everything else the win reached (one receive-all)
 #   event-goal  scripts/ui/event-goal.txt: the goal tab of a new account claims its day-1
 #               sign-in goal and then the first point threshold, each with its reward dialog
+#   customise   scripts/ui/customise.txt: the lobby's customisation screen opens over the wallpaper,
+#               its tabs switch, Large is pressed and it closes; a new guest sends no profile heroine
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -655,6 +657,23 @@ team-edit)
     console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.index + ":" + b.team.hero_ids.join(","); }).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$saves" = "0:0,1002,1003,1001" ] || fail "the stand-in recorded team saves '$saves', not one of 0,1002,1003,1001"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+customise)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/customise.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  for shot in customise-lobby customise-screen; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # A new guest has no profile heroine: closing must not name heroine 0.
+  heroes="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/profile/hero");
+    console.log(calls.length);
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$heroes" = "0" ] || fail "the stand-in recorded '$heroes' profile heroine calls, not none"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 sweep)

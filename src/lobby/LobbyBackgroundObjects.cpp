@@ -31,18 +31,25 @@ engine::SpriteRenderer* RendererOfChild(engine::GameObject& object, size_t child
     return c != nullptr ? c->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
+/// A tween of the alpha of `target` (a sprite renderer or a UI graphic) to `alpha`.
+template <class T>
+engine::tween::Tween AlphaTween(T& target, float alpha, float duration)
+{
+    engine::Ref<T> ref = &target;
+    auto tween = engine::tween::ToAlpha([ref] { return ref ? ref->GetColor() : engine::Color::White(); },
+                                        [ref](engine::Color c) {
+                                            if (ref)
+                                                ref->SetColor(c);
+                                        },
+                                        alpha, duration);
+    tween.SetTarget(target);
+    return tween;
+}
+
 /// Fades the renderer's alpha to `alpha` over `duration`, then runs `done`.
 void FadeRenderer(engine::SpriteRenderer& renderer, float alpha, float duration, std::function<void()> done = {})
 {
-    engine::Ref<engine::SpriteRenderer> ref = &renderer;
-    auto tween = engine::tween::ToAlpha(
-        [ref] { return ref ? ref->GetColor() : engine::Color::White(); },
-        [ref](engine::Color c) {
-            if (ref)
-                ref->SetColor(c);
-        },
-        alpha, duration);
-    tween.SetTarget(renderer);
+    auto tween = AlphaTween(renderer, alpha, duration);
     if (done)
         tween.OnComplete(std::move(done));
 }
@@ -389,16 +396,7 @@ public:
     {
         if (!_image)
             return;
-        engine::Ref<engine::ui::Image> ref = _image;
-        engine::tween::ToAlpha([ref] { return ref ? ref->GetColor() : engine::Color::White(); },
-                               [ref](engine::Color c) {
-                                   if (ref)
-                                       ref->SetColor(c);
-                               },
-                               value, duration)
-            .SetDelay(delay)
-            .SetTarget(*_image)
-            .OnComplete(std::move(done));
+        AlphaTween(*_image, value, duration).SetDelay(delay).OnComplete(std::move(done));
     }
 
 private:
@@ -413,16 +411,7 @@ public:
     {
         if (!_sprite)
             return;
-        engine::Ref<engine::SpriteRenderer> ref = _sprite;
-        engine::tween::ToAlpha([ref] { return ref ? ref->GetColor() : engine::Color::White(); },
-                               [ref](engine::Color c) {
-                                   if (ref)
-                                       ref->SetColor(c);
-                               },
-                               value, duration)
-            .SetDelay(delay)
-            .SetTarget(*_sprite)
-            .OnComplete(std::move(done));
+        AlphaTween(*_sprite, value, duration).SetDelay(delay).OnComplete(std::move(done));
     }
 
 private:

@@ -27,9 +27,9 @@ using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
-constexpr engine::Color Gold = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color Panel = engine::Color::FromBytes(38, 44, 62);
+constexpr engine::Color ChangeSlate = engine::Color::FromBytes(72, 82, 104);
+constexpr engine::Color ChangeGold = engine::Color::FromBytes(214, 168, 74);
+constexpr engine::Color ChangePanel = engine::Color::FromBytes(38, 44, 62);
 
 std::string ChangeText(const char* key)
 {
@@ -37,7 +37,7 @@ std::string ChangeText(const char* key)
 }
 
 template <class T>
-T* Button(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size, engine::Color color,
+T* ChangeButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size, engine::Color color,
           const char* key, int fontSize = 20)
 {
     GameObject* o = Placed(name, parent, anchor, position, size);
@@ -50,14 +50,14 @@ T* Button(const char* name, GameObject* parent, Vector2 anchor, Vector2 position
     return button;
 }
 
-void TabButton(GameObject* parent, UILobbyChangeTap::Tap tap, float x, const char* key)
+void ChangeTabButton(GameObject* parent, UILobbyChangeTap::Tap tap, float x, const char* key)
 {
     const std::string name = "Button_Tap_" + std::string(EnumToString(tap));
-    auto* button = Button<UILobbyChange_Button_Tap>(name.c_str(), parent, {0.0f, 1.0f}, {x, 0}, {170, 56}, Slate, key);
+    auto* button = ChangeButton<UILobbyChange_Button_Tap>(name.c_str(), parent, {0.0f, 1.0f}, {x, 0}, {170, 56}, ChangeSlate, key);
     button->Tap = tap;
     GameObject* o = &button->GameObject();
     GameObject* selection = Placed("Selection", o, {0.5f, 0.0f}, {0, 0}, {170, 6});
-    Fill(selection, Gold);
+    Fill(selection, ChangeGold);
     selection->SetActive(false);
     button->Selection = selection;
     GameObject* unselection = Placed("Unselection", o, {0.5f, 0.0f}, {0, 0}, {170, 2});
@@ -82,12 +82,12 @@ void BuildLobbyChange(GameObject& root)
 
     // The panel of tabs on the right.
     GameObject* right = Placed("Right", &root, {1.0f, 0.5f}, {-16, 20}, {540, 620});
-    Fill(right, Panel, true);
+    Fill(right, ChangePanel, true);
     auto* tapHost = right->AddComponent<UILobbyChangeTap>();
     GameObject* tabs = Placed("Tabs", right, {0.0f, 1.0f}, {8, -8}, {524, 56});
-    TabButton(tabs, UILobbyChangeTap::Tap::TavrinList, 0, "ui_lobby_change_tab_heroine");
-    TabButton(tabs, UILobbyChangeTap::Tap::BackGround, 176, "ui_lobby_change_tab_wallpaper");
-    TabButton(tabs, UILobbyChangeTap::Tap::Music, 352, "ui_lobby_change_tab_music");
+    ChangeTabButton(tabs, UILobbyChangeTap::Tap::TavrinList, 0, "ui_lobby_change_tab_heroine");
+    ChangeTabButton(tabs, UILobbyChangeTap::Tap::BackGround, 176, "ui_lobby_change_tab_wallpaper");
+    ChangeTabButton(tabs, UILobbyChangeTap::Tap::Music, 352, "ui_lobby_change_tab_music");
     for (int i = 1; i <= 3; ++i)
     {
         const std::string name = "TapWindow" + std::to_string(i);
@@ -98,7 +98,7 @@ void BuildLobbyChange(GameObject& root)
 
     // The heroine's name, grade and voice credit, top left.
     GameObject* info = Placed("ValkyrieInfo", &root, {0.0f, 1.0f}, {16, -16}, {420, 96});
-    Fill(info, Panel);
+    Fill(info, ChangePanel);
     GameObject* grade = Placed("ValkyrieGrade", info, {0.0f, 0.5f}, {10, 0}, {72, 72});
     auto* gradeImage = grade->AddComponent<engine::ui::Image>();
     grade->SetActive(false);
@@ -117,11 +117,11 @@ void BuildLobbyChange(GameObject& root)
     for (const auto& [size, key] : sizes)
     {
         const std::string buttonName = "Button_Size_" + std::string(EnumToString(size));
-        Button<UILobbyChange_Button_Size>(buttonName.c_str(), bottom, {0.0f, 0.5f}, {x, 0}, {130, 56}, Slate, key)
+        ChangeButton<UILobbyChange_Button_Size>(buttonName.c_str(), bottom, {0.0f, 0.5f}, {x, 0}, {130, 56}, ChangeSlate, key)
             ->Size = size;
         x += 138.0f;
     }
-    Button<UILobbyChange_Button_Close>("Button_Close", &root, {1.0f, 0.0f}, {-16, 16}, {160, 56}, Gold,
+    ChangeButton<UILobbyChange_Button_Close>("Button_Close", &root, {1.0f, 0.0f}, {-16, 16}, {160, 56}, ChangeGold,
                                        "ui_lobby_change_close");
 
     // The two-finger hint, shown for a moment when the heroine is handed over.

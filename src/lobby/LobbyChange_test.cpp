@@ -28,7 +28,7 @@ namespace
 {
 
 using M = MessageID;
-using Key = SaveManager::Key;
+using SaveKey = SaveManager::Key;
 using Size = Type_LobbyChangeSize;
 
 /// A locale whose numbers use a decimal comma, as a German or French device writes them.
@@ -64,7 +64,7 @@ protected:
     LobbyChangeTest()
     {
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
-        SaveManager::SetString(Key::UserID, "user-1");
+        SaveManager::SetString(SaveKey::UserID, "user-1");
         TutorialDataManager::Instance().IsTutorialPlay = false;
         RegisterLobbyChangeTemplates();
         recorder = Record({M::Request_Net_Packet, M::Event_LobbyChange_Show, M::Event_LobbyChange_Hide,
@@ -126,17 +126,17 @@ TEST_F(LobbyChangeTest, PresetsPutTheHeroineBackAndStoreThePlacement)
     EXPECT_FLOAT_EQ(Root().LocalScale().x, 1.3f);
     EXPECT_EQ(Root().LocalPosition(), (engine::Vector3{}));
     EXPECT_FLOAT_EQ(Root().LocalRotation(), 0.0f);
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterSize), "1.3");
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterPos), "(0.0, 0.0, 0.0)");
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterRot), "0");
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterSize), "1.3");
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterPos), "(0.0, 0.0, 0.0)");
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterRot), "0");
 
     // Free: the scale and its key stay, the rest goes back.
     Root().SetLocalPosition({50.0f, 10.0f, 0.0f});
-    SaveManager::SetString(Key::MainCharacterPos, "(50.0, 10.0, 0.0)");
+    SaveManager::SetString(SaveKey::MainCharacterPos, "(50.0, 10.0, 0.0)");
     Preset(Size::Free);
     EXPECT_FLOAT_EQ(Root().LocalScale().x, 1.3f);
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterSize), "1.3");
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterPos), "(0.0, 0.0, 0.0)");
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterSize), "1.3");
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterPos), "(0.0, 0.0, 0.0)");
     std::locale::global(previous);
 }
 
@@ -152,13 +152,13 @@ TEST_F(LobbyChangeTest, APinchPastTheLimitIsClampedInTheFrameAfterTheReleaseStor
     engine::Input::PushPointerUp({1100, 700});
     RunFrames(1);
     EXPECT_FLOAT_EQ(Root().LocalScale().x, 2.0f);
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterSize), "3");
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterSize), "3");
 
     // Any release stores what is there now, a turn included.
     engine::Input::PushMultiGesture(0.0f, 0.5f);
     Release();
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterSize), "2");
-    EXPECT_NE(SaveManager::GetString(Key::MainCharacterRot), "0");
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterSize), "2");
+    EXPECT_NE(SaveManager::GetString(SaveKey::MainCharacterRot), "0");
     // After the screen closes the gestures no longer act.
     engine::GameObject::Destroy(&screen->GameObject());
     RunFrames(2);
@@ -183,7 +183,7 @@ TEST_F(LobbyChangeTest, ADragFollowsThePointer)
     engine::Input::PushPointerUp({340, 280});
     RunFrames(1);
     EXPECT_FALSE(screen->MoveMode());
-    EXPECT_EQ(SaveManager::GetString(Key::MainCharacterPos),
+    EXPECT_EQ(SaveManager::GetString(SaveKey::MainCharacterPos),
               LobbyCharacterPlacement::FormatPosition(Root().LocalPosition()));
 }
 
@@ -199,8 +199,8 @@ TEST_F(LobbyChangeTest, ClosingSendsTheStoredHeroineExceptOnAFreshInstall)
         recorder->Clear();
         if (c.stored)
         {
-            SaveManager::SetInt(Key::Lobby_Character, 5);
-            SaveManager::SetInt(Key::Lobby_Character_Skin, 502);
+            SaveManager::SetInt(SaveKey::Lobby_Character, 5);
+            SaveManager::SetInt(SaveKey::Lobby_Character_Skin, 502);
         }
         UILobbyChange_Manager* screen = Open();
         ASSERT_NE(screen, nullptr);
@@ -216,7 +216,7 @@ TEST_F(LobbyChangeTest, ClosingSendsTheStoredHeroineExceptOnAFreshInstall)
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(request->RequestData()->profile_hero_id, 5);
         EXPECT_EQ(request->RequestData()->profile_hero_skin_id, 502);
-        EXPECT_TRUE(SaveManager::ContainsStringListItem(Key::Event_NewSkin, "502"));
+        EXPECT_TRUE(SaveManager::ContainsStringListItem(SaveKey::Event_NewSkin, "502"));
     }
 }
 
@@ -226,8 +226,8 @@ TEST_F(LobbyChangeTest, AHeroineChoiceStoresBothKeys)
     MessageManager::SendMessage(M::Event_LobbyChange_Click_SelectionValkyrie,
                                 std::make_shared<Msg_LobbyCharacterSelection>(Msg_LobbyCharacterSelection{7, 701}));
     RunFrames(1);
-    EXPECT_EQ(SaveManager::GetInt(Key::Lobby_Character, 0), 7);
-    EXPECT_EQ(SaveManager::GetInt(Key::Lobby_Character_Skin, 0), 701);
+    EXPECT_EQ(SaveManager::GetInt(SaveKey::Lobby_Character, 0), 7);
+    EXPECT_EQ(SaveManager::GetInt(SaveKey::Lobby_Character_Skin, 0), 701);
 }
 
 } // namespace

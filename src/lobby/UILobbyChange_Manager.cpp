@@ -29,6 +29,25 @@ namespace
 
 constexpr int32_t LobbyChangeTutorial = 3;
 
+/// Fades the hint to `alpha` over `duration`; the hint hides when it ends at 0.
+engine::tween::Tween FadeHint(engine::ui::Image& image, float alpha, float duration)
+{
+    engine::Ref<engine::ui::Image> hint = &image;
+    auto tween = engine::tween::ToAlpha([hint] { return hint ? hint->GetColor() : engine::Color::White(); },
+                                        [hint](engine::Color c) {
+                                            if (hint)
+                                                hint->SetColor(c);
+                                        },
+                                        alpha, duration);
+    tween.SetTarget(image);
+    if (alpha <= 0.0f)
+        tween.OnComplete([hint] {
+            if (hint)
+                hint->GameObject().SetActive(false);
+        });
+    return tween;
+}
+
 } // namespace
 
 void UILobbyChange_Manager::AwakeImpl()
@@ -167,42 +186,18 @@ void UILobbyChange_Manager::ShowZoomHint()
     KillHintTweens();
     if (!ZoomInOutAnimation)
         return;
-    engine::Ref<engine::ui::Image> hint = ZoomInOutAnimation;
-    hint->GameObject().SetActive(true);
-    auto setter = [hint](engine::Color c) {
-        if (hint)
-            hint->SetColor(c);
-    };
-    auto getter = [hint] { return hint ? hint->GetColor() : engine::Color::White(); };
-    _zoomInOutAnimationShowTween =
-        engine::tween::ToAlpha(getter, setter, 1.0f, Duration).SetDelay(ZoomInOutShowDelay).SetTarget(*hint);
-    _zoomInOutAnimationHideTween = engine::tween::ToAlpha(getter, setter, 0.0f, ZoomInOutHideDuration)
-                                       .SetDelay(ZoomInOutHideDelay)
-                                       .SetTarget(*hint)
-                                       .OnComplete([hint] {
-                                           if (hint)
-                                               hint->GameObject().SetActive(false);
-                                       });
+    ZoomInOutAnimation->GameObject().SetActive(true);
+    _zoomInOutAnimationShowTween = FadeHint(*ZoomInOutAnimation, 1.0f, Duration);
+    _zoomInOutAnimationShowTween.SetDelay(ZoomInOutShowDelay);
+    _zoomInOutAnimationHideTween = FadeHint(*ZoomInOutAnimation, 0.0f, ZoomInOutHideDuration);
+    _zoomInOutAnimationHideTween.SetDelay(ZoomInOutHideDelay);
 }
 
 void UILobbyChange_Manager::HideZoomHint()
 {
     KillHintTweens();
-    if (!ZoomInOutAnimation || !ZoomInOutAnimation->GameObject().ActiveSelf())
-        return;
-    engine::Ref<engine::ui::Image> hint = ZoomInOutAnimation;
-    _zoomInOutAnimationHideTween =
-        engine::tween::ToAlpha([hint] { return hint ? hint->GetColor() : engine::Color::White(); },
-                               [hint](engine::Color c) {
-                                   if (hint)
-                                       hint->SetColor(c);
-                               },
-                               0.0f, ZoomInOutHideDuration)
-            .SetTarget(*hint)
-            .OnComplete([hint] {
-                if (hint)
-                    hint->GameObject().SetActive(false);
-            });
+    if (ZoomInOutAnimation && ZoomInOutAnimation->GameObject().ActiveSelf())
+        _zoomInOutAnimationHideTween = FadeHint(*ZoomInOutAnimation, 0.0f, ZoomInOutHideDuration);
 }
 
 engine::Vector3 UILobbyChange_Manager::PointerWorld() const
