@@ -53,7 +53,7 @@
 #   event-goal  scripts/ui/event-goal.txt: the goal tab of a new account claims its day-1
 #               sign-in goal and then the first point threshold, each with its reward dialog
 #   customise   scripts/ui/customise.txt: the lobby's customisation screen opens over the wallpaper,
-#               its tabs switch, Large is pressed and it closes; a new guest sends no profile heroine
+#               its tabs switch, Large is pressed and it closes, sending the profile heroine once
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -668,12 +668,16 @@ customise)
   for shot in customise-lobby customise-screen; do
     [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
   done
-  # A new guest has no profile heroine: closing must not name heroine 0.
+  # Closing sends the profile heroine once: the login's heroine (never 0) in her default look.
   heroes="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/profile/hero");
-    console.log(calls.length);
+    console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.profile_hero_id + ":" + b.profile_hero_skin_id; }).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
-  [ "$heroes" = "0" ] || fail "the stand-in recorded '$heroes' profile heroine calls, not none"
+  case "$heroes" in
+    0:*|*" "*|""|-) fail "the stand-in recorded profile heroine calls '$heroes', not one naming a heroine" ;;
+    *:0) ;;
+    *) fail "the profile heroine call '$heroes' does not carry the default look" ;;
+  esac
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 sweep)
