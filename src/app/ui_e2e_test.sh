@@ -52,6 +52,8 @@
 #               shown first) and then everything else the win reached (one receive-all)
 #   event-goal  scripts/ui/event-goal.txt: the goal tab of a new account claims its day-1
 #               sign-in goal and then the first point threshold, each with its reward dialog
+#   customise   scripts/ui/customise.txt: the lobby's customisation screen opens over the wallpaper,
+#               its tabs switch, Large is pressed and it closes, sending the profile heroine once
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -698,6 +700,26 @@ research)
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$studies" = "$(printf '/house/runes/111 %.0s' 1 2 3 4 5 6 | sed 's/ $//')" ] \
     || fail "the stand-in recorded the studies '$studies', not six of rune 111"
+  ;;
+customise)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/customise.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  for shot in customise-lobby customise-screen; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # Closing sends the profile heroine once: the login's heroine (never 0) in her default look.
+  heroes="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/profile/hero");
+    console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.profile_hero_id + ":" + b.profile_hero_skin_id; }).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  case "$heroes" in
+    0:*|*" "*|""|-) fail "the stand-in recorded profile heroine calls '$heroes', not one naming a heroine" ;;
+    *:0) ;;
+    *) fail "the profile heroine call '$heroes' does not carry the default look" ;;
+  esac
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 sweep)

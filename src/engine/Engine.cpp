@@ -161,6 +161,8 @@ void Engine::Frame(double realDelta)
     std::fill(std::begin(_input.keyDown), std::end(_input.keyDown), false);
     _input.pressCountAtFrameEnd = _input.pressCount;
     _input.frameText.clear();
+    _input.gestureDistance = 0.0f;
+    _input.gestureRotation = 0.0f;
 }
 
 void Engine::SeedRandom(uint64_t seed)

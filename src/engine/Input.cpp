@@ -86,6 +86,21 @@ void Input::PushKeyDown(Key key) { Push({InputEvent::Kind::KeyDown, {}, key, {}}
 void Input::PushKeyUp(Key key) { Push({InputEvent::Kind::KeyUp, {}, key, {}}); }
 void Input::PushText(std::string text) { Push({InputEvent::Kind::Text, {}, Key::Escape, std::move(text)}); }
 
+void Input::PushMultiGesture(float distance, float rotation)
+{
+    if (InputState* s = State())
+    {
+        s->gestureDistance += distance;
+        s->gestureRotation += rotation;
+    }
+}
+
+Vector2 Input::FrameMultiGesture()
+{
+    const InputState* s = State();
+    return s ? Vector2{s->gestureDistance, s->gestureRotation} : Vector2{};
+}
+
 void Input::SetLocked(bool locked)
 {
     if (InputState* s = State())

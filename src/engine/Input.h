@@ -93,6 +93,10 @@ struct InputState
     bool keyDown[static_cast<int>(Key::Count)] = {};
     bool keyHeld[static_cast<int>(Key::Count)] = {};
     std::string frameText;
+    /// Two-finger gestures of this frame, summed: the change of the fingers' distance (a
+    /// fraction of the screen's diagonal) and of their angle (radians, counter-clockwise).
+    float gestureDistance = 0.0f;
+    float gestureRotation = 0.0f;
     Vector2 pointerPosition;
     bool pointerHeld = false;
     bool dragging = false;
@@ -139,6 +143,11 @@ public:
     static void PushKeyDown(Key key);
     static void PushKeyUp(Key key);
     static void PushText(std::string text);
+    /// A two-finger gesture step (SDL's multigesture dDist and dTheta), seen by the next
+    /// frame's components through FrameMultiGesture.
+    static void PushMultiGesture(float distance, float rotation);
+    /// This frame's two-finger gesture: x the change of distance, y the change of angle.
+    static Vector2 FrameMultiGesture();
 
     /// While locked, new presses reach nothing (see PointerRouter); a press under way still
     /// ends where it began.

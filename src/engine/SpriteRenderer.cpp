@@ -38,8 +38,8 @@ void SpriteRenderer::DrawWorld(RenderBackend& backend, const Camera& camera)
 
 std::string SpriteRenderer::DebugText() const
 {
-    return fmt::format("sprite={} alpha={:g}{}{}", _sprite.empty() ? "-" : _sprite, _color.a, _flipX ? " flipX" : "",
-                       _flipY ? " flipY" : "");
+    return fmt::format("sprite={} alpha={:g}{}{}{}", _sprite.empty() ? "-" : _sprite, _color.a, _flipX ? " flipX" : "",
+                       _flipY ? " flipY" : "", _material.empty() ? "" : " material=" + _material);
 }
 
 } // namespace engine

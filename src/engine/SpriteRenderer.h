@@ -25,6 +25,10 @@ public:
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
+    /// The material named for the backend (a river's reflection, for example); empty for
+    /// the plain sprite.
+    const std::string& Material() const { return _material; }
+    void SetMaterial(std::string material) { _material = std::move(material); }
     /// The drawn size in the object's local units (1 x 1 by default).
     Vector2 Size() const { return _size; }
     void SetSize(Vector2 size) { _size = size; }
@@ -41,6 +45,7 @@ protected:
 private:
     float _age = 0.0f; // game seconds since enabled, for the effect clip
     std::string _sprite;
+    std::string _material;
     Color _color = Color::White();
     bool _flipX = false;
     bool _flipY = false;

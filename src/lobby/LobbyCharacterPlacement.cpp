@@ -53,4 +53,43 @@ std::optional<engine::Vector3> ParsePosition(std::string_view text)
     return engine::Vector3{parts[0], parts[1], parts[2]};
 }
 
+namespace
+{
+
+// Zero is written without a sign, as a tween that ends on the origin may leave -0.
+float Unsigned0(float value)
+{
+    return value == 0.0f ? 0.0f : value;
+}
+
+void Append(std::string& out, float value, std::optional<int> decimals)
+{
+    char buffer[64];
+    const auto result = decimals ? std::to_chars(buffer, buffer + sizeof buffer, Unsigned0(value),
+                                                 std::chars_format::fixed, *decimals)
+                                 : std::to_chars(buffer, buffer + sizeof buffer, Unsigned0(value));
+    out.append(buffer, result.ptr);
+}
+
+} // namespace
+
+std::string FormatNumber(float value)
+{
+    std::string out;
+    Append(out, value, std::nullopt);
+    return out;
+}
+
+std::string FormatPosition(engine::Vector3 position)
+{
+    std::string out = "(";
+    Append(out, position.x, 1);
+    out += ", ";
+    Append(out, position.y, 1);
+    out += ", ";
+    Append(out, position.z, 1);
+    out += ")";
+    return out;
+}
+
 } // namespace LobbyCharacterPlacement

@@ -2,6 +2,7 @@
 // The stored texts of the lobby heroine's size, position and rotation.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -14,5 +15,12 @@ namespace LobbyCharacterPlacement
 
 std::optional<float> ParseNumber(std::string_view text);
 std::optional<engine::Vector3> ParsePosition(std::string_view text);
+
+/// The stored form of a size or rotation: the shortest decimal that reads back as the same
+/// float ("0.7", "1", "1.3"), with '.' whatever the locale.
+std::string FormatNumber(float value);
+/// The stored form of a position: "(x, y, z)", one decimal each ("(0.0, -1.5, 0.0)"), with
+/// '.' whatever the locale.
+std::string FormatPosition(engine::Vector3 position);
 
 } // namespace LobbyCharacterPlacement

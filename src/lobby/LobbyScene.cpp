@@ -11,8 +11,10 @@
 #include "core/SceneName.h"
 #include "core/TimeManager.h"
 #include "core/game/GameUtil.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Log.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Stage_Tower.h"
@@ -26,6 +28,7 @@
 #include "net/Packet_UserCheckDaily.h"
 #include "net/Packet_UserStories.h"
 #include "stage/UIStage_List.h"
+#include "lobby/LobbyBackgroundController.h"
 #include "lobby/UILobbyCanvas.h"
 #include "stage/UIStage_List_Item.h"
 #include "tables/Table_Manager.h"
@@ -85,6 +88,23 @@ void LobbyScene::Build(engine::Scene& /*scene*/)
     engine::GameObject* root = engine::GameObject::Create(std::string(EnumToString(SceneName::LobbyScene)));
     root->AddComponent<LobbyScene>();
     root->AddComponent<UILobbyCanvas>();
+    BuildWallpaper(*root);
+}
+
+void LobbyScene::BuildWallpaper(engine::GameObject& root)
+{
+    // The wallpaper behind the lobby screens, on its own layer, drawn by its own camera
+    // under the screens' canvas.
+    engine::GameObject* wallpaper = engine::GameObject::Create("LobbyBackground", &root);
+    wallpaper->AddComponent<LobbyBackgroundController>();
+    engine::GameObject* switcher = engine::GameObject::Create("UILobbyRenderCamera", &root);
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera", switcher);
+    cameraObject->Transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(WallpaperOrthographicSize);
+    camera->SetDepth(-10.0f);
+    camera->SetCullingMask(engine::Camera::LayerBit(UILobbyRenderCamera::WallpaperLayer));
+    switcher->AddComponent<UILobbyRenderCamera>()->RenderCamera = camera;
 }
 
 void LobbyScene::AddMessageListener()

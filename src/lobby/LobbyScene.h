@@ -14,6 +14,7 @@
 namespace engine
 {
 class Engine;
+class GameObject;
 class Scene;
 } // namespace engine
 
@@ -64,6 +65,10 @@ public:
     /// Registers the scene's factory under its scene name, replacing the placeholder.
     static void Register(engine::Engine& engine);
     static void Build(engine::Scene& scene);
+    /// Half the height of the world the wallpaper camera shows: 7.2 units over the screen.
+    static constexpr float WallpaperOrthographicSize = 3.6f;
+    /// The wallpaper controller and the camera that draws the wallpaper, under `root`.
+    static void BuildWallpaper(engine::GameObject& root);
 
 protected:
     void AddMessageListener() override;

@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyBackgroundTemplates.h"
+#include "lobby/LobbyChangeTemplates.h"
 #include "lobby/LobbyExtrasTemplates.h"
 #include "lobby/UIDirection_Lobby.h"
 #include "lobby/UILobby3vs3ArenaButtonInfo.h"
@@ -48,7 +50,8 @@ using ui_template::Panel;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color Backdrop = engine::Color::FromBytes(30, 36, 52);
+// Clear: the lobby scene's wallpaper, drawn by its own camera, shows through.
+constexpr engine::Color Backdrop = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
 constexpr engine::Color HudPanel = engine::Color::FromBytes(38, 44, 62);
 constexpr engine::Color Gold = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color Slate = engine::Color::FromBytes(72, 82, 104);
@@ -286,6 +289,9 @@ void BuildLobby(GameObject& root)
                                     "ui_lobby_event");
     HudButton<UILobby_Button_HideUI>("Button_HideUI", left, {0.0f, 0.5f}, {134, -130}, {126, 56}, Slate,
                                      "ui_lobby_hide_ui");
+    // The lobby customisation: heroine, wallpaper, music and placement.
+    HudButton<UILobby_Button_ChangeBack>("Button_ChangeBack", left, {0.0f, 0.5f}, {0, -194}, {260, 56}, Slate,
+                                         "ui_lobby_change_open");
 
     // The settings button is the bottom-left group; scripts press it by its name.
     GameObject* setting = &HudButton<UILobby_Button_Setting>("Button_Setting", &root, {0.0f, 0.0f}, {24, 24},
@@ -318,4 +324,6 @@ void RegisterLobbyTemplates()
 {
     engine::Templates::Register("UI/" + std::string(UILoader::LobbyWindow), BuildLobby);
     RegisterLobbyExtrasTemplates();
+    RegisterLobbyBackgroundTemplates();
+    RegisterLobbyChangeTemplates();
 }

@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bingo  # noqa: E402
+import lobby_wallpapers  # noqa: E402
 import authoring  # noqa: E402
 import draw  # noqa: E402
 import effects  # noqa: E402
@@ -151,6 +152,7 @@ def main():
     scenes.build(args.content, out, args.resources)
     productions.build(args.content, out, args.resources)
     bingo.build(out, args.resources)
+    lobby_wallpapers.build(out, args.resources)
     authoring.build(out, args.resources)
     print("art: %d files, %.1f MB, in %.1f s" % (out.files, out.bytes / 1e6, time.monotonic() - start))
     if args.max_mb is not None and out.bytes > args.max_mb * 1e6:

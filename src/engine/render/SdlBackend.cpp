@@ -392,6 +392,10 @@ bool SdlBackend::PollEvents(Engine& engine)
             }
             break;
         }
+        case SDL_MULTIGESTURE:
+            // Pinching and turning with two fingers; the first finger still drives the pointer.
+            Input::PushMultiGesture(event.mgesture.dDist, event.mgesture.dTheta);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // Held keys repeat in text fields through SDL_TEXTINPUT; game keys act once.
