@@ -15,6 +15,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "team/TeamWidgetParts.h"
 #include "team/UICollection.h"
 #include "team/UICollection_CharacterInfo.h"
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
@@ -55,11 +56,7 @@ const std::vector<std::string> FactionIcons = {"icon_faction_rosemary", "icon_fa
                                                "icon_faction_fairysong", "icon_faction_zwaensara",
                                                "icon_faction_asirian", "icon_faction_larok"};
 
-GameObject* Inactive(GameObject* o)
-{
-    o->SetActive(false);
-    return o;
-}
+using team_ui::Inactive;
 
 /// A labelled button whose click runs `onClick`.
 GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,

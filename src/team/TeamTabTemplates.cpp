@@ -11,6 +11,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "team/TeamWidgetParts.h"
 #include "team/UITeamButtons.h"
 #include "team/UITeamEditorFormationBoard.h"
 #include "team/UITeamFormationTab.h"
@@ -43,11 +44,7 @@ constexpr const char* TeamListItemTemplate = "UI/CommonUI/UITeam_List_ListItem";
 constexpr const char* BoardSlotTemplate = "UI/CommonUI/UITeamEditorFormationSlot";
 constexpr engine::Color Muted = engine::Color::FromBytes(160, 170, 190);
 
-GameObject* Inactive(GameObject* o)
-{
-    o->SetActive(false);
-    return o;
-}
+using team_ui::Inactive;
 
 /// A labelled button carrying the button component B.
 template <class B>

@@ -23,6 +23,13 @@ inline void SetLabel(const engine::Ref<engine::ui::Text>& label, const std::stri
         l->SetText(text);
 }
 
+/// Hides a freshly built template object and hands it back, for building it in one line.
+inline engine::GameObject* Inactive(engine::GameObject* o)
+{
+    o->SetActive(false);
+    return o;
+}
+
 /// Shows or hides the element; nothing when the template has no such element.
 inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
 {
