@@ -147,6 +147,8 @@ void BuildEquipmentTab(GameObject& root)
     // The row of the tab's buttons, and the name of the piece the enhance button opens on.
     auto* buttons = window->AddComponent<UICharacterInfo_Equipment_BaseButtonInfo>();
     buttons->EnhanceButton = &enhance->GameObject();
+    AddEquipmentTabEnchant(window);
+    buttons->EnchantButton = window->Find("Button_Enchant");
     auto* first = root.AddComponent<UICharacterInfo_Equipment_first>();
     first->EquipmentName = TextAt("EquipmentName", window, {1, 0}, {-260, 30}, {200, 50}, 18, TextAnchor::MiddleRight);
 }
@@ -489,4 +491,5 @@ void RegisterEquipmentTemplates()
     engine::Templates::Register(std::string("UI/") + UICharacterInfo_Equipment_Button_MultiEnhance::CountPopupName,
                                 BuildCountPopup);
     engine::Templates::Register(std::string("UI/") + UICharacterInfo_Equipment::ResultPopupName, BuildResultPopup);
+    RegisterEnchantTemplates();
 }
