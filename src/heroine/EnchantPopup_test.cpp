@@ -20,7 +20,7 @@ namespace
 {
 
 using M = MessageID;
-using Item = UICharacterInfo_Equipment_Enchant_ListItem;
+using EnchantRow = UICharacterInfo_Equipment_Enchant_ListItem;
 
 class EnchantPopupTest : public heroine_testing::EquipmentTest
 {
@@ -96,9 +96,9 @@ protected:
     {
         std::vector<std::string> rows;
         for (const auto& ref : List(type)->Pool())
-            if (auto* item = dynamic_cast<Item*>(ref.Get()); item && item->Index() >= 0)
+            if (auto* item = dynamic_cast<EnchantRow*>(ref.Get()); item && item->Index() >= 0)
             {
-                std::string row = std::to_string(item->Data().As<Item::Info>()->EnchantTableData->id) + ":";
+                std::string row = std::to_string(item->Data().As<EnchantRow::Info>()->EnchantTableData->id) + ":";
                 for (auto [state, mark] : {std::pair{&item->Unacquired, 'U'}, std::pair{&item->Normal, 'N'},
                                            std::pair{&item->Applied, 'A'}, std::pair{&item->Selected, 'S'}})
                     if ((*state)->ActiveSelf())
@@ -107,10 +107,10 @@ protected:
             }
         return rows;
     }
-    Item* RowItem(int type, int32_t id) const
+    EnchantRow* RowItem(int type, int32_t id) const
     {
         for (const auto& ref : List(type)->Pool())
-            if (auto* item = dynamic_cast<Item*>(ref.Get()); item && item->Index() >= 0 && item->Data().As<Item::Info>()->EnchantTableData->id == id)
+            if (auto* item = dynamic_cast<EnchantRow*>(ref.Get()); item && item->Index() >= 0 && item->Data().As<EnchantRow::Info>()->EnchantTableData->id == id)
                 return item;
         return nullptr;
     }

@@ -39,7 +39,7 @@ void Toast(MessageListener& sender, const std::string& text)
     sender.SendMessage(M::Call_Popup_ShowToast, text);
 }
 
-bool Open(const Data_Equipment& equipment)
+bool EnchantingOpen(const Data_Equipment& equipment)
 {
     const Data_Character_Valkyrie* owner = equipment.ValkyrieData();
     return owner != nullptr && owner->IsEnableAbility(Type_OpenAbility_Awake::EquipmentEnchant);
@@ -102,7 +102,7 @@ void UICharacterInfo_Equipment_Enchant::Redraw()
 {
     if (!_equipment)
         return;
-    const bool open = Open(*_equipment);
+    const bool open = EnchantingOpen(*_equipment);
     SetActive(EquipmentNameSpace, false);
     const std::pair<engine::ui::Text*, const engine::Ref<engine::GameObject>*> names[] = {{Prefix.Get(), &PrefixObj},
                                                                                          {Suffix.Get(), &SuffixObj}};
