@@ -6,7 +6,6 @@
 #include "core/ID_Item.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -87,21 +86,6 @@ template <class P> P* StatPanel(const char* name, GameObject* parent, Vector2 po
     return info;
 }
 
-/// Binds the press and release of a scroll button.
-void BindScrollHold(UICharacterInfo_Equipment_Button_EnchantItem* button)
-{
-    auto* trigger = button->GameObject().AddComponent<engine::ui::EventTrigger>();
-    engine::Ref<UICharacterInfo_Equipment_Button_EnchantItem> ref(button);
-    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [ref](const engine::PointerEvent&) {
-        if (auto* b = ref.Get())
-            b->OnPress();
-    });
-    trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [ref](const engine::PointerEvent&) {
-        if (auto* b = ref.Get())
-            b->OnRelease();
-    });
-}
-
 void BuildEnchantPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
@@ -155,7 +139,7 @@ void BuildEnchantPopup(GameObject& root)
         scroll->Rate = TextAt("Rate", &scroll->GameObject(), {0.5f, 0}, {0, 6}, {144, 30}, 19, TextAnchor::MiddleCenter);
         scroll->Disable = Stretched("Disable", &scroll->GameObject());
         Fill(scroll->Disable.Get(), DimColor);
-        BindScrollHold(scroll);
+        BindHold(scroll);
     }
 
     auto* rate = Placed("EnchantInfo", frame, {0, 1}, {536, -448}, {244, 56})->AddComponent<UICharacterInfo_Equipment_EnchantInfo>();

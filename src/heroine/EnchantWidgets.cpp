@@ -51,6 +51,15 @@ bool CarriesRow(const std::shared_ptr<Data_Equipment>& equipment, const std::sha
     return equipment && row && (equipment->Enchant1 == row->id || equipment->Enchant2 == row->id);
 }
 
+/// How many scrolls are chosen in all.
+int32_t ScrollCount(const std::map<int32_t, int32_t>& counts)
+{
+    int32_t chosen = 0;
+    for (const auto& [item, count] : counts)
+        chosen += count;
+    return chosen;
+}
+
 /// The picked row of a list item's message; the enhancement popup posts the same message
 /// with a piece, which reads as none here.
 std::shared_ptr<const Table_Enchant> PickedRow(const engine::Payload& data)
@@ -764,10 +773,7 @@ void UICharacterInfo_Equipment_Button_EnchantApply::Redraw()
         value->Set(static_cast<int>(cost));
     if (UIMaterialImage* image = GoldButtonImage.Get())
         image->Set(gold >= cost);
-    int32_t chosen = 0;
-    for (const auto& [item, count] : _addCount)
-        chosen += count;
-    SetActive(Disable, Carried() || chosen < 1);
+    SetActive(Disable, Carried() || ScrollCount(_addCount) < 1);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantApply::OnClickImpl()
@@ -779,10 +785,7 @@ void UICharacterInfo_Equipment_Button_EnchantApply::OnClickImpl()
     }
     if (Carried())
         return;
-    int32_t chosen = 0;
-    for (const auto& [item, count] : _addCount)
-        chosen += count;
-    if (chosen < 1)
+    if (ScrollCount(_addCount) < 1)
     {
         Toast(*this, TextManager::Instance().GetText("EquipmentEnchant_rate_0percent_msg"));
         return;

@@ -70,23 +70,6 @@ template <class B> B* LabelledButtonAt(const char* name, GameObject* parent, Vec
     return button;
 }
 
-/// Binds the press and release of a hold button.
-template <class B> void BindHold(B* button)
-{
-    auto* trigger = button->GameObject().template AddComponent<engine::ui::EventTrigger>();
-    engine::Ref<B> ref(button);
-    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [ref](const engine::PointerEvent&)
-                         {
-                             if (auto* b = ref.Get())
-                                 b->OnPress();
-                         });
-    trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [ref](const engine::PointerEvent&)
-                         {
-                             if (auto* b = ref.Get())
-                                 b->OnRelease();
-                         });
-}
-
 std::vector<std::string> GradeFrames()
 {
     std::vector<std::string> names;
