@@ -37,7 +37,8 @@ constexpr float RowWidth = 470.0f;
 constexpr float RowHeight = 46.0f;
 constexpr int StatLines = 4;
 constexpr engine::Color AppliedColor = engine::Color::FromBytes(92, 170, 110);
-constexpr engine::Color SelectedColor = engine::Color::FromBytes(228, 190, 96);
+constexpr engine::Color SelectedColor = engine::Color::FromBytes(196, 150, 60);
+constexpr engine::Color SelectedEdgeColor = engine::Color::FromBytes(246, 214, 132);
 constexpr engine::Color LockedColor = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
 
 /// One enchantment row: the owned look, the picked frame, the applied badge, the icon and
@@ -52,8 +53,8 @@ void BuildEnchantRow(GameObject& root)
     item->Normal = Stretched("Normal", &root);
     Fill(item->Normal.Get(), SlateColor);
     item->Selected = Stretched("Selected", &root);
-    Picture(item->Selected.Get(), "Sprites/frame_selection");
-    Fill(Placed("Fill", item->Selected.Get(), {0.5f, 0.5f}, {0, 0}, {RowWidth - 8, RowHeight - 8}), SelectedColor);
+    Fill(item->Selected.Get(), SelectedEdgeColor);
+    Fill(Placed("Fill", item->Selected.Get(), {0.5f, 0.5f}, {0, 0}, {RowWidth - 6, RowHeight - 6}), SelectedColor);
     item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {6, 0}, {38, 38}), "");
     item->EncantNames.emplace_back(TextAt("Name", &root, {0, 0.5f}, {54, 0}, {320, 34}, 19));
     item->Applied = Placed("Applied", &root, {1, 0.5f}, {-8, 0}, {84, 30});
