@@ -45,21 +45,6 @@ bool EnchantingOpen(const Data_Equipment& equipment)
     return owner != nullptr && owner->IsEnableAbility(Type_OpenAbility_Awake::EquipmentEnchant);
 }
 
-/// Whether the piece carries `row` in either slot.
-bool CarriesRow(const std::shared_ptr<Data_Equipment>& equipment, const std::shared_ptr<const Table_Enchant>& row)
-{
-    return equipment && row && (equipment->Enchant1 == row->id || equipment->Enchant2 == row->id);
-}
-
-/// How many scrolls are chosen in all.
-int32_t ScrollCount(const std::map<int32_t, int32_t>& counts)
-{
-    int32_t chosen = 0;
-    for (const auto& [item, count] : counts)
-        chosen += count;
-    return chosen;
-}
-
 /// The picked row of a list item's message; the enhancement popup posts the same message
 /// with a piece, which reads as none here.
 std::shared_ptr<const Table_Enchant> PickedRow(const engine::Payload& data)
@@ -175,15 +160,83 @@ void UICharacterInfo_Equipment_Button_Enchant::OnClickImpl()
                                                    engine::Payload(_equipment)));
 }
 
+// The popup's shared choice ---------------------------------------------------------------------
+
+EnchantChoice::Change EnchantChoice::Follow(MessageID msgID, const engine::Payload& data)
+{
+    switch (msgID)
+    {
+    case M::Call_CharacterInfo_Equipment_SetEnchantWindow:
+        if (auto piece = data.As<Data_Equipment>())
+        {
+            equipment = std::move(piece);
+            return Change::Piece;
+        }
+        break;
+    case M::Event_CharacterInfo_Equipment_SelectedEnchantItem:
+        if (auto row = PickedRow(data))
+        {
+            selected = std::move(row);
+            counts.clear();
+            return Change::Row;
+        }
+        break;
+    case M::Event_CharacterInfo_Equipment_Click_EnchantCancel:
+        counts.clear();
+        return Change::Cancel;
+    case M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem:
+        if (auto item = data.As<SelectionItem>())
+        {
+            counts[item->ItemID] = item->Count;
+            return Change::Scroll;
+        }
+        break;
+    case M::Event_CharacterInfo_Equipment_Click_Enchant:
+        sent = std::move(counts);
+        counts.clear();
+        return Change::Apply;
+    case M::Event_CharacterInfo_Equipment_Enchant_Result:
+        if (const bool* succeed = data.As<bool>())
+        {
+            success = *succeed;
+            return Change::Outcome;
+        }
+        break;
+    case M::Event_EnhanceDirection_End:
+        shownSuccess = success;
+        success = false;
+        return Change::Shown;
+    default:
+        break;
+    }
+    return Change::None;
+}
+
+bool EnchantChoice::Carried() const
+{
+    return equipment && selected && (equipment->Enchant1 == selected->id || equipment->Enchant2 == selected->id);
+}
+
+int32_t EnchantChoice::ScrollCount() const
+{
+    int32_t chosen = 0;
+    for (const auto& [item, count] : counts)
+        chosen += count;
+    return chosen;
+}
+
+int32_t EnchantChoice::CountOf(int32_t item) const
+{
+    const auto entry = counts.find(item);
+    return entry == counts.end() ? 0 : entry->second;
+}
+
 // The popup's window and request ----------------------------------------------------------------
 
 void UICharacterInfo_Equipment_Enchant_Window::AddMessageListener()
 {
     UIBase::AddMessageListener();
-    for (MessageID id : {M::Call_CharacterInfo_Equipment_SetEnchantWindow, M::Event_CharacterInfo_Equipment_SelectedEnchantItem,
-                         M::Event_CharacterInfo_Equipment_Click_EnchantCancel,
-                         M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem, M::Event_CharacterInfo_Equipment_Click_Enchant,
-                         M::Event_CharacterInfo_Equipment_Enchant_Result, M::Event_EnhanceDirection_End})
+    for (MessageID id : EnchantChoice::Messages)
         AddListener(id);
 }
 
@@ -191,51 +244,35 @@ void UICharacterInfo_Equipment_Enchant_Window::OnMessage(MessageID msgID, Messag
                                                         const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
-    switch (msgID)
+    const Data_Equipment* piece = nullptr;
+    switch (_choice.Follow(msgID, data))
     {
-    case M::Call_CharacterInfo_Equipment_SetEnchantWindow:
-        if (auto equipment = data.As<Data_Equipment>())
-        {
-            _equipment = std::move(equipment);
-            if (_equipment->TableData())
-                ShowIcon(EquipmentIcon.Get(), _equipment->TableData()->equip_image_name);
-            if (engine::ui::Text* name = EquipmentName.Get())
-                name->SetText(_equipment->Name());
-        }
+    case EnchantChoice::Change::Piece:
+        piece = _choice.equipment.get();
+        if (piece->TableData())
+            ShowIcon(EquipmentIcon.Get(), piece->TableData()->equip_image_name);
+        if (engine::ui::Text* name = EquipmentName.Get())
+            name->SetText(piece->Name());
         break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantItem:
-        if (auto row = PickedRow(data))
-        {
-            _selected = std::move(row);
-            _addCount.clear();
-        }
-        break;
-    case M::Event_CharacterInfo_Equipment_Click_EnchantCancel:
-        _addCount.clear();
-        break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem:
-        if (auto item = data.As<SelectionItem>())
-            _addCount[item->ItemID] = item->Count;
-        break;
-    case M::Event_CharacterInfo_Equipment_Click_Enchant:
+    case EnchantChoice::Change::Apply:
         Send();
         break;
-    case M::Event_CharacterInfo_Equipment_Enchant_Result:
-        if (const bool* succeed = data.As<bool>(); succeed && _equipment)
+    case EnchantChoice::Change::Outcome:
+        if (_choice.equipment)
         {
             auto play = std::make_shared<Msg_EnhanceDirection>();
             play->EnhanceType = Msg_EnhanceDirection::Type::Enchant;
-            play->Equipment = _equipment;
-            play->Succeed = *succeed;
+            play->Equipment = _choice.equipment;
+            play->Succeed = _choice.success;
             SendMessageImmediate(M::Call_UI_Push_Popup, std::string(ResultPopupName));
             SendMessageImmediate(M::Call_UI_MessageAfterPush,
                                  std::make_shared<Msg_DeliveryData>(M::Call_EnhanceDirection_Play, engine::Payload(play)));
         }
         break;
-    case M::Event_EnhanceDirection_End:
+    case EnchantChoice::Change::Shown:
         // A success renames the piece with its new enchantment.
-        if (engine::ui::Text* name = EquipmentName.Get(); name && _equipment)
-            name->SetText(_equipment->Name());
+        if (engine::ui::Text* name = EquipmentName.Get(); name && _choice.equipment)
+            name->SetText(_choice.equipment->Name());
         break;
     default:
         break;
@@ -244,15 +281,14 @@ void UICharacterInfo_Equipment_Enchant_Window::OnMessage(MessageID msgID, Messag
 
 void UICharacterInfo_Equipment_Enchant_Window::Send()
 {
-    if (!_equipment || !_selected)
+    if (!_choice.equipment || !_choice.selected)
         return;
-    const Data_Character_Valkyrie* owner = _equipment->ValkyrieData();
+    const Data_Character_Valkyrie* owner = _choice.equipment->ValkyrieData();
     if (owner == nullptr)
         return;
     GameAnalyticsManager::Instance().EquipmentCharacterID = owner->ID();
-    auto packet = enchant_rules::Request(owner->ID(), *_equipment, *_selected, _addCount);
+    auto packet = enchant_rules::Request(owner->ID(), *_choice.equipment, *_choice.selected, _choice.sent);
     SendMessage(M::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
-    _addCount.clear();
 }
 
 // The lists --------------------------------------------------------------------------------------
@@ -298,48 +334,40 @@ void UICharacterInfo_Equipment_Enchant_ListItem::OnClickImpl()
 void UICharacterInfo_Equipment_Enchant_List::AddMessageListener()
 {
     UIListVertical::AddMessageListener();
-    for (MessageID id : {M::Call_CharacterInfo_Equipment_SetEnchantWindow, M::Event_CharacterInfo_Equipment_SelectedEnchantItem,
-                         M::Event_CharacterInfo_Equipment_Enchant_Result, M::Event_EnhanceDirection_End,
-                         M::Event_TextManager_ChangedLanguage})
+    for (MessageID id : EnchantChoice::Messages)
         AddListener(id);
+    AddListener(M::Event_TextManager_ChangedLanguage);
 }
 
 void UICharacterInfo_Equipment_Enchant_List::OnMessage(MessageID msgID, MessageListener* sender,
                                                       const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
-    switch (msgID)
+    if (msgID == M::Event_TextManager_ChangedLanguage)
     {
-    case M::Call_CharacterInfo_Equipment_SetEnchantWindow:
-        if (auto equipment = data.As<Data_Equipment>())
-            Build(*equipment);
+        Redraw();
+        return;
+    }
+    const auto& picked = _choice.selected;
+    switch (_choice.Follow(msgID, data))
+    {
+    case EnchantChoice::Change::Piece:
+        Build(*_choice.equipment);
         break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantItem:
-        if (auto row = PickedRow(data))
-        {
-            _selected = std::move(row);
-            for (const auto& info : _slotInfos)
-                info->Selected = info->EnchantTableData->id == _selected->id;
-            Redraw();
-        }
+    case EnchantChoice::Change::Row:
+        for (const auto& info : _slotInfos)
+            info->Selected = info->EnchantTableData->id == picked->id;
+        Redraw();
         break;
-    case M::Event_CharacterInfo_Equipment_Enchant_Result:
-        if (const bool* succeed = data.As<bool>())
-            _success = *succeed;
-        break;
-    case M::Event_EnhanceDirection_End:
-        if (_success && _selected)
-        {
-            for (const auto& info : _slotInfos)
-                if (info->EnchantTableData->id == _selected->id)
-                    info->Applied = true;
-                else if (_selected->enchant_type >= 1 && info->EnchantTableData->enchant_type == _selected->enchant_type)
-                    info->Applied = false;
-            Redraw();
-        }
-        _success = false;
-        break;
-    case M::Event_TextManager_ChangedLanguage:
+    case EnchantChoice::Change::Shown:
+        if (!_choice.shownSuccess || !picked)
+            break;
+        // The picked row is applied in place of any other of its type.
+        for (const auto& info : _slotInfos)
+            if (info->EnchantTableData->id == picked->id)
+                info->Applied = true;
+            else if (picked->enchant_type >= 1 && info->EnchantTableData->enchant_type == picked->enchant_type)
+                info->Applied = false;
         Redraw();
         break;
     default:
@@ -418,8 +446,7 @@ void UICharacterInfo_Equipment_Enchant_SelectedInfo::OnMessage(MessageID msgID, 
 void UICharacterInfo_Equipment_Enchant_AppliedInfo::AddMessageListener()
 {
     MessageListener::AddMessageListener();
-    for (MessageID id : {M::Call_CharacterInfo_Equipment_SetEnchantWindow, M::Event_CharacterInfo_Equipment_SelectedEnchantItem,
-                         M::Event_CharacterInfo_Equipment_Enchant_Result, M::Event_EnhanceDirection_End})
+    for (MessageID id : EnchantChoice::Messages)
         AddListener(id);
 }
 
@@ -427,31 +454,23 @@ void UICharacterInfo_Equipment_Enchant_AppliedInfo::OnMessage(MessageID msgID, M
                                                              const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
-    switch (msgID)
+    switch (_choice.Follow(msgID, data))
     {
-    case M::Call_CharacterInfo_Equipment_SetEnchantWindow:
-        if (auto equipment = data.As<Data_Equipment>())
-            _equipment = std::move(equipment);
-        break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantItem:
-        if (auto row = PickedRow(data); row && _equipment)
+    case EnchantChoice::Change::Row:
+        if (_choice.equipment)
         {
-            _selected = std::move(row);
+            // The piece's enchantment of the picked row's type, the second slot's last.
             std::shared_ptr<const Table_Enchant> shown;
             for (int32_t i = 0; i < Data_Equipment::MaxEnchantCount; ++i)
-                if (auto carried = _equipment->GetEnchant(i); carried && carried->enchant_type == _selected->enchant_type)
+                if (auto carried = _choice.equipment->GetEnchant(i);
+                    carried && carried->enchant_type == _choice.selected->enchant_type)
                     shown = std::move(carried);
             ShowEnchantStats(StatInfos, shown.get());
         }
         break;
-    case M::Event_CharacterInfo_Equipment_Enchant_Result:
-        if (const bool* succeed = data.As<bool>())
-            _success = *succeed;
-        break;
-    case M::Event_EnhanceDirection_End:
-        if (_success && _selected)
-            ShowEnchantStats(StatInfos, _selected.get());
-        _success = false;
+    case EnchantChoice::Change::Shown:
+        if (_choice.shownSuccess && _choice.selected)
+            ShowEnchantStats(StatInfos, _choice.selected.get());
         break;
     default:
         break;
@@ -565,12 +584,9 @@ void UICharacterInfo_Equipment_Button_EnchantItem::ShowScroll()
 void UICharacterInfo_Equipment_Button_EnchantItem::AddMessageListener()
 {
     UIButtonBase::AddMessageListener();
-    for (MessageID id : {M::Call_CharacterInfo_Equipment_SetEnchantWindow, M::Event_CharacterInfo_Equipment_SelectedEnchantItem,
-                         M::Event_CharacterInfo_Equipment_Click_EnchantCancel, M::Event_CharacterInfo_Equipment_Click_Enchant,
-                         M::Event_CharacterInfo_Equipment_Enchant_MaxRate,
-                         M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem,
-                         M::Event_CharacterInfo_Equipment_Enchant_Result, M::Event_EnhanceDirection_End})
+    for (MessageID id : EnchantChoice::Messages)
         AddListener(id);
+    AddListener(M::Event_CharacterInfo_Equipment_Enchant_MaxRate);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantItem::SetUserData(std::shared_ptr<Data_User> userData)
@@ -595,53 +611,35 @@ void UICharacterInfo_Equipment_Button_EnchantItem::OnMessage(MessageID msgID, Me
                                                             const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
-    switch (msgID)
+    if (msgID == M::Event_CharacterInfo_Equipment_Enchant_MaxRate)
     {
-    case M::Call_CharacterInfo_Equipment_SetEnchantWindow:
-        if (auto equipment = data.As<Data_Equipment>())
-        {
-            _equipment = std::move(equipment);
-            RedrawDisable();
-        }
+        _maxRate = true;
+        return;
+    }
+    switch (_choice.Follow(msgID, data))
+    {
+    case EnchantChoice::Change::Piece:
+        RedrawDisable();
         break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantItem:
-        if (auto row = PickedRow(data))
-        {
-            _selected = std::move(row);
-            _count = 0;
-            _maxRate = false;
-            RedrawDisable();
-            RedrawRate();
-        }
+    case EnchantChoice::Change::Row:
+        _maxRate = false;
+        RedrawDisable();
+        RedrawRate();
         break;
-    case M::Event_CharacterInfo_Equipment_Click_EnchantCancel:
-        _count = 0;
+    case EnchantChoice::Change::Cancel:
         _maxRate = false;
         RedrawRate();
         break;
-    case M::Event_CharacterInfo_Equipment_Click_Enchant:
-        _count = 0;
+    case EnchantChoice::Change::Apply:
         _maxRate = false;
         break;
-    case M::Event_CharacterInfo_Equipment_Enchant_MaxRate:
-        _maxRate = true;
+    case EnchantChoice::Change::Scroll:
+        RedrawRate();
         break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem:
-        if (auto item = data.As<SelectionItem>(); item && item->ItemID == ItemID)
-        {
-            ++_count;
-            RedrawRate();
-        }
-        break;
-    case M::Event_CharacterInfo_Equipment_Enchant_Result:
-        if (const bool* succeed = data.As<bool>())
-            _success = *succeed;
-        break;
-    case M::Event_EnhanceDirection_End:
+    case EnchantChoice::Change::Shown:
         // After the result the piece may carry the picked row; the counts follow the reply.
         RedrawDisable();
         RedrawRate();
-        _success = false;
         break;
     default:
         break;
@@ -650,8 +648,7 @@ void UICharacterInfo_Equipment_Button_EnchantItem::OnMessage(MessageID msgID, Me
 
 void UICharacterInfo_Equipment_Button_EnchantItem::RedrawDisable()
 {
-    const bool known = _equipment && _selected;
-    const bool blocked = !known || CarriesRow(_equipment, _selected);
+    const bool blocked = !_choice.equipment || !_choice.selected || _choice.Carried();
     SetActive(Disable, blocked);
     SetButtonEnable(!blocked);
     if (blocked)
@@ -666,21 +663,21 @@ void UICharacterInfo_Equipment_Button_EnchantItem::RedrawRate()
         rate->SetText({});
     if (_userData)
         if (UIMaterialString* count = Count.Get())
-            count->Set(Held() - _count);
-    if (!_selected || !_row)
+            count->Set(Held() - Chosen());
+    if (!_choice.selected || !_row)
         return;
-    _rate = enchant_rules::ScrollRate(_row->value1, *_selected);
+    _rate = enchant_rules::ScrollRate(_row->value1, *_choice.selected);
     if (engine::ui::Text* rate = Rate.Get())
         rate->SetText(enchant_rules::ScrollRateText(_rate));
 }
 
 void UICharacterInfo_Equipment_Button_EnchantItem::AddOne()
 {
-    if (_maxRate || Held() - _count <= 0)
+    if (_maxRate || Held() - Chosen() <= 0)
         return;
     auto item = std::make_shared<SelectionItem>();
     item->ItemID = ItemID;
-    item->Count = _count + 1;
+    item->Count = Chosen() + 1;
     item->Rate = _rate;
     SendMessageImmediate(M::Event_CharacterInfo_Equipment_Click_EnchantItem, item);
 }
@@ -714,78 +711,46 @@ void UICharacterInfo_Equipment_Button_EnchantItem::Update()
 void UICharacterInfo_Equipment_Button_EnchantApply::AddMessageListener()
 {
     UIButtonBase::AddMessageListener();
-    for (MessageID id : {M::Call_CharacterInfo_Equipment_SetEnchantWindow, M::Event_CharacterInfo_Equipment_SelectedEnchantItem,
-                         M::Event_CharacterInfo_UserData, M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem,
-                         M::Event_CharacterInfo_Equipment_Click_EnchantCancel, M::Event_CharacterInfo_Equipment_Click_Enchant,
-                         M::Event_CharacterInfo_Equipment_Enchant_Result, M::Event_EnhanceDirection_End})
+    for (MessageID id : EnchantChoice::Messages)
         AddListener(id);
+    AddListener(M::Event_CharacterInfo_UserData);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantApply::OnMessage(MessageID msgID, MessageListener* sender,
                                                              const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
-    switch (msgID)
+    if (msgID == M::Event_CharacterInfo_UserData)
     {
-    case M::Call_CharacterInfo_Equipment_SetEnchantWindow:
-        if (auto equipment = data.As<Data_Equipment>())
-            _equipment = std::move(equipment);
-        break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantItem:
-        if (auto row = PickedRow(data))
-        {
-            _selected = std::move(row);
-            _addCount.clear();
-        }
-        break;
-    case M::Event_CharacterInfo_UserData:
         if (auto user = data.As<Data_User>())
             _userData = std::move(user);
-        break;
-    case M::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem:
-        if (auto item = data.As<SelectionItem>())
-            _addCount[item->ItemID] = item->Count;
-        break;
-    case M::Event_CharacterInfo_Equipment_Click_EnchantCancel:
-    case M::Event_CharacterInfo_Equipment_Click_Enchant:
-        _addCount.clear();
-        break;
-    case M::Event_CharacterInfo_Equipment_Enchant_Result:
-        if (const bool* succeed = data.As<bool>())
-            _success = *succeed;
-        break;
-    case M::Event_EnhanceDirection_End:
-        _success = false;
-        break;
-    default:
-        return;
     }
+    else if (_choice.Follow(msgID, data) == EnchantChoice::Change::None)
+        return;
     Redraw();
 }
-
-bool UICharacterInfo_Equipment_Button_EnchantApply::Carried() const { return CarriesRow(_equipment, _selected); }
 
 void UICharacterInfo_Equipment_Button_EnchantApply::Redraw()
 {
     const int32_t gold = _userData ? _userData->Gold() : 0;
-    const int64_t cost = _selected ? enchant_rules::Cost(*_selected, _addCount) : 0;
+    const int64_t cost = _choice.selected ? enchant_rules::Cost(*_choice.selected, _choice.counts) : 0;
     if (UIMaterialString* value = GoldValue.Get())
         value->Set(static_cast<int>(cost));
     if (UIMaterialImage* image = GoldButtonImage.Get())
         image->Set(gold >= cost);
-    SetActive(Disable, Carried() || ScrollCount(_addCount) < 1);
+    SetActive(Disable, _choice.Carried() || _choice.ScrollCount() < 1);
 }
 
 void UICharacterInfo_Equipment_Button_EnchantApply::OnClickImpl()
 {
-    if (!_equipment || !_selected)
+    if (!_choice.equipment || !_choice.selected)
     {
         Toast(*this, TextManager::Instance().GetText("EquipmentEnchant_rate_0percent_msg"));
         return;
     }
-    if (Carried())
+    if (_choice.Carried())
         return;
-    if (ScrollCount(_addCount) < 1)
+    if (_choice.ScrollCount() < 1)
     {
         Toast(*this, TextManager::Instance().GetText("EquipmentEnchant_rate_0percent_msg"));
         return;

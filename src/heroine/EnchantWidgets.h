@@ -88,6 +88,55 @@ private:
     bool _enable = false;
 };
 
+/// What the popup's widgets keep in step through the bus: the piece
+/// (Call_CharacterInfo_Equipment_SetEnchantWindow), the picked row (..._SelectedEnchantItem
+/// with a row; the enhancement popup's piece payload is ignored), the scrolls chosen for it
+/// (reset by a new row, ..._Click_EnchantCancel and ..._Click_Enchant, set by
+/// ..._SelectedEnchantEnhanceItem) and the outcome of the last reply
+/// (..._Enchant_Result) until its result popup ends (Event_EnhanceDirection_End).
+class EnchantChoice
+{
+public:
+    enum class Change
+    {
+        None,
+        Piece,
+        Row,
+        Cancel,
+        Scroll,
+        Apply,
+        Outcome,
+        Shown
+    };
+    static constexpr MessageID Messages[] = {MessageID::Call_CharacterInfo_Equipment_SetEnchantWindow,
+                                             MessageID::Event_CharacterInfo_Equipment_SelectedEnchantItem,
+                                             MessageID::Event_CharacterInfo_Equipment_Click_EnchantCancel,
+                                             MessageID::Event_CharacterInfo_Equipment_SelectedEnchantEnhanceItem,
+                                             MessageID::Event_CharacterInfo_Equipment_Click_Enchant,
+                                             MessageID::Event_CharacterInfo_Equipment_Enchant_Result,
+                                             MessageID::Event_EnhanceDirection_End};
+
+    /// Keeps what the message carries and says what changed (None for another message or a
+    /// payload of another kind).
+    Change Follow(MessageID msgID, const engine::Payload& data);
+
+    /// Whether the piece already carries the picked row in either slot.
+    bool Carried() const;
+    /// How many scrolls are chosen in all.
+    int32_t ScrollCount() const;
+    int32_t CountOf(int32_t item) const;
+
+    std::shared_ptr<Data_Equipment> equipment;
+    std::shared_ptr<const Table_Enchant> selected;
+    /// Scroll id → chosen count.
+    std::map<int32_t, int32_t> counts;
+    /// The counts the last apply took with it.
+    std::map<int32_t, int32_t> sent;
+    /// The outcome of the last reply; on Shown, whether the result just shown was a success.
+    bool success = false;
+    bool shownSuccess = false;
+};
+
 /// The popup's window: the piece's icon and name, the picked row and the chosen scrolls; it
 /// sends the request on Event_CharacterInfo_Equipment_Click_Enchant and starts the result
 /// popup "UIEnhanceDirection" when the reply's result comes.
@@ -101,7 +150,7 @@ public:
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
-    const std::map<int32_t, int32_t>& AddCount() const { return _addCount; }
+    const std::map<int32_t, int32_t>& AddCount() const { return _choice.counts; }
 
 protected:
     void AddMessageListener() override;
@@ -109,9 +158,7 @@ protected:
 private:
     void Send();
 
-    std::shared_ptr<Data_Equipment> _equipment;
-    std::shared_ptr<const Table_Enchant> _selected;
-    std::map<int32_t, int32_t> _addCount;
+    EnchantChoice _choice;
 };
 
 /// One enchantment of a list: its names and icon, and the state it shows (not owned, owned,
@@ -161,8 +208,7 @@ private:
     void Build(const Data_Equipment& equipment);
     void Redraw();
 
-    std::shared_ptr<const Table_Enchant> _selected;
-    bool _success = false;
+    EnchantChoice _choice;
     std::vector<std::shared_ptr<enchant_rules::Info>> _slotInfos;
 };
 
@@ -207,9 +253,7 @@ protected:
     void AddMessageListener() override;
 
 private:
-    std::shared_ptr<Data_Equipment> _equipment;
-    std::shared_ptr<const Table_Enchant> _selected;
-    bool _success = false;
+    EnchantChoice _choice;
 };
 
 /// The success rate of the picked row with the chosen scrolls; it accepts a scroll only when
@@ -253,7 +297,7 @@ public:
     void OnPress();
     void OnRelease();
 
-    int32_t Chosen() const { return _count; }
+    int32_t Chosen() const { return _choice.CountOf(ItemID); }
     float ScrollRate() const { return _rate; }
 
 protected:
@@ -269,13 +313,10 @@ private:
     int32_t Held() const;
 
     std::shared_ptr<const Table_Item> _row;
-    std::shared_ptr<Data_Equipment> _equipment;
-    std::shared_ptr<const Table_Enchant> _selected;
+    EnchantChoice _choice;
     EnhanceHold _hold;
-    int32_t _count = 0;
     float _rate = 0.0f;
     bool _maxRate = false;
-    bool _success = false;
 };
 
 /// The gold the picked row and the chosen scrolls cost, and the apply click.
@@ -294,12 +335,8 @@ protected:
 
 private:
     void Redraw();
-    bool Carried() const;
 
-    std::shared_ptr<Data_Equipment> _equipment;
-    std::shared_ptr<const Table_Enchant> _selected;
-    std::map<int32_t, int32_t> _addCount;
-    bool _success = false;
+    EnchantChoice _choice;
 };
 
 /// Drops the chosen scrolls; its `Window` shows only while a scroll is chosen.
