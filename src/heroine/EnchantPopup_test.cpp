@@ -34,22 +34,12 @@ protected:
                          "name_1\tMight\nname_3\tEdge\nopen_5\tNot yet\n"}});
         // Pieces 11 (part 1) and 12 (part 2). Type 1: 1 fits every part (80 %), 2 only part 2,
         // 3 only part 1 (100 % by itself), 5 every part but not owned; type 2: 4 every part.
-        tables.Set<Table_Equipment>("id,equip_part,equip_name,equip_image_name\n"
-                                    "11,1,equip_11,icon_equip_11\n12,2,equip_12,icon_equip_12\n");
-        tables.Set<Table_Enchant>(
+        EnchantTables(
             "id,enchant_name,enchant_type,enchant_parts,attribution1,attribution1_value,attribution2,attribution2_value,"
             "enchant_price,success_max_cost,base_rate_cost,open_condition_txt\n"
             "1,name_1,1,0,1,100,5,-250,500,10,8,\n2,name_2,1,2,1,10,0,0,500,10,8,\n"
             "3,name_3,1,1,5,1234,0,0,500,10,10,\n4,name_4,2,0,1,5,0,0,500,10,8,\n"
             "5,name_5,1,0,1,5,0,0,500,10,8,open_5\n");
-        // Scrolls 200 to 202 give 1, 2 and 30 rate points for 10, 20 and 30 gold.
-        tables.Set<Table_Item>("id,item_type,item_name,item_explain,value1,value2\n"
-                               "200,7,s,s,1,10\n201,7,s,s,2,20\n202,7,s,s,30,30\n");
-        tables.Set<Table_Advancement>("advancement_id,max_level,open_ability\n0,30,0\n1,40,1\n2,50,2\n");
-        tables.Load();
-        player = LoggedIn();
-        user->User = player;
-        player->SetEnchantIds({4, 3, 1});
         player->SetGold(1000);
         player->SetItem(200, 5);
         player->SetItem(201, 1);
