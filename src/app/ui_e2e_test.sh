@@ -64,7 +64,9 @@
 #   awaken-rebirth-enchant
 #               scripts/ui/awaken-rebirth-enchant.txt: the prepared heroine awakened (one
 #               HeroAwake, the result screen, then the unlock window once) and reborn (one
-#               HeroRebirth and its result screen); the tabs show the stand-in's values after
+#               HeroRebirth and its result screen); the tabs show the stand-in's values after;
+#               the enchant lock toasts, and heroine 1012's piece is enchanted (one
+#               HeroEquipmentEnchant with enchantment 1 and two scrolls, its result popup)
 #   lobby-extras
 #               scripts/ui/lobby-extras.txt: the banners swipe both ways and a tap opens the
 #               event window; two units of gold are exchanged (ShopExchange with count 2); the
@@ -807,6 +809,27 @@ awaken-rebirth-enchant)
     fail "the run wrote no rebirth-after.txt"
   fi
   [ "$awaken" = "1" ] || fail "the stand-in answered awakening $awaken"
+  # Heroine 1004's tab toasted the enchant lock; heroine 1012's first piece took the owned
+  # enchantment 1 with two scrolls: one request, answered with it in the prefix.
+  grep -q 'Text: "Opens at awakening 2"' "$work/data/enchant-locked.txt" 2>/dev/null || fail "no enchant lock text"
+  enchant="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const sent = calls.filter(c => /^\/heroes\/\d+\/equipment\/enchant$/.test(c.path));
+    const last = sent.length ? sent[sent.length - 1] : {};
+    const body = last.plain ? JSON.parse(last.plain) : {};
+    const items = (body.items || []).map(i => i.item_id + "x" + i.quantity).join("+");
+    const equips = last.reply && last.reply.hero ? last.reply.hero.equips || [] : [];
+    console.log([sent.length, last.path, body.enchant_id, body.enchant_type, body.part, items,
+                 last.reply ? last.reply.is_success : "-", equips.length ? equips[0].prefix : "-"].join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  IFS=, read -r enchants enchant_path enchant_id enchant_type enchant_part enchant_items enchanted prefix <<<"$enchant"
+  [ "$enchants" = "1" ] || fail "the stand-in recorded $enchants HeroEquipmentEnchant calls, not one ($enchant)"
+  [ "$enchant_path" = "/heroes/1012/equipment/enchant" ] || fail "the enchantment went to $enchant_path"
+  [ "$enchant_id,$enchant_type,$enchant_items" = "1,1,200x2" ] || fail "the enchantment request was $enchant"
+  [ -n "$enchant_part" ] || fail "the enchantment request has no part ($enchant)"
+  [ "$enchanted,$prefix" = "true,1" ] || fail "the stand-in answered the enchantment with $enchanted, prefix $prefix"
+  grep -q "UIEnhanceDirection" "$work/data/enchant-after.txt" 2>/dev/null && fail "the result popup stayed open"
+  [ -f "$work/data/enchant-result.png" ] || fail "the enchantment's result popup did not show"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

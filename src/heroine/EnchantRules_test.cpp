@@ -23,19 +23,9 @@ protected:
         UseTexts({{"KO", "ui_awken_limit_enchant\tOpens at awakening {0}\n"}});
         // Pieces 11 (part 1) and 12 (part 2). Type 1: 1 fits every part, 2 only part 2, 3 only
         // part 1; type 2: 4 every part. Row 5 reaches 100 % by itself, row 6 is 99.9 %.
-        tables.Set<Table_Equipment>("id,equip_part,equip_name,equip_image_name\n"
-                                    "11,1,equip_11,icon_equip_11\n12,2,equip_12,icon_equip_12\n");
-        tables.Set<Table_Enchant>("id,enchant_type,enchant_parts,enchant_price,success_max_cost,base_rate_cost\n"
-                                  "1,1,0,500,10,8\n2,1,2,500,10,8\n3,1,1,500,10,8\n4,2,0,500,10,8\n"
-                                  "5,1,0,500,1000,1000\n6,1,0,500,1000,999\n");
-        // Scrolls 200 to 202 give 1, 2 and 30 rate points for 10, 20 and 30 gold.
-        tables.Set<Table_Item>("id,item_type,item_name,item_explain,value1,value2\n"
-                               "200,7,s,s,1,10\n201,7,s,s,2,20\n202,7,s,s,30,30\n");
-        tables.Set<Table_Advancement>("advancement_id,max_level,open_ability\n0,30,0\n1,40,1\n2,50,2\n");
-        tables.Load();
-        player = LoggedIn();
-        user->User = player;
-        player->SetEnchantIds({4, 3, 1});
+        EnchantTables("id,enchant_type,enchant_parts,enchant_price,success_max_cost,base_rate_cost\n"
+                      "1,1,0,500,10,8\n2,1,2,500,10,8\n3,1,1,500,10,8\n4,2,0,500,10,8\n"
+                      "5,1,0,500,1000,1000\n6,1,0,500,1000,999\n");
         Heroines({Equipped(Hero(1, 1, 30), 0, 0, 3)});
     }
 

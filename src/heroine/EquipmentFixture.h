@@ -3,6 +3,7 @@
 // an enhancement row for every level and awakening caps.
 
 #include <string>
+#include <string_view>
 
 #include "heroine/HeroineFixture.h"
 #include "tables/Table_Enchant.h"
@@ -55,6 +56,24 @@ protected:
         player->SetItem(101, 20);
         player->SetItem(102, 10);
         Heroines({Equipped(Hero(1, 1, 30), 0, 0, 0), Equipped(Hero(2, 5, 30), 5, 4, 0), Hero(3, 5, 30)});
+    }
+
+    /// The enchantment tables: pieces 11 (part 1) and 12 (part 2), the `enchants` rows
+    /// (a header line and rows), scrolls 200 to 202 of 1, 2 and 30 rate points for 10, 20
+    /// and 30 gold, and awakening 2 opening enchanting; then a new player owning
+    /// enchantments 4, 3 and 1.
+    void EnchantTables(std::string_view enchants)
+    {
+        tables.template Set<Table_Equipment>("id,equip_part,equip_name,equip_image_name\n"
+                                             "11,1,equip_11,icon_equip_11\n12,2,equip_12,icon_equip_12\n");
+        tables.template Set<Table_Enchant>(enchants);
+        tables.template Set<Table_Item>("id,item_type,item_name,item_explain,value1,value2\n"
+                                        "200,7,s,s,1,10\n201,7,s,s,2,20\n202,7,s,s,30,30\n");
+        tables.template Set<Table_Advancement>("advancement_id,max_level,open_ability\n0,30,0\n1,40,1\n2,50,2\n");
+        tables.Load();
+        player = LoggedIn();
+        this->user->User = player;
+        player->SetEnchantIds({4, 3, 1});
     }
 
     static Network::HeroInfo Equipped(Network::HeroInfo hero, int level0, int level1, int enchant)

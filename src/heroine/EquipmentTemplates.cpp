@@ -70,23 +70,6 @@ template <class B> B* LabelledButtonAt(const char* name, GameObject* parent, Vec
     return button;
 }
 
-/// Binds the press and release of a hold button.
-template <class B> void BindHold(B* button)
-{
-    auto* trigger = button->GameObject().template AddComponent<engine::ui::EventTrigger>();
-    engine::Ref<B> ref(button);
-    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [ref](const engine::PointerEvent&)
-                         {
-                             if (auto* b = ref.Get())
-                                 b->OnPress();
-                         });
-    trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [ref](const engine::PointerEvent&)
-                         {
-                             if (auto* b = ref.Get())
-                                 b->OnRelease();
-                         });
-}
-
 std::vector<std::string> GradeFrames()
 {
     std::vector<std::string> names;
@@ -147,6 +130,8 @@ void BuildEquipmentTab(GameObject& root)
     // The row of the tab's buttons, and the name of the piece the enhance button opens on.
     auto* buttons = window->AddComponent<UICharacterInfo_Equipment_BaseButtonInfo>();
     buttons->EnhanceButton = &enhance->GameObject();
+    AddEquipmentTabEnchant(window);
+    buttons->EnchantButton = window->Find("Button_Enchant");
     auto* first = root.AddComponent<UICharacterInfo_Equipment_first>();
     first->EquipmentName = TextAt("EquipmentName", window, {1, 0}, {-260, 30}, {200, 50}, 18, TextAnchor::MiddleRight);
 }
@@ -489,4 +474,5 @@ void RegisterEquipmentTemplates()
     engine::Templates::Register(std::string("UI/") + UICharacterInfo_Equipment_Button_MultiEnhance::CountPopupName,
                                 BuildCountPopup);
     engine::Templates::Register(std::string("UI/") + UICharacterInfo_Equipment::ResultPopupName, BuildResultPopup);
+    RegisterEnchantTemplates();
 }

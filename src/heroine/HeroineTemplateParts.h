@@ -8,7 +8,9 @@
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UITemplateParts.h"
@@ -49,6 +51,22 @@ B* ButtonAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor
     auto* button = o->AddComponent<B>();
     button->Button = o->AddComponent<engine::ui::Button>();
     return button;
+}
+
+/// Binds the press and release of a hold button B (its OnPress and OnRelease) to the pointer
+/// going down and up on it.
+template <class B> void BindHold(B* button)
+{
+    auto* trigger = button->GameObject().template AddComponent<engine::ui::EventTrigger>();
+    engine::Ref<B> ref(button);
+    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [ref](const engine::PointerEvent&) {
+        if (auto* b = ref.Get())
+            b->OnPress();
+    });
+    trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [ref](const engine::PointerEvent&) {
+        if (auto* b = ref.Get())
+            b->OnRelease();
+    });
 }
 
 constexpr int Grades = 5;

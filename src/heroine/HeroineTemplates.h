@@ -17,3 +17,14 @@ void RegisterSkillTemplates();
 /// Registers the awakening and rebirth tabs, their information popups and result screens;
 /// called by RegisterHeroineTemplates.
 void RegisterUpgradeTemplates();
+/// Registers the enchantment popup "UI/UICharacterInfo_Equipment_Enchant" and its list rows;
+/// called by RegisterEquipmentTemplates.
+void RegisterEnchantTemplates();
+
+namespace engine
+{
+class GameObject;
+}
+/// Adds the enchant names, the lock text and the enchant button to the equipment tab's
+/// `window`.
+void AddEquipmentTabEnchant(engine::GameObject* window);

@@ -147,6 +147,10 @@ UICharacterInfo_Equipment_Slot* EquipmentCell(GameObject* parent, const char* na
     GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, {110, 110});
     Panel(o, TitleColor);
     auto* slot = o->AddComponent<UICharacterInfo_Equipment_Slot>();
+    // The piece's grade frame follows its level, as on the equipment screens.
+    for (int grade = 1; grade <= 5; ++grade)
+        slot->SlotEquipmentGradeImages.push_back("Sprites/frame_grade_" + std::to_string(grade));
+    slot->Frame = Stretched("Frame", o)->AddComponent<engine::ui::Image>();
     slot->Icon = Placed("Icon", o, {0.5f, 0.5f}, {0, 0}, {90, 90})->AddComponent<engine::ui::Image>();
     slot->Level = Label(Placed("Level", o, {1, 0}, {-4, 4}, {60, 24}), "Text", 18, TextAnchor::LowerRight);
     o->SetActive(false);

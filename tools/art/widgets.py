@@ -167,6 +167,20 @@ def item_icon(size, name):
         for x, y in spots.get(name.rsplit("_", 1)[1], spots["line"]):
             ctx.arc(size * x, size * y, size * 0.09, 0, 2 * math.pi)
             _fill(ctx, draw.ui("gold"))
+    elif name.startswith("icon_enchant_"):
+        # An enchantment: a gold-rimmed rune disc in the colour of what it raises, with a
+        # four-point spark.
+        index = int(name.rsplit("_", 1)[1]) if name.rsplit("_", 1)[1].isdigit() else 1
+        body = draw.named(["crimson", "azure", "violet", "emerald", "amber", "rose", "teal", "sky"][(index - 1) % 8])
+        ctx.arc(c, c, size * 0.42, 0, 2 * math.pi)
+        _fill(ctx, draw.ui("gold"))
+        ctx.arc(c, c, size * 0.36, 0, 2 * math.pi)
+        _fill(ctx, body)
+        ctx.arc(c, c, size * 0.26, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 0.35)
+        ctx.set_line_width(2)
+        ctx.stroke()
+        star(ctx, c, c, size * 0.22, draw.ui("gold_light"), 4, 0.3)
     elif name.startswith("icon_pvp_"):
         coin(ctx, c, c, size * 0.4, hue)
         star(ctx, c, c, size * 0.2, draw.ui("white"), 4 + draw.fnv(name) % 3)

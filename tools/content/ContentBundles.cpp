@@ -36,6 +36,7 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Content_resources.h"
+#include "tables/Table_Enchant.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Event_info.h"
@@ -488,6 +489,9 @@ int main(int argc, char** argv)
         AddIcon(bundles, equipment->equip_image_name);
     for (const auto& item : tables.GetDataList<Table_Item>())
         AddIcon(bundles, item->item_image_name);
+    // The enchantment popup's list rows.
+    for (const auto& enchant : tables.GetDataList<Table_Enchant>())
+        AddIcon(bundles, enchant->enchant_image_name);
     for (const auto& formation : tables.GetDataList<Table_Formation_Info>())
         AddIcon(bundles, formation->image_file);
     for (const auto& resource : tables.GetDataList<Table_Content_resources>())

@@ -11,13 +11,17 @@
 #include "core/Msg_EnhanceDirection.h"
 #include "core/Msg_UICharacter_Equipment_MultEnhanResult.h"
 #include "engine/Resources.h"
+#include "heroine/EnchantWidgets.h"
 #include "heroine/EnhanceMaterialButtons.h"
+#include "tables/Table_Enchant.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Item.h"
 #include "heroine/EquipmentFixture.h"
 #include "heroine/UICharacterInfo_Equipment.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
+#include "model/Data_Equipment.h"
+#include "tables/Table_Manager.h"
 #include "ui/NavigationTabs.h"
 #include "ui/testing/ScreenshotTest.h"
 
@@ -42,7 +46,21 @@ protected:
                                         "100,6,mat_100,mat_100,icon_item_equipment_upgrade_1,500,10\n"
                                         "101,6,mat_101,mat_101,icon_item_equipment_upgrade_2,1000,20\n"
                                         "102,6,mat_102,mat_102,icon_item_equipment_upgrade_3,2000,40\n"
-                                        "1001,8,potion_1001,potion_1001,icon_potion_1001,50,0\n");
+                                        "1001,8,potion_1001,potion_1001,icon_potion_1001,50,0\n"
+                                        "200,7,s,s,icon_item_enchant_scroll_1,1,10\n201,7,s,s,icon_item_enchant_scroll_2,2,20\n"
+                                        "202,7,s,s,icon_item_enchant_scroll_3,3,30\n");
+        // The fixture's enchantments 1 and 2, and the enchantment popup's rows under names the
+        // pack draws.
+        tables.template Set<Table_Enchant>(
+            "id,enchant_name,enchant_type,enchant_parts,attribution1,attribution1_value,attribution2,attribution2_value,"
+            "attribution3,attribution3_value,attribution4,attribution4_value,enchant_price,success_max_cost,base_rate_cost,"
+            "enchant_image_name\n"
+            "1,,0,0,6,5,7,5,8,5,9,5,0,0,0,\n2,,0,0,10,3,0,0,0,0,0,0,0,0,0,\n"
+            "21,enchant_name_1,1,0,1,100,0,0,0,0,0,0,5000,10,5,icon_enchant_1\n"
+            "22,enchant_name_2,1,0,2,80,1,20,0,0,0,0,6000,10,5,icon_enchant_2\n"
+            "23,enchant_name_3,1,0,3,60,0,0,0,0,0,0,7000,10,5,icon_enchant_3\n"
+            "25,enchant_name_5,2,0,5,300,0,0,0,0,0,0,8000,10,5,icon_enchant_5\n"
+            "26,enchant_name_6,2,0,6,500,5,-100,0,0,0,0,9000,10,5,icon_enchant_6\n");
         tables.Load();
         // A player of these tables: her heroines' pieces take the rows above.
         player = LoggedIn();
@@ -129,6 +147,33 @@ TEST_F(EquipmentScreens, TheRepeatResultWithCountsSpentMaterialsAndStats)
     Send(M::Event_CharacterInfo_Equipment_MultResultInfo, result);
     RunFrames(6, 0.05);
     ExpectStoredPicture("heroine_enhance_repeat_result", "src/heroine/testdata/heroine_enhance_repeat_result.png");
+}
+
+TEST_F(EquipmentScreens, TheEnchantmentPopupWithAPickedRowAndScrolls)
+{
+    UseTexts({{"KO", "equip_11\tSword of Dawn\nenchant_name_1\tMight\nenchant_name_2\tGuard\nenchant_name_3\tWarding\n"
+                     "enchant_name_5\tPrecision\nenchant_name_6\tFerocity\nui_attack\tAttack\nui_critical\tCritical Rate\n"
+                     "ui_defence\tDefence\nui_enchant_prefix\tPrefix enchantments\nui_enchant_suffix\tSuffix enchantments\n"
+                     "ui_enchant_selected\tSelected\nui_enchant_current\tCarried\nui_enchant_applied\tApplied\n"
+                     "ui_enchant_rate\tSuccess\nui_enchant_cancel\tClear scrolls\nui_equipment_enchant\tEnchant\n"}});
+    player->SetEnchantIds({21, 22, 25});
+    for (const auto& [item, count] : {std::pair{200, 5}, std::pair{201, 3}, std::pair{202, 1}})
+        player->SetItem(item, count);
+    Heroines({Equipped(Hero(1, 24, 30), 4, 7, 22)});
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/UICharacterInfo_Equipment_Enchant", screen);
+    RunFrames(1, 0.05);
+    Send(M::Call_Info_EventUserData);
+    Send(M::Call_CharacterInfo_Equipment_SetEnchantWindow, Heroine(1)->GetEquipment(0));
+    Send(M::Event_CharacterInfo_Equipment_SelectedEnchantItem, Table_Manager::Instance().GetData<Table_Enchant>(21));
+    auto* scroll = popup->Find("Frame/Body/Scrolls/Scroll200")->GetComponent<UICharacterInfo_Equipment_Button_EnchantItem>();
+    for (int i = 0; i < 2; ++i)
+    {
+        scroll->OnPress();
+        scroll->OnRelease();
+        RunFrames(2, 0.05);
+    }
+    RunFrames(12, 0.05);
+    ExpectStoredPicture("heroine_enchant_popup", "src/heroine/testdata/heroine_enchant_popup.png");
 }
 
 } // namespace
