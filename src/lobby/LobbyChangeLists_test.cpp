@@ -112,12 +112,15 @@ protected:
                            M::Event_LobbyChange_ChangeBGM, M::Call_ContentNotice_Update, M::Call_Navigation_Goto});
     }
 
-    /// The screen as the lobby pushes it, on the tab `tap`.
+    /// The screen as the screen loader pushes it, on the tab `tap`: made, given the model
+    /// at once, and kept hidden a few frames (the heroine tab opens meanwhile) before it shows.
     void Open(Tap tap = Tap::TavrinList)
     {
         screen = engine::Templates::Instantiate("UI/UILobby_Change_01", canvasObject);
-        RunFrames(1);
-        MessageManager::SendMessage(M::Event_Info_UserData, player);
+        recorder->SendMessageImmediate(M::Event_Info_UserData, player);
+        screen->SetActive(false);
+        RunFrames(2);
+        screen->SetActive(true);
         RunFrames(2);
         if (tap != Tap::TavrinList)
         {

@@ -36,19 +36,22 @@ void UILobbyChangeBackGroundList::AddMessageListener()
 void UILobbyChangeBackGroundList::SetUserData(std::shared_ptr<Data_User> userData)
 {
     UIListVertical::SetUserData(std::move(userData));
-    // Created as Down: this click turns it to Up and builds the list.
-    SendMessageImmediate(MessageID::Event_LobbyChangeBG_Click_Order);
+    // Created as Down: an order click of its own turns it to Up and builds the list, at once.
+    FlipOrder();
 }
 
 void UILobbyChangeBackGroundList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_LobbyChangeBG_Click_Order)
-    {
-        _orderType = _orderType == Type_Order::Up ? Type_Order::Down : Type_Order::Up;
-        SendMessage(MessageID::Event_LobbyChangeBG_ChangeOrder, _orderType);
-        Rebuild();
-    }
+        FlipOrder();
+}
+
+void UILobbyChangeBackGroundList::FlipOrder()
+{
+    _orderType = _orderType == Type_Order::Up ? Type_Order::Down : Type_Order::Up;
+    SendMessage(MessageID::Event_LobbyChangeBG_ChangeOrder, _orderType);
+    Rebuild();
 }
 
 void UILobbyChangeBackGroundList::Rebuild()

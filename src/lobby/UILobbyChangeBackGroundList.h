@@ -56,6 +56,8 @@ protected:
     void AddMessageListener() override;
 
 private:
+    /// The order flipped, announced, and the rebuild.
+    void FlipOrder();
     void Rebuild();
 
     Type_Order _orderType = Type_Order::Down;

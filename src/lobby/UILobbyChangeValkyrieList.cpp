@@ -72,9 +72,16 @@ void UILobbyChangeValkyrieList::AddMessageListener()
 void UILobbyChangeValkyrieList::SetUserData(std::shared_ptr<Data_User> userData)
 {
     UIListVertical::SetUserData(std::move(userData));
-    // The sort click that follows moves on to the first key and builds the list.
+    // A sort click of its own moves on to the first key and builds the list, at once.
     _sortType = Type_Sort::Max;
-    SendMessageImmediate(MessageID::Event_LobbyChange_Click_SortType);
+    NextSortType();
+}
+
+void UILobbyChangeValkyrieList::NextSortType()
+{
+    _sortType = _sortType >= Type_Sort::Name ? Type_Sort::Grade : static_cast<Type_Sort>(static_cast<int>(_sortType) + 1);
+    SendMessage(MessageID::Event_LobbyChange_ChangeSortType, _sortType);
+    Rebuild();
 }
 
 void UILobbyChangeValkyrieList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -83,10 +90,7 @@ void UILobbyChangeValkyrieList::OnMessage(MessageID msgID, MessageListener* send
     switch (msgID)
     {
     case MessageID::Event_LobbyChange_Click_SortType:
-        _sortType = _sortType >= Type_Sort::Name ? Type_Sort::Grade
-                                                 : static_cast<Type_Sort>(static_cast<int>(_sortType) + 1);
-        SendMessage(MessageID::Event_LobbyChange_ChangeSortType, _sortType);
-        Rebuild();
+        NextSortType();
         break;
     case MessageID::Event_LobbyChange_Click_Order:
         _orderType = _orderType == Type_Order::Down ? Type_Order::Up : Type_Order::Down;

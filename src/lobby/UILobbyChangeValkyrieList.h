@@ -60,6 +60,8 @@ protected:
     void AddMessageListener() override;
 
 private:
+    /// The next sort key (any from `Name` up wraps to `Grade`), announced, and the rebuild.
+    void NextSortType();
     void Rebuild();
 
     bool _favorite = false;

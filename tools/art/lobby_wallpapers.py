@@ -400,10 +400,13 @@ def build(out, resources):
         "lobby_beach_afternoon": beach(False),
         "lobby_beach_night": beach(True),
     }
+    # The town has the meadow's cat: its atlas lists her poses too (drawn once, with the meadow's).
+    shared = {"lobby_tap1": sorted(name for name in tap2 if name.startswith("lobby_cat_"))}
     for atlas, pictures in sorted(atlases.items()):
         for name, picture in sorted(pictures.items()):
             out.png(picture, os.path.join(images, name + ".png"))
-        out.json({"sprites": sorted(pictures)}, os.path.join(images, atlas + ".spriteatlas.json"))
+        out.json({"sprites": sorted(list(pictures) + shared.get(atlas, []))},
+                 os.path.join(images, atlas + ".spriteatlas.json"))
 
     thumbs = os.path.join(resources, "LobbyBackgrounds", "Thumbnail")
     sunrise = _scene([(tap2["lobby_sky_morning"], 0), (tap2["lobby_hills_day"], SKY_H // 2)])
