@@ -25,10 +25,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
-using heroine_template::ButtonAt;
-using heroine_template::Look;
-using heroine_template::Text;
-using heroine_template::TextAt;
 using ui_template::Fill;
 using ui_template::Picture;
 using ui_template::Placed;
@@ -82,18 +78,30 @@ void BuildValkyrieItem(GameObject& root)
 void BuildValkyrieWindow(GameObject& root)
 {
     GameObject* bar = WindowRoot(root);
-    auto* sort = ButtonAt<UILobbyChange_Button_SortType>("Button_SortType", bar, {0, 0.5f}, {0, 0}, {150, 48});
-    for (const char* key : {"ui_character_sort_grade", "ui_lobby_change_sort_affiliation", "ui_lobby_change_sort_name"})
-        sort->SortTypes.emplace_back(Look(key, &sort->GameObject(), TabSlate, Text(key), 20));
-    auto* order = ButtonAt<UILobbyChange_Button_Order>("Button_Order", bar, {0, 0.5f}, {158, 0}, {60, 48});
-    order->Down = Look("Down", &order->GameObject(), TabSlate, Text("ui_character_order_down"), 20);
-    order->Up = Look("Up", &order->GameObject(), TabSlate, Text("ui_character_order_up"), 20);
-    auto* favorite = ButtonAt<UILobbyChange_Button_Favourit>("Button_Favorite", bar, {0, 0.5f}, {226, 0}, {150, 48});
-    favorite->Off = Look("Off", &favorite->GameObject(), TabSlate, Text("ui_character_filter_favorite"), 20);
-    favorite->On = Look("On", &favorite->GameObject(), TabGold, Text("ui_character_filter_favorite"), 20);
-    auto* skin = ButtonAt<UILobbyChange_Button_Skin>("Button_Skin", bar, {1, 0.5f}, {0, 0}, {136, 48});
-    Look("SkinOff", &skin->GameObject(), TabInner, Text("ui_character_skin"), 20);
-    skin->SkinOnObj = Look("SkinOnObj", &skin->GameObject(), TabGold, Text("ui_character_skin"), 20);
+    auto* sort = heroine_template::ButtonAt<UILobbyChange_Button_SortType>("Button_SortType", bar, {0, 0.5f},
+                                                                           {0, 0}, {150, 48});
+    for (const char* key :
+         {"ui_character_sort_grade", "ui_lobby_change_sort_affiliation", "ui_lobby_change_sort_name"})
+        sort->SortTypes.emplace_back(
+            heroine_template::Look(key, &sort->GameObject(), TabSlate, heroine_template::Text(key), 20));
+    auto* order = heroine_template::ButtonAt<UILobbyChange_Button_Order>("Button_Order", bar, {0, 0.5f},
+                                                                         {158, 0}, {60, 48});
+    order->Down = heroine_template::Look("Down", &order->GameObject(), TabSlate,
+                                         heroine_template::Text("ui_character_order_down"), 20);
+    order->Up = heroine_template::Look("Up", &order->GameObject(), TabSlate,
+                                       heroine_template::Text("ui_character_order_up"), 20);
+    auto* favorite = heroine_template::ButtonAt<UILobbyChange_Button_Favourit>(
+        "Button_Favorite", bar, {0, 0.5f}, {226, 0}, {150, 48});
+    favorite->Off = heroine_template::Look("Off", &favorite->GameObject(), TabSlate,
+                                           heroine_template::Text("ui_character_filter_favorite"), 20);
+    favorite->On = heroine_template::Look("On", &favorite->GameObject(), TabGold,
+                                          heroine_template::Text("ui_character_filter_favorite"), 20);
+    auto* skin = heroine_template::ButtonAt<UILobbyChange_Button_Skin>("Button_Skin", bar, {1, 0.5f}, {0, 0},
+                                                                       {136, 48});
+    heroine_template::Look("SkinOff", &skin->GameObject(), TabInner,
+                           heroine_template::Text("ui_character_skin"), 20);
+    skin->SkinOnObj = heroine_template::Look("SkinOnObj", &skin->GameObject(), TabGold,
+                                             heroine_template::Text("ui_character_skin"), 20);
     skin->SkinOnObj->SetActive(false);
     GameObject* notice = Stretched("NewSkinNotice", &skin->GameObject());
     auto* newSkin = notice->AddComponent<UILobbyChange_NewSkinNotice>();
@@ -113,10 +121,12 @@ void BuildBackGroundItem(GameObject& root)
     item->Button = root.AddComponent<engine::ui::Button>();
     Fill(&root, TabInner, true);
     item->FrontImage = Picture(Placed("FrontImage", &root, {0.5f, 1}, {0, -4}, {200, 112}), "");
-    item->Name_Description = TextAt("Name_Description", &root, {0.5f, 0}, {0, 2}, {200, 28}, 18, TextAnchor::MiddleCenter);
+    item->Name_Description = heroine_template::TextAt("Name_Description", &root, {0.5f, 0}, {0, 2}, {200, 28},
+                                                      18, TextAnchor::MiddleCenter);
     GameObject* panel = Placed("Eventpanel", &root, {0, 1}, {4, -8}, {120, 28});
     Picture(panel, "Sprites/lobby_limited_ribbon");
-    TextAt("Text", panel, {0, 0.5f}, {6, 0}, {100, 28}, 15)->SetText(Text("ui_lobby_change_limited"));
+    heroine_template::TextAt("Text", panel, {0, 0.5f}, {6, 0}, {100, 28}, 15)
+        ->SetText(heroine_template::Text("ui_lobby_change_limited"));
     panel->SetActive(false);
     item->Eventpanel = panel;
     GameObject* lock = Placed("Lock", &root, {0.5f, 1}, {0, -4}, {200, 112});
@@ -130,9 +140,12 @@ void BuildBackGroundItem(GameObject& root)
 void BuildBackGroundWindow(GameObject& root)
 {
     GameObject* bar = WindowRoot(root);
-    auto* order = ButtonAt<UILobbyChange_Button_BgOrder>("Button_BgOrder", bar, {0, 0.5f}, {0, 0}, {60, 48});
-    order->Down = Look("Down", &order->GameObject(), TabSlate, Text("ui_character_order_down"), 20);
-    order->Up = Look("Up", &order->GameObject(), TabSlate, Text("ui_character_order_up"), 20);
+    auto* order = heroine_template::ButtonAt<UILobbyChange_Button_BgOrder>("Button_BgOrder", bar, {0, 0.5f},
+                                                                           {0, 0}, {60, 48});
+    order->Down = heroine_template::Look("Down", &order->GameObject(), TabSlate,
+                                         heroine_template::Text("ui_character_order_down"), 20);
+    order->Up = heroine_template::Look("Up", &order->GameObject(), TabSlate,
+                                       heroine_template::Text("ui_character_order_up"), 20);
     ui_template::VerticalListView<UILobbyChangeBackGroundList>("List", &root, {0.5f, 0}, {0, 0}, ListSize,
                                                                BackGroundItemTemplate, 3);
 }
@@ -153,15 +166,16 @@ void BuildMusicItem(GameObject& root)
     GameObject* disc = Placed("DOcdobj", &root, {0, 0.5f}, {10, 0}, {80, 80});
     Picture(disc, "Sprites/lobby_music_disc");
     item->DOcdobj = disc->AddComponent<UILobbyChangeMusic_Spin>();
-    item->Bgm_Name = TextAt("Bgm_Name", &root, {0, 0.5f}, {104, 0}, {220, 40}, 22);
+    item->Bgm_Name = heroine_template::TextAt("Bgm_Name", &root, {0, 0.5f}, {104, 0}, {220, 40}, 22);
     GameObject* on = Placed("BgmOn", &root, {1, 0.5f}, {-12, 0}, {100, 44});
     Fill(on, TabSlate);
-    TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_lobby_change_play"));
+    heroine_template::TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
+        ->SetText(heroine_template::Text("ui_lobby_change_play"));
     item->BgmOn = on;
     GameObject* off = Placed("BgmOff", &root, {1, 0.5f}, {-12, 0}, {100, 44});
     Fill(off, TabGold);
-    TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_lobby_change_playing"));
+    heroine_template::TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
+        ->SetText(heroine_template::Text("ui_lobby_change_playing"));
     off->SetActive(false);
     item->BgmOff = off;
     GameObject* lock = Stretched("Lock", &root);
@@ -188,19 +202,22 @@ void BuildRewardWallpaper(GameObject& root)
     root.AddComponent<UIWindowBase>();
     Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
     Picture(Placed("Glow", &root, {0.5f, 0.5f}, {0, 30}, {420, 420}), "Sprites/lobby_reward_glow");
-    TextAt("Title", &root, {0.5f, 0.5f}, {0, 190}, {600, 48}, 32, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_reward_wallpaper_title"));
+    heroine_template::TextAt("Title", &root, {0.5f, 0.5f}, {0, 190}, {600, 48}, 32, TextAnchor::MiddleCenter)
+        ->SetText(heroine_template::Text("ui_reward_wallpaper_title"));
     GameObject* thumb = Placed("Thumbnail", &root, {0.5f, 0.5f}, {0, 30}, {400, 224});
     thumb->AddComponent<engine::ui::Image>();
     // The wallpaper the exchange hands out.
     thumb->AddComponent<UILobbyBackgroundThumbnail>()->IconName = "thumb_wallpaper_starlight";
-    auto* use = ButtonAt<UILobbyBackgroundRewardPopup_Button_Use>("Button_Use", &root, {0.5f, 0.5f}, {-110, -150},
-                                                                  {200, 56}, TabGold);
-    TextAt("Text", &use->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_reward_wallpaper_use"));
-    auto* close = ButtonAt<UIButtonExit>("Button_Close", &root, {0.5f, 0.5f}, {110, -150}, {200, 56}, TabSlate);
-    TextAt("Text", &close->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_reward_wallpaper_close"));
+    auto* use = heroine_template::ButtonAt<UILobbyBackgroundRewardPopup_Button_Use>(
+        "Button_Use", &root, {0.5f, 0.5f}, {-110, -150}, {200, 56}, TabGold);
+    heroine_template::TextAt("Text", &use->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
+                             TextAnchor::MiddleCenter)
+        ->SetText(heroine_template::Text("ui_reward_wallpaper_use"));
+    auto* close = heroine_template::ButtonAt<UIButtonExit>("Button_Close", &root, {0.5f, 0.5f}, {110, -150},
+                                                           {200, 56}, TabSlate);
+    heroine_template::TextAt("Text", &close->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
+                             TextAnchor::MiddleCenter)
+        ->SetText(heroine_template::Text("ui_reward_wallpaper_close"));
 }
 
 } // namespace

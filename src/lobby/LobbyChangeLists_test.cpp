@@ -74,14 +74,16 @@ protected:
         tables.Set<Table_Character>("id,grade,name,image_key,affiliation\n"
                                     "1,5,name_1,aster,2\n2,3,name_2,brielle,3\n3,4,name_3,corra,1\n"
                                     "4,3,name_4,delphine,1\n");
-        tables.Set<Table_Character_skin>("id,charactor_id,skin_name,image_key\n1,1,skin_1,s1\n2,1,skin_2,s2\n");
+        tables.Set<Table_Character_skin>(
+            "id,charactor_id,skin_name,image_key\n1,1,skin_1,s1\n2,1,skin_2,s2\n");
         tables.Set<Table_Background_img_info>("index,name,thumbnail,iimit_string,limited,resource\n"
                                               "1,wp_1,thumb_1,,0,LobbyBackground_01\n"
                                               "2,wp_2,thumb_2,,0,LobbyBackground_02\n"
                                               "3,wp_3,thumb_3,limit_3,1,LobbyBackground_03\n"
                                               "4,wp_4,thumb_4,limit_4,0,LobbyBackground_04\n"
                                               "5,wp_5,thumb_5,,0,LobbyBackground_05\n");
-        tables.Set<Table_Background_music_info>("index,name,resource\n1,bgm_1,bgm_a\n2,bgm_2,bgm_b\n3,bgm_3,bgm_c\n");
+        tables.Set<Table_Background_music_info>(
+            "index,name,resource\n1,bgm_1,bgm_a\n2,bgm_2,bgm_b\n3,bgm_3,bgm_c\n");
         tables.Load();
         RegisterCommonWidgetTemplates();
         RegisterHeroineTemplates();
@@ -106,10 +108,11 @@ protected:
         player->SetWallpaperIDs({1, 2, 5});
         SaveManager::SetString(SaveKey::New_LobbyBack, "1");
         user->User = player;
-        recorder = Record({M::Request_Net_Packet, M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush, M::Call_UI_Pop,
-                           M::Call_Popup_ShowToast, M::Event_CharacterInfo_SkinSelected,
-                           M::Event_LobbyChange_Click_BackGround, M::Event_LobbyChange_ChangeBackground,
-                           M::Event_LobbyChange_ChangeBGM, M::Call_ContentNotice_Update, M::Call_Navigation_Goto});
+        recorder =
+            Record({M::Request_Net_Packet, M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush, M::Call_UI_Pop,
+                    M::Call_Popup_ShowToast, M::Event_CharacterInfo_SkinSelected,
+                    M::Event_LobbyChange_Click_BackGround, M::Event_LobbyChange_ChangeBackground,
+                    M::Event_LobbyChange_ChangeBGM, M::Call_ContentNotice_Update, M::Call_Navigation_Goto});
     }
 
     /// The screen as the screen loader pushes it, on the tab `tap`: made, given the model
@@ -148,8 +151,8 @@ protected:
 
     UILobbyChangeValkyrieListItem* Heroine(int32_t id) const
     {
-        return ItemOf<UILobbyChangeValkyrieListItem, Heroines>(
-            [id](const auto& info) { return info.Valkyrie->ID() == id; });
+        return ItemOf<UILobbyChangeValkyrieListItem, Heroines>([id](const auto& info)
+                                                               { return info.Valkyrie->ID() == id; });
     }
     UILobbyChangeBackGround_ListItem* Wallpaper(int32_t index) const
     {
@@ -181,8 +184,9 @@ protected:
 
     std::shared_ptr<Msg_LobbyCharacterSelection> Stored() const
     {
-        return std::make_shared<Msg_LobbyCharacterSelection>(Msg_LobbyCharacterSelection{
-            SaveManager::GetInt(SaveKey::Lobby_Character, -1), SaveManager::GetInt(SaveKey::Lobby_Character_Skin, -1)});
+        return std::make_shared<Msg_LobbyCharacterSelection>(
+            Msg_LobbyCharacterSelection{SaveManager::GetInt(SaveKey::Lobby_Character, -1),
+                                        SaveManager::GetInt(SaveKey::Lobby_Character_Skin, -1)});
     }
 
     model_testing::FixtureTables tables;
@@ -198,7 +202,8 @@ TEST_F(LobbyChangeListsTest, TheHeroineListCyclesItsSortKeysOrdersAndFilters)
     auto* sort = Find<UILobbyChange_Button_SortType>();
     ASSERT_NE(list, nullptr);
     ASSERT_NE(sort, nullptr);
-    const auto shownSort = [sort] {
+    const auto shownSort = [sort]
+    {
         int shown = -1;
         for (size_t i = 0; i < sort->SortTypes.size(); ++i)
             if (sort->SortTypes[i]->ActiveSelf())
@@ -325,7 +330,8 @@ TEST_F(LobbyChangeListsTest, ATapGivesTheDefaultLookAndASkinChoiceClosesThePopup
         if (auto delivery = m.data.As<Msg_DeliveryData>())
             recorder->SendMessageImmediate(delivery->SendMessageID, delivery->SendMessageData);
     RunFrames(2);
-    const auto slot = [popup](int index) {
+    const auto slot = [popup](int index)
+    {
         engine::GameObject* o = popup->Find("Frame/Body/SkinList/Content/Slot_" + std::to_string(index));
         return o ? o->GetComponent<UICharacterInfo_Button_SkinList_item>() : nullptr;
     };
@@ -378,7 +384,10 @@ TEST_F(LobbyChangeListsTest, WallpapersOrderOwnedFirstLockedOnesToastAndUnseenOn
     {
         int32_t index;
         bool locked, limited, markBefore;
-    } draws[] = {{1, false, false, false}, {2, false, false, true}, {3, true, true, false}, {4, true, false, false},
+    } draws[] = {{1, false, false, false},
+                 {2, false, false, true},
+                 {3, true, true, false},
+                 {4, true, false, false},
                  {5, false, false, true}};
     for (const auto& d : draws)
     {
@@ -430,10 +439,13 @@ TEST_F(LobbyChangeListsTest, TheMusicListStartsOnTrackThreeAndSwitchesTheLobbyMu
     auto* list = Find<UILobbyChangeMusicList>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->ShownIndexes(), (std::vector<int32_t>{1, 2, 3}));
-    const auto chosen = [this](int32_t index) {
+    const auto chosen = [this](int32_t index)
+    {
         auto* item = Track(index);
-        const bool look = item->SelectionMark->ActiveSelf() && item->BgmOff->ActiveSelf() && !item->BgmOn->ActiveSelf();
-        const bool free = !item->SelectionMark->ActiveSelf() && !item->BgmOff->ActiveSelf() && item->BgmOn->ActiveSelf();
+        const bool look =
+            item->SelectionMark->ActiveSelf() && item->BgmOff->ActiveSelf() && !item->BgmOn->ActiveSelf();
+        const bool free =
+            !item->SelectionMark->ActiveSelf() && !item->BgmOff->ActiveSelf() && item->BgmOn->ActiveSelf();
         EXPECT_NE(look, free) << "track " << index << " shows both looks";
         EXPECT_EQ(item->Button->Interactable(), !look) << "track " << index;
         EXPECT_EQ(item->DOcdobj->IsPlaying(), look) << "track " << index;

@@ -40,7 +40,8 @@ icu::Collator* CollatorOf(TextManager::Language language, std::unique_lock<std::
     {
         shared.opened[slot] = true;
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(LocaleOf(language)), status));
+        std::unique_ptr<icu::Collator> collator(
+            icu::Collator::createInstance(icu::Locale(LocaleOf(language)), status));
         if (U_FAILURE(status) || !collator)
             LogManager::LogWarning(std::string("lobby_collation: no collator for ") + LocaleOf(language) +
                                    ", names sort by code point");
@@ -56,10 +57,14 @@ const char* LocaleOf(TextManager::Language language)
 {
     switch (language)
     {
-    case TextManager::Language::KO: return "ko";
-    case TextManager::Language::JA: return "ja";
-    case TextManager::Language::TW: return "zh_TW";
-    default: return "en";
+    case TextManager::Language::KO:
+        return "ko";
+    case TextManager::Language::JA:
+        return "ja";
+    case TextManager::Language::TW:
+        return "zh_TW";
+    default:
+        return "en";
     }
 }
 

@@ -40,7 +40,8 @@ void UILobbyChangeBackGroundList::SetUserData(std::shared_ptr<Data_User> userDat
     FlipOrder();
 }
 
-void UILobbyChangeBackGroundList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChangeBackGroundList::OnMessage(MessageID msgID, MessageListener* sender,
+                                            const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_LobbyChangeBG_Click_Order)
@@ -64,9 +65,11 @@ void UILobbyChangeBackGroundList::Rebuild()
             continue;
         const bool owned = _userData && std::ranges::find(_userData->WallpaperIDs(), row->index) !=
                                             _userData->WallpaperIDs().end();
-        _backgroundItems.push_back(std::make_shared<UILobbyChangeBackGroundListInfo>(UILobbyChangeBackGroundListInfo{row, owned, row->index == current}));
+        _backgroundItems.push_back(std::make_shared<UILobbyChangeBackGroundListInfo>(
+            UILobbyChangeBackGroundListInfo{row, owned, row->index == current}));
     }
-    std::stable_sort(_backgroundItems.begin(), _backgroundItems.end(), [order = _orderType](const auto& a, const auto& b)
+    std::stable_sort(_backgroundItems.begin(), _backgroundItems.end(),
+                     [order = _orderType](const auto& a, const auto& b)
                      {
                          if (a->isHas != b->isHas)
                              return a->isHas;
@@ -100,7 +103,8 @@ void UILobbyChangeBackGround_ListItem::AddMessageListener()
     AddListener(MessageID::Call_ContentNotice_Update);
 }
 
-void UILobbyChangeBackGround_ListItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChangeBackGround_ListItem::OnMessage(MessageID msgID, MessageListener* sender,
+                                                 const engine::Payload& data)
 {
     UIListItemBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Call_ContentNotice_Update)
@@ -163,7 +167,8 @@ void UILobbyChange_Button_BgOrder::AddMessageListener()
     AddListener(MessageID::Event_LobbyChangeBG_ChangeOrder);
 }
 
-void UILobbyChange_Button_BgOrder::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChange_Button_BgOrder::OnMessage(MessageID msgID, MessageListener* sender,
+                                             const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_LobbyChangeBG_ChangeOrder)

@@ -48,7 +48,10 @@ public:
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void SetUserData(std::shared_ptr<Data_User> userData) override;
 
-    Type_Order OrderType() const { return _orderType; }
+    Type_Order OrderType() const
+    {
+        return _orderType;
+    }
     /// The wallpaper numbers in list order.
     std::vector<int32_t> ShownIndexes() const;
 

@@ -48,7 +48,8 @@ void UILobbyChangeMusic_Spin::Play()
     _playing = true;
     engine::Ref<engine::GameObject> object = &GameObject();
     _tween = engine::tween::To([object] { return object ? object->Transform().LocalRotation() : 0.0f; },
-                               [object](float degrees) {
+                               [object](float degrees)
+                               {
                                    if (object)
                                        object->Transform().SetLocalRotation(degrees);
                                },
@@ -79,7 +80,8 @@ void UILobbyChangeMusic_ListItem::AddMessageListener()
 
 void UILobbyChangeMusic_ListItem::DrawChosen(bool chosen)
 {
-    for (const auto& [object, shown] : {std::pair{SelectionMark, chosen}, std::pair{BgmOff, chosen}, std::pair{BgmOn, !chosen}})
+    for (const auto& [object, shown] :
+         {std::pair{SelectionMark, chosen}, std::pair{BgmOff, chosen}, std::pair{BgmOn, !chosen}})
         if (object)
             object->SetActive(shown);
     // The chosen track cannot be chosen again.
@@ -109,7 +111,8 @@ void UILobbyChangeMusic_ListItem::OnClickImpl()
         SendMessage(MessageID::Event_LobbyChange_Click_BGMSelect, _currentInfo);
 }
 
-void UILobbyChangeMusic_ListItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChangeMusic_ListItem::OnMessage(MessageID msgID, MessageListener* sender,
+                                            const engine::Payload& data)
 {
     UIListItemBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Event_LobbyChange_Click_BGMSelect || !_currentInfo || !_currentInfo->Music_Info)

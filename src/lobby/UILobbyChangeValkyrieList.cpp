@@ -64,8 +64,9 @@ int UILobbyChangeValkyrieList::Compare(const Data_Character_Valkyrie& a, const D
 void UILobbyChangeValkyrieList::AddMessageListener()
 {
     UIListVertical::AddMessageListener();
-    for (MessageID id : {MessageID::Event_LobbyChange_Click_SelectionValkyrie, MessageID::Event_LobbyChange_Click_SortType,
-                         MessageID::Event_LobbyChange_Click_Order, MessageID::Event_LobbyChange_Click_Favorite})
+    for (MessageID id :
+         {MessageID::Event_LobbyChange_Click_SelectionValkyrie, MessageID::Event_LobbyChange_Click_SortType,
+          MessageID::Event_LobbyChange_Click_Order, MessageID::Event_LobbyChange_Click_Favorite})
         AddListener(id);
 }
 
@@ -79,12 +80,14 @@ void UILobbyChangeValkyrieList::SetUserData(std::shared_ptr<Data_User> userData)
 
 void UILobbyChangeValkyrieList::NextSortType()
 {
-    _sortType = _sortType >= Type_Sort::Name ? Type_Sort::Grade : static_cast<Type_Sort>(static_cast<int>(_sortType) + 1);
+    _sortType = _sortType >= Type_Sort::Name ? Type_Sort::Grade
+                                             : static_cast<Type_Sort>(static_cast<int>(_sortType) + 1);
     SendMessage(MessageID::Event_LobbyChange_ChangeSortType, _sortType);
     Rebuild();
 }
 
-void UILobbyChangeValkyrieList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChangeValkyrieList::OnMessage(MessageID msgID, MessageListener* sender,
+                                          const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
     switch (msgID)
@@ -131,7 +134,8 @@ void UILobbyChangeValkyrieList::Rebuild()
             // The filter keeps every flag that reads other than 0.
             if (_favorite && SaveManager::GetInt(heroine_view::FavoriteKey(valkyrie->ID()), 0) == 0)
                 continue;
-            _valkyrieItems.push_back(std::make_shared<UILobbyChangeValkyrieListInfo>(UILobbyChangeValkyrieListInfo{valkyrie, valkyrie->ID() == current, 0}));
+            _valkyrieItems.push_back(std::make_shared<UILobbyChangeValkyrieListInfo>(
+                UILobbyChangeValkyrieListInfo{valkyrie, valkyrie->ID() == current, 0}));
         }
     std::stable_sort(_valkyrieItems.begin(), _valkyrieItems.end(),
                      [sort = _sortType, order = _orderType](const auto& a, const auto& b)
@@ -197,7 +201,8 @@ void UILobbyChange_Button_SortType::AddMessageListener()
     AddListener(MessageID::Event_LobbyChange_ChangeSortType);
 }
 
-void UILobbyChange_Button_SortType::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChange_Button_SortType::OnMessage(MessageID msgID, MessageListener* sender,
+                                              const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_LobbyChange_ChangeSortType)
@@ -224,7 +229,8 @@ void UILobbyChange_Button_Order::AddMessageListener()
     AddListener(MessageID::Event_LobbyChange_ChangeOrder);
 }
 
-void UILobbyChange_Button_Order::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChange_Button_Order::OnMessage(MessageID msgID, MessageListener* sender,
+                                           const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_LobbyChange_ChangeOrder)
@@ -277,7 +283,8 @@ void UILobbyChange_Button_Skin::DrawSkinOn()
     SetShown(SkinOnObj, !heroine_view::SkinRowsOf(_currentValkyrieID).empty());
 }
 
-void UILobbyChange_Button_Skin::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChange_Button_Skin::OnMessage(MessageID msgID, MessageListener* sender,
+                                          const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     switch (msgID)
@@ -293,8 +300,9 @@ void UILobbyChange_Button_Skin::OnMessage(MessageID msgID, MessageListener* send
         if (const auto choice = data.As<UICharacterInfo_Button_SkinList_item::InfoSkinData>())
         {
             const int32_t skin = choice->SkiID();
-            const bool owned = skin == 0 || (_userData && std::ranges::find(_userData->ValkyrieSkinIDs(), skin) !=
-                                                               _userData->ValkyrieSkinIDs().end());
+            const bool owned =
+                skin == 0 || (_userData && std::ranges::find(_userData->ValkyrieSkinIDs(), skin) !=
+                                               _userData->ValkyrieSkinIDs().end());
             if (!owned)
             {
                 // The popup's entry offers its shop button instead.
@@ -360,7 +368,8 @@ void UILobbyChange_NewSkinNotice::SetUserData(std::shared_ptr<Data_User> userDat
     Draw();
 }
 
-void UILobbyChange_NewSkinNotice::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UILobbyChange_NewSkinNotice::OnMessage(MessageID msgID, MessageListener* sender,
+                                            const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_LobbyChange_Click_SelectionValkyrie)
@@ -374,6 +383,6 @@ void UILobbyChange_NewSkinNotice::OnMessage(MessageID msgID, MessageListener* se
 void UILobbyChange_NewSkinNotice::Draw()
 {
     static const std::vector<int32_t> none;
-    SetShown(Newmark, UI_CharacterInfo_Skin_NewNotice::HasNewSkin(_currentValkyrieID,
-                                                                  _userData ? _userData->ValkyrieSkinIDs() : none));
+    SetShown(Newmark, UI_CharacterInfo_Skin_NewNotice::HasNewSkin(
+                          _currentValkyrieID, _userData ? _userData->ValkyrieSkinIDs() : none));
 }

@@ -51,8 +51,14 @@ public:
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void SetUserData(std::shared_ptr<Data_User> userData) override;
 
-    Type_Sort SortType() const { return _sortType; }
-    Type_Order OrderType() const { return _orderType; }
+    Type_Sort SortType() const
+    {
+        return _sortType;
+    }
+    Type_Order OrderType() const
+    {
+        return _orderType;
+    }
     /// The heroine ids in list order.
     std::vector<int32_t> ShownIDs() const;
 

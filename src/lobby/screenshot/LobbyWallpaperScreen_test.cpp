@@ -109,7 +109,7 @@ TEST_F(LobbyWallpaperScreen, TheMeadowInTheMorningAndAtNight)
     }
 }
 
-TEST_F(LobbyWallpaperScreen, TheCustomisationScreenOverTheWallpaperOnEachTab)
+TEST_F(LobbyWallpaperScreen, TheCustomisationScreenOverTheWallpaper)
 {
     // Eight heroines of the pack, the lobby's one with an owned skin never picked; three
     // wallpapers owned, two of them unseen; track 3 playing.
