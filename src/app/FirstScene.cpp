@@ -21,6 +21,7 @@
 #include "core/MessageController.h"
 #include "core/SceneName.h"
 #include "core/game/AudioController.h"
+#include "core/game/BGMController.h"
 #include "core/game/ObjectSpawnPool.h"
 #ifdef GC_DEV_TOOLS
 #include "devtools/GameDebugMode.h"
@@ -115,6 +116,8 @@ void FirstScene::Build(engine::Scene&)
     // pooled sources that the controller spawns from this pool, as children of the root.
     root->AddComponent<ObjectSpawnPool>();
     root->AddComponent<AudioController>();
+    // The music of each screen, and the lobby's own track as the customisation screen sets it.
+    root->AddComponent<BGMController>();
     // The options record of the run: loaded and applied when the scene starts.
     root->AddComponent<OptionController>();
     // The player model. Before the request queue: components go in the order they were

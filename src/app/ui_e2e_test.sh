@@ -53,7 +53,9 @@
 #   event-goal  scripts/ui/event-goal.txt: the goal tab of a new account claims its day-1
 #               sign-in goal and then the first point threshold, each with its reward dialog
 #   customise   scripts/ui/customise.txt: the lobby's customisation screen opens over the wallpaper,
-#               its tabs switch, Large is pressed and it closes, sending the profile heroine once
+#               picks heroine 1003 and her skin 3 in the skin popup, wallpaper 2 and track 1,
+#               presses Large and closes, sending that heroine and skin once as the profile
+#               heroine; a second run on the same state shows them in the lobby
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -707,22 +709,52 @@ customise)
   status=0
   RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/customise.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  for shot in customise-lobby customise-screen; do
+  for shot in customise-lobby customise-skins customise-wallpapers customise-screen; do
     [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
   done
-  # Closing sends the profile heroine once: the login's heroine (never 0) in her default look.
+  # Closing sends the profile heroine once: heroine 1003 in her skin 3, chosen in the lists.
   heroes="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/profile/hero");
     console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.profile_hero_id + ":" + b.profile_hero_skin_id; }).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
-  case "$heroes" in
-    0:*|*" "*|""|-) fail "the stand-in recorded profile heroine calls '$heroes', not one naming a heroine" ;;
-    *:0) ;;
-    *) fail "the profile heroine call '$heroes' does not carry the default look" ;;
-  esac
-  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  [ "$heroes" = "1003:3" ] || fail "the stand-in recorded profile heroine calls '$heroes', not one of 1003:3"
+  # The second run signs in again: the lobby shows her in that skin, the wallpaper and the track.
+  cat >"$work/again.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close 1800
+frames 90
+press MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+frames 90
+pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+frames 90
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 600
+frames 30
+press MainScene/UIRoot/UILoader/UIEvent*/Button_Back
+waitoff MainScene/UIRoot/UILoader/UIEvent* 300
+frames 90
+pace off
+wait MainScene/UIRoot/UILoader/UILobby_01*/Left/Button_ChangeBack 600
+frames 30
+shot customise-again.png
+dump customise-again.txt
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/again.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client2.log" 2>"$work/stderr2.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "run 2 exited with $status"; show "$work/client2.log" "$work/stderr2.log"; }
+  if [ -f "$work/data/customise-again.txt" ]; then
+    grep -q "illustration_move_ally_corra_skin3_normal" "$work/data/customise-again.txt" ||
+      fail "run 2's lobby heroine is not heroine 1003 in skin 3"
+    grep -q "wallpaper_starlight \[LobbyBackground_02\]" "$work/data/customise-again.txt" ||
+      fail "run 2's lobby does not show wallpaper 2"
+    grep -q "AudioController: bgm=bgm_morning_theme" "$work/data/customise-again.txt" ||
+      fail "run 2's lobby does not play track 1"
+  else
+    fail "run 2 wrote no customise-again.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log" "$work/client2.log" "$work/stderr2.log"
   ;;
 sweep)
   status=0

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyChangeListTemplates.h"
 #include "lobby/LobbyTouchGesture.h"
 #include "lobby/UILobbyChangeTap.h"
 #include "lobby/UILobbyChange_Buttons.h"
@@ -150,4 +151,5 @@ void BuildLobbyChange(GameObject& root)
 void RegisterLobbyChangeTemplates()
 {
     engine::Templates::Register("UI/UILobby_Change_01", BuildLobbyChange);
+    RegisterLobbyChangeListTemplates();
 }

@@ -1,6 +1,7 @@
 #include "lobby/UILobbyChangeTap.h"
 
 #include <string>
+#include <utility>
 
 #include "core/SaveManager.h"
 #include "core/game/Audio.h"
@@ -44,14 +45,38 @@ void UILobbyChangeTap::ChangeTap(Tap tap)
         if (const auto asset = ResourceLoad::GetSubUI(names[number - 1]))
             if (engine::GameObject* window = asset->Instantiate(holder))
             {
-                // Delivered directly, so the window's lists build before the next frame.
-                const engine::Payload user(_userData);
-                for (MessageListener* listener : window->GetComponentsInChildren<MessageListener>(true))
-                    listener->DirectMessage(MessageID::Event_Info_UserData, this, user);
+                // The first tab opens while the screen is still hidden: a component that has
+                // not woken has not subscribed either, so its lists could not build.
+                if (window->ActiveInHierarchy())
+                    DeliverUserData(*window);
+                else
+                    _waitingWindows.emplace_back(window);
             }
         _checkTapWindow.insert(tap);
     }
     _currentTap = tap;
+}
+
+void UILobbyChangeTap::Update()
+{
+    if (_waitingWindows.empty())
+        return;
+    // A window whose tab was left before the screen showed waits until its tab opens again.
+    std::vector<engine::Ref<engine::GameObject>> waiting;
+    for (const auto& window : std::exchange(_waitingWindows, {}))
+        if (window && window->ActiveInHierarchy())
+            DeliverUserData(*window);
+        else if (window)
+            waiting.push_back(window);
+    _waitingWindows = std::move(waiting);
+}
+
+void UILobbyChangeTap::DeliverUserData(engine::GameObject& window)
+{
+    // Delivered directly, so the window's lists build before the next frame.
+    const engine::Payload user(_userData);
+    for (MessageListener* listener : window.GetComponentsInChildren<MessageListener>(true))
+        listener->DirectMessage(MessageID::Event_Info_UserData, this, user);
 }
 
 // ---- tab button ----

@@ -35,10 +35,17 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Update() override;
 
 private:
+    /// Gives the player model to every listener of `window`.
+    void DeliverUserData(engine::GameObject& window);
+
     Tap _currentTap = Tap::None;
     std::set<Tap> _checkTapWindow;
+    /// Windows made while the screen was still hidden: their components wake once it shows,
+    /// and hear the model in the frame after.
+    std::vector<engine::Ref<engine::GameObject>> _waitingWindows;
 };
 
 /// A tab button: selected while its tab is open; the wallpaper tab's also marks unseen

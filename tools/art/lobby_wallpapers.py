@@ -303,6 +303,70 @@ def zoom_hint(size):
     return s
 
 
+def music_disc(size):
+    """The record of the customisation screen's music list: it turns while its track plays."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, size * 0.47, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("ink"))
+    ctx.fill()
+    ctx.set_line_width(1)
+    for k in range(5):
+        ctx.arc(c, c, size * (0.22 + 0.05 * k), 0, 2 * math.pi)
+        ctx.set_source_rgba(*draw.ui("slate_light")[:3], 0.45)
+        ctx.stroke()
+    # A highlight wedge, so the turn shows.
+    ctx.move_to(c, c)
+    ctx.arc(c, c, size * 0.45, -math.pi * 0.35, -math.pi * 0.15)
+    ctx.close_path()
+    ctx.set_source_rgba(*draw.named("snow")[:3], 0.25)
+    ctx.fill()
+    ctx.arc(c, c, size * 0.16, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.fill()
+    ctx.arc(c, c, size * 0.035, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("ink"))
+    ctx.fill()
+    return s
+
+
+def limited_ribbon(w, h):
+    """The corner ribbon of a limited-time wallpaper."""
+    s, ctx = draw.surface(w, h)
+    ctx.move_to(0, 0)
+    ctx.line_to(w, 0)
+    ctx.line_to(w - h * 0.4, h / 2.0)
+    ctx.line_to(w, h)
+    ctx.line_to(0, h)
+    ctx.close_path()
+    ctx.set_source_rgba(*draw.ui("red"))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*draw.ui("red_dark"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    return s
+
+
+def reward_glow(size):
+    """The sunburst behind a wallpaper just received."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    rays = 16
+    for k in range(rays):
+        a0 = 2 * math.pi * k / rays
+        ctx.move_to(c, c)
+        ctx.arc(c, c, size * 0.5, a0, a0 + math.pi / rays)
+        ctx.close_path()
+    ctx.set_source_rgba(*draw.ui("gold_light")[:3], 0.35)
+    ctx.fill()
+    g = cairo.RadialGradient(c, c, 0, c, c, size * 0.5)
+    g.add_color_stop_rgba(0, *draw.ui("gold_light")[:3], 0.8)
+    g.add_color_stop_rgba(1, *draw.ui("gold")[:3], 0.0)
+    ctx.set_source(g)
+    ctx.paint()
+    return s
+
+
 def build(out, resources):
     images = os.path.join(resources, "LobbyBackgrounds", "Images")
     atlases = {}
@@ -336,10 +400,13 @@ def build(out, resources):
         "lobby_beach_afternoon": beach(False),
         "lobby_beach_night": beach(True),
     }
+    # The town has the meadow's cat: its atlas lists her poses too (drawn once, with the meadow's).
+    shared = {"lobby_tap1": sorted(name for name in tap2 if name.startswith("lobby_cat_"))}
     for atlas, pictures in sorted(atlases.items()):
         for name, picture in sorted(pictures.items()):
             out.png(picture, os.path.join(images, name + ".png"))
-        out.json({"sprites": sorted(pictures)}, os.path.join(images, atlas + ".spriteatlas.json"))
+        out.json({"sprites": sorted(list(pictures) + shared.get(atlas, []))},
+                 os.path.join(images, atlas + ".spriteatlas.json"))
 
     thumbs = os.path.join(resources, "LobbyBackgrounds", "Thumbnail")
     sunrise = _scene([(tap2["lobby_sky_morning"], 0), (tap2["lobby_hills_day"], SKY_H // 2)])
@@ -361,3 +428,7 @@ def build(out, resources):
     # The river's material: a reflection that scrolls its picture sideways.
     out.json({"shader": "reflection", "scroll": [0.05, 0.0], "tint": [0.85, 0.95, 1.0, 0.9]},
              os.path.join(resources, "LobbyBackRiver.json"))
+    sprites = os.path.join(resources, "Sprites")
+    out.png(music_disc(80), os.path.join(sprites, "lobby_music_disc.png"))
+    out.png(limited_ribbon(120, 28), os.path.join(sprites, "lobby_limited_ribbon.png"))
+    out.png(reward_glow(420), os.path.join(sprites, "lobby_reward_glow.png"))

@@ -90,6 +90,8 @@ public:
     engine::audio::AudioSource* MusicSource() const { return _bgmClip.Get(); }
     ObjectSpawnPool* SpawnPool() const { return _spawnPool.Get(); }
     size_t CachedClipCount() const { return _audioDic.size(); }
+    /// The scene dump names the track playing, so play-throughs can tell which one it is.
+    std::string DebugText() const override { return "bgm=" + _currentBGM; }
 
 protected:
     void AwakeImpl() override;

@@ -1,6 +1,7 @@
 // The lobby wallpaper of the built pack at two hours of the local clock, and the lobby
-// customisation screen over it, drawn with the SDL2 backend and compared with the stored
-// PNGs of src/lobby/testdata (lobby_wallpaper_*.png, lobby_change_screen.png); a missing one is
+// customisation screen over it on each tab, and the wallpaper presentation popup, drawn with
+// the SDL2 backend and compared with the stored PNGs of src/lobby/testdata
+// (lobby_wallpaper_*.png, lobby_change_*.png, lobby_reward_wallpaper.png); a missing one is
 // written and reported.
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
@@ -21,11 +23,15 @@
 #include "lobby/LobbyBackgroundController.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTemplates.h"
+#include "lobby/UILobbyChangeBackGroundList.h"
+#include "lobby/UILobbyChangeTap.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
+#include "net/HeroInfo.h"
 #include "net/UserInfo.h"
 #include "platform/SecureStorage.h"
 #include "resources/testing/BuiltPack.h"
+#include "ui/UICommonTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -50,6 +56,7 @@ protected:
         engine::Time::SetUtcClock([this] { return now; });
         std::ifstream texts(std::filesystem::path(GC_SOURCE_DIR) / "content" / "texts" / "String_EN.txt");
         UseTexts({{"EN", std::string(std::istreambuf_iterator<char>(texts), {})}}, TextManager::Language::EN);
+        RegisterCommonWidgetTemplates();
         RegisterLobbyTemplates();
         Network::UserInfo login;
         login.name = "Mira";
@@ -104,6 +111,23 @@ TEST_F(LobbyWallpaperScreen, TheMeadowInTheMorningAndAtNight)
 
 TEST_F(LobbyWallpaperScreen, TheCustomisationScreenOverTheWallpaper)
 {
+    // Eight heroines of the pack, the lobby's one with an owned skin never picked; three
+    // wallpapers owned, two of them unseen; track 3 playing.
+    std::vector<Network::HeroInfo> heroes;
+    for (int32_t id : {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009})
+    {
+        Network::HeroInfo hero;
+        hero.hero_id = id;
+        hero.level = 10;
+        hero.max_level = 30;
+        hero.skill_levels = {1, 1, 1};
+        heroes.push_back(hero);
+    }
+    user->User->SetValkyrieInfos(heroes, false);
+    user->User->SetValkyrieSkinIDs({2});
+    user->User->SetWallpaperIDs({1, 2, 5});
+    SaveManager::SetString(SaveManager::Key::New_LobbyBack, "1");
+    SaveManager::SetInt(SaveManager::Key::Lobby_Character, 1001);
     SetHour(14);
     ShowWallpaper();
     engine::Templates::Instantiate("UI/UILobby_Change_01", screen);
@@ -112,6 +136,33 @@ TEST_F(LobbyWallpaperScreen, TheCustomisationScreenOverTheWallpaper)
     MessageManager::SendMessage(MessageID::Event_UI_Show, std::string("UILobby_Change_01"));
     RunFrames(10, 0.05);
     ExpectStoredPicture("lobby_change_screen", "src/lobby/testdata/lobby_change_screen.png");
+
+    const struct
+    {
+        UILobbyChangeTap::Tap tap;
+        const char* name;
+    } tabs[] = {{UILobbyChangeTap::Tap::BackGround, "lobby_change_wallpapers"},
+                {UILobbyChangeTap::Tap::Music, "lobby_change_music"}};
+    for (const auto& t : tabs)
+    {
+        SCOPED_TRACE(t.name);
+        MessageManager::SendMessage(MessageID::Event_LobbyChange_ChagedTap, t.tap);
+        RunFrames(10, 0.05);
+        ExpectStoredPicture(t.name, std::string("src/lobby/testdata/") + t.name + ".png");
+    }
+}
+
+TEST_F(LobbyWallpaperScreen, TheWallpaperPresentationPopup)
+{
+    SetHour(14);
+    ShowWallpaper();
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/fx_reward_wallpaper", screen);
+    ASSERT_NE(popup, nullptr);
+    RunFrames(4, 0.05);
+    auto* thumbnail = popup->GetComponentInChildren<UILobbyBackgroundThumbnail>(true);
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_TRUE(thumbnail->Loaded()) << "the pack's thumbnail " << thumbnail->IconName;
+    ExpectStoredPicture("lobby_reward_wallpaper", "src/lobby/testdata/lobby_reward_wallpaper.png");
 }
 
 } // namespace
