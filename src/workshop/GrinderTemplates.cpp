@@ -101,7 +101,7 @@ void BuildMachine(GameObject* panel, UIWorkshopGrinder* grinder)
     {
         const std::string name = "GrinderSlot" + std::to_string(i + 1);
         GameObject* o = Placed(name.c_str(), slots, {0.5f, 0.5f}, SlotPlaces[i], {96, 96});
-        Picture(o, "Sprites/frame_grinder_slot", true);
+        Picture(o, "Sprites/frame_rune", true);
         auto* slot = o->AddComponent<UIWorkshopGrinderSlot>();
         slot->Index = i;
         slot->SlotFx = Figure("SlotFx", o, {560, 330}, SlotFxSkeleton);
@@ -147,14 +147,17 @@ void BuildStepper(GameObject* panel)
 void BuildButtons(GameObject* panel)
 {
     auto* grind = ButtonAt<UIWorkshopGrinder_Button_Grind>("Button_Grind", panel, {1, 0}, {-20, 20}, {220, 56}, GoldColor);
-    ui_template::Label(&grind->GameObject(), "Title", 20, TextAnchor::UpperCenter)->SetText(Text("ui_fragment_decomposition"));
-    GameObject* goldIcon = Placed("GoldIcon", &grind->GameObject(), {0, 0}, {40, 4}, {24, 24});
-    Picture(goldIcon, "Sprites/icon_gold");
-    engine::ui::Text* gold = TextAt("RequiredGoldText", &grind->GameObject(), {0, 0}, {70, 2}, {140, 28}, 18);
-    grind->RequiredGoldText = gold->GameObject().AddComponent<UIMaterialString>();
-    auto* back = grind->GameObject().AddComponent<UIMaterialImage>();
-    back->TargetButton = grind->Button;
+    // The gold's backing turns red when short; the button stays pressable for the lack-of-gold
+    // dialog.
+    GameObject* goldBack = Placed("GoldBack", &grind->GameObject(), {0, 0}, {34, 2}, {176, 26});
+    Fill(goldBack, engine::Color::FromBytes(120, 90, 40));
+    auto* back = goldBack->AddComponent<UIMaterialImage>();
+    back->Sprites = {"", "Sprites/red_dot"};
     grind->GoldBack = back;
+    ui_template::Label(&grind->GameObject(), "Title", 20, TextAnchor::UpperCenter)->SetText(Text("ui_fragment_decomposition"));
+    Picture(Placed("GoldIcon", &grind->GameObject(), {0, 0}, {40, 3}, {24, 24}), "Sprites/icon_gold");
+    engine::ui::Text* gold = TextAt("RequiredGoldText", &grind->GameObject(), {0, 0}, {70, 2}, {140, 26}, 18);
+    grind->RequiredGoldText = gold->GameObject().AddComponent<UIMaterialString>();
     grind->Disable = Stretched("Disable", &grind->GameObject());
     Fill(grind->Disable.Get(), DimColor);
 

@@ -184,7 +184,7 @@ void UIWorkshopGrinder::Select(const std::shared_ptr<Data_Character_Valkyrie>& v
 
 void UIWorkshopGrinder::SetCount(int count)
 {
-    if (!_currentValkyrie || count < 1)
+    if (_running || !_currentValkyrie || count < 1)
         return;
     UIWorkshopGrinderSlot* slot = SlotOf(_currentValkyrie->ID());
     if (slot == nullptr)
@@ -207,6 +207,8 @@ void UIWorkshopGrinder::SetCount(int count)
 
 void UIWorkshopGrinder::Remove(const std::shared_ptr<Data_Character_Valkyrie>& valkyrie)
 {
+    if (_running)
+        return;
     if (UIWorkshopGrinderSlot* slot = SlotOf(valkyrie->ID()))
         slot->Reset();
     _selectedValues.erase(valkyrie->ID());
@@ -215,6 +217,10 @@ void UIWorkshopGrinder::Remove(const std::shared_ptr<Data_Character_Valkyrie>& v
 
 void UIWorkshopGrinder::ClearSelection()
 {
+    // A run under way owns the selection until its end (a tab switch posted by navigation
+    // while input is locked still hides the panel).
+    if (_running)
+        return;
     for (const auto& ref : GrinderSlots)
         if (auto* slot = ref.Get(); slot != nullptr && slot->ValkyrieData())
         {
