@@ -6,6 +6,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "resources/ResourceLoad.h"
@@ -44,8 +45,8 @@ void UIWorkshopGrinderSlot::Start()
     // draws every slot's animation at its own place.
     if (auto* fx = SlotFx.Get())
     {
-        const engine::Vector3 own = GameObject().Transform().LocalPosition();
-        fx->GameObject().Transform().SetLocalPosition({-own.x, -own.y, -own.z});
+        const engine::Vector2 own = engine::ui::RectTransform::Of(GameObject()).AnchoredPosition();
+        engine::ui::RectTransform::Of(fx->GameObject()).SetAnchoredPosition({-own.x, -own.y});
     }
     ClearFx();
     if (auto* window = Window.Get())

@@ -29,7 +29,7 @@
 #include "workshop/UIWorkshopGrinderSlot.h"
 #include "workshop/UIWorkshopGrinder_NumberInput.h"
 #include "workshop/UIWorkshopGrinder_Point.h"
-#include "workshop/WorkshopFixture.h"
+#include "workshop/GrinderFixture.h"
 
 namespace
 {
@@ -37,66 +37,9 @@ namespace
 using M = MessageID;
 using Tap = UIWorkshopTap;
 
-constexpr const char* MachineJson = R"({"bones":[{"name":"root"}],"slots":[],"skins":[{"name":"default","attachments":{}}],
-"animations":[{"name":"Idle","duration":1.0,"loop":true},{"name":"start_bg","duration":1.0,"events":[{"name":"popup","time":0.5}]}]})";
-constexpr const char* MachineFxJson = R"({"bones":[{"name":"root"}],"slots":[],"skins":[{"name":"default","attachments":{}}],
-"animations":[{"name":"start_fx","duration":1.0}]})";
-constexpr const char* SlotFxJson = R"({"bones":[{"name":"root"}],"slots":[],"skins":[{"name":"default","attachments":{}}],
-"animations":[{"name":"slot1_start","duration":0.2},{"name":"slot1_idle","duration":1.0,"loop":true},
-{"name":"slot2_start","duration":0.2},{"name":"slot2_idle","duration":1.0,"loop":true},
-{"name":"slot3_start","duration":0.2},{"name":"slot3_idle","duration":1.0,"loop":true},
-{"name":"slot4_start","duration":0.2},{"name":"slot4_idle","duration":1.0,"loop":true},
-{"name":"slot5_start","duration":0.2},{"name":"slot5_idle","duration":1.0,"loop":true},
-{"name":"slot6_start","duration":0.2},{"name":"slot6_idle","duration":1.0,"loop":true}]})";
-
-/// Heroines 1001 (grade 1), 1002 and 1003 (grade 2), 1004 (Asirian), 1005 to 1008 (grade 3)
-/// and 1009 (grade 6, no grinding row). Grades 1 and 2 cost 100 and 200 gold a token and are
-/// worth 4 points; grade 3 costs 300 and is worth 10. Item 1 is a material, 1001 a main
-/// reward.
-class WorkshopGrinderTest : public workshop_testing::WorkshopTest
+class WorkshopGrinderTest : public workshop_testing::GrinderTestOf<ui_testing::UIFrameworkTest>
 {
 protected:
-    WorkshopGrinderTest()
-    {
-        UseTexts({{"KO", "ui_valkyrieproduction_notice_1\t최소 {0}개\nui_valkyrieproduction_notice_claim\t보상을 받고 진행해 주세요\n"
-                         "valkyrie_name_1001\tAster\nvalkyrie_name_1002\tBrielle\n"}});
-        tables.Set<Table_Character>("id,affiliation,grade,image_key,name\n1001,1,1,aster,valkyrie_name_1001\n"
-                                    "1002,2,2,brielle,valkyrie_name_1002\n1003,3,2,corra,valkyrie_name_1003\n"
-                                    "1004,5,1,dara,valkyrie_name_1004\n1005,1,3,ela,valkyrie_name_1005\n"
-                                    "1006,2,3,fay,valkyrie_name_1006\n1007,3,3,gwen,valkyrie_name_1007\n"
-                                    "1008,4,3,hale,valkyrie_name_1008\n1009,6,6,iris,valkyrie_name_1009\n");
-        tables.Set<Table_Decomposition>("character_grade,gold,dismantle_point\n1,100,4\n2,200,4\n3,300,10\n3,999,99\n");
-        tables.Set<Table_Item>("id,item_name,item_image_name,main_reward\n1,item_1,icon_item_1,0\n2,item_2,icon_item_2,0\n"
-                               "1001,item_1001,icon_item_1001,1\n110,item_110,icon_item_ether_piece,0\n");
-        tables.Load();
-        tables.WriteText("UISkeletons/fx_ui_workshop_grinder_SkeletonData.json", MachineJson);
-        tables.WriteText("UISkeletons/fx_ui_workshop_grinder_fx_SkeletonData.json", MachineFxJson);
-        tables.WriteText("UISkeletons/fx_ui_workshop_grinder_slot_SkeletonData.json", SlotFxJson);
-        for (MessageID id : {M::Call_Workshop_SetNumberInput, M::Call_Workshop_SetNumberInputMinValue,
-                             M::Call_Workshop_SetNumberInputMaxValue, M::Call_Workshop_SetNumberInputSelectionName,
-                             M::Event_Workshop_Grinder_GrindError, M::Call_Workshop_Grinder_Update_GrinderPoint})
-            recorder->Listen(id);
-        builder.Gold(100000);
-    }
-
-    /// The player with `avatars` tokens per heroine (in this order) and `points` on the gauge,
-    /// on the grinder tab.
-    void OpenGrinder(std::vector<std::pair<int32_t, int32_t>> avatars, int32_t points = 0)
-    {
-        for (const auto& [id, count] : avatars)
-            builder.Hero({.id = id, .avatars = count});
-        builder.BreakHeroPoint(points);
-        Open();
-        Send(M::Event_Workshop_ChangedTap, Tap::ValkyrieGrind);
-        RunFrames(2);
-        recorder->Clear();
-    }
-
-    UIWorkshopGrinder* Grinder() const { return Part<UIWorkshopGrinder>(); }
-    UIWorkshopGrinder_Point* Gauge() const { return Part<UIWorkshopGrinder_Point>(); }
-    UIWorkshopGrinderCharList* List() const { return Part<UIWorkshopGrinderCharList>(); }
-    UIWorkshopGrinder_NumberInput* Stepper() const { return Part<UIWorkshopGrinder_NumberInput>(); }
-
     /// The heroine each slot holds (0 for none) and its count.
     std::vector<std::pair<int32_t, int>> Slots() const
     {
@@ -106,29 +49,7 @@ protected:
                              slot->ValkyrieData() ? slot->SelectedCount() : 0);
         return out;
     }
-    /// The list entry of a heroine: her tokens shown.
-    UIWorkshopGrinderCharListSlot* Entry(int32_t id) const
-    {
-        for (auto* slot : workshop->GetComponentsInChildren<UIWorkshopGrinderCharListSlot>(false))
-            if (const auto info = slot->Data().As<UIWorkshopGrinderCharListSlot::Info>(); info && info->ValkyrieData->ID() == id)
-                return slot;
-        return nullptr;
-    }
     std::string Shown(int32_t id) const { return Entry(id)->ValueText->GetText(); }
-    /// Taps a heroine's list entry, past the entry's repeat guard.
-    void TapToken(int32_t id)
-    {
-        auto* entry = Entry(id);
-        ASSERT_NE(entry, nullptr) << id;
-        entry->Button->OnClick().Invoke();
-        // The tap travels through the gauge, the grinder and the slots, a frame each.
-        RunFrames(5, 0.2);
-    }
-    void Press(const engine::Ref<engine::ui::Button>& button)
-    {
-        button->OnClick().Invoke();
-        RunFrames(2);
-    }
     void Click(UIButtonBase* button)
     {
         button->Button->OnClick().Invoke();
