@@ -80,6 +80,8 @@ void BuildListSlot(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta({130, 150});
+    // The entry's backing catches the tap for the whole entry.
+    Fill(&root, InnerColor, true);
     auto* slot = root.AddComponent<UIWorkshopGrinderCharListSlot>();
     slot->SelectWindow = Placed("SelectWindow", &root, {0.5f, 0.5f}, {0, 0}, {134, 154});
     Picture(slot->SelectWindow.Get(), "Sprites/frame_selection");
