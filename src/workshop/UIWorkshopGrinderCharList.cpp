@@ -17,7 +17,11 @@ void UIWorkshopGrinderCharListSlot::UpdateInfo()
 {
     _info = _data.As<Info>();
     if (!_info || !_info->ValkyrieData)
+    {
+        // Not an entry of this list: its owner's mistake, not shown.
+        GameObject().SetActive(false);
         return;
+    }
     if (auto* frame = SelectWindow.Get())
         frame->SetActive(_info->Selection);
     if (auto* cell = CharacterSlot.Get())
