@@ -93,6 +93,9 @@
 #               that the repeat toggle ends in its summary
 #   collection  scripts/ui/collection.txt: the lobby menu opens the album, the heroine at 55
 #               pieces is recruited (one POST /heroes/1009) and her detail opens on both tabs
+#   grinder     scripts/ui/grinder.txt: the workshop from the lobby, its grinder tab grinds a
+#               token each of two heroines (two break-hero requests, one after the other) and
+#               claims the full gauge (one break-hero-reward)
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -862,6 +865,25 @@ awaken-rebirth-enchant)
   [ "$enchanted,$prefix" = "true,1" ] || fail "the stand-in answered the enchantment with $enchanted, prefix $prefix"
   grep -q "UIEnhanceDirection" "$work/data/enchant-after.txt" 2>/dev/null && fail "the result popup stayed open"
   [ -f "$work/data/enchant-result.png" ] || fail "the enchantment's result popup did not show"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+grinder)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --ui-script "$source_dir/scripts/ui/grinder.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  for shot in grinder-selected grinder-rewards grinder-gauge-reward; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(calls.filter(c => c.method === "POST" && c.path.startsWith("/research/break-hero")).map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$calls" = "/research/break-hero /research/break-hero /research/break-hero-reward" ] \
+    || fail "the stand-in recorded the grinder calls '$calls', not two grinds and one gauge reward"
+  # The gauge after the claim: 290 + 25 + 15 - 300.
+  grep -q 'Text: "30 / 300"' "$work/data/grinder-claimed.txt" 2>/dev/null || fail "the gauge does not show 30 / 300 after the claim"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

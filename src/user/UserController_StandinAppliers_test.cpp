@@ -264,10 +264,11 @@ TEST_F(AppliersStandinTest, WorkshopRepliesUpdateSlotsRunesAndRewards)
     EXPECT_FALSE(user.GetAffiliationData(Type_Affiliation::Larok)->CheckRewarded(2));
     EXPECT_GT(user.Gold(), gold);
 
-    // Thirty tokens fill the grinder's gauge; its reward empties it.
+    // Twenty tokens of the grade 3 heroine (15 points each) fill the grinder's gauge; its
+    // reward empties it.
     auto grind = std::make_shared<Network::Packet_ResearchBreakHero>();
     grind->RequestData()->hero_id = 1002;
-    grind->RequestData()->amount = 30;
+    grind->RequestData()->amount = 20;
     const int32_t points = user.BreakHeroPoint();
     ASSERT_TRUE(Call(grind));
     EXPECT_EQ(user.BreakHeroPoint(), points + 300);
@@ -374,9 +375,9 @@ TEST_F(AppliersStandinTest, HeroineGrowthRepliesUpdateTheHeroineAndCountByOutcom
     const int32_t points = user.BreakHeroPoint();
     ASSERT_TRUE(Call(grind));
     EXPECT_EQ(Counter(A::ValkyrieGrind), ground + 5);
-    EXPECT_EQ(user.BreakHeroPoint(), points + 50);
+    EXPECT_EQ(user.BreakHeroPoint(), points + 75) << "15 points a token of grade 3";
     EXPECT_EQ(Sent("Design"), (std::vector<std::string>{"Design Lab:Decomposition:CharacterID1002"}));
-    EXPECT_TRUE(Sent("Resource Sink").empty()) << "the grinder pays gold";
+    EXPECT_EQ(Sent("Resource Sink").size(), 1u) << "the grinder costs gold";
 }
 
 TEST_F(AppliersStandinTest, ArenaRepliesHandOverGradesAndCount)

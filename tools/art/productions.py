@@ -243,6 +243,129 @@ def build_forge(data, out, resources, images, w, h, cx, cy):
     out.json(data, os.path.join(resources, "UISkeletons", "fx_ui_enhance_direction_SkeletonData.json"))
 
 
+# The token grinder (fx_ui_workshop_grinder*): the machine behind the slots, idling and
+# grinding; the grinding burst over it; and per slot a glow ring at the slot's place (the
+# effect skeleton sits at the machine's centre). The places match the grinder template's.
+GRINDER_SLOTS = [(-170, 80), (0, 120), (170, 80), (-170, -60), (0, -100), (170, -60)]
+
+
+def grinder_machine(w, h, grinding):
+    s, ctx = draw.surface(w, h)
+    cx, cy = w / 2.0, h / 2.0
+    steel = draw.named("steel")
+    # The body: a plate under the slots, a hopper funnel in the middle and a gear below it.
+    draw.rounded_rect(ctx, cx - w * 0.44, cy - h * 0.42, w * 0.88, h * 0.84, 24)
+    widgets._fill(ctx, draw.darker(steel, 0.55))
+    draw.rounded_rect(ctx, cx - w * 0.42, cy - h * 0.39, w * 0.84, h * 0.78, 20)
+    widgets._fill(ctx, draw.darker(steel, 0.35))
+    ctx.move_to(cx - 70, cy - 70)
+    ctx.line_to(cx + 70, cy - 70)
+    ctx.line_to(cx + 28, cy - 10)
+    ctx.line_to(cx - 28, cy - 10)
+    ctx.close_path()
+    widgets._fill(ctx, draw.darker(steel, 0.1))
+    teeth = 12
+    r = 44
+    for i in range(teeth):
+        a = i * 2 * math.pi / teeth
+        ctx.save()
+        ctx.translate(cx + math.cos(a) * r, cy + 34 + math.sin(a) * r)
+        ctx.rotate(a)
+        ctx.rectangle(-8, -9, 16, 18)
+        ctx.restore()
+        widgets._fill(ctx, steel)
+    ctx.arc(cx, cy + 34, r, 0, 2 * math.pi)
+    widgets._fill(ctx, steel)
+    ctx.arc(cx, cy + 34, r * 0.35, 0, 2 * math.pi)
+    widgets._fill(ctx, draw.darker(steel, 0.5))
+    for x in (cx - w * 0.4, cx + w * 0.4):
+        for y in (cy - h * 0.35, cy + h * 0.35):
+            ctx.arc(x, y, 5, 0, 2 * math.pi)
+            widgets._fill(ctx, draw.lighter(steel, 0.3))
+    if grinding:
+        g = cairo.RadialGradient(cx, cy + 20, 10, cx, cy + 20, h * 0.45)
+        colour = draw.named("amber")
+        g.add_color_stop_rgba(0, *draw.lighter(colour, 0.5)[:3], 0.85)
+        g.add_color_stop_rgba(1, *colour[:3], 0.0)
+        ctx.set_source(g)
+        ctx.rectangle(0, 0, w, h)
+        ctx.fill()
+    return s
+
+
+def grinder_burst(w, h):
+    s, ctx = draw.surface(w, h)
+    cx, cy = w / 2.0, h / 2.0
+    colour = draw.named("gold")
+    for i in range(16):
+        a = i * 2 * math.pi / 16
+        far = h * (0.48 if i % 2 else 0.36)
+        ctx.move_to(cx + math.cos(a - 0.05) * 40, cy + math.sin(a - 0.05) * 40)
+        ctx.line_to(cx + math.cos(a) * far, cy + math.sin(a) * far)
+        ctx.line_to(cx + math.cos(a + 0.05) * 40, cy + math.sin(a + 0.05) * 40)
+        ctx.close_path()
+        ctx.set_source_rgba(*draw.lighter(colour, 0.4)[:3], 0.8)
+        ctx.fill()
+    for i in range(10):
+        a = i * 2 * math.pi / 10 + 0.3
+        widgets.star(ctx, cx + math.cos(a) * h * 0.3, cy + math.sin(a) * h * 0.3, 9, draw.ui("gold_light"))
+    return s
+
+
+def grinder_ring(size, strength):
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    colour = draw.named("teal")
+    g = cairo.RadialGradient(c, c, size * 0.3, c, c, size * 0.5)
+    g.add_color_stop_rgba(0, *colour[:3], 0.0)
+    g.add_color_stop_rgba(0.5, *draw.lighter(colour, 0.4)[:3], 0.9 * strength)
+    g.add_color_stop_rgba(1, *colour[:3], 0.0)
+    ctx.set_source(g)
+    ctx.arc(c, c, size * 0.5, 0, 2 * math.pi)
+    ctx.fill()
+    return s
+
+
+def build_grinder(stem, data, out, resources, images, w, h):
+    attachments = {}
+    data["slots"] = [{"name": "main", "bone": "root", "attachment": ""}]
+    data["skins"] = [{"name": "default", "attachments": {}}]
+    if stem == "fx_ui_workshop_grinder_slot":
+        data["bones"] = [{"name": "root"}] + [{"name": "slot%d" % (i + 1), "parent": "root", "x": x, "y": y}
+                                            for i, (x, y) in enumerate(GRINDER_SLOTS)]
+        data["slots"] = [{"name": "slot%d" % (i + 1), "bone": "slot%d" % (i + 1), "attachment": ""} for i in range(len(GRINDER_SLOTS))]
+        for strength, picture in ((1.0, "ring_start"), (0.6, "ring_idle")):
+            out.png(grinder_ring(124, strength), os.path.join(resources, images, picture + ".png"))
+            attachments[picture] = {"image": images + "/" + picture, "x": 0, "y": 0, "width": 124, "height": 124}
+        for anim in data.get("animations", []):
+            d = max(anim.get("duration", 0.5), 1.0 / 60.0)
+            number, kind = anim["name"][4:].split("_", 1)
+            bone = "slot" + number
+            anim["attachments"] = {bone: [[0, "ring_" + kind]]}
+            keys = [[0, 0.5, 0.5], [round(d, 4), 1.0, 1.0]] if kind == "start" else \
+                [[0, 1.0, 1.0], [round(d / 2, 4), 1.08, 1.08], [round(d, 4), 1.0, 1.0]]
+            anim["bones"] = {bone: {"scale": keys}}
+    else:
+        for anim in data.get("animations", []):
+            d = max(anim.get("duration", 0.5), 1.0 / 60.0)
+            name = anim["name"]
+            picture = "burst" if name == "start_fx" else "machine_" + name
+            image = grinder_burst(w, h) if name == "start_fx" else grinder_machine(w, h, name == "start_bg")
+            out.png(image, os.path.join(resources, images, picture + ".png"))
+            attachments[picture] = {"image": images + "/" + picture, "x": 0, "y": 0, "width": w, "height": h}
+            anim["attachments"] = {"main": [[0, picture]]}
+            if name == "start_bg":
+                shake = [[round(t * d, 4), dx, 0] for t, dx in ((0, 0), (0.2, -4), (0.35, 4), (0.5, -4), (0.65, 4), (0.8, 0), (1, 0))]
+                anim["bones"] = {"root": {"translate": shake}}
+            elif name == "start_fx":
+                anim["bones"] = {"root": {"scale": [[0, 0.3, 0.3], [round(0.6 * d, 4), 1.1, 1.1], [round(d, 4), 1.0, 1.0]]}}
+        if stem == "fx_ui_workshop_grinder":
+            data["slots"][0]["attachment"] = "machine_Idle"
+            data["skins"][0]["attachments"] = {"main": "machine_Idle"}
+    data["attachments"] = attachments
+    out.json(data, os.path.join(resources, "UISkeletons", stem + "_SkeletonData.json"))
+
+
 def build(content, out, resources):
     folder = os.path.join(content, "resources", "UISkeletons")
     for file in sorted(os.listdir(folder)):
@@ -257,6 +380,9 @@ def build(content, out, resources):
         images = "Art/Productions/" + stem
         if stem == "fx_ui_enhance_direction":
             build_forge(data, out, resources, images, w, h, cx, cy)
+            continue
+        if stem.startswith("fx_ui_workshop_grinder"):
+            build_grinder(stem, data, out, resources, images, w, h)
             continue
         attachments = {}
         curtains = stem == "fx_ui_change_action"

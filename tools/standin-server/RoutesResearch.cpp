@@ -14,6 +14,7 @@
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Decomposition.h"
 #include "tables/Table_House.h"
 #include "tables/Table_House_rewrad.h"
 #include "tables/Table_House_type_cost.h"
@@ -36,12 +37,13 @@ constexpr int32_t OpenSlots = 2;
 // The price of opening a locked slot, and of finishing a running one per started hour.
 constexpr int32_t SlotUnlockCash = 300;
 constexpr int32_t FinishCashPerHour = 10;
-// The grinder's gauge: each ground token adds this, and a full gauge (the client shows its
-// reward from 300 points) gives the gauge reward.
-constexpr int32_t BreakPointPerToken = 10;
+// The grinder's gauge: a full gauge (the client shows its reward from 300 points) gives the
+// gauge reward. A ground token adds its grade's `dismantle_point`, costs its `gold`, and pays
+// its `material_1` to `material_3` of the base materials and one experience potion (a main
+// reward of the item table).
 constexpr int32_t BreakGaugePoints = 300;
 constexpr int32_t BreakGaugeItem = 1002;
-constexpr int32_t BreakGoldPerToken = 500;
+constexpr int32_t BreakMainRewardItem = 1001;
 // How many results the production history keeps.
 constexpr size_t HistoryLength = 10;
 // The base materials of a production.
@@ -177,13 +179,25 @@ StandinReply BreakHero(AccountCall& call)
     const int32_t heroId = call.Arg<int32_t>("hero_id", 0);
     const int32_t amount = call.Arg<int32_t>("amount", 0);
     json* hero = call.account.Hero(heroId);
-    if (hero == nullptr || amount <= 0)
+    const auto character = Tables().GetData<Table_Character>(heroId);
+    const auto row = character ? FirstRow<Table_Decomposition>([&](const auto& candidate)
+                                                               { return candidate.character_grade == character->grade; })
+                               : nullptr;
+    if (hero == nullptr || !row || amount <= 0)
         return Fail(ErrorCode::kWrongDataId);
     if (IntOf(*hero, "avatar") < amount)
         return Fail(ErrorCode::kNotEnoughItem);
+    // Checked before anything is paid, so a refused grind costs nothing.
+    if (call.account.Int("gold") < row->gold * amount)
+        return Fail(ErrorCode::kNotEnoughGold);
+    if (const ErrorCode paid = call.account.Pay("gold", row->gold * amount); paid != ErrorCode::kSuccess)
+        return Fail(paid);
     (*hero)["avatar"] = IntOf(*hero, "avatar") - amount;
-    call.account.SetInt("break_hero_point", call.account.Int("break_hero_point") + amount * BreakPointPerToken);
-    const json rewards = json::array({call.account.Grant(ID_Currency::Gold, 0, amount * BreakGoldPerToken)});
+    call.account.SetInt("break_hero_point", call.account.Int("break_hero_point") + amount * row->dismantle_point);
+    const json rewards = call.account.GrantAll(RewardsOf({{ID_Currency::Item, BaseMaterials[0], row->material_1 * amount},
+                                                          {ID_Currency::Item, BaseMaterials[1], row->material_2 * amount},
+                                                          {ID_Currency::Item, BaseMaterials[2], row->material_3 * amount},
+                                                          {ID_Currency::Item, BreakMainRewardItem, amount}}));
     return Ok(json{{"rewards", rewards},
                    {"break_hero_point", call.account.Int("break_hero_point")},
                    {"gold", call.account.Int("gold")},

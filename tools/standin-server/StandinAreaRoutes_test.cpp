@@ -106,8 +106,10 @@ TEST_F(StandinAreaRoutesTest, CallsChangeTheAccountByTheContentRows)
         {"POST", "/shop/pcash/gold", {{"amount", 2}}, {{"pcash", -2}, {"gold", 2 * goldPerPcash}}, {}},
         {"POST", "/shop/exchange-item/1", {{"count", 2}}, {},
          {{trade->price_id, -2 * trade->price_count}, {trade->goods_id, 2 * trade->goods_count}}},
-        // Two tokens of a heroine ground: 10 gauge points and 500 gold each.
-        {"POST", "/research/break-hero", {{"hero_id", 1002}, {"amount", 2}}, {{"break_hero_point", 20}, {"gold", 1000}}, {}},
+        // Two tokens of a grade 3 heroine ground: per token the row's points, gold, materials and
+        // one potion.
+        {"POST", "/research/break-hero", {{"hero_id", 1002}, {"amount", 2}}, {{"break_hero_point", 30}, {"gold", -6000}},
+         {{1, 12}, {2, 6}, {3, 2}, {1001, 2}}},
         {"POST", "/items/2000", {{"quantity", 1}}, {}, {{2000, -1}}},
         {"POST", "/guild-raid/donation", {{"items", {{{"item_id", 10005}, {"quantity", 3}}}}}, {}, {{10005, -3}}},
     };
@@ -152,6 +154,8 @@ TEST_F(StandinAreaRoutesTest, RefusedCallsChangeNothing)
         {"POST", "/research/hero/unlock", {{"index", 0}}, -2, nullptr},   // already open
         {"POST", "/research/hero-v1", {{"index", 3}}, -2, nullptr},       // locked
         {"POST", "/research/break-hero", {{"hero_id", 1002}, {"amount", 1000}}, -107, nullptr},
+        // The first claim takes the full gauge; the second finds it below 300.
+        {"POST", "/research/break-hero-reward", json::object(), -2, "/research/break-hero-reward"},
         {"POST", "/items/2000", {{"quantity", 0}}, -2, nullptr},
         {"POST", "/guild/attendance", json::object(), -2, "/guild/attendance"},
         {"POST", "/house/reward", {{"faction", 1}, {"page", 1}}, -2, "/house/reward"},

@@ -109,6 +109,12 @@ public:
         _gold = gold;
         return *this;
     }
+    /// The token grinder's gauge points.
+    PlayerBuilder& BreakHeroPoint(int32_t points)
+    {
+        _login.break_hero_point = points;
+        return *this;
+    }
     /// A research rune's level (`Table_House` id).
     PlayerBuilder& Rune(int32_t id, int32_t level)
     {
