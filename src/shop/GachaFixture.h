@@ -9,7 +9,6 @@
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
 #include "core/Msg_DeliveryData.h"
-#include "core/game/testing/GameTestSupport.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -64,7 +63,7 @@ template <class Base> class GachaTestOf : public Base
 protected:
     GachaTestOf()
     {
-        resources.Write("UISkeletons/Gacha_2_SkeletonData.json", SkeletonJson());
+        tables.WriteText("UISkeletons/Gacha_2_SkeletonData.json", SkeletonJson());
         Base::UseTexts({{"KO", "ui_gacha_count\t{0} summon\nui_guild_left_time\t{0}:{1}:{2}\n"
                                "ui_basic_gacha_SSR_remain_num\tSSR in {0}\nui_custom_leftcountvalue\t{0}/{1}\n"
                                "msg_popup_custom_reset\treset?\nui_grade2\t grade\nui_ok\tOK\nui_cancel\tCancel\n"
@@ -199,7 +198,6 @@ protected:
         Send(MessageID::Response_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
     }
 
-    game_testing::TempResources resources{"gacha"};
     std::shared_ptr<std::vector<EventController::GameEventInfo>> gameEvents =
         std::make_shared<std::vector<EventController::GameEventInfo>>();
     model_testing::FixtureTables tables;
