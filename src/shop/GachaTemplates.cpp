@@ -233,6 +233,7 @@ void BuildItem(GameObject& root)
 
     GameObject* custom = Placed("CustomCharacterInfo", frame, {1, 1}, {-160, -390}, {300, 200});
     Fill(custom, InnerColor);
+    item->CustomCharacterInfo = custom;
     GameObject* character = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", custom);
     if (character != nullptr)
     {
