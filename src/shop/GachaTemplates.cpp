@@ -414,7 +414,8 @@ void BuildCustomPopup(GameObject& root)
 void RegisterGachaTemplates()
 {
     engine::Templates::Register("UI/UIGacha", BuildGacha);
-    engine::Templates::Register("UIResource/Gacha_2", BuildProduction);
+    // A UI resource of the production holder, not a picture.
+    engine::Templates::Register(std::string("UIResource/") + UIGacha_Production::ProductionName, BuildProduction);
     engine::Templates::Register(SlotTemplate, BuildRewardSlot);
     engine::Templates::Register("UI/UIGachaReward", BuildReward);
     engine::Templates::Register(ItemTemplate, BuildItem);
