@@ -214,24 +214,24 @@ void BuildItem(GameObject& root)
     rect.SetSizeDelta({1100, 580});
     auto* item = root.AddComponent<UIGacha_Item>();
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1100, 580});
-    item->Image_Banner = Placed("Image_Banner", frame, {0, 1}, {400, -230}, {760, 420});
-    GameObject* notes = Placed("Notes", frame, {1, 1}, {-160, -150}, {300, 260});
+    item->Image_Banner = Placed("Image_Banner", frame, {0, 1}, {20, -20}, {760, 420});
+    GameObject* notes = Placed("Notes", frame, {1, 1}, {-20, -20}, {300, 200});
     item->TMP_EnableDate = TextAt("TMP_EnableDate", notes, {0.5f, 1}, {0, -20}, {300, 32}, 18, TextAnchor::MiddleCenter);
     item->TMP_SSRGachaLeftCount =
         TextAt("TMP_SSRGachaLeftCount", notes, {0.5f, 1}, {0, -56}, {300, 32}, 20, TextAnchor::MiddleCenter);
     item->TMP_DiscoutLeftTime =
         TextAt("TMP_DiscoutLeftTime", notes, {0.5f, 1}, {0, -90}, {300, 28}, 16, TextAnchor::MiddleCenter);
     engine::ui::Button* button = nullptr;
-    GameObject* percentage = Group("Percentage", notes, {-75, -20}, {140, 48}, SlateColor, &button);
+    GameObject* percentage = Group("Percentage", notes, {-75, -40}, {140, 48}, SlateColor, &button);
     ui_template::Label(percentage, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_percentage"));
     item->Percentage = percentage;
     item->Button_Percentage = button;
-    GameObject* help = Group("Help", notes, {75, -20}, {140, 48}, SlateColor, &button);
+    GameObject* help = Group("Help", notes, {75, -40}, {140, 48}, SlateColor, &button);
     ui_template::Label(help, "Text", 18, TextAnchor::MiddleCenter)->SetText("?");
     item->Help = help;
     item->Button_Help = button;
 
-    GameObject* custom = Placed("CustomCharacterInfo", frame, {1, 1}, {-160, -390}, {300, 200});
+    GameObject* custom = Placed("CustomCharacterInfo", frame, {1, 1}, {-20, -230}, {300, 200});
     Fill(custom, InnerColor);
     item->CustomCharacterInfo = custom;
     GameObject* character = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", custom);
@@ -256,12 +256,12 @@ void BuildItem(GameObject& root)
     item->CustomProgressValue =
         TextAt("CustomProgressValue", custom, {0.5f, 0}, {0, 12}, {270, 26}, 18, TextAnchor::MiddleCenter);
     custom->SetActive(false);
-    GameObject* select = Group("CustomSelection", frame, {390, -40}, {260, 72}, GoldColor, &button);
+    GameObject* select = Group("CustomSelection", frame, {378, -40}, {260, 72}, GoldColor, &button);
     ui_template::Label(select, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_custom_select"));
     item->CustomSelection = select;
     item->Button_CustomSelection = button;
     select->SetActive(false);
-    GameObject* reselect = Group("CustomReselection", frame, {390, -40}, {260, 56}, SlateColor, &button);
+    GameObject* reselect = Group("CustomReselection", frame, {378, -160}, {260, 56}, SlateColor, &button);
     ui_template::Label(reselect, "Text", 20, TextAnchor::MiddleCenter)->SetText(Text("ui_custom_reselect"));
     item->CustomReselection = reselect;
     item->Button_CustomReselection = button;
@@ -280,10 +280,10 @@ void BuildItem(GameObject& root)
     const auto summon = [&](const char* name, float x, engine::Color color, engine::ui::Text** label,
                             engine::ui::Text** cost, UICommonRewardSlot** icon, engine::ui::Button** b)
     {
-        GameObject* o = Group(name, frame, {x, -230}, {240, 90}, color, b);
-        *label = TextAt("TMP_Label", o, {0.5f, 1}, {0, -24}, {220, 36}, 24, TextAnchor::MiddleCenter);
-        *icon = CostIcon(o, {40, -20});
-        *cost = TextAt("TMP_Cost", o, {0.5f, 0}, {20, 22}, {140, 32}, 22, TextAnchor::MiddleLeft);
+        GameObject* o = Group(name, frame, {x, -228}, {240, 100}, color, b);
+        *label = TextAt("TMP_Label", o, {0.5f, 1}, {0, -22}, {220, 32}, 22, TextAnchor::MiddleCenter);
+        *icon = CostIcon(o, {70, -22});
+        *cost = TextAt("TMP_Cost", o, {0.5f, 0}, {30, 28}, {120, 32}, 22, TextAnchor::MiddleLeft);
         return o;
     };
     engine::ui::Text* label = nullptr;

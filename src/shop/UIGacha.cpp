@@ -279,9 +279,9 @@ void UIGacha::OnIntroductionEnd(std::shared_ptr<std::vector<UICommonGachaCharact
 {
     SendMessage(M::Call_Audio_BGMFadeIn, MusicFade);
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string(RewardWindow));
-    SendMessage(M::Call_UI_MessageAfterPush,
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(M::Event_Gacha_Reward, engine::Payload(std::move(reveal))));
-    SendMessage(M::Call_UI_MessageAfterPush,
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(M::Call_InputEvent_BackKey_Unlock, engine::Payload()));
     if (auto* ui = UI.Get())
         ui->SetActive(true);
@@ -330,7 +330,7 @@ void UIGacha::OnNetError(const engine::Payload& data)
                         s->SendMessage(M::Request_Net_Packet, PacketPayload(SummonPacket(id, count)));
                 };
                 SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UICurrencyTrade"));
-                SendMessage(M::Call_UI_MessageAfterPush,
+                SendMessageImmediate(M::Call_UI_MessageAfterPush,
                             std::make_shared<Msg_DeliveryData>(M::Call_CurrencyTrade_SetInfo, engine::Payload(info)));
             }
         }

@@ -174,10 +174,10 @@ void UIGacha_CustomPopup::OpenDetail(int32_t group)
     if (!_selectionGroupTable || !HeroRow(*_selectionGroupTable))
         return;
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string(DetailWindow));
-    SendMessage(M::Call_UI_MessageAfterPush,
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(M::Call_CollectionCharacterInfo_SetValkyrieData,
                                                    engine::Payload(HeroineOf(*_selectionGroupTable))));
-    SendMessage(M::Call_UI_MessageAfterPush,
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(M::Call_CollectionCharacterInfo_CustomGacha,
                                                    engine::Payload(static_cast<int32_t>(_checkGroups.size()))));
 }

@@ -355,7 +355,7 @@ void UIGacha_Item::OfferTrade(int32_t tradeType, int32_t price, int32_t count)
             s->SendMessage(M::Request_Net_Packet, engine::Payload(SummonPacket(id, count)));
     };
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UICurrencyTrade"));
-    SendMessage(M::Call_UI_MessageAfterPush,
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(M::Call_CurrencyTrade_SetInfo, engine::Payload(trade)));
 }
 
@@ -427,7 +427,7 @@ void UIGacha_Item::OnClickPercentage()
                           M::Evnet_Gacha_Percentage_CustomGacha,
                           engine::Payload(std::const_pointer_cast<Table_Gacha_custom_group>(_customInfo)))
                     : std::make_shared<Msg_DeliveryData>(M::Evnet_Gacha_Percentage, engine::Payload(_info->id));
-    SendMessage(M::Call_UI_MessageAfterPush, delivery);
+    SendMessageImmediate(M::Call_UI_MessageAfterPush, delivery);
 }
 
 void UIGacha_Item::OnClickCustomSelection()
@@ -436,7 +436,7 @@ void UIGacha_Item::OnClickCustomSelection()
         return;
     PlayButtonSound();
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UIGacha_Custom_Popup"));
-    SendMessage(M::Call_UI_MessageAfterPush,
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(M::Event_Gacha_SelectionCustomGachaID, engine::Payload(_info->id)));
 }
 
@@ -464,7 +464,7 @@ void UIGacha_Item::OnClickCustomReselection()
 void UIGacha_Item::OnClickHelp()
 {
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UIHelp"));
-    SendMessage(M::Call_UI_MessageAfterPush,
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
                 std::make_shared<Msg_DeliveryData>(M::Event_Help_Tab_Change, engine::Payload(CustomGachaHelp)));
 }
 

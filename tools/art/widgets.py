@@ -948,7 +948,7 @@ def lobby_rules(rules):
 
 # Summon banners ------------------------------------------------------------------------------
 
-GACHA_BANNERS = {"normal": ("azure", 5), "limit": ("crimson", 6), "custom": ("violet", 4), "newbie": ("teal", 3),
+GACHA_BANNERS = {"normal": ("azure", 5), "limit": ("crimson", 6), "custom": ("violet", 4), "newbie": ("teal", 7),
                  "festival": ("amber", 8)}
 
 
