@@ -119,8 +119,8 @@ TEST_F(GachaBannerTest, TheFilterHidesBannersByItsRules)
         SCOPED_TRACE(c.name);
         Tables("1," + c.row + "\n");
         builder.Level(c.level);
-        if (screen != nullptr)
-            screen->Destroy();
+        if (window != nullptr)
+            window->Destroy();
         Open();
         States(std::string(c.state).empty() ? "" : R"({"gacha":1,"count":)" + std::string(c.state) + "}");
         EXPECT_EQ(Ids(), c.listed ? std::vector<int32_t>{1} : std::vector<int32_t>{});
@@ -189,8 +189,8 @@ TEST_F(GachaBannerTest, ALocalCountOfOneRemovesTheBannerAfterAPaidSummon)
     EXPECT_EQ(List()->LocalCount(1), 0);
     EXPECT_EQ(SaveManager::GetInt("EnableGachas1", -1), 0);
     EXPECT_EQ(Ids(), std::vector<int32_t>{2});
-    // The count is kept for the account: a new screen does not list the banner.
-    screen->Destroy();
+    // The count is kept for the account: a new window does not list the banner.
+    window->Destroy();
     Open();
     States();
     EXPECT_EQ(Ids(), std::vector<int32_t>{2});
@@ -236,8 +236,8 @@ TEST_F(GachaBannerTest, TheDiscountIsTheFirstActiveEventOfItsType)
     for (const Case& c : cases)
     {
         *gameEvents = c.events;
-        if (screen != nullptr)
-            screen->Destroy();
+        if (window != nullptr)
+            window->Destroy();
         Open();
         States();
         EXPECT_EQ(List()->DiscountRate(), c.rate);
@@ -260,8 +260,8 @@ TEST_F(GachaBannerTest, TheSecondFreeOfferNeedsTheVideoBannerAnRAndNoSecondVideo
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.hero);
-        if (screen != nullptr)
-            screen->Destroy();
+        if (window != nullptr)
+            window->Destroy();
         Open();
         player->SetAdsRewardIDs(c.used);
         States();

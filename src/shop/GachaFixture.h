@@ -1,6 +1,6 @@
 #pragma once
-// Test support for the summon screen: a few heroines of every grade, four banners, the
-// screen's templates, a small production skeleton and a player.
+// Test support for the summon window: a few heroines of every grade, four banners, the
+// window's templates, a small production skeleton and a player.
 
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@
 #include "shop/GachaTemplates.h"
 #include "shop/UIGacha.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Content_resources.h"
 #include "tables/Table_Gacha_basic.h"
 #include "tables/Table_Gacha_custom_group.h"
 #include "tables/Table_Gacha_step_rate.h"
@@ -68,11 +69,14 @@ protected:
                                "ui_basic_gacha_SSR_remain_num\tSSR in {0}\nui_custom_leftcountvalue\t{0}/{1}\n"
                                "msg_popup_custom_reset\treset?\nui_grade2\t grade\nui_ok\tOK\nui_cancel\tCancel\n"
                                "hero_1001\tNell\nhero_1002\tRia\nhero_1003\tSara\nhero_1004\tSiri\n"
-                               "hero_1005\tSsra\nhero_1006\tUrsa\nhero_1007\tRita\n"}});
-        tables.Set<Table_Character>("id,affiliation,grade,name,image_key\n"
-                                    "1001,1,1,hero_1001,aster\n1002,1,2,hero_1002,brielle\n"
-                                    "1003,2,3,hero_1003,corra\n1004,3,3,hero_1004,delphine\n"
-                                    "1005,4,4,hero_1005,esme\n1006,5,5,hero_1006,gwen\n1007,6,2,hero_1007,iris\n");
+                               "hero_1005\tSsra\nhero_1006\tUrsa\nhero_1007\tRita\nui_gacha_title\tHeroine Summon\n"
+                               "ui_gacha_percentage\tOdds\nui_gacha_free\tFree (video)\n"
+                               "ui_custom_select\tChoose a pick-up\nui_custom_reselect\tChoose again\n"}});
+        tables.Set<Table_Character>("id,affiliation,grade,name,image_key,image_id\n"
+                                    "1001,1,1,hero_1001,aster,1001\n1002,1,2,hero_1002,brielle,1002\n"
+                                    "1003,2,3,hero_1003,corra,1003\n1004,3,3,hero_1004,delphine,1004\n"
+                                    "1005,4,4,hero_1005,esme,1005\n1006,5,5,hero_1006,fenna,1006\n"
+                                    "1007,6,2,hero_1007,gwen,1007\n");
         tables.Set<Table_Gacha_basic>(
             "id,gacha_name,open_option,free_value,gacha_limit_num,gacha_type,limit_account_lv,condition_account_lv,"
             "open_tim,close_time,order_num,gacha_image,ticket_id,cost_type,cost_value,chain_cost_value,"
@@ -90,6 +94,8 @@ protected:
             "3,1,3,1003,3000,1,1\n3,1,0,9999,2000,1,0\n");
         tables.Set<Table_Item>("id,item_name,item_image_name\n6003,item_6003,icon_item_ticket\n"
                                "6004,item_6004,icon_item_ticket\n6005,item_6005,icon_item_ticket\n");
+        tables.Set<Table_Content_resources>("key,file_type,name,icon_file_name\n1,1,currency_name_diamond,"
+                                            "icon_currency_diamond\n101,1,currency_name_pcash,icon_currency_pcash\n");
         tables.Load();
         RegisterCommonWidgetTemplates();
         RegisterGachaProductionTemplates();
@@ -120,13 +126,13 @@ protected:
         builder.Level(20);
     }
 
-    /// Builds the player and opens the summon screen.
+    /// Builds the player and opens the summon window.
     void Open()
     {
         player = builder.Build();
         this->user->User = player;
-        screen = engine::Templates::Instantiate("UI/UIGacha", this->canvasObject);
-        ASSERT_NE(screen, nullptr);
+        window = engine::Templates::Instantiate("UI/UIGacha", Parent());
+        ASSERT_NE(window, nullptr);
         recorder->SendMessageImmediate(MessageID::Event_Info_UserData, engine::Payload(player));
         this->RunFrames(2);
         recorder->Clear();
@@ -162,7 +168,9 @@ protected:
                                   return false;
                               });
     }
-    template <class T> T* Part() const { return screen->template GetComponentInChildren<T>(true); }
+    /// Where the screen and the popups are opened.
+    virtual engine::GameObject* Parent() { return this->canvasObject; }
+    template <class T> T* Part() const { return window->template GetComponentInChildren<T>(true); }
     UIGacha* Screen() const { return Part<UIGacha>(); }
 
     std::vector<std::shared_ptr<Network::Packet_Base>> Packets() const
@@ -203,7 +211,7 @@ protected:
     model_testing::FixtureTables tables;
     model_testing::PlayerBuilder builder;
     std::shared_ptr<Data_User> player;
-    engine::GameObject* screen = nullptr;
+    engine::GameObject* window = nullptr;
     BusRecorder* recorder = nullptr;
 };
 

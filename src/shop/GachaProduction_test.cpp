@@ -101,7 +101,7 @@ TEST_F(GachaProductionTest, SkipCallsBackOnceAndTheEndingNotAgain)
     Production()->OnClickSkip();
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(Production()->GameObject().ActiveSelf());
-    // Shown again (as the screen would) the old production has nothing left to end.
+    // Shown again (as the window would) the old production has nothing left to end.
     Production()->GameObject().SetActive(true);
     RunFrames(400);
     Production()->OnClickSkip();

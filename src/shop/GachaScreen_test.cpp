@@ -1,5 +1,5 @@
-// The summon screen: requests and their keys, replies and shortfalls, the presentation of a
-// result with its new marks, the review prompt, the forced production and the screen's faults.
+// The summon window: requests and their keys, replies and shortfalls, the presentation of a
+// result with its new marks, the review prompt, the forced production and the window's faults.
 
 #include <gtest/gtest.h>
 
@@ -248,8 +248,8 @@ TEST_F(GachaScreenTest, TheReviewPromptFollowsANewHighGradeHeroineAtMostOnceADay
         SaveManager::SetInt(SKey::EvaluationCount, c.count);
         SaveManager::SetInt(SKey::EvaluationComplete, c.complete);
         SaveManager::SetInt(SKey::EvaluationDayComplete, c.dayComplete);
-        if (screen != nullptr)
-            screen->Destroy();
+        if (window != nullptr)
+            window->Destroy();
         Open();
         Send(M::Event_Gacha_Single, 1);
         NewHeroines({1005});
@@ -269,7 +269,7 @@ TEST_F(GachaScreenTest, TheReviewPromptFollowsANewHighGradeHeroineAtMostOnceADay
     // The same day, the next qualifying summon is not followed by a prompt.
     SaveManager::SetInt(SKey::EvaluationCount, 0);
     SaveManager::SetInt(SKey::EvaluationDayComplete, 0);
-    screen->Destroy();
+    window->Destroy();
     Open();
     for (int i = 0; i < 2; ++i)
     {
@@ -301,7 +301,7 @@ TEST_F(GachaScreenTest, ClosingTheScreenDuringAPaidSummonTurnsTheErrorDialogBack
     Open();
     Send(M::Event_Gacha_Multy, 1);
     recorder->Clear();
-    screen->Destroy();
+    window->Destroy();
     RunFrames(1);
     EXPECT_EQ(Values<bool>(M::Call_Net_Error_PopupEnable), std::vector<bool>{true});
     // After a reply nothing is left to mend.
@@ -309,7 +309,7 @@ TEST_F(GachaScreenTest, ClosingTheScreenDuringAPaidSummonTurnsTheErrorDialogBack
     Send(M::Event_Gacha_Multy, 1);
     SummonReply({});
     recorder->Clear();
-    screen->Destroy();
+    window->Destroy();
     RunFrames(1);
     EXPECT_EQ(recorder->Count(M::Call_Net_Error_PopupEnable), 0u);
 }

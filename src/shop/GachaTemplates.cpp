@@ -281,9 +281,9 @@ void BuildItem(GameObject& root)
                             engine::ui::Text** cost, UICommonRewardSlot** icon, engine::ui::Button** b)
     {
         GameObject* o = Group(name, frame, {x, -228}, {240, 100}, color, b);
-        *label = TextAt("TMP_Label", o, {0.5f, 1}, {0, -22}, {220, 32}, 22, TextAnchor::MiddleCenter);
-        *icon = CostIcon(o, {70, -22});
-        *cost = TextAt("TMP_Cost", o, {0.5f, 0}, {30, 28}, {120, 32}, 22, TextAnchor::MiddleLeft);
+        *label = TextAt("TMP_Label", o, {0.5f, 1}, {0, -10}, {220, 32}, 22, TextAnchor::MiddleCenter);
+        *icon = CostIcon(o, {50, -22});
+        *cost = TextAt("TMP_Cost", o, {0.5f, 0}, {40, 12}, {110, 32}, 22, TextAnchor::MiddleLeft);
         return o;
     };
     engine::ui::Text* label = nullptr;
@@ -334,14 +334,14 @@ void BuildPercentage(GameObject& root)
     {
         const std::string name = "Grade" + std::to_string(i);
         GameObject* row = Placed(name.c_str(), frame, {0.5f, 1}, {-270.0f + 180.0f * static_cast<float>(i), -90},
-                                 {170, 60});
+                                 {170, 70});
         Fill(row, InnerColor);
         auto* grade = row->AddComponent<UIGachaPercentage_Grade>();
-        grade->TMP_Grade = TextAt("TMP_Grade", row, {0.5f, 1}, {0, -16}, {160, 28}, 18, TextAnchor::MiddleCenter);
-        grade->TMP_Percent = TextAt("TMP_Percent", row, {0.5f, 0}, {0, 16}, {160, 28}, 20, TextAnchor::MiddleCenter);
+        grade->TMP_Grade = TextAt("TMP_Grade", row, {0.5f, 1}, {0, -6}, {160, 28}, 18, TextAnchor::MiddleCenter);
+        grade->TMP_Percent = TextAt("TMP_Percent", row, {0.5f, 0}, {0, 6}, {160, 28}, 20, TextAnchor::MiddleCenter);
         popup->Grades.emplace_back(grade);
     }
-    GameObject* items = Placed("Items", frame, {0.5f, 1}, {0, -320}, {700, 400});
+    GameObject* items = Placed("Items", frame, {0.5f, 1}, {0, -250}, {700, 440});
     auto* layout = items->AddComponent<engine::ui::VerticalLayoutGroup>();
     layout->SetSpacing(4);
     layout->SetChildAlignment(TextAnchor::UpperCenter);
