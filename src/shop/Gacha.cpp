@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "shop/GachaShared.h"
 #include "engine/Random.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -19,11 +20,7 @@
 namespace
 {
 
-void SetShown(const engine::Ref<engine::GameObject>& o, bool shown)
-{
-    if (auto* p = o.Get())
-        p->SetActive(shown);
-}
+using gacha_shared::SetShown;
 
 // The line variant of a grade: 3 above SR, 2 for SR, 1 below.
 int32_t LineGrade(int32_t grade)
@@ -123,7 +120,11 @@ bool Gacha::PlayProduction(const std::vector<int32_t>& listHeros, callbackEndPro
     if (state != nullptr)
     {
         state->SetAnimation(0, best ? "start_cat" : "start", false);
-        state->AddAnimation(0, best ? "end_grade_3" : _maxGrade == 3 ? "end_grade_2" : "end_grade_1", false, 0.0f);
+        state->AddAnimation(0,
+                            best             ? "end_grade_3"
+                            : _maxGrade == 3 ? "end_grade_2"
+                                             : "end_grade_1",
+                            false, 0.0f);
         engine::Ref<Gacha> self(this);
         _listener = state->AddCompleteListener(
             [self](const std::shared_ptr<engine::skeleton::TrackEntry>& entry)

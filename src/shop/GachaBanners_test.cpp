@@ -58,10 +58,11 @@ protected:
     }
     void Tables(const std::string& rows)
     {
-        tables.Set<Table_Gacha_basic>(
-            "id,open_option,free_value,gacha_limit_num,gacha_type,limit_account_lv,condition_account_lv,open_tim,"
-            "close_time,order_num,gacha_image,ticket_id,cost_type,cost_value,chain_cost_value,chain_ticket_id\n" +
-            rows);
+        tables.Set<Table_Gacha_basic>("id,open_option,free_value,gacha_limit_num,gacha_type,limit_account_lv,"
+                                      "condition_account_lv,open_tim,"
+                                      "close_time,order_num,gacha_image,ticket_id,cost_type,cost_value,chain_"
+                                      "cost_value,chain_ticket_id\n" +
+                                      rows);
         tables.Load();
     }
     void Drag(float dx)
@@ -82,7 +83,7 @@ TEST_F(GachaBannerTest, TheFilterHidesBannersByItsRules)
     struct Case
     {
         const char* name;
-        std::string row; // open_option … chain_ticket_id after the id
+        std::string row;   // open_option … chain_ticket_id after the id
         const char* state; // the server's count for the banner, or empty
         int level;
         bool listed;
@@ -98,12 +99,18 @@ TEST_F(GachaBannerTest, TheFilterHidesBannersByItsRules)
         {"condition level 10 at 11", "1,0,0,1,0,10,,,1,a,0,1,300,2700,0", "", 11, true},
         {"limited without tickets", "1,0,0,3,0,0,,,1,a,7001,1,300,2700,7002", "", 10, false},
         {"limited with a single ticket", "1,0,0,3,0,0,,,1,a,6003,1,300,2700,7002", "", 10, true},
-        {"window running", "1,0,0,1,0,0,2026-01-01T00:00:00,2026-12-31T00:00:00,1,a,0,1,300,2700,0", "", 10, true},
-        {"window in the future", "1,0,0,1,0,0,2026-07-01T00:00:00,2026-12-31T00:00:00,1,a,0,1,300,2700,0", "", 10, false},
-        {"window past", "1,0,0,1,0,0,2026-01-01T00:00:00,2026-05-31T00:00:00,1,a,0,1,300,2700,0", "", 10, false},
-        {"opening bound", "1,0,0,1,0,0,2026-06-01T12:00:00,2026-12-31T00:00:00,1,a,0,1,300,2700,0", "", 10, true},
-        {"closing bound", "1,0,0,1,0,0,2026-01-01T00:00:00,2026-06-01T12:00:00,1,a,0,1,300,2700,0", "", 10, true},
-        {"offset ignored", "1,0,0,1,0,0,2026-06-01T12:00:00+09:00,2026-12-31T00:00:00Z,1,a,0,1,300,2700,0", "", 10, true},
+        {"window running", "1,0,0,1,0,0,2026-01-01T00:00:00,2026-12-31T00:00:00,1,a,0,1,300,2700,0", "", 10,
+         true},
+        {"window in the future", "1,0,0,1,0,0,2026-07-01T00:00:00,2026-12-31T00:00:00,1,a,0,1,300,2700,0", "",
+         10, false},
+        {"window past", "1,0,0,1,0,0,2026-01-01T00:00:00,2026-05-31T00:00:00,1,a,0,1,300,2700,0", "", 10,
+         false},
+        {"opening bound", "1,0,0,1,0,0,2026-06-01T12:00:00,2026-12-31T00:00:00,1,a,0,1,300,2700,0", "", 10,
+         true},
+        {"closing bound", "1,0,0,1,0,0,2026-01-01T00:00:00,2026-06-01T12:00:00,1,a,0,1,300,2700,0", "", 10,
+         true},
+        {"offset ignored", "1,0,0,1,0,0,2026-06-01T12:00:00+09:00,2026-12-31T00:00:00Z,1,a,0,1,300,2700,0",
+         "", 10, true},
         {"one bound only", "1,0,0,1,0,0,2027-01-01T00:00:00,,1,a,0,1,300,2700,0", "", 10, true},
         {"unreadable window", "1,0,0,1,0,0,soon,2026-12-31T00:00:00,1,a,0,1,300,2700,0", "", 10, false},
     };
@@ -255,7 +262,8 @@ TEST_F(GachaBannerTest, TheSecondFreeOfferNeedsTheVideoBannerAnRAndNoSecondVideo
         std::vector<int32_t> used; // the player's used video rewards
         bool offered;
     } const cases[] = {
-        {1, 1002, {}, true}, {3, 1002, {}, false}, {1, 1003, {}, false}, {1, 1002, {6}, false}, {1, 1007, {2}, true},
+        {1, 1002, {}, true},   {3, 1002, {}, false}, {1, 1003, {}, false},
+        {1, 1002, {6}, false}, {1, 1007, {2}, true},
     };
     for (const Case& c : cases)
     {
@@ -266,7 +274,8 @@ TEST_F(GachaBannerTest, TheSecondFreeOfferNeedsTheVideoBannerAnRAndNoSecondVideo
         player->SetAdsRewardIDs(c.used);
         States();
         Send(M::Event_Gacha_ReadyFree, c.videoBanner);
-        Reply(std::make_shared<Network::Packet_Gacha>(1), R"({"gacha_hero_ids":[)" + std::to_string(c.hero) + "]}");
+        Reply(std::make_shared<Network::Packet_Gacha>(1),
+              R"({"gacha_hero_ids":[)" + std::to_string(c.hero) + "]}");
         recorder->Clear();
         Send(M::Event_Gacha_RewardWindowAction);
         EXPECT_EQ(Values<std::string>(M::Call_UI_Push_Popup),
@@ -377,8 +386,9 @@ TEST_F(GachaPanelTest, ButtonsByBannerType)
         EXPECT_EQ(Shown(panel->Percentage), c.percentage);
     }
     // A normal banner without a single price and no ticket has no single summon.
-    tables.Set<Table_Gacha_basic>("id,open_option,free_value,gacha_type,cost_type,cost_value,chain_cost_value\n"
-                                  "1,1,0,1,1,0,2700\n");
+    tables.Set<Table_Gacha_basic>(
+        "id,open_option,free_value,gacha_type,cost_type,cost_value,chain_cost_value\n"
+        "1,1,0,1,1,0,2700\n");
     tables.Load();
     player = builder.Build();
     EXPECT_FALSE(Shown(Panel(1)->Single));
@@ -418,7 +428,8 @@ TEST_F(GachaPanelTest, ShortfallsByCurrency)
         {
             std::shared_ptr<Msg_CurrencyTradeInfo> trade;
             for (const auto& m : recorder->Messages())
-                if (auto d = m.data.As<Msg_DeliveryData>(); d && d->SendMessageID == M::Call_CurrencyTrade_SetInfo)
+                if (auto d = m.data.As<Msg_DeliveryData>();
+                    d && d->SendMessageID == M::Call_CurrencyTrade_SetInfo)
                     trade = d->SendMessageData.As<Msg_CurrencyTradeInfo>();
             ASSERT_NE(trade, nullptr);
             EXPECT_EQ(trade->Count, c.tradeCount);
@@ -454,7 +465,8 @@ TEST_F(GachaPanelTest, TheSsrCountdownCountsTheGroupsSummons)
     // Without groups, or on a banner without a counted step, there is none.
     EXPECT_FALSE(Panel(1, R"({"gacha":1})")->TMP_SSRGachaLeftCount->GameObject().ActiveSelf());
     EXPECT_FALSE(Panel(5, R"({"gacha":5,"gacha_groups":[{"group":1,"count":1,"max_count":30}]})")
-                     ->TMP_SSRGachaLeftCount->GameObject().ActiveSelf());
+                     ->TMP_SSRGachaLeftCount->GameObject()
+                     .ActiveSelf());
 }
 
 TEST_F(GachaPanelTest, TheCustomBannerShowsItsChosenHeroineAndProgress)
@@ -484,7 +496,8 @@ TEST_F(GachaPanelTest, TheCustomBannerShowsItsChosenHeroineAndProgress)
     RunFrames(1);
     bool group = false;
     for (const auto& m : recorder->Messages())
-        if (auto d = m.data.As<Msg_DeliveryData>(); d && d->SendMessageID == M::Evnet_Gacha_Percentage_CustomGacha)
+        if (auto d = m.data.As<Msg_DeliveryData>();
+            d && d->SendMessageID == M::Evnet_Gacha_Percentage_CustomGacha)
             group = d->SendMessageData.As<Table_Gacha_custom_group>()->group == 2;
     EXPECT_TRUE(group);
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/MessageManager.h"
-#include "core/SaveManager.h"
 #include "core/Msg_DeliveryData.h"
+#include "core/SaveManager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -65,20 +65,22 @@ protected:
     GachaTestOf()
     {
         tables.WriteText("UISkeletons/Gacha_2_SkeletonData.json", SkeletonJson());
-        Base::UseTexts({{"KO", "ui_gacha_count\t{0} summon\nui_guild_left_time\t{0}:{1}:{2}\n"
-                               "ui_basic_gacha_SSR_remain_num\tSSR in {0}\nui_custom_leftcountvalue\t{0}/{1}\n"
-                               "msg_popup_custom_reset\treset?\nui_grade2\t grade\nui_ok\tOK\nui_cancel\tCancel\n"
-                               "hero_1001\tNell\nhero_1002\tRia\nhero_1003\tSara\nhero_1004\tSiri\n"
-                               "hero_1005\tSsra\nhero_1006\tUrsa\nhero_1007\tRita\nui_gacha_title\tHeroine Summon\n"
-                               "ui_gacha_percentage\tOdds\nui_gacha_free\tFree (video)\n"
-                               "ui_custom_select\tChoose a pick-up\nui_custom_reselect\tChoose again\n"}});
+        Base::UseTexts(
+            {{"KO", "ui_gacha_count\t{0} summon\nui_guild_left_time\t{0}:{1}:{2}\n"
+                    "ui_basic_gacha_SSR_remain_num\tSSR in {0}\nui_custom_leftcountvalue\t{0}/{1}\n"
+                    "msg_popup_custom_reset\treset?\nui_grade2\t grade\nui_ok\tOK\nui_cancel\tCancel\n"
+                    "hero_1001\tNell\nhero_1002\tRia\nhero_1003\tSara\nhero_1004\tSiri\n"
+                    "hero_1005\tSsra\nhero_1006\tUrsa\nhero_1007\tRita\nui_gacha_title\tHeroine Summon\n"
+                    "ui_gacha_percentage\tOdds\nui_gacha_free\tFree (video)\n"
+                    "ui_custom_select\tChoose a pick-up\nui_custom_reselect\tChoose again\n"}});
         tables.Set<Table_Character>("id,affiliation,grade,name,image_key,image_id\n"
                                     "1001,1,1,hero_1001,aster,1001\n1002,1,2,hero_1002,brielle,1002\n"
                                     "1003,2,3,hero_1003,corra,1003\n1004,3,3,hero_1004,delphine,1004\n"
                                     "1005,4,4,hero_1005,esme,1005\n1006,5,5,hero_1006,fenna,1006\n"
                                     "1007,6,2,hero_1007,gwen,1007\n");
         tables.Set<Table_Gacha_basic>(
-            "id,gacha_name,open_option,free_value,gacha_limit_num,gacha_type,limit_account_lv,condition_account_lv,"
+            "id,gacha_name,open_option,free_value,gacha_limit_num,gacha_type,limit_account_lv,condition_"
+            "account_lv,"
             "open_tim,close_time,order_num,gacha_image,ticket_id,cost_type,cost_value,chain_cost_value,"
             "chain_ticket_id,gacha_date_string_key\n"
             "1,g1,1,1,0,1,0,0,,,10,banner_gacha_normal,6004,1,300,3000,6005,\n"
@@ -94,8 +96,9 @@ protected:
             "3,1,3,1003,3000,1,1\n3,1,0,9999,2000,1,0\n");
         tables.Set<Table_Item>("id,item_name,item_image_name\n6003,item_6003,icon_item_ticket\n"
                                "6004,item_6004,icon_item_ticket\n6005,item_6005,icon_item_ticket\n");
-        tables.Set<Table_Content_resources>("key,file_type,name,icon_file_name\n1,1,currency_name_diamond,"
-                                            "icon_currency_diamond\n101,1,currency_name_pcash,icon_currency_pcash\n");
+        tables.Set<Table_Content_resources>(
+            "key,file_type,name,icon_file_name\n1,1,currency_name_diamond,"
+            "icon_currency_diamond\n101,1,currency_name_pcash,icon_currency_pcash\n");
         tables.Load();
         RegisterCommonWidgetTemplates();
         RegisterGachaProductionTemplates();
@@ -104,18 +107,31 @@ protected:
         UIStateInfoManager::Instance().Clear();
         // Per-user settings (review prompt, local summon counts) need a signed-in user.
         SaveManager::SetString(SaveManager::Key::UserID, "7");
-        recorder = Base::Record({MessageID::Request_Net_Packet, MessageID::Call_Net_Error_PopupEnable,
-                                 MessageID::Event_Gacha_Request, MessageID::Call_UI_Push_Popup,
-                                 MessageID::Call_UI_MessageAfterPush, MessageID::Call_Popup_ShowDialog_Error,
-                                 MessageID::Call_Audio_BGMFadeOut, MessageID::Call_Audio_BGMFadeIn,
-                                 MessageID::Call_InputEvent_BackKey_Lock, MessageID::Call_InputEvent_BackKey_Unlock,
-                                 MessageID::Call_Audio_PlayGacha, MessageID::Call_Audio_PlayFX,
-                                 MessageID::Call_InputEvent_Lock, MessageID::Call_InputEvent_Unlock,
-                                 MessageID::Event_Gacha_RewardWindowAction, MessageID::Request_GameEvent_List,
-                                 MessageID::Call_Popup_ShowDialog_LackPDiamond, MessageID::Call_Popup_ShowDialog_YesNo,
-                                 MessageID::Event_Gacha_Single, MessageID::Event_Gacha_Multy,
-                                 MessageID::Event_Gacha_ReadyFree, MessageID::Call_RewardVideo_FreeGacha,
-                                 MessageID::Event_Gacha_Free, MessageID::Event_Gacha_Free2, MessageID::Call_UI_Pop});
+        recorder = Base::Record({MessageID::Request_Net_Packet,
+                                 MessageID::Call_Net_Error_PopupEnable,
+                                 MessageID::Event_Gacha_Request,
+                                 MessageID::Call_UI_Push_Popup,
+                                 MessageID::Call_UI_MessageAfterPush,
+                                 MessageID::Call_Popup_ShowDialog_Error,
+                                 MessageID::Call_Audio_BGMFadeOut,
+                                 MessageID::Call_Audio_BGMFadeIn,
+                                 MessageID::Call_InputEvent_BackKey_Lock,
+                                 MessageID::Call_InputEvent_BackKey_Unlock,
+                                 MessageID::Call_Audio_PlayGacha,
+                                 MessageID::Call_Audio_PlayFX,
+                                 MessageID::Call_InputEvent_Lock,
+                                 MessageID::Call_InputEvent_Unlock,
+                                 MessageID::Event_Gacha_RewardWindowAction,
+                                 MessageID::Request_GameEvent_List,
+                                 MessageID::Call_Popup_ShowDialog_LackPDiamond,
+                                 MessageID::Call_Popup_ShowDialog_YesNo,
+                                 MessageID::Event_Gacha_Single,
+                                 MessageID::Event_Gacha_Multy,
+                                 MessageID::Event_Gacha_ReadyFree,
+                                 MessageID::Call_RewardVideo_FreeGacha,
+                                 MessageID::Event_Gacha_Free,
+                                 MessageID::Event_Gacha_Free2,
+                                 MessageID::Call_UI_Pop});
         // Stands in for the event controller, which answers the list at once.
         recorder->SetReaction(
             [this](BusRecorder& self, const BusRecorder::Received& message)
@@ -203,7 +219,8 @@ protected:
     template <class P> void Reply(std::shared_ptr<P> packet, const std::string& json)
     {
         packet->SetResponseJsonText(json);
-        Send(MessageID::Response_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
+        Send(MessageID::Response_Net_Packet,
+             engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
     }
 
     std::shared_ptr<std::vector<EventController::GameEventInfo>> gameEvents =

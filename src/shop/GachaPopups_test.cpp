@@ -54,10 +54,10 @@ TEST_F(GachaOddsTest, ABannersOddsByGradeAndHeroine)
     popup->SetGachaPercentage(1);
     RunFrames(1);
     // 125 of 10000 shows 1.25%; N heroines get a line but no grade row.
-    EXPECT_EQ(GradeRows(*popup), (std::vector<std::string>{"UR grade 1.25%", "SSR grade 3.75%", "SR grade 15.00%",
-                                                          "R grade 30.00%"}));
+    EXPECT_EQ(GradeRows(*popup), (std::vector<std::string>{"UR grade 1.25%", "SSR grade 3.75%",
+                                                           "SR grade 15.00%", "R grade 30.00%"}));
     EXPECT_EQ(Lines(*popup), (std::vector<std::string>{"UR Ursa 1.25%*", "SSR Ssra 3.75%", "SR Sara 15.00%",
-                                                      "R Ria 30.00%", "N Nell 50.00%"}));
+                                                       "R Ria 30.00%", "N Nell 50.00%"}));
 }
 
 TEST_F(GachaOddsTest, ACustomGroupAddsItsRowsToTheCommonOnes)
@@ -73,7 +73,8 @@ TEST_F(GachaOddsTest, ACustomGroupAddsItsRowsToTheCommonOnes)
 
 TEST_F(GachaOddsTest, NothingToShareShowsNothing)
 {
-    tables.Set<Table_Gacha_step_tavrin_rate>("id,step_id,custom_group,tavrin_id,tavrin_rate\n7,1,0,1006,0\n8,1,0,9999,50\n");
+    tables.Set<Table_Gacha_step_tavrin_rate>(
+        "id,step_id,custom_group,tavrin_id,tavrin_rate\n7,1,0,1006,0\n8,1,0,9999,50\n");
     tables.Load();
     UIGachaPercentage* popup = OpenOdds();
     popup->SetGachaPercentage(7);
@@ -90,7 +91,10 @@ TEST_F(GachaOddsTest, PercentTexts)
     {
         float value;
         const char* text;
-    } const cases[] = {{0.0125f, "1.25%"}, {1.0f, "100.00%"}, {1.0f / 3.0f, "33.33%"}, {0.00004f, "0.00%"},
+    } const cases[] = {{0.0125f, "1.25%"},
+                       {1.0f, "100.00%"},
+                       {1.0f / 3.0f, "33.33%"},
+                       {0.00004f, "0.00%"},
                        {0.66666f, "66.67%"}};
     for (const Case& c : cases)
         EXPECT_EQ(UIGachaPercentage::PercentText(c.value), c.text) << c.value;
@@ -147,10 +151,12 @@ TEST_F(GachaPickerTest, TheButtonsShowTheGroupsAndTheDetailStepsWithWrap)
     OpenPicker(3);
     EXPECT_EQ(ShownGroups(), (std::vector<int32_t>{1, 2, 3}));
     Send(M::Event_Gacha_OnClick_CustomCharacterGroup, 3);
-    EXPECT_EQ(Values<std::string>(M::Call_UI_Push_Popup), std::vector<std::string>{"UICollection_CharacterInfo"});
+    EXPECT_EQ(Values<std::string>(M::Call_UI_Push_Popup),
+              std::vector<std::string>{"UICollection_CharacterInfo"});
     bool countSent = false;
     for (const auto& m : recorder->Messages())
-        if (auto d = m.data.As<Msg_DeliveryData>(); d && d->SendMessageID == M::Call_CollectionCharacterInfo_CustomGacha)
+        if (auto d = m.data.As<Msg_DeliveryData>();
+            d && d->SendMessageID == M::Call_CollectionCharacterInfo_CustomGacha)
             countSent = *d->SendMessageData.As<int32_t>() == 3;
     EXPECT_TRUE(countSent);
     Send(M::Event_CollectionCharacterInfo_NextCharacter);
@@ -162,7 +168,8 @@ TEST_F(GachaPickerTest, TheButtonsShowTheGroupsAndTheDetailStepsWithWrap)
 
 TEST_F(GachaPickerTest, MoreGroupsThanButtonsAndGroupsWithoutAHeroine)
 {
-    tables.Set<Table_Gacha_custom_group>("id,group,tavrin1_id\n3,1,1005\n3,2,9999\n3,3,1003\n3,4,1006\n3,5,1002\n3,6,1001\n");
+    tables.Set<Table_Gacha_custom_group>(
+        "id,group,tavrin1_id\n3,1,1005\n3,2,9999\n3,3,1003\n3,4,1006\n3,5,1002\n3,6,1001\n");
     tables.Load();
     recorder->Listen(M::Call_CollectionCharacterInfo_SetValkyrieData);
     OpenPicker(3);

@@ -13,10 +13,10 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/skeleton/Animator.h"
-#include "engine/ui/Button.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/Skin.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "shop/GachaFixture.h"
 #include "shop/UIGachaReward.h"
@@ -61,7 +61,11 @@ TEST_F(GachaProductionTest, TheBestGradePicksOpeningEndingEffectAndSounds)
         {{1006}, "start_cat", "ui_gacha_norne_2", "end_grade_3", 3, "ui_gacha_light_once_3"},
         {{1001, 1005, 1002}, "start_cat", "ui_gacha_norne_2", "end_grade_3", 3, "ui_gacha_light_ten_3"},
         {{1003}, "start", "ui_gacha_norne_1", "end_grade_2", 2, "ui_gacha_light_once_2"},
-        {{1001, 1002, 1003, 1001, 1002, 1001, 1002, 1001, 1002, 1004}, "start", "ui_gacha_norne_1", "end_grade_2", 2,
+        {{1001, 1002, 1003, 1001, 1002, 1001, 1002, 1001, 1002, 1004},
+         "start",
+         "ui_gacha_norne_1",
+         "end_grade_2",
+         2,
          "ui_gacha_light_ten_2"},
         {{1002}, "start", "ui_gacha_norne_1", "end_grade_1", 1, "ui_gacha_light_once_1"},
         {{1001, 1007}, "start", "ui_gacha_norne_1", "end_grade_1", 1, "ui_gacha_light_ten_1"},
@@ -80,8 +84,8 @@ TEST_F(GachaProductionTest, TheBestGradePicksOpeningEndingEffectAndSounds)
         RunFrames(1);
         EXPECT_EQ(Animation(), c.ending);
         EXPECT_FALSE(Production()->Effect_Start->ActiveSelf());
-        const engine::Ref<engine::GameObject>* effects[] = {&Production()->Effect_End_1, &Production()->Effect_End_2,
-                                                            &Production()->Effect_End_3};
+        const engine::Ref<engine::GameObject>* effects[] = {
+            &Production()->Effect_End_1, &Production()->Effect_End_2, &Production()->Effect_End_3};
         for (int e = 1; e <= 3; ++e)
             EXPECT_EQ((*effects[e - 1])->ActiveSelf(), e == c.effect) << e;
         EXPECT_EQ(Sounds(), (std::vector<std::string>{c.opened, c.light}));
@@ -157,8 +161,9 @@ protected:
         RunFrames(1, Frame);
         if (clip != 0.4f)
             for (const auto& slot : reward->Slots())
-                slot->Animation_GachaIntro->AddState(UIGachaReward_Slot::IntroState,
-                                                     engine::skeleton::AnimationClip{"GachaIntro", clip, false, {}});
+                slot->Animation_GachaIntro->AddState(
+                    UIGachaReward_Slot::IntroState,
+                    engine::skeleton::AnimationClip{"GachaIntro", clip, false, {}});
     }
     static CharInfo Info(int32_t id, bool isNew)
     {
@@ -181,12 +186,14 @@ TEST_F(GachaRevealTest, TenSlotsRevealEveryTenthOfASecondAndReleaseTheInputASeco
     // 0.1 s steps at 1/32 s a frame: a new slot every fourth frame.
     for (int slot = 1; slot < 10; ++slot)
     {
-        EXPECT_FALSE(reward->Slots()[static_cast<size_t>(slot)]->Animation_GachaIntro->GameObject().ActiveSelf());
+        EXPECT_FALSE(
+            reward->Slots()[static_cast<size_t>(slot)]->Animation_GachaIntro->GameObject().ActiveSelf());
         RunFrames(3, Frame);
         EXPECT_EQ(reward->CurrentAnimationIndex(), slot - 1);
         RunFrames(1, Frame);
         EXPECT_EQ(reward->CurrentAnimationIndex(), slot);
-        EXPECT_TRUE(reward->Slots()[static_cast<size_t>(slot)]->Animation_GachaIntro->GameObject().ActiveSelf());
+        EXPECT_TRUE(
+            reward->Slots()[static_cast<size_t>(slot)]->Animation_GachaIntro->GameObject().ActiveSelf());
     }
     RunFrames(4, Frame);
     EXPECT_EQ(reward->CurrentAnimationIndex(), 10);
@@ -210,7 +217,8 @@ TEST_F(GachaRevealTest, GradesShowTheirEffects)
     {
         bool ur, ssr, r;
         int once;
-    } const cases[] = {{true, false, false, 2}, {false, true, false, 1}, {false, false, true, 0}, {false, false, false, -1}};
+    } const cases[] = {
+        {true, false, false, 2}, {false, true, false, 1}, {false, false, true, 0}, {false, false, false, -1}};
     for (size_t i = 0; i < std::size(cases); ++i)
     {
         const UIGachaReward_Slot& slot = *reward->Slots()[i];
@@ -229,8 +237,14 @@ TEST_F(GachaRevealTest, ADuplicateAlternatesPictureAndToken)
     const UIGachaReward_Slot& duplicate = *reward->Slots()[1];
     EXPECT_FALSE(fresh.Image_Token->GameObject().ActiveSelf());
     EXPECT_TRUE(duplicate.IsPiece());
-    const auto token = [&] { return duplicate.Image_Token->GetColor().a; };
-    const auto picture = [&] { return duplicate.Image_Illust->GetColor().a; };
+    const auto token = [&]
+    {
+        return duplicate.Image_Token->GetColor().a;
+    };
+    const auto picture = [&]
+    {
+        return duplicate.Image_Illust->GetColor().a;
+    };
     // The last slot has started by 0.25 s; 1 s later the fades begin and take 0.5 s.
     RunFrames(38, Frame);
     EXPECT_FLOAT_EQ(token(), 0.0f);

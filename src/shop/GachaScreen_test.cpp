@@ -144,7 +144,8 @@ TEST_F(GachaScreenTest, ShortfallOpensTheTradeWhoseRetryKeepsTheCount)
         std::shared_ptr<Msg_CurrencyTradeInfo> trade;
         for (const auto& m : recorder->Messages())
             if (m.id == M::Call_UI_MessageAfterPush)
-                if (auto d = m.data.As<Msg_DeliveryData>(); d && d->SendMessageID == M::Call_CurrencyTrade_SetInfo)
+                if (auto d = m.data.As<Msg_DeliveryData>();
+                    d && d->SendMessageID == M::Call_CurrencyTrade_SetInfo)
                     trade = d->SendMessageData.As<Msg_CurrencyTradeInfo>();
         ASSERT_NE(trade, nullptr);
         EXPECT_EQ(trade->TradeType, c.tradeType);
@@ -204,7 +205,8 @@ TEST_F(GachaScreenTest, ASummonPresentsTheHeroinesWithTheirNewMarks)
     EXPECT_EQ(Requests(), std::vector<std::string>{"/gacha"});
     SkipProduction();
     ASSERT_EQ(Introduced().size(), 4u);
-    const std::vector<std::pair<int32_t, bool>> expected = {{1002, true}, {1003, false}, {1002, false}, {1001, true}};
+    const std::vector<std::pair<int32_t, bool>> expected = {
+        {1002, true}, {1003, false}, {1002, false}, {1001, true}};
     for (size_t i = 0; i < expected.size(); ++i)
     {
         EXPECT_EQ(Introduced()[i].CharTable->id, expected[i].first);
@@ -286,7 +288,8 @@ TEST_F(GachaScreenTest, TheForcedProductionMarksEveryHeroineNewAndSendsNothing)
 {
     builder.Hero({.id = 1002});
     Open();
-    Send(M::Call_Gacha_Force, engine::Payload(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1002, 1002})));
+    Send(M::Call_Gacha_Force,
+         engine::Payload(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{1002, 1002})));
     EXPECT_EQ(Requests(), std::vector<std::string>{});
     EXPECT_FALSE(Screen()->UI->ActiveSelf());
     SkipProduction();

@@ -10,25 +10,25 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "resources/BundleAsset.h"
 #include "shop/Gacha.h"
 #include "shop/UIGacha.h"
+#include "shop/UIGachaPercentage.h"
 #include "shop/UIGachaReward.h"
 #include "shop/UIGachaReward_Slot.h"
-#include "shop/UIGachaPercentage.h"
 #include "shop/UIGacha_CustomPopup.h"
 #include "shop/UIGacha_Item.h"
 #include "shop/UIGacha_List.h"
 #include "shop/UIGacha_Production.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/VerticalLayoutGroup.h"
-#include "resources/BundleAsset.h"
+#include "ui/PopupTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
+#include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
@@ -129,9 +129,12 @@ void BuildProduction(GameObject& root)
     skeleton->Initialize(ProductionSkeleton);
     skeleton->SetRaycastTarget(false);
     gacha->Effect_Start = Effect("Effect_Start", body, {0, 0}, {900, 40}, engine::Color(1, 1, 1, 0.35f));
-    gacha->Effect_End_1 = Effect("Effect_End_1", body, {0, 0}, {600, 600}, engine::Color(0.5f, 0.7f, 1, 0.25f));
-    gacha->Effect_End_2 = Effect("Effect_End_2", body, {0, 0}, {700, 700}, engine::Color(0.75f, 0.5f, 0.9f, 0.3f));
-    gacha->Effect_End_3 = Effect("Effect_End_3", body, {0, 0}, {800, 800}, engine::Color(1, 0.8f, 0.25f, 0.35f));
+    gacha->Effect_End_1 =
+        Effect("Effect_End_1", body, {0, 0}, {600, 600}, engine::Color(0.5f, 0.7f, 1, 0.25f));
+    gacha->Effect_End_2 =
+        Effect("Effect_End_2", body, {0, 0}, {700, 700}, engine::Color(0.75f, 0.5f, 0.9f, 0.3f));
+    gacha->Effect_End_3 =
+        Effect("Effect_End_3", body, {0, 0}, {800, 800}, engine::Color(1, 0.8f, 0.25f, 0.35f));
 }
 
 void BuildRewardSlot(GameObject& root)
@@ -140,9 +143,12 @@ void BuildRewardSlot(GameObject& root)
     auto* slot = root.AddComponent<UIGachaReward_Slot>();
     slot->Image_Frame = Fill(Stretched("Image_Frame", &root), engine::Color::White());
     slot->Sprites_Frame = Numbered("frame_grade_", Grades);
-    slot->Image_Illust = Fill(Placed("Image_Illust", &root, {0.5f, 0.5f}, {0, 10}, {180, 240}), engine::Color::White());
-    slot->Image_Token = Fill(Placed("Image_Token", &root, {0.5f, 0.5f}, {0, 10}, {150, 150}), engine::Color::White());
-    slot->Image_Grade = Fill(Placed("Image_Grade", &root, {0.5f, 0}, {0, 24}, {100, 40}), engine::Color::White());
+    slot->Image_Illust =
+        Fill(Placed("Image_Illust", &root, {0.5f, 0.5f}, {0, 10}, {180, 240}), engine::Color::White());
+    slot->Image_Token =
+        Fill(Placed("Image_Token", &root, {0.5f, 0.5f}, {0, 10}, {150, 150}), engine::Color::White());
+    slot->Image_Grade =
+        Fill(Placed("Image_Grade", &root, {0.5f, 0}, {0, 24}, {100, 40}), engine::Color::White());
     slot->Sprites_Grade = Numbered("mark_grade_", Grades);
     GameObject* intro = Stretched("Animation_GachaIntro", &root);
     Fill(intro, engine::Color(1, 1, 1, 0.15f));
@@ -156,7 +162,8 @@ void BuildRewardSlot(GameObject& root)
     for (int i = 0; i < 3; ++i)
     {
         const std::string name = "FX_Once" + std::to_string(i);
-        slot->FX_Once.emplace_back(Effect(name.c_str(), &root, {0, 130}, {190, 6}, engine::Color(1, 1, 1, 0.5f)));
+        slot->FX_Once.emplace_back(
+            Effect(name.c_str(), &root, {0, 130}, {190, 6}, engine::Color(1, 1, 1, 0.5f)));
     }
 }
 
@@ -216,14 +223,16 @@ void BuildItem(GameObject& root)
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1100, 580});
     item->Image_Banner = Placed("Image_Banner", frame, {0, 1}, {20, -20}, {760, 420});
     GameObject* notes = Placed("Notes", frame, {1, 1}, {-20, -20}, {300, 200});
-    item->TMP_EnableDate = TextAt("TMP_EnableDate", notes, {0.5f, 1}, {0, -20}, {300, 32}, 18, TextAnchor::MiddleCenter);
+    item->TMP_EnableDate =
+        TextAt("TMP_EnableDate", notes, {0.5f, 1}, {0, -20}, {300, 32}, 18, TextAnchor::MiddleCenter);
     item->TMP_SSRGachaLeftCount =
         TextAt("TMP_SSRGachaLeftCount", notes, {0.5f, 1}, {0, -56}, {300, 32}, 20, TextAnchor::MiddleCenter);
     item->TMP_DiscoutLeftTime =
         TextAt("TMP_DiscoutLeftTime", notes, {0.5f, 1}, {0, -90}, {300, 28}, 16, TextAnchor::MiddleCenter);
     engine::ui::Button* button = nullptr;
     GameObject* percentage = Group("Percentage", notes, {-75, -40}, {140, 48}, SlateColor, &button);
-    ui_template::Label(percentage, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_percentage"));
+    ui_template::Label(percentage, "Text", 18, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_gacha_percentage"));
     item->Percentage = percentage;
     item->Button_Percentage = button;
     GameObject* help = Group("Help", notes, {75, -40}, {140, 48}, SlateColor, &button);
@@ -243,8 +252,8 @@ void BuildItem(GameObject& root)
         slot.SetAnchoredPosition({12, -12});
         item->CustomSelectionCharacter = character->GetComponent<UICommonCharacterSlot>();
     }
-    item->CustomSelectionCharacterName =
-        TextAt("CustomSelectionCharacterName", custom, {1, 1}, {-80, -40}, {150, 40}, 22, TextAnchor::MiddleCenter);
+    item->CustomSelectionCharacterName = TextAt("CustomSelectionCharacterName", custom, {1, 1}, {-80, -40},
+                                                {150, 40}, 22, TextAnchor::MiddleCenter);
     GameObject* bar = Placed("CustomProgressBar", custom, {0.5f, 0}, {0, 40}, {270, 16});
     Fill(bar, TrackColor);
     GameObject* barFill = Stretched("Fill", bar);
@@ -274,7 +283,8 @@ void BuildItem(GameObject& root)
     item->Button_Ad = button;
     GameObject* adOff = Stretched("AdOff", free);
     Fill(adOff, DimColor, true);
-    item->TMP_AdTime = TextAt("TMP_AdTime", adOff, {0.5f, 0.5f}, {0, 0}, {200, 40}, 22, TextAnchor::MiddleCenter);
+    item->TMP_AdTime =
+        TextAt("TMP_AdTime", adOff, {0.5f, 0.5f}, {0, 0}, {200, 40}, 22, TextAnchor::MiddleCenter);
     item->AdOff = adOff;
     adOff->SetActive(false);
     const auto summon = [&](const char* name, float x, engine::Color color, engine::ui::Text** label,
@@ -302,8 +312,8 @@ void BuildItem(GameObject& root)
     item->Button_Multy = button;
     GameObject* discount = Placed("DisCount", multy, {0.5f, 1}, {0, 26}, {200, 36});
     Fill(discount, engine::Color::FromBytes(200, 60, 70));
-    item->TMP_DiscountCost = TextAt("TMP_DiscountCost", discount, {0.5f, 0.5f}, {0, 0}, {190, 32}, 22,
-                                    TextAnchor::MiddleCenter);
+    item->TMP_DiscountCost =
+        TextAt("TMP_DiscountCost", discount, {0.5f, 0.5f}, {0, 0}, {190, 32}, 22, TextAnchor::MiddleCenter);
     item->DisCount = discount;
     discount->SetActive(false);
 }
@@ -329,16 +339,19 @@ void BuildPercentage(GameObject& root)
     auto* popup = root.AddComponent<UIGachaPercentage>();
     Fill(&root, DimColor, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {760, 620});
-    TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 40}, 28, TextAnchor::MiddleCenter)->SetText(Text("ui_gacha_percentage"));
+    TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 40}, 28, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_gacha_percentage"));
     for (int i = 0; i < 4; ++i)
     {
         const std::string name = "Grade" + std::to_string(i);
-        GameObject* row = Placed(name.c_str(), frame, {0.5f, 1}, {-270.0f + 180.0f * static_cast<float>(i), -90},
-                                 {170, 70});
+        GameObject* row = Placed(name.c_str(), frame, {0.5f, 1},
+                                 {-270.0f + 180.0f * static_cast<float>(i), -90}, {170, 70});
         Fill(row, InnerColor);
         auto* grade = row->AddComponent<UIGachaPercentage_Grade>();
-        grade->TMP_Grade = TextAt("TMP_Grade", row, {0.5f, 1}, {0, -6}, {160, 28}, 18, TextAnchor::MiddleCenter);
-        grade->TMP_Percent = TextAt("TMP_Percent", row, {0.5f, 0}, {0, 6}, {160, 28}, 20, TextAnchor::MiddleCenter);
+        grade->TMP_Grade =
+            TextAt("TMP_Grade", row, {0.5f, 1}, {0, -6}, {160, 28}, 18, TextAnchor::MiddleCenter);
+        grade->TMP_Percent =
+            TextAt("TMP_Percent", row, {0.5f, 0}, {0, 6}, {160, 28}, 20, TextAnchor::MiddleCenter);
         popup->Grades.emplace_back(grade);
     }
     GameObject* items = Placed("Items", frame, {0.5f, 1}, {0, -250}, {700, 440});
@@ -361,7 +374,8 @@ void BuildPercentageSlot(GameObject& root)
     auto* slot = root.AddComponent<UIGachaPercentage_Slot>();
     Fill(&root, InnerColor);
     slot->Names.emplace_back(TextAt("Name", &root, {0, 0.5f}, {230, 0}, {420, 30}, 18));
-    slot->Percents.emplace_back(TextAt("Percent", &root, {1, 0.5f}, {-90, 0}, {160, 30}, 18, TextAnchor::MiddleRight));
+    slot->Percents.emplace_back(
+        TextAt("Percent", &root, {1, 0.5f}, {-90, 0}, {160, 30}, 18, TextAnchor::MiddleRight));
     GameObject* pickup = Placed("Pickup", &root, {0, 0.5f}, {10, 0}, {14, 28});
     Fill(pickup, GoldColor);
     slot->Pickup = pickup;
@@ -376,7 +390,8 @@ void BuildCustomPopup(GameObject& root)
     auto* popup = root.AddComponent<UIGacha_CustomPopup>();
     Fill(&root, DimColor, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1000, 520});
-    TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 40}, 28, TextAnchor::MiddleCenter)->SetText(Text("ui_custom_select"));
+    TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 40}, 28, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_custom_select"));
     constexpr int Buttons = 4;
     for (int i = 0; i < Buttons; ++i)
     {
@@ -404,8 +419,8 @@ void BuildCustomPopup(GameObject& root)
         o->SetActive(false);
         popup->Characters.emplace_back(button);
     }
-    auto* close = heroine_template::ButtonAt<UIGacha_CustomPopup_Button_Close>("Button_Close", frame, {1, 1},
-                                                                               {-40, -40}, {56, 56}, SlateColor);
+    auto* close = heroine_template::ButtonAt<UIGacha_CustomPopup_Button_Close>(
+        "Button_Close", frame, {1, 1}, {-40, -40}, {56, 56}, SlateColor);
     ui_template::Label(&close->GameObject(), "Text", 28, TextAnchor::MiddleCenter)->SetText("X");
 }
 
@@ -415,7 +430,8 @@ void RegisterGachaTemplates()
 {
     engine::Templates::Register("UI/UIGacha", BuildGacha);
     // A UI resource of the production holder, not a picture.
-    engine::Templates::Register(std::string("UIResource/") + UIGacha_Production::ProductionName, BuildProduction);
+    engine::Templates::Register(std::string("UIResource/") + UIGacha_Production::ProductionName,
+                                BuildProduction);
     engine::Templates::Register(SlotTemplate, BuildRewardSlot);
     engine::Templates::Register("UI/UIGachaReward", BuildReward);
     engine::Templates::Register(ItemTemplate, BuildItem);

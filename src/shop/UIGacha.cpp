@@ -9,6 +9,7 @@
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "shop/GachaShared.h"
 #include "model/UIStateInfoManager.h"
 #include "net/ErrorCode.h"
 #include "net/Packet_Gacha.h"
@@ -27,24 +28,14 @@ namespace
 using M = MessageID;
 using Key = UIStateInfoManager::Key;
 using SKey = SaveManager::Key;
+using namespace gacha_shared;
 
 constexpr float MusicFade = 0.5f;
-constexpr int32_t ChainCount = 10;
 constexpr const char* RewardWindow = "UIGachaReward";
-constexpr int32_t TradeGacha1 = 0;
-constexpr int32_t TradeGacha10 = 1;
 
 engine::Payload PacketPayload(std::shared_ptr<Network::Packet_Base> packet)
 {
     return engine::Payload(std::move(packet));
-}
-
-std::shared_ptr<Network::Packet_Base> SummonPacket(int32_t id, int32_t count)
-{
-    auto packet = std::make_shared<Network::Packet_Gacha>(id);
-    if (auto request = packet->RequestData())
-        request->count = count;
-    return packet;
 }
 
 int32_t StoredInt(Key key, int32_t fallback)
@@ -68,8 +59,8 @@ void UIGacha::AddMessageListener()
 {
     UIBase::AddMessageListener();
     for (M id : {M::Event_Gacha_Single, M::Call_Tutorial_PlayGacha, M::Event_Gacha_Multy, M::Event_Gacha_Free,
-                 M::Event_Gacha_Free2, M::Call_Gacha_Force, M::Event_InfoUpdate_Valkyries, M::Response_Net_Packet,
-                 M::Response_Net_Error, M::Event_UI_Hide, M::Response_GameEvent_List})
+                 M::Event_Gacha_Free2, M::Call_Gacha_Force, M::Event_InfoUpdate_Valkyries,
+                 M::Response_Net_Packet, M::Response_Net_Error, M::Event_UI_Hide, M::Response_GameEvent_List})
         AddListener(id);
 }
 
@@ -242,7 +233,8 @@ void UIGacha::OnProductionEnd(const std::vector<int32_t>& ids, bool forced)
         bool isNew = forced;
         if (!forced)
         {
-            const bool added = std::find(_newValkyries.begin(), _newValkyries.end(), id) != _newValkyries.end();
+            const bool added =
+                std::find(_newValkyries.begin(), _newValkyries.end(), id) != _newValkyries.end();
             const bool earlier = std::find(seen.begin(), seen.end(), id) != seen.end();
             isNew = added && !earlier;
         }
@@ -266,23 +258,27 @@ void UIGacha::OnProductionEnd(const std::vector<int32_t>& ids, bool forced)
     }
     widget->GameObject().SetActive(true);
     engine::Ref<UIGacha> self(this);
-    widget->Set(std::move(intro),
-                [self, reveal]
-                {
-                    if (auto* s = self.Get())
-                        s->OnIntroductionEnd(reveal);
-                },
-                true);
+    widget->Set(
+        std::move(intro),
+        [self, reveal]
+        {
+            if (auto* s = self.Get())
+                s->OnIntroductionEnd(reveal);
+        },
+        true);
 }
 
-void UIGacha::OnIntroductionEnd(std::shared_ptr<std::vector<UICommonGachaCharacterProduction::CharInfo>> reveal)
+void UIGacha::OnIntroductionEnd(
+    std::shared_ptr<std::vector<UICommonGachaCharacterProduction::CharInfo>> reveal)
 {
     SendMessage(M::Call_Audio_BGMFadeIn, MusicFade);
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string(RewardWindow));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(M::Event_Gacha_Reward, engine::Payload(std::move(reveal))));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(M::Call_InputEvent_BackKey_Unlock, engine::Payload()));
+    SendMessageImmediate(
+        M::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(M::Event_Gacha_Reward, engine::Payload(std::move(reveal))));
+    SendMessageImmediate(
+        M::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(M::Call_InputEvent_BackKey_Unlock, engine::Payload()));
     if (auto* ui = UI.Get())
         ui->SetActive(true);
     _presenting = false;
@@ -330,8 +326,9 @@ void UIGacha::OnNetError(const engine::Payload& data)
                         s->SendMessage(M::Request_Net_Packet, PacketPayload(SummonPacket(id, count)));
                 };
                 SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UICurrencyTrade"));
-                SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                            std::make_shared<Msg_DeliveryData>(M::Call_CurrencyTrade_SetInfo, engine::Payload(info)));
+                SendMessageImmediate(
+                    M::Call_UI_MessageAfterPush,
+                    std::make_shared<Msg_DeliveryData>(M::Call_CurrencyTrade_SetInfo, engine::Payload(info)));
             }
         }
         else
@@ -339,7 +336,8 @@ void UIGacha::OnNetError(const engine::Payload& data)
             auto popup = std::make_shared<Msg_Popup>();
             popup->Text = TextManager::Instance().GetErrorText(code).value_or("");
             popup->Value1 = "code:" + std::to_string(code);
-            popup->CallBack = [](bool, int32_t) {};
+            popup->CallBack = [](bool, int32_t) {
+            };
             SendMessageImmediate(M::Call_Popup_ShowDialog_Error, popup);
         }
     }

@@ -126,7 +126,8 @@ void UIGachaPercentage::Show(const std::vector<RateInfo>& selected)
                 grade->SetGradePercent(std::string(rows[i].label) + suffix, sum / total);
         }
     std::vector<RateInfo> lines = selected;
-    std::stable_sort(lines.begin(), lines.end(), [](const RateInfo& a, const RateInfo& b)
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const RateInfo& a, const RateInfo& b)
                      {
                          if (a.Tavrin->grade != b.Tavrin->grade)
                              return a.Tavrin->grade > b.Tavrin->grade;

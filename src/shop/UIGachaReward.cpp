@@ -91,7 +91,8 @@ void UIGachaReward::Update()
         UIGachaReward_Slot* slot = _listSlot[static_cast<size_t>(_curAnimationIndex)].Get();
         engine::skeleton::Animator* animator = slot != nullptr ? slot->Animation_GachaIntro.Get() : nullptr;
         // A clip that has already ended (shorter than the delay) hands on at once.
-        const bool ended = animator == nullptr || animator->GetCurrentAnimatorStateInfo().normalizedTime > 1.0f;
+        const bool ended =
+            animator == nullptr || animator->GetCurrentAnimatorStateInfo().normalizedTime > 1.0f;
         if (!ended)
             _deltaTime += engine::Time::DeltaTime();
         if (ended || _deltaTime >= _intoDelay)

@@ -1,6 +1,7 @@
 #include "shop/UIGachaReward_Slot.h"
 
 #include "engine/GameObject.h"
+#include "shop/GachaShared.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
@@ -12,13 +13,10 @@
 namespace
 {
 
-void SetShown(const engine::Ref<engine::GameObject>& o, bool shown)
-{
-    if (auto* p = o.Get())
-        p->SetActive(shown);
-}
+using gacha_shared::SetShown;
 
-void ApplyEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites, int index)
+void ApplyEntry(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
+                int index)
 {
     auto* target = image.Get();
     if (target == nullptr)

@@ -4,6 +4,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "engine/GameObject.h"
+#include "shop/GachaShared.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "net/Packet_GachaCustomGroup.h"
@@ -16,12 +17,7 @@ namespace
 {
 
 using M = MessageID;
-
-void SetShown(const engine::Ref<engine::GameObject>& o, bool shown)
-{
-    if (auto* p = o.Get())
-        p->SetActive(shown);
-}
+using gacha_shared::SetShown;
 
 std::shared_ptr<const Table_Character> HeroRow(const Table_Gacha_custom_group& group)
 {
@@ -67,9 +63,10 @@ void UIGacha_CustomPopup::AwakeImpl()
 void UIGacha_CustomPopup::AddMessageListener()
 {
     UIBase::AddMessageListener();
-    for (M id : {M::Event_Gacha_SelectionCustomGachaID, M::Event_Gacha_OnClick_CustomCharacterGroup,
-                 M::Event_CollectionCharacterInfo_NextCharacter, M::Event_CollectionCharacterInfo_PrevCharacter,
-                 M::Event_Gacha_OnClick_Character, M::Response_Net_Packet, M::Event_UI_Hidden})
+    for (M id :
+         {M::Event_Gacha_SelectionCustomGachaID, M::Event_Gacha_OnClick_CustomCharacterGroup,
+          M::Event_CollectionCharacterInfo_NextCharacter, M::Event_CollectionCharacterInfo_PrevCharacter,
+          M::Event_Gacha_OnClick_Character, M::Response_Net_Packet, M::Event_UI_Hidden})
         AddListener(id);
 }
 
@@ -99,7 +96,8 @@ void UIGacha_CustomPopup::OnMessage(MessageID msgID, MessageListener* sender, co
             auto packet = std::make_shared<Network::Packet_GachaCustomGroup>(_selectionGroupTable->id);
             if (auto request = packet->RequestData())
                 request->custom_group = _selectionGroupTable->group;
-            SendMessage(M::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
+            SendMessage(M::Request_Net_Packet,
+                        engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
         }
         else
         {
@@ -115,7 +113,8 @@ void UIGacha_CustomPopup::OnMessage(MessageID msgID, MessageListener* sender, co
         }
         break;
     case M::Event_UI_Hidden:
-        if (const std::string* name = data.As<std::string>(); name && *name == DetailWindow && _selectionCharacter)
+        if (const std::string* name = data.As<std::string>();
+            name && *name == DetailWindow && _selectionCharacter)
         {
             _selectionCharacter = false;
             SendMessage(M::Call_UI_Pop);
@@ -152,7 +151,8 @@ void UIGacha_CustomPopup::Fill(int32_t bannerID)
     }
 }
 
-std::shared_ptr<Data_Character_Valkyrie> UIGacha_CustomPopup::HeroineOf(const Table_Gacha_custom_group& group) const
+std::shared_ptr<Data_Character_Valkyrie>
+UIGacha_CustomPopup::HeroineOf(const Table_Gacha_custom_group& group) const
 {
     if (_userData)
         if (auto owned = _userData->GetValkyrie(group.tavrin1_id))
@@ -174,12 +174,13 @@ void UIGacha_CustomPopup::OpenDetail(int32_t group)
     if (!_selectionGroupTable || !HeroRow(*_selectionGroupTable))
         return;
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string(DetailWindow));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(M::Call_CollectionCharacterInfo_SetValkyrieData,
-                                                   engine::Payload(HeroineOf(*_selectionGroupTable))));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(M::Call_CollectionCharacterInfo_CustomGacha,
-                                                   engine::Payload(static_cast<int32_t>(_checkGroups.size()))));
+    SendMessageImmediate(M::Call_UI_MessageAfterPush, std::make_shared<Msg_DeliveryData>(
+                                                          M::Call_CollectionCharacterInfo_SetValkyrieData,
+                                                          engine::Payload(HeroineOf(*_selectionGroupTable))));
+    SendMessageImmediate(
+        M::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(M::Call_CollectionCharacterInfo_CustomGacha,
+                                           engine::Payload(static_cast<int32_t>(_checkGroups.size()))));
 }
 
 void UIGacha_CustomPopup::StepGroup(int delta)
@@ -210,5 +211,6 @@ void UIGacha_CustomPopup::StepGroup(int delta)
             break;
         }
     if (HeroRow(*_selectionGroupTable))
-        SendMessage(M::Call_CollectionCharacterInfo_SetValkyrieData, engine::Payload(HeroineOf(*_selectionGroupTable)));
+        SendMessage(M::Call_CollectionCharacterInfo_SetValkyrieData,
+                    engine::Payload(HeroineOf(*_selectionGroupTable)));
 }

@@ -53,7 +53,10 @@ public:
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
-    const std::vector<std::shared_ptr<const Table_Gacha_custom_group>>& Groups() const { return _checkGroups; }
+    const std::vector<std::shared_ptr<const Table_Gacha_custom_group>>& Groups() const
+    {
+        return _checkGroups;
+    }
     int32_t CurrentGroup() const { return _currentGroupID; }
 
 protected:

@@ -9,6 +9,7 @@
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "shop/GachaShared.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/skeleton/Animator.h"
@@ -38,19 +39,10 @@ namespace
 using M = MessageID;
 using Key = UIStateInfoManager::Key;
 
-constexpr int32_t NormalBanner = 1;
-constexpr int32_t CustomBanner = 2;
-constexpr int32_t LimitBanner = 3;
-constexpr int32_t BannerWithoutOdds = 5;
-constexpr int32_t TradeGacha1 = 0;
-constexpr int32_t TradeGacha10 = 1;
-constexpr int32_t CustomGachaHelp = 36;
+using namespace gacha_shared;
 
-void SetShown(const engine::Ref<engine::GameObject>& o, bool shown)
-{
-    if (auto* p = o.Get())
-        p->SetActive(shown);
-}
+constexpr int32_t BannerWithoutOdds = 5;
+constexpr int32_t CustomGachaHelp = 36;
 
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
 {
@@ -61,14 +53,6 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 std::string Format(const char* key, const std::vector<std::string>& values)
 {
     return heroine_view::FillPlaces(TextManager::Instance().GetText(key), values);
-}
-
-std::shared_ptr<Network::Packet_Base> SummonPacket(int32_t id, int32_t count)
-{
-    auto packet = std::make_shared<Network::Packet_Gacha>(id);
-    if (auto request = packet->RequestData())
-        request->count = count;
-    return packet;
 }
 
 } // namespace
@@ -129,7 +113,8 @@ int32_t UIGacha_Item::Held(int32_t item) const
     return _userData && item != 0 ? _userData->GetItemCount(item) : 0;
 }
 
-void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row, std::shared_ptr<Data_User> player,
+void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
+                               std::shared_ptr<Data_User> player,
                                std::shared_ptr<const Network::GachaInfo> state)
 {
     _info = std::move(row);
@@ -221,8 +206,9 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row, std
         if (state && info.gacha_type != CustomBanner)
         {
             const auto rows = Table_Manager::Instance().GetDataList<Table_Gacha_step_rate>();
-            const bool counted = std::any_of(rows.begin(), rows.end(), [&](const auto& r)
-                                             { return r->reset_value == 1 && r->id == info.id; });
+            const bool counted =
+                std::any_of(rows.begin(), rows.end(),
+                            [&](const auto& r) { return r->reset_value == 1 && r->id == info.id; });
             int32_t most = 0;
             int32_t made = 0;
             for (const auto& group : state->gacha_groups)
@@ -244,8 +230,9 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row, std
 void UIGacha_Item::SetAdTime()
 {
     const int32_t left = _adLeftTime;
-    SetText(TMP_AdTime, Format("ui_guild_left_time",
-                               {std::to_string(left / 3600), std::to_string(left % 3600 / 60), std::to_string(left % 60)}));
+    SetText(TMP_AdTime,
+            Format("ui_guild_left_time", {std::to_string(left / 3600), std::to_string(left % 3600 / 60),
+                                          std::to_string(left % 60)}));
 }
 
 void UIGacha_Item::UpdateCostInfo()
@@ -303,7 +290,8 @@ void UIGacha_Item::SetDiscountRate(int32_t percent)
         SetShown(DisCount, false);
 }
 
-void UIGacha_Item::SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group> group, const Network::GachaInfo& state)
+void UIGacha_Item::SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group> group,
+                                  const Network::GachaInfo& state)
 {
     _customInfo = std::move(group);
     SetShown(CustomSelection, false);
@@ -323,7 +311,8 @@ void UIGacha_Item::SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group
         made += g.count;
         most += g.max_count;
     }
-    SetText(CustomProgressValue, Format("ui_custom_leftcountvalue", {std::to_string(made), std::to_string(most)}));
+    SetText(CustomProgressValue,
+            Format("ui_custom_leftcountvalue", {std::to_string(made), std::to_string(most)}));
     // Without any group limit there is no progress to show.
     if (auto* bar = CustomProgressBar.Get())
         bar->SetValue(most > 0 ? std::min(static_cast<float>(made) / static_cast<float>(most), 1.0f) : 0.0f);
@@ -355,8 +344,9 @@ void UIGacha_Item::OfferTrade(int32_t tradeType, int32_t price, int32_t count)
             s->SendMessage(M::Request_Net_Packet, engine::Payload(SummonPacket(id, count)));
     };
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UICurrencyTrade"));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(M::Call_CurrencyTrade_SetInfo, engine::Payload(trade)));
+    SendMessageImmediate(
+        M::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(M::Call_CurrencyTrade_SetInfo, engine::Payload(trade)));
 }
 
 void UIGacha_Item::OnClickSingle()
@@ -423,10 +413,11 @@ void UIGacha_Item::OnClickPercentage()
     PlayButtonSound();
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UIGachaPercentage"));
     auto delivery =
-        _customInfo ? std::make_shared<Msg_DeliveryData>(
-                          M::Evnet_Gacha_Percentage_CustomGacha,
-                          engine::Payload(std::const_pointer_cast<Table_Gacha_custom_group>(_customInfo)))
-                    : std::make_shared<Msg_DeliveryData>(M::Evnet_Gacha_Percentage, engine::Payload(_info->id));
+        _customInfo
+            ? std::make_shared<Msg_DeliveryData>(
+                  M::Evnet_Gacha_Percentage_CustomGacha,
+                  engine::Payload(std::const_pointer_cast<Table_Gacha_custom_group>(_customInfo)))
+            : std::make_shared<Msg_DeliveryData>(M::Evnet_Gacha_Percentage, engine::Payload(_info->id));
     SendMessageImmediate(M::Call_UI_MessageAfterPush, delivery);
 }
 
@@ -437,7 +428,8 @@ void UIGacha_Item::OnClickCustomSelection()
     PlayButtonSound();
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UIGacha_Custom_Popup"));
     SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(M::Event_Gacha_SelectionCustomGachaID, engine::Payload(_info->id)));
+                         std::make_shared<Msg_DeliveryData>(M::Event_Gacha_SelectionCustomGachaID,
+                                                            engine::Payload(_info->id)));
 }
 
 void UIGacha_Item::OnClickCustomReselection()
@@ -464,40 +456,40 @@ void UIGacha_Item::OnClickCustomReselection()
 void UIGacha_Item::OnClickHelp()
 {
     SendMessageImmediate(M::Call_UI_Push_Popup, std::string("UIHelp"));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                std::make_shared<Msg_DeliveryData>(M::Event_Help_Tab_Change, engine::Payload(CustomGachaHelp)));
+    SendMessageImmediate(
+        M::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(M::Event_Help_Tab_Change, engine::Payload(CustomGachaHelp)));
+}
+
+engine::skeleton::Animator* UIGacha_Item::PlayBannerClip(const char* state, bool show, std::function<void()> callback)
+{
+    _animationCallBack = std::move(callback);
+    auto* animator = _gachaPageAnimation.Get();
+    if (animator == nullptr)
+    {
+        // Art without clips: the move is over at once.
+        if (auto done = std::move(_animationCallBack))
+            done();
+        return nullptr;
+    }
+    _show = show;
+    animator->SetEnabled(true);
+    animator->Play(state, 0, 0.0f);
+    return animator;
 }
 
 void UIGacha_Item::Show(bool next, std::function<void()> callback)
 {
     GameObject().SetActive(true);
-    _animationCallBack = std::move(callback);
-    auto* animator = _gachaPageAnimation.Get();
-    if (animator == nullptr)
-    {
-        if (auto done = std::move(_animationCallBack))
-            done();
-        return;
-    }
-    _animationPlay = true;
-    _show = true;
-    animator->SetEnabled(true);
-    animator->Play(next ? ShowNext : ShowPrevious, 0, 0.0f);
+    if (PlayBannerClip(next ? ShowNext : ShowPrevious, true, std::move(callback)) != nullptr)
+        _animationPlay = true;
 }
 
 void UIGacha_Item::Hide(bool next, std::function<void()> callback)
 {
-    _animationCallBack = std::move(callback);
-    auto* animator = _gachaPageAnimation.Get();
-    if (animator == nullptr)
-    {
-        if (auto done = std::move(_animationCallBack))
-            done();
+    if (PlayBannerClip(next ? HideNext : HidePrevious, false, std::move(callback)) == nullptr)
         return;
-    }
-    _show = false;
-    animator->SetEnabled(true);
-    animator->Play(next ? HideNext : HidePrevious, 0, 0.0f);
+    // The clip is watched from a tenth of a second on, once the animator has switched to it.
     engine::Ref<UIGacha_Item> self(this);
     engine::tween::DelayedCall(
         0.1f,

@@ -87,7 +87,8 @@ public:
     void UpdateCostInfo();
     int32_t Get10GachPrice() const;
     void SetDiscountRate(int32_t percent);
-    void SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group> group, const Network::GachaInfo& state);
+    void SetCustomGacha(std::shared_ptr<const Table_Gacha_custom_group> group,
+                        const Network::GachaInfo& state);
     void ResetCustomGacha();
     void Show(bool next, std::function<void()> callback);
     void Hide(bool next, std::function<void()> callback);
@@ -113,6 +114,9 @@ protected:
 private:
     void Bind(const engine::Ref<engine::ui::Button>& button, void (UIGacha_Item::*click)());
     void SetAdTime();
+    /// Plays a carousel clip of the art and keeps the callback; without art clips, calls it at
+    /// once and returns null.
+    engine::skeleton::Animator* PlayBannerClip(const char* state, bool show, std::function<void()> callback);
     void PlayButtonSound();
     /// Pushes the exchange popup for a shortfall of diamonds; the summon follows the exchange.
     void OfferTrade(int32_t tradeType, int32_t price, int32_t count);

@@ -16,6 +16,7 @@
 #include "net/Packet_GachaFree.h"
 #include "net/Packet_Gachas.h"
 #include "shop/GachaPrice.h"
+#include "shop/GachaShared.h"
 #include "shop/UIGacha_Item.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Gacha_basic.h"
@@ -26,8 +27,8 @@ namespace
 {
 
 using M = MessageID;
+using gacha_shared::LimitBanner;
 
-constexpr int32_t LimitBanner = 3;
 constexpr int32_t SecondFreeSummon = 6; // ID_RewardVideo.double_reward_id
 constexpr int32_t GradeR = 2;
 
@@ -72,8 +73,8 @@ void UIGacha_List::AddMessageListener()
 {
     UIBase::AddMessageListener();
     for (M id : {M::Response_Net_Packet, M::Event_Gacha_Request, M::Event_Gacha_ReadyFree,
-                 M::Event_RewardVideo_FreeGachaEnd, M::Call_Gacha_FreeGacha2, M::Event_Gacha_RewardWindowAction,
-                 M::Response_GameEvent_List})
+                 M::Event_RewardVideo_FreeGachaEnd, M::Call_Gacha_FreeGacha2,
+                 M::Event_Gacha_RewardWindowAction, M::Response_GameEvent_List})
         AddListener(id);
     engine::Ref<UIGacha_List> self(this);
     if (auto* b = Button_Pre.Get())
@@ -115,7 +116,8 @@ void UIGacha_List::OnMessage(MessageID msgID, MessageListener* sender, const eng
     case M::Response_Net_Packet:
         if (auto all = data.As<Network::Packet_Gachas>())
         {
-            _listNetGachaInfo = all->ResponseData() ? all->ResponseData()->gachas : std::vector<Network::GachaInfo>{};
+            _listNetGachaInfo =
+                all->ResponseData() ? all->ResponseData()->gachas : std::vector<Network::GachaInfo>{};
             SetGachaTableList();
             ShowCurrentGachaItem(true);
         }
@@ -128,7 +130,8 @@ void UIGacha_List::OnMessage(MessageID msgID, MessageListener* sender, const eng
         else if (auto free = data.As<Network::Packet_GachaFree>())
         {
             const auto reply = free->ResponseData();
-            OnSummonReply(free->GachaId, reply ? reply->gacha_hero_ids : std::vector<int32_t>{}, nullptr, false);
+            OnSummonReply(free->GachaId, reply ? reply->gacha_hero_ids : std::vector<int32_t>{}, nullptr,
+                          false);
         }
         else if (auto custom = data.As<Network::Packet_GachaCustomGroup>())
         {
@@ -158,9 +161,11 @@ void UIGacha_List::OnMessage(MessageID msgID, MessageListener* sender, const eng
     case M::Event_Gacha_RewardWindowAction:
     {
         const auto& used = _userData ? _userData->AdsRewardIDs() : std::vector<int32_t>{};
-        const bool drewR = std::any_of(_lastHeroGachaIDs.begin(), _lastHeroGachaIDs.end(), [](int32_t hero)
+        const bool drewR = std::any_of(_lastHeroGachaIDs.begin(), _lastHeroGachaIDs.end(),
+                                       [](int32_t hero)
                                        {
-                                           auto row = Table_Manager::Instance().GetData<Table_Character>(hero);
+                                           auto row =
+                                               Table_Manager::Instance().GetData<Table_Character>(hero);
                                            return row && row->grade == GradeR;
                                        });
         if (_userData && std::find(used.begin(), used.end(), SecondFreeSummon) == used.end() &&
@@ -249,15 +254,16 @@ bool UIGacha_List::Hidden(const Table_Gacha_basic& row) const
         return true;
     if (row.open_option == 0)
         return true;
-    if (const auto state = StateOf(row.id); state && row.gacha_limit_num >= 1 && row.gacha_limit_num <= state->count)
+    if (const auto state = StateOf(row.id);
+        state && row.gacha_limit_num >= 1 && row.gacha_limit_num <= state->count)
         return true;
     const int32_t level = _userData ? _userData->Level() : 0;
     if (row.limit_account_lv != 0 && level > row.limit_account_lv)
         return true;
     if (row.condition_account_lv != 0 && level <= row.condition_account_lv)
         return true;
-    if (row.gacha_type == LimitBanner &&
-        (!_userData || (_userData->GetItemCount(row.ticket_id) == 0 && _userData->GetItemCount(row.chain_ticket_id) == 0)))
+    if (row.gacha_type == LimitBanner && (!_userData || (_userData->GetItemCount(row.ticket_id) == 0 &&
+                                                         _userData->GetItemCount(row.chain_ticket_id) == 0)))
         return true;
     if (!row.open_tim.empty() && !row.close_time.empty())
     {
@@ -266,8 +272,9 @@ bool UIGacha_List::Hidden(const Table_Gacha_basic& row) const
         const auto close = GameUtil::ParseWallClock(row.close_time);
         if (!open || !close)
         {
-            LogManager::LogError("UIGacha_List: banner " + std::to_string(row.id) + " has an unreadable time window '" +
-                                 row.open_tim + "' to '" + row.close_time + "'");
+            LogManager::LogError("UIGacha_List: banner " + std::to_string(row.id) +
+                                 " has an unreadable time window '" + row.open_tim + "' to '" +
+                                 row.close_time + "'");
             return true;
         }
         const auto now = GameUtil::GetServerTime();
@@ -285,7 +292,8 @@ void UIGacha_List::SetGachaTableList()
         return;
     std::vector<std::shared_ptr<const Table_Gacha_basic>> list(rows.begin(), rows.end());
     // Stable, so banners of equal order keep the table's order on every rebuild.
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->order_num > b->order_num; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->order_num > b->order_num; });
     std::erase_if(list, [this](const auto& row) { return Hidden(*row); });
     _listGacha = std::move(list);
     _gachaItems.resize(_listGacha.size());
@@ -329,7 +337,8 @@ void UIGacha_List::UpdateGachaInfo(const Network::GachaInfo& info)
             entry.gacha_groups = info.gacha_groups;
             break;
         }
-    if (UIGacha_Item* item = CurrentItem(); item != nullptr && static_cast<size_t>(_curIndex) < _listGacha.size())
+    if (UIGacha_Item* item = CurrentItem();
+        item != nullptr && static_cast<size_t>(_curIndex) < _listGacha.size())
     {
         const auto& row = _listGacha[static_cast<size_t>(_curIndex)];
         item->SetItemInfo(row, _userData, StateOf(row->id));

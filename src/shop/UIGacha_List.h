@@ -76,8 +76,8 @@ private:
     bool Hidden(const Table_Gacha_basic& row) const;
     void ClearItems();
     void Step(int delta);
-    void OnSummonReply(int32_t id, const std::vector<int32_t>& heroes, const std::shared_ptr<Network::GachaInfo>& state,
-                       bool paid);
+    void OnSummonReply(int32_t id, const std::vector<int32_t>& heroes,
+                       const std::shared_ptr<Network::GachaInfo>& state, bool paid);
 
     std::vector<std::shared_ptr<const Table_Gacha_basic>> _listGacha;
     std::vector<engine::Ref<UIGacha_Item>> _gachaItems;

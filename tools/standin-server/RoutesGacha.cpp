@@ -7,6 +7,7 @@
 // (weight 6 - grade, at least 1).
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -36,6 +37,7 @@ constexpr int32_t CustomBanner = 2; // gacha_type of a custom-pick banner
 constexpr int32_t ChainCount = 10;
 constexpr int32_t PointPerRoulette = 100;
 constexpr int32_t SecondFreeSummon = 6; // the rewarded-video reward of the second free summon
+constexpr int32_t DiscountEventType = 6; // the game event that discounts the ten-summon
 
 // The account's state of banner `id`, made when missing: the summons made, the chosen group
 // and, per group ("0" for the banner's common draws), the summons made and the heroines drawn.
@@ -125,6 +127,26 @@ json Draw(AccountCall& call, const Table_Gacha_basic& row, int32_t count, json& 
     return ids;
 }
 
+// The ten-summon price under the first running summon discount event (type 6), reckoned as
+// the client does: the percent of the price in single precision, rounded up, comes off.
+// Event times are compared as UTC texts.
+int32_t ChainPrice(const AccountCall& call, int32_t price)
+{
+    const json& events = call.content.GameEvents();
+    if (!events.is_object() || !events.contains("game_events") || !events["game_events"].is_array())
+        return price;
+    const std::string now = UtcNow("%Y-%m-%dT%H:%M:%S");
+    for (const json& event : events["game_events"])
+        if (event.is_object() && IntOf(event, "type") == DiscountEventType &&
+            event.value("from", std::string()).substr(0, 19) <= now &&
+            now <= event.value("until", std::string()).substr(0, 19))
+        {
+            const float off = static_cast<float>(IntOf(event, "value")) * 0.01f * static_cast<float>(price);
+            return price - static_cast<int32_t>(std::ceil(off));
+        }
+    return price;
+}
+
 // Whether `count` more summons stay within the banner's limit (none when it is 0).
 bool WithinLimit(AccountCall& call, const Table_Gacha_basic& row, int32_t count)
 {
@@ -137,12 +159,14 @@ StandinReply Paid(AccountCall& call)
     const int32_t count = call.Arg<int32_t>("count", 1);
     if (!row || (count != 1 && count != ChainCount) || !WithinLimit(call, *row, count))
         return Fail(ErrorCode::kWrongDataId);
-    // A summon ticket of the banner pays first; without one, its currency price, so a
-    // shortfall answers -103 (diamonds) or -116 (paid diamonds).
+    // A summon ticket of the banner pays first; without one, its currency price (the ten-summon
+    // discounted by a running event), so a shortfall answers -103 (diamonds) or -116 (paid
+    // diamonds).
     const int32_t ticket = count == 1 ? row->ticket_id : row->chain_ticket_id;
     const ErrorCode paid = ticket != 0 && call.account.ItemCount(ticket) > 0
                                ? call.account.PayKind(ID_Currency::Item, ticket, 1)
-                               : call.account.PayKind(row->cost_type, 0, count == 1 ? row->cost_value : row->chain_cost_value);
+                               : call.account.PayKind(row->cost_type, 0,
+                                                      count == 1 ? row->cost_value : ChainPrice(call, row->chain_cost_value));
     if (paid != ErrorCode::kSuccess)
         return Fail(paid);
     json rewards = json::array();

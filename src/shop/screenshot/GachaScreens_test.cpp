@@ -53,8 +53,9 @@ protected:
 TEST_F(GachaScreens, TheCustomBannerWithItsChosenHeroine)
 {
     Open();
-    Reply(std::make_shared<Network::Packet_Gachas>(),
-          R"({"gachas":[{"gacha":3,"custom_group":2,"gacha_groups":[{"group":2,"count":1,"max_count":3}]}]})");
+    Reply(
+        std::make_shared<Network::Packet_Gachas>(),
+        R"({"gachas":[{"gacha":3,"custom_group":2,"gacha_groups":[{"group":2,"count":1,"max_count":3}]}]})");
     RunFrames(30, 0.05);
     ExpectStoredPicture("gacha_custom_banner", "src/shop/testdata/gacha_custom_banner.png");
 }
@@ -66,7 +67,8 @@ TEST_F(GachaScreens, TheRevealOfTenHeroines)
     std::vector<CharInfo> list;
     for (int32_t id : {1006, 1002, 1003, 1001, 1005, 1002, 1004, 1007, 1001, 1003})
         list.push_back(Info(id, id != 1001));
-    recorder->SendMessage(M::Event_Gacha_Reward, engine::Payload(std::make_shared<std::vector<CharInfo>>(list)));
+    recorder->SendMessage(M::Event_Gacha_Reward,
+                          engine::Payload(std::make_shared<std::vector<CharInfo>>(list)));
     // Every slot revealed, the duplicates turned to their tokens.
     RunFrames(60, 0.05);
     ASSERT_EQ(popup->GetComponent<UIGachaReward>()->CurrentAnimationIndex(), 10);
