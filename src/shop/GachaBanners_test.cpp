@@ -17,12 +17,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "model/TutorialDataManager.h"
 #include "net/Packet_Gacha.h"
 #include "net/Packet_GachaFree.h"
 #include "net/Packet_Gachas.h"
 #include "shop/GachaFixture.h"
 #include "shop/UIGacha_Item.h"
 #include "shop/UIGacha_List.h"
+#include "tables/Table_Tutorial.h"
 #include "ui/UIProgressBarBase.h"
 
 namespace
@@ -132,6 +134,26 @@ TEST_F(GachaBannerTest, TheFilterHidesBannersByItsRules)
         States(std::string(c.state).empty() ? "" : R"({"gacha":1,"count":)" + std::string(c.state) + "}");
         EXPECT_EQ(Ids(), c.listed ? std::vector<int32_t>{1} : std::vector<int32_t>{});
     }
+}
+
+TEST_F(GachaBannerTest, TheTutorialShowsItsBannerUntilTheFirstStateReply)
+{
+    Tables("1,1,0,0,1,0,0,,,20,a,0,1,300,2700,0\n18,0,0,0,1,0,0,,,1,a,0,1,0,0,0\n");
+    tables.Set<Table_Tutorial>("id,start_event_key\n1,to_gacha\n");
+    tables.Load();
+    TutorialDataManager& tutorial = TutorialDataManager::Instance();
+    tutorial.IsTutorialPlay = true;
+    tutorial.CurrentTutorial = Table_Manager::Instance().GetData<Table_Tutorial>(1);
+    Open();
+    tutorial.IsTutorialPlay = false;
+    tutorial.CurrentTutorial = nullptr;
+    // No state request; the tutorial banner alone, though its option keeps it from the list.
+    EXPECT_EQ(Requests(), std::vector<std::string>{});
+    EXPECT_EQ(Ids(), std::vector<int32_t>{18});
+    ASSERT_NE(List()->CurrentItem(), nullptr);
+    // After a summon the state reply rebuilds the list as outside the tutorial.
+    States();
+    EXPECT_EQ(Ids(), std::vector<int32_t>{1});
 }
 
 TEST_F(GachaBannerTest, BannersAreOrderedByOrderNumberAndEqualOnesKeepTheTableOrder)
