@@ -8,7 +8,7 @@
   the three skills at normal and raised speed (with and without the cut-in), 9 to 12 for
   the entrance stagings, a random group and delayed rows;
 - content/bundles/audio/<name>.wav: a short tone for every sound name those texts and
-  content/tables/Condition_sounds.csv use, and for both variants ("<name>_fast",
+  content/tables/Condition_sounds.csv use, for the summon screen's sounds, and for both variants ("<name>_fast",
   "<name>_slow") of every sound the skill graphs of content/graphs/5_SkillMacro play
   (the audio player gets a graph's sound with the variant of the battle's speed);
 - content/videos/cutin_corra.mp4: the cut-in clip of the SSR heroine "corra"'s third skill,
@@ -121,6 +121,12 @@ def skill_text(key, heroine):
     return "\n".join(lines) + "\n"
 
 
+# The summon production's and reveal's sounds.
+SUMMON_SOUNDS = {"ui_gacha_norne_1", "ui_gacha_norne_2", "ui_gacha_light_once_1", "ui_gacha_light_once_2",
+                 "ui_gacha_light_once_3", "ui_gacha_light_ten_1", "ui_gacha_light_ten_2", "ui_gacha_light_ten_3",
+                 "ui_gacha_get_last", "ui_gacha_get_base", "ui_gacha_get_first"}
+
+
 def run(args):
     subprocess.run(["ffmpeg", "-v", "error", "-y", "-nostdin", "-threads", "1"] + args, check=True)
 
@@ -153,6 +159,8 @@ def main():
 
     # The graphs' sounds take the tones after the texts', so a new one leaves the others as they are.
     ordered = sorted(names) + sorted(graph_sounds() - names)
+    # The summon screen's sounds come last, for the same reason.
+    ordered += sorted(SUMMON_SOUNDS - set(ordered))
     os.makedirs(AUDIO, exist_ok=True)
     for index, name in enumerate(ordered):
         tone(os.path.join(AUDIO, name + ".wav"), 330 + 40 * index)

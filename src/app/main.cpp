@@ -66,6 +66,7 @@
 #include "team/CollectionTemplates.h"
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
 #include "workshop/WorkshopTemplates.h"
+#include "shop/GachaTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -540,6 +541,7 @@ int main(int argc, char** argv)
         RegisterTeamTemplates();
         RegisterCollectionTemplates();
         RegisterWorkshopTemplates();
+        RegisterGachaTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

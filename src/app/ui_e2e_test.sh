@@ -87,6 +87,9 @@
 #               request and one team save with the new name
 #   research    scripts/ui/research.txt: the lobby menu opens the rune research, the first rune is
 #               studied once and then five times by the automatic study: six rune studies
+#   gacha       scripts/ui/gacha.txt twice: the lobby menu opens the summon screen, whose first
+#               banner is summoned ten times; each run sends one ten-summon and both reveals
+#               show the same ten heroines
 #   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
@@ -707,6 +710,28 @@ research)
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$studies" = "$(printf '/house/runes/111 %.0s' 1 2 3 4 5 6 | sed 's/ $//')" ] \
     || fail "the stand-in recorded the studies '$studies', not six of rune 111"
+  ;;
+gacha)
+  reveals=()
+  for run in 1 2; do
+    status=0
+    RUN_OFFLINE_RECORD="$work/record$run.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+      --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/gacha.txt" --exit-after-script \
+      --data-dir "$work/data$run" >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
+    [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; }
+    summons="$(node -e '
+      const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && c.path.startsWith("/gacha/"));
+      console.log(calls.map(c => c.path + " " + c.plain).join(";"));
+    ' "$work/record$run.json" 2>/dev/null || echo "-")"
+    [ "$summons" = '/gacha/6 {"count":10}' ] || fail "run $run recorded the summons '$summons', not one ten-summon of banner 6"
+    # The heroines of the reveal's slots, in draw order.
+    heroines="$(sed -n '/UIGachaReward_/,/UIChangeAction/p' "$work/data$run/gacha-reveal.txt" 2>/dev/null |
+      grep -oP 'Image_Illust .*sprite=\K[a-z_0-9]+' | tr '\n' ' ')"
+    [ "$(echo "$heroines" | wc -w)" -eq 10 ] || fail "run $run revealed '$heroines', not ten heroines"
+    reveals+=("$heroines")
+  done
+  [ "${reveals[0]}" = "${reveals[1]}" ] || fail "the runs revealed '${reveals[0]}' and '${reveals[1]}'"
+  [ "$failed" -eq 0 ] || show "$work/client1.log" "$work/stderr1.log"
   ;;
 customise)
   status=0

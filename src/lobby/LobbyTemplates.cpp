@@ -232,6 +232,7 @@ void BuildMegaMenu(GameObject& root)
         {"option_title", Type_Navigation::Setting},
         {"ui_lobby_collection", Type_Navigation::Collection},
         {"ui_research_heraldry", Type_Navigation::Research},
+        {"ui_lobby_gacha", Type_Navigation::Gacha},
     };
     // Two columns, filled top to bottom, the left one first; the close button below them.
     constexpr int Rows = (static_cast<int>(std::size(entries)) + 1) / 2;

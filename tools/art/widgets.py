@@ -499,6 +499,8 @@ def build_builtin(content, out, resources):
     rules["icon_favorite_on"] = lambda: mark(32, "star", draw.ui("gold"))
     rules["icon_favorite_off"] = lambda: mark(32, "star", draw.ui("slate"))
     rules["fx_formation_levelup"] = lambda: _burst(160)
+    # The summon banners' art: a sky band in the banner's colour with its emblem.
+    rules.update(gacha_banner_rules())
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
@@ -956,3 +958,44 @@ def lobby_rules(rules):
         rules["lobby_banner_%d" % (i + 1)] = (lambda colour=colour, motif=motif: lobby_banner(320, 124, colour, motif))
     for i, (colour, motif) in enumerate((("azure", "gem"), ("amber", "star"), ("emerald", "gift"))):
         rules["icon_fx_repeat_%d" % (i + 1)] = (lambda colour=colour, motif=motif: promotion_icon(104, colour, motif))
+
+
+# Summon banners ------------------------------------------------------------------------------
+
+GACHA_BANNERS = {"normal": ("azure", 5), "limit": ("crimson", 6), "custom": ("violet", 4), "newbie": ("teal", 7),
+                 "festival": ("amber", 8)}
+
+
+def gacha_banner(w, h, colour, points):
+    """A banner of the summon carousel: a sky falling from the colour to the panel tone, rays
+    from an emblem star with `points` points, and the warm-gold trim."""
+    s, ctx = draw.surface(w, h)
+    base = draw.named(colour)
+    grad = cairo.LinearGradient(0, 0, 0, h)
+    grad.add_color_stop_rgba(0, *draw.lighter(base, 0.25))
+    grad.add_color_stop_rgba(1, *draw.ui("panel"))
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, 8)
+    ctx.set_source(grad)
+    ctx.fill()
+    cx, cy = w * 0.68, h * 0.45
+    for i in range(12):
+        a = i * math.pi / 6
+        ctx.move_to(cx, cy)
+        ctx.line_to(cx + math.cos(a) * w, cy + math.sin(a) * w)
+        ctx.line_to(cx + math.cos(a + 0.12) * w, cy + math.sin(a + 0.12) * w)
+        ctx.close_path()
+    ctx.set_source_rgba(1, 1, 1, 0.08)
+    ctx.fill()
+    star(ctx, cx, cy, h * 0.28, draw.ui("gold_light"), points=points)
+    for i, (x, r) in enumerate([(0.16, 0.2), (0.3, 0.14), (0.42, 0.1)]):
+        gem(ctx, w * x, h * (0.7 - 0.12 * i), h * r * 0.5, GRADES[4 - i])
+    draw.rounded_rect(ctx, 0.5, 0.5, w - 1, h - 1, 8)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    return s
+
+
+def gacha_banner_rules():
+    return {"gacha_banner_" + kind: (lambda c=c, p=p: gacha_banner(760, 420, c, p))
+            for kind, (c, p) in GACHA_BANNERS.items()}
