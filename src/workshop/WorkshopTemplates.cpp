@@ -40,6 +40,7 @@
 #include "workshop/UIWorkshopAffiliation_TapNotice.h"
 #include "workshop/UIWorkshopTapHost.h"
 #include "workshop/UIWorkshop_Button_Tap.h"
+#include "workshop/WorkshopResetTransTemplates.h"
 
 namespace
 {
@@ -400,9 +401,8 @@ void RegisterWorkshopTemplates()
     engine::Templates::Register("UI/UIWorkshop_Main_Reset_new", BuildWorkshopMain);
     engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow1Name, BuildEmptyTab);
     engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow2Name, BuildResearchTab);
-    engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow3Name, BuildEmptyTab);
     engine::Templates::Register(RuneTemplate, BuildRune);
     engine::Templates::Register(StatSlotTemplate, BuildStatSlot);
     engine::Templates::Register(AutoStudyTemplate, BuildAutoStudy);
-    engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow4Name, BuildEmptyTab);
+    RegisterWorkshopResetTransTemplates();
 }
