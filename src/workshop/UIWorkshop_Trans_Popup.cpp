@@ -87,9 +87,9 @@ void UIWorkshop_Trans_Popup::StartTranscendence()
     SendMessage(MessageID::Call_UI_Pop);
 }
 
-void UIWorkshop_Trans_GradeChange_Animation::AwakeImpl()
+void UIWorkshop_Trans_GradeChange_Animation::Start()
 {
-    UIButtonBase::AwakeImpl();
+    // Played once the template has set the grade.
     SendMessage(MessageID::Call_Audio_PlayFX,
                 Grade == GradeType::R ? Audio::ui_effect_trans_middle_r : Audio::ui_effect_trans_middle_sr);
 }

@@ -66,7 +66,7 @@ public:
     const std::shared_ptr<Data_Character_Valkyrie>& DataValkyrie() const { return _dataValkyrie; }
 
 protected:
-    void AwakeImpl() override;
+    void Start() override;
     void AddMessageListener() override;
     void OnClickImpl() override;
     void OnDestroyImpl() override;
