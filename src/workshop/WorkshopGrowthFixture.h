@@ -78,7 +78,15 @@ protected:
         tables.template Set<Table_Item>("id,item_name,item_image_name,value1,value2\n1002,item_1002,icon_item_exp_regent_3,90,0\n"
                                         "101,item_101,icon_item_equipment_upgrade_2,1000,200\n"
                                         "201,item_201,icon_item_enchant_scroll_2,2,50\n23,item_23,icon_item_advancement_gemstone,0,0\n"
-                                        "5001,item_5001,icon_item_common_token,1,0\n10004,item_10004,icon_item_reset_ticket,0,0\n");
+                                        "5001,item_5001,icon_item_common_token,1,0\n10004,item_10004,icon_item_reset_ticket,0,0\n"
+                                        "5,item_5,icon_item_faction_material_volkslock,0,0\n"
+                                        "15,item_15,icon_item_awaken_material_r,0,0\n20,item_20,icon_item_awakening_stone,0,0\n"
+                                        "21,item_21,icon_item_goddess_tears,0,0\n30,item_30,icon_item_skill_research_kit,0,0\n"
+                                        "31,item_31,icon_item_skill_awaken_kit,0,0\n51,item_51,icon_item_skill_max_kit,0,0\n");
+        tables.template Set<Table_Content_resources>("key,file_type,name,icon_file_name\n"
+                                                     "1,2,faction_name_rosemary,icon_faction_rosemary\n"
+                                                     "2,2,faction_name_volkslock,icon_faction_volkslock\n"
+                                                     "3,2,faction_name_fairysong,icon_faction_fairysong\n");
         tables.template Set<Table_Advancement_cost>(
             "grade_id,advancement_id,need_main_item_id,need_main_item_count,need_item1,need_item2,need_item3,gold\n"
             "2,0,4#5#6#7#8#9,10,1,0,0,1000\n2,1,4#5#6#7#8#9,20,2,1,0,2000\n"
@@ -95,11 +103,12 @@ protected:
         tables.template Set<Table_Advancement>("advancement_id,max_level,equip_enhancement\n0,20,5\n1,30,8\n2,40,10\n"
                                                "3,50,12\n4,60,15\n5,60,20\n");
         std::string characters = "id,affiliation,grade,stat_id,name,image_key,item1_eqip,item2_eqip\n";
-        // 2001-2004 R, 2005-2008 SR, 2009 N, 2010 SSR, 2011-2012 R.
+        // 2001-2004 R, 2005-2008 SR, 2009 N, 2010 SSR, 2011-2012 R; the pack's six figures.
+        const char* const Keys[] = {"aster", "brielle", "corra", "delphine", "esme", "fenna"};
         const int grades[] = {2, 2, 2, 2, 3, 3, 3, 3, 1, 4, 2, 2};
         for (int i = 0; i < 12; ++i)
             characters += std::to_string(2001 + i) + ",2," + std::to_string(grades[i]) + ",1,name_" +
-                          std::to_string(2001 + i) + ",aster,901,902\n";
+                          std::to_string(2001 + i) + "," + Keys[i % 6] + ",901,902\n";
         tables.template Set<Table_Character>(characters);
         tables.template Set<Table_Equipment>(
             "id,attribution1,attribution1_value,attribution2,attribution2_value\n901,1,50,0,0\n902,4,300,2,20\n");
@@ -111,7 +120,12 @@ protected:
         tables.Load();
         Base::UseTexts({{"KO", "trans_expl_choice\tchoose\ntrans_name\tTranscend\nui_cancel\tCancel\n"
                                "popup_msg_tavrin_reset\treset {0}%\npopup_msg_tavrin_reset_result\treset done\n"
-                               "ui_msg_tavrin_reset\treturns {0}%\nname_2001\tAda\nname_2005\tEve\n"
+                               "ui_msg_tavrin_reset\treturns {0}%\nname_2001\tAda\nname_2002\tBea\nname_2004\tDia\n"
+                               "name_2005\tEve\nui_attack\tAttack\nui_defence\tDefence\n"
+                               "ui_magic_defence\tMagic Defence\nui_hp\tHP\ntrans_expl_empty\tnone ready\n"
+                               "ui_tavrin_reset_cash\tDiamonds\nui_tavrin_reset_ticket\tTicket\nui_tavrin_reset_level\tLevel\n"
+                               "ui_team_sort_grade\tGrade\nui_team_sort_level\tLevel\nui_team_sort_power\tPower\n"
+                               "ui_team_sort_rebirth\tRebirth\n"
                                "ui_title_tavrin_reset\tReset\nui_fragment_decomposition\tGrinder\n"
                                "ui_research_heraldry\tResearch\n"}});
         // Per-user settings (the favourites, the warning day) need a signed-in user.

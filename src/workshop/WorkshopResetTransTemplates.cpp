@@ -88,6 +88,7 @@ engine::ui::Text* IconCount(const char* name, GameObject* parent, Vector2 positi
 
 void BuildResetListItem(GameObject& root)
 {
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({176, 122});
     Fill(&root, InnerColor, true);
     auto* item = root.AddComponent<UIWorkshop_ResetCharacter_ListItem>();
@@ -112,6 +113,7 @@ void BuildResetListItem(GameObject& root)
 
 void BuildRewardListItem(GameObject& root)
 {
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({100, 100});
     auto* item = root.AddComponent<UIWorkshop_Reset_Reward_ListItem>();
     GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", &root);
@@ -199,6 +201,7 @@ void BuildResetTab(GameObject& root)
 
 void BuildTransListItem(GameObject& root)
 {
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({100, 100});
     auto* item = root.AddComponent<UIWorkshop_Trans_Character_List_Item>();
     item->Slot = Card("Slot", &root, {0.5f, 0.5f}, {0, 0}, 100);
@@ -272,6 +275,8 @@ void BuildTransTab(GameObject& root)
     figure->Window = sd;
     tab->SDImage = figure;
     tab->Front = Figure("Front", stage);
+    // The front glow lets the heroine's figure show through.
+    tab->Front->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.45f));
     tab->CharacterSlot = Card("CharacterSlot", stage, {0, 1}, {14, -14}, 110);
     tab->ValkyrieName = TextAt("ValkyrieName", stage, {0.5f, 0}, {0, 16}, {700, 36}, 24, TextAnchor::MiddleCenter);
 
