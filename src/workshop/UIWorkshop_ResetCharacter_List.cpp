@@ -4,6 +4,7 @@
 #include "heroine/UICharacterManagement_List.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
+#include "workshop/WorkshopLists.h"
 #include "team/UITeamCharacterList.h"
 #include "workshop/UIWorkshop_ResetCharacter_ListItem.h"
 
@@ -80,12 +81,5 @@ void UIWorkshop_ResetCharacter_List::Rebuild()
     for (const auto& valkyrie : _shown)
         entries.emplace_back(std::make_shared<UIWorkshop_ResetCharacter_ListItem::SlotInfo>(
             UIWorkshop_ResetCharacter_ListItem::SlotInfo{valkyrie}));
-    if (!_create)
-    {
-        _create = true;
-        Reset();
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(entries));
-        return;
-    }
-    SetSlots(std::move(entries));
+    workshop_lists::Fill(*this, _create, SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(entries));
 }

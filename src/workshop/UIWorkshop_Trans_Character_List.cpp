@@ -8,6 +8,7 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_User.h"
+#include "workshop/WorkshopLists.h"
 #include "ui/NavigationTabs.h"
 #include "ui/UICommonCharacterSlot.h"
 
@@ -124,12 +125,5 @@ void UIWorkshop_Trans_Character_List::Rebuild(bool clearSelection)
     for (const auto& valkyrie : _shown)
         entries.emplace_back(std::make_shared<UIWorkshop_Trans_Character_List_Item::SlotInfo>(
             UIWorkshop_Trans_Character_List_Item::SlotInfo{valkyrie}));
-    if (!_create)
-    {
-        _create = true;
-        Reset();
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(entries));
-        return;
-    }
-    SetSlots(std::move(entries));
+    workshop_lists::Fill(*this, _create, SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(entries));
 }

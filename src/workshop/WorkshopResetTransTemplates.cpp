@@ -138,29 +138,6 @@ B* PayButton(const char* name, GameObject* parent, Vector2 position, const char*
     return button;
 }
 
-void BuildSortButtons(GameObject* parent)
-{
-    GameObject* row = Placed("ListButtons", parent, {0, 1}, {10, -8}, {600, 40});
-    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {0, 0}, {160, 38}, SlateColor);
-    for (const char* key : {"ui_team_sort_grade", "ui_team_sort_level", "ui_team_sort_power", "ui_team_sort_rebirth"})
-    {
-        GameObject* look = Stretched(key, &sort->GameObject());
-        ui_template::Label(look, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text(key));
-        sort->SortTypes.emplace_back(look);
-    }
-    auto* order = ButtonAt<UITeam_Button_Order>("Button_Order", row, {0, 0.5f}, {170, 0}, {60, 38}, SlateColor);
-    order->Up = Stretched("Up", &order->GameObject());
-    ui_template::Label(order->Up.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▲");
-    order->Down = Stretched("Down", &order->GameObject());
-    ui_template::Label(order->Down.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▼");
-    auto* favorite =
-        ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {240, 0}, {60, 38}, SlateColor);
-    favorite->On = Stretched("On", &favorite->GameObject());
-    Picture(favorite->On.Get(), "Sprites/icon_favorite_on");
-    favorite->Off = Stretched("Off", &favorite->GameObject());
-    Picture(favorite->Off.Get(), "Sprites/icon_favorite_off");
-}
-
 void BuildResetTab(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
@@ -168,7 +145,7 @@ void BuildResetTab(GameObject& root)
 
     GameObject* left = Placed("CharacterList", &root, {0, 1}, {10, -10}, {600, 580});
     Fill(left, PanelColor);
-    BuildSortButtons(left);
+    BuildHeroineSortButtons(Placed("ListButtons", left, {0, 1}, {10, -8}, {600, 40}), 0);
     auto* list = ui_template::VerticalListView<UIWorkshop_ResetCharacter_List>("List", left, {0, 1}, {10, -56},
                                                                                {580, 514}, ResetItemTemplate, 4);
     (void)list;
