@@ -1,6 +1,7 @@
-// The heroine reset against the stand-in game server: what the server refunds for three
-// heroines of the test account (a fully grown one, one raised to her cap and one levelled with
-// potions) is what the client's preview computes from its own model of them.
+// The heroine reset and the transcendence against the stand-in game server: what the server
+// refunds for three heroines of the test account (a fully grown one, one raised to her cap and
+// one levelled with potions) is what the client's preview computes from its own model of them;
+// a transcendence takes only a fully grown heroine and costs her step's row.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,19 @@
 #include <memory>
 #include <utility>
 
+#include "core/ID_Item.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "net/Packet_HeroConsumable.h"
 #include "net/Packet_HeroesRefund.h"
+#include "net/Packet_HeroesUpgrade.h"
 #include "net/Packet_Setting.h"
 #include "tables/HeroineRefund.h"
+#include "tables/Table_Transcendence.h"
 #include "user/testing/StandinClientTest.h"
 #include "workshop/UIWorkshop_Reset_ChoiceCharacter.h"
+#include "workshop/UIWorkshop_Trans.h"
+#include "workshop/UIWorkshop_Trans_Character_List.h"
 
 namespace
 {
@@ -76,6 +82,32 @@ TEST_F(WorkshopRefundStandinTest, TheServersRefundIsThePreviewForThreeHeroines)
         EXPECT_EQ(refunded, expected);
         EXPECT_EQ(Heroine(id)->Level, 1) << "the reply applier set her back";
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(WorkshopRefundStandinTest, TheServerTranscendsOnlyAFullyGrownHeroineForItsStepsCost)
+{
+    ASSERT_TRUE(SignIn()) << "the login chain did not finish";
+    const auto& user = *controller->UserData();
+    // 1006 is not grown; 1008 is a fully grown R heroine.
+    EXPECT_FALSE(Answered(std::make_shared<Network::Packet_HeroesUpgrade>(1006)));
+    const auto heroine = Heroine(1008);
+    ASSERT_TRUE(heroine);
+    ASSERT_TRUE(UIWorkshop_Trans_Character_List::IsCandidate(*heroine));
+    const auto row = UIWorkshop_Trans::CostRow(*heroine);
+    ASSERT_TRUE(row);
+    const int32_t gold = user.Gold();
+    const int32_t gemstones = user.GetItemCount(ID_Item::AdvancementGemstone);
+    const int32_t tokens = user.GetItemCount(ID_Item::CommonToken);
+    ASSERT_TRUE(Answered(std::make_shared<Network::Packet_HeroesUpgrade>(1008)));
+    EXPECT_EQ(Heroine(1008)->Grade(), Type_ValkyrieGrade::SR);
+    EXPECT_EQ(user.Gold(), gold - row->needs_gold);
+    EXPECT_EQ(user.GetItemCount(ID_Item::AdvancementGemstone), gemstones - row->needs_item);
+    EXPECT_EQ(user.GetItemCount(ID_Item::CommonToken), tokens - row->needs_token);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <date/date.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/SaveManager.h"
 #include "core/game/Audio.h"
 #include "core/game/GameUtil.h"
+#include "engine/Time.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -174,8 +177,10 @@ TEST_F(WorkshopTransTest, OnlyFullyGrownRAndSRHeroinesAreListedSRFirstHigherIdFi
     // 2003 is an R made SR; 2011 an R made SSR.
     EXPECT_EQ(Listed(), (std::vector<int32_t>{2006, 2005, 2003, 2004, 2001}));
     EXPECT_FALSE(List()->EmptyValkyrie->ActiveSelf());
-    // Opening the tab put the warning mark away for today.
-    EXPECT_NE(SaveManager::GetInt(SaveManager::Key::Notice_HeroUpgrade, 0), 0);
+    // Opening the tab put the warning mark away for the rest of the UTC day.
+    const auto today = date::year_month_day(date::floor<date::days>(engine::Time::UtcNow()));
+    EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::Notice_HeroUpgrade, 0),
+              static_cast<int32_t>(static_cast<unsigned>(today.day())));
 }
 
 TEST_F(WorkshopTransTest, WithoutCandidatesTheEmptyNoteShowsAndThePressDoesNothing)
