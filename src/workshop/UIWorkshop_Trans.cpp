@@ -33,7 +33,6 @@
 namespace
 {
 
-const engine::Color ShortColor(1.0f, 0.0f, 0.0f, 1.0f);
 // The card shows the transcended heroine this long after the figures start.
 constexpr float SlotRedrawDelay = 0.5f;
 
@@ -48,7 +47,7 @@ void WriteCount(const engine::Ref<engine::ui::Text>& label, int32_t held, int32_
     if (auto* text = label.Get())
     {
         text->SetText(GameUtil::NumberToText(held) + " / " + GameUtil::NumberToText(need));
-        text->SetColor(held < need ? ShortColor : origin);
+        text->SetColor(held < need ? TransShortColor : origin);
     }
 }
 

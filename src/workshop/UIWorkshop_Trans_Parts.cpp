@@ -16,8 +16,6 @@
 namespace
 {
 
-const engine::Color ShortColor(1.0f, 0.0f, 0.0f, 1.0f);
-
 int32_t StatColumn(const Table_Character_stat& row, Type_Attribution stat)
 {
     switch (stat)
@@ -130,7 +128,7 @@ void UIWorkshop_Trans_Button::OnMessage(MessageID msgID, MessageListener* sender
             if (auto* gold = Gold.Get())
             {
                 gold->SetText(GameUtil::NumberToText(row->needs_gold));
-                gold->SetColor(_isDimActive ? ShortColor : _originColor);
+                gold->SetColor(_isDimActive ? TransShortColor : _originColor);
             }
         }
         break;

@@ -21,6 +21,9 @@ namespace engine::ui
 class Text;
 }
 
+/// The colour of a cost the player cannot pay.
+inline constexpr engine::Color TransShortColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+
 /// One stat of the chosen heroine before and after the transcendence: her equipment's part
 /// of the stat plus the base of her grade, then of the next grade.
 class UIWorkshop_Trans_Stat_Slot : public MessageListener
