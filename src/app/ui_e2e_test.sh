@@ -99,6 +99,10 @@
 #   grinder     scripts/ui/grinder.txt: the workshop from the lobby, its grinder tab grinds a
 #               token each of two heroines (two break-hero requests, one after the other) and
 #               claims the full gauge (one break-hero-reward)
+#   reset-trans scripts/ui/reset-trans.txt on the developer account of
+#               scripts/ui/reset-trans-account.json, laid over the stand-in state of a first
+#               sign-in: one heroine reset with a ticket (/heroes/1001/refund, use_ticket true)
+#               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -909,6 +913,65 @@ grinder)
     || fail "the stand-in recorded the grinder calls '$calls', not two grinds and one gauge reward"
   # The gauge after the claim: 290 + 25 + 15 - 300.
   grep -q 'Text: "30 / 300"' "$work/data/grinder-claimed.txt" 2>/dev/null || fail "the gauge does not show 30 / 300 after the claim"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+reset-trans)
+  # A first run signs in and leaves the account in the stand-in state; the developer account
+  # is laid over it; the second run, on the same data folder and state, plays the script.
+  cat >"$work/signin.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+frames 30
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  node -e '
+    const fs = require("fs");
+    const [stateFile, patchFile] = process.argv.slice(1);
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const patch = JSON.parse(fs.readFileSync(patchFile));
+    const account = state.accounts[state.latest_user_id];
+    Object.assign(account.user, patch.user);
+    for (const stack of patch.items) {
+      const held = account.user.items.find(i => i.item_id === stack.item_id);
+      if (held) held.quantity = stack.quantity; else account.user.items.push(stack);
+    }
+    for (const hero of patch.heroes) {
+      const at = account.heroes.findIndex(h => h.hero_id === hero.hero_id);
+      const base = at >= 0 ? account.heroes[at] : {};
+      const merged = Object.assign({}, base, hero);
+      merged.equips = hero.equips.map((e, i) => Object.assign({level: 0, upgrade_bonus: 0, prefix: 0, suffix: 0},
+                                                               (base.equips || [])[i], e));
+      if (at >= 0) account.heroes[at] = merged; else account.heroes.push(merged);
+    }
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "$source_dir/scripts/ui/reset-trans-account.json" || fail "the developer account was not laid over the state"
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/reset-trans.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const refunds = calls.filter(c => c.method === "POST" && /^\/heroes\/\d+\/refund$/.test(c.path));
+    const upgrades = calls.filter(c => c.method === "POST" && /^\/heroes\/\d+\/upgrade$/.test(c.path));
+    console.log([refunds.map(c => c.path + ":" + JSON.parse(c.plain).use_ticket).join(" "),
+                 upgrades.map(c => c.path + ":" + (c.reply && c.reply.hero ? c.reply.hero.upgrade : "-")).join(" ")].join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-,-")"
+  IFS=, read -r refunds upgrades <<<"$calls"
+  [ "$refunds" = "/heroes/1001/refund:true" ] || fail "the stand-in recorded the resets '$refunds', not one of 1001 with use_ticket"
+  [ "$upgrades" = "/heroes/1008/upgrade:1" ] || fail "the stand-in recorded the transcendences '$upgrades', not one of 1008"
+  for shot in reset-preview reset-reward trans-chosen trans-confirm trans-grade; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # The reset heroine left the list; the toast followed the reward dialog.
+  if [ -f "$work/data/reset-done.txt" ]; then
+    grep -q "UIPopToast\|PopupToast\|Toast" "$work/data/reset-done.txt" || fail "no toast after the reward dialog"
+  else
+    fail "the run wrote no reset-done.txt"
+  fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -394,7 +394,8 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
             p.RequestData()->enchant_type = 1;
             p.RequestData()->enchant_id = 1;
         }),
-        Call<Packet_HeroesUpgrade>(24, New<Packet_HeroesUpgrade>(1002)),
+        // Heroine 1008 of the test account is fully grown and of grade R.
+        Call<Packet_HeroesUpgrade>(24, New<Packet_HeroesUpgrade>(1008)),
         Call<Packet_HeroConsumable>(25, New<Packet_HeroConsumable>(1003),
                                     [](auto& p) { p.RequestData()->items = {Item(1001, 2)}; }),
         Call<Packet_HeroesSell>(26, New<Packet_HeroesSell>(), [](auto& p) {
@@ -404,7 +405,7 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
             p.RequestData()->heroes = {sold};
         }),
         Call<Packet_HeroesSkin>(27, New<Packet_HeroesSkin>(1001, 1)),
-        Call<Packet_HeroesRefund>(28, New<Packet_HeroesRefund>(1003), [](auto& p) { p.RequestData()->use_ticket = false; }),
+        Call<Packet_HeroesRefund>(28, New<Packet_HeroesRefund>(1006), [](auto& p) { p.RequestData()->use_ticket = false; }),
         Call<Packet_Name>(29, New<Packet_Name>(), [](auto& p) { p.RequestData()->name = "라운드트립"; }),
         Call<Packet_ProfileHero>(30, New<Packet_ProfileHero>(), [](auto& p) { p.RequestData()->profile_hero_id = 1001; }),
         Call<Packet_ProfileMessage>(31, New<Packet_ProfileMessage>(), [](auto& p) { p.RequestData()->profile_message = "hi"; }),

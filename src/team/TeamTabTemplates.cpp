@@ -299,24 +299,7 @@ void BuildListButtons(GameObject& root)
     GameObject* row = Placed("ListButtons", &root, {0, 0}, {190, 250}, {700, 36});
     LabelButton<UITeam_Button_AutoSelection>("Button_AutoSelection", row, {0, 0.5f}, {0, 0}, {150, 34}, SlateColor,
                                              Text("ui_story_auto"), 16);
-    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {160, 0}, {150, 34}, SlateColor);
-    for (const char* key : {"ui_team_sort_grade", "ui_team_sort_level", "ui_team_sort_power", "ui_team_sort_rebirth"})
-    {
-        GameObject* look = Stretched(key, &sort->GameObject());
-        ui_template::Label(look, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text(key));
-        sort->SortTypes.emplace_back(look);
-    }
-    auto* order = ButtonAt<UITeam_Button_Order>("Button_Order", row, {0, 0.5f}, {320, 0}, {60, 34}, SlateColor);
-    order->Up = Stretched("Up", &order->GameObject());
-    ui_template::Label(order->Up.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▲");
-    order->Down = Stretched("Down", &order->GameObject());
-    ui_template::Label(order->Down.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▼");
-    auto* favorite =
-        ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {390, 0}, {60, 34}, SlateColor);
-    favorite->On = Stretched("On", &favorite->GameObject());
-    Picture(favorite->On.Get(), "Sprites/icon_favorite_on");
-    favorite->Off = Stretched("Off", &favorite->GameObject());
-    Picture(favorite->Off.Get(), "Sprites/icon_favorite_off");
+    BuildHeroineSortButtons(row, 160);
 }
 
 void BuildTabButtons(GameObject& root, UITeamTap& tap)

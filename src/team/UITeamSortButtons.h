@@ -61,3 +61,7 @@ protected:
 private:
     void ShowUp(bool up);
 };
+
+/// The sort button (a look per sort kind), the order button and the favourite button of a
+/// heroine list, in a row from x = `left` of `row`, 34 units high.
+void BuildHeroineSortButtons(engine::GameObject* row, float left);

@@ -41,6 +41,7 @@
 #include "workshop/UIWorkshopTapHost.h"
 #include "workshop/UIWorkshop_Button_Tap.h"
 #include "workshop/GrinderTemplates.h"
+#include "workshop/WorkshopResetTransTemplates.h"
 
 namespace
 {
@@ -111,11 +112,6 @@ void BuildWorkshopMain(GameObject& root)
         }
     }
     BackButton(root);
-}
-
-void BuildEmptyTab(GameObject& root)
-{
-    RectTransform::Of(root).StretchToParent();
 }
 
 constexpr const char* RuneTemplate = "UI/CommonUI/UIWorkshopAffiliationRune";
@@ -400,10 +396,9 @@ void RegisterWorkshopTemplates()
 {
     engine::Templates::Register("UI/UIWorkshop_Main_Reset_new", BuildWorkshopMain);
     engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow2Name, BuildResearchTab);
-    engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow3Name, BuildEmptyTab);
     engine::Templates::Register(RuneTemplate, BuildRune);
     engine::Templates::Register(StatSlotTemplate, BuildStatSlot);
     engine::Templates::Register(AutoStudyTemplate, BuildAutoStudy);
-    engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow4Name, BuildEmptyTab);
     RegisterGrinderTemplates();
+    RegisterWorkshopResetTransTemplates();
 }

@@ -501,6 +501,11 @@ def build_builtin(content, out, resources):
     rules["fx_formation_levelup"] = lambda: _burst(160)
     # The summon banners' art: a sky band in the banner's colour with its emblem.
     rules.update(gacha_banner_rules())
+    # The workshop: the arrow between a value and the next, and the grade change popups'
+    # bursts in the colour of the grade reached (SR and SSR).
+    rules["icon_arrow_right"] = lambda: _arrow(48)
+    rules["glow_grade_3"] = lambda: _grade_burst(256, GRADES[2])
+    rules["glow_grade_4"] = lambda: _grade_burst(256, GRADES[3])
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
@@ -830,6 +835,27 @@ def _burst(size):
         ctx.line_to(c + math.cos(a - 0.12) * size * 0.46, c + math.sin(a - 0.12) * size * 0.46)
         ctx.close_path()
         _fill(ctx, draw.ui("gold_light"))
+    return s
+
+
+def _grade_burst(size, colour):
+    """A grade reached: a halo of the grade's colour crossed by twelve rays."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    g = cairo.RadialGradient(c, c, c * 0.1, c, c, c)
+    g.add_color_stop_rgba(0, *colour[:3], 0.85)
+    g.add_color_stop_rgba(0.5, *colour[:3], 0.35)
+    g.add_color_stop_rgba(1, *colour[:3], 0.0)
+    ctx.set_source(g)
+    ctx.paint()
+    for k in range(12):
+        a = k * math.pi / 6
+        ctx.move_to(c + math.cos(a) * size * 0.1, c + math.sin(a) * size * 0.1)
+        ctx.line_to(c + math.cos(a + 0.07) * size * 0.48, c + math.sin(a + 0.07) * size * 0.48)
+        ctx.line_to(c + math.cos(a - 0.07) * size * 0.48, c + math.sin(a - 0.07) * size * 0.48)
+        ctx.close_path()
+        ctx.set_source_rgba(*draw.lighter(colour, 0.5)[:3], 0.55)
+        ctx.fill()
     return s
 
 

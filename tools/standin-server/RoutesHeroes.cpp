@@ -21,6 +21,7 @@
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_Enchant.h"
 #include "tables/EnhancementRate.h"
+#include "tables/HeroineRefund.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Formation_exp.h"
 #include "tables/Table_Item.h"
@@ -36,10 +37,13 @@ using nlohmann::json;
 namespace
 {
 
-// The reset of a heroine paid with a ticket takes this item of the content pack.
-constexpr int32_t RefundTicketItem = 30;
-// The reset returns the levels above the first as this experience potion.
-constexpr int32_t RefundPotionItem = 1001;
+// The reset of a heroine paid with a ticket takes one of this item.
+constexpr int32_t RefundTicketItem = 10004;
+// The lowest level a reset takes.
+constexpr int32_t RefundMinLevel = 10;
+// The items a transcendence costs besides gold: `needs_item` and `needs_token` of its row.
+constexpr int32_t TranscendItem = 23;
+constexpr int32_t TranscendToken = 5001;
 // The enhancement materials 100 to 102.
 constexpr int32_t EnhanceMaterialFirst = 100;
 constexpr int32_t EnhanceMaterialLast = 102;
@@ -341,18 +345,30 @@ StandinReply Transcend(AccountCall& call)
     json* hero = OwnedHero(call);
     if (hero == nullptr)
         return Fail(ErrorCode::kWrongDataId);
-    const int32_t grade = Grade(call.ids[0]) + IntOf(*hero, "upgrade");
+    // Only a fully grown heroine of grade R or SR: maximum level and rebirth, both pieces of
+    // equipment at their maximum level.
+    const int32_t origin = Grade(call.ids[0]);
+    const int32_t grade = origin + IntOf(*hero, "upgrade");
+    const json& equips = (*hero)["equips"];
+    bool grown = IntOf(*hero, "level") >= IntOf(*hero, "max_level") && IntOf(*hero, "star") == MaxRebirth &&
+                 equips.is_array() && equips.size() >= 2 && (grade == 2 || grade == 3);
+    for (size_t slot = 0; grown && slot < 2; ++slot)
+        grown = IntOf(equips[slot], "level") >= IntOf(*hero, "max_equip_level");
+    if (!grown)
+        return Fail(ErrorCode::kWrongDataId);
     std::shared_ptr<const Table_Transcendence> row;
     for (const auto& candidate : Tables().GetDataList<Table_Transcendence>())
-        if (candidate->grade_base == grade && !row)
+        if (candidate->grade_base == origin && candidate->grade_target == grade && !row)
             row = candidate;
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
-    if (IntOf(*hero, "avatar") < row->needs_token)
-        return Fail(ErrorCode::kNotEnoughItem);
-    if (const ErrorCode paid = call.account.Pay("gold", row->needs_gold); paid != ErrorCode::kSuccess)
+    if (call.account.Int("gold") < row->needs_gold)
+        return Fail(ErrorCode::kNotEnoughGold);
+    if (const ErrorCode paid = call.account.PayItems(json::array({{{"item_id", TranscendItem}, {"quantity", row->needs_item}},
+                                                                  {{"item_id", TranscendToken}, {"quantity", row->needs_token}}}));
+        paid != ErrorCode::kSuccess)
         return Fail(paid);
-    (*hero)["avatar"] = IntOf(*hero, "avatar") - row->needs_token;
+    call.account.Pay("gold", row->needs_gold);
     (*hero)["upgrade"] = IntOf(*hero, "upgrade") + 1;
     return HeroGrowth(call, *hero);
 }
@@ -401,26 +417,59 @@ StandinReply Sell(AccountCall& call)
     return Ok(json{{"rewards", rewards}, {"updated_items", json::array()}, {"updated_heroes", call.account.TouchedHeroes()}});
 }
 
+// The growth of a stored heroine as the refund computation reads it.
+heroine_refund::Growth GrowthOf(int32_t heroId, const json& hero)
+{
+    heroine_refund::Growth growth;
+    growth.level = IntOf(hero, "level");
+    growth.exp = IntOf(hero, "exp");
+    growth.grade = Grade(heroId) + IntOf(hero, "upgrade");
+    const auto row = Tables().GetData<Table_Character>(heroId);
+    growth.affiliation = row ? row->affiliation : 0;
+    growth.awaken = IntOf(hero, "awake");
+    const json& equips = hero.contains("equips") ? hero["equips"] : json();
+    for (size_t slot = 0; slot < 2 && equips.is_array() && slot < equips.size(); ++slot)
+        growth.equipment[slot] = {IntOf(equips[slot], "level"), IntOf(equips[slot], "prefix"), IntOf(equips[slot], "suffix")};
+    const json& skills = hero.contains("skill_levels") ? hero["skill_levels"] : json();
+    int32_t* levels[] = {&growth.active1SkillLevel, &growth.active2SkillLevel, &growth.awakenSkillLevel};
+    for (size_t i = 0; i < 3 && skills.is_array() && i < skills.size(); ++i)
+        if (skills[i].is_number_integer())
+            *levels[i] = skills[i].get<int32_t>();
+    return growth;
+}
+
 StandinReply Refund(AccountCall& call)
 {
     json* hero = OwnedHero(call);
-    if (hero == nullptr)
+    if (hero == nullptr || IntOf(*hero, "level") < RefundMinLevel)
         return Fail(ErrorCode::kWrongDataId);
     const ErrorCode paid = call.Arg<bool>("use_ticket", false)
                                ? call.account.PayItems(json::array({{{"item_id", RefundTicketItem}, {"quantity", 1}}}))
                                : call.account.Pay("pcash", call.Setting("hero_refund_pcash"));
     if (paid != ErrorCode::kSuccess)
         return Fail(paid);
-    // The levels above the first come back as the smallest experience potion, by the refund share.
-    const int32_t levels = IntOf(*hero, "level") - 1;
-    const int32_t potions = (levels * call.Setting("hero_refund_pct") + 99) / 100;
+    // The same share of the growth as the client's preview, then the growth undone.
+    const heroine_refund::Refund refund =
+        heroine_refund::Compute(GrowthOf(call.ids[0], *hero), call.Setting("hero_refund_pct"));
+    json rewards = json::array();
+    for (const heroine_refund::Entry& entry : refund.items)
+        if (entry.count > 0)
+            rewards.push_back(call.account.Grant(ID_Currency::Item, entry.itemID, entry.count));
+    if (refund.gold > 0)
+        rewards.push_back(call.account.Grant(ID_Currency::Gold, 0, refund.gold));
     (*hero)["level"] = 1;
     (*hero)["exp"] = 0;
+    (*hero)["awake"] = 0;
+    if (json& equips = (*hero)["equips"]; equips.is_array())
+        for (json& slot : equips)
+        {
+            slot["level"] = 0;
+            slot["prefix"] = 0;
+            slot["suffix"] = 0;
+        }
+    (*hero)["skill_levels"] = json::array({1, 1, 1});
     StandinAccount::RefreshHeroCaps(*hero);
     call.account.Touch(call.ids[0]);
-    json rewards = json::array();
-    if (potions > 0)
-        rewards.push_back(call.account.Grant(ID_Currency::Item, RefundPotionItem, potions));
     return call.Rewarded(json{{"hero", *hero}, {"rewards", rewards}});
 }
 

@@ -104,10 +104,14 @@ TEST_F(StandinRoutesTest, AGuestIdFindsOrCreatesItsAccountFromTheTemplate)
     EXPECT_EQ(user->gift_count, 2);
     EXPECT_FALSE(user->developer);
     const json heroes = Must("GET", "/heroes", json::object(), again)["heroes"];
-    ASSERT_EQ(heroes.size(), 5u); // four owned (1006 at her maximum level), one with pieces only
+    // Five owned (1006 at her maximum level, 1008 fully grown), one with pieces only.
+    ASSERT_EQ(heroes.size(), 6u);
     for (const json& hero : heroes)
     {
-        EXPECT_EQ(hero["level"], hero["hero_id"] == 1004 ? 0 : hero["hero_id"] == 1006 ? 20 : 1);
+        EXPECT_EQ(hero["level"], hero["hero_id"] == 1004   ? 0
+                                 : hero["hero_id"] == 1006 ? 20
+                                 : hero["hero_id"] == 1008 ? 60
+                                                           : 1);
         EXPECT_EQ(hero["skill_levels"].size(), 3u);
         EXPECT_EQ(hero["equips"].size(), 2u);
     }

@@ -1,0 +1,150 @@
+#include "workshop/UIWorkshop_Trans_Parts.h"
+
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "heroine/HeroineView.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Equipment.h"
+#include "model/Data_User.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Character_stat.h"
+#include "tables/Table_Equipment.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Transcendence.h"
+
+namespace
+{
+
+int32_t StatColumn(const Table_Character_stat& row, Type_Attribution stat)
+{
+    switch (stat)
+    {
+    case Type_Attribution::Attack:
+        return row.attack;
+    case Type_Attribution::Physics_Defence:
+        return row.defence;
+    case Type_Attribution::Magic_Defence:
+        return row.magic_defence;
+    case Type_Attribution::HP:
+        return row.hp;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void UIWorkshop_Trans_Stat_Slot::AwakeImpl()
+{
+    MessageListener::AwakeImpl();
+    SetDefault();
+}
+
+void UIWorkshop_Trans_Stat_Slot::SetDefault()
+{
+    heroine_view::Show(Value, false);
+    heroine_view::Show(DefaultValue, true);
+}
+
+int32_t UIWorkshop_Trans_Stat_Slot::EquipmentPart(const Data_Character_Valkyrie& valkyrie, Type_Attribution stat)
+{
+    const auto id = static_cast<int32_t>(stat);
+    int32_t part = 0;
+    for (int32_t slot : {Data_Character_Valkyrie::EquipmentSlot0, Data_Character_Valkyrie::EquipmentSlot1})
+    {
+        const auto piece = valkyrie.GetEquipment(slot);
+        const auto row = piece ? piece->TableData() : nullptr;
+        if (!row)
+            continue;
+        if (row->attribution1 == id)
+            part += row->attribution1_value;
+        else if (row->attribution2 == id)
+            part += row->attribution2_value;
+        else if (row->attribution3 == id)
+            part += row->attribution3_value;
+    }
+    return part;
+}
+
+int32_t UIWorkshop_Trans_Stat_Slot::BaseAt(const Data_Character_Valkyrie& valkyrie, Type_Attribution stat,
+                                           int32_t grade)
+{
+    const auto& character = valkyrie.TableData();
+    if (!character)
+        return 0;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Character_stat>())
+        if (row->id == character->stat_id && row->grade == grade)
+            return StatColumn(*row, stat);
+    return 0;
+}
+
+void UIWorkshop_Trans_Stat_Slot::Set(const Data_Character_Valkyrie& valkyrie)
+{
+    heroine_view::Show(Value, true);
+    heroine_view::Show(DefaultValue, false);
+    const int32_t equipment = EquipmentPart(valkyrie, Stat);
+    const auto grade = static_cast<int32_t>(valkyrie.Grade());
+    if (auto* before = BeforeStat.Get())
+        before->SetText(GameUtil::ToStatValueString(Stat, equipment + BaseAt(valkyrie, Stat, grade), true));
+    if (auto* after = AfterStat.Get())
+        after->SetText(GameUtil::ToStatValueString(Stat, equipment + BaseAt(valkyrie, Stat, grade + 1), true));
+}
+
+void UIWorkshop_Trans_Button::AwakeImpl()
+{
+    UIButtonBase::AwakeImpl();
+    Clear();
+}
+
+void UIWorkshop_Trans_Button::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    for (MessageID id : {MessageID::Call_Workshop_Trans_SetGold, MessageID::Call_Workshop_Trans_SetTransButton,
+                         MessageID::Call_Workshop_Trans_FxEnd})
+        AddListener(id);
+}
+
+void UIWorkshop_Trans_Button::Clear()
+{
+    if (auto* gold = Gold.Get())
+    {
+        _originColor = gold->GetColor();
+        gold->SetText("0");
+    }
+    heroine_view::Show(Dim, true);
+}
+
+void UIWorkshop_Trans_Button::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Call_Workshop_Trans_SetGold:
+        if (const auto row = data.As<Table_Transcendence>())
+        {
+            _isDimActive = !_userData || _userData->Gold() < row->needs_gold;
+            heroine_view::Show(Dim, _isDimActive);
+            if (auto* gold = Gold.Get())
+            {
+                gold->SetText(GameUtil::NumberToText(row->needs_gold));
+                gold->SetColor(_isDimActive ? TransShortColor : _originColor);
+            }
+        }
+        break;
+    case MessageID::Call_Workshop_Trans_SetTransButton:
+        if (const bool* enough = data.As<bool>(); enough && !_isDimActive)
+            heroine_view::Show(Dim, !*enough);
+        break;
+    case MessageID::Call_Workshop_Trans_FxEnd:
+        Clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIWorkshop_Trans_Button::OnClickImpl()
+{
+    SendMessage(MessageID::Request_Workshop_Trans_OnClick_TransButton);
+}

@@ -1,0 +1,142 @@
+#include "workshop/UIWorkshop_Trans_Popup.h"
+
+#include "core/ID_Item.h"
+#include "core/game/Audio.h"
+#include "core/game/GameUtil.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
+#include "net/Packet_HeroesUpgrade.h"
+#include "tables/Table_Transcendence.h"
+#include "ui/UICommonCharacterSlot.h"
+#include "workshop/UIWorkshop_Trans.h"
+
+void UIWorkshop_Trans_Popup::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    engine::Ref<UIWorkshop_Trans_Popup> self(this);
+    if (auto* cancel = CancelButton.Get())
+        cancel->OnClick().AddListener(
+            [self]
+            {
+                if (auto* popup = self.Get())
+                    popup->Cancel();
+            });
+    if (auto* start = StartButton.Get())
+        start->OnClick().AddListener(
+            [self]
+            {
+                if (auto* popup = self.Get())
+                    popup->StartTranscendence();
+            });
+}
+
+void UIWorkshop_Trans_Popup::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Response_Workshop_Trans_OnClick_TransButton);
+}
+
+void UIWorkshop_Trans_Popup::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Response_Workshop_Trans_OnClick_TransButton)
+        if (const int32_t* id = data.As<int32_t>())
+            Show(*id);
+}
+
+void UIWorkshop_Trans_Popup::Show(int32_t heroID)
+{
+    _selectedID = heroID;
+    const auto valkyrie = _userData ? _userData->GetValkyrie(heroID) : nullptr;
+    if (!valkyrie)
+        return;
+    const Data_Character_Valkyrie& v = *valkyrie;
+    const auto grade = static_cast<int>(v.Grade());
+    if (auto* before = BeforeCharacter.Get())
+        before->Set(v.Level, grade, v.Awaken, v.Rebirth, v.ResourceKey().value_or(""), v.Skin, false, 0);
+    if (auto* after = AfterCharacter.Get())
+        after->Set(MinLevel, grade + 1, v.Awaken, v.Rebirth, v.ResourceKey().value_or(""), v.Skin, false, 0);
+    const auto row = UIWorkshop_Trans::CostRow(v);
+    if (!row)
+        return;
+    const auto count = [this](int32_t item, int32_t need)
+    { return GameUtil::NumberToText(_userData->GetItemCount(item)) + " / " + GameUtil::NumberToText(need); };
+    if (auto* text = ItemCount.Get())
+        text->SetText(count(ID_Item::AdvancementGemstone, row->needs_item));
+    if (auto* text = TokenCount.Get())
+        text->SetText(count(ID_Item::CommonToken, row->needs_token));
+    if (auto* text = Gold.Get())
+        text->SetText(GameUtil::NumberToText(row->needs_gold));
+}
+
+void UIWorkshop_Trans_Popup::Cancel()
+{
+    SendMessage(MessageID::Call_UI_Pop);
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+}
+
+void UIWorkshop_Trans_Popup::StartTranscendence()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    if (_selectedID != 0)
+        SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(
+                                                       std::make_shared<Network::Packet_HeroesUpgrade>(_selectedID))));
+    SendMessage(MessageID::Call_UI_Pop);
+}
+
+void UIWorkshop_Trans_GradeChange_Animation::Start()
+{
+    // Played once the template has set the grade.
+    SendMessage(MessageID::Call_Audio_PlayFX,
+                Grade == GradeType::R ? Audio::ui_effect_trans_middle_r : Audio::ui_effect_trans_middle_sr);
+}
+
+void UIWorkshop_Trans_GradeChange_Animation::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    AddListener(MessageID::Call_Workshop_Trans_GradeChange_Animation);
+}
+
+void UIWorkshop_Trans_GradeChange_Animation::OnMessage(MessageID msgID, MessageListener* sender,
+                                                       const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Call_Workshop_Trans_GradeChange_Animation || _done)
+        return;
+    _dataValkyrie = data.As<Data_Character_Valkyrie>();
+    _timer.Kill();
+    engine::Ref<UIWorkshop_Trans_GradeChange_Animation> self(this);
+    _timer = engine::tween::DelayedCall(AnimationTime,
+                                        [self]
+                                        {
+                                            if (auto* popup = self.Get())
+                                                popup->Next();
+                                        });
+}
+
+void UIWorkshop_Trans_GradeChange_Animation::OnClickImpl()
+{
+    if (_dataValkyrie)
+        Next();
+}
+
+void UIWorkshop_Trans_GradeChange_Animation::OnDestroyImpl()
+{
+    _timer.Kill();
+    UIButtonBase::OnDestroyImpl();
+}
+
+void UIWorkshop_Trans_GradeChange_Animation::Next()
+{
+    if (_done)
+        return;
+    _done = true;
+    _timer.Kill();
+    SendMessage(MessageID::Call_Audio_StopAllFx);
+    SendMessage(MessageID::Call_UI_Pop);
+    SendMessage(MessageID::Call_Workshop_Trans_GradeChange_Animation_End);
+    SendMessage(MessageID::Call_InputEvent_BackKey_ForceUnlock);
+}

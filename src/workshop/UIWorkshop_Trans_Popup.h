@@ -1,0 +1,80 @@
+#pragma once
+// The transcendence confirmation "Popup_Notice_Transcendence" and the grade change popups
+// "UI_Transcendence_R" and "UI_Transcendence_SR".
+
+#include <cstdint>
+#include <memory>
+
+#include "core/EnumName.h"
+#include "engine/Ref.h"
+#include "engine/tween/Tween.h"
+#include "ui/UIButtonBase.h"
+
+class Data_Character_Valkyrie;
+class UICommonCharacterSlot;
+
+namespace engine::ui
+{
+class Button;
+class Text;
+}
+
+/// The heroine before and after (level 1, one grade more) with the cost of her step; the
+/// start button sends the transcendence and closes the popup.
+class UIWorkshop_Trans_Popup : public UIBase
+{
+public:
+    static constexpr int32_t MinLevel = 1;
+
+    engine::Ref<UICommonCharacterSlot> BeforeCharacter;
+    engine::Ref<UICommonCharacterSlot> AfterCharacter;
+    engine::Ref<engine::ui::Text> ItemCount;
+    engine::Ref<engine::ui::Text> TokenCount;
+    engine::Ref<engine::ui::Text> Gold;
+    engine::Ref<engine::ui::Button> CancelButton;
+    engine::Ref<engine::ui::Button> StartButton;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    int32_t SelectedID() const { return _selectedID; }
+
+protected:
+    void AwakeImpl() override;
+    void AddMessageListener() override;
+
+private:
+    void Show(int32_t heroID);
+    void Cancel();
+    void StartTranscendence();
+
+    int32_t _selectedID = 0;
+};
+
+#define GC_LIST_UIWorkshop_Trans_GradeChange_Animation_GradeType(X) X(R, 0) X(SR, 1)
+
+/// Plays its grade's sound when created; told the heroine, it closes after AnimationTime
+/// seconds or at a tap, whichever comes first, and then gives the back key back.
+class UIWorkshop_Trans_GradeChange_Animation : public UIButtonBase
+{
+public:
+    GC_NESTED_ENUM(GradeType, GC_LIST_UIWorkshop_Trans_GradeChange_Animation_GradeType);
+    static constexpr float AnimationTime = 10.0f;
+
+    /// Set in the template.
+    GradeType Grade = GradeType::R;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    const std::shared_ptr<Data_Character_Valkyrie>& DataValkyrie() const { return _dataValkyrie; }
+
+protected:
+    void Start() override;
+    void AddMessageListener() override;
+    void OnClickImpl() override;
+    void OnDestroyImpl() override;
+
+private:
+    void Next();
+
+    std::shared_ptr<Data_Character_Valkyrie> _dataValkyrie;
+    engine::tween::Tween _timer;
+    bool _done = false;
+};
