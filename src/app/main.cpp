@@ -85,6 +85,7 @@
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
+#include "modes/ModesTemplates.h"
 #include "story/StoryManager.h"
 #include "story/StoryTemplates.h"
 #include "ui/UICommonMoveImage.h"
@@ -542,6 +543,7 @@ int main(int argc, char** argv)
         RegisterWorkshopTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
+        RegisterModesTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
