@@ -25,7 +25,7 @@ void UIStory_List_ItemLowStory::UpdateInfo()
     const story_rules::Heroine heroine = story_rules::FindHeroine(user, episode.image);
     std::string condition = texts.GetText("ui_open_level");
     if (character)
-        condition = (heroine.model ? heroine.model->Name() : std::string()) + " " + texts.GetText("ui_open_awaken");
+        condition = (heroine.model ? heroine.model->Name() + " " : std::string()) + texts.GetText("ui_open_awaken");
     if (engine::ui::Text* t = TMP_Condition.Get())
         t->SetText(story_rules::WithNumber(condition, _info->ConditionLevel));
     _locked = !story_rules::IsEpisodeOpen(_info->StoryType, _info->ConditionLevel, user, heroine);
