@@ -1,5 +1,6 @@
 #include "story/StoryScreenTemplates.h"
 
+#include <array>
 #include <string>
 
 #include "core/Type_Affiliation.h"
@@ -22,7 +23,9 @@
 #include "story/UIStory_UnionSortList.h"
 #include "team/TeamWidgetParts.h"
 #include "ui/UICommonRewardSlot.h"
+#include "resources/ResourceLoad.h"
 #include "ui/UIResolutionBackground.h"
+#include "ui/UISprite.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
@@ -46,6 +49,10 @@ constexpr const char* EpisodeItemTemplate = "UI/CommonUI/UIStory_List_ItemLowSto
 constexpr Vector2 ChapterSize{260, 420};
 constexpr Vector2 EpisodeSize{680, 90};
 constexpr engine::Color NewColor = engine::Color::FromBytes(210, 70, 70);
+// Faction icons of the icon bundle, by faction − 1.
+const std::array<const char*, 6> FactionIcons = {"icon_faction_rosemary", "icon_faction_volkslock",
+                                                 "icon_faction_fairysong", "icon_faction_zwaensara",
+                                                 "icon_faction_asirian",  "icon_faction_larok"};
 constexpr engine::Color BattleColor = engine::Color::FromBytes(150, 60, 60);
 
 /// The "N" mark of an item, hidden.
@@ -123,7 +130,7 @@ void BuildEpisodeItem(GameObject& root)
     item->Ables[1] = cover;
     Fill(cover, DimColor);
     item->TMP_Condition = TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, 0}, {500, 40}, 20, TextAnchor::MiddleCenter);
-    item->New = NewMark(&root, {0, 1}, {26, -14});
+    item->New = NewMark(&root, {1, 0.5f}, {-130, 0});
 }
 
 /// A tab with its on and off looks.
@@ -176,8 +183,8 @@ void BuildStory(GameObject& root)
                                                            InnerColor);
         toggle->union_Type = static_cast<Type_Affiliation>(type);
         GameObject& o = toggle->GameObject();
-        TextAt("Text", &o, {0.5f, 0.5f}, {0, 0}, {56, 44}, 15, TextAnchor::MiddleCenter)
-            ->SetText(Text(("ui_collection_faction_" + std::to_string(type)).c_str()));
+        auto* icon = Picture(Placed("Icon", &o, {0.5f, 0.5f}, {0, 3}, {36, 36}), "");
+        ui_sprite::Apply(*icon, ResourceLoad::GetIcon(FactionIcons[static_cast<size_t>(type - 1)]));
         toggle->CheckImg = Placed("CheckImg", &o, {0.5f, 0}, {0, 2}, {40, 5});
         Fill(toggle->CheckImg.Get(), GoldColor);
     }
