@@ -33,7 +33,7 @@ UIPhotoBook_Item* BuildItem(GameObject* page, int index)
 {
     const std::string name = "Item_" + std::to_string(index);
     GameObject* frame = Frame(name.c_str(), page, {0.5f, 0.5f},
-                              {-441.0f + 294.0f * static_cast<float>(index), 20}, {276, 220});
+                              {-441.0f + 294.0f * static_cast<float>(index), 20}, {276, 236});
     auto* item = frame->AddComponent<UIPhotoBook_Item>();
     GameObject* picture = Placed("Image_ECG", frame, {0.5f, 1}, {0, -10}, PictureSize);
     item->Image_ECG = Picture(picture, "", true);
@@ -43,7 +43,7 @@ UIPhotoBook_Item* BuildItem(GameObject* page, int index)
     Picture(Placed("Lock", dim, {0.5f, 0.5f}, {0, 0}, {56, 56}), "Sprites/icon_lock");
     dim->SetActive(false);
     item->Dim = dim;
-    item->TMP_Name = TextAt("TMP_Name", frame, {0.5f, 0}, {0, 32}, {256, 40}, 20, TextAnchor::MiddleCenter);
+    item->TMP_Name = TextAt("TMP_Name", frame, {0.5f, 0}, {0, 26}, {256, 36}, 20, TextAnchor::MiddleCenter);
     return item;
 }
 
