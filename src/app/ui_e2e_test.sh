@@ -89,6 +89,9 @@
 #               that the repeat toggle ends in its summary
 #   collection  scripts/ui/collection.txt: the lobby menu opens the album, the heroine at 55
 #               pieces is recruited (one POST /heroes/1009) and her detail opens on both tabs
+#   story       scripts/ui/story.txt: the lobby menu opens the story screen, episode 11 plays with
+#               auto on and its reward dialog shows (one POST /user/stories/11); the collection's
+#               photo book then counts the picture it unlocked and opens it in the picture viewer
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -807,6 +810,27 @@ awaken-rebirth-enchant)
     fail "the run wrote no rebirth-after.txt"
   fi
   [ "$awaken" = "1" ] || fail "the stand-in answered awakening $awaken"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+story)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/story.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # One reward claim, of episode 11.
+  claims="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && /^\/user\/stories\//.test(c.path));
+    console.log(calls.map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
+  for shot in story-chapters story-chapter story-viewer story-reward story-photo-book story-picture; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # The album counts the episode's picture with the always-open one, and the viewer shows it.
+  grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
+  grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/img_album_1' ||
+    fail "the picture viewer does not show img_album_1"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
