@@ -829,8 +829,8 @@ story)
   done
   # The album counts the episode's picture with the always-open one, and the viewer shows it.
   grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
-  grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/img_album_1' ||
-    fail "the picture viewer does not show img_album_1"
+  grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/story_ecg_castle' ||
+    fail "the picture viewer does not show story_ecg_castle"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -30,12 +30,17 @@ EPISODES = {"img_story_episode_11": ("story_bg_castle_day", ["aster"]),
             "img_story_episode_21": ("story_bg_forest", ["corra"]),
             "img_story_episode_22": ("story_bg_harbor", ["corra", "aster"]),
             "img_story_episode_23": ("story_bg_cave", ["brielle", "corra"])}
-# The album: nine event pictures, 1280 by 720.
-ALBUM = [("story_bg_castle_day", ["aster"]), ("story_bg_gate", ["aster", "brielle"]),
-         ("story_bg_gate", ["brielle"]), ("story_bg_camp_night", ["aster", "corra"]),
-         ("story_bg_forest", ["corra"]), ("story_bg_harbor", ["brielle", "corra"]),
-         ("story_bg_plain", ["aster"]), ("story_bg_camp_night", ["lumi"]),
-         ("story_bg_castle_day", ["aster", "brielle", "corra"])]
+# The album: nine event pictures, 1280 by 720, named apart from the scenarios' "story_bg_"
+# backgrounds that share their folder.
+ALBUM = [("story_ecg_castle", "story_bg_castle_day", ["aster"]),
+         ("story_ecg_gate", "story_bg_gate", ["aster", "brielle"]),
+         ("story_ecg_vale", "story_bg_gate", ["brielle"]),
+         ("story_ecg_camp", "story_bg_camp_night", ["aster", "corra"]),
+         ("story_ecg_forest", "story_bg_forest", ["corra"]),
+         ("story_ecg_harbor", "story_bg_harbor", ["brielle", "corra"]),
+         ("story_ecg_plain", "story_bg_plain", ["aster"]),
+         ("story_ecg_lantern", "story_bg_camp_night", ["lumi"]),
+         ("story_ecg_company", "story_bg_castle_day", ["aster", "brielle", "corra"])]
 
 
 def _colour(name):
@@ -157,6 +162,5 @@ def build(out, resources, built):
             out.png(faction_cover(name, colour, 280, 156), os.path.join(missions, "mission_image_%s_1.png" % spelled))
             out.png(mission_cover(280, 156), os.path.join(missions, "mission_image_%s_1_cover.png" % spelled))
     out.png(locked(280, 156), os.path.join(missions, "mission_image_lock.png"))
-    for i, (place, people) in enumerate(ALBUM):
-        out.png(scene(place, people, built, scenes.WIDTH, scenes.HEIGHT, True),
-                os.path.join(backgrounds, "img_album_%d.png" % (i + 1)))
+    for name, place, people in ALBUM:
+        out.png(scene(place, people, built, scenes.WIDTH, scenes.HEIGHT, True), os.path.join(backgrounds, name + ".png"))
