@@ -46,6 +46,8 @@ using team_ui::Inactive;
 
 constexpr const char* ChapterItemTemplate = "UI/CommonUI/UIStory_List_ItemChapter";
 constexpr const char* EpisodeItemTemplate = "UI/CommonUI/UIStory_List_ItemLowStory";
+// How long the story screen's window change waits, in game seconds.
+constexpr float FadeChangeTime = 0.3f;
 constexpr Vector2 ChapterSize{260, 420};
 constexpr Vector2 EpisodeSize{680, 90};
 constexpr engine::Color NewColor = engine::Color::FromBytes(210, 70, 70);
@@ -153,6 +155,7 @@ void BuildStory(GameObject& root)
     // The screen wakes after its template is built, with every part in place.
     root.SetActive(false);
     auto* screen = root.AddComponent<UIStory_TabControl>();
+    screen->SetFadeChangeTime(FadeChangeTime);
 
     GameObject* tabs = Placed("Tabs", &root, {0, 1}, {20, -20}, {440, 56});
     Tab(tabs, screen, UIStoryFilter::Main, 0, "ui_story_tab_main");

@@ -54,7 +54,7 @@ private:
     void ClaimReward(const engine::Payload& data);
     void OnReward(const engine::Payload& data);
 
-    float _fadeChangeTime = 0.3f;
+    float _fadeChangeTime = 0.0f;
     float _timeAcc = 0.0f;
     bool isClose = false;
     bool isChange = false;
