@@ -47,7 +47,8 @@ UIPhotoBook_Item* BuildItem(GameObject* page, int index)
     return item;
 }
 
-engine::ui::Button* PageButton(const char* name, GameObject* page, Vector2 anchor, Vector2 position, const char* label)
+engine::ui::Button* PageButton(const char* name, GameObject* page, Vector2 anchor, Vector2 position,
+                               const char* label)
 {
     GameObject* o = Placed(name, page, anchor, position, {64, 120});
     Fill(o, SlateColor, true);
@@ -63,7 +64,8 @@ void BuildPhotoBook(GameObject& root)
     root.SetActive(false);
     auto* book = root.AddComponent<UIPhotoBook>();
     GameObject* count = Frame("Count", &root, {1, 1}, {-110, -40}, {180, 44});
-    book->TMP_Count = TextAt("TMP_Count", count, {0.5f, 0.5f}, {0, 0}, {170, 40}, 22, TextAnchor::MiddleCenter);
+    book->TMP_Count =
+        TextAt("TMP_Count", count, {0.5f, 0.5f}, {0, 0}, {170, 40}, 22, TextAnchor::MiddleCenter);
     GameObject* page = Placed("Items", &root, {0.5f, 0.5f}, {0, 0}, {1180, 260});
     for (int i = 0; i < UIPhotoBook::PageSize; ++i)
         book->Items.emplace_back(BuildItem(page, i));
@@ -73,4 +75,7 @@ void BuildPhotoBook(GameObject& root)
 
 } // namespace
 
-void RegisterModesTemplates() { engine::Templates::Register("UI/SubUI/UIPhotoBook", BuildPhotoBook); }
+void RegisterModesTemplates()
+{
+    engine::Templates::Register("UI/SubUI/UIPhotoBook", BuildPhotoBook);
+}

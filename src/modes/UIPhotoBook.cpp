@@ -13,7 +13,10 @@
 #include "tables/Table_Album.h"
 #include "tables/Table_Manager.h"
 
-void UIPhotoBook::SetUserInfo(std::shared_ptr<Data_User> userData) { _userData = std::move(userData); }
+void UIPhotoBook::SetUserInfo(std::shared_ptr<Data_User> userData)
+{
+    _userData = std::move(userData);
+}
 
 void UIPhotoBook::SetUserData(std::shared_ptr<Data_User> userData)
 {
@@ -31,12 +34,15 @@ void UIPhotoBook::AddMessageListener()
 {
     UIBase::AddMessageListener();
     AddListener(MessageID::Event_PhothBook_Select_ECG);
-    const auto bind = [this](const engine::Ref<engine::ui::Button>& button, void (UIPhotoBook::*click)()) {
+    const auto bind = [this](const engine::Ref<engine::ui::Button>& button, void (UIPhotoBook::*click)())
+    {
         if (engine::ui::Button* b = button.Get())
-            b->OnClick().AddListener([ref = engine::Ref<UIPhotoBook>(this), click] {
-                if (UIPhotoBook* book = ref.Get())
-                    (book->*click)();
-            });
+            b->OnClick().AddListener(
+                [ref = engine::Ref<UIPhotoBook>(this), click]
+                {
+                    if (UIPhotoBook* book = ref.Get())
+                        (book->*click)();
+                });
     };
     bind(Button_Pre, &UIPhotoBook::OnClickPre);
     bind(Button_Next, &UIPhotoBook::OnClickNext);
@@ -63,7 +69,8 @@ void UIPhotoBook::BuildAlbum()
             continue;
         ECGInfo info;
         info.TableAlbum = row;
-        info.IsLock = row->open_condition != 0 && (!_userData || !_userData->CheckRewardedStory(row->open_condition));
+        info.IsLock =
+            row->open_condition != 0 && (!_userData || !_userData->CheckRewardedStory(row->open_condition));
         if (!info.IsLock)
             ++unlocked;
         _listECG.push_back(std::move(info));
@@ -123,6 +130,7 @@ void UIPhotoBook::OpenViewer(const ECGInfo& chosen)
     if (info->ListECG.empty())
         return;
     SendMessageImmediate(MessageID::Call_UI_Push, std::string("UIECGViewer"));
-    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                         std::make_shared<Msg_DeliveryData>(MessageID::Event_ECGViewer_Enter, engine::Payload(info)));
+    SendMessageImmediate(
+        MessageID::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(MessageID::Event_ECGViewer_Enter, engine::Payload(info)));
 }

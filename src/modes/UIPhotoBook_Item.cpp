@@ -15,10 +15,12 @@
 void UIPhotoBook_Item::AddMessageListener()
 {
     if (engine::ui::Button* button = Button_ECG.Get())
-        button->OnClick().AddListener([ref = engine::Ref<UIPhotoBook_Item>(this)] {
-            if (UIPhotoBook_Item* item = ref.Get())
-                item->OnClickECG();
-        });
+        button->OnClick().AddListener(
+            [ref = engine::Ref<UIPhotoBook_Item>(this)]
+            {
+                if (UIPhotoBook_Item* item = ref.Get())
+                    item->OnClickECG();
+            });
 }
 
 void UIPhotoBook_Item::SetInfo(const UIPhotoBook_ECGInfo& info)
@@ -40,7 +42,9 @@ void UIPhotoBook_Item::OnClickECG()
     if (!_info.TableAlbum)
         return;
     if (_info.IsLock)
-        SendMessage(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText(_info.TableAlbum->string_lock));
+        SendMessage(MessageID::Call_Popup_ShowToast,
+                    TextManager::Instance().GetText(_info.TableAlbum->string_lock));
     else
-        SendMessage(MessageID::Event_PhothBook_Select_ECG, engine::Payload(std::make_shared<UIPhotoBook_ECGInfo>(_info)));
+        SendMessage(MessageID::Event_PhothBook_Select_ECG,
+                    engine::Payload(std::make_shared<UIPhotoBook_ECGInfo>(_info)));
 }

@@ -38,8 +38,8 @@ std::string Album(int count, const std::map<int, int>& conditions = {})
     {
         const auto found = conditions.find(id);
         rows += std::to_string(id) + ",pic_" + std::to_string(id) + "," +
-                std::to_string(found == conditions.end() ? 0 : found->second) + ",name_" + std::to_string(id) +
-                ",lock_" + std::to_string(id) + "\n";
+                std::to_string(found == conditions.end() ? 0 : found->second) + ",name_" +
+                std::to_string(id) + ",lock_" + std::to_string(id) + "\n";
     }
     return rows;
 }
@@ -73,7 +73,8 @@ protected:
     {
         std::vector<int> ids;
         for (const auto& item : book.Items)
-            ids.push_back(item->GameObject().ActiveSelf() && item->Info().TableAlbum ? item->Info().TableAlbum->id : 0);
+            ids.push_back(
+                item->GameObject().ActiveSelf() && item->Info().TableAlbum ? item->Info().TableAlbum->id : 0);
         return ids;
     }
     static std::string Count(const UIPhotoBook& book) { return book.TMP_Count->GetText(); }
@@ -94,7 +95,10 @@ TEST_F(PhotoBookTest, PagesWrapAroundInBothDirections)
     };
     using P = std::vector<int>;
     const std::vector<Case> cases = {
-        {"8: previous shows 5 to 8, next returns to 1 to 4", 8, {false, true}, {P{5, 6, 7, 8}, P{1, 2, 3, 4}}},
+        {"8: previous shows 5 to 8, next returns to 1 to 4",
+         8,
+         {false, true},
+         {P{5, 6, 7, 8}, P{1, 2, 3, 4}}},
         {"9: previous shows 9 alone", 9, {false, true, true}, {P{9, 0, 0, 0}, P{1, 2, 3, 4}, P{5, 6, 7, 8}}},
         {"empty: both keep the first page", 0, {false, true}, {P{0, 0, 0, 0}, P{0, 0, 0, 0}}},
     };

@@ -4,12 +4,12 @@
 
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
-#include "ui/UISprite.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Story.h"
+#include "ui/UISprite.h"
 
 namespace story_rules
 {
@@ -39,7 +39,8 @@ std::vector<std::string> SplitCell(std::string_view cell)
     while (true)
     {
         const size_t at = cell.find('#', start);
-        parts.emplace_back(cell.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            cell.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos)
             return parts;
         start = at + 1;
@@ -72,7 +73,8 @@ bool IsEpisodeOpen(int32_t storyType, int32_t condition, const Data_User* user, 
 bool IsChapterLocked(const Table_Story& chapter, const Data_User* user)
 {
     if (chapter.story_type == CharacterChapter)
-        return !IsEpisodeOpen(chapter.story_type, chapter.story_condition, user, FindHeroine(user, chapter.image));
+        return !IsEpisodeOpen(chapter.story_type, chapter.story_condition, user,
+                              FindHeroine(user, chapter.image));
     return user == nullptr || user->Level() < chapter.story_condition;
 }
 
@@ -94,8 +96,9 @@ bool HasNew(const Table_Story& chapter, const Data_User* user)
     return false;
 }
 
-std::vector<std::shared_ptr<const Table_Story>> CharacterOrder(const std::vector<std::shared_ptr<const Table_Story>>& rows,
-                                                               const Data_User* user, const FactionChecks& checks)
+std::vector<std::shared_ptr<const Table_Story>>
+CharacterOrder(const std::vector<std::shared_ptr<const Table_Story>>& rows, const Data_User* user,
+               const FactionChecks& checks)
 {
     std::vector<std::shared_ptr<const Table_Story>> open;
     std::vector<std::shared_ptr<const Table_Story>> locked;
@@ -124,13 +127,20 @@ std::string FactionName(int32_t faction, LarokSpelling larok)
 {
     switch (faction)
     {
-    case 1: return "rosemary";
-    case 2: return "volkslock";
-    case 3: return "fairy";
-    case 4: return "zarensara";
-    case 5: return "asirian";
-    case 6: return larok == LarokSpelling::Lower ? "larok" : "laRok";
-    default: return "!";
+    case 1:
+        return "rosemary";
+    case 2:
+        return "volkslock";
+    case 3:
+        return "fairy";
+    case 4:
+        return "zarensara";
+    case 5:
+        return "asirian";
+    case 6:
+        return larok == LarokSpelling::Lower ? "larok" : "laRok";
+    default:
+        return "!";
     }
 }
 

@@ -59,8 +59,9 @@ using FactionChecks = std::array<bool, 6>;
 /// The character chapters of `rows` (table order) as the Character tab lists them: only
 /// those whose heroine the player's model knows and whose faction is checked, the open ones
 /// first in table order, the locked ones after them in reverse table order.
-std::vector<std::shared_ptr<const Table_Story>> CharacterOrder(const std::vector<std::shared_ptr<const Table_Story>>& rows,
-                                                               const Data_User* user, const FactionChecks& checks);
+std::vector<std::shared_ptr<const Table_Story>>
+CharacterOrder(const std::vector<std::shared_ptr<const Table_Story>>& rows, const Data_User* user,
+               const FactionChecks& checks);
 
 /// The faction part of the chapter and mission picture names ("!" for no faction); the
 /// chapter list spells faction 6 "larok", the open chapter's header and the episodes

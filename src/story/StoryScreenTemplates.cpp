@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "resources/ResourceLoad.h"
 #include "story/UIECGViewer.h"
 #include "story/UIStory_Button_Tab.h"
 #include "story/UIStory_List_Chapter.h"
@@ -23,7 +24,6 @@
 #include "story/UIStory_UnionSortList.h"
 #include "team/TeamWidgetParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "resources/ResourceLoad.h"
 #include "ui/UIResolutionBackground.h"
 #include "ui/UISprite.h"
 #include "ui/UITemplateParts.h"
@@ -41,7 +41,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+namespace heroine_parts = heroine_template;
 using team_ui::Inactive;
 
 constexpr const char* ChapterItemTemplate = "UI/CommonUI/UIStory_List_ItemChapter";
@@ -52,9 +52,9 @@ constexpr Vector2 ChapterSize{260, 420};
 constexpr Vector2 EpisodeSize{680, 90};
 constexpr engine::Color NewColor = engine::Color::FromBytes(210, 70, 70);
 // Faction icons of the icon bundle, by faction − 1.
-const std::array<const char*, 6> FactionIcons = {"icon_faction_rosemary", "icon_faction_volkslock",
+const std::array<const char*, 6> FactionIcons = {"icon_faction_rosemary",  "icon_faction_volkslock",
                                                  "icon_faction_fairysong", "icon_faction_zwaensara",
-                                                 "icon_faction_asirian",  "icon_faction_larok"};
+                                                 "icon_faction_asirian",   "icon_faction_larok"};
 constexpr engine::Color BattleColor = engine::Color::FromBytes(150, 60, 60);
 
 /// The "N" mark of an item, hidden.
@@ -62,7 +62,8 @@ GameObject* NewMark(GameObject* parent, Vector2 anchor, Vector2 position)
 {
     GameObject* mark = Inactive(Placed("New", parent, anchor, position, {44, 24}));
     Fill(mark, NewColor);
-    TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {44, 24}, 15, TextAnchor::MiddleCenter)->SetText("N");
+    heroine_parts::TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {44, 24}, 15, TextAnchor::MiddleCenter)
+        ->SetText("N");
     return mark;
 }
 
@@ -77,7 +78,7 @@ void BuildChapterItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta(ChapterSize);
-    Fill(&root, PanelColor, true);
+    Fill(&root, heroine_parts::PanelColor, true);
     auto* item = root.AddComponent<UIStory_List_ItemChapter>();
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* open = Stretched("Able_Open", &root);
@@ -91,14 +92,17 @@ void BuildChapterItem(GameObject& root)
     item->Character = character;
     item->Image_CharacterChapter = Slot("Image_CharacterChapter", character, {0.5f, 1}, {0, -12}, {236, 300});
     item->Image_Character = Slot("Image_Character", character, {0.5f, 1}, {0, -40}, {200, 260});
-    item->Chapter = TextAt("Chapter", open, {0.5f, 0}, {0, 80}, {236, 30}, 18, TextAnchor::MiddleCenter);
-    item->Title = TextAt("Title", open, {0.5f, 0}, {0, 40}, {236, 36}, 22, TextAnchor::MiddleCenter);
+    item->Chapter =
+        heroine_parts::TextAt("Chapter", open, {0.5f, 0}, {0, 80}, {236, 30}, 18, TextAnchor::MiddleCenter);
+    item->Title =
+        heroine_parts::TextAt("Title", open, {0.5f, 0}, {0, 40}, {236, 36}, 22, TextAnchor::MiddleCenter);
     // The lock cover, with the opening condition.
     GameObject* cover = Inactive(Stretched("Able_Lock", &root));
     item->Able[1] = cover;
-    Fill(cover, DimColor);
+    Fill(cover, heroine_parts::DimColor);
     Picture(Placed("Lock", cover, {0.5f, 0.5f}, {0, 40}, {64, 64}), "Sprites/icon_lock");
-    item->TMP_Condition = TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, -30}, {236, 60}, 18, TextAnchor::MiddleCenter);
+    item->TMP_Condition = heroine_parts::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, -30}, {236, 60}, 18,
+                                                TextAnchor::MiddleCenter);
     item->New = NewMark(&root, {1, 1}, {-30, -20});
 }
 
@@ -107,7 +111,7 @@ void BuildEpisodeItem(GameObject& root)
     RectTransform& rt = RectTransform::Of(root);
     rt.SetAnchors({0, 1}, {0, 1});
     rt.SetSizeDelta(EpisodeSize);
-    Fill(&root, InnerColor, true);
+    Fill(&root, heroine_parts::InnerColor, true);
     auto* item = root.AddComponent<UIStory_List_ItemLowStory>();
     item->Button = root.AddComponent<engine::ui::Button>();
     item->LockImage = "mission_image_lock";
@@ -122,16 +126,18 @@ void BuildEpisodeItem(GameObject& root)
     item->Image_CharacterMissionCover =
         Slot("Image_CharacterMissionCover", character, {0, 0.5f}, {8, 0}, {140, 78});
     item->Image_Character = Slot("Image_Character", character, {0, 0.5f}, {40, 0}, {76, 76});
-    item->Title = TextAt("Title", open, {0, 0.5f}, {164, 0}, {330, 40}, 22);
+    item->Title = heroine_parts::TextAt("Title", open, {0, 0.5f}, {164, 0}, {330, 40}, 22);
     item->Battle = Inactive(Placed("Battle", open, {0, 1}, {164, -4}, {80, 22}));
     Fill(item->Battle.Get(), BattleColor);
-    TextAt("Text", item->Battle.Get(), {0.5f, 0.5f}, {0, 0}, {80, 22}, 14, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_story_battle"));
-    item->Reward = RewardAt(open, {590, 0});
+    heroine_parts::TextAt("Text", item->Battle.Get(), {0.5f, 0.5f}, {0, 0}, {80, 22}, 14,
+                          TextAnchor::MiddleCenter)
+        ->SetText(heroine_parts::Text("ui_story_battle"));
+    item->Reward = heroine_parts::RewardAt(open, {590, 0});
     GameObject* cover = Inactive(Placed("Ables_Lock", &root, {1, 0.5f}, {0, 0}, {524, 90}));
     item->Ables[1] = cover;
-    Fill(cover, DimColor);
-    item->TMP_Condition = TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, 0}, {500, 40}, 20, TextAnchor::MiddleCenter);
+    Fill(cover, heroine_parts::DimColor);
+    item->TMP_Condition = heroine_parts::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, 0}, {500, 40}, 20,
+                                                TextAnchor::MiddleCenter);
     item->New = NewMark(&root, {1, 0.5f}, {-130, 0});
 }
 
@@ -140,18 +146,20 @@ void Tab(GameObject* tabs, UIStory_TabControl* screen, UIStoryFilter filter, flo
 {
     const auto index = static_cast<size_t>(filter);
     const std::string name = std::string("Tab_") + std::string(EnumToString(filter));
-    auto* tab = ButtonAt<UIStory_Button_Tab>(name.c_str(), tabs, {0, 0.5f}, {x, 0}, {200, 50});
+    auto* tab = heroine_parts::ButtonAt<UIStory_Button_Tab>(name.c_str(), tabs, {0, 0.5f}, {x, 0}, {200, 50});
     tab->Type = filter;
     GameObject& o = tab->GameObject();
-    screen->TabsOn[index] = Inactive(Look("On", &o, GoldColor, Text(key), 22));
-    screen->TabsOff[index] = Look("Off", &o, SlateColor, Text(key), 22);
+    screen->TabsOn[index] =
+        Inactive(heroine_parts::Look("On", &o, heroine_parts::GoldColor, heroine_parts::Text(key), 22));
+    screen->TabsOff[index] =
+        heroine_parts::Look("Off", &o, heroine_parts::SlateColor, heroine_parts::Text(key), 22);
 }
 
 void BuildStory(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, Backdrop, true);
+    Fill(&root, heroine_parts::Backdrop, true);
     // The screen wakes after its template is built, with every part in place.
     root.SetActive(false);
     auto* screen = root.AddComponent<UIStory_TabControl>();
@@ -166,7 +174,8 @@ void BuildStory(GameObject& root)
     GameObject* chapters = Stretched("ChapterWindow", &root);
     screen->ChapterWindow = chapters;
     RectTransform* content = nullptr;
-    GameObject* view = ScrollView("ListChapter", chapters, {0, 1}, {0, -90}, {1280, 560}, true, &content);
+    GameObject* view =
+        heroine_parts::ScrollView("ListChapter", chapters, {0, 1}, {0, -90}, {1280, 560}, true, &content);
     RectTransform::Of(*view).SetPivot({0, 1});
     auto* list = view->AddComponent<UIStory_List_Chapter>();
     list->ContentWindow = content;
@@ -175,21 +184,22 @@ void BuildStory(GameObject& root)
     screen->ListChapter = list;
     // The faction filter of the Character tab.
     GameObject* sort = Inactive(Placed("UnionSort", chapters, {1, 1}, {-20, -20}, {6 * 64 + 8, 56}));
-    Fill(sort, PanelColor);
+    Fill(sort, heroine_parts::PanelColor);
     sort->AddComponent<UIStory_UnionSortList>();
     list->UnionSort = sort;
     for (int type = 1; type <= 6; ++type)
     {
-        const std::string name = "UnionSort_" + std::string(EnumToString(static_cast<Type_Affiliation>(type)));
-        auto* toggle = ButtonAt<UIStory_UnionSortListItem>(name.c_str(), sort, {0, 0.5f},
-                                                           {8.0f + 64.0f * static_cast<float>(type - 1), 0}, {56, 44},
-                                                           InnerColor);
+        const std::string name =
+            "UnionSort_" + std::string(EnumToString(static_cast<Type_Affiliation>(type)));
+        auto* toggle = heroine_parts::ButtonAt<UIStory_UnionSortListItem>(
+            name.c_str(), sort, {0, 0.5f}, {8.0f + 64.0f * static_cast<float>(type - 1), 0}, {56, 44},
+            heroine_parts::InnerColor);
         toggle->union_Type = static_cast<Type_Affiliation>(type);
         GameObject& o = toggle->GameObject();
         auto* icon = Picture(Placed("Icon", &o, {0.5f, 0.5f}, {0, 3}, {36, 36}), "");
         ui_sprite::Apply(*icon, ResourceLoad::GetIcon(FactionIcons[static_cast<size_t>(type - 1)]));
         toggle->CheckImg = Placed("CheckImg", &o, {0.5f, 0}, {0, 2}, {40, 5});
-        Fill(toggle->CheckImg.Get(), GoldColor);
+        Fill(toggle->CheckImg.Get(), heroine_parts::GoldColor);
     }
 
     // The open chapter: its header at the left, its episodes at the right.
@@ -204,13 +214,18 @@ void BuildStory(GameObject& root)
     selected->Image_Chapter = Slot("Image_Chapter", normal, {0.5f, 1}, {0, -20}, {400, 380});
     GameObject* character = Inactive(Stretched("Character", header));
     selected->Character = character;
-    selected->Image_CharacterChapter = Slot("Image_CharacterChapter", character, {0.5f, 1}, {0, -20}, {400, 380});
+    selected->Image_CharacterChapter =
+        Slot("Image_CharacterChapter", character, {0.5f, 1}, {0, -20}, {400, 380});
     selected->Image_Character = Slot("Image_Character", character, {0.5f, 1}, {0, -40}, {320, 360});
-    selected->Chapter = TextAt("Chapter", header, {0.5f, 0}, {0, 120}, {400, 30}, 20, TextAnchor::MiddleCenter);
-    selected->Title = TextAt("Title", header, {0.5f, 0}, {0, 76}, {400, 40}, 26, TextAnchor::MiddleCenter);
-    selected->ChapterName = TextAt("ChapterName", header, {0.5f, 0}, {0, 30}, {400, 30}, 18, TextAnchor::MiddleCenter);
+    selected->Chapter = heroine_parts::TextAt("Chapter", header, {0.5f, 0}, {0, 120}, {400, 30}, 20,
+                                              TextAnchor::MiddleCenter);
+    selected->Title =
+        heroine_parts::TextAt("Title", header, {0.5f, 0}, {0, 76}, {400, 40}, 26, TextAnchor::MiddleCenter);
+    selected->ChapterName = heroine_parts::TextAt("ChapterName", header, {0.5f, 0}, {0, 30}, {400, 30}, 18,
+                                                  TextAnchor::MiddleCenter);
     RectTransform* episodes = nullptr;
-    GameObject* episodeView = ScrollView("ListObject", storyRoot, {0, 1}, {480, -90}, {780, 560}, false, &episodes);
+    GameObject* episodeView =
+        heroine_parts::ScrollView("ListObject", storyRoot, {0, 1}, {480, -90}, {780, 560}, false, &episodes);
     RectTransform::Of(*episodeView).SetPivot({0, 1});
     auto* episodeList = episodeView->AddComponent<UIStory_List_LowStory>();
     episodeList->ContentWindow = episodes;
@@ -218,15 +233,17 @@ void BuildStory(GameObject& root)
     episodeList->ScrollableMaxItemCount = 6;
     story->ListObject = episodeList;
     GameObject* close = Placed("ButtonClose", storyRoot, {1, 1}, {-20, -20}, {120, 50});
-    Fill(close, SlateColor, true);
+    Fill(close, heroine_parts::SlateColor, true);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     story->ButtonClose = close->AddComponent<engine::ui::Button>();
-    story->ButtonClose->OnClick().AddListener([ref = engine::Ref<UIStory_StoryWindow>(story)] {
-        if (UIStory_StoryWindow* s = ref.Get())
-            s->OnClickClose();
-    });
+    story->ButtonClose->OnClick().AddListener(
+        [ref = engine::Ref<UIStory_StoryWindow>(story)]
+        {
+            if (UIStory_StoryWindow* s = ref.Get())
+                s->OnClickClose();
+        });
 
-    BackButton(root);
+    heroine_parts::BackButton(root);
     root.SetActive(true);
 }
 
@@ -240,26 +257,32 @@ void BuildECGViewer(GameObject& root)
     GameObject* picture = Placed("Image_ECG", &root, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     viewer->Image_ECG = Picture(picture, "", true);
     picture->AddComponent<UIResolutionBackground>();
-    picture->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref = engine::Ref<UIECGViewer>(viewer)] {
-        if (UIECGViewer* v = ref.Get())
-            v->OnClickECG();
-    });
+    picture->AddComponent<engine::ui::Button>()->OnClick().AddListener(
+        [ref = engine::Ref<UIECGViewer>(viewer)]
+        {
+            if (UIECGViewer* v = ref.Get())
+                v->OnClickECG();
+        });
     GameObject* side = Stretched("SideUI", &root);
     viewer->SideUI = side;
-    const auto arrow = [&](const char* name, Vector2 anchor, Vector2 position, const char* label, void (UIECGViewer::*click)()) {
+    const auto arrow = [&](const char* name, Vector2 anchor, Vector2 position, const char* label,
+                           void (UIECGViewer::*click)())
+    {
         GameObject* o = Placed(name, side, anchor, position, {80, 120});
-        Fill(o, SlateColor, true);
+        Fill(o, heroine_parts::SlateColor, true);
         ui_template::Label(o, "Text", 40, TextAnchor::MiddleCenter)->SetText(label);
         auto* button = o->AddComponent<engine::ui::Button>();
-        button->OnClick().AddListener([ref = engine::Ref<UIECGViewer>(viewer), click] {
-            if (UIECGViewer* v = ref.Get())
-                (v->*click)();
-        });
+        button->OnClick().AddListener(
+            [ref = engine::Ref<UIECGViewer>(viewer), click]
+            {
+                if (UIECGViewer* v = ref.Get())
+                    (v->*click)();
+            });
         return button;
     };
     viewer->Button_Pre = arrow("Button_Pre", {0, 0.5f}, {30, 0}, "<", &UIECGViewer::OnClickPre);
     viewer->Button_Next = arrow("Button_Next", {1, 0.5f}, {-30, 0}, ">", &UIECGViewer::OnClickNext);
-    BackButton(*side);
+    heroine_parts::BackButton(*side);
     root.SetActive(true);
 }
 

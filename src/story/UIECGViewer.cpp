@@ -31,7 +31,8 @@ float PixelsPerUnit()
 engine::Vector3 PointerWorld()
 {
     const engine::Vector2 p = engine::Input::PointerPosition();
-    if (const engine::Camera* camera = engine::Camera::Main(); camera != nullptr && camera->PixelsPerUnit() > 0.0f)
+    if (const engine::Camera* camera = engine::Camera::Main();
+        camera != nullptr && camera->PixelsPerUnit() > 0.0f)
         return camera->ScreenToWorldPoint({p.x, p.y, 0.0f});
     const float width = static_cast<float>(engine::Application::ScreenWidth());
     const float height = static_cast<float>(engine::Application::ScreenHeight());
@@ -49,11 +50,20 @@ float SquaredTouchDistance()
 
 } // namespace
 
-void UIECGViewer::AwakeImpl() { engine::Input::SetMultiTouchEnabled(true); }
+void UIECGViewer::AwakeImpl()
+{
+    engine::Input::SetMultiTouchEnabled(true);
+}
 
-void UIECGViewer::OnDestroyImpl() { engine::Input::SetMultiTouchEnabled(false); }
+void UIECGViewer::OnDestroyImpl()
+{
+    engine::Input::SetMultiTouchEnabled(false);
+}
 
-void UIECGViewer::AddMessageListener() { AddListener(MessageID::Event_ECGViewer_Enter); }
+void UIECGViewer::AddMessageListener()
+{
+    AddListener(MessageID::Event_ECGViewer_Enter);
+}
 
 void UIECGViewer::OnMessage(MessageID msgID, MessageListener* /*sender*/, const engine::Payload& data)
 {
@@ -113,8 +123,9 @@ void UIECGViewer::InitECG()
     if (_info.Index < 0 || _info.Index >= static_cast<int32_t>(_info.ListECG.size()))
         _info.Index = 0;
     if (!_info.ListECG.empty() && _info.ListECG[static_cast<size_t>(_info.Index)].TableAlbum)
-        ui_sprite::Apply(*image, ResourceLoad::GetStoryBackgroundImage(
-                                     _info.ListECG[static_cast<size_t>(_info.Index)].TableAlbum->resource_name));
+        ui_sprite::Apply(*image,
+                         ResourceLoad::GetStoryBackgroundImage(
+                             _info.ListECG[static_cast<size_t>(_info.Index)].TableAlbum->resource_name));
     // Not the origin: the picture starts one unit off it, as it always has.
     image->Transform().SetLocalPosition({1, 1, 1});
     if (auto* fit = image->GetComponent<UIResolutionBackground>())
@@ -139,7 +150,10 @@ void UIECGViewer::Update()
 void UIECGViewer::UpdateMode(float dt)
 {
     const bool held = engine::Input::PointerHeld();
-    const auto moving = [](int i) { return engine::Input::GetTouch(i).phase == engine::TouchPhase::Moved; };
+    const auto moving = [](int i)
+    {
+        return engine::Input::GetTouch(i).phase == engine::TouchPhase::Moved;
+    };
     if (_isZoomInMode)
     {
         if (!held)

@@ -44,7 +44,10 @@ protected:
         Record({})->SendMessage(MessageID::Event_ECGViewer_Enter, engine::Payload(info));
         RunFrames(2);
     }
-    int ShownId() const { return viewer->Info().ListECG[static_cast<size_t>(viewer->Info().Index)].TableAlbum->id; }
+    int ShownId() const
+    {
+        return viewer->Info().ListECG[static_cast<size_t>(viewer->Info().Index)].TableAlbum->id;
+    }
     bool SideShown() const { return viewer->SideUI->ActiveSelf(); }
     /// Two fingers `from` pixels apart, then spread (or pinched) to `to` in steps of ten
     /// pixels, the first finger mirrored as the pointer as the backend does.
@@ -119,7 +122,8 @@ TEST_F(ECGViewerTest, ThePinchAimsBetweenTheFittedScaleAndItsCap)
         float aim; // over a fitted scale of 1
     };
     const std::vector<Case> cases = {
-        {"a spread of 300 to 340 raises the aim by the squared distance", 300, 340, 1.0f + (115600 - 90000) * 0.00001f},
+        {"a spread of 300 to 340 raises the aim by the squared distance", 300, 340,
+         1.0f + (115600 - 90000) * 0.00001f},
         {"300 to 400 would add 0.7, capped at 1.4", 300, 400, 1.4f},
         {"a pinch stays at the fitted scale", 300, 200, 1.0f},
     };
@@ -161,7 +165,8 @@ TEST_F(ECGViewerTest, AShortTapTogglesTheSideControlsButAHoldDragsWithinTheClamp
     ASSERT_TRUE(viewer->IsMoveMode());
     for (int i = 1; i <= 20; ++i)
     {
-        engine::Input::PushPointerMove({centre.x + 60.0f * static_cast<float>(i), centre.y + 40.0f * static_cast<float>(i)});
+        engine::Input::PushPointerMove(
+            {centre.x + 60.0f * static_cast<float>(i), centre.y + 40.0f * static_cast<float>(i)});
         RunFrames(1, 0.02);
     }
     EXPECT_FLOAT_EQ(viewer->PictureWorldPosition().x, UIECGViewer::ClampX);

@@ -15,12 +15,14 @@
 void UIStory_List_ItemChapter::AddMessageListener()
 {
     UIListItemBase::AddMessageListener();
-    for (MessageID id : {MessageID::Call_Story_UnionSortActive, MessageID::Event_Story_ChapterSeleclt,
-                         MessageID::Event_Story_CloseStoryWindow, MessageID::Call_Tutorial_Story_FirstChapter})
+    for (MessageID id :
+         {MessageID::Call_Story_UnionSortActive, MessageID::Event_Story_ChapterSeleclt,
+          MessageID::Event_Story_CloseStoryWindow, MessageID::Call_Tutorial_Story_FirstChapter})
         AddListener(id);
 }
 
-void UIStory_List_ItemChapter::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIStory_List_ItemChapter::OnMessage(MessageID msgID, MessageListener* sender,
+                                         const engine::Payload& data)
 {
     UIListItemBase::OnMessage(msgID, sender, data);
     switch (msgID)
@@ -29,7 +31,9 @@ void UIStory_List_ItemChapter::OnMessage(MessageID msgID, MessageListener* sende
         if (const auto* active = data.As<bool>(); active != nullptr && *active)
             UpdateInfo();
         break;
-    case MessageID::Event_Story_ChapterSeleclt: SetButtonEnable(false); break;
+    case MessageID::Event_Story_ChapterSeleclt:
+        SetButtonEnable(false);
+        break;
     case MessageID::Event_Story_CloseStoryWindow:
         // Back on the chapters: a locked chapter stays closed to taps.
         SetButtonEnable(!_locked);
@@ -38,7 +42,8 @@ void UIStory_List_ItemChapter::OnMessage(MessageID msgID, MessageListener* sende
         if (_info && _info->Story && _info->Story->id == 1 && Index() >= 0)
             OnClick();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -58,15 +63,19 @@ void UIStory_List_ItemChapter::UpdateInfo()
         const story_rules::Heroine heroine = story_rules::FindHeroine(user, chapter.image);
         // A heroine the model lacks leaves the chapter locked and nameless.
         const std::string name = heroine.row && heroine.model ? heroine.model->Name() + " " : std::string();
-        team_ui::SetLabel(TMP_Condition, story_rules::WithNumber(name + texts.GetText("ui_open_awaken"), chapter.story_condition));
+        team_ui::SetLabel(TMP_Condition, story_rules::WithNumber(name + texts.GetText("ui_open_awaken"),
+                                                                 chapter.story_condition));
         team_ui::SetLabel(Title, texts.GetText(chapter.title_name));
         team_ui::SetLabel(Chapter, texts.GetText(chapter.chapter_name));
-        story_rules::ShowPicture(Image_Character,
-                heroine.row ? ResourceLoad::GetCharacterIllustImage(heroine.row->image_key, 0) : nullptr);
+        story_rules::ShowPicture(
+            Image_Character,
+            heroine.row ? ResourceLoad::GetCharacterIllustImage(heroine.row->image_key, 0) : nullptr);
         const int32_t faction = heroine.row ? heroine.row->affiliation : 0;
         story_rules::ShowPicture(Image_CharacterChapter,
-                ResourceLoad::GetStoryChapterImage(
-                    "main_title_image_" + story_rules::FactionName(faction, story_rules::LarokSpelling::Lower) + "_1"));
+                                 ResourceLoad::GetStoryChapterImage(
+                                     "main_title_image_" +
+                                     story_rules::FactionName(faction, story_rules::LarokSpelling::Lower) +
+                                     "_1"));
         team_ui::SetShown(Able[0], true);
         team_ui::SetShown(Able[1], _locked);
     }
@@ -74,13 +83,15 @@ void UIStory_List_ItemChapter::UpdateInfo()
     {
         team_ui::SetShown(Nomal, true);
         team_ui::SetShown(Character, false);
-        team_ui::SetLabel(TMP_Condition, story_rules::WithNumber(texts.GetText("ui_open_level"), chapter.story_condition));
+        team_ui::SetLabel(TMP_Condition,
+                          story_rules::WithNumber(texts.GetText("ui_open_level"), chapter.story_condition));
         team_ui::SetShown(Able[1], _locked);
         team_ui::SetShown(Able[0], !_locked);
         if (!_locked)
         {
             team_ui::SetLabel(Title, texts.GetText(chapter.title_name));
-            team_ui::SetLabel(Chapter, story_rules::WithNumber(texts.GetText(chapter.chapter_name), chapter.id));
+            team_ui::SetLabel(Chapter,
+                              story_rules::WithNumber(texts.GetText(chapter.chapter_name), chapter.id));
             story_rules::ShowPicture(Image_Chapter, ResourceLoad::GetStoryChapterImage(chapter.image));
         }
     }

@@ -10,8 +10,8 @@
 #include "story/StoryChapterRules.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Story_low.h"
-#include "ui/UICommonRewardSlot.h"
 #include "team/TeamWidgetParts.h"
+#include "ui/UICommonRewardSlot.h"
 
 void UIStory_List_ItemLowStory::UpdateInfo()
 {
@@ -25,7 +25,8 @@ void UIStory_List_ItemLowStory::UpdateInfo()
     const story_rules::Heroine heroine = story_rules::FindHeroine(user, episode.image);
     std::string condition = texts.GetText("ui_open_level");
     if (character)
-        condition = (heroine.model ? heroine.model->Name() + " " : std::string()) + texts.GetText("ui_open_awaken");
+        condition =
+            (heroine.model ? heroine.model->Name() + " " : std::string()) + texts.GetText("ui_open_awaken");
     if (engine::ui::Text* t = TMP_Condition.Get())
         t->SetText(story_rules::WithNumber(condition, _info->ConditionLevel));
     _locked = !story_rules::IsEpisodeOpen(_info->StoryType, _info->ConditionLevel, user, heroine);
@@ -45,12 +46,16 @@ void UIStory_List_ItemLowStory::UpdateInfo()
     {
         team_ui::SetShown(Character, true);
         team_ui::SetShown(Normal, false);
-        story_rules::ShowPicture(Image_Character, heroine.row ? ResourceLoad::GetCharacterPotraitImage(heroine.row->image_key, 0) : nullptr);
-        const std::string mission =
-            "mission_image_" +
-            story_rules::FactionName(heroine.row ? heroine.row->affiliation : 0, story_rules::LarokSpelling::Mixed) + "_1";
+        story_rules::ShowPicture(
+            Image_Character,
+            heroine.row ? ResourceLoad::GetCharacterPotraitImage(heroine.row->image_key, 0) : nullptr);
+        const std::string mission = "mission_image_" +
+                                    story_rules::FactionName(heroine.row ? heroine.row->affiliation : 0,
+                                                             story_rules::LarokSpelling::Mixed) +
+                                    "_1";
         story_rules::ShowPicture(Image_CharacterMission, ResourceLoad::GetStoryMissionImage(mission));
-        story_rules::ShowPicture(Image_CharacterMissionCover, ResourceLoad::GetStoryMissionImage(mission + "_cover"));
+        story_rules::ShowPicture(Image_CharacterMissionCover,
+                                 ResourceLoad::GetStoryMissionImage(mission + "_cover"));
         story_rules::ShowPicture(Image_Mission, nullptr);
     }
     else

@@ -15,7 +15,8 @@ void UIStory_List_LowStory::AddMessageListener()
 void UIStory_List_LowStory::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Call_Tutorial_Story_PlayStory && !_episodes.empty() && _episodes.front()->LowStory)
+    if (msgID == MessageID::Call_Tutorial_Story_PlayStory && !_episodes.empty() &&
+        _episodes.front()->LowStory)
         SendMessage(MessageID::Event_Story_LowstorySelect, engine::Payload(_episodes.front()->LowStory));
 }
 

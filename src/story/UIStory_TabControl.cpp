@@ -1,10 +1,11 @@
 #include "story/UIStory_TabControl.h"
 
 #include "boot/analytics/GameAnalyticsManager.h"
+#include "core/ID_Tutorial.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
+#include "core/SceneName.h"
 #include "core/game/Audio.h"
-#include "core/ID_Tutorial.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "model/Data_User.h"
@@ -14,7 +15,6 @@
 #include "story/UIStory_List_Chapter.h"
 #include "story/UIStory_StoryWindow.h"
 #include "tables/Table_Story_low.h"
-#include "core/SceneName.h"
 
 namespace
 {
@@ -73,10 +73,17 @@ void UIStory_TabControl::OnMessage(MessageID msgID, MessageListener* sender, con
         if (UIStory_StoryWindow* story = Story())
             story->ShowParts(false);
         break;
-    case MessageID::Event_Story_LowstorySelect: StartEpisode(data); break;
-    case MessageID::Event_Story_ScenarioEnd: ClaimReward(data); break;
-    case MessageID::Response_Net_Packet: OnReward(data); break;
-    default: break;
+    case MessageID::Event_Story_LowstorySelect:
+        StartEpisode(data);
+        break;
+    case MessageID::Event_Story_ScenarioEnd:
+        ClaimReward(data);
+        break;
+    case MessageID::Response_Net_Packet:
+        OnReward(data);
+        break;
+    default:
+        break;
     }
 }
 
@@ -160,7 +167,8 @@ void UIStory_TabControl::StartEpisode(const engine::Payload& data)
     if (episode->story_type == story_rules::BattleEpisode)
     {
         SendMessage(MessageID::Call_Scene_MesssageAfterLoad,
-                    std::make_shared<Msg_DeliveryData>(MessageID::Call_StoryBattle_LoadingStart, engine::Payload(episode)));
+                    std::make_shared<Msg_DeliveryData>(MessageID::Call_StoryBattle_LoadingStart,
+                                                       engine::Payload(episode)));
         SendMessage(MessageID::Call_Scene_Load, SceneName::BattleStageScene);
     }
     else if (episode->story_type == story_rules::ScenarioEpisode)
@@ -169,8 +177,9 @@ void UIStory_TabControl::StartEpisode(const engine::Payload& data)
         SendMessageDelay(MessageID::Call_Audio_StopBGM, engine::Payload(), MusicFade);
         SendMessageDelay(MessageID::Call_Audio_BGMFadeIn, MusicFade, MusicFade);
         SendMessageImmediate(MessageID::Call_UI_Push, std::string("UIStoryViewer"));
-        SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                             std::make_shared<Msg_DeliveryData>(MessageID::Event_Story_EnterViewer, engine::Payload(episode)));
+        SendMessageImmediate(
+            MessageID::Call_UI_MessageAfterPush,
+            std::make_shared<Msg_DeliveryData>(MessageID::Event_Story_EnterViewer, engine::Payload(episode)));
     }
 }
 
@@ -185,7 +194,8 @@ void UIStory_TabControl::ClaimReward(const engine::Payload& data)
 
 void UIStory_TabControl::OnReward(const engine::Payload& data)
 {
-    const auto packet = std::dynamic_pointer_cast<Network::Packet_UserStories>(data.As<Network::Packet_Base>());
+    const auto packet =
+        std::dynamic_pointer_cast<Network::Packet_UserStories>(data.As<Network::Packet_Base>());
     if (!packet || !packet->ResponseData())
         return;
     auto popup = std::make_shared<Msg_Popup_Reward>();

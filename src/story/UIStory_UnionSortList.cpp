@@ -6,7 +6,8 @@ void UIStory_UnionSortList::AddMessageListener()
     AddListener(MessageID::Event_Story_OnClick_UnionSort);
 }
 
-void UIStory_UnionSortList::OnMessage(MessageID msgID, MessageListener* /*sender*/, const engine::Payload& data)
+void UIStory_UnionSortList::OnMessage(MessageID msgID, MessageListener* /*sender*/,
+                                      const engine::Payload& data)
 {
     if (msgID == MessageID::Call_Story_InitSort)
     {
@@ -20,5 +21,6 @@ void UIStory_UnionSortList::OnMessage(MessageID msgID, MessageListener* /*sender
     if (index < 0 || index >= static_cast<int>(SortList.size()))
         return;
     SortList[static_cast<size_t>(index)].isCheck = !SortList[static_cast<size_t>(index)].isCheck;
-    SendMessage(MessageID::Call_Story_SetSort, engine::Payload(std::make_shared<std::vector<SortData>>(SortList)));
+    SendMessage(MessageID::Call_Story_SetSort,
+                engine::Payload(std::make_shared<std::vector<SortData>>(SortList)));
 }

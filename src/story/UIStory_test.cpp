@@ -19,6 +19,7 @@
 #include "model/testing/ModelTables.h"
 #include "model/testing/PlayerBuilder.h"
 #include "net/Packet_UserStories.h"
+#include "story/StoryScreenFixture.h"
 #include "story/StoryScreenTemplates.h"
 #include "story/UIStory_List_Chapter.h"
 #include "story/UIStory_List_ItemChapter.h"
@@ -28,12 +29,11 @@
 #include "story/UIStory_TabControl.h"
 #include "story/UIStory_UnionSortList.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Manager.h"
 #include "tables/Table_Story.h"
 #include "tables/Table_Story_low.h"
-#include "tables/Table_Manager.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTemplates.h"
-#include "story/StoryScreenFixture.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -84,12 +84,12 @@ TEST_F(StoryScreenTest, CharacterChaptersPutTheOpenFirstAndTheFactionFilterKeeps
     EXPECT_TRUE(Shown(brielle->Able[1]));
     EXPECT_EQ(TextOf(brielle->TMP_Condition), "Brielle Awakening 3");
 
-    auto toggle = [&](Type_Affiliation faction) {
+    auto toggle = [&](Type_Affiliation faction)
+    {
         for (auto* t : story->GetComponentsInChildren<UIStory_UnionSortListItem>(true))
             if (t->union_Type == faction)
                 t->OnClick();
         RunFrames(8, 0.05); // past the button's repeat guard
-
     };
     toggle(Type_Affiliation::Fairysong);
     EXPECT_EQ(ShownChapters(), (std::vector<int32_t>{3, 6, 4}));
@@ -107,8 +107,8 @@ TEST_F(StoryScreenTest, RewardsAndNewMarksFollowTheTakenRewards)
     {
         const char* name;
         std::vector<int32_t> rewarded;
-        bool chapterNew;       // chapter 1
-        bool episode11Reward;  // and its New mark
+        bool chapterNew;      // chapter 1
+        bool episode11Reward; // and its New mark
     };
     // Episode 13 opens at level 9; the player is at 9. Episode 11's taken reward leaves 12
     // and 13 holding theirs.
@@ -148,7 +148,8 @@ TEST_F(StoryScreenTest, TheFirstScenarioEndClaimsOnceAndAFailedClaimComesAgain)
     EXPECT_EQ(ClaimedStories(), (std::vector<int32_t>{11, 11}));
     // The reply: the user state applied the taken ids before the screen sees it.
     auto reply = std::make_shared<Network::Packet_UserStories>(11);
-    ASSERT_TRUE(reply->SetResponseJsonText(R"({"rewards":[{"type":1,"id":0,"amount":20}],"story_reward_ids":[11]})"));
+    ASSERT_TRUE(
+        reply->SetResponseJsonText(R"({"rewards":[{"type":1,"id":0,"amount":20}],"story_reward_ids":[11]})"));
     player->SetStoryRewardIds({11});
     Send(ID::Response_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(reply)));
     EXPECT_EQ(recorder->Count(ID::Call_Popup_ShowDialog_Reward), 1u);

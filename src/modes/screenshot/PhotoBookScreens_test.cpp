@@ -24,11 +24,13 @@ protected:
     {
         CollectionTestOf::SetUp();
         UseTexts({{"KO", "ui_collection_tab_album\tAlbum\nui_collection_tab_picture\tPhoto Book\n"
-                         "n1\tMeadow Morning\nn2\tNight at the Gate\nn3\tMeeting in the Mist\nn4\tSong of the Forest\n"}});
+                         "n1\tMeadow Morning\nn2\tNight at the Gate\nn3\tMeeting in the Mist\nn4\tSong of "
+                         "the Forest\n"}});
         // The tables are read before the pack becomes the resources.
-        tables.Set<Table_Album>("id,resource_name,open_condition,string_name,string_lock\n"
-                                "1,story_ecg_castle,11,n1,l1\n2,story_ecg_gate,12,n2,l2\n3,story_ecg_forest,0,n3,l3\n"
-                                "4,story_ecg_camp,14,n4,l4\n5,story_ecg_company,0,n5,l5\n");
+        tables.Set<Table_Album>(
+            "id,resource_name,open_condition,string_name,string_lock\n"
+            "1,story_ecg_castle,11,n1,l1\n2,story_ecg_gate,12,n2,l2\n3,story_ecg_forest,0,n3,l3\n"
+            "4,story_ecg_camp,14,n4,l4\n5,story_ecg_company,0,n5,l5\n");
         tables.Load();
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);

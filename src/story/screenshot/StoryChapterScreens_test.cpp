@@ -29,7 +29,8 @@ protected:
     {
         StoryScreenTestOf::SetUp();
         // The viewer's picture; the tables are read before the pack becomes the resources.
-        tables.Set<Table_Album>("id,resource_name,open_condition,string_name,string_lock\n1,story_ecg_gate,0,n,l\n");
+        tables.Set<Table_Album>(
+            "id,resource_name,open_condition,string_name,string_lock\n1,story_ecg_gate,0,n,l\n");
         tables.Load();
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
