@@ -161,4 +161,14 @@ bool ShowPicture(const engine::Ref<engine::ui::Image>& image, const ResourceLoad
     return has;
 }
 
+void ShowCharacterChapterPictures(const Heroine& heroine, const engine::Ref<engine::ui::Image>& illustration,
+                                  const engine::Ref<engine::ui::Image>& cover, LarokSpelling larok)
+{
+    ShowPicture(illustration,
+                heroine.row ? ResourceLoad::GetCharacterIllustImage(heroine.row->image_key, 0) : nullptr);
+    const int32_t faction = heroine.row ? heroine.row->affiliation : 0;
+    ShowPicture(cover,
+                ResourceLoad::GetStoryChapterImage("main_title_image_" + FactionName(faction, larok) + "_1"));
+}
+
 } // namespace story_rules

@@ -78,5 +78,9 @@ std::string WithNumber(std::string text, int32_t number);
 
 /// Shows `sprite` on `image`, the image enabled only when there is one; whether there was.
 bool ShowPicture(const engine::Ref<engine::ui::Image>& image, const ResourceLoad::SpritePtr& sprite);
+/// A character chapter's pictures: the heroine's illustration and the cover of her faction,
+/// "main_title_image_" + faction + "_1" in the given spelling.
+void ShowCharacterChapterPictures(const Heroine& heroine, const engine::Ref<engine::ui::Image>& illustration,
+                                  const engine::Ref<engine::ui::Image>& cover, LarokSpelling larok);
 
 } // namespace story_rules

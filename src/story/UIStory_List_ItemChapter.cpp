@@ -67,15 +67,8 @@ void UIStory_List_ItemChapter::UpdateInfo()
                                                                  chapter.story_condition));
         team_ui::SetLabel(Title, texts.GetText(chapter.title_name));
         team_ui::SetLabel(Chapter, texts.GetText(chapter.chapter_name));
-        story_rules::ShowPicture(
-            Image_Character,
-            heroine.row ? ResourceLoad::GetCharacterIllustImage(heroine.row->image_key, 0) : nullptr);
-        const int32_t faction = heroine.row ? heroine.row->affiliation : 0;
-        story_rules::ShowPicture(Image_CharacterChapter,
-                                 ResourceLoad::GetStoryChapterImage(
-                                     "main_title_image_" +
-                                     story_rules::FactionName(faction, story_rules::LarokSpelling::Lower) +
-                                     "_1"));
+        story_rules::ShowCharacterChapterPictures(heroine, Image_Character, Image_CharacterChapter,
+                                                  story_rules::LarokSpelling::Lower);
         team_ui::SetShown(Able[0], true);
         team_ui::SetShown(Able[1], _locked);
     }

@@ -25,15 +25,8 @@ void UIStory_SelectedChapter::SetInfo(const UIStoryChapterInfo& info)
         team_ui::SetShown(Character, true);
         team_ui::SetLabel(Chapter, "");
         const story_rules::Heroine heroine = story_rules::FindHeroine(info.UserData.get(), chapter.image);
-        story_rules::ShowPicture(
-            Image_Character,
-            heroine.row ? ResourceLoad::GetCharacterIllustImage(heroine.row->image_key, 0) : nullptr);
-        const int32_t faction = heroine.row ? heroine.row->affiliation : 0;
-        story_rules::ShowPicture(Image_CharacterChapter,
-                                 ResourceLoad::GetStoryChapterImage(
-                                     "main_title_image_" +
-                                     story_rules::FactionName(faction, story_rules::LarokSpelling::Mixed) +
-                                     "_1"));
+        story_rules::ShowCharacterChapterPictures(heroine, Image_Character, Image_CharacterChapter,
+                                                  story_rules::LarokSpelling::Mixed);
         story_rules::ShowPicture(Image_Chapter, nullptr);
     }
     else
