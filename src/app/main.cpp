@@ -86,6 +86,7 @@
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
+#include "modes/ModesTemplates.h"
 #include "story/StoryManager.h"
 #include "story/StoryTemplates.h"
 #include "ui/UICommonMoveImage.h"
@@ -544,6 +545,7 @@ int main(int argc, char** argv)
         RegisterGachaTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
+        RegisterModesTemplates();
         RegisterSettingTemplates();
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();

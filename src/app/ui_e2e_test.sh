@@ -103,6 +103,12 @@
 #               scripts/ui/reset-trans-account.json, laid over the stand-in state of a first
 #               sign-in: one heroine reset with a ticket (/heroes/1001/refund, use_ticket true)
 #               and the R heroine transcended (/heroes/1008/upgrade), her grade popup shown
+#   story       scripts/ui/story.txt: the lobby menu opens the story screen, episode 11 plays with
+#               auto on and its reward dialog shows (one POST /user/stories/11); the collection's
+#               photo book then counts the picture it unlocked and opens it in the picture viewer
+#   story-battle scripts/ui/story-battle.txt: episode 13 loads the stage battle scene with its
+#               opening scenario; the pause popup's lobby button takes the story route back to
+#               the story screen with chapter 1 open, and no reward is claimed
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -972,6 +978,46 @@ SCRIPT
   else
     fail "the run wrote no reset-done.txt"
   fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+story)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/story.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  # One reward claim, of episode 11.
+  claims="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && /^\/user\/stories\//.test(c.path));
+    console.log(calls.map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
+  for shot in story-chapters story-chapter story-viewer story-reward story-photo-book story-picture; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # The album counts the episode's picture with the always-open one, and the viewer shows it.
+  grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
+  grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/story_ecg_castle' ||
+    fail "the picture viewer does not show story_ecg_castle"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+story-battle)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/story-battle.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  for shot in story-battle story-battle-back; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # Back on the story screen with the episode's chapter open; a battle left unwon claims nothing.
+  grep -qE '^ +StoryWindow \[' "$work/data/story-battle-back.txt" 2>/dev/null || fail "the story screen's chapter is not open"
+  grep -q 'Text: "Gate of the Vale"' "$work/data/story-battle-back.txt" 2>/dev/null || fail "episode 13 is not listed"
+  claims="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/user\/stories\//.test(c.path));
+    console.log(calls.length);
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$claims" = "0" ] || fail "the stand-in recorded $claims story claims, not none"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -341,6 +341,68 @@ TEST_F(EngineFrameTest, EveryRoutedPressIsCountedWithWhatItHit)
 }
 
 
+TEST_F(EngineFrameTest, TouchesKeepTheirOrderAndPhasesAndTheMouseCountsAsOneWhileNoFingerIsDown)
+{
+    Input::SetMultiTouchEnabled(true);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> push;
+        std::vector<Touch> expected; // after the frame's input step
+    };
+    using P = TouchPhase;
+    constexpr int64_t Mouse = Input::MouseFingerId;
+    const std::vector<Step> steps = {
+        {"nothing held", [] {}, {}},
+        {"mouse down", [] { Input::PushPointerDown({5, 5}); }, {{Mouse, {5, 5}, P::Began}}},
+        {"mouse dragged", [] { Input::PushPointerMove({9, 5}); }, {{Mouse, {9, 5}, P::Moved}}},
+        {"mouse held still", [] {}, {{Mouse, {9, 5}, P::Stationary}}},
+        {"mouse up", [] { Input::PushPointerUp({9, 5}); }, {{Mouse, {9, 5}, P::Ended}}},
+        {"an ended touch is gone", [] { Input::PushPointerMove({1, 1}); }, {}},
+        {"two fingers down, the first mirrored as the pointer",
+         []
+         {
+             Input::PushTouchDown(7, {100, 100});
+             Input::PushPointerDown({100, 100});
+             Input::PushTouchDown(3, {400, 100});
+         },
+         {{7, {100, 100}, P::Began}, {3, {400, 100}, P::Began}}},
+        {"the second spreads", [] { Input::PushTouchMove(3, {500, 100}); },
+         {{7, {100, 100}, P::Stationary}, {3, {500, 100}, P::Moved}}},
+        {"the first lifts",
+         []
+         {
+             Input::PushTouchUp(7, {100, 100});
+             Input::PushPointerUp({100, 100});
+         },
+         {{7, {100, 100}, P::Ended}, {3, {500, 100}, P::Stationary}}},
+        {"one finger left", [] {}, {{3, {500, 100}, P::Stationary}}},
+        {"a move of an unknown finger is ignored", [] { Input::PushTouchMove(99, {1, 1}); },
+         {{3, {500, 100}, P::Stationary}}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        step.push();
+        RunFrames(1);
+        ASSERT_EQ(Input::TouchCount(), static_cast<int>(step.expected.size()));
+        for (size_t i = 0; i < step.expected.size(); ++i)
+        {
+            const Touch t = Input::GetTouch(static_cast<int>(i));
+            EXPECT_EQ(t.fingerId, step.expected[i].fingerId);
+            EXPECT_EQ(t.position, step.expected[i].position);
+            EXPECT_EQ(t.phase, step.expected[i].phase);
+        }
+    }
+    Input::PushTouchDown(4, {600, 100});
+    RunFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 2);
+    Input::SetMultiTouchEnabled(false);
+    EXPECT_EQ(Input::TouchCount(), 1) << "without multi-touch only the first touch shows";
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 0) << "out of range reads a default touch";
+}
+
 // --- Destroy and re-parent ------------------------------------------------------------------
 
 TEST_F(EngineFrameTest, AnObjectMovedOutFromUnderADestroyedParentLivesOn)

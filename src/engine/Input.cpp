@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/BoxCollider2D.h"
@@ -100,6 +102,40 @@ Vector2 Input::FrameMultiGesture()
     const InputState* s = State();
     return s ? Vector2{s->gestureDistance, s->gestureRotation} : Vector2{};
 }
+
+int Input::TouchCount()
+{
+    const InputState* s = State();
+    if (s == nullptr)
+        return 0;
+    const size_t count = s->touches.empty() ? s->mouseTouch.size() : s->touches.size();
+    return static_cast<int>(s->multiTouchEnabled ? count : std::min<size_t>(count, 1));
+}
+
+Touch Input::GetTouch(int index)
+{
+    const InputState* s = State();
+    if (s == nullptr || index < 0 || index >= TouchCount())
+        return {};
+    const std::vector<Touch>& list = s->touches.empty() ? s->mouseTouch : s->touches;
+    return list[static_cast<size_t>(index)];
+}
+
+void Input::SetMultiTouchEnabled(bool enabled)
+{
+    if (InputState* s = State())
+        s->multiTouchEnabled = enabled;
+}
+
+bool Input::MultiTouchEnabled()
+{
+    const InputState* s = State();
+    return s && s->multiTouchEnabled;
+}
+
+void Input::PushTouchDown(int64_t finger, Vector2 p) { Push({InputEvent::Kind::TouchDown, p, Key::Escape, {}, finger}); }
+void Input::PushTouchMove(int64_t finger, Vector2 p) { Push({InputEvent::Kind::TouchMove, p, Key::Escape, {}, finger}); }
+void Input::PushTouchUp(int64_t finger, Vector2 p) { Push({InputEvent::Kind::TouchUp, p, Key::Escape, {}, finger}); }
 
 void Input::SetLocked(bool locked)
 {

@@ -75,14 +75,33 @@ public:
 /// to the world collider under the pointer, if any (see Input::Raycast).
 using Raycaster = std::function<GameObject*(Vector2 screenPosition)>;
 
+/// Where a touch is in its life during the current frame.
+enum class TouchPhase : uint8_t
+{
+    Began,      // went down this frame
+    Moved,      // moved this frame
+    Stationary, // held without moving this frame
+    Ended,      // lifted this frame; gone next frame
+};
+
+/// One finger on the screen (or the mouse, see Input::TouchCount). Positions are in screen
+/// pixels, y up.
+struct Touch
+{
+    int64_t fingerId = 0;
+    Vector2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
+
 /// Raw input queued by a backend or a test, consumed at the next frame.
 struct InputEvent
 {
-    enum class Kind : uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text };
+    enum class Kind : uint8_t { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Text, TouchDown, TouchMove, TouchUp };
     Kind kind = Kind::PointerMove;
     Vector2 position;
     Key key = Key::Escape;
     std::string text;
+    int64_t finger = 0; // touch kinds only
 };
 
 /// The input state of one engine.
@@ -116,6 +135,11 @@ struct InputState
     uint64_t pressCountAtFrameEnd = 0;
     bool locked = false;
     float dragThreshold = 10.0f;
+    /// The fingers down this frame (and those lifted this frame, phase Ended), in the order
+    /// they went down, and the mouse's stand-in touch while no finger is down.
+    std::vector<Touch> touches;
+    std::vector<Touch> mouseTouch; // empty or one
+    bool multiTouchEnabled = false;
 };
 
 /// Static access to the current engine's input, and the way to feed it.
@@ -148,6 +172,20 @@ public:
     static void PushMultiGesture(float distance, float rotation);
     /// This frame's two-finger gesture: x the change of distance, y the change of angle.
     static Vector2 FrameMultiGesture();
+
+    /// Touches of this frame: the fingers in the order they went down; while no finger is
+    /// down, the held mouse button counts as one touch (id MouseFingerId). With multi-touch
+    /// off only the first touch is reported.
+    static constexpr int64_t MouseFingerId = -1;
+    static int TouchCount();
+    /// Touch `index` of this frame (a default touch when out of range).
+    static Touch GetTouch(int index);
+    static void SetMultiTouchEnabled(bool enabled);
+    static bool MultiTouchEnabled();
+    /// Finger input, as the SDL backend turns its finger events into and tests inject.
+    static void PushTouchDown(int64_t finger, Vector2 position);
+    static void PushTouchMove(int64_t finger, Vector2 position);
+    static void PushTouchUp(int64_t finger, Vector2 position);
 
     /// While locked, new presses reach nothing (see PointerRouter); a press under way still
     /// ends where it began.

@@ -1,5 +1,6 @@
 #include "engine/PointerRouter.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,8 +47,40 @@ GameObject* PointerRouter::Raycast(Vector2 position) const
     return Input::Raycast(position); // the UI first, then world colliders through the cameras
 }
 
+void PointerRouter::AgeTouches()
+{
+    for (std::vector<Touch>* list : {&_in.touches, &_in.mouseTouch})
+    {
+        std::erase_if(*list, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+        for (Touch& t : *list)
+            t.phase = TouchPhase::Stationary;
+    }
+}
+
+void PointerRouter::TouchEvent(std::vector<Touch>& touches, const InputEvent& ev)
+{
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == ev.finger; });
+    if (ev.kind == InputEvent::Kind::TouchDown)
+    {
+        if (it == touches.end())
+            touches.push_back({ev.finger, ev.position, TouchPhase::Began});
+        else
+            *it = {ev.finger, ev.position, TouchPhase::Began};
+        return;
+    }
+    if (it == touches.end())
+        return;
+    // A touch that went down this frame keeps Began, so that no reader misses the press.
+    if (ev.kind == InputEvent::Kind::TouchUp)
+        it->phase = TouchPhase::Ended;
+    else if (it->phase != TouchPhase::Began && it->position != ev.position)
+        it->phase = TouchPhase::Moved;
+    it->position = ev.position;
+}
+
 void PointerRouter::Route()
 {
+    AgeTouches();
     if (_in.queue.empty())
         return;
     std::vector<InputEvent> events;
@@ -62,9 +95,31 @@ void PointerRouter::Route()
             break;
         case InputEvent::Kind::KeyUp: _in.keyHeld[static_cast<int>(ev.key)] = false; break;
         case InputEvent::Kind::Text: _in.frameText += ev.text; break;
-        case InputEvent::Kind::PointerDown: PointerDown(ev); break;
-        case InputEvent::Kind::PointerMove: PointerMove(ev); break;
-        case InputEvent::Kind::PointerUp: PointerUp(ev); break;
+        case InputEvent::Kind::TouchDown:
+        case InputEvent::Kind::TouchMove:
+        case InputEvent::Kind::TouchUp: TouchEvent(_in.touches, ev); break;
+        case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::PointerMove:
+        case InputEvent::Kind::PointerUp: {
+            // The mouse is one touch while no finger is down; a finger's own pointer events
+            // (the backend mirrors the first finger) add none.
+            static constexpr InputEvent::Kind TouchKinds[] = {InputEvent::Kind::TouchDown, InputEvent::Kind::TouchUp,
+                                                              InputEvent::Kind::TouchMove};
+            if (_in.touches.empty() && (ev.kind != InputEvent::Kind::PointerMove || _in.pointerHeld))
+            {
+                InputEvent touch = ev;
+                touch.kind = TouchKinds[static_cast<int>(ev.kind)];
+                touch.finger = Input::MouseFingerId;
+                TouchEvent(_in.mouseTouch, touch);
+            }
+            if (ev.kind == InputEvent::Kind::PointerDown)
+                PointerDown(ev);
+            else if (ev.kind == InputEvent::Kind::PointerMove)
+                PointerMove(ev);
+            else
+                PointerUp(ev);
+            break;
+        }
         }
     }
 }

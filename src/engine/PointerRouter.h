@@ -25,6 +25,9 @@ private:
     void PointerDown(const InputEvent& ev);
     void PointerMove(const InputEvent& ev);
     void PointerUp(const InputEvent& ev);
+    /// Drops the touches that ended last frame and marks the rest stationary.
+    void AgeTouches();
+    void TouchEvent(std::vector<Touch>& touches, const InputEvent& ev);
     GameObject* Raycast(Vector2 position) const;
 
     InputState& _in;

@@ -427,7 +427,7 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
             p.RequestData()->team->hero_ids = team;
         }),
         Call<Packet_UserWalcomBackReward>(45, New<Packet_UserWalcomBackReward>(), [](auto& p) { p.RequestData()->select = 1; }),
-        Call<Packet_UserStories>(46, New<Packet_UserStories>(1)),
+        Call<Packet_UserStories>(46, New<Packet_UserStories>(11)),
         Call<Packet_UserSubscriptions>(47, New<Packet_UserSubscriptions>(7)),
         Call<Packet_UserAdvertisement>(48, New<Packet_UserAdvertisement>()),
 #if defined(GC_DEV_TOOLS)

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "story/StoryScreenTemplates.h"
 #include "story/UIStoryScript_List.h"
 #include "story/UIStoryStript_List_Item.h"
 #include "story/UIStoryViewer.h"
@@ -184,6 +185,7 @@ void BuildScript(GameObject& root)
 void RegisterStoryTemplates()
 {
     engine::Templates::Register("UI/UIStoryViewer", BuildViewer);
+    RegisterStoryScreenTemplates();
     engine::Templates::Register("UI/UIStoryScript", BuildScript);
     engine::Templates::Register(ScriptItemTemplate, BuildScriptItem);
 }

@@ -2,7 +2,8 @@
 // The templates of the story player's screens.
 
 /// Registers the scenario viewer "UI/UIStoryViewer", the backlog "UI/UIStoryScript" and its
-/// line "UI/CommonUI/UIStoryStript_List_Item".
+/// line "UI/CommonUI/UIStoryStript_List_Item", with the story chapter screen and the picture
+/// viewer (RegisterStoryScreenTemplates).
 void RegisterStoryTemplates();
 
 #include <array>

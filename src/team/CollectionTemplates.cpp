@@ -48,6 +48,7 @@ using namespace heroine_template;
 
 constexpr const char* RowTemplate = "UI/CommonUI/UICollection_List_ItemLayOut";
 constexpr const char* RevealTemplate = "UI/CommonUI/UICommonGachaCharacterProduction";
+constexpr const char* PhotoBookTemplate = "UI/SubUI/UIPhotoBook";
 constexpr float SlotWidth = 190.0f;
 constexpr float SlotHeight = 235.0f;
 
@@ -218,10 +219,11 @@ void BuildCollection(GameObject& root)
     Fill(&root, Backdrop, true);
     auto* window = root.AddComponent<UICollection>();
     GameObject* album = Stretched("Window_Collection", &root);
-    GameObject* book = Stretched("Window_Picture", &root);
-    book->AddComponent<UIPhotoBook>();
-    TextAt("Text", book, {0.5f, 0.5f}, {0, 0}, {600, 40}, 24, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_collection_tab_picture"));
+    // The photo book page of the adventure modes, built inactive by its template.
+    GameObject* book = engine::Templates::Instantiate(PhotoBookTemplate, &root);
+    if (book == nullptr)
+        book = Inactive(Stretched("Window_Picture", &root));
+    book->SetName("Window_Picture");
     window->WindowCollection = {album, book};
     BuildAlbum(album);
     GameObject* tabs = Placed("Tabs", &root, {0.5f, 1}, {0, -40}, {420, 50});

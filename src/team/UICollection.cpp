@@ -25,8 +25,8 @@ void UICollection::SetUserData(std::shared_ptr<Data_User> userData)
 {
     UIBase::SetUserData(userData);
     if (WindowCollection.size() > 1 && WindowCollection[1])
-        if (auto* book = WindowCollection[1]->GetComponent<UIPhotoBook>())
-            book->SetUserInfo(std::move(userData));
+        if (auto* book = WindowCollection[1]->GetComponent<UIBase>())
+            book->SetUserData(std::move(userData));
 }
 
 void UICollection::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

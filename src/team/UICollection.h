@@ -16,20 +16,12 @@ class GameObject;
 
 #define GC_LIST_UICollection_TabCollection(X) X(Collection, 0) X(Picture, 1)
 
-/// The photo book of the adventure modes, hosted by the collection window. Until the
-/// adventure screens bring its content it keeps the player model it is handed.
-class UIPhotoBook : public UIBase
-{
-public:
-    void SetUserInfo(std::shared_ptr<Data_User> userData) { _userData = std::move(userData); }
-    const std::shared_ptr<Data_User>& UserInfo() const { return _userData; }
-
-private:
-    std::shared_ptr<Data_User> _userData;
-};
-
 /// Shows one tab window at a time (element `tab` of `WindowCollection`) and hands the player
-/// model to the photo book.
+/// model to the photo book, the second window. The photo book belongs to the adventure modes,
+/// above this library: the template puts the page registered as "UI/SubUI/UIPhotoBook" there
+/// (the client registers it at start-up), and the model reaches it through the screens'
+/// common SetUserData before the page first wakes. Without that template the window is
+/// empty.
 class UICollection : public UIBase
 {
 public:

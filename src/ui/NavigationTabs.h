@@ -51,7 +51,7 @@ GC_ENUM(UIVeltraPassTap, GC_LIST_UIVeltraPassTap);
 GC_ENUM(UIAstroneDungeonTap, GC_LIST_UIAstroneDungeonTap);
 
 /// Filters of the story window "UIStory" (Event_Story_FilterChange).
-#define GC_LIST_UIStoryFilter(X) X(Main, 0)
+#define GC_LIST_UIStoryFilter(X) X(Main, 0) X(Character, 1) X(Union, 2) X(ETC, 3)
 GC_ENUM(UIStoryFilter, GC_LIST_UIStoryFilter);
 
 // clang-format on

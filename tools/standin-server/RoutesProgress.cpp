@@ -24,7 +24,7 @@
 #include "tables/Table_Newbie_attandance.h"
 #include "tables/Table_Package_account_reward.h"
 #include "tables/Table_Rest_reward.h"
-#include "tables/Table_Story.h"
+#include "tables/Table_Story_low.h"
 
 namespace standin
 {
@@ -35,9 +35,8 @@ using nlohmann::json;
 namespace
 {
 
-// What a story chapter, a subscription day and a full astron gauge give: the content pack has
-// no table for them.
-constexpr int32_t StoryRewardCash = 50;
+// What a subscription day and a full astron gauge give: the content pack has no table for
+// them.
 constexpr int32_t SubscriptionRewardCash = 100;
 constexpr int32_t AstronGaugeFull = 100;
 constexpr int32_t AstronRewardCash = 100;
@@ -294,11 +293,15 @@ void RegisterProgressRoutes(RouteTable& table)
         return call.Rewarded(json{{"rewards", rewards}, {"welcome_back_reward", 0}});
     });
     AddAccountRoute(table, "POST", "/user/stories/{}", [](AccountCall& call) {
+        // The id is an episode's: its own reward is paid, once.
         json& taken = call.account.User()["story_reward_ids"];
-        if (!Tables().GetData<Table_Story>(call.ids[0]) || Contains(taken, call.ids[0]))
+        const auto episode = Tables().GetData<Table_Story_low>(call.ids[0]);
+        if (!episode || Contains(taken, call.ids[0]))
             return Fail(ErrorCode::kWrongDataId);
         taken.push_back(call.ids[0]);
-        json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, StoryRewardCash)});
+        json rewards = json::array();
+        if (episode->reward_count > 0)
+            rewards.push_back(call.account.Grant(episode->reward_type, episode->reward_id, episode->reward_count));
         return call.Rewarded(json{{"rewards", rewards}, {"story_reward_ids", taken}});
     });
     AddAccountRoute(table, "POST", "/user/subscriptions/{}", [](AccountCall& call) {

@@ -372,15 +372,22 @@ bool SdlBackend::PollEvents(Engine& engine)
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
-            // The engine has one pointer: the first finger down drives it until it lifts.
+            // Every finger is a touch; the first finger down also drives the engine's one
+            // pointer until it lifts.
             const int64_t finger = static_cast<int64_t>(event.tfinger.fingerId);
+            // Finger positions are fractions of the window.
+            const Vector2 p = ToScreen(event.tfinger.x * static_cast<float>(_outputWidth) - 0.5f,
+                                       event.tfinger.y * static_cast<float>(_outputHeight) - 0.5f);
+            if (event.type == SDL_FINGERDOWN)
+                Input::PushTouchDown(finger, p);
+            else if (event.type == SDL_FINGERMOTION)
+                Input::PushTouchMove(finger, p);
+            else
+                Input::PushTouchUp(finger, p);
             if (event.type == SDL_FINGERDOWN && _activeFinger < 0)
                 _activeFinger = finger;
             if (finger != _activeFinger)
                 break;
-            // Finger positions are fractions of the window.
-            const Vector2 p = ToScreen(event.tfinger.x * static_cast<float>(_outputWidth) - 0.5f,
-                                       event.tfinger.y * static_cast<float>(_outputHeight) - 0.5f);
             if (event.type == SDL_FINGERDOWN)
                 Input::PushPointerDown(p);
             else if (event.type == SDL_FINGERMOTION)
@@ -393,7 +400,8 @@ bool SdlBackend::PollEvents(Engine& engine)
             break;
         }
         case SDL_MULTIGESTURE:
-            // Pinching and turning with two fingers; the first finger still drives the pointer.
+            // Pinching and turning with two fingers, summed for the lobby; the fingers
+            // themselves are touches above.
             Input::PushMultiGesture(event.mgesture.dDist, event.mgesture.dTheta);
             break;
         case SDL_KEYDOWN:

@@ -400,8 +400,17 @@ TEST_F(SdlBackendTest, PollEventsFeedsTheEngineInputQueue)
         SDL_Event e = c.event;
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         EXPECT_TRUE(sdl->PollEvents(*engine));
-        ASSERT_EQ(engine->InputData().queue.size(), 1u);
-        const engine::InputEvent& got = engine->InputData().queue.front();
+        // A finger is a touch first, then the pointer it drives; everything else is one event.
+        const bool isFinger = c.event.type == SDL_FINGERDOWN;
+        ASSERT_EQ(engine->InputData().queue.size(), isFinger ? 2u : 1u);
+        if (isFinger)
+        {
+            const engine::InputEvent& touch = engine->InputData().queue.front();
+            EXPECT_EQ(touch.kind, Kind::TouchDown);
+            EXPECT_EQ(touch.finger, 7);
+            EXPECT_EQ(touch.position, c.position);
+        }
+        const engine::InputEvent& got = engine->InputData().queue.back();
         EXPECT_EQ(got.kind, c.kind);
         if (c.kind == Kind::PointerDown || c.kind == Kind::PointerUp)
             EXPECT_EQ(got.position, c.position);

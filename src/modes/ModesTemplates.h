@@ -1,0 +1,6 @@
+#pragma once
+// The templates of the adventure modes' screens.
+
+/// Registers the photo book page "UI/SubUI/UIPhotoBook", which the collection screen puts
+/// into its second window.
+void RegisterModesTemplates();

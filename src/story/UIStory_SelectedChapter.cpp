@@ -1,0 +1,38 @@
+#include "story/UIStory_SelectedChapter.h"
+
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "resources/ResourceLoad.h"
+#include "story/StoryChapterRules.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Story.h"
+#include "team/TeamWidgetParts.h"
+
+void UIStory_SelectedChapter::SetInfo(const UIStoryChapterInfo& info)
+{
+    if (!info.Story)
+        return;
+    const Table_Story& chapter = *info.Story;
+    TextManager& texts = TextManager::Instance();
+    team_ui::SetShown(Normal, false);
+    team_ui::SetShown(Character, false);
+    team_ui::SetLabel(Title, texts.GetText(chapter.title_name));
+    team_ui::SetLabel(ChapterName, texts.GetText(chapter.title_name));
+    if (chapter.story_type == story_rules::CharacterChapter)
+    {
+        team_ui::SetShown(Character, true);
+        team_ui::SetLabel(Chapter, "");
+        const story_rules::Heroine heroine = story_rules::FindHeroine(info.UserData.get(), chapter.image);
+        story_rules::ShowCharacterChapterPictures(heroine, Image_Character, Image_CharacterChapter,
+                                                  story_rules::LarokSpelling::Mixed);
+        story_rules::ShowPicture(Image_Chapter, nullptr);
+    }
+    else
+    {
+        team_ui::SetLabel(Chapter, story_rules::WithNumber(texts.GetText(chapter.chapter_name), chapter.id));
+        team_ui::SetShown(Normal, true);
+        story_rules::ShowPicture(Image_Chapter, ResourceLoad::GetStoryChapterImage(chapter.image));
+    }
+}
