@@ -55,7 +55,8 @@
 #   customise   scripts/ui/customise.txt: the lobby's customisation screen opens over the wallpaper,
 #               picks heroine 1003 and her skin 3 in the skin popup, wallpaper 2 and track 1,
 #               presses Large and closes, sending that heroine and skin once as the profile
-#               heroine; a second run on the same state shows them in the lobby
+#               heroine; a second run on the same state shows them in the lobby; the lobby
+#               heroine stands on screen in the lobby and after Large
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -758,6 +759,27 @@ customise)
     console.log(calls.map(c => { const b = JSON.parse(c.plain); return b.profile_hero_id + ":" + b.profile_hero_skin_id; }).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$heroes" = "1003:3" ] || fail "the stand-in recorded profile heroine calls '$heroes', not one of 1003:3"
+  # The lobby heroine stands on screen: the anchors her illustration carries at her feet
+  # ("bottom"), her middle ("mid") and her head ("top") lie inside the 1280 by 720 screen;
+  # in the lobby after sign-in all three, after Large her feet and middle (her head may be cut).
+  heroine_on_screen() { # dump, anchors...
+    local dump="$1"
+    shift
+    [ -f "$dump" ] || { fail "the run wrote no $(basename "$dump")"; return; }
+    for anchor in "$@"; do
+      at="$(awk -v name="$anchor" '
+        / Character \[RectTransform/ { inside = 1 }
+        inside && $1 == name && /\[BoneFollower\]/ {
+          match($0, /rect=\([^)]*\)/); split(substr($0, RSTART + 6, RLENGTH - 7), r, ",")
+          printf "%d %d\n", r[1] + r[3] / 2, r[2] + r[4] / 2; exit }' "$dump")"
+      [ -n "$at" ] || { fail "$(basename "$dump") shows no lobby heroine anchor $anchor"; continue; }
+      read -r x y <<<"$at"
+      { [ "$x" -ge 0 ] && [ "$x" -le 1280 ] && [ "$y" -ge 0 ] && [ "$y" -le 720 ]; } ||
+        fail "$(basename "$dump"): the lobby heroine's $anchor is drawn off screen at ($x, $y)"
+    done
+  }
+  heroine_on_screen "$work/data/customise-lobby.txt" bottom mid top
+  heroine_on_screen "$work/data/customise-screen.txt" bottom mid
   # The second run signs in again: the lobby shows her in that skin, the wallpaper and the track.
   cat >"$work/again.txt" <<'SCRIPT'
 wait MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close 1800

@@ -120,7 +120,7 @@ void BuildUserInfo(GameObject* topLeft)
     scrollbar->SetInteractable(false);
     info->ExpBar = exp->AddComponent<UIProgressBarBase>();
     GameObject* subscription = Placed("Subscription", panel, {1.0f, 1.0f}, {-8, -8}, {28, 28});
-    Panel(subscription, Gold)->SetRaycastTarget(false);
+    ui_template::Picture(subscription, "Sprites/lobby_mark_subscription");
     subscription->SetActive(false);
     info->Subscription = subscription;
 }
@@ -150,8 +150,8 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     for (int type = 1; type <= 10; ++type)
     {
         GameObject* marker = Placed(("Event_" + std::to_string(type)).c_str(), eventUI, {1.0f, 0.5f},
-                                    {-8.0f - 50.0f * static_cast<float>(10 - type), 0}, {40, 32});
-        Panel(marker, Gold)->SetRaycastTarget(false);
+                                    {-8.0f - 50.0f * static_cast<float>(10 - type), 0}, {32, 32});
+        ui_template::Picture(marker, "Sprites/lobby_event_" + std::to_string(type));
         eventInfo->Events.push_back(marker);
     }
     hideWhenOff.push_back(eventUI);

@@ -978,8 +978,32 @@ def promotion_icon(size, colour, motif):
     return s
 
 
+def event_marker(size, colour, shape):
+    """A lobby game-event marker: a round badge in `colour` with a light `shape` on it."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, c - 2, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.named(colour))
+    ctx.fill_preserve()
+    ctx.set_line_width(2)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.stroke()
+    ctx.set_source_surface(mark(int(size * 0.6), shape, draw.ui("white")), size * 0.2, size * 0.2)
+    ctx.paint()
+    return s
+
+
+# The lobby's game-event markers, by event kind (4 is not used): colour and motif.
+LOBBY_EVENT_MARKERS = {1: ("crimson", "gem"), 2: ("amber", "dot"), 3: ("emerald", "gem"), 5: ("crimson", "crown"),
+                       6: ("violet", "star"), 7: ("azure", "star"), 8: ("emerald", "crown"), 9: ("azure", "crown"),
+                       10: ("violet", "crown")}
+
+
 def lobby_rules(rules):
     """The lobby's banner pictures and the pass icons of the promotion list."""
+    for kind, (colour, shape) in LOBBY_EVENT_MARKERS.items():
+        rules["lobby_event_%d" % kind] = (lambda colour=colour, shape=shape: event_marker(64, colour, shape))
+    rules["lobby_mark_subscription"] = lambda: mark(56, "crown", draw.ui("gold"))
     for i, (colour, motif) in enumerate((("violet", "gift"), ("azure", "star"), ("emerald", "gem"))):
         rules["lobby_banner_%d" % (i + 1)] = (lambda colour=colour, motif=motif: lobby_banner(320, 124, colour, motif))
     for i, (colour, motif) in enumerate((("azure", "gem"), ("amber", "star"), ("emerald", "gift"))):

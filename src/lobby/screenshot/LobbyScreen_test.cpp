@@ -6,16 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 #include <memory>
+#include <string>
 
 #include "core/MessageManager.h"
 #include "core/SaveManager.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Templates.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Time.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/UILobby_TradePopup.h"
@@ -106,8 +112,75 @@ protected:
     std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
+/// Where the lobby heroine is drawn, in screen pixels (lower left origin): the bounds of her
+/// animated illustration through its transform, or the rectangle of her still picture when
+/// the illustration's template is missing.
+engine::Rect DrawnHeroine(engine::GameObject& lobby)
+{
+    engine::GameObject* stage = lobby.Find("Character");
+    if (auto* spine = stage->GetComponentInChildren<engine::skeleton::SkeletonGraphic>();
+        spine && spine->SkeletonDataAsset())
+    {
+        const engine::Rect bounds = spine->SkeletonDataAsset()->Bounds();
+        const engine::Vector3 origin = spine->Transform().Position();
+        const engine::Vector3 scale = spine->Transform().LossyScale();
+        return {origin.x + bounds.x * scale.x, origin.y + bounds.y * scale.y, bounds.width * scale.x,
+                bounds.height * scale.y};
+    }
+    auto* still = stage->GetComponentInChildren<engine::ui::Image>();
+    return still ? engine::ui::RectTransform::Of(still->GameObject()).ScreenRect() : engine::Rect{};
+}
+
+// The heroine as the running game shows her: her own animated illustration from the pack,
+// at the stored sizes the customisation presets write (and none stored), stands on the
+// bottom edge of her stage, centred in it, and whole on screen unless she is enlarged; the
+// still picture stands the same way when the illustration cannot be built.
+TEST_F(LobbyScreen, TheHeroineStandsOnHerStageAtEveryStoredSize)
+{
+    struct Case
+    {
+        const char* size;
+        bool animated;
+    };
+    for (const Case c : {Case{"", true}, Case{"0.7", true}, Case{"1", true}, Case{"1.3", true}, Case{"", false},
+                         Case{"1.3", false}})
+    {
+        SCOPED_TRACE(std::string("size '") + c.size + (c.animated ? "', animated" : "', still"));
+        engine::Templates::Clear();
+        RegisterLobbyTemplates();
+        if (c.animated)
+            RegisterCommonWidgetTemplates();
+        SaveManager::SetString(SaveManager::Key::MainCharacterSize, c.size);
+        SaveManager::SetString(SaveManager::Key::MainCharacterPos, *c.size ? "(0.0, 0.0, 0.0)" : "");
+        engine::GameObject* lobby = engine::Templates::Instantiate("UI/UILobby_01", screen);
+        RunFrames(2, 0.05);
+        MessageManager::SendMessage(MessageID::Event_UI_Showed, std::string("UILobby_01"));
+        RunFrames(4, 0.05);
+        EXPECT_EQ(lobby->Find("Character")->GetComponentInChildren<engine::skeleton::SkeletonGraphic>() != nullptr,
+                  c.animated);
+        const engine::Rect shown = engine::ui::RectTransform::Of(*screen).ScreenRect();
+        const engine::Rect stage = engine::ui::RectTransform::Of(*lobby->Find("Character")).ScreenRect();
+        const engine::Rect drawn = DrawnHeroine(*lobby);
+        const float size = *c.size ? std::stof(c.size) : 1.0f;
+        EXPECT_NEAR(drawn.y, stage.y, 1.0f) << "her feet stand on the stage's bottom edge";
+        EXPECT_NEAR(stage.y, shown.y, 1.0f);
+        EXPECT_NEAR(drawn.x + drawn.width / 2, stage.x + stage.width / 2, 1.0f);
+        EXPECT_GE(drawn.x, shown.x);
+        EXPECT_LE(drawn.x + drawn.width, shown.x + shown.width);
+        // As large as the stage allows: as high as it, or as wide.
+        EXPECT_TRUE(std::abs(drawn.height - stage.height) < 1.0f || std::abs(drawn.width - stage.width) < 1.0f)
+            << drawn.width << " x " << drawn.height << " in " << stage.width << " x " << stage.height;
+        if (size <= 1.0f)
+            EXPECT_LE(drawn.y + drawn.height, shown.y + shown.height + 1.0f) << "her head is on screen";
+        engine::GameObject::Destroy(lobby);
+        RunFrames(1, 0.05);
+    }
+}
+
 TEST_F(LobbyScreen, TheHeroineGreetsOverTheHud)
 {
+    // The common widgets build her animated illustration, as in the running game.
+    RegisterCommonWidgetTemplates();
     engine::Templates::Instantiate("UI/UILobby_01", screen);
     RunFrames(2, 0.05);
     MessageManager::SendMessage(MessageID::Event_Info_UserData, user->User);
