@@ -68,6 +68,16 @@ void MergeRewards(Msg_BattleResultNetInfo& info, const std::vector<Network::Rewa
 
 } // namespace
 
+void BattleStageScene::FillStageResult(Msg_BattleResultNetInfo& info, const Network::StageResult& result)
+{
+    info.AcquiredGold = result.gold + result.extra_gold;
+    info.AddGold = result.extra_gold;
+    info.AcquiredUserExp = result.user_exp;
+    info.AcquiredValkyrieExp = result.hero_exp + result.extra_hero_exp;
+    info.IsAccountLevelUp = result.is_level_up;
+    MergeRewards(info, result.rewards);
+}
+
 std::optional<Type_Battle> BattleStageScene::BattleTypeOf(const Data_Stage& stage)
 {
     switch (stage.StageType)
@@ -251,13 +261,7 @@ void BattleStageScene::OnPacket(const std::shared_ptr<Network::Packet_Base>& pac
         const auto response = reply ? reply->ResponseData() : nullptr;
         if (!response || !response->stage_result)
             return;
-        const Network::StageResult& result = *response->stage_result;
-        info->AcquiredGold = result.gold + result.extra_gold;
-        info->AddGold = result.extra_gold;
-        info->AcquiredUserExp = result.user_exp;
-        info->AcquiredValkyrieExp = result.hero_exp + result.extra_hero_exp;
-        info->IsAccountLevelUp = result.is_level_up;
-        MergeRewards(*info, result.rewards);
+        FillStageResult(*info, *response->stage_result);
         break;
     }
     case Network::PacketID::TowerStageComplete:
