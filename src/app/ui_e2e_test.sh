@@ -54,6 +54,10 @@
 #               sign-in goal and then the first point threshold, each with its reward dialog
 #   customise   scripts/ui/customise.txt: the lobby's customisation screen opens over the wallpaper,
 #               its tabs switch, Large is pressed and it closes, sending the profile heroine once
+#   tutorial-battle
+#               scripts/ui/tutorial-battle.txt on a new account without tutorials: the title
+#               leads into the tutorial battle, whose guided taps play four cards; the heroines'
+#               skills run and the battle's result check is logged
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -807,6 +811,19 @@ awaken-rebirth-enchant)
     fail "the run wrote no rebirth-after.txt"
   fi
   [ "$awaken" = "1" ] || fail "the stand-in answered awakening $awaken"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+tutorial-battle)
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-new-account-tutorial \
+    --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/tutorial-battle.txt" \
+    --exit-after-script --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the run exited with $status"
+  grep -q "BattleTutorialScene" "$work/client.log" || fail "the tutorial battle scene did not load"
+  [ -f "$work/data/tutorial-battle-guide.png" ] || fail "the run wrote no tutorial-battle-guide.png"
+  skills="$(grep -c "스킬 종료" "$work/client.log" || true)"
+  [ "$skills" -ge 4 ] || fail "$skills heroine skills ran, not four"
+  grep -q "CheckResult:Play/False/False" "$work/client.log" || fail "the result check never ran"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
