@@ -18,7 +18,7 @@ namespace
 {
 bool g_autoTutorial = false;
 bool g_exitAfterTutorial = false;
-bool g_reached = false;
+bool g_tutorialDone = false;
 
 template <class T> T* ShownButton(engine::GameObject& step)
 {
@@ -99,7 +99,7 @@ void AutoTutorial::Update()
 void ExitAfterTutorial::SetEnabled(bool enabled)
 {
     g_exitAfterTutorial = enabled;
-    g_reached = false;
+    g_tutorialDone = false;
 }
 
 bool ExitAfterTutorial::Enabled()
@@ -109,7 +109,7 @@ bool ExitAfterTutorial::Enabled()
 
 bool ExitAfterTutorial::Reached()
 {
-    return g_reached;
+    return g_tutorialDone;
 }
 
 void ExitAfterTutorial::AddMessageListener()
@@ -129,13 +129,13 @@ void ExitAfterTutorial::OnMessage(MessageID msgID, MessageListener* sender, cons
 void ExitAfterTutorial::Update()
 {
     MessageListener::Update();
-    if (g_reached || !_lobbyShown)
+    if (g_tutorialDone || !_lobbyShown)
         return;
     const TutorialDataManager& tutorials = TutorialDataManager::Instance();
     const auto& done = tutorials.CheckTutorials();
     if (tutorials.IsTutorialPlay || std::find(done.begin(), done.end(), FirstPlayDone) == done.end())
         return;
-    g_reached = true;
+    g_tutorialDone = true;
     LogManager::Log("ExitAfterTutorial: the first-play tutorial is done and the lobby shows; the run ends");
     engine::Application::Quit();
 }

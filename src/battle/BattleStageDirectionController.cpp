@@ -154,12 +154,16 @@ void BattleMazeDirectionController::TeamAppearance()
 void BattleStageDirectionController::Update()
 {
     MessageListener::Update();
-    if (!_move || !CameraTarget)
-        return;
-    engine::Transform& camera = CameraTarget->Transform();
+    if (_move && CameraTarget)
+        FollowX(*CameraTarget, _cameraMovePos.x);
+}
+
+void BattleStageDirectionController::FollowX(engine::GameObject& cameraRoot, float x)
+{
+    engine::Transform& camera = cameraRoot.Transform();
     const engine::Vector3 at = camera.Position();
-    if (_cameraMovePos.x != at.x)
-        camera.SetPosition({_cameraMovePos.x, at.y, at.z});
+    if (x != at.x)
+        camera.SetPosition({x, at.y, at.z});
 }
 
 void BattleStageDirectionController::CheckResult()

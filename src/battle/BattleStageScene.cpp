@@ -130,11 +130,16 @@ void BattleStageScene::AddMessageListener()
 void BattleStageScene::Update()
 {
     MessageListener::Update();
-    _playSecond += engine::Time::DeltaTime();
-    if (_playSecond > 1.0f && _checkPlayTime)
+    CountPlayTime(_playSecond, _playTime, _checkPlayTime);
+}
+
+void BattleStageScene::CountPlayTime(float& playSecond, int32_t& playTime, bool counting)
+{
+    playSecond += engine::Time::DeltaTime();
+    if (playSecond > 1.0f && counting)
     {
-        ++_playTime;
-        _playSecond = 0.0f;
+        ++playTime;
+        playSecond = 0.0f;
     }
 }
 

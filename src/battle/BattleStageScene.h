@@ -40,6 +40,10 @@ public:
     /// next play when stage requests are queued. The maze scene does the same.
     static void HandOverSceneStart();
 
+    /// One frame of a battle's play time: `playSecond` gathers the scaled frame time; once it
+    /// passes a second while `counting`, `playTime` grows by one and the rest is dropped.
+    static void CountPlayTime(float& playSecond, int32_t& playTime, bool counting);
+
     /// The gold, experience and item lines of a stage completion reply: the rewards of an
     /// amount above 0, one line per type and id with the amounts summed, in first-seen order.
     static void FillStageResult(Msg_BattleResultNetInfo& info, const Network::StageResult& result);

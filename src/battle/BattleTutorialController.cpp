@@ -7,6 +7,7 @@
 #include "battle/BattleCharacterController.h"
 #include "battle/BattleCharacterMonster.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattleStageController.h"
 #include "battle/CharacterGroupID.h"
 #include "battle/records/Msg_BattleFX.h"
 #include "battle/records/Msg_BattleSkill.h"
@@ -353,22 +354,8 @@ bool BattleTutorialController::EnterNextWave(int32_t stage)
                                                               (_bossPhase ? "True" : "False"));
     _bossPhase = _currentMonsterTeam->HasBoss();
     _lastPhase = _stageData->IsLastPhase(_phase);
-    if (_phase > 1)
-        SendMessage(ID::Event_Battle_StagePhaseEnd, engine::Payload(_phase - 1));
-    SendMessage(ID::Event_Battle_MonsterTeam, engine::Payload(_currentMonsterTeam));
-    if (_bossPhase)
-    {
-        SendMessage(ID::Event_Battle_EnterBossPhase, engine::Payload(_phase));
-        const Type_Boss boss = _currentMonsterTeam->BossInfo()->BossType;
-        if (boss == Type_Boss::Main || boss == Type_Boss::Raid)
-            SendMessage(ID::Event_Battle_EnterMainBossPhase, engine::Payload(_phase));
-    }
-    if (stage != 1)
-    {
-        SendMessage(ID::Event_Battle_StagePhaseNumber, engine::Payload(_phase));
-        if (_lastPhase)
-            SendMessage(ID::Event_Battle_EnterLastPhase, engine::Payload(_phase));
-    }
+    // The first battle's waves announce no number: its steps walk the heroines in.
+    BattleStageController::AnnouncePhase(*this, _phase, _currentMonsterTeam, _lastPhase, stage != 1);
     return true;
 }
 

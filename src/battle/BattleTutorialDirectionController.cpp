@@ -1,5 +1,6 @@
 #include "battle/BattleTutorialDirectionController.h"
 
+#include "battle/BattleStageDirectionController.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweening.h"
@@ -212,12 +213,8 @@ void BattleTutorialDirectionController::FollowWave()
 void BattleTutorialDirectionController::Update()
 {
     MessageListener::Update();
-    if (!_move || !CameraRoot)
-        return;
-    engine::Transform& camera = CameraRoot->Transform();
-    const engine::Vector3 at = camera.Position();
-    if (_cameraMovePos.x != at.x)
-        camera.SetPosition({_cameraMovePos.x, at.y, at.z});
+    if (_move && CameraRoot)
+        BattleStageDirectionController::FollowX(*CameraRoot, _cameraMovePos.x);
 }
 
 void BattleTutorialDirectionController::MoveCamera()

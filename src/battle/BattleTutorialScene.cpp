@@ -6,7 +6,6 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/TimeManager.h"
 #include "core/Type_Stage.h"
-#include "engine/Time.h"
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
@@ -35,12 +34,7 @@ void BattleTutorialScene::AddMessageListener()
 void BattleTutorialScene::Update()
 {
     MessageListener::Update();
-    _playSecond += engine::Time::DeltaTime();
-    if (_playSecond > 1.0f && _checkPlayTime)
-    {
-        ++_playTime;
-        _playSecond = 0.0f;
-    }
+    BattleStageScene::CountPlayTime(_playSecond, _playTime, _checkPlayTime);
 }
 
 void BattleTutorialScene::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

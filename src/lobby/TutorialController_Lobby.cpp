@@ -26,7 +26,9 @@ using Moment = TutorialController_Lobby::Moment;
 using Action = TutorialController_Lobby::Action;
 using KeyRow = TutorialController_Lobby::KeyRow;
 
-namespace
+// The table's pieces live in a namespace of their own: their short names stay apart from
+// those of the other sources of a unity batch.
+namespace tutorial_keys
 {
 
 // Payload makers of the key table. Each is a plain function, so that the table stays data.
@@ -254,11 +256,11 @@ bool Playing()
     return TutorialDataManager::Instance().IsTutorialPlay;
 }
 
-} // namespace
+} // namespace tutorial_keys
 
 const std::vector<KeyRow>& TutorialController_Lobby::KeyTable()
 {
-    static const std::vector<KeyRow> table = BuildKeyTable();
+    static const std::vector<KeyRow> table = tutorial_keys::BuildKeyTable();
     return table;
 }
 
@@ -287,7 +289,7 @@ std::string_view TutorialController_Lobby::CurrentStartKey()
 void TutorialController_Lobby::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
-    if (!Playing())
+    if (!tutorial_keys::Playing())
         return;
     switch (msgID)
     {
