@@ -26,7 +26,7 @@ namespace
 using namespace battle_testing;
 using G = CharacterGroupID;
 using Tag = LogManager::Tag;
-using State = BattleTutorialDirectionController::PlayState;
+using TutorialPlayState = BattleTutorialDirectionController::PlayState;
 
 /// A hand whose active cards are fixed cards, one per place.
 class FixedHand : public BattleCardHand
@@ -356,15 +356,15 @@ TEST_F(TutorialBattleTest, TheResultCheckActsOnlyUnderItsSteps)
     Step(20);
     Send(ID::Event_Battle_AllMonsterDead);
     Send(ID::Event_Battle_EndTeamAction);
-    EXPECT_EQ(direction->State(), State::Play);
+    EXPECT_EQ(direction->State(), TutorialPlayState::Play);
     Send(ID::Event_Battle_EnterLastPhase);
     Send(ID::Event_Battle_AllMonsterDead);
-    EXPECT_EQ(direction->State(), State::Success);
+    EXPECT_EQ(direction->State(), TutorialPlayState::Success);
     Send(ID::Event_Battle_BeginFinishAction);
     Send(ID::Event_Battle_EndTurn); // the finish still plays
-    EXPECT_EQ(direction->State(), State::Success);
+    EXPECT_EQ(direction->State(), TutorialPlayState::Success);
     Send(ID::Event_Battle_EndFinishAction);
-    EXPECT_EQ(direction->State(), State::End);
+    EXPECT_EQ(direction->State(), TutorialPlayState::End);
     Send(ID::Event_Battle_EndTurn);
     RunFrames(50);
     EXPECT_EQ(Count(ID::Event_Battle_GameResult_Success), 0u);
@@ -387,7 +387,7 @@ TEST_F(TutorialBattleTest, ADecidedBattleAdvancesUnderStage2Attack2)
     Send(ID::Event_Battle_EndTurn);
     RunFrames(1);
     EXPECT_EQ(Count(ID::Call_Tutorial_Next), 1u);
-    EXPECT_EQ(direction->State(), State::Failure);
+    EXPECT_EQ(direction->State(), TutorialPlayState::Failure);
 }
 
 // The pan: 1 s to the monsters, easing out, 1 s wait, 1 s back, then the step advances.
@@ -406,6 +406,62 @@ TEST_F(TutorialBattleTest, TheCameraPanReturnsAndAdvances)
     RunFrames(62);
     EXPECT_NEAR(camera->Transform().Position().x, 0.0f, 1e-3f);
     EXPECT_EQ(Count(ID::Call_Tutorial_Next), 1u);
+}
+
+// A step brings an object in front of the overlay (layer 28 on the front world canvas, where it
+// stood), the overlay onto the front screen canvas (layer 30), and lets them go again: the
+// object back under its parent on the field's layer 5, the overlay hidden.
+TEST_F(TutorialBattleTest, FrontLayersTakeObjectsInFrontAndGiveThemBack)
+{
+    engine::GameObject* worldCanvas = engine::GameObject::Create("FrontWorldCanvas");
+    engine::GameObject* worldCamera = engine::GameObject::Create("FrontWorldUICamera");
+    engine::GameObject* uiCanvas = engine::GameObject::Create("FrontUICanvas");
+    engine::GameObject* uiCamera = engine::GameObject::Create("FrontUICamera");
+    for (engine::GameObject* o : {worldCanvas, worldCamera, uiCanvas, uiCamera})
+        o->SetActive(false);
+    script->FrontWorldCanvas = worldCanvas;
+    script->FrontWorldUICamera = worldCamera;
+    script->FrontUICanvas = uiCanvas;
+    script->FrontUICamera = uiCamera;
+    engine::GameObject* unit = engine::GameObject::Create("Unit");
+    unit->Transform().SetPosition({3.0f, 1.0f, 0.0f});
+    engine::GameObject* icons = engine::GameObject::Create("ConditionIcons", unit);
+    engine::GameObject* icon = engine::GameObject::Create("Icon", icons);
+    icons->Transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    engine::GameObject* overlay = engine::GameObject::Create("UITutorial");
+    Send(ID::Event_Tutorial_CreatedTutorialUI, engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(overlay)));
+    Step(20);
+
+    StartKey("stage3_showconditionicons");
+    Send(ID::Call_Tutorial_SetFrontLayer, engine::Payload(std::make_shared<engine::Ref<engine::GameObject>>(icons)));
+    EXPECT_TRUE(worldCanvas->ActiveSelf());
+    EXPECT_TRUE(worldCamera->ActiveSelf());
+    EXPECT_EQ(icons->Parent(), worldCanvas);
+    EXPECT_EQ(icon->Layer(), BattleTutorialController::FrontWorldLayer);
+    EXPECT_FLOAT_EQ(icons->Transform().Position().x, 3.0f);
+    EXPECT_FLOAT_EQ(icons->Transform().Position().y, 3.0f);
+    EXPECT_EQ(script->FrontLayerCount(), 1u);
+
+    StartKey("stage3_tutorialfront");
+    EXPECT_EQ(overlay->Parent(), uiCanvas);
+    EXPECT_EQ(overlay->Layer(), BattleTutorialController::FrontUILayer);
+    EXPECT_TRUE(uiCanvas->ActiveSelf());
+    EXPECT_TRUE(uiCamera->ActiveSelf());
+
+    Send(ID::Event_Tutorial_TouchEvent, engine::Payload(std::string("stage3_hideconditionicons")));
+    EXPECT_EQ(icons->Parent(), unit);
+    EXPECT_EQ(icon->Layer(), BattleTutorialController::FieldLayer);
+    EXPECT_FLOAT_EQ(icons->Transform().Position().y, 3.0f);
+    EXPECT_EQ(script->FrontLayerCount(), 0u);
+    EXPECT_FALSE(worldCanvas->ActiveSelf());
+    EXPECT_FALSE(worldCamera->ActiveSelf());
+
+    Send(ID::Event_Tutorial_TouchEvent, engine::Payload(std::string("stage3_close")));
+    RunFrames(1);
+    EXPECT_FALSE(overlay->ActiveSelf());
+    EXPECT_FALSE(uiCanvas->ActiveSelf());
+    EXPECT_FALSE(uiCamera->ActiveSelf());
+    EXPECT_EQ(Count(ID::Call_UI_Pop), 1u);
 }
 
 } // namespace

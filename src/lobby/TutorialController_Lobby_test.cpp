@@ -40,7 +40,7 @@ using Moment = TutorialController_Lobby::Moment;
 
 /// A payload as text: "" none, a string, a number (enumerations by their number), a list
 /// "[..]", a delivery "after(Message=..)", a stage row "stage N", a packet by kind.
-std::string Describe(const engine::Payload& data)
+std::string DescribeSent(const engine::Payload& data)
 {
     if (data.IsEmpty())
         return "";
@@ -71,7 +71,7 @@ std::string Describe(const engine::Payload& data)
     if (const auto list = data.As<std::vector<int32_t>>())
         return fmt::format("[{}]", fmt::join(*list, ","));
     if (const auto delivery = data.As<Msg_DeliveryData>())
-        return fmt::format("after({}={})", EnumToString(delivery->SendMessageID), Describe(delivery->SendMessageData));
+        return fmt::format("after({}={})", EnumToString(delivery->SendMessageID), DescribeSent(delivery->SendMessageData));
     if (const auto row = data.As<const Table_Stage>())
         return fmt::format("stage {}", row->id);
     if (const auto packet = data.As<Network::Packet_Base>())
@@ -85,19 +85,19 @@ std::string Describe(const engine::Payload& data)
 }
 
 /// What a key must send: messages "Name=payload" in order, "!" before a name sent at once.
-struct KeyCase
+struct SentKeyCase
 {
     Moment moment;
     const char* key;
     std::vector<std::string> sent;
 };
 
-const std::string Pop = "Call_UI_Pop=";
-const std::string Next = "!Call_Tutorial_Next=";
+const std::string PopSent = "Call_UI_Pop=";
+const std::string NextSent = "!Call_Tutorial_Next=";
 
-std::vector<KeyCase> ExpectedTable()
+std::vector<SentKeyCase> ExpectedKeyTable()
 {
-    std::vector<KeyCase> t;
+    std::vector<SentKeyCase> t;
     const auto touch = [&t](const char* key, std::vector<std::string> sent) {
         t.push_back({Moment::Touch, key, std::move(sent)});
     };
@@ -106,9 +106,9 @@ std::vector<KeyCase> ExpectedTable()
     };
     for (const char* key : {"rebirth_3", "search_14", "account_10", "team_back", "guildraid_16", "guildraid_12",
                             "3vs3pvp_8", "contentshard_3", "account_9", "gacha_back"})
-        touch(key, {Pop});
+        touch(key, {PopSent});
     for (const char* key : {"guildraid_9", "areaoftower_6"})
-        touch(key, {"!" + Pop});
+        touch(key, {"!" + PopSent});
     for (const char* key : {"to_grind_1", "achievement_1", "gacha_1"})
         touch(key, {"Call_MegaMenu_Show="});
     touch("team_ui", {"Call_UI_Push=UITeam_Main"});
@@ -185,7 +185,7 @@ std::vector<KeyCase> ExpectedTable()
     start("contentshard_ready", {"Event_Stage_Filter=stage type 2"});
     start("to_tavrin", {"Call_Tutorial_ToTavrin="});
     // The step moves on and unlocks within the frame; the dates' request follows.
-    start("maze_season_check", {Next, "!Call_InputEvent_Unlock=", "Request_MazeSeason_DateInfo="});
+    start("maze_season_check", {NextSent, "!Call_InputEvent_Unlock=", "Request_MazeSeason_DateInfo="});
     start("search_complete", {"Call_Tutorial_Search_ChangeCompleteState="});
     start("guildinfo", {"Call_Tutorial_Guild_ShowInfo="});
     start("to_story", {"Call_MegaMenu_Hide=", "Call_UI_Set=UIStory",
@@ -203,7 +203,7 @@ std::vector<KeyCase> ExpectedTable()
                             "show_equipment2", "show_equipment1", "to_achievement", "to_account", "search_start",
                             "show_production_latestlist", "search_open", "search_reward", "pvp_enter_complete",
                             "tower_ready", "to_tavrin_management"})
-        t.push_back({Moment::Shown, key, {Next}});
+        t.push_back({Moment::Shown, key, {NextSent}});
     return t;
 }
 
@@ -265,7 +265,7 @@ protected:
         const auto& messages = recorder->Messages();
         for (size_t i = 0; i < messages.size(); ++i)
             out.push_back((i < now ? "!" : "") + std::string(EnumToString(messages[i].id)) + "=" +
-                          Describe(messages[i].data));
+                          DescribeSent(messages[i].data));
         return out;
     }
 
@@ -278,9 +278,9 @@ protected:
 // Every key of the three tables, against what it must send; a touch and a press act alike.
 TEST_F(LobbyKeysTest, EveryKeySendsItsMessagesWithTheirPayloads)
 {
-    const std::vector<KeyCase> expected = ExpectedTable();
+    const std::vector<SentKeyCase> expected = ExpectedKeyTable();
     size_t touches = 0, starts = 0, shown = 0;
-    for (const KeyCase& c : expected)
+    for (const SentKeyCase& c : expected)
     {
         SCOPED_TRACE(c.key);
         switch (c.moment)
@@ -348,7 +348,7 @@ TEST_F(LobbyKeysTest, ScreenShownRules)
         row->start_event_key = c.startKey;
         TutorialDataManager::Instance().CurrentTutorial = row;
         const auto sent = Sent([&] { MessageManager::SendMessageImmediate(M::Event_UI_Show, std::string(c.window)); });
-        EXPECT_EQ(sent, c.advances ? std::vector<std::string>{Next} : std::vector<std::string>{});
+        EXPECT_EQ(sent, c.advances ? std::vector<std::string>{NextSent} : std::vector<std::string>{});
     }
 }
 
@@ -360,7 +360,7 @@ TEST_F(LobbyKeysTest, TheReadyPanelsFirstShowingOnlyClearsKey29)
     const auto show = [] { MessageManager::SendMessageImmediate(M::Event_UI_Show, std::string("UIStage_Ready")); };
     EXPECT_TRUE(Sent(show).empty());
     EXPECT_FALSE(store.ContainsKey(UIStateInfoManager::Key::TutorialReady_AchievementAndMission));
-    EXPECT_EQ(Sent(show), std::vector<std::string>{Next});
+    EXPECT_EQ(Sent(show), std::vector<std::string>{NextSent});
 }
 
 // The screens' own events move their waiting steps on; nothing acts while no tutorial plays.
