@@ -117,12 +117,7 @@ void BattleStageDirectionController::Follow(bool withBanner)
     {
         if (!_startTextDirection && StartText)
         {
-            StartText->SetActive(true);
-            engine::Ref<engine::GameObject> banner = StartText;
-            engine::tween::DelayedCall(_firstFxDuraiton, [banner] {
-                if (banner)
-                    banner->SetActive(false);
-            });
+            ShowFor(*StartText, _firstFxDuraiton);
             _startTextDirection = true;
         }
     }
@@ -156,6 +151,16 @@ void BattleStageDirectionController::Update()
     MessageListener::Update();
     if (_move && CameraTarget)
         FollowX(*CameraTarget, _cameraMovePos.x);
+}
+
+void BattleStageDirectionController::ShowFor(engine::GameObject& object, float seconds)
+{
+    object.SetActive(true);
+    engine::Ref<engine::GameObject> shown(&object);
+    engine::tween::DelayedCall(seconds, [shown] {
+        if (shown)
+            shown->SetActive(false);
+    });
 }
 
 void BattleStageDirectionController::FollowX(engine::GameObject& cameraRoot, float x)

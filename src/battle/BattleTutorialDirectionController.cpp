@@ -189,14 +189,7 @@ void BattleTutorialDirectionController::FollowWave()
     if (local.x >= _showFxPosX)
     {
         if (!_startTextDirection && StartText)
-        {
-            StartText->SetActive(true);
-            engine::Ref<engine::GameObject> text = StartText;
-            engine::tween::DelayedCall(_firstFxDuraiton, [text] {
-                if (text)
-                    text->SetActive(false);
-            });
-        }
+            BattleStageDirectionController::ShowFor(*StartText, _firstFxDuraiton);
         _startTextDirection = true;
     }
     else if (local.x >= 0.0f && !_startDirection)
