@@ -26,6 +26,8 @@ enum class Option
     AutoStart,
     SignInScript,
     ExitAfterLobby,
+    AutoTutorial,
+    ExitAfterTutorial,
     Battle,
     Seed,
     DumpTree,
@@ -55,6 +57,8 @@ constexpr std::array Options = {
     OptionInfo{"--auto-start", Option::AutoStart, true},
     OptionInfo{"--sign-in-script", Option::SignInScript, true},
     OptionInfo{"--exit-after-lobby", Option::ExitAfterLobby, false},
+    OptionInfo{"--auto-tutorial", Option::AutoTutorial, false},
+    OptionInfo{"--exit-after-tutorial", Option::ExitAfterTutorial, false},
     OptionInfo{"--battle", Option::Battle, true},
     OptionInfo{"--seed", Option::Seed, true},
     OptionInfo{"--dump-tree", Option::DumpTree, true},
@@ -168,6 +172,12 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::ExitAfterLobby:
             out.exitAfterLobby = true;
             break;
+        case Option::AutoTutorial:
+            out.autoTutorial = true;
+            break;
+        case Option::ExitAfterTutorial:
+            out.exitAfterTutorial = true;
+            break;
         case Option::SignInScript:
             if (!platform::SignInScript::Parse(value))
                 return {std::nullopt, "--sign-in-script is service=answer,... (google, apple, facebook; ok, fail, "
@@ -252,6 +262,10 @@ std::string ClientOptions::Usage()
            "                      picks when the server settings offer the choice (default live)\n"
            "  --auto-start guest  sign in as a guest once the logo has played\n"
            "  --exit-after-lobby  exit 0 once the lobby screen is set, non-zero if the frames run out first\n"
+           "  --auto-tutorial     play the tutorial's steps as a new player: tap, press or hold each step's button\n"
+           "  --exit-after-tutorial\n"
+           "                      exit 0 once the first-play tutorial is done and the lobby shows,\n"
+           "                      non-zero if the frames run out first\n"
            "  --sign-in-script google=ok,facebook=fail\n"
            "                      how the stand-in platform sign-ins answer (ok, fail, cancel)\n"
            "  --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>\n"

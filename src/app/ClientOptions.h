@@ -31,6 +31,12 @@ struct ClientOptions
     /// --exit-after-lobby (development builds only): exit 0 once the lobby screen is set; a
     /// run whose --frames run out first exits non-zero.
     bool exitAfterLobby = false;
+    /// --auto-tutorial (development builds only): tap, press or hold each tutorial step's
+    /// button as a new player would.
+    bool autoTutorial = false;
+    /// --exit-after-tutorial (development builds only): exit 0 once the first-play tutorial
+    /// is recorded as done and the lobby shows; a run whose --frames run out first fails.
+    bool exitAfterTutorial = false;
     // Development builds only: one battle fought headless (see app/BattleEntry.h).
     std::string battle;                    // --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>
     uint64_t seed = 0;                     // --seed N: the battle's random seed

@@ -112,6 +112,22 @@ TEST(ClientOptionsTest, TheServerOptionNamesAnEnvironmentInDevelopmentBuildsOnly
     }
 }
 
+TEST(ClientOptionsTest, TheTutorialSwitchesExistInDevelopmentBuildsOnly)
+{
+    const ClientOptionsResult none = ClientOptions::Parse({});
+    ASSERT_TRUE(none.options);
+    EXPECT_FALSE(none.options->autoTutorial);
+    EXPECT_FALSE(none.options->exitAfterTutorial);
+    const ClientOptionsResult both = ClientOptions::Parse({"--auto-tutorial", "--exit-after-tutorial"});
+#ifdef GC_DEV_TOOLS
+    ASSERT_TRUE(both.options) << both.error;
+    EXPECT_TRUE(both.options->autoTutorial);
+    EXPECT_TRUE(both.options->exitAfterTutorial);
+#else
+    EXPECT_FALSE(both.options);
+#endif
+}
+
 TEST(ClientOptionsTest, AutoStartSignsInAsAGuestInDevelopmentBuildsOnly)
 {
     struct Case

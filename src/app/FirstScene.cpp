@@ -9,6 +9,7 @@
 #include "app/BattleSeeds.h"
 #include "battle/cards/graph/SkillValueManager.h"
 #include "app/ExitAfterLobby.h"
+#include "app/AutoTutorial.h"
 #include "boot/download/TableDownloadController.h"
 #include "battle/view/fx/FxTemplates.h"
 #include "battle/view/fx/TouchFxContoroller.h"
@@ -166,6 +167,10 @@ void FirstScene::Build(engine::Scene&)
         root->AddComponent<AutoStart>();
     if (ExitAfterLobby::Enabled())
         root->AddComponent<ExitAfterLobby>();
+    if (AutoTutorial::Enabled())
+        root->AddComponent<AutoTutorial>();
+    if (ExitAfterTutorial::Enabled())
+        root->AddComponent<ExitAfterTutorial>();
     if (BattleSeeds::Seed())
         root->AddComponent<BattleSeeds>();
     // The developer overlay, as the test harness's start component adds it to its object;

@@ -1,7 +1,9 @@
 // The title screen as a person sees it, compared with a stored picture: the client runs
 // against the stand-in game server (scripts/run-offline starts both, the server for this test
 // alone) and signs in as a guest by itself (which answers the download's questions too); the
-// picture is taken once the title's emblem has played in, while the sign-in runs.
+// picture is taken once the title's emblem has played in, while the sign-in runs. A new
+// account of the same run plays the first tutorial battle: its picture is taken at the first
+// step that guides the player over the battle.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,9 @@ using client_testing::AllowedDifferentFraction;
 using client_testing::ChannelTolerance;
 
 constexpr const char* TitleStart = "MainScene/UIRoot/UILoader/UIIntro*/Intro_Title/TitleStart";
+constexpr const char* TutorialHand =
+    "BattleTutorialScene/BattleView/UIBattleCanvas/UI/UIBattleCardCanvas/UIBattleCardController_Ally/BlockRoot";
+constexpr const char* TutorialCover = "BattleTutorialScene/BattleView/UIBattleDirectionCanvas/UIBattleLoading/Window";
 
 /// Runs scripts/run-offline with the programs of this build and `args` for the client, under
 /// SDL's dummy drivers, its output into `log`; its exit code, or -1.
@@ -75,6 +80,28 @@ TEST(TitleScreen, LooksAsStored)
     ASSERT_EQ(exitCode, 0) << client;
     ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture was taken:\n" << client;
     GC_EXPECT_STORED_PICTURE(picture, fs::path(GC_SOURCE_DIR) / "src/app/testdata/title.png",
+                             ChannelTolerance, AllowedDifferentFraction);
+}
+
+TEST(TutorialBattleScreen, LooksAsStored)
+{
+    const fs::path folder = fs::temp_directory_path() / "gc_tutorial_battle_screen";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path picture = folder / "tutorial_battle.png";
+    const fs::path script = folder / "script.txt";
+    // The first hand dealt, the loading cover gone, then the guide's step over the battle.
+    std::ofstream(script) << "wait " << TutorialHand << "/Card3 7200\nwaitoff " << TutorialCover
+                          << " 600\nwait MainScene/UIRoot/UITutorial/Tutorials/Guide_Next 600\nframes 30\nshot "
+                          << picture.string() << "\n";
+    const int exitCode = RunOffline({"--standin-new-account-tutorial", "--headless", "--auto-start", "guest", "--seed",
+                                     "7", "--resources", build_paths::ResourceDir(), "--ui-script", script.string(),
+                                     "--exit-after-script", "--data-dir", (folder / "data").string()},
+                                    folder / "client.log");
+    const std::string client = client_testing::ReadText(folder / "client.log");
+    ASSERT_EQ(exitCode, 0) << client;
+    ASSERT_TRUE(fs::is_regular_file(picture)) << "no picture was taken:\n" << client;
+    GC_EXPECT_STORED_PICTURE(picture, fs::path(GC_SOURCE_DIR) / "src/app/testdata/tutorial_battle.png",
                              ChannelTolerance, AllowedDifferentFraction);
 }
 

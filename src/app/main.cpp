@@ -24,6 +24,7 @@
 #include "app/ClientConfig.h"
 #include "app/ClientOptions.h"
 #include "app/ExitAfterLobby.h"
+#include "app/AutoTutorial.h"
 #include "app/FirstScene.h"
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
@@ -468,6 +469,8 @@ int main(int argc, char** argv)
 #ifdef GC_DEV_TOOLS
     AutoStart::SetGuest(options.autoStartGuest);
     ExitAfterLobby::SetEnabled(options.exitAfterLobby);
+    AutoTutorial::SetEnabled(options.autoTutorial);
+    ExitAfterTutorial::SetEnabled(options.exitAfterTutorial);
     BattleSeeds::SetSeed(options.seedGiven && options.battle.empty() ? std::optional<uint64_t>(options.seed)
                                                                      : std::nullopt);
     FirstScene::SetDebugOverlay(options.debugOverlay);
@@ -668,6 +671,11 @@ int main(int argc, char** argv)
         if (options.exitAfterLobby && !ExitAfterLobby::Reached())
         {
             engine::Log::Error("the run ended before the lobby screen was set");
+            exitCode = ExitLobbyNotReached;
+        }
+        if (options.exitAfterTutorial && !ExitAfterTutorial::Reached())
+        {
+            engine::Log::Error("the run ended before the first-play tutorial was done");
             exitCode = ExitLobbyNotReached;
         }
         // A battle's run ends at its result, whatever steps of its script are left.

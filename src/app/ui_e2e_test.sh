@@ -57,6 +57,11 @@
 #               presses Large and closes, sending that heroine and skin once as the profile
 #               heroine; a second run on the same state shows them in the lobby; the lobby
 #               heroine stands on screen in the lobby and after Large
+#   tutorial-battle
+#               scripts/ui/tutorial-battle.txt on a new account without tutorials: the title
+#               leads into the tutorial battle, whose guided taps play four cards; the heroines'
+#               skills clear the first wave, the boss's wave casts its skills, and the group's
+#               end is recorded on the stand-in (1002)
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -1040,6 +1045,26 @@ story-battle)
     console.log(calls.length);
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$claims" = "0" ] || fail "the stand-in recorded $claims story claims, not none"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+tutorial-battle)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+    --standin-new-account-tutorial --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/tutorial-battle.txt" \
+    --exit-after-script --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the run exited with $status"
+  grep -q "BattleTutorialScene" "$work/client.log" || fail "the tutorial battle scene did not load"
+  [ -f "$work/data/tutorial-battle-guide.png" ] || fail "the run wrote no tutorial-battle-guide.png"
+  skills="$(grep -c "스킬 종료" "$work/client.log" || true)"
+  [ "$skills" -ge 4 ] || fail "$skills heroine skills ran, not four"
+  grep -q "CheckResult:Play/False/False" "$work/client.log" || fail "the result check never ran"
+  # The first group's end (the boss's casts done) reached the server as progress 1002.
+  recorded="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "PUT" && c.path === "/user/tutorials");
+    console.log(calls.some(c => (JSON.parse(c.plain).tutorials || []).includes(1002)) ? "yes" : "no");
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$recorded" = "yes" ] || fail "the stand-in recorded no UserTutorials call with 1002"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -1,5 +1,6 @@
 #include "battle/BattleScenes.h"
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "battle/BattleStageDirectionController.h"
 #include "battle/BattleStageScene.h"
 #include "battle/BattleStatisticsController.h"
+#include "battle/BattleTutorialController.h"
+#include "battle/BattleTutorialDirectionController.h"
+#include "battle/BattleTutorialScene.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -81,6 +85,7 @@ void BattleScenes::Register(engine::Engine& engine)
     engine.RegisterScene(std::string(EnumToString(SceneName::BattleStageScene)), &BattleScenes::BuildStageScene);
     engine.RegisterScene(std::string(EnumToString(SceneName::BattlePvPScene)), &BattleScenes::BuildPvPScene);
     engine.RegisterScene(std::string(EnumToString(SceneName::BattleMazeScene)), &BattleScenes::BuildMazeScene);
+    engine.RegisterScene(std::string(EnumToString(SceneName::BattleTutorialScene)), &BattleScenes::BuildTutorialScene);
 }
 
 void BattleScenes::SetInstaller(std::string_view subsystem, Installer installer)
@@ -141,7 +146,8 @@ BattleSceneParts BuildWaveScene(SceneName scene)
     direction->MonsterTeam = &monsters->GameObject();
     direction->CameraTarget = parts.CameraTarget;
     direction->StartText = startText;
-    parts.Direction = direction;
+    if constexpr (std::is_base_of_v<BattleStageDirectionController, Direction>)
+        parts.Direction = direction;
     return parts;
 }
 
@@ -191,5 +197,57 @@ void BattleScenes::BuildPvPScene(engine::Scene& /*scene*/)
     parts.PvPDirection = parts.Root->AddComponent<BattlePvPDirectionController>();
     parts.PvPDirection->AllyTeam = ally->TeamRoot;
     parts.PvPDirection->EnemyTeam = enemy->TeamRoot;
+    EndScene(parts, Installers());
+}
+
+namespace
+{
+
+/// A camera of the tutorial's front layers and the object it draws, both hidden until a step
+/// shows them.
+engine::GameObject* FrontCamera(const char* name, engine::GameObject* parent, int layer, float depth)
+{
+    auto* camera = engine::GameObject::Create(name, parent)->AddComponent<engine::Camera>();
+    camera->SetCullingMask(engine::Camera::LayerBit(layer));
+    camera->SetDepth(depth);
+    camera->GameObject().SetActive(false);
+    return &camera->GameObject();
+}
+
+engine::GameObject* FrontCanvas(const char* name, engine::GameObject* parent, int layer)
+{
+    engine::GameObject* canvas = engine::GameObject::Create(name, parent);
+    canvas->SetLayer(layer);
+    canvas->SetActive(false);
+    return canvas;
+}
+
+// Above the battle's own cameras (the HUD's draws at 2) and the window stack's.
+constexpr float FrontWorldCameraDepth = 10.0f;
+constexpr float FrontUICameraDepth = 11.0f;
+
+} // namespace
+
+void BattleScenes::BuildTutorialScene(engine::Scene& /*scene*/)
+{
+    BattleSceneParts parts =
+        BuildWaveScene<BattleCharacterController_Stage, BattleTutorialScene, BattleTutorialController,
+                       BattleTutorialDirectionController>(SceneName::BattleTutorialScene);
+    parts.TutorialScene = parts.Root->GetComponent<BattleTutorialScene>();
+    parts.TutorialDriver = parts.Root->GetComponent<BattleTutorialController>();
+    parts.TutorialDirection = parts.Root->GetComponent<BattleTutorialDirectionController>();
+    parts.TutorialDirection->CameraRoot = parts.CameraTarget;
+    parts.TutorialDirection->CameraTarget = parts.CameraTarget;
+    if (engine::GameObject* main = parts.CameraTarget->FindInChildren("Main Camera"))
+        parts.TutorialDirection->MainCamera = main;
+    BattleTutorialController* driver = parts.TutorialDriver;
+    driver->CharacterController = parts.Registry;
+    driver->AllyTeam = parts.AllyTeam;
+    driver->FrontWorldUICamera = FrontCamera("FrontWorldUICamera", parts.CameraTarget,
+                                             BattleTutorialController::FrontWorldLayer, FrontWorldCameraDepth);
+    driver->FrontUICamera =
+        FrontCamera("FrontUICamera", parts.Root, BattleTutorialController::FrontUILayer, FrontUICameraDepth);
+    driver->FrontWorldCanvas = FrontCanvas("FrontWorldCanvas", parts.Root, BattleTutorialController::FrontWorldLayer);
+    driver->FrontUICanvas = FrontCanvas("FrontUICanvas", parts.Root, BattleTutorialController::FrontUILayer);
     EndScene(parts, Installers());
 }

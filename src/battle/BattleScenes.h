@@ -26,6 +26,9 @@ class BattlePvPScene;
 class BattleStageController;
 class BattleStageDirectionController;
 class BattleStageScene;
+class BattleTutorialController;
+class BattleTutorialDirectionController;
+class BattleTutorialScene;
 
 /// What a built battle scene holds, for the installers to attach to. Every pointer lives as
 /// long as the scene; the pieces of another kind of battle are null (a stage battle has no
@@ -42,6 +45,9 @@ struct BattleSceneParts
     BattlePvPScene* PvPScene = nullptr;
     BattlePvPController* PvPDriver = nullptr;
     BattlePvPDirectionController* PvPDirection = nullptr;
+    BattleTutorialScene* TutorialScene = nullptr;
+    BattleTutorialController* TutorialDriver = nullptr;
+    BattleTutorialDirectionController* TutorialDirection = nullptr;
     BattleCharacterTargetController* TargetMarks = nullptr;
     BattleCharacterController* Registry = nullptr; // the scene's spawner
     BattleCharacterTeam* AllyTeam = nullptr;
@@ -79,4 +85,8 @@ public:
     static void BuildPvPScene(engine::Scene& scene);
     /// The maze battle scene's factory.
     static void BuildMazeScene(engine::Scene& scene);
+    /// The tutorial battle scene's factory: the scripted battles' scene, driver and staging,
+    /// with the front cameras and canvases that draw chosen objects over the tutorial's overlay
+    /// (hidden until a step shows them).
+    static void BuildTutorialScene(engine::Scene& scene);
 };

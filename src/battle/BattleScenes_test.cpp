@@ -9,6 +9,9 @@
 #include "battle/BattleCharacterTeam.h"
 #include "battle/BattleScenes.h"
 #include "battle/BattleStageDirectionController.h"
+#include "battle/BattleTutorialController.h"
+#include "battle/BattleTutorialDirectionController.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/testing/EngineFixture.h"
@@ -108,6 +111,42 @@ TEST_F(BattleScenesTest, TheOpposingTeamsRootIsMirrored)
         EXPECT_EQ(opposing.x, -1.0f);
         EXPECT_EQ(opposing.y, 1.0f);
     }
+}
+
+// The tutorial scene holds the scripted battle's scene, driver and staging wired to the spawner,
+// the heroines' team and the camera target, and front cameras and canvases that stay hidden
+// until a step shows them; it has no phase driver.
+TEST_F(BattleScenesTest, TutorialSceneHoldsItsScriptAndHiddenFrontLayers)
+{
+    BattleSceneParts seen;
+    BattleScenes::SetInstaller("view", [&](BattleSceneParts& parts) { seen = parts; });
+    BattleScenes::Register(*engine);
+    ASSERT_NE(engine->LoadScene("BattleTutorialScene", false), nullptr);
+
+    EXPECT_EQ(seen.Scene, SceneName::BattleTutorialScene);
+    ASSERT_NE(seen.Root, nullptr);
+    EXPECT_EQ(seen.Root->Name(), "BattleTutorialScene");
+    EXPECT_EQ(seen.PhaseDriver, nullptr);
+    EXPECT_EQ(seen.Direction, nullptr);
+    ASSERT_NE(seen.TutorialScene, nullptr);
+    ASSERT_NE(seen.TutorialDriver, nullptr);
+    ASSERT_NE(seen.TutorialDirection, nullptr);
+    EXPECT_EQ(seen.TutorialDriver->CharacterController.Get(), seen.Registry);
+    EXPECT_EQ(seen.TutorialDriver->AllyTeam.Get(), seen.AllyTeam);
+    EXPECT_EQ(seen.TutorialDirection->ValkyrieTeam.Get(), &seen.AllyTeam->GameObject());
+    EXPECT_EQ(seen.TutorialDirection->MonsterTeam.Get(), &seen.MonsterTeam->GameObject());
+    EXPECT_EQ(seen.TutorialDirection->CameraRoot.Get(), seen.CameraTarget);
+    const BattleTutorialController& driver = *seen.TutorialDriver;
+    for (const auto* front : {&driver.FrontWorldUICamera, &driver.FrontUICamera, &driver.FrontWorldCanvas,
+                              &driver.FrontUICanvas})
+    {
+        ASSERT_TRUE(*front);
+        EXPECT_FALSE((*front)->ActiveSelf()) << (*front)->Name();
+    }
+    EXPECT_EQ(driver.FrontWorldCanvas->Layer(), BattleTutorialController::FrontWorldLayer);
+    EXPECT_EQ(driver.FrontUICanvas->Layer(), BattleTutorialController::FrontUILayer);
+    EXPECT_TRUE(driver.FrontWorldUICamera->GetComponent<engine::Camera>()->Sees(BattleTutorialController::FrontWorldLayer));
+    EXPECT_FALSE(driver.FrontWorldUICamera->GetComponent<engine::Camera>()->Sees(0));
 }
 
 } // namespace

@@ -68,20 +68,29 @@ bool BattleStageController::EnterNextPhase()
                                                               std::to_string(_phase) + " / Boss:" +
                                                               (_bossPhase ? "True" : "False"));
     _lastPhase = _stageData->IsLastPhase(_phase);
-    if (_phase >= 2)
-        SendMessage(ID::Event_Battle_StagePhaseEnd, engine::Payload(_phase - 1));
-    SendMessage(ID::Event_Battle_MonsterTeam, engine::Payload(_currentMonsterTeam));
-    if (_bossPhase)
-    {
-        SendMessage(ID::Event_Battle_EnterBossPhase, engine::Payload(_phase));
-        const Type_Boss boss = _currentMonsterTeam->BossInfo()->BossType;
-        if (boss == Type_Boss::Main || boss == Type_Boss::Raid)
-            SendMessage(ID::Event_Battle_EnterMainBossPhase, engine::Payload(_phase));
-    }
-    SendMessage(ID::Event_Battle_StagePhaseNumber, engine::Payload(_phase));
-    if (_lastPhase)
-        SendMessage(ID::Event_Battle_EnterLastPhase, engine::Payload(_phase));
+    AnnouncePhase(*this, _phase, _currentMonsterTeam, _lastPhase, true);
     return true;
+}
+
+void BattleStageController::AnnouncePhase(MessageListener& sender, int32_t phase,
+                                          const std::shared_ptr<Data_Team_Monster>& team, bool lastPhase,
+                                          bool withNumber)
+{
+    if (phase >= 2)
+        sender.SendMessage(ID::Event_Battle_StagePhaseEnd, engine::Payload(phase - 1));
+    sender.SendMessage(ID::Event_Battle_MonsterTeam, engine::Payload(team));
+    if (team && team->HasBoss())
+    {
+        sender.SendMessage(ID::Event_Battle_EnterBossPhase, engine::Payload(phase));
+        const Type_Boss boss = team->BossInfo()->BossType;
+        if (boss == Type_Boss::Main || boss == Type_Boss::Raid)
+            sender.SendMessage(ID::Event_Battle_EnterMainBossPhase, engine::Payload(phase));
+    }
+    if (!withNumber)
+        return;
+    sender.SendMessage(ID::Event_Battle_StagePhaseNumber, engine::Payload(phase));
+    if (lastPhase)
+        sender.SendMessage(ID::Event_Battle_EnterLastPhase, engine::Payload(phase));
 }
 
 void BattleStageController::Update()

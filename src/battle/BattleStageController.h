@@ -29,6 +29,12 @@ public:
     /// Starts the phase routine: the next phase's monsters after one frame.
     void UpdateWave();
 
+    /// Posts a phase's arrival, in order: the end of the phase before (from phase 2), the
+    /// monster team, the boss phase (and the main boss phase for a main or raid boss), and with
+    /// `withNumber` the phase number and, on the last phase, the last phase.
+    static void AnnouncePhase(MessageListener& sender, int32_t phase, const std::shared_ptr<Data_Team_Monster>& team,
+                              bool lastPhase, bool withNumber);
+
     int32_t Phase() const { return _phase; }
     bool LastPhase() const { return _lastPhase; }
 

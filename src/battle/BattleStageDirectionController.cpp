@@ -117,12 +117,7 @@ void BattleStageDirectionController::Follow(bool withBanner)
     {
         if (!_startTextDirection && StartText)
         {
-            StartText->SetActive(true);
-            engine::Ref<engine::GameObject> banner = StartText;
-            engine::tween::DelayedCall(_firstFxDuraiton, [banner] {
-                if (banner)
-                    banner->SetActive(false);
-            });
+            ShowFor(*StartText, _firstFxDuraiton);
             _startTextDirection = true;
         }
     }
@@ -154,12 +149,26 @@ void BattleMazeDirectionController::TeamAppearance()
 void BattleStageDirectionController::Update()
 {
     MessageListener::Update();
-    if (!_move || !CameraTarget)
-        return;
-    engine::Transform& camera = CameraTarget->Transform();
+    if (_move && CameraTarget)
+        FollowX(*CameraTarget, _cameraMovePos.x);
+}
+
+void BattleStageDirectionController::ShowFor(engine::GameObject& object, float seconds)
+{
+    object.SetActive(true);
+    engine::Ref<engine::GameObject> shown(&object);
+    engine::tween::DelayedCall(seconds, [shown] {
+        if (shown)
+            shown->SetActive(false);
+    });
+}
+
+void BattleStageDirectionController::FollowX(engine::GameObject& cameraRoot, float x)
+{
+    engine::Transform& camera = cameraRoot.Transform();
     const engine::Vector3 at = camera.Position();
-    if (_cameraMovePos.x != at.x)
-        camera.SetPosition({_cameraMovePos.x, at.y, at.z});
+    if (x != at.x)
+        camera.SetPosition({x, at.y, at.z});
 }
 
 void BattleStageDirectionController::CheckResult()

@@ -44,6 +44,12 @@ public:
     /// What a lost battle sends; the maze asks for its revival potion first.
     MessageID FailureResult = MessageID::Event_Battle_GameResult_Failure;
 
+    /// Moves `cameraRoot` to x `x` when it stands elsewhere, keeping its y and z (the camera's
+    /// follow of the heroine team, every frame while the team walks).
+    static void FollowX(engine::GameObject& cameraRoot, float x);
+    /// Shows `object` (the start banner) and hides it again `seconds` game seconds later.
+    static void ShowFor(engine::GameObject& object, float seconds);
+
     PlayState State() const { return _playState; }
     engine::Vector3 MovePos() const { return _movePos; }
     bool Moving() const { return _move; }

@@ -68,6 +68,16 @@ void MergeRewards(Msg_BattleResultNetInfo& info, const std::vector<Network::Rewa
 
 } // namespace
 
+void BattleStageScene::FillStageResult(Msg_BattleResultNetInfo& info, const Network::StageResult& result)
+{
+    info.AcquiredGold = result.gold + result.extra_gold;
+    info.AddGold = result.extra_gold;
+    info.AcquiredUserExp = result.user_exp;
+    info.AcquiredValkyrieExp = result.hero_exp + result.extra_hero_exp;
+    info.IsAccountLevelUp = result.is_level_up;
+    MergeRewards(info, result.rewards);
+}
+
 std::optional<Type_Battle> BattleStageScene::BattleTypeOf(const Data_Stage& stage)
 {
     switch (stage.StageType)
@@ -120,11 +130,16 @@ void BattleStageScene::AddMessageListener()
 void BattleStageScene::Update()
 {
     MessageListener::Update();
-    _playSecond += engine::Time::DeltaTime();
-    if (_playSecond > 1.0f && _checkPlayTime)
+    CountPlayTime(_playSecond, _playTime, _checkPlayTime);
+}
+
+void BattleStageScene::CountPlayTime(float& playSecond, int32_t& playTime, bool counting)
+{
+    playSecond += engine::Time::DeltaTime();
+    if (playSecond > 1.0f && counting)
     {
-        ++_playTime;
-        _playSecond = 0.0f;
+        ++playTime;
+        playSecond = 0.0f;
     }
 }
 
@@ -251,13 +266,7 @@ void BattleStageScene::OnPacket(const std::shared_ptr<Network::Packet_Base>& pac
         const auto response = reply ? reply->ResponseData() : nullptr;
         if (!response || !response->stage_result)
             return;
-        const Network::StageResult& result = *response->stage_result;
-        info->AcquiredGold = result.gold + result.extra_gold;
-        info->AddGold = result.extra_gold;
-        info->AcquiredUserExp = result.user_exp;
-        info->AcquiredValkyrieExp = result.hero_exp + result.extra_hero_exp;
-        info->IsAccountLevelUp = result.is_level_up;
-        MergeRewards(*info, result.rewards);
+        FillStageResult(*info, *response->stage_result);
         break;
     }
     case Network::PacketID::TowerStageComplete:

@@ -13,9 +13,12 @@ class Data_User;
 class Msg_BattleStageReady;
 class Table_Story_low;
 
+class Msg_BattleResultNetInfo;
+
 namespace Network
 {
 class Packet_Base;
+struct StageResult;
 }
 
 /// Serves every battle against monster waves but the maze and the tutorial: it takes the ready
@@ -36,6 +39,14 @@ public:
     /// What a battle scene hands over when it is created: day lighting forced, and the automatic
     /// next play when stage requests are queued. The maze scene does the same.
     static void HandOverSceneStart();
+
+    /// One frame of a battle's play time: `playSecond` gathers the scaled frame time; once it
+    /// passes a second while `counting`, `playTime` grows by one and the rest is dropped.
+    static void CountPlayTime(float& playSecond, int32_t& playTime, bool counting);
+
+    /// The gold, experience and item lines of a stage completion reply: the rewards of an
+    /// amount above 0, one line per type and id with the amounts summed, in first-seen order.
+    static void FillStageResult(Msg_BattleResultNetInfo& info, const Network::StageResult& result);
 
     int32_t PlayTime() const { return _playTime; }
     bool Restarting() const { return _restart; }

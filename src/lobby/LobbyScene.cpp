@@ -1,4 +1,5 @@
 #include "lobby/LobbyScene.h"
+#include "lobby/TutorialController_Lobby.h"
 
 #include <algorithm>
 #include <string>
@@ -88,6 +89,7 @@ void LobbyScene::Build(engine::Scene& /*scene*/)
     engine::GameObject* root = engine::GameObject::Create(std::string(EnumToString(SceneName::LobbyScene)));
     root->AddComponent<LobbyScene>();
     root->AddComponent<UILobbyCanvas>();
+    root->AddComponent<TutorialController_Lobby>();
     BuildWallpaper(*root);
 }
 

@@ -179,12 +179,14 @@ int main(int argc, char** argv)
         return 1;
     normal.push_back(*video);
     high.push_back(*video);
-    // The content's own clips (the collection's cel animations), one video entry each.
+    // The content's own clips (the collection's cel animations and the tutorial's closing
+    // movie), one video entry each.
     std::vector<fs::path> clips;
     if (!videos.empty() && fs::is_directory(videos, error))
         for (const auto& item : fs::directory_iterator(videos))
             if (item.is_regular_file() && item.path().extension() == ".mp4" &&
-                item.path().stem().string().starts_with("cel_ally_"))
+                (item.path().stem().string().starts_with("cel_ally_") ||
+                 item.path().stem().string().starts_with("movie_")))
                 clips.push_back(item.path());
     std::sort(clips.begin(), clips.end());
     for (const fs::path& clip : clips)

@@ -70,6 +70,10 @@ json& PlayTokens(AccountCall& call)
     return play;
 }
 
+// The stages of the scripted tutorial battles.
+constexpr int32_t TutorialStage1 = 90000;
+constexpr int32_t TutorialStage2 = 90001;
+
 // Issues the play token of a start (`kind` "stage" or "tower") for `id`.
 std::string IssueToken(AccountCall& call, const char* kind, int32_t id)
 {
@@ -449,7 +453,10 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/stage/v1/{}/complete", [](AccountCall& call) {
         const auto row = Tables().GetData<Table_Stage>(call.ids[0]);
         const int32_t team = IntOf(PlayTokens(call), "stage_team");
-        if (!row || !TakeToken(call, "stage", row->id))
+        // The first two tutorial battles are scripted in the client and never start here:
+        // their completions come without a token.
+        const bool scripted = row && (row->id == TutorialStage1 || row->id == TutorialStage2);
+        if (!row || (!scripted && !TakeToken(call, "stage", row->id)))
             return Fail(ErrorCode::kWrongDataId);
         json result = {{"gold", 0}, {"user_exp", 0}, {"hero_exp", 0}, {"formation_exp", 0}, {"rewards", json::array()},
                        {"is_level_up", false}, {"extra_gold", 0}, {"extra_hero_exp", 0}};

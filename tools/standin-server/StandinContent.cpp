@@ -90,4 +90,10 @@ std::optional<std::string> StandinContent::Image(std::string_view name) const
     return ReadWholeFile(_folder / "images" / std::string(name));
 }
 
+void StandinContent::ClearNewAccountTutorials()
+{
+    if (_newAccount.contains("user") && _newAccount["user"].is_object())
+        _newAccount["user"]["tutorials"] = nlohmann::json::array();
+}
+
 } // namespace standin

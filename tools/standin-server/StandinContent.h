@@ -28,6 +28,9 @@ public:
 
     const nlohmann::json& Settings() const { return _settings; }
     const nlohmann::json& NewAccount() const { return _newAccount; }
+    /// New accounts start with no completed tutorial, so the first-play tutorial runs
+    /// (--new-account-tutorial).
+    void ClearNewAccountTutorials();
     const nlohmann::json& GameEvents() const { return _gameEvents; }
     const nlohmann::json& GameContents() const { return _gameContents; }
     const nlohmann::json& Notices() const { return _notices; }

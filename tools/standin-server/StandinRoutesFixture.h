@@ -68,6 +68,8 @@ protected:
         StandinServer::Options options{dir, 0, Key, Iv};
         options.content = StandinContent::Load(content, error);
         ASSERT_TRUE(options.content) << error;
+        if (newAccountTutorial)
+            options.content->ClearNewAccountTutorials();
         options.developer = developer;
         options.seed = seed;
         server = StandinServer::Start(std::move(options), error);
@@ -119,6 +121,8 @@ protected:
     std::unique_ptr<StandinServer> server;
     /// The seed of the next Start's draws; a random one when none.
     std::optional<uint32_t> seed;
+    /// The next Start runs as with --new-account-tutorial.
+    bool newAccountTutorial = false;
 };
 
 } // namespace testing_support

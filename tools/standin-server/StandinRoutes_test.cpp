@@ -563,4 +563,20 @@ TEST_F(StandinRoutesTest, FormationExperienceIsRefusedAtTheTopLevelOrWithoutDiam
     EXPECT_EQ(Call("POST", "/formations/3/exp", json::object(), h).status, -2);
 }
 
+// With --new-account-tutorial a new account has no completed tutorial; the scripted tutorial
+// battles complete without a start token, every other stage still needs its own.
+TEST_F(StandinRoutesTest, NewAccountTutorialAndTheScriptedTutorialStages)
+{
+    newAccountTutorial = true;
+    Start(false);
+    const Headers h = SignIn("guest-tutorial");
+    const auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->tutorials.empty());
+    for (const char* stage : {"90000", "90001"})
+        EXPECT_EQ(Call("POST", std::string("/stage/v1/") + stage + "/complete", {{"star", 1}}, h).status, 0) << stage;
+    EXPECT_EQ(Call("POST", "/stage/v1/90002/complete", {{"star", 1}}, h).status, -2);
+    EXPECT_EQ(Call("POST", "/stage/v1/101/complete", {{"star", 1}, {"token", "forged"}}, h).status, -2);
+}
+
 } // namespace standin

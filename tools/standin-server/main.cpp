@@ -2,6 +2,7 @@
 //
 //     game-server-standin --state DIR [--port N] [--config FILE] [--content DIR]
 //                         [--resources DIR] [--content-root DIR] [--developer] [--seed N]
+//                         [--new-account-tutorial]
 //
 // Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
 // keeps the accounts in DIR/state.json. The first line of output is the server's address
@@ -13,7 +14,8 @@
 // --developer answers the developer grant; --seed N seeds the draws of summons, opponents
 // and races, so two runs with the same seed answer the same calls alike.
 // --content-root the content server's files it serves under "/content/" (built by
-// content-server-root).
+// content-server-root). --new-account-tutorial starts new accounts with no completed tutorial,
+// so that the first-play tutorial runs.
 
 #include <csignal>
 #include <cstdio>
@@ -35,7 +37,8 @@ namespace
 constexpr int ExitBadInput = 2;
 
 constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
-                                  "[--resources DIR] [--content-root DIR] [--developer] [--seed N]";
+                                  "[--resources DIR] [--content-root DIR] [--developer] [--seed N] "
+                                  "[--new-account-tutorial]";
 
 int Usage(const std::string& problem)
 {
@@ -72,6 +75,7 @@ int main(int argc, char** argv)
     std::string resources = build_paths::ResourceDir();
     std::string contentRoot = build_paths::ContentRootDir();
     bool developer = false;
+    bool newAccountTutorial = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -83,6 +87,11 @@ int main(int argc, char** argv)
         if (arg == "--developer")
         {
             developer = true;
+            continue;
+        }
+        if (arg == "--new-account-tutorial")
+        {
+            newAccountTutorial = true;
             continue;
         }
         std::string* value = arg == "--state"       ? &state
@@ -135,6 +144,8 @@ int main(int argc, char** argv)
     options.content = standin::StandinContent::Load(content, error);
     if (!options.content)
         return Usage(error);
+    if (newAccountTutorial)
+        options.content->ClearNewAccountTutorials();
     if (!standin::StandinContent::LoadTables(resources, Text(tableKeys, "content_key"), Text(tableKeys, "log_key"),
                                              error))
         return Usage(error);

@@ -1101,6 +1101,13 @@ void UIBattleCardController::AutoSelect(int32_t slot)
                               });
 }
 
+std::shared_ptr<Data_Card> UIBattleCardController::ActiveCardData(size_t index) const
+{
+    if (index >= _activeCardList.size() || !_activeCardList[index])
+        return nullptr;
+    return _activeCardList[index]->CardData();
+}
+
 void UIBattleCardController::OnFillSlot(int32_t slotType, int32_t slot, BattleCharacter* target,
                                         UISkillCard* card)
 {

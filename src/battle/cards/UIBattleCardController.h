@@ -74,6 +74,7 @@ public:
     {
         return _activeCardList;
     }
+    std::shared_ptr<Data_Card> ActiveCardData(size_t index) const override;
     const std::vector<std::shared_ptr<CardRateInfo>>& CardRates() const { return _cardRateInfo; }
     int32_t MaxSkillCardCount() const { return _maxSkillCardCount; }
     int32_t MaxSkillIssueCardCount() const { return _maxSkillIssueCardCount; }

@@ -43,6 +43,7 @@
 #include "battle/view/panels/BattlePanelInstaller.h"
 #include "battle/view/tutorial/BattleTutorialHudTemplates.h"
 #include "battle/view/tutorial/UIBattleTutorialDirection.h"
+#include "battle/BattleTutorialController.h"
 #include "battle/view/unit/BattleUnitHudInstaller.h"
 #include "engine/Camera.h"
 #include "engine/tween/Tweening.h"
@@ -291,6 +292,17 @@ void TutorialDirection(BattleSceneParts& parts, GameObject* root, const Hud& hud
     engine::Templates::Instantiate(BattleTutorialHudTemplates::TutorialEndTemplate, hud.root);
 }
 
+/// The screen canvas the tutorial battle moves its overlay onto: over the window stack, so
+/// that the objects a step brings in front of the overlay still draw under it.
+void TutorialFrontCanvas(BattleSceneParts& parts)
+{
+    if (parts.TutorialDriver == nullptr || !parts.TutorialDriver->FrontUICanvas)
+        return;
+    GameObject* canvas = parts.TutorialDriver->FrontUICanvas.Get();
+    canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(BattleViewInstaller::TutorialFrontSortingOrder);
+    canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+}
+
 void PvPDirection(GameObject* root, const Hud& hud)
 {
     Build<UIBattlePvPDirection>("UIBattleDirection", root, [&hud](UIBattlePvPDirection& d, GameObject& o) {
@@ -528,6 +540,7 @@ void BattleViewInstaller::Install()
         case SceneName::BattleTutorialScene:
             StageLoading<UIBattleTutorialLoading>(front);
             TutorialDirection(parts, front, hud);
+            TutorialFrontCanvas(parts);
             break;
         case SceneName::BattleMazeScene:
             StageLoading<UIBattleMazeLoading>(front);

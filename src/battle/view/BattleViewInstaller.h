@@ -35,6 +35,8 @@ public:
     static constexpr int FrontLayer = 9;
     static constexpr int BlackScreenLayer = 10;
     static constexpr int FixLayer = 31;
+    /// The tutorial battle's front screen canvas, above the window stack's canvases.
+    static constexpr int TutorialFrontSortingOrder = 20000;
     /// The canvas over the HUD's that carries the loading cover, the direction, the banners,
     /// the cut-in player and the stage's tooltip.
     static constexpr const char* DirectionCanvasName = "UIBattleDirectionCanvas";

@@ -252,4 +252,23 @@ TEST_F(LobbyScreen, TheTutorialGuideSpeaksOverTheLobby)
     ExpectStoredPicture("lobby_tutorial", "src/lobby/testdata/lobby_tutorial.png");
 }
 
+// A lobby step of the first-play tutorial guided from the right: the first right guide with
+// her bubble, and the press button over the screen below.
+TEST_F(LobbyScreen, ARightGuideLeadsALobbyStep)
+{
+    engine::Templates::Instantiate("UI/UILobby_01", screen);
+    engine::Templates::Instantiate("UI/UITutorial", screen);
+    RunFrames(2, 0.05);
+    MessageManager::SendMessage(MessageID::Event_Info_UserData, user->User);
+    MessageManager::SendMessage(MessageID::Event_UI_Showed, std::string("UILobby_01"));
+    // id, tutorial_type, tutorial_id, guide_type, guide_stringkey, guide_ui, start, touch, story
+    const std::array<std::string_view, 9> cells = {"301", "1", "3", "11", "tutorial_text_3001", "Guide_Press", "",
+                                                   "team_ui", ""};
+    TableRowReader reader(cells);
+    MessageManager::SendMessage(MessageID::Event_Tutorial_CurrentInfo,
+                                std::make_shared<const Table_Tutorial>(reader));
+    RunFrames(20, 0.05);
+    ExpectStoredPicture("lobby_tutorial_right", "src/lobby/testdata/lobby_tutorial_right.png");
+}
+
 } // namespace

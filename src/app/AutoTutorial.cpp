@@ -1,0 +1,143 @@
+#include "app/AutoTutorial.h"
+
+#ifdef GC_DEV_TOOLS
+
+#include <algorithm>
+#include <string>
+
+#include "core/LogManager.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "lobby/UITutorial.h"
+#include "model/TutorialDataManager.h"
+#include "tables/Table_Tutorial.h"
+
+namespace
+{
+bool g_autoTutorial = false;
+bool g_exitAfterTutorial = false;
+bool g_tutorialDone = false;
+
+template <class T> T* ShownButton(engine::GameObject& step)
+{
+    for (T* button : step.GetComponentsInChildren<T>())
+        if (button->GameObject().ActiveInHierarchy())
+            return button;
+    return nullptr;
+}
+} // namespace
+
+void AutoTutorial::SetEnabled(bool enabled)
+{
+    g_autoTutorial = enabled;
+}
+
+bool AutoTutorial::Enabled()
+{
+    return g_autoTutorial;
+}
+
+void AutoTutorial::Update()
+{
+    MessageListener::Update();
+    const TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    if (!tutorials.IsTutorialPlay || !tutorials.CurrentTutorial)
+        return;
+    if (tutorials.CurrentTutorial != _step)
+    {
+        _step = tutorials.CurrentTutorial;
+        _acted = false;
+        _shown = 0.0f;
+        _held = -1.0f;
+    }
+    engine::Engine* engine = engine::Engine::Current();
+    UITutorial* overlay = engine != nullptr ? engine->FindObjectOfType<UITutorial>() : nullptr;
+    engine::GameObject* step = overlay != nullptr ? overlay->CurrentTutorialUI() : nullptr;
+    if (step == nullptr || !step->ActiveInHierarchy())
+        return;
+    const float dt = engine::Time::UnscaledDeltaTime();
+    if (_held >= 0.0f)
+    {
+        _held += dt;
+        if (_held >= HoldSeconds)
+        {
+            if (auto* detail = ShownButton<UITutorial_Button_Detail>(*step))
+                detail->OnPointerUp();
+            _held = -1.0f;
+        }
+        return;
+    }
+    if (_acted)
+        return;
+    _shown += dt;
+    if (_shown < ReadSeconds)
+        return;
+    const std::string stepText = "AutoTutorial: step " + std::to_string(_step->id) + " ";
+    if (auto* next = ShownButton<UITutorial_Button_Next>(*step))
+    {
+        LogManager::Log(stepText + "next");
+        next->OnClick();
+        _acted = true;
+    }
+    else if (auto* press = ShownButton<UITutorial_Button_Press>(*step))
+    {
+        LogManager::Log(stepText + "press");
+        press->OnPress();
+        _acted = true;
+    }
+    else if (auto* detail = ShownButton<UITutorial_Button_Detail>(*step))
+    {
+        LogManager::Log(stepText + "hold");
+        detail->OnPointerDown();
+        _held = 0.0f;
+        _acted = true;
+    }
+}
+
+void ExitAfterTutorial::SetEnabled(bool enabled)
+{
+    g_exitAfterTutorial = enabled;
+    g_tutorialDone = false;
+}
+
+bool ExitAfterTutorial::Enabled()
+{
+    return g_exitAfterTutorial;
+}
+
+bool ExitAfterTutorial::Reached()
+{
+    return g_tutorialDone;
+}
+
+void ExitAfterTutorial::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Event_UI_Show);
+    AddListener(MessageID::Call_UI_Set);
+}
+
+void ExitAfterTutorial::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (const std::string* name = data.As<std::string>(); name != nullptr && *name == LobbyWindow)
+        _lobbyShown = true;
+}
+
+void ExitAfterTutorial::Update()
+{
+    MessageListener::Update();
+    if (g_tutorialDone || !_lobbyShown)
+        return;
+    const TutorialDataManager& tutorials = TutorialDataManager::Instance();
+    const auto& done = tutorials.CheckTutorials();
+    if (tutorials.IsTutorialPlay || std::find(done.begin(), done.end(), FirstPlayDone) == done.end())
+        return;
+    g_tutorialDone = true;
+    LogManager::Log("ExitAfterTutorial: the first-play tutorial is done and the lobby shows; the run ends");
+    engine::Application::Quit();
+}
+
+#endif
