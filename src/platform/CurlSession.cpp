@@ -169,6 +169,12 @@ void CurlSession::Add(void* handle, const char* caFile)
         s.Added();
 }
 
+void* CurlSession::TrustStoreFor(const char* caFile)
+{
+    const TrustStore& t = TheSession().Trust(caFile != nullptr ? caFile : "");
+    return t.loaded ? t.store : nullptr;
+}
+
 void CurlSession::Remove(void* handle)
 {
     Session& s = TheSession();

@@ -26,6 +26,10 @@ public:
     static std::optional<int> TakeResult(void* easy);
     /// Whether a transfer is under way: added and not yet ended, as the last advance saw it.
     static bool Busy();
+    /// The trust store of `caFile` (an X509_STORE, built once as for the transfers) for a TLS
+    /// context of our own, such as the lobby socket's; null when its anchors could not be read.
+    /// The caller takes its own reference (SSL_CTX_set1_cert_store).
+    static void* TrustStoreFor(const char* caFile);
 };
 
 } // namespace platform::detail

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "platform/CurlSession.h"
 
 namespace platform
 {
@@ -734,12 +735,15 @@ SocketIoClient::SocketIoClient(std::string url, Query query, Options options) : 
     {
         boost::system::error_code ec;
         impl.tlsContext.set_verify_mode(ssl::verify_peer, ec);
-        if (!ec)
-            impl.tlsContext.set_default_verify_paths(ec);
-        if (!ec && !impl.options.caFile.empty())
-            impl.tlsContext.load_verify_file(impl.options.caFile, ec);
+        // The anchors the HTTP transfers use, read once per process rather than per socket.
+        auto* store = static_cast<X509_STORE*>(detail::CurlSession::TrustStoreFor(impl.options.caFile.c_str()));
         if (ec)
             impl.urlError = "the trust anchors cannot be read: " + ec.message();
+        else if (store == nullptr)
+            impl.urlError = "the trust anchors cannot be read: " +
+                            (impl.options.caFile.empty() ? std::string("the system store") : impl.options.caFile);
+        else
+            SSL_CTX_set1_cert_store(impl.tlsContext.native_handle(), store);
     }
 }
 
