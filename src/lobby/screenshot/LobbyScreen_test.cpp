@@ -35,6 +35,7 @@
 #include "platform/SecureStorage.h"
 #include "resources/testing/BuiltPack.h"
 #include "ui/UICommonTemplates.h"
+#include "ui/testing/DrawnIllustration.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -112,25 +113,6 @@ protected:
     std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
-/// Where the lobby heroine is drawn, in screen pixels (lower left origin): the bounds of her
-/// animated illustration through its transform, or the rectangle of her still picture when
-/// the illustration's template is missing.
-engine::Rect DrawnHeroine(engine::GameObject& lobby)
-{
-    engine::GameObject* stage = lobby.Find("Character");
-    if (auto* spine = stage->GetComponentInChildren<engine::skeleton::SkeletonGraphic>();
-        spine && spine->SkeletonDataAsset())
-    {
-        const engine::Rect bounds = spine->SkeletonDataAsset()->Bounds();
-        const engine::Vector3 origin = spine->Transform().Position();
-        const engine::Vector3 scale = spine->Transform().LossyScale();
-        return {origin.x + bounds.x * scale.x, origin.y + bounds.y * scale.y, bounds.width * scale.x,
-                bounds.height * scale.y};
-    }
-    auto* still = stage->GetComponentInChildren<engine::ui::Image>();
-    return still ? engine::ui::RectTransform::Of(still->GameObject()).ScreenRect() : engine::Rect{};
-}
-
 // The heroine as the running game shows her: her own animated illustration from the pack,
 // at the stored sizes the customisation presets write (and none stored), stands on the
 // bottom edge of her stage, centred in it, and whole on screen unless she is enlarged; the
@@ -160,7 +142,7 @@ TEST_F(LobbyScreen, TheHeroineStandsOnHerStageAtEveryStoredSize)
                   c.animated);
         const engine::Rect shown = engine::ui::RectTransform::Of(*screen).ScreenRect();
         const engine::Rect stage = engine::ui::RectTransform::Of(*lobby->Find("Character")).ScreenRect();
-        const engine::Rect drawn = DrawnHeroine(*lobby);
+        const engine::Rect drawn = ui_testing::DrawnIllustration(*lobby->Find("Character"));
         const float size = *c.size ? std::stof(c.size) : 1.0f;
         EXPECT_NEAR(drawn.y, stage.y, 1.0f) << "her feet stand on the stage's bottom edge";
         EXPECT_NEAR(stage.y, shown.y, 1.0f);
