@@ -997,11 +997,12 @@ def event_marker(size, colour, shape):
 
 
 def account_badge(size):
-    """The title's account link button: a slate disc in a gold rim, under the account image."""
+    """The title's account link button: a pale disc in a gold rim, under the account image
+    (a slate silhouette for a guest)."""
     s, ctx = draw.surface(size, size)
     c = size / 2.0
     ctx.arc(c, c, c - 3, 0, 2 * math.pi)
-    ctx.set_source_rgba(*draw.ui("slate"))
+    ctx.set_source_rgba(*draw.ui("white"))
     ctx.fill_preserve()
     ctx.set_line_width(4)
     ctx.set_source_rgba(*draw.ui("gold"))

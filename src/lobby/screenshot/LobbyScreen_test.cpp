@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/Time.h"
+#include "lobby/IntroTemplates.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/UILobby_TradePopup.h"
 #include "lobby/TutorialTemplates.h"
@@ -251,6 +252,29 @@ TEST_F(LobbyScreen, ARightGuideLeadsALobbyStep)
                                 std::make_shared<const Table_Tutorial>(reader));
     RunFrames(20, 0.05);
     ExpectStoredPicture("lobby_tutorial_right", "src/lobby/testdata/lobby_tutorial_right.png");
+}
+
+// The title of a returning guest with the pack's art: the account link button with the
+// guest's image at the top right and, once the title has played, the touch prompt alone at
+// the bottom (the sign-in line, in the same place, only after the touch). The developer
+// account panel of development builds is left out, so every build draws the same title.
+TEST_F(LobbyScreen, TheTitleOfAReturningGuest)
+{
+    UseContent();
+    RegisterIntroTemplates();
+    SaveManager::SetInt(SaveManager::Key::ZRAgree, 1);
+    SaveManager::SetInt(SaveManager::Key::ZRLoginType, 1);
+    engine::GameObject* title = engine::Templates::Instantiate("UI/UIIntro", screen);
+    if (engine::GameObject* dev = title->FindInChildren("UIIntro_Dev"))
+        dev->SetActive(false);
+    MessageManager::SendMessage(MessageID::Event_Intro_TouchToStart_Ready);
+    RunFrames(10, 0.05);
+    EXPECT_TRUE(title->FindInChildren("TouchToStart")->ActiveSelf());
+    EXPECT_FALSE(title->FindInChildren("Loading")->ActiveSelf());
+    EXPECT_TRUE(title->FindInChildren("Account_Guest")->ActiveInHierarchy());
+    ExpectStoredPicture("title_guest", "src/lobby/testdata/title_guest.png");
+    SaveManager::DeleteKey(SaveManager::Key::ZRLoginType);
+    SaveManager::DeleteKey(SaveManager::Key::ZRAgree);
 }
 
 } // namespace
