@@ -1,7 +1,8 @@
-// The lobby screen with its heroine greeting in her balloon, the HUD and the banner strip, and
-// the lobby's exchange and promotion popups, drawn with the SDL2 backend and compared with the
-// stored PNGs of src/lobby/testdata (lobby_screen.png, lobby_trade_*.png,
-// lobby_promotion.png); a missing one is written and reported.
+// The lobby screen with its heroine greeting in her balloon, the HUD and the banner strip, the
+// lobby's exchange and promotion popups, and the title of a returning guest, drawn with the
+// SDL2 backend and compared with the stored PNGs of src/lobby/testdata (lobby_screen.png,
+// lobby_trade_*.png, lobby_promotion.png, title_guest.png); a missing one is written and
+// reported.
 
 #include <gtest/gtest.h>
 
