@@ -245,8 +245,15 @@ void UICommonIllustImage::AwayFrom(const engine::Ref<engine::ui::RectTransform>&
     engine::GameObject* object = _spineObject.Get();
     if (object == nullptr || !follower)
         return;
+    // The follower sits at its bone in the illustration's own units; the illustration may be
+    // scaled and stood on its stage, so its pivot goes back to the holder's origin and the
+    // bone's point, scaled, is moved there.
     const engine::Vector3 p = follower->Transform().LocalPosition();
-    object->Transform().SetLocalPosition({-p.x, -p.y, -p.z});
+    const engine::Vector3 scale = object->Transform().LocalScale();
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*object);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    object->Transform().SetLocalPosition({-p.x * scale.x, -p.y * scale.y, -p.z});
 }
 
 void UICommonIllustImage::AwayFromFollwerTop() { AwayFrom(_follwer_top); }

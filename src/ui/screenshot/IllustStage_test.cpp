@@ -92,4 +92,37 @@ TEST_F(IllustStage, TheHeroineStandsOnEveryStage)
     }
 }
 
+// The summon's introduction card stands her on its stage, then its clip brings her top and
+// then her middle to the card's centre: each bone's point lands there at the fitted size.
+TEST_F(IllustStage, TheSummonCardBringsHerBonesToItsCentre)
+{
+    GameObject* holder = ui_template::Placed("Image_Illust", screen, {0.25f, 0.5f}, {0, 0}, {500, 700});
+    UICommonIllustImage* illust = UICommonIllustImage::AddTo(*holder);
+    illust->SetIllustraion("aster", 0, false, true, false);
+    illust->StandOnStage();
+    RunFrames(2, 0.05);
+    const float fitted = illust->Spine()->Transform().LocalScale().x;
+    EXPECT_LT(fitted, 1.0f) << "she is taller than the card";
+    const engine::Rect stage = RectTransform::Of(*holder).ScreenRect();
+    const engine::Vector2 centre{stage.x + stage.width / 2, stage.y + stage.height / 2};
+    const struct
+    {
+        const char* follower;
+        void (UICommonIllustImage::*away)();
+    } steps[] = {{"top", &UICommonIllustImage::AwayFromFollwerTop},
+                 {"mid", &UICommonIllustImage::AwayFromFollwerMid}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.follower);
+        (illust->*step.away)();
+        RunFrames(2, 0.05);
+        GameObject* bone = illust->Spine()->GameObject().Find(step.follower);
+        ASSERT_NE(bone, nullptr);
+        const engine::Vector3 at = bone->Transform().Position();
+        EXPECT_NEAR(at.x, centre.x, 1.0f);
+        EXPECT_NEAR(at.y, centre.y, 1.0f);
+        EXPECT_FLOAT_EQ(illust->Spine()->Transform().LocalScale().x, fitted) << "she keeps her fitted size";
+    }
+}
+
 } // namespace
