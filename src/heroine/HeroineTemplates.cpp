@@ -260,8 +260,9 @@ void BuildInfoWindow(GameObject& root)
     Look("Look", &next->GameObject(), SlateColor, ">", 28);
     auto* skin = ButtonAt<UICharacterInfo_Button_Skin>("Button_Skin", window, {0, 0}, {160, 20}, {160, 56});
     Look("Look", &skin->GameObject(), SlateColor, Text("ui_character_skin"));
-    skin->SkinOnObj = Placed("SkinOn", &skin->GameObject(), {1, 1}, {-4, -4}, {14, 14});
-    Fill(skin->SkinOnObj.Get(), GoldColor);
+    // Shown when the heroine has skins: a small badge at the button's top right.
+    skin->SkinOnObj = Placed("SkinOn", &skin->GameObject(), {1, 1}, {-2, -2}, {22, 22});
+    Picture(skin->SkinOnObj.Get(), "Sprites/mark_skin");
     GameObject* newSkin = Placed("SkinNewNotice", &skin->GameObject(), {0, 1}, {4, -4}, {18, 18});
     auto* notice = newSkin->AddComponent<UI_CharacterInfo_Skin_NewNotice>();
     notice->Newmark = Stretched("Newmark", newSkin);

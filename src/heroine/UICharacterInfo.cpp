@@ -138,6 +138,7 @@ void UICharacterInfo::SetBaseInfo()
                 return;
             illust->GameObject().SetActive(true);
             illust->SetIllustraion(key, skin, false, false, false);
+            illust->StandOnStage();
             illust->SetAlpha(0.0f);
             illust->SetAlphaByTween(1.0f, IllustFadeInDuration, engine::tween::Ease::Linear, nullptr);
         },

@@ -41,8 +41,8 @@ constexpr engine::Color TitleWordsColor = engine::Color::FromBytes(242, 212, 138
 constexpr const char* TitleBackground = "UIResource/title_bg";
 constexpr const char* TitleEmblem = "Sprites/logo";
 constexpr float TitleClipSeconds = 1.2f;
-constexpr engine::Color IntroLinkColor = engine::Color::FromBytes(70, 82, 106);
-// The guest's account image of the account link button.
+// The account link button's own picture and the guest's account image on it.
+constexpr const char* IntroLinkLook = "Sprites/ui_account_link";
 constexpr const char* IntroLinkImage = "Sprites/character_silhouette";
 
 std::string Text(const char* key)
@@ -96,6 +96,8 @@ GameObject* BuildTutorialTest(GameObject& root, UIIntro& intro)
     for (int32_t group = 1; group <= 7; ++group)
         add(group, std::to_string(group), -420.0f + 105.0f * static_cast<float>(group - 1));
     add(UIIntro::ResetTutorialIndex, "Reset", 420.0f);
+    // Nothing shows the panel: the title hides it on its first frame, and so does its template.
+    panel->SetActive(false);
     return panel;
 }
 #endif
@@ -104,13 +106,15 @@ GameObject* BuildTutorialTest(GameObject& root, UIIntro& intro)
 void BuildAccountLink(GameObject& root)
 {
     GameObject* link = Placed("AccountLink", &root, {1.0f, 1.0f}, {-20, -20}, {96, 96});
-    ui_template::Fill(link, IntroLinkColor, true);
+    Picture(link, IntroLinkLook, true);
     auto* button = link->AddComponent<UIIntro_SignIn_AccountLink>();
     button->Button = link->AddComponent<engine::ui::Button>();
     GameObject* guest = Placed("Account_Guest", link, {0.5f, 0.5f}, {0, 0}, {72, 72});
     Picture(guest, IntroLinkImage);
     guest->SetActive(false);
     button->AccountImage.emplace_back(guest);
+    // The title's first frame already shows the button as the stored sign-in kind has it.
+    button->ShowSignInKind();
 }
 
 #ifdef GC_DEV_TOOLS
@@ -157,6 +161,10 @@ void BuildIntro(GameObject& root)
 
     GameObject* loading = Placed("Loading", &root, {0.5f, 0.0f}, {0, 120}, {600, 48});
     Label(loading, "Text", 28, TextAnchor::MiddleCenter)->SetText(Text("ui_title_loading"));
+    // The prompt and the sign-in line share the bottom of the screen, one at a time: both
+    // start hidden, so the title's first frame shows neither until the screen asks.
+    touch->SetActive(false);
+    loading->SetActive(false);
 
     auto* intro = root.AddComponent<UIIntro>();
     intro->TouchToStart = touch;

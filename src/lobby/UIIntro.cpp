@@ -196,8 +196,14 @@ void UIIntro_SignIn_AccountLink::AwakeImpl()
     UIButtonBase::AwakeImpl();
 }
 
-// The kind of sign-in is read once the template has set the images.
+// The template calls it once it has set the images, so that the title's first frame shows the
+// button as it stays; a button built otherwise reads the kind on its first frame.
 void UIIntro_SignIn_AccountLink::Start()
+{
+    ShowSignInKind();
+}
+
+void UIIntro_SignIn_AccountLink::ShowSignInKind()
 {
     const int32_t loginType = SaveManager::GetInt(SaveManager::Key::ZRLoginType, 0);
     engine::GameObject* buttonObject = Button ? &Button->GameObject() : &GameObject();

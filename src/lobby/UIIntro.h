@@ -77,6 +77,9 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> AccountImage;
 
+    /// Shows or hides the button and its account image by the stored sign-in kind.
+    void ShowSignInKind();
+
 protected:
     void AwakeImpl() override;
     void Start() override;

@@ -392,9 +392,15 @@ TEST_F(IntroTemplateTest, TheAccountLinkFollowsTheSignInKind)
         engine->BeginBuild();
         GameObject* title = engine::Templates::Instantiate("UI/UIIntro", canvasObject);
         engine->EndBuild();
-        RunFrames(1);
         GameObject* link = title->FindInChildren("AccountLink");
         ASSERT_NE(link, nullptr);
+        // The frame the title is built on is drawn as it is: the button already as it stays,
+        // and neither the touch prompt nor the sign-in line, which share a place.
+        EXPECT_EQ(link->ActiveSelf(), c.shown) << "on the first frame";
+        EXPECT_EQ(link->FindInChildren("Account_Guest")->ActiveSelf(), c.guestImage) << "on the first frame";
+        EXPECT_FALSE(title->FindInChildren("TouchToStart")->ActiveSelf());
+        EXPECT_FALSE(title->FindInChildren("Loading")->ActiveSelf());
+        RunFrames(1);
         EXPECT_EQ(link->ActiveSelf(), c.shown);
         EXPECT_EQ(link->FindInChildren("Account_Guest")->ActiveSelf(), c.guestImage);
         GameObject::Destroy(title);

@@ -1,6 +1,5 @@
 #include "lobby/UILobbyCharacter.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,10 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "engine/skeleton/SkeletonData.h"
-#include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/Ease.h"
 #include "lobby/LobbyCharacterPlacement.h"
 #include "lobby/UILobby_SpeechBalloon.h"
@@ -28,50 +23,6 @@ void Unreadable(SaveManager::Key key, const std::string& text)
 {
     engine::Log::Warning("UILobbyCharacter: the stored " + std::string(EnumToString(key)) + " '" + text +
                          "' cannot be read; the screen's own value stays");
-}
-
-// The scale that fits a drawing of the given size into the stage, whole.
-float FitScale(engine::Vector2 stage, float width, float height)
-{
-    if (width <= 0.0f || height <= 0.0f)
-        return 1.0f;
-    return std::min(stage.x / width, stage.y / height);
-}
-
-// Stands the heroine's drawing on the bottom edge of her stage, centred and as large as the
-// stage allows. A full illustration is drawn from its own origin at its feet, in units as
-// large as its picture, so left alone it would stand in the middle of the stage and reach
-// far above the screen; the still picture is as large as its pixels. The stage's own scale
-// (the stored size) then grows her from her feet, so no size puts her feet elsewhere.
-void StandOnStage(UICommonIllustImage& image)
-{
-    auto* stage = engine::ui::RectTransform::Find(image.GameObject());
-    if (stage == nullptr)
-        return;
-    const engine::Vector2 size = stage->Size();
-    if (engine::skeleton::SkeletonGraphic* spine = image.Spine(); spine && spine->SkeletonDataAsset())
-    {
-        const engine::Rect bounds = spine->SkeletonDataAsset()->Bounds();
-        const float scale = FitScale(size, bounds.width, bounds.height);
-        engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(spine->GameObject());
-        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        // The skeleton's origin is the pivot's point: the bounds' bottom centre goes to the
-        // stage's bottom centre.
-        rect.SetAnchoredPosition({-(bounds.x + bounds.width / 2.0f) * scale, -bounds.y * scale});
-        spine->Transform().SetLocalScale({scale, scale, 1.0f});
-        return;
-    }
-    if (engine::ui::Image* still = image.ImageIllustration.Get(); still && still->GameObject().ActiveSelf())
-    {
-        engine::ui::RectTransform& rect = still->RectTransform();
-        const engine::Vector2 native = rect.Size();
-        const float scale = FitScale(size, native.x, native.y);
-        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        rect.SetPivot({0.5f, 0.0f});
-        rect.SetSizeDelta(native);
-        rect.SetAnchoredPosition({0.0f, 0.0f});
-        still->Transform().SetLocalScale({scale, scale, 1.0f});
-    }
 }
 
 } // namespace
@@ -180,7 +131,7 @@ engine::Routine UILobbyCharacter::ChangeCharacter(int32_t id, int32_t skin, bool
         co_return;
     CharacterImage->GameObject().SetActive(true);
     CharacterImage->SetIllustraion(row->image_key, skin, false, true, false);
-    StandOnStage(*CharacterImage);
+    CharacterImage->StandOnStage();
     CharacterImage->SetAlpha(0.0f);
     // An earlier fade-in stops; this routine ends here.
     StopRoutine(_showRoutine);

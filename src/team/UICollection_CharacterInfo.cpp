@@ -165,6 +165,7 @@ engine::Routine UICollection_CharacterInfo::IllustRoutine()
     illust->GameObject().SetActive(true);
     illust->SetAlpha(0.0f);
     illust->SetIllustraion(valkyrie->ResourceKey().value_or(""), valkyrie->Skin, false, false, false);
+    illust->StandOnStage();
     illust->SetColor(Tint(*valkyrie));
     illust->SetAlphaByTween(1.0f, IllustFadeInDuration, engine::tween::Ease::Linear, nullptr);
 }

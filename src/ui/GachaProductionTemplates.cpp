@@ -30,17 +30,24 @@ using engine::ui::TextAnchor;
 using namespace ui_template;
 
 constexpr int Affiliations = 6;
+// The story background behind the cards of each affiliation (1 to 6), from the story's own.
+constexpr const char* AffiliationBackgrounds[Affiliations] = {"story_bg_castle_day", "story_bg_forest",
+                                                              "story_bg_gate",       "story_bg_harbor",
+                                                              "story_bg_cave",       "story_bg_camp_night"};
 constexpr int Grades = 5;
 
 // An introduction card of the whole screen. Its child "Animation" plays the card's clip and
-// holds what the card shows (illustration, texts, grade badge, transcendence effects), so the
-// card is seen only while its animation is.
-engine::skeleton::Animator* Card(GameObject* parent, const std::string& name, bool result)
+// holds what the card shows (its story background behind everything, illustration, texts,
+// grade badge, transcendence effects), so the card is seen only while its animation is.
+engine::skeleton::Animator* Card(GameObject* parent, const std::string& name, bool result,
+                                 engine::ui::Image*& background)
 {
     GameObject* holder = Stretched(name.c_str(), parent);
     auto* card = holder->AddComponent<UICommonIntroductionCharacter>();
     GameObject* animation = Stretched("Animation", holder);
     GameObject* o = animation;
+    background = Stretched(result ? "StoryBackground2" : "StoryBackground1", o)->AddComponent<engine::ui::Image>();
+    background->SetRaycastTarget(false);
     GameObject* illust = Placed("Image_Illust", o, {0.25f, 0.5f}, {0, 0}, {500, 700});
     auto* image = UICommonIllustImage::AddTo(*illust);
     card->Image_Illust = image;
@@ -91,17 +98,15 @@ void BuildProduction(GameObject& root)
     for (int a = 1; a <= Affiliations; ++a)
     {
         const std::string suffix = "_" + std::to_string(a);
-        GameObject* backgrounds = Stretched(("Backgrounds" + suffix).c_str(), &root);
-        for (int i = 1; i <= 2; ++i)
-        {
-            auto* image = Stretched(("StoryBackground" + std::to_string(i)).c_str(), backgrounds)
-                              ->AddComponent<engine::ui::Image>();
-            image->SetRaycastTarget(false);
-            (i == 1 ? production->StoryBackground1 : production->StoryBackground2).emplace_back(image);
-        }
-        production->StoryBackgroundNames.push_back("story_bg_affiliation" + suffix);
-        engine::skeleton::Animator* first = Card(&root, "New" + suffix, false);
-        engine::skeleton::Animator* view = Card(&root, "Result" + suffix, true);
+        // The affiliation's two backgrounds are those of its first-get and result cards, each
+        // drawn only while its card plays.
+        engine::ui::Image* firstBackground = nullptr;
+        engine::ui::Image* viewBackground = nullptr;
+        engine::skeleton::Animator* first = Card(&root, "New" + suffix, false, firstBackground);
+        engine::skeleton::Animator* view = Card(&root, "Result" + suffix, true, viewBackground);
+        production->StoryBackground1.emplace_back(firstBackground);
+        production->StoryBackground2.emplace_back(viewBackground);
+        production->StoryBackgroundNames.push_back(AffiliationBackgrounds[a - 1]);
         first->GameObject().SetActive(false);
         view->GameObject().SetActive(false);
         production->Animators_New.emplace_back(first);

@@ -160,6 +160,27 @@ TEST_F(GachaProductionTest, AffiliationEntriesAndTheirFallback)
     EXPECT_TRUE(Active(production->Animators_Result[0]));
 }
 
+// Each affiliation's story backgrounds belong to its cards: only the background of the card
+// playing is drawn, the others stay out of sight instead of covering it.
+TEST_F(GachaProductionTest, OnlyThePlayingCardsBackgroundIsDrawn)
+{
+    const auto drawn = [&](const std::vector<engine::Ref<engine::ui::Image>>& images)
+    {
+        std::vector<size_t> out;
+        for (size_t i = 0; i < images.size(); ++i)
+            if (images[i] && images[i]->GameObject().ActiveInHierarchy())
+                out.push_back(i);
+        return out;
+    };
+    auto list = Summon(4, {3});
+    production->Set({list[3]}, [] {}, false); // owned, affiliation 4: her result card
+    EXPECT_EQ(drawn(production->StoryBackground1), std::vector<size_t>{});
+    EXPECT_EQ(drawn(production->StoryBackground2), std::vector<size_t>{3});
+    production->Set({list[2]}, [] {}, false); // new, affiliation 3: her first-get card
+    EXPECT_EQ(drawn(production->StoryBackground1), std::vector<size_t>{2});
+    EXPECT_EQ(drawn(production->StoryBackground2), std::vector<size_t>{});
+}
+
 TEST_F(GachaProductionTest, VoiceOnlyOnCardsWithAnIntroduction)
 {
     auto list = Summon(3, {3});

@@ -1,11 +1,14 @@
 #include "ui/UICommonIllustImage.h"
 
+#include <algorithm>
+
 #include "resources/ResourceLoad.h"
 #include "resources/ResourceLoadAsync.h"
 #include "core/LogManager.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
@@ -14,6 +17,19 @@
 #include "ui/UISprite.h"
 
 using engine::skeleton::SkeletonGraphic;
+
+namespace
+{
+
+// The scale that fits a drawing of the given size into the stage, whole.
+float StageFitScale(engine::Vector2 stage, float width, float height)
+{
+    if (width <= 0.0f || height <= 0.0f)
+        return 1.0f;
+    return std::min(stage.x / width, stage.y / height);
+}
+
+} // namespace
 
 void UICommonIllustImage::Prepare(const std::string& key, bool isFlip)
 {
@@ -189,13 +205,55 @@ void UICommonIllustImage::RemoveSpine()
     _follwer_bottom.Reset();
 }
 
+// A full illustration is drawn from its own origin at its feet, in units as large as its
+// picture, so left alone it would stand in the middle of the stage and reach far above it; the
+// still picture is as large as its pixels. Both stand on the stage's bottom centre, so a scale
+// the stage itself is given (the lobby's stored size) grows her from her feet.
+void UICommonIllustImage::StandOnStage()
+{
+    auto* stage = engine::ui::RectTransform::Find(GameObject());
+    if (stage == nullptr)
+        return;
+    const engine::Vector2 size = stage->Size();
+    if (SkeletonGraphic* spine = _spine.Get(); spine && spine->SkeletonDataAsset())
+    {
+        const engine::Rect bounds = spine->SkeletonDataAsset()->Bounds();
+        const float scale = StageFitScale(size, bounds.width, bounds.height);
+        engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(spine->GameObject());
+        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        // The skeleton's origin is the pivot's point: the bounds' bottom centre goes to the
+        // stage's bottom centre.
+        rect.SetAnchoredPosition({-(bounds.x + bounds.width / 2.0f) * scale, -bounds.y * scale});
+        spine->Transform().SetLocalScale({scale, scale, 1.0f});
+        return;
+    }
+    if (engine::ui::Image* still = ImageIllustration.Get(); still && still->GameObject().ActiveSelf())
+    {
+        engine::ui::RectTransform& rect = still->RectTransform();
+        const engine::Vector2 native = rect.Size();
+        const float scale = StageFitScale(size, native.x, native.y);
+        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rect.SetPivot({0.5f, 0.0f});
+        rect.SetSizeDelta(native);
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        still->Transform().SetLocalScale({scale, scale, 1.0f});
+    }
+}
+
 void UICommonIllustImage::AwayFrom(const engine::Ref<engine::ui::RectTransform>& follower)
 {
     engine::GameObject* object = _spineObject.Get();
     if (object == nullptr || !follower)
         return;
+    // The follower sits at its bone in the illustration's own units; the illustration may be
+    // scaled and stood on its stage, so its pivot goes back to the holder's origin and the
+    // bone's point, scaled, is moved there.
     const engine::Vector3 p = follower->Transform().LocalPosition();
-    object->Transform().SetLocalPosition({-p.x, -p.y, -p.z});
+    const engine::Vector3 scale = object->Transform().LocalScale();
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*object);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    object->Transform().SetLocalPosition({-p.x * scale.x, -p.y * scale.y, -p.z});
 }
 
 void UICommonIllustImage::AwayFromFollwerTop() { AwayFrom(_follwer_top); }

@@ -50,6 +50,9 @@ public:
     void SetColor(engine::Color color);
     void ResetColor() { SetColor(engine::Color::White()); }
     void RemoveSpine();
+    /// Stands the shown illustration on the bottom edge of the holder's rectangle (its stage),
+    /// centred and as large as the stage allows, whole. Call it after the illustration is set.
+    void StandOnStage();
     void AwayFromFollwerTop();
     void AwayFromFollwerMid();
     void AwayFromFollwerBottom();

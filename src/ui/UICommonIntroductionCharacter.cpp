@@ -101,6 +101,7 @@ void UICommonIntroductionCharacter::Fill(const Table_Character& table)
         {
             SetShown(Image_Illust, true);
             Image_Illust->SetIllustraion(table.image_key, 0, false, true, false);
+            Image_Illust->StandOnStage();
         }
         SetShown(Image_Normal, false);
         SetShown(Image_NormalFace, false);

@@ -506,6 +506,9 @@ def build_builtin(content, out, resources):
     rules["icon_arrow_right"] = lambda: _arrow(48)
     rules["glow_grade_3"] = lambda: _grade_burst(256, GRADES[2])
     rules["glow_grade_4"] = lambda: _grade_burst(256, GRADES[3])
+    # The heroine window's skin marker and the title's account link button.
+    rules["mark_skin"] = lambda: event_marker(24, "violet", "star")
+    rules["ui_account_link"] = lambda: account_badge(96)
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
@@ -990,6 +993,20 @@ def event_marker(size, colour, shape):
     ctx.stroke()
     ctx.set_source_surface(mark(int(size * 0.6), shape, draw.ui("white")), size * 0.2, size * 0.2)
     ctx.paint()
+    return s
+
+
+def account_badge(size):
+    """The title's account link button: a pale disc in a gold rim, under the account image
+    (a slate silhouette for a guest)."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, c - 3, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("white"))
+    ctx.fill_preserve()
+    ctx.set_line_width(4)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.stroke()
     return s
 
 

@@ -1,7 +1,8 @@
-// The lobby screen with its heroine greeting in her balloon, the HUD and the banner strip, and
-// the lobby's exchange and promotion popups, drawn with the SDL2 backend and compared with the
-// stored PNGs of src/lobby/testdata (lobby_screen.png, lobby_trade_*.png,
-// lobby_promotion.png); a missing one is written and reported.
+// The lobby screen with its heroine greeting in her balloon, the HUD and the banner strip, the
+// lobby's exchange and promotion popups, and the title of a returning guest, drawn with the
+// SDL2 backend and compared with the stored PNGs of src/lobby/testdata (lobby_screen.png,
+// lobby_trade_*.png, lobby_promotion.png, title_guest.png); a missing one is written and
+// reported.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/Time.h"
+#include "lobby/IntroTemplates.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/UILobby_TradePopup.h"
 #include "lobby/TutorialTemplates.h"
@@ -35,6 +37,7 @@
 #include "platform/SecureStorage.h"
 #include "resources/testing/BuiltPack.h"
 #include "ui/UICommonTemplates.h"
+#include "ui/testing/DrawnIllustration.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -112,25 +115,6 @@ protected:
     std::unique_ptr<boot_testing::BuiltPack> pack;
 };
 
-/// Where the lobby heroine is drawn, in screen pixels (lower left origin): the bounds of her
-/// animated illustration through its transform, or the rectangle of her still picture when
-/// the illustration's template is missing.
-engine::Rect DrawnHeroine(engine::GameObject& lobby)
-{
-    engine::GameObject* stage = lobby.Find("Character");
-    if (auto* spine = stage->GetComponentInChildren<engine::skeleton::SkeletonGraphic>();
-        spine && spine->SkeletonDataAsset())
-    {
-        const engine::Rect bounds = spine->SkeletonDataAsset()->Bounds();
-        const engine::Vector3 origin = spine->Transform().Position();
-        const engine::Vector3 scale = spine->Transform().LossyScale();
-        return {origin.x + bounds.x * scale.x, origin.y + bounds.y * scale.y, bounds.width * scale.x,
-                bounds.height * scale.y};
-    }
-    auto* still = stage->GetComponentInChildren<engine::ui::Image>();
-    return still ? engine::ui::RectTransform::Of(still->GameObject()).ScreenRect() : engine::Rect{};
-}
-
 // The heroine as the running game shows her: her own animated illustration from the pack,
 // at the stored sizes the customisation presets write (and none stored), stands on the
 // bottom edge of her stage, centred in it, and whole on screen unless she is enlarged; the
@@ -160,7 +144,7 @@ TEST_F(LobbyScreen, TheHeroineStandsOnHerStageAtEveryStoredSize)
                   c.animated);
         const engine::Rect shown = engine::ui::RectTransform::Of(*screen).ScreenRect();
         const engine::Rect stage = engine::ui::RectTransform::Of(*lobby->Find("Character")).ScreenRect();
-        const engine::Rect drawn = DrawnHeroine(*lobby);
+        const engine::Rect drawn = ui_testing::DrawnIllustration(*lobby->Find("Character"));
         const float size = *c.size ? std::stof(c.size) : 1.0f;
         EXPECT_NEAR(drawn.y, stage.y, 1.0f) << "her feet stand on the stage's bottom edge";
         EXPECT_NEAR(stage.y, shown.y, 1.0f);
@@ -269,6 +253,29 @@ TEST_F(LobbyScreen, ARightGuideLeadsALobbyStep)
                                 std::make_shared<const Table_Tutorial>(reader));
     RunFrames(20, 0.05);
     ExpectStoredPicture("lobby_tutorial_right", "src/lobby/testdata/lobby_tutorial_right.png");
+}
+
+// The title of a returning guest with the pack's art: the account link button with the
+// guest's image at the top right and, once the title has played, the touch prompt alone at
+// the bottom (the sign-in line, in the same place, only after the touch). The developer
+// account panel of development builds is left out, so every build draws the same title.
+TEST_F(LobbyScreen, TheTitleOfAReturningGuest)
+{
+    UseContent();
+    RegisterIntroTemplates();
+    SaveManager::SetInt(SaveManager::Key::ZRAgree, 1);
+    SaveManager::SetInt(SaveManager::Key::ZRLoginType, 1);
+    engine::GameObject* title = engine::Templates::Instantiate("UI/UIIntro", screen);
+    if (engine::GameObject* dev = title->FindInChildren("UIIntro_Dev"))
+        dev->SetActive(false);
+    MessageManager::SendMessage(MessageID::Event_Intro_TouchToStart_Ready);
+    RunFrames(10, 0.05);
+    EXPECT_TRUE(title->FindInChildren("TouchToStart")->ActiveSelf());
+    EXPECT_FALSE(title->FindInChildren("Loading")->ActiveSelf());
+    EXPECT_TRUE(title->FindInChildren("Account_Guest")->ActiveInHierarchy());
+    ExpectStoredPicture("title_guest", "src/lobby/testdata/title_guest.png");
+    SaveManager::DeleteKey(SaveManager::Key::ZRLoginType);
+    SaveManager::DeleteKey(SaveManager::Key::ZRAgree);
 }
 
 } // namespace
