@@ -93,11 +93,11 @@ protected:
         this->RunFrames(2);
         this->recorder->Clear();
     }
-    RecruitTestOf& Slot(bool locked, int32_t faction, int32_t eta)
+    /// Adds a slot to the player: locked or not, its faction and its eta (-1 empty, 0 done).
+    void Slot(bool locked, int32_t faction, int32_t eta)
     {
         this->builder.ProductionSlot(locked, faction, eta > 0 ? eta : 0, eta);
         slotsGiven = true;
-        return *this;
     }
 
     UIRecruitWindow* Window() const { return this->template Part<UIRecruitWindow>(); }

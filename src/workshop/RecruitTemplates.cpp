@@ -122,6 +122,7 @@ void BuildSlot(GameObject* parent, UIRecruit_SlotMode* mode, int index)
     slot->EmptyWindow = empty;
 
     GameObject* production = Hide(Stretched("ProductionWindow", o));
+    slot->ProductionWindow = production;
     slot->Icon = Picture(Placed("Icon", production, {0.5f, 1}, {0, -20}, {96, 96}), "");
     GameObject* running = Stretched("ProductWindow", production);
     slot->RemainingTrainingTime =

@@ -485,7 +485,7 @@ void UIRecruit_SlotMode::OnReply(const std::shared_ptr<Network::Packet_Base>& pa
 void UIRecruit_SlotMode::Update()
 {
     // A reply that changed no heroine brings no heroine update: reveal without one.
-    if (_resultInfoReady && engine::Time::FrameCount() > _replyFrame + 1)
+    if (_resultInfoReady && engine::Time::FrameCount() >= _replyFrame + 1)
         Reveal({});
 }
 
