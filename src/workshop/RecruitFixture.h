@@ -44,10 +44,18 @@ protected:
                                "ui_pr_production_piece_reset\tFree resets {0}/{1}\nui_lab_vp_complete\tDone\n"
                                "ui_recruit_start\tProduce\nui_recruit_random\tRandom\nui_recruit_history\tLatest\n"
                                "ui_recruit_complete_all\tComplete all\nhero_1001\tAster\nhero_1002\tBrielle\n"
-                               "hero_1003\tCorra\nfaction_name_rosemary\tRosemary\n"}});
+                               "hero_1003\tCorra\nfaction_name_rosemary\tRosemary\n"
+                               "ui_pr_production_piece_reset_button\tVideo reset\n"
+                               "ui_recruit_empty_hint\tTap an empty slot to start a production.\n"
+                               "ui_recruit_production_hint\tSet the recipe, then produce.\n"
+                               "ui_valkyrieproduction_notice_2\tThree base materials and one faction material.\n"
+                               "ui_recruit_busy\tA production is under way.\n"}});
+        const char* icons[] = {"piece_material_1", "piece_material_2", "piece_material_3",
+                               "faction_material_rosemary", "faction_material_volkslock", "faction_material_fairy",
+                               "faction_material_zwaensara", "faction_material_asirian", "faction_material_veltra"};
         std::string items = "id,item_name,item_image_name,affiliation\n";
         for (int id = 1; id <= 9; ++id)
-            items += std::to_string(id) + ",item_" + std::to_string(id) + ",icon_item_" + std::to_string(id) + "," +
+            items += std::to_string(id) + ",item_" + std::to_string(id) + ",icon_item_" + icons[id - 1] + "," +
                      std::to_string(id >= 4 ? id - 3 : 0) + "\n";
         items += "4000,item_4000,icon_item_avatar_production_kit,0\n";
         this->tables.template Set<Table_Item>(items);
@@ -56,6 +64,12 @@ protected:
                                                    "1003,1,3,corra,1003,hero_1003\n");
         this->tables.template Set<Table_Character_slot_value>("index,free_account_level,dia\n1,1,0\n2,10,100\n3,20,200\n"
                                                               "4,99,99999\n");
+        std::string factions = "key,file_type,name,icon_file_name\n";
+        const char* factionNames[] = {"rosemary", "volkslock", "fairysong", "zwaensara", "asirian", "larok"};
+        for (int key = 1; key <= 6; ++key)
+            factions += std::to_string(key) + ",2,faction_name_" + factionNames[key - 1] + ",icon_faction_" +
+                        factionNames[key - 1] + "\n";
+        this->tables.template Set<Table_Content_resources>(factions);
         this->tables.template Set<Table_Decomposition>("character_grade,gold,dismantle_point\n1,100,4\n");
         this->tables.Load();
         this->tables.WriteText("UISkeletons/fx_ui_workshop_grinder_SkeletonData.json", MachineJson);

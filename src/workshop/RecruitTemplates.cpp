@@ -211,7 +211,7 @@ void BuildAffiliationInfos(GameObject* window)
     for (int i = 0; i < 5; ++i)
     {
         const std::string name = "MaterialInfo_Affiliation" + std::to_string(i + 1);
-        GameObject* holder = Placed(name.c_str(), window, {0, 1}, {10 + 112.0f * static_cast<float>(i), -10}, {104, 130});
+        GameObject* holder = Placed(name.c_str(), window, {0, 1}, {10 + 112.0f * static_cast<float>(i), -6}, {104, 128});
         auto* info = holder->AddComponent<UIRecruitMaterialInfo_Affiliation>();
         info->Affiliation = kinds[i];
         info->SelectionPosition = {0, 10};
@@ -230,7 +230,7 @@ void BuildAffiliationInfos(GameObject* window)
 /// number pad.
 void BuildNumberInput(GameObject* parent)
 {
-    GameObject* o = Placed("NumberInput", parent, {0.5f, 0}, {0, 110}, {560, 64});
+    GameObject* o = Placed("NumberInput", parent, {0.5f, 0}, {0, 128}, {560, 64});
     auto* input = o->AddComponent<UIWorkshopNumberInput>();
     GameObject* window = Hide(Stretched("Window", o));
     input->Window = window;
@@ -286,7 +286,7 @@ void BuildProductionMode(GameObject* tab)
         BuildMaterialSlot(recipe, i);
     BuildAffiliationSlot(recipe);
 
-    GameObject* pick = Placed("Pick", window, {0, 1}, {10, -170}, {580, 150});
+    GameObject* pick = Placed("Pick", window, {0, 1}, {10, -170}, {580, 140});
     GameObject* affiliations = Hide(Stretched("AffiliationWindow", pick));
     BuildAffiliationInfos(affiliations);
     mode->AffiliationWindow = affiliations;
@@ -295,10 +295,10 @@ void BuildProductionMode(GameObject* tab)
     materialInfo->ItemSlot = RewardCell("ItemSlot", materials, {0, 0.5f}, {20, 0}, 110);
     mode->MaterialWindow = materials;
 
-    mode->SelectedItemName = TextAt("SelectedItemName", window, {0.5f, 0}, {-110, 230}, {330, 32}, 22);
+    mode->SelectedItemName = TextAt("SelectedItemName", window, {0.5f, 0}, {-110, 236}, {330, 32}, 22);
     mode->SelectedValueRange =
-        TextAt("SelectedValueRange", window, {0.5f, 0}, {150, 230}, {300, 32}, 18, TextAnchor::MiddleRight);
-    GameObject* notice = Hide(Placed("NoticeWindow", window, {0.5f, 0}, {0, 184}, {600, 36}));
+        TextAt("SelectedValueRange", window, {0.5f, 0}, {150, 236}, {300, 32}, 18, TextAnchor::MiddleRight);
+    GameObject* notice = Hide(Placed("NoticeWindow", window, {0.5f, 0}, {0, 196}, {600, 36}));
     Fill(notice, engine::Color::FromBytes(110, 40, 40));
     mode->Notice = ui_template::Label(notice, "Text", 18, TextAnchor::MiddleCenter);
     mode->NoticeWindow = notice;
@@ -330,7 +330,7 @@ void BuildLeftInfo(GameObject* tab)
     TextAt("Text", production, {0.5f, 0}, {0, 90}, {340, 60}, 20, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_recruit_production_hint"));
     info->Production = production;
-    GameObject* notice = Hide(Placed("Notice", panel, {0.5f, 0}, {0, 30}, {340, 40}));
+    GameObject* notice = Hide(Placed("Notice", panel, {0.5f, 0}, {0, 150}, {340, 40}));
     Caption(notice, Text("ui_valkyrieproduction_notice_2"), 16);
     info->Notice = notice;
     GameObject* fx = Hide(Placed("StartFx", panel, {0.5f, 0.5f}, {0, 60}, {300, 300}));
