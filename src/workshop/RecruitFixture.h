@@ -36,7 +36,7 @@ protected:
 
     RecruitTestOf()
     {
-        this->UseTexts({{"KO", "ui_recruit\tRecruit\nui_fragment_decomposition\tGrind\nitem_1\tBronze\nitem_2\tSilver\n"
+        this->UseTexts({{"KO", "ui_recruit\tRecruit\nui_lobby_recruit\tRecruit\nui_fragment_decomposition\tGrind\nitem_1\tBronze\nitem_2\tSilver\n"
                                "item_3\tGold\nitem_4\tRosemary Emblem\nitem_5\tVolkslock Emblem\nitem_4000\tKit\n"
                                "ui_valkyrieproduction_notice_1\tat least {0}\nui_valkyrieproduction_notice\tneed {0}\n"
                                "ui_roduction_guide\t{0} to {1}\nui_time_min_second\t{0}m {1}s\n"

@@ -79,7 +79,7 @@ void BuildRecruitMain(GameObject& root)
     Fill(&root, Backdrop, true);
     GameObject* tabs = Stretched("Tap", &root);
     auto* host = tabs->AddComponent<UIRecruitTapHost>();
-    const char* titles[] = {"ui_recruit", "ui_fragment_decomposition"};
+    const char* titles[] = {"ui_lobby_recruit", "ui_fragment_decomposition"};
     for (int i = 1; i <= 2; ++i)
     {
         const std::string name = "TapWindow0" + std::to_string(i);
@@ -118,7 +118,7 @@ void BuildSlot(GameObject* parent, UIRecruit_SlotMode* mode, int index)
 
     GameObject* empty = Hide(Stretched("EmptyWindow", o));
     Caption(Placed("Plus", empty, {0.5f, 0.5f}, {0, 20}, {100, 100}), "+", 64);
-    TextAt("Hint", empty, {0.5f, 0.5f}, {0, -60}, {170, 30}, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_recruit"));
+    TextAt("Hint", empty, {0.5f, 0.5f}, {0, -60}, {170, 30}, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_lobby_recruit"));
     slot->EmptyWindow = empty;
 
     GameObject* production = Hide(Stretched("ProductionWindow", o));

@@ -306,23 +306,16 @@ void UIRecruitMaterialInfo_Affiliation::AddMessageListener()
         AddListener(id);
 }
 
-void UIRecruitMaterialInfo_Affiliation::SetUserData(std::shared_ptr<Data_User> userData)
+void UIRecruitMaterialInfo_Affiliation::DrawModel()
 {
-    UIButtonBase::SetUserData(userData);
     _itemID = ItemOf(Affiliation);
     ShowItemIcon(Icon, _itemID);
     DrawCount();
 }
 
-void UIRecruitMaterialInfo_Affiliation::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::UpdateUserData(userData);
-    DrawCount();
-}
-
 void UIRecruitMaterialInfo_Affiliation::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    UIButtonBase::OnMessage(msgID, sender, data);
+    UIRecruitModelDrawn::OnMessage(msgID, sender, data);
     switch (msgID)
     {
     case M::Event_Workshop_ValkyrieProduction_Click_SelectedAffiliation:
@@ -414,17 +407,6 @@ void UIRecruit_LeftInfo::AddMessageListener()
         AddListener(id);
 }
 
-void UIRecruit_LeftInfo::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIBase::SetUserData(userData);
-    DrawNorne();
-}
-
-void UIRecruit_LeftInfo::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIBase::UpdateUserData(userData);
-    DrawNorne();
-}
 
 void UIRecruit_LeftInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
@@ -438,7 +420,7 @@ void UIRecruit_LeftInfo::OnMessage(MessageID msgID, MessageListener* sender, con
         SetShown(Empty, slotMode);
         SetShown(Production, !slotMode);
         SetShown(Notice, !slotMode);
-        DrawNorne();
+        DrawModel();
         break;
     }
     case M::Event_Workshop_ValkyrieProduction_ResearchStart:
@@ -459,7 +441,7 @@ void UIRecruit_LeftInfo::Update()
         SetShown(StartFx, false);
 }
 
-void UIRecruit_LeftInfo::DrawNorne()
+void UIRecruit_LeftInfo::DrawModel()
 {
     if (IsShown(Production) || !_userData)
         return;
@@ -478,17 +460,6 @@ void UIRecruit_Button_Production::AddMessageListener()
     AddListener(M::Event_Workshop_ValkyrieProduction_ProductionDisable);
 }
 
-void UIRecruit_Button_Production::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::SetUserData(userData);
-    DrawKits();
-}
-
-void UIRecruit_Button_Production::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::UpdateUserData(userData);
-    DrawKits();
-}
 
 void UIRecruit_Button_Production::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
@@ -501,7 +472,7 @@ void UIRecruit_Button_Production::OnMessage(MessageID msgID, MessageListener* se
     }
 }
 
-void UIRecruit_Button_Production::DrawKits()
+void UIRecruit_Button_Production::DrawModel()
 {
     const int32_t kits = OwnedOf(_userData, ID_Item::AvatarProductionKit);
     _lack = kits < NeededKits;

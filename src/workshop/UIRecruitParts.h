@@ -24,6 +24,25 @@ class Text;
 } // namespace ui
 } // namespace engine
 
+/// Redraws from the player model whenever the model is delivered or updated.
+template <class Base> class UIRecruitModelDrawn : public Base
+{
+public:
+    void SetUserData(std::shared_ptr<Data_User> userData) override
+    {
+        Base::SetUserData(userData);
+        DrawModel();
+    }
+    void UpdateUserData(std::shared_ptr<Data_User> userData) override
+    {
+        Base::UpdateUserData(userData);
+        DrawModel();
+    }
+
+protected:
+    virtual void DrawModel() = 0;
+};
+
 /// The production panel: shown in production mode, with the faction or the base material
 /// window for the selected kind, the notice when too few are owned and the allowed range.
 class UIRecruit_ProductionMode : public UIBase
@@ -100,7 +119,7 @@ private:
 };
 
 /// An owned faction material, one button per faction: the count left after the recipe.
-class UIRecruitMaterialInfo_Affiliation : public UIButtonBase
+class UIRecruitMaterialInfo_Affiliation : public UIRecruitModelDrawn<UIButtonBase>
 {
 public:
     Type_Affiliation Affiliation = Type_Affiliation::None;
@@ -111,8 +130,6 @@ public:
     engine::Ref<engine::ui::Text> Count;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
     int32_t ItemID() const { return _itemID; }
 
     /// The item of a faction: Rosemary 4, Volkslock 5, Fairysong 6, Zwaensara 7, VeltraSeal 9.
@@ -121,6 +138,7 @@ public:
 protected:
     void AddMessageListener() override;
     void OnClickImpl() override;
+    void DrawModel() override;
 
 private:
     void Place(bool selected);
@@ -152,7 +170,7 @@ private:
 
 /// The left panel: the empty hint, the production hint, the start effect and the note that
 /// a production is under way.
-class UIRecruit_LeftInfo : public UIBase
+class UIRecruit_LeftInfo : public UIRecruitModelDrawn<UIBase>
 {
 public:
     engine::Ref<engine::GameObject> Empty;
@@ -162,21 +180,20 @@ public:
     engine::Ref<engine::GameObject> EmptyNorne;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
 
 protected:
     void AddMessageListener() override;
     void Update() override;
+    /// The note that a production is under way.
+    void DrawModel() override;
 
 private:
-    void DrawNorne();
 
     float _startFxLeft = 0.0f;
 };
 
 /// Starts the production; disabled while the recipe is incomplete or no kit is owned.
-class UIRecruit_Button_Production : public UIButtonBase
+class UIRecruit_Button_Production : public UIRecruitModelDrawn<UIButtonBase>
 {
 public:
     static constexpr int32_t NeededKits = 1;
@@ -185,16 +202,15 @@ public:
     engine::Ref<engine::ui::Text> Value;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
     bool IsDisabled() const { return !_enabled || _lack; }
 
 protected:
     void AddMessageListener() override;
     void OnClickImpl() override;
+    /// The kits owned.
+    void DrawModel() override;
 
 private:
-    void DrawKits();
     void DrawState();
 
     bool _enabled = false;

@@ -86,6 +86,24 @@ void AskDiamonds(MessageListener& sender, M dialog, const std::string& text, int
     sender.SendMessageImmediate(dialog, engine::Payload(popup));
 }
 
+/// The instant-completion dialog for `price` diamonds; on yes, the lack-of-diamonds dialog when
+/// the player holds fewer, else `pay`.
+void OfferInstant(MessageListener& sender, std::shared_ptr<Data_User> user, int32_t price, std::function<void()> pay)
+{
+    engine::Ref<MessageListener> self(&sender);
+    AskDiamonds(sender, M::Call_Popup_ShowDialog_ImmediatelyComplete, team_ui::KeyText(ImmediatelyCompleteText), price,
+                [self, user = std::move(user), price, pay = std::move(pay)]
+                {
+                    auto* s = self.Get();
+                    if (s == nullptr)
+                        return;
+                    if (!user || user->Diamond() < price)
+                        s->SendMessageImmediate(M::Call_Popup_ShowDialog_LackDiamond);
+                    else
+                        pay();
+                });
+}
+
 /// The request's slot index of a free or unlock packet; -1 for any other.
 int32_t RequestIndex(const Network::Packet_Base& packet)
 {
@@ -112,21 +130,10 @@ void UIRecruitSlot::AddMessageListener()
         AddListener(id);
 }
 
-void UIRecruitSlot::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::SetUserData(userData);
-    Fetch();
-}
-
-void UIRecruitSlot::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::UpdateUserData(userData);
-    Fetch();
-}
 
 void UIRecruitSlot::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
-    UIButtonBase::OnMessage(msgID, sender, data);
+    UIRecruitModelDrawn::OnMessage(msgID, sender, data);
     switch (msgID)
     {
     case M::Call_Tutorial_Recruit_Slot1:
@@ -140,7 +147,7 @@ void UIRecruitSlot::OnMessage(MessageID msgID, MessageListener* sender, const en
             using P = Network::PacketID;
             const P id = packet->PacketID;
             if (id == P::ResearchHero || id == P::ResearchHeroComplete || id == P::ResearchHeroCompleteAll)
-                Fetch();
+                DrawModel();
             else if ((id == P::ResearchHeroFree || id == P::ResearchHeroSlotUnlock) && RequestIndex(*packet) == Index)
                 Draw();
         }
@@ -150,7 +157,7 @@ void UIRecruitSlot::OnMessage(MessageID msgID, MessageListener* sender, const en
     }
 }
 
-void UIRecruitSlot::Fetch()
+void UIRecruitSlot::DrawModel()
 {
     ValkyrieProductionData = _userData ? _userData->GetValkyrieProduction(Index) : nullptr;
     Draw();
@@ -256,19 +263,13 @@ void UIRecruitSlot::OnClickImpl()
         Complete();
         return;
     }
-    const int32_t price = GameFormula::GetImmediatelyCompleteDiaValue(slot->LeftSecond());
     engine::Ref<UIRecruitSlot> self(this);
-    AskDiamonds(*this, M::Call_Popup_ShowDialog_ImmediatelyComplete, team_ui::KeyText(ImmediatelyCompleteText), price,
-                [self, price]
-                {
-                    auto* s = self.Get();
-                    if (s == nullptr)
-                        return;
-                    if (Diamonds(s->_userData) < price)
-                        s->SendMessageImmediate(M::Call_Popup_ShowDialog_LackDiamond);
-                    else
-                        s->Complete();
-                });
+    OfferInstant(*this, _userData, GameFormula::GetImmediatelyCompleteDiaValue(slot->LeftSecond()),
+                 [self]
+                 {
+                     if (auto* s = self.Get())
+                         s->Complete();
+                 });
 }
 
 void UIRecruitSlot::Unlock()
@@ -317,19 +318,7 @@ int32_t UIRecruitSlot_Button_Free::ResetsUsed(const Data_User* user)
     return static_cast<int32_t>(std::count(ids.begin(), ids.end(), 7));
 }
 
-void UIRecruitSlot_Button_Free::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::SetUserData(userData);
-    Draw();
-}
-
-void UIRecruitSlot_Button_Free::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIButtonBase::UpdateUserData(userData);
-    Draw();
-}
-
-void UIRecruitSlot_Button_Free::Draw()
+void UIRecruitSlot_Button_Free::DrawModel()
 {
     SetShown(Disable, ResetsUsed(_userData.get()) >= ResetLimit);
 }
@@ -343,19 +332,7 @@ void UIRecruitSlot_Button_Free::OnClickImpl()
 
 // UIRecruit_ResetCount -----------------------------------------------------------------------
 
-void UIRecruit_ResetCount::SetUserData(std::shared_ptr<Data_User> userData)
-{
-    UIBase::SetUserData(userData);
-    Draw();
-}
-
-void UIRecruit_ResetCount::UpdateUserData(std::shared_ptr<Data_User> userData)
-{
-    UIBase::UpdateUserData(userData);
-    Draw();
-}
-
-void UIRecruit_ResetCount::Draw()
+void UIRecruit_ResetCount::DrawModel()
 {
     const int32_t limit = UIRecruitSlot_Button_Free::ResetLimit;
     SetLabel(Text, FormatPair("ui_pr_production_piece_reset", limit - UIRecruitSlot_Button_Free::ResetsUsed(_userData.get()),
@@ -426,17 +403,12 @@ void UIRecruit_SlotMode::BatchComplete()
         return;
     }
     engine::Ref<UIRecruit_SlotMode> self(this);
-    AskDiamonds(*this, M::Call_Popup_ShowDialog_ImmediatelyComplete, team_ui::KeyText(ImmediatelyCompleteText), price,
-                [self, price]
-                {
-                    auto* s = self.Get();
-                    if (s == nullptr)
-                        return;
-                    if (Diamonds(s->_userData) < price)
-                        s->SendMessageImmediate(M::Call_Popup_ShowDialog_LackDiamond);
-                    else
-                        s->SendCompleteAll();
-                });
+    OfferInstant(*this, _userData, price,
+                 [self]
+                 {
+                     if (auto* s = self.Get())
+                         s->SendCompleteAll();
+                 });
 }
 
 void UIRecruit_SlotMode::SendCompleteAll()

@@ -10,6 +10,7 @@
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIWorkshopValkyriePieceSlot.h"
+#include "workshop/UIRecruitParts.h"
 
 class Data_ValkyrieProduction;
 class UICommonGachaCharacterProduction;
@@ -30,7 +31,7 @@ class Text;
 /// A production slot drawn from its model entry: locked (level and price to unlock), empty,
 /// running (countdown and the instant price, redrawn every second) or done. A click unlocks,
 /// opens the recipe, collects, or offers to finish at once for diamonds.
-class UIRecruitSlot : public UIButtonBase
+class UIRecruitSlot : public UIRecruitModelDrawn<UIButtonBase>
 {
 public:
     int32_t Index = 0;
@@ -48,8 +49,6 @@ public:
     std::shared_ptr<Data_ValkyrieProduction> ValkyrieProductionData;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
     /// The remaining time text for `second` seconds.
     static std::string TimeText(int32_t second);
     bool TimeUpdate() const { return _timeUpdate; }
@@ -58,9 +57,10 @@ protected:
     void AddMessageListener() override;
     void Update() override;
     void OnClickImpl() override;
+    /// Fetches the slot's model entry anew and draws it.
+    void DrawModel() override;
 
 private:
-    void Fetch();
     void Draw();
     void DrawTime();
     void ReachZero();
@@ -72,7 +72,7 @@ private:
 };
 
 /// Resets a running slot after a rewarded video; disabled once two resets are used.
-class UIRecruitSlot_Button_Free : public UIButtonBase
+class UIRecruitSlot_Button_Free : public UIRecruitModelDrawn<UIButtonBase>
 {
 public:
     static constexpr int32_t ResetLimit = 2;
@@ -80,30 +80,22 @@ public:
     int32_t _slotIndex = 0;
     engine::Ref<engine::GameObject> Disable;
 
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
     /// The resets used: the entries 7 of the player's rewarded videos.
     static int32_t ResetsUsed(const Data_User* user);
 
 protected:
     void OnClickImpl() override;
-
-private:
-    void Draw();
+    void DrawModel() override;
 };
 
 /// "ui_pr_production_piece_reset": the resets left of two.
-class UIRecruit_ResetCount : public UIBase
+class UIRecruit_ResetCount : public UIRecruitModelDrawn<UIBase>
 {
 public:
     engine::Ref<engine::ui::Text> Text;
 
-    void SetUserData(std::shared_ptr<Data_User> userData) override;
-    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
-
-private:
-    void Draw();
+protected:
+    void DrawModel() override;
 };
 
 /// Asks for complete-all.
