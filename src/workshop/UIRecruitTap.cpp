@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/game/Audio.h"
 #include "engine/GameObject.h"
 #include "model/GameUtil_Rules.h"
 #include "workshop/UIWorkshopTapHost.h"
@@ -53,29 +52,4 @@ void UIRecruitTapHost::ChangeTap(Tap tap)
         SendMessage(MessageID::Call_Help_Index_Change, 31);
         SendMessage(MessageID::Call_WindowBackButton_ChangeTextKey, std::string("ui_fragment_decomposition"));
     }
-}
-
-void UIRecruit_Button_Tap::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_Recruit_ChangeTap);
-}
-
-void UIRecruit_Button_Tap::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID != MessageID::Event_Recruit_ChangeTap)
-        return;
-    const auto* tap = data.As<UIRecruitTap>();
-    if (tap == nullptr)
-        return;
-    if (Selection)
-        Selection->SetActive(*tap == Tap);
-    if (Unselection)
-        Unselection->SetActive(*tap != Tap);
-}
-
-void UIRecruit_Button_Tap::OnClickImpl()
-{
-    SendMessage(MessageID::Event_Recruit_ChangeTap, Tap);
 }

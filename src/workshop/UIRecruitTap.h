@@ -8,6 +8,7 @@
 #include "ui/NavigationTabs.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
+#include "workshop/UIWorkshop_Button_Tap.h"
 
 namespace engine
 {
@@ -48,17 +49,7 @@ private:
     std::set<Tap> _checkTapWindow;
 };
 
-/// Shows its selected look while its tab is shown; a click asks for its tab.
-class UIRecruit_Button_Tap : public UIButtonBase
+/// A tab button of the recruit window (Event_Recruit_ChangeTap).
+class UIRecruit_Button_Tap : public UITabButtonOf<UIRecruitTap, MessageID::Event_Recruit_ChangeTap>
 {
-public:
-    UIRecruitTap Tap = UIRecruitTap::None;
-    engine::Ref<engine::GameObject> Selection;
-    engine::Ref<engine::GameObject> Unselection;
-
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
-protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
 };
