@@ -105,6 +105,9 @@
 #   grinder     scripts/ui/grinder.txt: the workshop from the lobby, its grinder tab grinds a
 #               token each of two heroines (two break-hero requests, one after the other) and
 #               claims the full gauge (one break-hero-reward)
+#   recruit     scripts/ui/recruit.txt (seed 7): the recruit window from the lobby, a random
+#               recipe produced in the first slot (/research/hero-v1), finished at once for
+#               diamonds (/research/hero/complete), the heroine revealed and listed
 #   reset-trans scripts/ui/reset-trans.txt on the developer account of
 #               scripts/ui/reset-trans-account.json, laid over the stand-in state of a first
 #               sign-in: one heroine reset with a ticket (/heroes/1001/refund, use_ticket true)
@@ -946,6 +949,25 @@ grinder)
     || fail "the stand-in recorded the grinder calls '$calls', not two grinds and one gauge reward"
   # The gauge after the claim: 290 + 25 + 15 - 300.
   grep -q 'Text: "30 / 300"' "$work/data/grinder-claimed.txt" 2>/dev/null || fail "the gauge does not show 30 / 300 after the claim"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+recruit)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/recruit.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  for shot in recruit-slots recruit-recipe recruit-running recruit-reveal recruit-reward; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(calls.filter(c => c.method === "POST" && c.path.startsWith("/research/hero")).map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$calls" = "/research/hero-v1 /research/hero/complete" ] \
+    || fail "the stand-in recorded the recruit calls '$calls', not one production and one completion"
+  # Back in slot mode, the first slot is empty again.
+  grep -q 'RecruitSlot1 ' "$work/data/recruit-done.txt" 2>/dev/null || fail "the recruit window is gone after the reward"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 reset-trans)

@@ -498,7 +498,8 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
         Call<Packet_ResearchHeroSlotUnlock>(75, New<Packet_ResearchHeroSlotUnlock>(), [](auto& p) { p.RequestData()->index = 2; }),
         Call<Packet_ResearchHero>(71, New<Packet_ResearchHero>(), [](auto& p) {
             p.RequestData()->index = 0;
-            p.RequestData()->reagent_counts = {10, 0, 0};
+            p.RequestData()->reagent_counts = {100, 100, 100};
+            p.RequestData()->faction_reagent = std::make_shared<Network::ItemInfo>(Network::ItemInfo{4, 10});
         }),
         Call<Packet_ResearchHeroFree>(72, New<Packet_ResearchHeroFree>(), [](auto& p) { p.RequestData()->index = 0; }),
         Call<Packet_ResearchHeroComplete>(73, New<Packet_ResearchHeroComplete>(), [](auto& p) { p.RequestData()->index = 0; }),

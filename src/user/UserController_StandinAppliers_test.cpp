@@ -190,23 +190,23 @@ TEST_F(AppliersStandinTest, WorkshopRepliesUpdateSlotsRunesAndRewards)
     // A production with a Rosemary material draws a Rosemary heroine into slot 0.
     auto start = std::make_shared<Network::Packet_ResearchHero>();
     start->RequestData()->index = 0;
-    start->RequestData()->reagent_counts = {1, 1, 1};
-    start->RequestData()->faction_reagent = std::make_shared<Network::ItemInfo>(Network::ItemInfo{4, 1});
+    start->RequestData()->reagent_counts = {100, 100, 100};
+    start->RequestData()->faction_reagent = std::make_shared<Network::ItemInfo>(Network::ItemInfo{4, 10});
     const int32_t material = user.GetItemCount(4);
     ASSERT_TRUE(Call(start));
-    EXPECT_EQ(user.GetItemCount(4), material - 1);
+    EXPECT_EQ(user.GetItemCount(4), material - 10);
     EXPECT_EQ(user.GetValkyrieProduction(0)->FactionType(), Type_Affiliation::Rosemary);
     EXPECT_GT(user.GetValkyrieProduction(0)->Duration(), 0);
     EXPECT_EQ(Sent("Resource"), (std::vector<std::string>{"Resource Sink Gold Recruit Start =1"}));
 
-    // A locked slot opens for 300 diamonds.
+    // A locked slot below its account level opens for its row's 200 diamonds.
     auto unlock = std::make_shared<Network::Packet_ResearchHeroSlotUnlock>();
     unlock->RequestData()->index = 2;
     int32_t cash = user.Diamond();
     ASSERT_TRUE(Call(unlock));
     EXPECT_FALSE(user.GetValkyrieProduction(2)->IsLock());
-    EXPECT_EQ(user.Diamond(), cash - 300);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"Resource Sink Meteor Recruit HireSlotPurchase =300"}));
+    EXPECT_EQ(user.Diamond(), cash - 200);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"Resource Sink Meteor Recruit HireSlotPurchase =200"}));
 
     // Finishing early costs diamonds; the heroine joins and the owned count is recorded.
     auto finish = std::make_shared<Network::Packet_ResearchHeroComplete>();

@@ -197,6 +197,11 @@ void BuildGrinderTab(GameObject& root)
 
 } // namespace
 
+void BuildGrinderTabContent(engine::GameObject& root)
+{
+    BuildGrinderTab(root);
+}
+
 void RegisterGrinderTemplates()
 {
     engine::Templates::Register(std::string("UI/SubUI/") + UIWorkshopTapHost::TapWindow1Name, BuildGrinderTab);

@@ -85,17 +85,22 @@ void UIWorkshopTapHost::ChangeTap(Tap tap)
 
 void UIWorkshopTapHost::CreateTapWindow(Tap tap)
 {
-    const TapRow* row = WorkshopTapRow(tap);
-    engine::GameObject* parent = TapWindow(tap);
-    if (row == nullptr || parent == nullptr)
+    if (const TapRow* row = WorkshopTapRow(tap))
+        workshop_tabs::BuildTapContent(TapWindow(tap), row->templateName, _userData, this);
+}
+
+void workshop_tabs::BuildTapContent(engine::GameObject* parent, const char* templateName,
+                                    const std::shared_ptr<Data_User>& userData, MessageListener* sender)
+{
+    if (parent == nullptr)
         return;
-    const auto asset = ResourceLoad::GetSubUI(row->templateName);
+    const auto asset = ResourceLoad::GetSubUI(templateName);
     if (!asset)
         return;
     engine::GameObject* content = asset->Instantiate(parent);
     if (content == nullptr)
         return;
-    const engine::Payload user(_userData);
+    const engine::Payload user(userData);
     for (MessageListener* listener : content->GetComponentsInChildren<MessageListener>(true))
-        listener->DirectMessage(MessageID::Event_Info_UserData, this, user);
+        listener->DirectMessage(MessageID::Event_Info_UserData, sender, user);
 }

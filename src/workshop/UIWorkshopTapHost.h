@@ -2,6 +2,7 @@
 // The workshop window's tab host.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -12,6 +13,16 @@ namespace engine
 {
 class GameObject;
 }
+
+namespace workshop_tabs
+{
+
+/// Builds the sub-screen template `templateName` under `parent`, keeping its local layout, and
+/// hands `userData` at once, without the bus, to every bus participant inside it.
+void BuildTapContent(engine::GameObject* parent, const char* templateName, const std::shared_ptr<Data_User>& userData,
+                     MessageListener* sender);
+
+} // namespace workshop_tabs
 
 /// Switches the workshop's four tab containers on Event_Workshop_ChangedTap. A tab's content
 /// template is built under its container the first time the tab is shown and then only

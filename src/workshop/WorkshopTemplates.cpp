@@ -41,6 +41,7 @@
 #include "workshop/UIWorkshopTapHost.h"
 #include "workshop/UIWorkshop_Button_Tap.h"
 #include "workshop/GrinderTemplates.h"
+#include "workshop/RecruitTemplates.h"
 #include "workshop/WorkshopResetTransTemplates.h"
 
 namespace
@@ -401,4 +402,5 @@ void RegisterWorkshopTemplates()
     engine::Templates::Register(AutoStudyTemplate, BuildAutoStudy);
     RegisterGrinderTemplates();
     RegisterWorkshopResetTransTemplates();
+    RegisterRecruitTemplates();
 }

@@ -14,6 +14,7 @@
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_Character_slot_value.h"
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_House.h"
 #include "tables/Table_House_rewrad.h"
@@ -31,12 +32,21 @@ using nlohmann::json;
 namespace
 {
 
-// A new account has this many production slots, the first two open.
-constexpr int32_t ProductionSlots = 4;
-constexpr int32_t OpenSlots = 2;
-// The price of opening a locked slot, and of finishing a running one per started hour.
-constexpr int32_t SlotUnlockCash = 300;
-constexpr int32_t FinishCashPerHour = 10;
+// The production slots are the rows of `Character_slot_value`; a slot whose row costs nothing
+// is open from the start. A locked slot opens for free once the account has the row's
+// `free_account_level`, else for the row's `dia` diamonds.
+// A production takes each base material at 100 to 1000 and one faction material at 10 to 100,
+// and one production kit.
+constexpr int32_t MaterialMin = 100;
+constexpr int32_t MaterialMax = 1000;
+constexpr int32_t FactionMin = 10;
+constexpr int32_t FactionMax = 100;
+constexpr int32_t FactionItemFirst = 4;
+constexpr int32_t FactionItemLast = 9;
+constexpr int32_t ProductionKitItem = 4000;
+// The rewarded video taken for a slot reset, and how many the account may take.
+constexpr int32_t ProductResetVideo = 7;
+constexpr int32_t ProductResetLimit = 2;
 // The grinder's gauge: a full gauge (the client shows its reward from 300 points) gives the
 // gauge reward. A ground token adds its grade's `dismantle_point`, costs its `gold`, and pays
 // its `material_1` to `material_3` of the base materials and one experience potion (a main
@@ -53,28 +63,82 @@ constexpr int32_t AstronTicketItem = 2000;
 
 // The stand-in's side of the slots ("ready_at" and the heroine in production), beside the
 // account's `research_heroes`; both made when the account has none.
+std::shared_ptr<const Table_Character_slot_value> SlotRow(size_t index)
+{
+    for (const auto& row : Tables().GetDataList<Table_Character_slot_value>())
+        if (row->index == static_cast<int32_t>(index) + 1)
+            return row;
+    return nullptr;
+}
+
 json& Slots(AccountCall& call)
 {
     json& slots = ListOf(call.account.Document(), "research_slots");
     json& info = ListOf(call.account.User(), "research_heroes");
-    while (info.size() < static_cast<size_t>(ProductionSlots))
-        info.push_back({{"locked", info.size() >= static_cast<size_t>(OpenSlots)}, {"faction", 0}, {"duration", 0}, {"eta", 0}});
+    const size_t rows = Tables().GetDataList<Table_Character_slot_value>().size();
+    while (info.size() < rows)
+    {
+        const auto row = SlotRow(info.size());
+        info.push_back({{"locked", row && row->dia > 0}, {"faction", 0}, {"duration", 0}, {"eta", -1}});
+    }
     while (slots.size() < info.size())
         slots.push_back({{"hero_id", 0}, {"ready_at", 0}, {"items", json::array()}});
     return slots;
 }
 
-// `research_heroes` with each running slot's seconds left as of now.
+// `research_heroes` with each slot's seconds left as of now: above 0 running, 0 done, -1 for
+// an empty slot.
 json SlotInfo(AccountCall& call)
 {
     json& slots = Slots(call);
     json& info = call.account.User()["research_heroes"];
-    for (size_t i = 0; i < info.size(); ++i)
+    for (size_t i = 0; i < info.size() && i < slots.size(); ++i)
     {
-        const int64_t left = IntOf(slots[i], "hero_id") != 0 ? slots[i].value("ready_at", int64_t{0}) - Now() : 0;
-        info[i]["eta"] = static_cast<int32_t>(std::max<int64_t>(left, 0));
+        const int64_t left = slots[i].value("ready_at", int64_t{0}) - Now();
+        info[i]["eta"] = IntOf(slots[i], "hero_id") != 0 ? static_cast<int32_t>(std::max<int64_t>(left, 0)) : -1;
     }
     return info;
+}
+
+// The diamonds that finish a production with `second` seconds left: 10 up to a minute, then
+// in steps of 10 along straight lines through 200 at one hour and 2600 at one day, steeper
+// below the hour, flatter past the day.
+int32_t FinishPrice(int32_t second)
+{
+    if (second <= 60)
+        return 10;
+    double steps = 0;
+    if (second <= 3600)
+        steps = 1 + (second - 60) * (19.0 / 3540.0);
+    else if (second <= 86400)
+        steps = 20 + (second - 3600) * (240.0 / 82800.0);
+    else
+        steps = 260 + (second - 86400) / 700.54;
+    return 10 * static_cast<int32_t>(std::floor(steps + 1e-6));
+}
+
+// The recipe a production request names, as item records: the three base materials, then the
+// faction material, then the kit. Empty when the recipe breaks the rules.
+json Recipe(AccountCall& call)
+{
+    const json counts = call.Arg<json>("reagent_counts", json::array());
+    const json faction = call.Arg<json>("faction_reagent", json::object());
+    if (!counts.is_array() || counts.size() != std::size(BaseMaterials) || !faction.is_object())
+        return json::array();
+    json recipe = json::array();
+    for (size_t i = 0; i < counts.size(); ++i)
+    {
+        const int32_t count = counts[i].is_number_integer() ? counts[i].get<int32_t>() : 0;
+        if (count < MaterialMin || count > MaterialMax)
+            return json::array();
+        recipe.push_back({{"item_id", BaseMaterials[i]}, {"quantity", count}});
+    }
+    const int32_t item = IntOf(faction, "item_id");
+    const int32_t quantity = IntOf(faction, "quantity");
+    if (item < FactionItemFirst || item > FactionItemLast || quantity < FactionMin || quantity > FactionMax)
+        return json::array();
+    recipe.push_back({{"item_id", item}, {"quantity", quantity}});
+    return recipe;
 }
 
 // The slot at the request's `index`; null when there is none.
@@ -110,18 +174,15 @@ StandinReply StartProduction(AccountCall& call)
     if (slot == nullptr || call.account.User()["research_heroes"][static_cast<size_t>(index)].value("locked", true) ||
         IntOf(*slot, "hero_id") != 0)
         return Fail(ErrorCode::kWrongDataId);
-    const json counts = call.Arg<json>("reagent_counts", json::array());
-    const json faction = call.Arg<json>("faction_reagent", json::object());
-    json spent = json::array();
-    for (size_t i = 0; counts.is_array() && i < counts.size() && i < std::size(BaseMaterials); ++i)
-        if (counts[i].is_number_integer() && counts[i].get<int32_t>() != 0)
-            spent.push_back({{"item_id", BaseMaterials[i]}, {"quantity", counts[i].get<int32_t>()}});
-    if (IntOf(faction, "item_id") != 0 && IntOf(faction, "quantity") != 0)
-        spent.push_back({{"item_id", IntOf(faction, "item_id")}, {"quantity", IntOf(faction, "quantity")}});
-    if (const ErrorCode paid = call.account.PayItems(spent); paid != ErrorCode::kSuccess)
-        return Fail(paid);
-    // A faction material limits the draw to that faction's heroines.
-    const auto material = Tables().GetData<Table_Item>(IntOf(faction, "item_id"));
+    const json spent = Recipe(call);
+    if (spent.empty())
+        return Fail(ErrorCode::kWrongDataId);
+    json paid = spent;
+    paid.push_back({{"item_id", ProductionKitItem}, {"quantity", 1}});
+    if (const ErrorCode code = call.account.PayItems(paid); code != ErrorCode::kSuccess)
+        return Fail(code);
+    // The faction material limits the draw to that faction's heroines.
+    const auto material = Tables().GetData<Table_Item>(spent.back()["item_id"].get<int32_t>());
     const int32_t affiliation = material ? material->affiliation : 0;
     std::vector<std::shared_ptr<const Table_Production_piece>> pool;
     for (const auto& row : Tables().GetDataList<Table_Production_piece>())
@@ -147,8 +208,7 @@ StandinReply CompleteProduction(AccountCall& call)
     if (slot == nullptr || IntOf(*slot, "hero_id") == 0)
         return Fail(ErrorCode::kWrongDataId);
     const int32_t left = SlotInfo(call)[static_cast<size_t>(index)]["eta"].get<int32_t>();
-    if (const ErrorCode paid = call.account.Pay("cash", (left + 3599) / 3600 * FinishCashPerHour);
-        paid != ErrorCode::kSuccess)
+    if (const ErrorCode paid = call.account.Pay("cash", left > 0 ? FinishPrice(left) : 0); paid != ErrorCode::kSuccess)
         return Fail(paid);
     json rewards = json::array();
     json result = FinishSlot(call, static_cast<size_t>(index), rewards);
@@ -371,13 +431,16 @@ void RegisterResearchRoutes(RouteTable& table)
     });
     AddAccountRoute(table, "POST", "/research/hero-v1", StartProduction);
     AddAccountRoute(table, "POST", "/research/hero/free", [](AccountCall& call) {
-        // The video resets the slot's wait: the production is ready at once.
+        // The video resets the slot's wait: the production is ready at once. Two videos at most.
         const int32_t index = call.Arg<int32_t>("index", -1);
         json* slot = SlotAt(call, index);
-        if (slot == nullptr || IntOf(*slot, "hero_id") == 0)
+        json& taken = ListOf(call.account.User(), "ads_reward_ids");
+        if (slot == nullptr || IntOf(*slot, "hero_id") == 0 ||
+            std::count(taken.begin(), taken.end(), json(ProductResetVideo)) >= ProductResetLimit)
             return Fail(ErrorCode::kWrongDataId);
+        taken.push_back(ProductResetVideo);
         (*slot)["ready_at"] = Now();
-        return Ok(json{{"research_heroes", SlotInfo(call)}, {"ads_reward_ids", ListOf(call.account.User(), "ads_reward_ids")}});
+        return Ok(json{{"research_heroes", SlotInfo(call)}, {"ads_reward_ids", taken}});
     });
     AddAccountRoute(table, "POST", "/research/hero/complete", CompleteProduction);
     AddAccountRoute(table, "POST", "/research/hero/complete-all", CompleteAll);
@@ -385,8 +448,12 @@ void RegisterResearchRoutes(RouteTable& table)
         const int32_t index = call.Arg<int32_t>("index", -1);
         if (SlotAt(call, index) == nullptr || !call.account.User()["research_heroes"][static_cast<size_t>(index)].value("locked", false))
             return Fail(ErrorCode::kWrongDataId);
-        if (const ErrorCode paid = call.account.Pay("cash", SlotUnlockCash); paid != ErrorCode::kSuccess)
-            return Fail(paid);
+        const auto row = SlotRow(static_cast<size_t>(index));
+        if (!row)
+            return Fail(ErrorCode::kWrongDataId);
+        if (call.account.Int("level") < row->free_account_level)
+            if (const ErrorCode paid = call.account.Pay("cash", row->dia); paid != ErrorCode::kSuccess)
+                return Fail(paid);
         call.account.User()["research_heroes"][static_cast<size_t>(index)]["locked"] = false;
         return Ok(json{{"research_heroes", SlotInfo(call)}, {"cash", call.account.Int("cash")}});
     });

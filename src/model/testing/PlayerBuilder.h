@@ -139,6 +139,8 @@ public:
         slot.faction = faction;
         slot.duration = duration;
         slot.eta = eta;
+        // The login makes the player's slots; the slot list then updates them in place.
+        _login.research_heroes.push_back(slot);
         _slots.push_back(slot);
         return *this;
     }
