@@ -78,7 +78,10 @@
 #include "platform/LocalNotifications.h"
 #include "platform/Transfers.h"
 #include "platform/DesktopOpener.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/SignIn.h"
+#include "platform/Store.h"
 #include "platform/SecureStorage.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
@@ -478,6 +481,16 @@ int main(int argc, char** argv)
         script->Apply();
     if (const auto live = config->servers.find("live"); live != config->servers.end())
         StandinControl::Configure(live->second.base, config->caFile);
+    {
+        // The stand-in store: a completed purchase has the stand-in server deliver the goods.
+        auto store = std::make_unique<platform::ScriptedStore>();
+        if (const auto outcome = platform::ScriptedStore::ParseScript(options.storeScript))
+            store->Script(*outcome);
+        store->SetDelivery([](const std::string& productId) {
+            return StandinControl::Post("store/deliver", nlohmann::json{{"product_id", productId}}.dump());
+        });
+        platform::Store::SetCurrent(std::move(store));
+    }
     std::optional<UiScript> uiScript;
     if (!options.uiScript.empty())
     {

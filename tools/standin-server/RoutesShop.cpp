@@ -81,6 +81,19 @@ template <class Row> std::optional<json> TradeRow(AccountCall& call, const Row& 
                  RewardsOf({{row.goods_type, row.goods_id, row.goods_count}}), count, error);
 }
 
+// The eight goods of a shop row, those with an amount.
+json GoodsOf(const Table_Shop& row)
+{
+    return RewardsOf({{row.goods1_type, row.goods1_id, row.goods1_count},
+                      {row.goods2_type, row.goods2_id, row.goods2_count},
+                      {row.goods3_type, row.goods3_id, row.goods3_count},
+                      {row.goods4_type, row.goods4_id, row.goods4_count},
+                      {row.goods5_type, row.goods5_id, row.goods5_count},
+                      {row.goods6_type, row.goods6_id, row.goods6_count},
+                      {row.goods7_type, row.goods7_id, row.goods7_count},
+                      {row.goods8_type, row.goods8_id, row.goods8_count}});
+}
+
 StandinReply General(AccountCall& call)
 {
     const auto row = Tables().GetData<Table_Shop>(call.ids[0]);
@@ -92,14 +105,7 @@ StandinReply General(AccountCall& call)
     // Rows of money_type 0 are store purchases: offline play has no store, so the stand-in
     // grants them as bought.
     ErrorCode error = ErrorCode::kSuccess;
-    const json goods = RewardsOf({{row->goods1_type, row->goods1_id, row->goods1_count},
-                                  {row->goods2_type, row->goods2_id, row->goods2_count},
-                                  {row->goods3_type, row->goods3_id, row->goods3_count},
-                                  {row->goods4_type, row->goods4_id, row->goods4_count},
-                                  {row->goods5_type, row->goods5_id, row->goods5_count},
-                                  {row->goods6_type, row->goods6_id, row->goods6_count},
-                                  {row->goods7_type, row->goods7_id, row->goods7_count},
-                                  {row->goods8_type, row->goods8_id, row->goods8_count}});
+    const json goods = GoodsOf(*row);
     const std::optional<json> rewards = row->money_type == 0 ? std::optional<json>(call.account.GrantAll(goods))
                                                              : Trade(call, {row->money_type, 0, row->price}, goods, 1, error);
     if (!rewards)
@@ -239,6 +245,31 @@ StandinReply FromPCash(AccountCall& call, int32_t kind, const char* member, cons
 }
 
 } // namespace
+
+std::optional<std::string> DeliverStoreProduct(StandinAccount& account, const std::string& productId)
+{
+    const auto row = FirstRow<Table_Shop>([&](const auto& r) { return !r.product_id.empty() && r.product_id == productId; });
+    if (!row)
+        return "no shop row sells the product '" + productId + "'";
+    json& activity = ObjectOf(account.User(), "activity");
+    if (!CountPurchase(ListOf(activity, "shop_purchases2"), row->id, 1, row->sell_count))
+        return "the product '" + productId + "' is sold out";
+    const json goods = GoodsOf(*row);
+    if (row->instant_get != 0)
+    {
+        account.GrantAll(goods);
+        return std::nullopt;
+    }
+    json& vaults = account.List("vaults");
+    json& document = account.Document();
+    const int64_t serial = document.value("vault_serial", int64_t{0}) + 1;
+    document["vault_serial"] = serial;
+    vaults.push_back({{"_id", "vault-" + std::to_string(serial)},
+                      {"product_id", productId},
+                      {"string_id", row->name},
+                      {"rewards", goods}});
+    return std::nullopt;
+}
 
 void RegisterShopRoutes(RouteTable& table)
 {
