@@ -67,6 +67,7 @@
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
 #include "workshop/WorkshopTemplates.h"
 #include "shop/GachaTemplates.h"
+#include "shop/ShopTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -555,6 +556,7 @@ int main(int argc, char** argv)
         RegisterCollectionTemplates();
         RegisterWorkshopTemplates();
         RegisterGachaTemplates();
+        RegisterShopTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterSettingTemplates();

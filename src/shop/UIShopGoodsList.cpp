@@ -46,8 +46,9 @@ bool PlaceIconFx(engine::GameObject* parent, const std::string& name)
 {
     if (parent == nullptr)
         return false;
+    // The copies of earlier fills go: a list refills on every model broadcast.
     for (size_t i = 0; i < parent->ChildCount(); ++i)
-        parent->GetChild(i)->SetActive(false);
+        parent->GetChild(i)->Destroy();
     // Only a plain object name: the bundle lookup must not be steered by a path.
     const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
     const auto asset = plain ? ResourceLoad::GetUIBundleObject("icon_fx/" + name) : nullptr;

@@ -11,6 +11,7 @@
 #include "shop/UIShopGoodsList.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
+#include "ui/UICommonIllustImage.h"
 #include "ui/UICommonSpeechNPC.h"
 
 namespace
@@ -77,6 +78,13 @@ void UIShopWindowBase::OnEnable()
 {
     UIBase::OnEnable();
     OnShown();
+}
+
+void UIShopWindow_Lobby::AwakeImpl()
+{
+    UIShopWindowBase::AwakeImpl();
+    if (NPCIllust)
+        NPCIllust->SetIllustraion(KeeperIllust, 0, false, false, false);
 }
 
 void UIShopWindow_Lobby::OnShown()

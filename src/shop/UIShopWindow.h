@@ -16,6 +16,7 @@ namespace engine
 class GameObject;
 class Payload;
 } // namespace engine
+class UICommonIllustImage;
 class UICommonSpeechNPC;
 class UIShopGoodsList;
 
@@ -98,11 +99,14 @@ private:
 class UIShopWindow_Lobby : public UIShopWindowBase
 {
 public:
+    static constexpr const char* KeeperIllust = "lann";
+
     engine::Ref<UICommonSpeechNPC> NPC;
-    engine::Ref<engine::GameObject> NPCIllust;
+    engine::Ref<UICommonIllustImage> NPCIllust;
     engine::Ref<UIShopGoodsList> List;
 
 protected:
+    void AwakeImpl() override;
     void OnShown() override;
 };
 
