@@ -1,5 +1,6 @@
 #include "platform/Store.h"
 
+#include "engine/Log.h"
 #include "platform/HttpRequest.h"
 
 namespace platform
@@ -40,6 +41,7 @@ std::optional<Store::Outcome> ScriptedStore::ParseScript(std::string_view text)
 void ScriptedStore::Buy(std::string_view productId, Done done)
 {
     _bought.emplace_back(productId);
+    engine::Log::Info("store stand-in: product " + _bought.back());
     // One purchase at a time, as a store sheet is modal.
     if (_pending)
     {

@@ -82,11 +82,11 @@ template <class L> L* GoodsList(const char* name, GameObject* parent, int32_t ty
     return list;
 }
 
+// A tab window: created shown, so that every window listens from the start; the first tab
+// switch, when the model arrives, leaves one of them.
 GameObject* Window(const char* name, GameObject* parent)
 {
-    GameObject* o = Placed(name, parent, {0.5f, 0}, {0, 80}, {1280, 506});
-    o->SetActive(false);
-    return o;
+    return Placed(name, parent, {0.5f, 0}, {0, 80}, {1280, 506});
 }
 
 // The goods shop's window: four sub-tab buttons over one list each.
@@ -186,8 +186,8 @@ void BuildShop(GameObject& root)
         on->SetActive(false);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 20, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
-        // Real-money goods live on the limited, goods and booster tabs.
-        if (i == 0 || i == 4 || i == 5)
+        // The boosters are sold for real money only; the limited tab follows its own check.
+        if (i == 5)
             tapOff->OffTaps.emplace_back(&tap->GameObject());
     }
 }

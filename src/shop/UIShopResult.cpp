@@ -30,7 +30,10 @@ void UIShop_Result_List_Item::Set(int32_t type, int32_t id, int32_t count, const
     if (Slot)
         Slot->Set(type, id, count, false, true);
     if (Image_SubDays)
-        Image_SubDays->GameObject().SetActive(ui_sprite::Apply(*Image_SubDays, ResourceLoad::GetIcon(reward_icon)));
+    {
+        ui_sprite::Apply(*Image_SubDays, ResourceLoad::GetIcon(reward_icon));
+        Image_SubDays->GameObject().SetActive(true);
+    }
 }
 
 void UIShop_Result_List_Item::Set(int32_t type, int32_t id, int32_t count)
