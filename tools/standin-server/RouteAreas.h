@@ -43,5 +43,9 @@ nlohmann::json DropBingoCoins(AccountCall& call, const char* content);
 /// vault as one entry, or are granted at once for a row with `instant_get`; the purchase is
 /// counted against the row's limit. What went wrong, when it could not be delivered.
 std::optional<std::string> DeliverStoreProduct(class StandinAccount& account, const std::string& productId);
+/// A new day ("%Y-%m-%d" texts) on the stand-in's clock: the shop purchases counted per day
+/// are forgotten, those per week when a new week (from Monday) began, those per month when a
+/// new month did.
+void ResetShopLimits(class StandinAccount& account, const std::string& lastDay, const std::string& today);
 
 } // namespace standin

@@ -4,6 +4,8 @@
 // activity record.
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <random>
 #include <string>
@@ -269,6 +271,40 @@ std::optional<std::string> DeliverStoreProduct(StandinAccount& account, const st
                       {"string_id", row->name},
                       {"rewards", goods}});
     return std::nullopt;
+}
+
+void ResetShopLimits(StandinAccount& account, const std::string& lastDay, const std::string& today)
+{
+    const auto dayOf = [](const std::string& text) -> std::optional<std::chrono::sys_days> {
+        int y = 0;
+        unsigned m = 0, d = 0;
+        if (std::sscanf(text.c_str(), "%d-%u-%u", &y, &m, &d) != 3)
+            return std::nullopt;
+        const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+        return date.ok() ? std::optional<std::chrono::sys_days>(date) : std::nullopt;
+    };
+    const auto before = dayOf(lastDay);
+    const auto now = dayOf(today);
+    if (!before || !now || *now <= *before)
+        return;
+    // Weeks begin on Monday: the Monday on or before a day.
+    const auto monday = [](std::chrono::sys_days day) {
+        return day - (std::chrono::weekday(day) - std::chrono::Monday);
+    };
+    const bool newWeek = monday(*now) != monday(*before);
+    const bool newMonth = std::chrono::year_month_day(*now).month() != std::chrono::year_month_day(*before).month() ||
+                          std::chrono::year_month_day(*now).year() != std::chrono::year_month_day(*before).year();
+    json& user = account.User();
+    if (!user.is_object() || !user.contains("activity") || !user["activity"].contains("shop_purchases2"))
+        return;
+    json& purchases = user["activity"]["shop_purchases2"];
+    for (auto it = purchases.begin(); it != purchases.end();)
+    {
+        const auto row = Tables().GetData<Table_Shop>(IntOf(*it, "data_id"));
+        const int32_t period = row ? row->sell_type : 0;
+        const bool reset = period == 1 || (period == 2 && newWeek) || (period == 3 && newMonth);
+        it = reset ? purchases.erase(it) : it + 1;
+    }
 }
 
 void RegisterShopRoutes(RouteTable& table)
