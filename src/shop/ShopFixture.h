@@ -20,6 +20,7 @@
 #include "net/UserActivityInfo.h"
 #include "shop/ShopTemplates.h"
 #include "tables/Table_Content_resources.h"
+#include "tables/Table_Item.h"
 #include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Shop.h"
 #include "ui/UICommonTemplates.h"
@@ -85,15 +86,29 @@ protected:
                                "ui_account_purchaseable_count\tall {0}/{1}\nui_week_purchaseable_count\tweek {0}/{1}\n"
                                "ui_month_purchaseable_count\tmonth {0}/{1}\nui_shop_desc_02\tsale \n"
                                "ui_shop_desc_03\t{0}d {1}h\nui_shop_desc_04\t{0:02}:{1:02}:{2:02}\n"
-                               "repeat_script_1\tdaily\nn5\tPack\nn7\tBooster\nui_shop_serviceoff_msg\toff\n"}});
+                               "repeat_script_1\tdaily\nn5\tPack\nn7\tBooster\nui_shop_serviceoff_msg\toff\n"
+                               "n1\tGold Chest\nn2\tPotion Crate\nn3\tFree Diamonds\nn4\tGold Vault\n"
+                               "n6\tHeroine Kit\nui_shop_title\tShop\nui_shop_tab_goods\tGoods\n"
+                               "ui_shop_tab_every\tDaily\nui_shop_tab_weekly\tWeekly\nui_shop_tab_monthly\tMonthly\n"
+                               "ui_shop_tab_comet\tComet\nui_shop_tab_limited\tLimited\nui_shop_tab_lobby\tKeeper\n"
+                               "ui_shop_tab_random\tTrade\nui_shop_tab_token\tTokens\nui_shop_tab_booster\tBoosters\n"
+                               "ui_shop_tab_vault\tVault\nui_shop_buy\tBuy\nui_cancel\tCancel\nui_shop_get\tCollect\n"
+                               "ui_shop_detail\tDetails\nui_shop_go_vault\tTo the vault\nui_ok\tOK\n"
+                               "ui_shop_result_title\tPurchase complete\nui_shop_vault_empty\tEmpty\n"
+                               "item_name_1002\tLarge Potion\ncurrency_name_diamond\tDiamonds\ncurrency_name_gold\tGold\n"
+                               "currency_name_heart\tHearts\ncurrency_name_cash_diamond\tPaid Diamonds\n"}});
         tables.Set<Table_Shop>(ShopRows());
         tables.Set<Table_Repeat_goods>(
             "id,period,repeat_script,repeat_reward_icon,repeat_goods_type,repeat_goods_id,repeat_goods_count,"
             "repeat_goods_type1,repeat_goods_id1,repeat_goods_count1,repeat_goods_type2,repeat_goods_id2,"
             "repeat_goods_count2,name,expain,image_file\n"
             "1,30,repeat_script_1,icon_repeat_1,1,0,100,3,0,30,6,1002,0,n7,repeat_expl_1,icon_shop_pack\n");
-        tables.Set<Table_Content_resources>("key,file_type,name,icon_file_name\n1,1,currency_name_diamond,"
-                                            "icon_currency_diamond\n101,1,currency_name_pcash,icon_currency_pcash\n");
+        tables.Set<Table_Content_resources>(
+            "key,file_type,name,icon_file_name\n1,1,currency_name_diamond,icon_currency_diamond\n"
+            "2,1,currency_name_gold,icon_currency_gold\n3,1,currency_name_heart,icon_currency_heart\n"
+            "101,1,currency_name_cash_diamond,icon_currency_cash_diamond\n");
+        tables.Set<Table_Item>("id,item_name,item_image_name\n1002,item_name_1002,icon_item_exp_regent_3\n"
+                               "1003,item_name_1003,icon_item_exp_regent_3\n");
         tables.Load();
         RegisterCommonWidgetTemplates();
         RegisterShopTemplates();
@@ -140,11 +155,13 @@ protected:
     {
         if (!player)
             Player();
-        engine::GameObject* window = engine::Templates::Instantiate(name, this->canvasObject);
+        engine::GameObject* window = engine::Templates::Instantiate(name, Parent());
         recorder->SendMessageImmediate(MessageID::Event_Info_UserData, engine::Payload(player));
         this->RunFrames(2);
         return window;
     }
+    /// Where the screens are opened.
+    virtual engine::GameObject* Parent() { return this->canvasObject; }
     void Send(MessageID id, engine::Payload data = {})
     {
         recorder->SendMessage(id, std::move(data));

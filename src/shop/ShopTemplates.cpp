@@ -245,8 +245,8 @@ void BuildDetail(GameObject& root)
     popup->SlotObject = DetailLineTemplate;
     popup->ScrollableMaxItemCount = 6;
     popup->TMP_Name = TextAt("TMP_Name", frame, {0.5f, 1}, {0, -40}, {700, 40}, 28, TextAnchor::MiddleCenter);
-    popup->Image_Icon = Placed("Image_Icon", frame, {0, 1}, {150, -200}, {104, 104});
-    GameObject* cost = Placed("Cost", frame, {0, 1}, {150, -300}, {220, 40});
+    popup->Image_Icon = Placed("Image_Icon", frame, {0, 1}, {98, -110}, {104, 104});
+    GameObject* cost = Placed("Cost", frame, {0, 1}, {40, -240}, {220, 40});
     Fill(cost, InnerColor);
     popup->TMP_Cost = TextAt("TMP_Cost", cost, {0.5f, 0.5f}, {16, 0}, {160, 40}, 22, TextAnchor::MiddleCenter);
     if (GameObject* dia = engine::Templates::Instantiate(RewardSlotTemplate, cost))
@@ -347,7 +347,7 @@ void BuildLockerLine(GameObject& root)
     Fill(&root, PanelColor, true);
     auto* line = root.AddComponent<UIShopWindow_List_ItemLocker>();
     line->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {70, 0}, {96, 96}), "");
-    line->TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {140, 0}, {440, 40}, 24);
+    line->TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {190, 0}, {400, 40}, 24);
     line->Button_Detail =
         TextButton("Button_Detail", &root, {1, 0.5f}, {-240, 0}, {180, 56}, SlateColor, Text("ui_shop_detail"));
     line->Button_Get = TextButton("Button_Get", &root, {1, 0.5f}, {-40, 0}, {180, 56}, GoldColor, Text("ui_shop_get"));
