@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Msg_DeliveryData.h"
 #include "core/game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
@@ -165,18 +164,6 @@ protected:
     void Send(MessageID id, engine::Payload data = {})
     {
         recorder->SendMessage(id, std::move(data));
-        this->RunFrames(2);
-    }
-    /// Delivers the messages queued for after a push, as the window stack would.
-    void DeliverAfterPush()
-    {
-        std::vector<std::shared_ptr<Msg_DeliveryData>> deliveries;
-        for (const auto& m : recorder->Messages())
-            if (m.id == MessageID::Call_UI_MessageAfterPush)
-                if (auto delivery = m.data.template As<Msg_DeliveryData>())
-                    deliveries.push_back(delivery);
-        for (const auto& delivery : deliveries)
-            recorder->SendMessage(delivery->SendMessageID, delivery->SendMessageData);
         this->RunFrames(2);
     }
     int Count(MessageID id) const

@@ -66,6 +66,21 @@ engine::ui::Button* TextButton(const char* name, GameObject* parent, Vector2 anc
     return o->AddComponent<engine::ui::Button>();
 }
 
+// The currency of a price: a hidden reward cell at the left of `price`, scaled down.
+UICommonRewardSlot* PriceCurrency(GameObject* price, float scale)
+{
+    GameObject* dia = engine::Templates::Instantiate(RewardSlotTemplate, price);
+    if (dia == nullptr)
+        return nullptr;
+    dia->SetName("Dia");
+    RectTransform& at = RectTransform::Of(*dia);
+    at.SetAnchors({0, 0.5f}, {0, 0.5f});
+    at.SetAnchoredPosition({24, 0});
+    dia->Transform().SetLocalScale({scale, scale, 1});
+    dia->SetActive(false);
+    return dia->GetComponent<UICommonRewardSlot>();
+}
+
 // A goods list `L` on `parent` holding its masked horizontal view and, beside the sub-tabs,
 // its countdown, so that both come and go with the list.
 template <class L> L* GoodsList(const char* name, GameObject* parent, int32_t type)
@@ -210,16 +225,7 @@ void BuildGoodsItem(GameObject& root)
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 16}, {220, 30});
     Fill(price, InnerColor);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {14, 0}, {160, 30}, 18, TextAnchor::MiddleCenter);
-    if (GameObject* dia = engine::Templates::Instantiate(RewardSlotTemplate, price))
-    {
-        dia->SetName("Dia");
-        RectTransform& at = RectTransform::Of(*dia);
-        at.SetAnchors({0, 0.5f}, {0, 0.5f});
-        at.SetAnchoredPosition({24, 0});
-        dia->Transform().SetLocalScale({0.3f, 0.3f, 1});
-        item->Dia = dia->GetComponent<UICommonRewardSlot>();
-        dia->SetActive(false);
-    }
+    item->Dia = PriceCurrency(price, 0.3f);
     item->Best = Badge("Best", &root, {0, 1}, {30, -14}, {56, 22}, RedColor, "BEST");
     item->Event = Badge("Event", &root, {1, 1}, {-26, -14}, {44, 22}, GreenColor, "x2");
     item->NewMark = Badge("NewMark", &root, {1, 1}, {-12, -40}, {20, 20}, RedColor, "!");
@@ -249,16 +255,7 @@ void BuildDetail(GameObject& root)
     GameObject* cost = Placed("Cost", frame, {0, 1}, {40, -240}, {220, 40});
     Fill(cost, InnerColor);
     popup->TMP_Cost = TextAt("TMP_Cost", cost, {0.5f, 0.5f}, {16, 0}, {160, 40}, 22, TextAnchor::MiddleCenter);
-    if (GameObject* dia = engine::Templates::Instantiate(RewardSlotTemplate, cost))
-    {
-        dia->SetName("Dia");
-        RectTransform& at = RectTransform::Of(*dia);
-        at.SetAnchors({0, 0.5f}, {0, 0.5f});
-        at.SetAnchoredPosition({24, 0});
-        dia->Transform().SetLocalScale({0.34f, 0.34f, 1});
-        popup->Dia = dia->GetComponent<UICommonRewardSlot>();
-        dia->SetActive(false);
-    }
+    popup->Dia = PriceCurrency(cost, 0.34f);
     GameObject* buy = Placed("BuyButton", frame, {0.5f, 0}, {0, 50}, {700, 64});
     popup->BuyButton = buy;
     popup->Button_Ok = TextButton("Button_Ok", buy, {0.5f, 0.5f}, {110, 0}, {200, 56}, GoldColor, Text("ui_shop_buy"));

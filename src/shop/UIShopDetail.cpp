@@ -27,17 +27,6 @@ using M = MessageID;
 using gacha_shared::SetShown;
 using namespace shop_goods;
 
-void Bind(const engine::Ref<engine::ui::Button>& button, UIShopDetail_List* popup, void (UIShopDetail_List::*action)())
-{
-    if (!button)
-        return;
-    engine::Ref<UIShopDetail_List> self(popup);
-    button->OnClick().AddListener([self, action] {
-        if (auto* s = self.Get())
-            (s->*action)();
-    });
-}
-
 void PostPacket(MessageListener& sender, std::shared_ptr<Network::Packet_Base> packet)
 {
     sender.SendMessage(M::Request_Net_Packet, engine::Payload(std::move(packet)));
@@ -47,10 +36,10 @@ void PostPacket(MessageListener& sender, std::shared_ptr<Network::Packet_Base> p
 void UIShopDetail_List::AwakeImpl()
 {
     UIListVertical::AwakeImpl();
-    Bind(Button_Ok, this, &UIShopDetail_List::OnClickBuy);
-    Bind(Button_Get, this, &UIShopDetail_List::OnClickGet);
-    Bind(Button_Cancel, this, &UIShopDetail_List::OnClickCancel);
-    Bind(Button_Detail, this, &UIShopDetail_List::Click);
+    BindClick(Button_Ok.Get(), this, &UIShopDetail_List::OnClickBuy);
+    BindClick(Button_Get.Get(), this, &UIShopDetail_List::OnClickGet);
+    BindClick(Button_Cancel.Get(), this, &UIShopDetail_List::OnClickCancel);
+    BindClick(Button_Detail.Get(), this, &UIShopDetail_List::Click);
 }
 
 void UIShopDetail_List::AddMessageListener()

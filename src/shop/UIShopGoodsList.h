@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/ui/Button.h"
 #include "shop/ShopGoods.h"
 #include "ui/UIListHorizontal.h"
 #include "ui/UIListItemBase.h"
@@ -16,8 +17,9 @@ namespace engine
 class GameObject;
 namespace ui
 {
+class Button;
 class Text;
-}
+} // namespace ui
 } // namespace engine
 class UICommonRewardSlot;
 
@@ -86,6 +88,18 @@ protected:
 
 namespace shop_goods
 {
+/// Calls `action` on `target` on each click of `button` while the target lives.
+template <class T> void BindClick(engine::ui::Button* button, T* target, void (T::*action)())
+{
+    if (button == nullptr)
+        return;
+    engine::Ref<T> self(target);
+    button->OnClick().AddListener([self, action] {
+        if (T* t = self.Get())
+            (t->*action)();
+    });
+}
+
 /// Replaces the children of `parent` with a copy of the bundle object "icon_fx/" + `name`;
 /// false (and `parent` hidden) when there is none. A name that is not a plain object name is
 /// refused.

@@ -13,6 +13,7 @@
 #include "net/Packet_Vaults.h"
 #include "resources/ResourceLoad.h"
 #include "shop/GachaShared.h"
+#include "shop/UIShopGoodsList.h"
 #include "shop/UIShopWindow.h"
 #include "ui/UISprite.h"
 
@@ -103,17 +104,8 @@ void UIShopWindow_List_Locker::Collected(const engine::Payload& data)
 void UIShopWindow_List_ItemLocker::AwakeImpl()
 {
     UIListItemBase::AwakeImpl();
-    engine::Ref<UIShopWindow_List_ItemLocker> self(this);
-    if (Button_Get)
-        Button_Get->OnClick().AddListener([self] {
-            if (auto* s = self.Get())
-                s->OnGet();
-        });
-    if (Button_Detail)
-        Button_Detail->OnClick().AddListener([self] {
-            if (auto* s = self.Get())
-                s->OnDetail();
-        });
+    shop_goods::BindClick(Button_Get.Get(), this, &UIShopWindow_List_ItemLocker::OnGet);
+    shop_goods::BindClick(Button_Detail.Get(), this, &UIShopWindow_List_ItemLocker::OnDetail);
 }
 
 void UIShopWindow_List_ItemLocker::UpdateInfo()

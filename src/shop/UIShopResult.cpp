@@ -58,17 +58,8 @@ void UIShop_Result_List::AddMessageListener()
     MessageListener::AddMessageListener();
     AddListener(M::Event_Shop_Result);
     AddListener(M::Event_Shop_Result_First);
-    engine::Ref<UIShop_Result_List> self(this);
-    if (Button_Locker)
-        Button_Locker->OnClick().AddListener([self] {
-            if (auto* s = self.Get())
-                s->OnClickLocker();
-        });
-    if (Button_Exit)
-        Button_Exit->OnClick().AddListener([self] {
-            if (auto* s = self.Get())
-                s->OnClickExit();
-        });
+    shop_goods::BindClick(Button_Locker.Get(), this, &UIShop_Result_List::OnClickLocker);
+    shop_goods::BindClick(Button_Exit.Get(), this, &UIShop_Result_List::OnClickExit);
 }
 
 void UIShop_Result_List::OnDestroyImpl()
