@@ -96,22 +96,40 @@ json GoodsOf(const Table_Shop& row)
                       {row.goods8_type, row.goods8_id, row.goods8_count}});
 }
 
+// The first purchase of a double-bonus row doubles its goods; the row is then listed in
+// `shop_double_bonus_purchases`.
+json FirstPurchaseGoods(const Table_Shop& row, json& activity, bool& doubled)
+{
+    json goods = GoodsOf(row);
+    doubled = row.double_event == 1 && !Contains(ListOf(activity, "shop_double_bonus_purchases"), row.id);
+    if (doubled)
+        for (json& reward : goods)
+            reward["amount"] = IntOf(reward, "amount") * 2;
+    return goods;
+}
+
 StandinReply General(AccountCall& call)
 {
     const auto row = Tables().GetData<Table_Shop>(call.ids[0]);
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
     json& activity = ObjectOf(call.account.User(), "activity");
-    if (!CountPurchase(ListOf(activity, "shop_purchases2"), row->id, 1, row->sell_count))
+    // The limit is checked first and counted only once the price is paid.
+    json counted = ListOf(activity, "shop_purchases2");
+    if (!CountPurchase(counted, row->id, 1, row->sell_count))
         return Fail(ErrorCode::kWrongDataId);
+    bool doubled = false;
+    const json goods = FirstPurchaseGoods(*row, activity, doubled);
     // Rows of money_type 0 are store purchases: offline play has no store, so the stand-in
     // grants them as bought.
     ErrorCode error = ErrorCode::kSuccess;
-    const json goods = GoodsOf(*row);
     const std::optional<json> rewards = row->money_type == 0 ? std::optional<json>(call.account.GrantAll(goods))
                                                              : Trade(call, {row->money_type, 0, row->price}, goods, 1, error);
     if (!rewards)
         return Fail(error);
+    activity["shop_purchases2"] = counted;
+    if (doubled)
+        ListOf(activity, "shop_double_bonus_purchases").push_back(row->id);
     return call.Rewarded(json{{"rewards", *rewards}, {"activity", activity}});
 }
 
@@ -256,7 +274,10 @@ std::optional<std::string> DeliverStoreProduct(StandinAccount& account, const st
     json& activity = ObjectOf(account.User(), "activity");
     if (!CountPurchase(ListOf(activity, "shop_purchases2"), row->id, 1, row->sell_count))
         return "the product '" + productId + "' is sold out";
-    const json goods = GoodsOf(*row);
+    bool doubled = false;
+    const json goods = FirstPurchaseGoods(*row, activity, doubled);
+    if (doubled)
+        ListOf(activity, "shop_double_bonus_purchases").push_back(row->id);
     if (row->instant_get != 0)
     {
         account.GrantAll(goods);

@@ -66,5 +66,27 @@ TEST_F(StandinShopTest, DailyLimitsResetWithTheClock)
     EXPECT_NE(Call("POST", "/shop/general/4003", json::object(), h).status, 0);
 }
 
+// A general purchase pays its price in its currency: too little refuses with the currency's
+// code and counts nothing; free goods cost nothing; the first purchase of a double-bonus row
+// gives its goods twice, the next ones once.
+TEST_F(StandinShopTest, GeneralPurchasesByMoneyTypeAndTheFirstPurchaseBonus)
+{
+    const testing_support::Headers h = SignIn();
+    const json login = Login(h);
+    server->Handle("POST", "/_standin/account", {}, json{{"cash", 99}, {"pcash", 29}}.dump());
+    EXPECT_EQ(Call("POST", "/shop/general/4002", json::object(), h).status, -103); // 100 diamonds
+    EXPECT_EQ(Call("POST", "/shop/general/4004", json::object(), h).status, -116); // 30 paid diamonds
+    EXPECT_TRUE(Login(h)["activity"]["shop_purchases2"].empty()) << "a refused purchase is not counted";
+
+    const json free = Must("POST", "/shop/general/4001", json::object(), h);
+    EXPECT_EQ(free.value("cash", 0), 99 + 20);
+    server->Handle("POST", "/_standin/account", {}, json{{"cash", 1000}}.dump());
+    const json first = Must("POST", "/shop/general/4003", json::object(), h);
+    ASSERT_EQ(first["rewards"].size(), 1u);
+    EXPECT_EQ(first["rewards"][0].value("amount", 0), 6);
+    EXPECT_EQ(first["activity"]["shop_double_bonus_purchases"], json::array({4003}));
+    (void)login;
+}
+
 } // namespace
 } // namespace standin
