@@ -8,7 +8,7 @@ namespace platform
 
 namespace
 {
-std::unique_ptr<Store>& Slot()
+std::unique_ptr<Store>& StoreSlot()
 {
     static std::unique_ptr<Store> store = std::make_unique<ScriptedStore>();
     return store;
@@ -17,12 +17,12 @@ std::unique_ptr<Store>& Slot()
 
 Store& Store::Current()
 {
-    return *Slot();
+    return *StoreSlot();
 }
 
 void Store::SetCurrent(std::unique_ptr<Store> store)
 {
-    Slot() = store ? std::move(store) : std::make_unique<ScriptedStore>();
+    StoreSlot() = store ? std::move(store) : std::make_unique<ScriptedStore>();
 }
 
 ScriptedStore::~ScriptedStore() = default;
