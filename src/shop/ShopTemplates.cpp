@@ -151,8 +151,17 @@ void BuildShop(GameObject& root)
     // Tab 2: the shop keeper.
     GameObject* keeper = Window("Window_Lobby", windows);
     auto* lobby = keeper->AddComponent<UIShopWindow_Lobby>();
-    GameObject* illust = Placed("NPCIllust", keeper, {0, 0}, {120, 0}, {360, 520});
+    // The keeper stands at the bottom left, her figure scaled down to the window.
+    constexpr float KeeperScale = 0.55f;
+    GameObject* illust = Placed("NPCIllust", keeper, {0, 0}, {100, 0}, {360 / KeeperScale, 500 / KeeperScale});
+    illust->Transform().SetLocalScale({KeeperScale, KeeperScale, 1});
     lobby->NPCIllust = UICommonIllustImage::AddTo(*illust);
+    if (GameObject* figure = lobby->NPCIllust->Illustration.Get())
+    {
+        RectTransform& at = RectTransform::Of(*figure);
+        at.SetAnchors({0.5f, 0}, {0.5f, 0});
+        at.SetAnchoredPosition({0, 0});
+    }
     GameObject* speech = Placed("Speech", keeper, {0, 0}, {500, 360}, {560, 100});
     Fill(speech, engine::Color(0, 0, 0, 0.6f));
     auto* npc = keeper->AddComponent<UICommonSpeechNPC>();
