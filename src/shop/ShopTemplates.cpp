@@ -111,7 +111,7 @@ void BuildGoodsShop(GameObject* window)
     const std::array<const char*, 4> labels = {"ui_shop_tab_every", "ui_shop_tab_weekly", "ui_shop_tab_monthly",
                                                "ui_shop_tab_comet"};
     // The sub-tab whose mark announces its free goods.
-    const std::array<int32_t, 4> freeIds = {0, 0, 0, 32};
+    const std::array<int32_t, 4> freeIds = {4001, 0, 0, 0};
     for (int32_t i = 0; i < 4; ++i)
     {
         const std::string name = "ShopTap_" + std::to_string(i);
