@@ -4,6 +4,7 @@
 #include "core/game/TextManager.h"
 #include "net/NetworkController.h"
 #include "platform/SignIn.h"
+#include "platform/Store.h"
 
 #include <array>
 #include <charconv>
@@ -25,6 +26,7 @@ enum class Option
     Server,
     AutoStart,
     SignInScript,
+    StoreScript,
     ExitAfterLobby,
     AutoTutorial,
     ExitAfterTutorial,
@@ -56,6 +58,7 @@ constexpr std::array Options = {
     OptionInfo{"--server", Option::Server, true},
     OptionInfo{"--auto-start", Option::AutoStart, true},
     OptionInfo{"--sign-in-script", Option::SignInScript, true},
+    OptionInfo{"--store-script", Option::StoreScript, true},
     OptionInfo{"--exit-after-lobby", Option::ExitAfterLobby, false},
     OptionInfo{"--auto-tutorial", Option::AutoTutorial, false},
     OptionInfo{"--exit-after-tutorial", Option::ExitAfterTutorial, false},
@@ -184,6 +187,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
                                       "cancel), not " + std::string(value)};
             out.signInScript = std::string(value);
             break;
+        case Option::StoreScript:
+            if (!platform::ScriptedStore::ParseScript(value))
+                return {std::nullopt, "--store-script is ok, cancel or fail, not " + std::string(value)};
+            out.storeScript = std::string(value);
+            break;
         case Option::Battle:
             out.battle = std::string(value);
             break;
@@ -268,6 +276,8 @@ std::string ClientOptions::Usage()
            "                      non-zero if the frames run out first\n"
            "  --sign-in-script google=ok,facebook=fail\n"
            "                      how the stand-in platform sign-ins answer (ok, fail, cancel)\n"
+           "  --store-script ok|cancel|fail\n"
+           "                      how the stand-in store ends every purchase\n"
            "  --battle stage:<id>|story:<id>|pvp|pvp3v3|maze:<floor>\n"
            "                      fight one battle on the real cards and presentation, from the content's\n"
            "                      developer account, and print its result line: in a window when a display\n"

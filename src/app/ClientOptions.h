@@ -28,6 +28,9 @@ struct ClientOptions
     /// --sign-in-script (development builds only): how the stand-in platform sign-ins answer,
     /// "google=ok,facebook=fail" (see platform::SignInScript).
     std::string signInScript;
+    /// --store-script ok|cancel|fail (development builds only): how the stand-in store ends
+    /// every purchase (ok delivers the goods through the stand-in server first).
+    std::string storeScript;
     /// --exit-after-lobby (development builds only): exit 0 once the lobby screen is set; a
     /// run whose --frames run out first exits non-zero.
     bool exitAfterLobby = false;

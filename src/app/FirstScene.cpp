@@ -15,6 +15,7 @@
 #include "battle/view/fx/TouchFxContoroller.h"
 #include "resources/BundleAsset.h"
 #include "boot/GameServiceController.h"
+#include "boot/ShopCommodityService.h"
 #include "boot/OptionController.h"
 #include "boot/SceneController.h"
 #include "boot/SceneFactories.h"
@@ -153,6 +154,8 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<LocalNetworkController>();
     // The only talker to the platform sign-in services.
     root->AddComponent<GameServiceController>();
+    // The real-money purchases of shop products, through the platform store.
+    root->AddComponent<ShopCommodityService>();
     // Keeps the table bundle at the archive the server names, at start-up and later.
     root->AddComponent<TableDownloadController>();
     root->AddComponent<SceneController>();

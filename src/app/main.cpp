@@ -68,6 +68,7 @@
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
 #include "workshop/WorkshopTemplates.h"
 #include "shop/GachaTemplates.h"
+#include "shop/ShopTemplates.h"
 #include "missions/MissionTemplates.h"
 #include "stage/StageTemplates.h"
 #include "net/NetworkController.h"
@@ -79,7 +80,10 @@
 #include "platform/LocalNotifications.h"
 #include "platform/Transfers.h"
 #include "platform/DesktopOpener.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/SignIn.h"
+#include "platform/Store.h"
 #include "platform/SecureStorage.h"
 #include "model/TutorialDataManager.h"
 #include "model/UIStateInfoManager.h"
@@ -482,6 +486,16 @@ int main(int argc, char** argv)
         script->Apply();
     if (const auto live = config->servers.find("live"); live != config->servers.end())
         StandinControl::Configure(live->second.base, config->caFile);
+    {
+        // The stand-in store: a completed purchase has the stand-in server deliver the goods.
+        auto store = std::make_unique<platform::ScriptedStore>();
+        if (const auto outcome = platform::ScriptedStore::ParseScript(options.storeScript))
+            store->Script(*outcome);
+        store->SetDelivery([](const std::string& productId) {
+            return StandinControl::Post("store/deliver", nlohmann::json{{"product_id", productId}}.dump());
+        });
+        platform::Store::SetCurrent(std::move(store));
+    }
     std::optional<UiScript> uiScript;
     if (!options.uiScript.empty())
     {
@@ -546,6 +560,7 @@ int main(int argc, char** argv)
         RegisterCollectionTemplates();
         RegisterWorkshopTemplates();
         RegisterGachaTemplates();
+        RegisterShopTemplates();
         RegisterStageTemplates();
         RegisterStoryTemplates();
         RegisterModesTemplates();

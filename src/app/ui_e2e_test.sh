@@ -118,6 +118,10 @@
 #   story-battle scripts/ui/story-battle.txt: episode 13 loads the stage battle scene with its
 #               opening scenario; the pause popup's lobby button takes the story route back to
 #               the story screen with chapter 1 open, and no reward is claimed
+#   shop        scripts/ui/shop.txt with --store-script ok: the lobby menu opens the shop, a
+#               diamond goods is bought (/shop/general/4002) and a real-money one through the
+#               stand-in store (one product, dev.daily.pack), whose result leads to the vault
+#               tab, where the delivered entry is collected (/vaults/<its _id>)
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1087,6 +1091,29 @@ tutorial-battle)
     console.log(calls.some(c => (JSON.parse(c.plain).tutorials || []).includes(1002)) ? "yes" : "no");
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$recorded" = "yes" ] || fail "the stand-in recorded no UserTutorials call with 1002"
+  ;;
+shop)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --store-script ok --ui-script "$source_dir/scripts/ui/shop.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  products="$(grep -o 'store stand-in: product .*' "$work/client.log" | sed 's/store stand-in: product //' | tr '\n' ' ' | sed 's/ $//')"
+  [ "$products" = "dev.daily.pack" ] || fail "the stand-in store was asked for '$products', not one dev.daily.pack"
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST");
+    console.log([calls.filter(c => c.path.startsWith("/shop/")).map(c => c.path).join(" "),
+                 calls.filter(c => c.path.startsWith("/vaults/")).map(c => c.path).join(" ")].join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-,-")"
+  IFS=, read -r purchases collects <<<"$calls"
+  [ "$purchases" = "/shop/general/4002" ] || fail "the stand-in recorded the purchases '$purchases', not /shop/general/4002"
+  [[ "$collects" =~ ^/vaults/vault-[0-9]+$ ]] || fail "the stand-in recorded the collects '$collects', not one delivered entry"
+  for shot in shop-goods shop-detail shop-result shop-vault; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+  # The collected entry left the list: only the account's own pass entry stays.
+  sed -n '/List_Locker/,/Empty/p' "$work/data/shop-vault.txt" 2>/dev/null | grep -q 'Text: "Daily Supply Pack"' \
+    && fail "the collected entry is still listed"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -234,6 +234,7 @@ void BuildMegaMenu(GameObject& root)
         {"ui_research_heraldry", Type_Navigation::Research},
         {"ui_lobby_gacha", Type_Navigation::Gacha},
         {"ui_lobby_recruit", Type_Navigation::TavrinProduction},
+        {"ui_lobby_shop", Type_Navigation::Shop},
     };
     // Two columns, filled top to bottom, the left one first; the close button below them.
     constexpr int Rows = (static_cast<int>(std::size(entries)) + 1) / 2;

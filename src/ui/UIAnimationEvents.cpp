@@ -45,6 +45,12 @@ constexpr Binding Bindings[] = {
          if (auto* checker = Taker<UIWorkshop_Trans_Animation_Checker>(object))
              checker->CheckGrade();
      }},
+    {"ShowItems",
+     [](const engine::Ref<engine::GameObject>& object, const ClipEvent&)
+     {
+         if (auto* taker = Taker<UIAnimationShowItems>(object))
+             taker->ShowItems();
+     }},
 };
 
 } // namespace

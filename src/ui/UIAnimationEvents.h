@@ -6,9 +6,18 @@ namespace engine::skeleton
 class Animator;
 }
 
+/// A component that fills its cells when its opening clip raises "ShowItems".
+class UIAnimationShowItems
+{
+public:
+    virtual ~UIAnimationShowItems() = default;
+    virtual void ShowItems() = 0;
+};
+
 /// Binds, by a fixed table, the events a UI clip may raise to the component that takes
 /// each, looked up on the animator's object and then its parents when the event fires:
 /// "EndedShowAnimation" (UISpecialReward), "GachaProductionEvent" with the AnimationEvent
 /// in its int parameter (UICommonGachaAnimationEvent) and "CheckGrade"
-/// (UIWorkshop_Trans_Animation_Checker). An event without its component does nothing.
+/// (UIWorkshop_Trans_Animation_Checker) and "ShowItems" (a UIAnimationShowItems, the
+/// shop's purchase result). An event without its component does nothing.
 void BindUIAnimationEvents(engine::skeleton::Animator& animator);

@@ -257,6 +257,9 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
                 put(widgets.event_icon(ICON, name[len("icon_event_"):]), name)
             elif name.startswith("icon_"):
                 put(widgets.item_icon(ICON, name), name)
+            # The shop's common icons (the vault's gift box).
+            elif name.startswith("Shop_Icn_"):
+                put(widgets.item_icon(ICON, name), name)
             # The event window's tab icons (fixed tabs and the event table's banners).
             elif name.startswith("btn_event_") or name.startswith("banner_event_"):
                 put(widgets.item_icon(ICON, name), name)

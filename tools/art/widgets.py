@@ -487,6 +487,7 @@ def build_builtin(content, out, resources):
     # A finished mission's gauge: the fill in gold.
     rules["achieve_gage_complete"] = lambda: gauge(128, 16, True, "gold")
     lobby_rules(rules)
+    shop_rules(rules)
     # The event mission and goal event panels: rows, markers, day tabs and the point bar.
     rules.update(event_panel_rules())
     # The team editor's placement grid: one cell tile under each standing slot.
@@ -1025,6 +1026,35 @@ def lobby_rules(rules):
         rules["lobby_banner_%d" % (i + 1)] = (lambda colour=colour, motif=motif: lobby_banner(320, 124, colour, motif))
     for i, (colour, motif) in enumerate((("azure", "gem"), ("amber", "star"), ("emerald", "gift"))):
         rules["icon_fx_repeat_%d" % (i + 1)] = (lambda colour=colour, motif=motif: promotion_icon(104, colour, motif))
+
+
+# The shop's goods icons: a round badge in a colour of the name with the goods drawn on it.
+SHOP_ICONS = ("diamond_60", "diamond_330", "diamond_700", "gold_pack", "exp_pack", "awaken_pack", "heart_refill",
+              "level_package_1", "level_package_2", "level_package_3", "corra_bundle", "maze_revival", "season_pass",
+              "free", "gold", "potion", "hero", "pack")
+# What each goods icon shows, in the words item_icon reads.
+SHOP_ICON_LOOKS = {"diamond_60": "diamond", "diamond_330": "diamond", "diamond_700": "diamond", "gold_pack": "gold",
+                   "exp_pack": "potion", "awaken_pack": "box", "heart_refill": "heart", "level_package_1": "box",
+                   "level_package_2": "box", "level_package_3": "box", "corra_bundle": "box", "maze_revival": "potion",
+                   "season_pass": "pass", "free": "diamond", "gold": "gold", "potion": "potion", "hero": "box",
+                   "pack": "box"}
+
+
+def shop_icon(size, name):
+    """A goods icon of the shop: a badge ringed in gold, the goods' shape over it."""
+    colour = ["azure", "amber", "emerald", "violet", "teal", "rose", "crimson"][draw.fnv(name) % 7]
+    s = promotion_icon(size, colour, "star")
+    ctx = cairo.Context(s)
+    inner = item_icon(int(size * 0.7), "icon_" + SHOP_ICON_LOOKS.get(name, "box") + "_" + name)
+    ctx.set_source_surface(inner, size * 0.15, size * 0.15)
+    ctx.paint()
+    return s
+
+
+def shop_rules(rules):
+    """The shop's goods icons ("icon_fx_shop_<name>", the objects "icon_shop_<name>")."""
+    for name in SHOP_ICONS:
+        rules["icon_fx_shop_" + name] = (lambda name=name: shop_icon(104, name))
 
 
 # Summon banners ------------------------------------------------------------------------------

@@ -44,6 +44,7 @@
 #include "tables/Table_House.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Skill_info_pvp.h"
 #include "tables/Table_Story_Voice.h"
@@ -523,6 +524,10 @@ int main(int argc, char** argv)
     for (const char* icon : {"btn_event_check_month_base_1", "btn_event_check_week_beginner_1",
                              "btn_event_open_beginner_1_ZR", "btn_event_lv_account_1"})
         AddIcon(bundles, icon);
+    // The vault lines' gift box and the day marks of the boosters' daily goods.
+    AddIcon(bundles, "Shop_Icn_common_giftbox");
+    for (const auto& booster : tables.GetDataList<Table_Repeat_goods>())
+        AddIcon(bundles, booster->repeat_reward_icon);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

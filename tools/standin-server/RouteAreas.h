@@ -2,6 +2,9 @@
 // The areas of calls the stand-in answers, one Routes<Area>.cpp each; RegisterRoutes adds
 // them all.
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace standin
@@ -36,5 +39,13 @@ void RegisterEventRoutes(RouteTable& table);
 /// The bingo coins a won `content` ("stage_normal", ...) drops while the bingo-coin period of
 /// the game contents runs, granted; empty outside it.
 nlohmann::json DropBingoCoins(AccountCall& call, const char* content);
+/// The store completed the purchase of `productId`: its shop row's goods go to the account's
+/// vault as one entry, or are granted at once for a row with `instant_get`; the purchase is
+/// counted against the row's limit. What went wrong, when it could not be delivered.
+std::optional<std::string> DeliverStoreProduct(class StandinAccount& account, const std::string& productId);
+/// A new day ("%Y-%m-%d" texts) on the stand-in's clock: the shop purchases counted per day
+/// are forgotten, those per week when a new week (from Monday) began, those per month when a
+/// new month did.
+void ResetShopLimits(class StandinAccount& account, const std::string& lastDay, const std::string& today);
 
 } // namespace standin

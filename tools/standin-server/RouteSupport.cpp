@@ -1,5 +1,7 @@
 #include "RouteSupport.h"
 
+#include "RouteAreas.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -173,6 +175,7 @@ void StartAccountDay(StandinAccount& account)
             for (json& subscription : user["subscriptions"])
                 if (subscription.is_object() && subscription.value("expires", 0) > 0)
                     subscription["has_reward"] = true;
+        ResetShopLimits(account, last->get<std::string>(), today);
     }
     document["day"] = today;
 }

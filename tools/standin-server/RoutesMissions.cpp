@@ -12,6 +12,7 @@
 #include "RouteSupport.h"
 #include "StandinContent.h"
 #include "StandinServer.h"
+#include "core/ID_Currency.h"
 #include "core/Type_Achievement.h"
 #include "tables/Table_Achievement.h"
 #include "tables/Table_Achievement_terms.h"
@@ -20,6 +21,7 @@
 #include "tables/Table_Guild_mission.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Mission.h"
+#include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_Stage_enemy_placement.h"
 #include "tables/Table_Weekly_mission.h"
@@ -459,10 +461,39 @@ void RegisterMissionRoutes(RouteTable& table)
     AddAccountRoute(
         table, "POST", "/vaults/{}",
         [](AccountCall& call) {
+            // A booster in the entry starts (or renews) its subscription; it is no reward.
+            json started = json::array();
+            for (json& entry : call.account.List("vaults"))
+                if (entry.value("_id", "") == call.texts.at(0))
+                {
+                    json& rewards = entry["rewards"];
+                    for (auto it = rewards.begin(); it != rewards.end();)
+                        if (IntOf(*it, "type") == ID_Currency::Booster)
+                        {
+                            started.push_back(IntOf(*it, "id"));
+                            it = rewards.erase(it);
+                        }
+                        else
+                            ++it;
+                }
             const std::optional<json> rewards = TakeEntry(call, "vaults");
             if (!rewards)
                 return Fail(ErrorCode::kWrongDataId);
-            return call.Rewarded(json{{"rewards", *rewards}});
+            json& subscriptions = call.account.User()["subscriptions"];
+            if (!subscriptions.is_array())
+                subscriptions = json::array();
+            for (const json& id : started)
+            {
+                const auto booster = Tables().GetData<Table_Repeat_goods>(id.get<int32_t>());
+                const int32_t days = booster && booster->period > 0 ? booster->period : 30;
+                for (auto it = subscriptions.begin(); it != subscriptions.end();)
+                    it = IntOf(*it, "subscription_id") == id.get<int32_t>() ? subscriptions.erase(it) : it + 1;
+                subscriptions.push_back({{"subscription_id", id}, {"expires", days * 86400}, {"has_reward", true}});
+            }
+            json reply{{"rewards", *rewards}};
+            if (!started.empty())
+                reply["subscriptions"] = subscriptions;
+            return call.Rewarded(std::move(reply));
         },
         PathArgs::Text);
 }

@@ -4,6 +4,8 @@
 // activity record.
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <random>
 #include <string>
@@ -81,29 +83,53 @@ template <class Row> std::optional<json> TradeRow(AccountCall& call, const Row& 
                  RewardsOf({{row.goods_type, row.goods_id, row.goods_count}}), count, error);
 }
 
+// The eight goods of a shop row, those with an amount.
+json GoodsOf(const Table_Shop& row)
+{
+    return RewardsOf({{row.goods1_type, row.goods1_id, row.goods1_count},
+                      {row.goods2_type, row.goods2_id, row.goods2_count},
+                      {row.goods3_type, row.goods3_id, row.goods3_count},
+                      {row.goods4_type, row.goods4_id, row.goods4_count},
+                      {row.goods5_type, row.goods5_id, row.goods5_count},
+                      {row.goods6_type, row.goods6_id, row.goods6_count},
+                      {row.goods7_type, row.goods7_id, row.goods7_count},
+                      {row.goods8_type, row.goods8_id, row.goods8_count}});
+}
+
+// The first purchase of a double-bonus row doubles its goods; the row is then listed in
+// `shop_double_bonus_purchases`.
+json FirstPurchaseGoods(const Table_Shop& row, json& activity, bool& doubled)
+{
+    json goods = GoodsOf(row);
+    doubled = row.double_event == 1 && !Contains(ListOf(activity, "shop_double_bonus_purchases"), row.id);
+    if (doubled)
+        for (json& reward : goods)
+            reward["amount"] = IntOf(reward, "amount") * 2;
+    return goods;
+}
+
 StandinReply General(AccountCall& call)
 {
     const auto row = Tables().GetData<Table_Shop>(call.ids[0]);
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
     json& activity = ObjectOf(call.account.User(), "activity");
-    if (!CountPurchase(ListOf(activity, "shop_purchases2"), row->id, 1, row->sell_count))
+    // The limit is checked first and counted only once the price is paid.
+    json counted = ListOf(activity, "shop_purchases2");
+    if (!CountPurchase(counted, row->id, 1, row->sell_count))
         return Fail(ErrorCode::kWrongDataId);
+    bool doubled = false;
+    const json goods = FirstPurchaseGoods(*row, activity, doubled);
     // Rows of money_type 0 are store purchases: offline play has no store, so the stand-in
     // grants them as bought.
     ErrorCode error = ErrorCode::kSuccess;
-    const json goods = RewardsOf({{row->goods1_type, row->goods1_id, row->goods1_count},
-                                  {row->goods2_type, row->goods2_id, row->goods2_count},
-                                  {row->goods3_type, row->goods3_id, row->goods3_count},
-                                  {row->goods4_type, row->goods4_id, row->goods4_count},
-                                  {row->goods5_type, row->goods5_id, row->goods5_count},
-                                  {row->goods6_type, row->goods6_id, row->goods6_count},
-                                  {row->goods7_type, row->goods7_id, row->goods7_count},
-                                  {row->goods8_type, row->goods8_id, row->goods8_count}});
     const std::optional<json> rewards = row->money_type == 0 ? std::optional<json>(call.account.GrantAll(goods))
                                                              : Trade(call, {row->money_type, 0, row->price}, goods, 1, error);
     if (!rewards)
         return Fail(error);
+    activity["shop_purchases2"] = counted;
+    if (doubled)
+        ListOf(activity, "shop_double_bonus_purchases").push_back(row->id);
     return call.Rewarded(json{{"rewards", *rewards}, {"activity", activity}});
 }
 
@@ -239,6 +265,68 @@ StandinReply FromPCash(AccountCall& call, int32_t kind, const char* member, cons
 }
 
 } // namespace
+
+std::optional<std::string> DeliverStoreProduct(StandinAccount& account, const std::string& productId)
+{
+    const auto row = FirstRow<Table_Shop>([&](const auto& r) { return !r.product_id.empty() && r.product_id == productId; });
+    if (!row)
+        return "no shop row sells the product '" + productId + "'";
+    json& activity = ObjectOf(account.User(), "activity");
+    if (!CountPurchase(ListOf(activity, "shop_purchases2"), row->id, 1, row->sell_count))
+        return "the product '" + productId + "' is sold out";
+    bool doubled = false;
+    const json goods = FirstPurchaseGoods(*row, activity, doubled);
+    if (doubled)
+        ListOf(activity, "shop_double_bonus_purchases").push_back(row->id);
+    if (row->instant_get != 0)
+    {
+        account.GrantAll(goods);
+        return std::nullopt;
+    }
+    json& vaults = account.List("vaults");
+    json& document = account.Document();
+    const int64_t serial = document.value("vault_serial", int64_t{0}) + 1;
+    document["vault_serial"] = serial;
+    vaults.push_back({{"_id", "vault-" + std::to_string(serial)},
+                      {"product_id", productId},
+                      {"string_id", row->name},
+                      {"rewards", goods}});
+    return std::nullopt;
+}
+
+void ResetShopLimits(StandinAccount& account, const std::string& lastDay, const std::string& today)
+{
+    const auto dayOf = [](const std::string& text) -> std::optional<std::chrono::sys_days> {
+        int y = 0;
+        unsigned m = 0, d = 0;
+        if (std::sscanf(text.c_str(), "%d-%u-%u", &y, &m, &d) != 3)
+            return std::nullopt;
+        const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+        return date.ok() ? std::optional<std::chrono::sys_days>(date) : std::nullopt;
+    };
+    const auto before = dayOf(lastDay);
+    const auto now = dayOf(today);
+    if (!before || !now || *now <= *before)
+        return;
+    // Weeks begin on Monday: the Monday on or before a day.
+    const auto monday = [](std::chrono::sys_days day) {
+        return day - (std::chrono::weekday(day) - std::chrono::Monday);
+    };
+    const bool newWeek = monday(*now) != monday(*before);
+    const bool newMonth = std::chrono::year_month_day(*now).month() != std::chrono::year_month_day(*before).month() ||
+                          std::chrono::year_month_day(*now).year() != std::chrono::year_month_day(*before).year();
+    json& user = account.User();
+    if (!user.is_object() || !user.contains("activity") || !user["activity"].contains("shop_purchases2"))
+        return;
+    json& purchases = user["activity"]["shop_purchases2"];
+    for (auto it = purchases.begin(); it != purchases.end();)
+    {
+        const auto row = Tables().GetData<Table_Shop>(IntOf(*it, "data_id"));
+        const int32_t period = row ? row->sell_type : 0;
+        const bool reset = period == 1 || (period == 2 && newWeek) || (period == 3 && newMonth);
+        it = reset ? purchases.erase(it) : it + 1;
+    }
+}
 
 void RegisterShopRoutes(RouteTable& table)
 {

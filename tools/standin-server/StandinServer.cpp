@@ -16,7 +16,9 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include "RouteAreas.h"
 #include "RouteSupport.h"
+#include "StandinAccount.h"
 #include "StandinLobby.h"
 #include "StateFile.h"
 #include "net/CryptoUtility.h"
@@ -353,6 +355,20 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
             user[member] = value;
         _state.Save();
         return {200, user.dump()};
+    }
+    if (method == "POST" && path == "store/deliver")
+    {
+        const json request = json::parse(body, nullptr, false);
+        if (!request.is_object() || !request["product_id"].is_string())
+            return Plain(400, "a delivery is {\"product_id\": id}");
+        json* document = StandinAccountBook(_state.Document()).Latest();
+        if (document == nullptr)
+            return Plain(409, "no account has signed in");
+        StandinAccount account(*document);
+        if (const auto error = DeliverStoreProduct(account, request["product_id"].get<std::string>()))
+            return Plain(404, *error);
+        _state.Save();
+        return {200, json{{"vaults", account.List("vaults")}}.dump()};
     }
     if (method == "POST" && path == "lobby/push")
     {

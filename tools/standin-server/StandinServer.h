@@ -95,6 +95,10 @@ private:
 ///   POST /_standin/account     a JSON object whose members are set on the player record
 ///                               ("user") of the account that signed in last, e.g.
 ///                               {"welcome_back_reward": 20}; the answer is that record.
+///   POST /_standin/store/deliver {"product_id": P}: the store stand-in completed a purchase;
+///                               the product's goods go to the vault of the account that
+///                               signed in last (at once for `instant_get` goods). The
+///                               answer holds the vault.
 ///   POST /_standin/lobby/push   {"event": E, "args": [...]}: a push of the lobby socket to
 ///                               every session (StandinLobby.h).
 ///

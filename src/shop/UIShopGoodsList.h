@@ -1,0 +1,107 @@
+#pragma once
+// The shop's goods lists: the goods shop's sub-tab lists, the common lists of one place type
+// and their goods widget.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "shop/ShopGoods.h"
+#include "ui/UIListHorizontal.h"
+#include "ui/UIListItemBase.h"
+
+namespace engine
+{
+class GameObject;
+namespace ui
+{
+class Button;
+class Text;
+} // namespace ui
+} // namespace engine
+class UICommonRewardSlot;
+
+/// A goods list the shop's windows fill with the model.
+class UIShopGoodsList : public UIListHorizontal
+{
+public:
+    /// The sub-tab (sub-tab lists) or the main tab (common lists) the list serves.
+    int32_t Type = 0;
+    engine::Ref<engine::ui::Text> TMP_Duration;
+
+    void SetUserData(std::shared_ptr<Data_User> userData) override;
+    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
+    /// Rebuilds the entries and restarts the list; nothing without a model.
+    void SetListInfo(const std::shared_ptr<Data_User>& userData);
+    const std::vector<shop_goods::PackageInfo>& Entries() const { return _entries; }
+
+protected:
+    virtual std::vector<shop_goods::PackageInfo> Build(const std::shared_ptr<Data_User>& userData) = 0;
+    std::vector<shop_goods::PackageInfo> _entries;
+};
+
+/// A goods shop sub-tab's list: place type `Type` + 2, with the countdown to its reset.
+class UIReShopWindow_Shop_ListGeneric : public UIShopGoodsList
+{
+protected:
+    std::vector<shop_goods::PackageInfo> Build(const std::shared_ptr<Data_User>& userData) override;
+    void UpdateImpl() override;
+};
+
+/// A common list: the goods of one place type inside their sale period.
+class UIReshopWindow_Shop_CommonList : public UIShopGoodsList
+{
+public:
+    /// The place type a common list of main tab `type` shows.
+    static int32_t PlaceOf(int32_t type) { return type <= 2 ? type : type + 1; }
+
+protected:
+    std::vector<shop_goods::PackageInfo> Build(const std::shared_ptr<Data_User>& userData) override;
+};
+
+/// One goods widget; its click opens the goods detail.
+class UIReShopWIndow_GenericListItem : public UIListItemBase
+{
+public:
+    engine::Ref<engine::GameObject> Best;
+    engine::Ref<engine::GameObject> Deco;
+    engine::Ref<engine::GameObject> Event;
+    engine::Ref<engine::GameObject> SoldOuts;
+    engine::Ref<engine::ui::Text> TMP_EnableCount;
+    engine::Ref<engine::ui::Text> TMP_Name;
+    engine::Ref<engine::ui::Text> TMP_Value;
+    engine::Ref<engine::GameObject> IconPref;
+    engine::Ref<engine::GameObject> NewMark;
+    engine::Ref<UICommonRewardSlot> Dia;
+
+    void UpdateInfo() override;
+
+    /// The detail gate: the goods detail, or the missing-heroine popup for a row whose heroine
+    /// the player does not own.
+    static void OpenDetail(MessageListener& sender, const shop_goods::Row& row, const Data_User* userData);
+
+protected:
+    void OnClickImpl() override;
+};
+
+namespace shop_goods
+{
+/// Calls `action` on `target` on each click of `button` while the target lives.
+template <class T> void BindClick(engine::ui::Button* button, T* target, void (T::*action)())
+{
+    if (button == nullptr)
+        return;
+    engine::Ref<T> self(target);
+    button->OnClick().AddListener([self, action] {
+        if (T* t = self.Get())
+            (t->*action)();
+    });
+}
+
+/// Replaces the children of `parent` with a copy of the bundle object "icon_fx/" + `name`;
+/// false (and `parent` hidden) when there is none. A name that is not a plain object name is
+/// refused.
+bool PlaceIconFx(engine::GameObject* parent, const std::string& name);
+} // namespace shop_goods

@@ -1,0 +1,142 @@
+#include "shop/UIShopLocker.h"
+
+#include "core/ID_Currency.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/Msg_Popup_Reward.h"
+#include "core/game/Audio.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/Packet_GetVaults.h"
+#include "net/Packet_Vaults.h"
+#include "resources/ResourceLoad.h"
+#include "shop/GachaShared.h"
+#include "shop/UIShopGoodsList.h"
+#include "shop/UIShopWindow.h"
+#include "ui/UISprite.h"
+
+namespace
+{
+using M = MessageID;
+using gacha_shared::SetShown;
+
+constexpr const char* GiftBox = "Shop_Icn_common_giftbox";
+} // namespace
+
+void UIShopWindow_List_Locker::AwakeImpl()
+{
+    UIListVertical::AwakeImpl();
+    Fetch();
+}
+
+void UIShopWindow_List_Locker::AddMessageListener()
+{
+    UIListVertical::AddMessageListener();
+    for (M id : {M::Response_Net_Packet, M::Event_Shop_Click_Tap, M::Call_Event_Locker_Rewards})
+        AddListener(id);
+}
+
+void UIShopWindow_List_Locker::Fetch()
+{
+    SendMessage(M::Request_Net_Packet, engine::Payload(std::make_shared<Network::Packet_GetVaults>()));
+}
+
+void UIShopWindow_List_Locker::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListVertical::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case M::Event_Shop_Click_Tap:
+        if (shop_tab::Of(data) == UIShopWindowTap::Locker)
+            Fetch();
+        break;
+    case M::Call_Event_Locker_Rewards:
+        if (auto entry = data.As<Network::VaultInfo>())
+        {
+            for (const auto& reward : entry->rewards)
+                if (reward.amount > 0 && reward.type != ID_Currency::Booster)
+                    _pending.push_back({reward.type, reward.id, reward.amount});
+            SendMessage(M::Request_Net_Packet, engine::Payload(std::make_shared<Network::Packet_Vaults>(entry->_id)));
+        }
+        break;
+    case M::Response_Net_Packet:
+        if (auto listing = data.As<Network::Packet_GetVaults>())
+            ShowVaults(listing->ResponseData() ? listing->ResponseData()->vaults : std::vector<Network::VaultInfo>{});
+        else if (data.As<Network::Packet_Vaults>())
+            Collected(data);
+        break;
+    default:
+        break;
+    }
+}
+
+void UIShopWindow_List_Locker::ShowVaults(const std::vector<Network::VaultInfo>& vaults)
+{
+    DataList data;
+    for (const auto& vault : vaults)
+        data.emplace_back(std::make_shared<Network::VaultInfo>(vault));
+    SetShown(Empty, vaults.empty());
+    Reset();
+    Set(525, -72.3f, 0, 127, 1, std::move(data));
+}
+
+void UIShopWindow_List_Locker::Collected(const engine::Payload& data)
+{
+    // The list refreshes after the dialog.
+    SendMessage(M::Request_Net_Packet, engine::Payload(std::make_shared<Network::Packet_GetVaults>()));
+    auto popup = std::make_shared<Msg_Popup_Reward>();
+    if (_pending.empty())
+    {
+        if (auto reply = data.As<Network::Packet_Vaults>(); reply && reply->ResponseData())
+            for (const auto& reward : reply->ResponseData()->rewards)
+                if (reward.type != ID_Currency::Booster)
+                    popup->AddRewardInfo(reward.type, reward.id, reward.amount, false);
+    }
+    else
+        for (const auto& reward : _pending)
+            popup->AddRewardInfo(reward.type, reward.id, reward.amount, true);
+    SendMessageImmediate(M::Call_Popup_ShowDialog_Reward, engine::Payload(popup));
+    _pending.clear();
+}
+
+void UIShopWindow_List_ItemLocker::AwakeImpl()
+{
+    UIListItemBase::AwakeImpl();
+    shop_goods::BindClick(Button_Get.Get(), this, &UIShopWindow_List_ItemLocker::OnGet);
+    shop_goods::BindClick(Button_Detail.Get(), this, &UIShopWindow_List_ItemLocker::OnDetail);
+}
+
+void UIShopWindow_List_ItemLocker::UpdateInfo()
+{
+    UIListItemBase::UpdateInfo();
+    const auto entry = _data.As<Network::VaultInfo>();
+    if (!entry)
+        return;
+    if (Icon)
+        ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(GiftBox));
+    if (TMP_Name)
+        TMP_Name->SetText(TextManager::Instance().GetText(entry->string_id));
+}
+
+void UIShopWindow_List_ItemLocker::OnGet()
+{
+    const auto entry = _data.As<Network::VaultInfo>();
+    if (!entry)
+        return;
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(M::Request_Net_Packet, engine::Payload(std::make_shared<Network::Packet_Vaults>(entry->_id)));
+}
+
+void UIShopWindow_List_ItemLocker::OnDetail()
+{
+    const auto entry = _data.As<Network::VaultInfo>();
+    if (!entry)
+        return;
+    SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(M::Call_UI_Push_Popup, std::string("UIShopDetail_PopUp"));
+    SendMessageImmediate(M::Call_UI_MessageAfterPush,
+                         engine::Payload(std::make_shared<Msg_DeliveryData>(M::Event_Shop_Vault_Detail,
+                                                                            engine::Payload(entry))));
+}

@@ -1,0 +1,75 @@
+// The shop's screens drawn with the SDL2 backend over the pack's pictures and compared with
+// the stored PNGs under src/shop/testdata (a missing PNG is written and the test says so): a
+// goods sub-tab, a booster's detail, the purchase result and the vault.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "buildpaths/BuildPaths.h"
+#include "engine/Resources.h"
+#include "lobby/LobbyExtrasTemplates.h"
+#include "net/Packet_GetVaults.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
+#include "shop/ShopFixture.h"
+#include "ui/NavigationTabs.h"
+#include "ui/testing/ScreenshotTest.h"
+
+namespace
+{
+
+using M = MessageID;
+
+class ShopScreens : public shop_testing::ShopTestOf<ui_testing::ScreenshotTest>
+{
+protected:
+    void SetUp() override
+    {
+        ShopTestOf::SetUp();
+        engine::Resources::SetRoot(GC_RESOURCE_DIR);
+        ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
+        AssetBundleManager::Instance().Init({});
+        // The goods icons are bundle objects of the lobby's icon template.
+        RegisterLobbyExtrasTemplates();
+    }
+    engine::GameObject* Parent() override { return screen; }
+};
+
+TEST_F(ShopScreens, TheDailyGoodsSubTab)
+{
+    Player(1000, 100, {{1, 1}, {2, 1}});
+    Open("UI/UIShop_01");
+    Send(M::Event_Shop_Click_Tap, UIShopWindowTap::Secret);
+    RunFrames(30, 0.05);
+    ExpectStoredPicture("shop_goods_daily", "src/shop/testdata/shop_goods_daily.png");
+}
+
+TEST_F(ShopScreens, ABoostersDetail)
+{
+    Open("UI/UIShopDetail_PopUp");
+    Send(M::Event_Shop_Production_Detail, engine::Payload(Table_Manager::Instance().GetData<Table_Shop>(7)));
+    RunFrames(30, 0.05);
+    ExpectStoredPicture("shop_detail_booster", "src/shop/testdata/shop_detail_booster.png");
+}
+
+TEST_F(ShopScreens, ThePurchaseResult)
+{
+    Open("UI/UIShop_ResultPopup");
+    Send(M::Event_Shop_Result, int32_t{5});
+    RunFrames(40, 0.05);
+    ExpectStoredPicture("shop_result", "src/shop/testdata/shop_result.png");
+}
+
+TEST_F(ShopScreens, TheVault)
+{
+    Open("UI/UIShop_01");
+    Send(M::Event_Shop_Click_Tap, UIShopWindowTap::Locker);
+    auto listing = std::make_shared<Network::Packet_GetVaults>();
+    Reply(listing, R"({"vaults":[{"_id":"a","product_id":"dev.pack","string_id":"n5","rewards":[]},)"
+                   R"({"_id":"b","product_id":"dev.booster","string_id":"n7","rewards":[]}]})");
+    RunFrames(30, 0.05);
+    ExpectStoredPicture("shop_vault", "src/shop/testdata/shop_vault.png");
+}
+
+} // namespace
