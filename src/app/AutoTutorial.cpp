@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "core/LogManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -53,6 +54,18 @@ void AutoTutorial::Update()
         _held = -1.0f;
     }
     engine::Engine* engine = engine::Engine::Current();
+    if (!_acted && _step->start_event_key == EndStepKey && engine != nullptr)
+    {
+        // The third battle's last step waits for the result screen's end button.
+        for (UIBattle_Button_TutorialEnd* end : engine->FindObjectsOfType<UIBattle_Button_TutorialEnd>())
+            if (end->GameObject().ActiveInHierarchy())
+            {
+                LogManager::Log("AutoTutorial: step " + std::to_string(_step->id) + " end");
+                end->OnClick();
+                _acted = true;
+                return;
+            }
+    }
     UITutorial* overlay = engine != nullptr ? engine->FindObjectOfType<UITutorial>() : nullptr;
     engine::GameObject* step = overlay != nullptr ? overlay->CurrentTutorialUI() : nullptr;
     if (step == nullptr || !step->ActiveInHierarchy())

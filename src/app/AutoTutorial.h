@@ -19,6 +19,8 @@ public:
     static constexpr float HoldSeconds = 0.6f;
     /// How long a step shows before the player acts (real seconds).
     static constexpr float ReadSeconds = 0.3f;
+    /// The step that waits for the result screen's end button, which the player presses.
+    static constexpr const char* EndStepKey = "stage3_end";
 
     /// Whether the first scene carries this component (the client's --auto-tutorial).
     static void SetEnabled(bool enabled);

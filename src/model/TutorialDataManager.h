@@ -22,6 +22,9 @@ class TutorialDataManager
 public:
     static constexpr int32_t Tutorial_First = 1000;
     static constexpr int32_t Tutorial_Enter = 100;
+    /// The formation of the first tutorial battle's scripted team; its row has no name, as
+    /// the player never owns it.
+    static constexpr int32_t TutorialFormationID = 8;
 
     /// The first-play tutorial groups.
     enum class ID_FirstTutorial : int32_t

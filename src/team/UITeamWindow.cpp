@@ -96,7 +96,9 @@ void UITeamWindow::SetUserData(std::shared_ptr<Data_User> userData)
     SendMessage(MessageID::Event_Team_CharacterInfoList, engine::Payload(_characterInfoList));
 
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Formation_Info>())
-        if (row)
+        // A formation without a name is a scripted battle's own (the first tutorial battle's
+        // team stands in one): the player never owns it, so the editor does not list it.
+        if (row && !row->name.empty())
             _formationInfoList->push_back(
                 std::make_shared<FormationInfo>(row, userData->GetFormationByID(row->id)));
     std::stable_partition(_formationInfoList->begin(), _formationInfoList->end(),

@@ -51,6 +51,18 @@ TEST_F(TeamWindowTest, TheModelListsOwnedHeroinesAndEveryFormationOwnedFirst)
     EXPECT_EQ(formations[1]->YList, (std::vector<int32_t>{0, 0, 1, 1}));
 }
 
+TEST_F(TeamWindowTest, AFormationWithoutANameIsAScriptedOneAndIsNotListed)
+{
+    tables.Set<Table_Formation_Info>("id,name,character_formation_info\n1,formation_1,1.1#3.1#5.1#7.1\n"
+                                     "8,,1.1#3.1#5.1#7.1\n9,formation_9,1.1#3.1#6.4#8.4\n");
+    tables.Load();
+    Open();
+    std::vector<int32_t> ids;
+    for (const auto& formation : *Window()->FormationInfoList())
+        ids.push_back(formation->ID());
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 9}));
+}
+
 TEST_F(TeamWindowTest, ALoadedTeamKeepsItsStoredLeaderOnlyWhenSheIsInIt)
 {
     Open();

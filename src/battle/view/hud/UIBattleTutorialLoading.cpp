@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Formation.h"
+#include "model/TutorialDataManager.h"
 #include "model/Data_Stage.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "tables/Table_Character.h"
@@ -22,7 +23,7 @@ namespace
 {
 
 // Group 1: a strong team of the closing story; group 2: the first battle, three beginners.
-const UIBattleTutorialLoading::ScriptedTeam GroupOne{{13, 27, 30, 34}, 95, 5, 5, 6, 8, 13, 13, 90000};
+const UIBattleTutorialLoading::ScriptedTeam GroupOne{{13, 27, 30, 34}, 95, 5, 5, 6, TutorialDataManager::TutorialFormationID, 13, 13, 90000};
 const UIBattleTutorialLoading::ScriptedTeam GroupTwo{{3, 1, 0, 2}, 1, 0, 0, 1, 1, 3, 1, 90001};
 
 } // namespace
