@@ -236,13 +236,14 @@ TEST_F(ShopLists, CommonListRowsAndPeriod)
     for (const Case& c : cases)
     {
         ServerTime(c.now);
-        UIReshopWindow_Shop_CommonList list;
-        list.Type = 3;
+        // Opens the protected list build to the test.
         struct Probe : UIReshopWindow_Shop_CommonList
         {
             using UIReshopWindow_Shop_CommonList::Build;
         };
-        EXPECT_EQ(Ids(static_cast<Probe&>(list).Build(player)), c.ids);
+        Probe list;
+        list.Type = 3;
+        EXPECT_EQ(Ids(list.Build(player)), c.ids);
     }
 }
 
