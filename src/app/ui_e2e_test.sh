@@ -146,6 +146,25 @@ png_size() {
   od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%d %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
 }
 
+# Plays scripts/ui/NAME.txt offline against the recording stand-in, into $work/data, with the
+# client arguments that follow NAME; a non-zero exit is a failure with the logs shown.
+play_script() {
+  local name="$1"
+  shift
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest "$@" --ui-script "$source_dir/scripts/ui/$name.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+}
+
+# Fails for each NAME whose NAME.png the run did not write into $work/data.
+expect_shots() {
+  for shot in "$@"; do
+    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
+  done
+}
+
 case "$case_name" in
 handoff)
   status=0
@@ -331,9 +350,7 @@ stage-repeat)
     --ui-script "$source_dir/scripts/ui/stage-repeat.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  for shot in repeat-on countdown summary; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  expect_shots repeat-on countdown summary
   wins="$(grep -cE '^stage:101 seed [0-9]+ result win ' "$work/client.log" || true)"
   [ "$wins" -eq 2 ] || fail "the series won $wins battles of stage 101, not 2"
   starts="$(grep -cF '[REQ] [Post][StageStart] /stage/v1/101' "$work/client.log" || true)"
@@ -431,11 +448,7 @@ event-days)
   [ -f "$work/data/day2.txt" ] && { grep -q "UIPopDialog_Reward" "$work/data/day2.txt" || fail "day 2 showed no reward dialog"; }
   ;;
 heroine-levelup)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/heroine-levelup.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script heroine-levelup --seed 7
   # The stand-in's calls to the heroine: one experience request of several potions, one skin.
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\//.test(c.path));
@@ -464,11 +477,7 @@ heroine-levelup)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 heroine-skill)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/heroine-skill.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script heroine-skill --seed 7
   # The stand-in's skill calls: slot 0 from the tab, then slot 1 from the upgrade popup.
   indexes="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\/[0-9]+\/skill$/.test(c.path));
@@ -491,11 +500,7 @@ heroine-skill)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 enhance)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/enhance.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script enhance --seed 7
   # The stand-in's equipment calls: the first with material 100, then the run's three; and
   # their outcomes as it answered them.
   calls="$(node -e '
@@ -523,11 +528,7 @@ enhance)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 lobby-extras)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/lobby-extras.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script lobby-extras --seed 7
   # The stand-in's exchange and pass calls.
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
@@ -690,11 +691,7 @@ event-goal)
   fi
   ;;
 team-edit)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/team-edit.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script team-edit --seed 7
   # Exactly one save, of team 0, with heroine 1001 moved from slot 0 to slot 3.
   saves="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && c.path === "/user/team");
@@ -704,11 +701,7 @@ team-edit)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 team-formation)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/team-formation.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script team-formation --seed 7
   # One purchase of formation 1's experience and one save of team 2 carrying the new name.
   bought="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
@@ -722,11 +715,7 @@ team-formation)
   [ "$named" = "1" ] || fail "the stand-in recorded saves named Wing for teams '$named', not one for team 1"
   ;;
 research)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/research.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script research --seed 7
   studies="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && c.path.startsWith("/house/runes/"));
     console.log(calls.map(c => c.path).join(" "));
@@ -762,9 +751,7 @@ customise)
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/customise.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  for shot in customise-lobby customise-skins customise-wallpapers customise-screen; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  expect_shots customise-lobby customise-skins customise-wallpapers customise-screen
   # Closing sends the profile heroine once: heroine 1003 in her skin 3, chosen in the lists.
   heroes="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/profile/hero");
@@ -834,9 +821,7 @@ sweep)
     --ui-script "$source_dir/scripts/ui/sweep.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || fail "the run exited with $status"
-  for shot in statistics sweep-count sweep-run sweep-victory picker picker-countdown picker-summary; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  expect_shots statistics sweep-count sweep-run sweep-victory picker picker-countdown picker-summary
   quick="$(grep -cF '[REQ] [Post][StageQuick] /stage/v1/102/quick' "$work/client.log" || true)"
   [ "$quick" -eq 2 ] || fail "the sweep sent $quick quick requests for stage 102, not 2"
   if [ -f "$work/data/sweep-victory.txt" ]; then
@@ -861,20 +846,14 @@ sweep)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 collection)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/collection.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script collection --seed 7
   # One recruit, of heroine 1009 (55 pieces in the new account).
   recruits="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && /^\/heroes\/[0-9]+$/.test(c.path));
     console.log(calls.map(c => c.path).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$recruits" = "/heroes/1009" ] || fail "the stand-in recorded recruits '$recruits', not one of /heroes/1009"
-  for shot in collection-album collection-reveal collection-detail collection-skill; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  expect_shots collection-album collection-reveal collection-detail collection-skill
   # Her slot loses the not-owned cover, and the detail names her.
   if [ -f "$work/data/collection-before.txt" ] && [ -f "$work/data/collection-after.txt" ]; then
     before="$(grep -cE '^ *Enable \[' "$work/data/collection-before.txt" || true)"
@@ -885,11 +864,7 @@ collection)
   fi
   ;;
 awaken-rebirth-enchant)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/awaken-rebirth-enchant.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script awaken-rebirth-enchant --seed 7
   # The stand-in's growth calls of heroine 1004 and what it answered: her awakening and star.
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
@@ -937,14 +912,8 @@ awaken-rebirth-enchant)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 grinder)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --ui-script "$source_dir/scripts/ui/grinder.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  for shot in grinder-selected grinder-rewards grinder-gauge-reward; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  play_script grinder
+  expect_shots grinder-selected grinder-rewards grinder-gauge-reward
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
     console.log(calls.filter(c => c.method === "POST" && c.path.startsWith("/research/break-hero")).map(c => c.path).join(" "));
@@ -956,14 +925,8 @@ grinder)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 recruit)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/recruit.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  for shot in recruit-slots recruit-recipe recruit-running recruit-reveal recruit-reward; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  play_script recruit --seed 7
+  expect_shots recruit-slots recruit-recipe recruit-running recruit-reveal recruit-reward
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
     console.log(calls.filter(c => c.method === "POST" && c.path.startsWith("/research/hero")).map(c => c.path).join(" "));
@@ -1022,9 +985,7 @@ SCRIPT
   IFS=, read -r refunds upgrades <<<"$calls"
   [ "$refunds" = "/heroes/1001/refund:true" ] || fail "the stand-in recorded the resets '$refunds', not one of 1001 with use_ticket"
   [ "$upgrades" = "/heroes/1008/upgrade:1" ] || fail "the stand-in recorded the transcendences '$upgrades', not one of 1008"
-  for shot in reset-preview reset-reward trans-chosen trans-confirm trans-grade; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  expect_shots reset-preview reset-reward trans-chosen trans-confirm trans-grade
   # The reset heroine left the list; the toast followed the reward dialog.
   if [ -f "$work/data/reset-done.txt" ]; then
     grep -q "UIPopToast\|PopupToast\|Toast" "$work/data/reset-done.txt" || fail "no toast after the reward dialog"
@@ -1034,20 +995,14 @@ SCRIPT
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 story)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/story.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  play_script story --seed 7
   # One reward claim, of episode 11.
   claims="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && /^\/user\/stories\//.test(c.path));
     console.log(calls.map(c => c.path).join(" "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
-  for shot in story-chapters story-chapter story-viewer story-reward story-photo-book story-picture; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  expect_shots story-chapters story-chapter story-viewer story-reward story-photo-book story-picture
   # The album counts the episode's picture with the always-open one, and the viewer shows it.
   grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
   grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/story_ecg_castle' ||
@@ -1055,14 +1010,8 @@ story)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 story-battle)
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/story-battle.txt" --exit-after-script \
-    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
-  for shot in story-battle story-battle-back; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  play_script story-battle --seed 7
+  expect_shots story-battle story-battle-back
   # Back on the story screen with the episode's chapter open; a battle left unwon claims nothing.
   grep -qE '^ +StoryWindow \[' "$work/data/story-battle-back.txt" 2>/dev/null || fail "the story screen's chapter is not open"
   grep -q 'Text: "Gate of the Vale"' "$work/data/story-battle-back.txt" 2>/dev/null || fail "episode 13 is not listed"
@@ -1108,9 +1057,7 @@ shop)
   IFS=, read -r purchases collects <<<"$calls"
   [ "$purchases" = "/shop/general/4002" ] || fail "the stand-in recorded the purchases '$purchases', not /shop/general/4002"
   [[ "$collects" =~ ^/vaults/vault-[0-9]+$ ]] || fail "the stand-in recorded the collects '$collects', not one delivered entry"
-  for shot in shop-goods shop-detail shop-result shop-vault; do
-    [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
-  done
+  expect_shots shop-goods shop-detail shop-result shop-vault
   # The collected entry left the list: only the account's own pass entry stays.
   sed -n '/List_Locker/,/Empty/p' "$work/data/shop-vault.txt" 2>/dev/null | grep -q 'Text: "Daily Supply Pack"' \
     && fail "the collected entry is still listed"
