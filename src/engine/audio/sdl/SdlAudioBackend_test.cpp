@@ -144,6 +144,7 @@ TEST_F(SdlAudioBackendTest, LoadsWaveFilesOnceWhileTheirClipsAreHeld)
         std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_sdl_audio_not_a_sound.wav");
     std::ofstream(text) << "not a sound";
     EXPECT_EQ(backend->LoadClip("text", text), nullptr);
+    std::filesystem::remove(text);
     EXPECT_EQ(backend->LoadClip("missing", tone.string() + ".missing"), nullptr);
 }
 
