@@ -393,6 +393,30 @@ TEST_F(NetworkControllerTest, TwoPacketsOfOneFrameGoOneAtATimeAndAreAnsweredInPo
     EXPECT_LT(requestFrames[0], requestFrames[1]);
 }
 
+// Reads go over one connection kept open between them; a POST or PUT never takes a kept
+// connection (a dead one would make the transfer resend it) and leaves none behind.
+TEST_F(NetworkControllerTest, ReadsShareAConnectionAndEveryOtherCallHasItsOwn)
+{
+    using W = Network::WebRequestMethod;
+    const W methods[] = {W::Get, W::Get, W::Post, W::Put, W::Get};
+    server->Script(R"([{"reply": {"gold": 1}}, {"reply": {"gold": 2}}, {"reply": {"gold": 3}},
+                       {"reply": {"gold": 4}}, {"reply": {"gold": 5}}])");
+    for (W method : methods)
+        Post(Probe(method));
+    ASSERT_TRUE(WaitForAnswers(5));
+
+    const json received = server->Received();
+    ASSERT_EQ(received.size(), 5u);
+    std::vector<uint64_t> connection;
+    for (const json& call : received)
+        connection.push_back(call.at("connection").get<uint64_t>());
+    EXPECT_EQ(connection[1], connection[0]) << "the second read reuses the first one's connection";
+    EXPECT_EQ(connection[4], connection[0]) << "the kept connection outlives the writes between";
+    EXPECT_NE(connection[2], connection[0]);
+    EXPECT_NE(connection[3], connection[2]);
+    EXPECT_NE(connection[3], connection[0]);
+}
+
 // The wait between two frames moves a request through its connection, TLS handshake and
 // reply, so one sent in a frame is seen answered by the next frame's queue step and its
 // answer delivered in the frame after that.
@@ -1004,18 +1028,23 @@ TEST_F(NetworkControllerTest, RetriesGoOnlyForGetOrBeforeTheRequestWasSent)
         bool answered;           // an answer; else the network-failure dialog
         size_t calls;            // calls the server saw
     };
+    // The six drops come first: a read after an answered one takes its kept connection, and
+    // a kept connection dropped after reading is resent once by the transfer itself (a read
+    // again, harmless), which would eat one of the scripted drops.
     const Case cases[] = {
+        {"GET dropped six times", Network::WebRequestMethod::Get, "[]",
+         R"([{"drop": true}, {"drop": true}, {"drop": true}, {"drop": true}, {"drop": true}, {"drop": true}])",
+         false, 6},
         {"GET dropped after reading, twice", Network::WebRequestMethod::Get, "[]",
          R"([{"drop": true}, {"drop": true}, {"reply": {"gold": 1}}])", true, 3},
+        {"GET on the kept connection, dropped after reading", Network::WebRequestMethod::Get, "[]",
+         R"([{"drop": true}, {"reply": {"gold": 1}}])", true, 2},
         {"POST dropped after reading", Network::WebRequestMethod::Post, "[]",
          R"([{"drop": true}, {"reply": {"gold": 1}}])", false, 1},
         {"PUT dropped after reading", Network::WebRequestMethod::Put, "[]",
          R"([{"drop": true}, {"reply": {"gold": 1}}])", false, 1},
         {"POST dropped before the handshake, twice", Network::WebRequestMethod::Post, R"(["drop", "drop"])",
          R"([{"reply": {"gold": 1}}])", true, 1},
-        {"GET dropped six times", Network::WebRequestMethod::Get, "[]",
-         R"([{"drop": true}, {"drop": true}, {"drop": true}, {"drop": true}, {"drop": true}, {"drop": true}])",
-         false, 6},
     };
     for (const Case& c : cases)
     {

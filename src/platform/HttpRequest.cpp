@@ -12,6 +12,9 @@ namespace platform
 namespace
 {
 
+// How long a connection a GET left open may sit idle before another GET takes it.
+constexpr long IdleConnectionSeconds = 10;
+
 // Failures no retry can mend: the peer's certificate, our own address or limits.
 bool IsFinalFailure(CURLcode code)
 {
@@ -136,12 +139,21 @@ void HttpRequest::Start()
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, _options.connectTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, _options.totalTimeoutSeconds);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    // A connection of our own per attempt: libcurl resends a request by itself when a reused
-    // connection turns out dead, which for a POST could repeat a purchase, and for a GET
-    // would be a retry beyond the count. The attempt still shares the DNS cache, the TLS
-    // sessions (a resumed handshake) and the trust store of every transfer.
-    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // Anything but a GET gets a connection of its own: libcurl resends a request by itself
+    // when a reused connection turns out dead, which for a POST could repeat a purchase. A
+    // GET may take a connection an earlier GET left open (the login chain's reads are a row
+    // of them), since reading again changes nothing; an idle one is kept a short while only,
+    // so that it is seldom one the server has dropped meanwhile. Every transfer shares the
+    // DNS cache, the TLS sessions (a resumed handshake) and the trust store.
+    if (_method == Method::Get)
+    {
+        curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, IdleConnectionSeconds);
+    }
+    else
+    {
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -217,10 +229,13 @@ void HttpRequest::Finish(int curlCode)
     _body.clear();
     if (code == CURLE_OPERATION_TIMEDOUT)
     {
-        // The TLS handshake not done yet means the time-out hit while connecting.
+        // The TLS handshake not done yet means the time-out hit while connecting; a reused
+        // connection (no new connect in this transfer) was connected all along.
         curl_off_t connected = 0;
+        long newConnections = 0;
         curl_easy_getinfo(easy, CURLINFO_APPCONNECT_TIME_T, &connected);
-        _state = connected == 0 ? State::ConnectionTimedOut : State::ProcessingTimedOut;
+        curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &newConnections);
+        _state = connected == 0 && newConnections > 0 ? State::ConnectionTimedOut : State::ProcessingTimedOut;
         _failure = curl_easy_strerror(code);
         _transfer.reset();
         return;

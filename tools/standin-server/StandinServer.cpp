@@ -208,7 +208,8 @@ void StandinServer::Run()
         // a call on loopback).
         socket.set_option(tcp::no_delay(true), ec);
         const ConnectionAction action = NextConnectionAction();
-        std::thread([this, action, s = std::move(socket)]() mutable {
+        const uint64_t connection = ++_accepted;
+        std::thread([this, action, connection, s = std::move(socket)]() mutable {
             beast::error_code ignored;
             if (action == ConnectionAction::Drop)
             {
@@ -244,7 +245,7 @@ void StandinServer::Run()
                 for (const auto& field : request)
                     headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
                 HttpReply reply = Handle(std::string(request.method_string()), std::string(request.target()),
-                                         std::move(headers), request.body());
+                                         std::move(headers), request.body(), connection);
                 if (reply.drop)
                 {
                     stream.next_layer().shutdown(tcp::socket::shutdown_both, ec2);
@@ -279,7 +280,7 @@ StandinServer::ConnectionAction StandinServer::NextConnectionAction()
 
 StandinServer::HttpReply StandinServer::Handle(const std::string& method, const std::string& target,
                                                std::vector<std::pair<std::string, std::string>> headers,
-                                               const std::string& body)
+                                               const std::string& body, uint64_t connection)
 {
     const std::string path = target.substr(0, target.find('?'));
     if (auto reply = ServeContent(_options.contentFiles.get(), method, path, body, ControlPrefix))
@@ -287,7 +288,7 @@ StandinServer::HttpReply StandinServer::Handle(const std::string& method, const 
     if (path.starts_with(ControlPrefix))
         return Control(method, path.substr(ControlPrefix.size()), body);
     if (path == ApiPrefix || path.starts_with(std::string(ApiPrefix) + "/"))
-        return Api(method, path.substr(ApiPrefix.size()), std::move(headers), body);
+        return Api(method, path.substr(ApiPrefix.size()), std::move(headers), body, connection);
     if (method == "GET" && path.starts_with(NoticePrefix) && _options.content)
         if (std::optional<std::string> page = _options.content->NoticePage(path.substr(NoticePrefix.size())))
         {
@@ -407,7 +408,7 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
 
 StandinServer::HttpReply StandinServer::Api(const std::string& method, const std::string& path,
                                             std::vector<std::pair<std::string, std::string>> headers,
-                                            const std::string& body)
+                                            const std::string& body, uint64_t connection)
 {
     // Counted from arrival to answer, the scripted delay included.
     const int concurrent = _answering.fetch_add(1);
@@ -419,6 +420,8 @@ StandinServer::HttpReply StandinServer::Api(const std::string& method, const std
 
     StandinRequest request{method, path, {}, std::move(headers), json::object()};
     json received = {{"method", method}, {"path", path}, {"body", body}, {"concurrent", concurrent}};
+    if (connection != 0)
+        received["connection"] = connection;
     json headerList = json::array();
     for (const auto& [name, value] : request.headers)
         headerList.push_back({name, value});

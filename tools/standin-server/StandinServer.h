@@ -82,7 +82,8 @@ private:
 ///   GET  /_standin/received     the calls received so far: method, path, headers in order,
 ///                               body as received, record as deciphered (null without a body,
 ///                               and "error" when it could not be read), "concurrent":
-///                               how many calls were being answered when it arrived, and
+///                               how many calls were being answered when it arrived,
+///                               "connection": the number of the connection it came on, and
 ///                               "reply": the record a route answered with (null for none).
 ///   POST /_standin/reset        forgets the scripts and the received calls.
 ///   POST /_standin/settings     a JSON object whose members override those of the settings
@@ -156,9 +157,11 @@ public:
         int delayMs = 0;
         bool drop = false;
     };
-    /// Answers one request (any thread).
+    /// Answers one request (any thread). `connection` numbers the connection it came on (from
+    /// 1, in accepting order; 0 when it came on none): the record of a game call keeps it.
     HttpReply Handle(const std::string& method, const std::string& target,
-                     std::vector<std::pair<std::string, std::string>> headers, const std::string& body);
+                     std::vector<std::pair<std::string, std::string>> headers, const std::string& body,
+                     uint64_t connection = 0);
 
 private:
     struct Impl;
@@ -166,7 +169,8 @@ private:
     StandinServer(Options options, DevCertificates certificates);
     HttpReply Control(const std::string& method, const std::string& path, const std::string& body);
     HttpReply Api(const std::string& method, const std::string& path,
-                  std::vector<std::pair<std::string, std::string>> headers, const std::string& body);
+                  std::vector<std::pair<std::string, std::string>> headers, const std::string& body,
+                  uint64_t connection);
     HttpReply Scripted(const nlohmann::json& script);
 
     Options _options;
@@ -182,6 +186,7 @@ private:
     nlohmann::json _imageDownloads = nlohmann::json::object();
     StandinState _state;
     std::atomic<int> _answering{0};
+    uint64_t _accepted = 0; // connections accepted so far (the accepting thread's own)
     // The lobby socket; its Beast headers stay out of this header.
     std::unique_ptr<StandinLobby> _lobby;
 };
