@@ -149,7 +149,8 @@ void BuildRewardSlot(GameObject& root)
         Fill(Placed("Image_Token", &root, {0.5f, 0.5f}, {0, 10}, {150, 150}), engine::Color::White());
     slot->Image_Grade =
         Fill(Placed("Image_Grade", &root, {0.5f, 0}, {0, 24}, {100, 40}), engine::Color::White());
-    slot->Sprites_Grade = Numbered("mark_grade_", Grades);
+    // The grade star on its plate, which keeps it readable over the card's art.
+    slot->Sprites_Grade = Numbered("mark_grade_plate_", Grades);
     GameObject* intro = Stretched("Animation_GachaIntro", &root);
     Fill(intro, engine::Color(1, 1, 1, 0.15f));
     auto* animator = intro->AddComponent<engine::skeleton::Animator>();
