@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "heroine/EnhanceCountPopup.h"
 #include "heroine/EnhanceMaterialButtons.h"
@@ -58,6 +59,7 @@ constexpr int StatRows = 10;
 constexpr float StatRowHeight = 34.0f;
 constexpr int FrameGrades = 5;
 constexpr float StatItemWidth = 290.0f;
+constexpr float ForgeArtScale = 0.45f;
 constexpr engine::Color DangerColor = engine::Color::FromBytes(178, 64, 56);
 constexpr const char* StatItemTemplate = "UI/CommonUI/UICharacterInfo_Equipment_StatListItem";
 
@@ -184,6 +186,8 @@ template <class L> L* StatListAt(GameObject* parent, Vector2 position, Vector2 s
 
 /// The popup's own result effect: the two skeleton layers around the piece in the forge area,
 /// and the result panel over the whole popup that a tap (or, in a run, the clock) closes.
+/// The forge is never empty: from the start it shows the selected piece (the display redraws
+/// on each selection) on the equipment skin, with both layers at their idle loop.
 void BuildEnhanceDirect(GameObject* frame, GameObject* forge)
 {
     constexpr const char* Skeleton = "UISkeletons/fx_ui_enhance_direction_SkeletonData";
@@ -191,16 +195,20 @@ void BuildEnhanceDirect(GameObject* frame, GameObject* forge)
     const auto layer = [&](const char* name)
     {
         GameObject* o = Placed(name, forge, {0.5f, 0.5f}, {0, 0}, {300, 170});
+        // The forge art is drawn for a 720 by 400 stage: scaled down, its anvil sits under the
+        // piece and its glow rings it inside the box.
+        o->Transform().SetLocalScale({ForgeArtScale, ForgeArtScale, 1});
         auto* figure = o->AddComponent<engine::skeleton::SkeletonGraphic>();
         figure->Initialize(Skeleton);
         figure->SetRaycastTarget(false);
-        o->SetActive(false);
+        figure->SetSkin(UICharacterInfo_Equipment_EnhanceDirect::Skin_Equipment);
+        if (engine::skeleton::AnimationState* state = figure->GetAnimationState())
+            state->SetAnimation(0, UICharacterInfo_Equipment_EnhanceDirect::Animation_Idle_weapon_upgrade, true);
         return figure;
     };
     direct->Back = layer("Back");
     auto* shown = PieceCell(Placed("DirectionEquipmentSlot", forge, {0.5f, 0.5f}, {0, 0}, {96, 96})
                                 ->AddComponent<UICharacterInfo_Equipment_Slot1>(), 78);
-    shown->GameObject().SetActive(false);
     direct->DirectionEquipmentSlot = shown;
     direct->Front = layer("Front");
 
@@ -237,6 +245,8 @@ void BuildEnhancePopup(GameObject& root)
     // the stat list, and the run's counters with the progress line.
     GameObject* forge = Placed("Forge", frame, {0, 1}, {20, -56}, {300, 170});
     Fill(forge, TrackColor);
+    // The forge's glow stays inside its box instead of spilling over the popup's frame.
+    forge->AddComponent<engine::ui::Mask>();
     for (int slot = 0; slot < 2; ++slot)
     {
         const std::string name = "Slot" + std::to_string(slot);

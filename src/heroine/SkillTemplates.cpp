@@ -41,6 +41,8 @@ using namespace heroine_template;
 
 constexpr engine::Color LockColor = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
 constexpr int ValueLines = 6;
+// The value lines stop short of the passive skill's slot beside them, so they never cover it.
+constexpr float ValueLineWidth = 510;
 
 /// The card view: the trainable skills as cards, the owned materials and the upgrade button.
 void BuildSkillCards(GameObject& root)
@@ -133,7 +135,7 @@ void BuildSkillTab(GameObject& root)
     auto* name = ButtonAt<UICharacterInfo_Skill_Button_ActiveSkill>("ActiveSkill", &root, {0, 1}, {20, -130},
                                                                      {510, 40}, SlateColor);
     name->SkillName = TextAt("SkillName", &name->GameObject(), {0, 0.5f}, {12, 0}, {480, 36}, 20);
-    GameObject* view = Placed("StatScroll", &root, {0, 1}, {20, -180}, {620, 210});
+    GameObject* view = Placed("StatScroll", &root, {0, 1}, {20, -180}, {ValueLineWidth, 210});
     view->AddComponent<engine::ui::Mask>();
     Fill(view, Clear, true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
@@ -142,7 +144,7 @@ void BuildSkillTab(GameObject& root)
     RectTransform& rect = RectTransform::Of(*content);
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot({0, 1});
-    rect.SetSizeDelta({620, 46.0f * ValueLines});
+    rect.SetSizeDelta({ValueLineWidth, 46.0f * ValueLines});
     scroll->SetContent(&rect);
     scroll->SetViewport(&RectTransform::Of(*view));
     auto* active = view->AddComponent<UICharacterInfo_Skill_Active>();
@@ -151,17 +153,17 @@ void BuildSkillTab(GameObject& root)
     {
         const std::string lineName = "ActiveStat" + std::to_string(index);
         GameObject* holder = Placed(lineName.c_str(), content, {0, 1}, {0, -46.0f * static_cast<float>(index)},
-                                    {620, 42});
+                                    {ValueLineWidth, 42});
         auto* stat = holder->AddComponent<UICharacterInfo_Skill_ActiveStat>();
         stat->StatIndex = index;
         GameObject* window = Stretched("Window", holder);
         Fill(window, InnerColor);
         stat->Window = window;
-        stat->StatName = TextAt("StatName", window, {0, 0.5f}, {12, 0}, {220, 36}, 18);
-        stat->PreStatValue = TextAt("PreStatValue", window, {0, 0.5f}, {240, 0}, {150, 36}, 18);
-        stat->Next = Placed("Next", window, {0, 0.5f}, {395, 0}, {40, 36});
+        stat->StatName = TextAt("StatName", window, {0, 0.5f}, {12, 0}, {200, 36}, 18);
+        stat->PreStatValue = TextAt("PreStatValue", window, {0, 0.5f}, {216, 0}, {120, 36}, 18);
+        stat->Next = Placed("Next", window, {0, 0.5f}, {336, 0}, {30, 36});
         Label(stat->Next.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText(">");
-        stat->NextStat = Placed("NextStat", window, {0, 0.5f}, {440, 0}, {170, 36});
+        stat->NextStat = Placed("NextStat", window, {0, 0.5f}, {370, 0}, {130, 36});
         stat->NextStatValue = Label(stat->NextStat.Get(), "Text", 18, TextAnchor::MiddleLeft);
         stat->NextStatValue->SetColor(GoldColor);
         window->SetActive(false);

@@ -192,13 +192,15 @@ void BuildArenaButtons(GameObject* left)
 constexpr engine::Color BalloonColor = engine::Color::FromBytes(246, 244, 236);
 constexpr engine::Color BalloonText = engine::Color::FromBytes(40, 44, 60);
 
-/// The heroine in the middle of the screen, her balloon above her head.
+/// The heroine in the middle of the screen, her balloon beside her head.
 void BuildHeroine(GameObject& root)
 {
     GameObject* characterRoot = Placed("Character", &root, {0.5f, 0.0f}, {60, 0}, {560, 700});
     GameObject* illust = Stretched("Image_Illust", characterRoot);
     auto* image = UICommonIllustImage::AddTo(*illust);
-    GameObject* anchor = Placed("SpeechCharacterPos", characterRoot, {0.5f, 1.0f}, {-40, -200}, {10, 10});
+    // The balloon's centre follows this point: at the height of her cheek, far enough to her
+    // right that the balloon (420 wide) starts just past her head and leaves her face clear.
+    GameObject* anchor = Placed("SpeechCharacterPos", characterRoot, {0.5f, 1.0f}, {330, -230}, {10, 10});
 
     GameObject* speechRoot = Placed("SpeechRoot", &root, {0.5f, 0.5f}, {0, 0}, {10, 10});
     GameObject* balloonObject = Placed("SpeechBalloon", speechRoot, {0.5f, 0.5f}, {0, 0}, {420, 130});

@@ -18,9 +18,12 @@
 #include "engine/skeleton/Skin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "shop/GachaFixture.h"
 #include "shop/UIGachaReward.h"
 #include "shop/UIGachaReward_Slot.h"
+#include "ui/UICommonGachaCharacterProduction.h"
 
 namespace
 {
@@ -286,6 +289,27 @@ TEST_F(GachaRevealTest, AStoppedClockReleasesTheInputAfterTheGuard)
     engine::Time::SetTimeScale(1.0f);
     RunFrames(100, 0.02);
     EXPECT_EQ(recorder->Count(M::Event_Gacha_RewardWindowAction), 1u);
+}
+
+// The introduction widget stays under the reveal until the popup closes: the popup's backdrop
+// hides its skip buttons and takes the taps at their place.
+TEST_F(GachaRevealTest, TheBackdropCoversTheIntroductionsSkipButtons)
+{
+    OpenReveal({Info(1002, false)});
+    auto* intro = window->GetComponentInChildren<UICommonGachaCharacterProduction>(true);
+    ASSERT_NE(intro, nullptr);
+    intro->GameObject().SetActive(true);
+    intro->SkipOld->SetActive(true);
+    RunFrames(1);
+    auto* backdrop = popup->GetComponent<engine::ui::Image>();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->GetColor().a, 1.0f);
+    for (engine::GameObject* skip : {&intro->Button_SKip->GameObject(), intro->SkipOld.Get()})
+    {
+        SCOPED_TRACE(skip->Name());
+        const engine::Rect rect = engine::ui::RectTransform::Of(*skip).ScreenRect();
+        EXPECT_EQ(engine::ui::UiSystem::Raycast({rect.x + rect.width / 2, rect.y + rect.height / 2}), popup);
+    }
 }
 
 TEST_F(GachaRevealTest, TheExitButtonClosesThePopup)

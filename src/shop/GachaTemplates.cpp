@@ -46,6 +46,7 @@ using ui_template::Stretched;
 using namespace heroine_template;
 
 constexpr const char* SlotTemplate = "UI/CommonUI/UIGachaReward_Slot";
+constexpr engine::Color RevealBackdrop = engine::Color::FromBytes(10, 12, 24);
 constexpr const char* ItemTemplate = "UI/CommonUI/UIGacha_Item";
 constexpr const char* PercentSlotTemplate = "UI/CommonUI/UIGachaPercentage_Slot";
 constexpr float BannerClip = 0.3f;
@@ -149,7 +150,8 @@ void BuildRewardSlot(GameObject& root)
         Fill(Placed("Image_Token", &root, {0.5f, 0.5f}, {0, 10}, {150, 150}), engine::Color::White());
     slot->Image_Grade =
         Fill(Placed("Image_Grade", &root, {0.5f, 0}, {0, 24}, {100, 40}), engine::Color::White());
-    slot->Sprites_Grade = Numbered("mark_grade_", Grades);
+    // The grade star on its plate, which keeps it readable over the card's art.
+    slot->Sprites_Grade = Numbered("mark_grade_plate_", Grades);
     GameObject* intro = Stretched("Animation_GachaIntro", &root);
     Fill(intro, engine::Color(1, 1, 1, 0.15f));
     auto* animator = intro->AddComponent<engine::skeleton::Animator>();
@@ -173,7 +175,9 @@ void BuildReward(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     auto* reward = root.AddComponent<UIGachaReward>();
-    Fill(&root, DimColor, true);
+    // Opaque: the introduction widget stays under the popup until it closes, and its skip
+    // buttons must not show through (the backdrop also takes every tap meant for them).
+    Fill(&root, RevealBackdrop, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 20}, {1200, 640});
     GameObject* items = Placed("Items", frame, {0.5f, 0.5f}, {0, 20}, {1140, 580});
     auto* grid = items->AddComponent<engine::ui::GridLayoutGroup>();

@@ -219,9 +219,11 @@ void BuildStory(GameObject& root)
     selected->Image_Character = Slot("Image_Character", character, {0.5f, 1}, {0, -40}, {320, 360});
     selected->Chapter = heroine_parts::TextAt("Chapter", header, {0.5f, 0}, {0, 120}, {400, 30}, 20,
                                               TextAnchor::MiddleCenter);
+    // Both name lines carry the chapter's title: the main layout shows it as `Title` under its
+    // number, the heroine layout (which has no number) as `ChapterName`, so it shows once.
     selected->Title =
-        heroine_parts::TextAt("Title", header, {0.5f, 0}, {0, 76}, {400, 40}, 26, TextAnchor::MiddleCenter);
-    selected->ChapterName = heroine_parts::TextAt("ChapterName", header, {0.5f, 0}, {0, 30}, {400, 30}, 18,
+        heroine_parts::TextAt("Title", normal, {0.5f, 0}, {0, 76}, {400, 40}, 26, TextAnchor::MiddleCenter);
+    selected->ChapterName = heroine_parts::TextAt("ChapterName", character, {0.5f, 0}, {0, 76}, {400, 40}, 26,
                                                   TextAnchor::MiddleCenter);
     RectTransform* episodes = nullptr;
     GameObject* episodeView =

@@ -227,12 +227,18 @@ void BuildCollection(GameObject& root)
     window->WindowCollection = {album, book};
     BuildAlbum(album);
     GameObject* tabs = Placed("Tabs", &root, {0.5f, 1}, {0, -40}, {420, 50});
-    auto* albumTab = LabelledButton<UICollection_Window_Tab>("Tab_Collection", tabs, {10, 0}, {190, 46},
-                                                        Text("ui_collection_tab_album"));
+    auto* albumTab = LabelledButton<UICollection_Window_Tab>("Tab_Collection", tabs, {10, 0}, {190, 46}, "");
     albumTab->Type = UICollection::TabCollection::Collection;
-    auto* bookTab = LabelledButton<UICollection_Window_Tab>("Tab_Picture", tabs, {220, 0}, {190, 46},
-                                                       Text("ui_collection_tab_picture"));
+    auto* bookTab = LabelledButton<UICollection_Window_Tab>("Tab_Picture", tabs, {220, 0}, {190, 46}, "");
     bookTab->Type = UICollection::TabCollection::Picture;
+    for (auto* tab : {albumTab, bookTab})
+    {
+        const std::string label = Text(tab == albumTab ? "ui_collection_tab_album" : "ui_collection_tab_picture");
+        tab->Selection = Look("Selection", &tab->GameObject(), GoldColor, label, 18);
+        tab->Unselection = Look("Unselection", &tab->GameObject(), SlateColor, label, 18);
+        // The window opens on the album.
+        (tab == albumTab ? tab->Unselection : tab->Selection)->SetActive(false);
+    }
     BackButton(root);
 }
 

@@ -14,6 +14,7 @@
 #include "net/Packet_HeroRecruit.h"
 #include "tables/Table_Character.h"
 #include "team/CollectionFixture.h"
+#include "team/UICollection.h"
 #include "team/UICollection_CharacterInfo.h"
 #include "team/UICollection_ListTavrin.h"
 #include "team/UICollection_SlotTavrin.h"
@@ -231,6 +232,27 @@ TEST_F(CollectionAlbumTest, SlotButtonsSendTheirRequestsAndTheInfoButtonPushesTh
     ASSERT_TRUE(heroine);
     EXPECT_EQ(heroine->ID(), 7);
     EXPECT_FALSE(heroine->IsEnable());
+}
+
+TEST_F(CollectionAlbumTest, TheShownTabWearsItsSelectedLookAndTheOtherItsPlainOne)
+{
+    engine::GameObject* albumTab = album->Find("Tabs/Tab_Collection");
+    engine::GameObject* bookTab = album->Find("Tabs/Tab_Picture");
+    ASSERT_NE(albumTab, nullptr);
+    ASSERT_NE(bookTab, nullptr);
+    const auto looks = [&]
+    {
+        return std::vector<bool>{albumTab->Find("Selection")->ActiveSelf(), albumTab->Find("Unselection")->ActiveSelf(),
+                                 bookTab->Find("Selection")->ActiveSelf(), bookTab->Find("Unselection")->ActiveSelf()};
+    };
+    EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, true})); // opens on the album
+    bookTab->GetComponent<UICollection_Window_Tab>()->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(album->Find("Window_Picture")->ActiveSelf());
+    EXPECT_EQ(looks(), (std::vector<bool>{false, true, true, false}));
+    albumTab->GetComponent<UICollection_Window_Tab>()->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, true}));
 }
 
 class CollectionDetailTest : public CollectionTest

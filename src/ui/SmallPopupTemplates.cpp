@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
+#include "ui/UIButtonExit.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIContentsOpen.h"
 #include "ui/UIContentsUnlock.h"
@@ -94,10 +95,19 @@ void BuildEvaluation(GameObject& root)
     evaluation->Button_Eavaluation = PushButton("Button_Eavaluation", frame, {120, 24}, YesColor).button;
 }
 
+// The special rewards: a dimmed backdrop that takes the taps meant for the screen below, the
+// frame with its title bar, the cells, and the button that closes the popup.
 void BuildSpecialReward(GameObject& root)
 {
     constexpr int Cells = 5;
-    GameObject* frame = Window(root, {640, 300});
+    GameObject* frame = Window(root, {640, 360});
+    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    GameObject* titleWindow = Placed("TitleWindow", frame, {0.5f, 1}, {0, 0}, {640, 64});
+    Panel(titleWindow, TitleColor);
+    Label(titleWindow, "ui_reward", 30, TextAnchor::MiddleCenter)->GameObject().AddComponent<UIString>();
+    const ButtonParts close = PushButton("Button_Close", frame, {0, 20}, YesColor);
+    close.label->SetText("OK");
+    close.button->GameObject().AddComponent<UIButtonExit>();
     auto* popup = root.AddComponent<UISpecialReward>();
     for (int i = 0; i < Cells; ++i)
     {
@@ -105,7 +115,7 @@ void BuildSpecialReward(GameObject& root)
         if (cell == nullptr)
             continue;
         cell->SetName("RewardSlot_" + std::to_string(i));
-        RectTransform::Of(*cell).SetAnchoredPosition({-240.0f + 120.0f * static_cast<float>(i), 10});
+        RectTransform::Of(*cell).SetAnchoredPosition({-240.0f + 120.0f * static_cast<float>(i), 0});
         popup->RewardSlots.emplace_back(cell->GetComponent<UICommonRewardSlot>());
     }
     // The opening clip; its last event starts the reveal.

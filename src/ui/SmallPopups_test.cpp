@@ -28,6 +28,7 @@
 #include "ui/UINumberPad.h"
 #include "ui/UINumberPad_Buttons.h"
 #include "ui/UIRewardInfo.h"
+#include "ui/UIButtonExit.h"
 #include "ui/UISpecialReward.h"
 #include "engine/testing/EngineFixture.h"
 #include "ui/testing/UIFrameworkTest.h"
@@ -206,6 +207,13 @@ TEST_F(SmallPopupsTest, SpecialRewardRevealsAsManyAsItHasCellsAfterItsOpening)
         shown += slot->GameObject().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 5);
     EXPECT_EQ(popup->RewardSlots[4]->Count->GetText(), "14");
+
+    // Its own button closes it.
+    engine::GameObject* close = popup->GameObject().Find("Frame/Button_Close");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<UIButtonExit>()->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 1u);
 }
 
 TEST_F(SmallPopupsTest, RewardInfoScrollsOnlyPastTwelve)

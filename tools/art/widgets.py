@@ -370,6 +370,21 @@ def mark(size, shape, colour):
     return s
 
 
+def grade_plate(w, h, colour):
+    """A grade star on a dark plate with a rim of the grade's colour, for a mark that sits over
+    pictures of any tone (the summon reveal's cards): the plate keeps even the grey star of
+    the lowest grade apart from a grey card."""
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, (h - 3) / 2.0)
+    ctx.set_source_rgba(*draw.darker(draw.ui("panel"), 0.5)[:3], 0.9)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*colour)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    star(ctx, w / 2.0, h / 2.0 + h * 0.03, h * 0.4, draw.lighter(colour, 0.3))
+    return s
+
+
 def _tick(ctx, x, y, size, colour):
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
@@ -455,6 +470,7 @@ def build_builtin(content, out, resources):
         rules["frame_grade_%d" % (g + 1)] = (lambda g=g: grade_frame(96, g))
         rules["mark_grade_%d" % (g + 1)] = (lambda g=g: mark(24, "star", GRADES[g]))
         rules["mark_awaken_%d" % (g + 1)] = (lambda g=g: mark(20, "gem", draw.lighter(GRADES[g], 0.1)))
+        rules["mark_grade_plate_%d" % (g + 1)] = (lambda g=g: grade_plate(100, 40, GRADES[g]))
     rules["Battle/shadow"] = lambda: _shadow(64, 16)
     # Names the screens' templates use that the committed folder does not hold.
     for r in range(1, 4):

@@ -64,7 +64,8 @@ protected:
         ResourceLoad::SetImageIndex(std::move(index));
         player = LoggedIn();
         user->User = player;
-        auto hero = Hero(1, 24, 30, 0, 0, 1);
+        // Not yet awakened: the leader and passive slots both show their locked look.
+        auto hero = Hero(1, 24, 30, 0, 0, 0);
         hero.skill_levels = {2, 1, 1};
         Heroines({hero});
         player->SetItem(30, 2);

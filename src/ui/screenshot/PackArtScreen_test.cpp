@@ -26,6 +26,7 @@
 #include "resources/testing/BuiltPack.h"
 #include "ui/ItemInfoTemplates.h"
 #include "ui/PopupTemplates.h"
+#include "ui/SmallPopupTemplates.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
@@ -83,6 +84,20 @@ TEST_F(PackArtScreen, TheRewardDialogShowsThePacksIconsAndCurrencies)
     MessageManager::Instance().SendImmediate(MessageID::Call_Popup_ShowDialog_Reward, nullptr, request);
     RunFrames(80, 0.05);
     Compare("pack_reward_dialog_screen");
+}
+
+// The gauge reward of the grinder and the result screens' special rewards: the popup's frame
+// with its title and its close button, the cells revealed after its opening clip.
+TEST_F(PackArtScreen, TheSpecialRewardPopupRevealsItsCellsInItsFrame)
+{
+    RegisterSmallPopupTemplates();
+    engine::Templates::Instantiate("UI/UISpecialReward", screen);
+    RunFrames(1);
+    auto rewards = std::make_shared<Msg_Popup_Reward>();
+    rewards->Rewards = {{ID_Currency::Item, 1, 3}, {ID_Currency::Gold, 0, 5000}, {ID_Currency::Diamond, 0, 50}};
+    MessageManager::Instance().SendImmediate(MessageID::Event_SpecialReward_Infos, nullptr, rewards);
+    RunFrames(40, 0.05);
+    Compare("pack_special_reward_screen");
 }
 
 TEST_F(PackArtScreen, TheItemInformationShowsTheItemsIcon)
