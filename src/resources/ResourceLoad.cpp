@@ -1,6 +1,8 @@
 #include "resources/ResourceLoad.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -465,6 +467,21 @@ std::shared_ptr<const SpriteAtlas> ResourceLoad::GetLobbyBackgroundSpriteAtlas(s
         return nullptr;
     const std::string folder = "LobbyBackgrounds/Images/";
     const std::string path = folder + std::string(name);
+    // Every part of a wallpaper asks for the wallpaper's atlas: while one holds it, the
+    // others get the same one instead of reading its pictures again. Kept by the file it
+    // was read from, so another resource root reads its own.
+    static std::map<std::filesystem::path, std::weak_ptr<const SpriteAtlas>> held;
+    const std::optional<std::filesystem::path> file = engine::Resources::Resolve(path + ".spriteatlas");
+    if (file)
+    {
+        auto it = held.find(*file);
+        if (it != held.end())
+        {
+            if (auto atlas = it->second.lock())
+                return atlas;
+            held.erase(it);
+        }
+    }
     std::optional<std::string> text = engine::Resources::LoadText(path + ".spriteatlas");
     const nlohmann::json list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     auto sprites = list.is_object() ? list.find("sprites") : list.end();
@@ -479,6 +496,8 @@ std::shared_ptr<const SpriteAtlas> ResourceLoad::GetLobbyBackgroundSpriteAtlas(s
         if (sprite.is_string())
             if (auto loaded = Sprite::FromResource(folder + sprite.get<std::string>()))
                 atlas->sprites.push_back(std::move(loaded));
+    if (file)
+        held[*file] = atlas;
     return atlas;
 }
 

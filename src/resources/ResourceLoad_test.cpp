@@ -349,6 +349,35 @@ TEST_F(ResourceLoadLookupTest, UnsafeKeysOpenNothingAndReportOnce)
 }
 #endif
 
+// A wallpaper's parts share their atlas while one of them holds it; once none does, the
+// next ask reads the files again and sees what changed.
+TEST_F(ResourceLoadLookupTest, AWallpaperAtlasIsSharedWhileHeldAndReadAgainAfter)
+{
+    const std::filesystem::path images = _bundles.folder / "builtin" / "LobbyBackgrounds" / "Images";
+    std::filesystem::create_directories(images);
+    const auto write = [&](const std::string& file, const std::string& bytes) {
+        std::ofstream(images / file, std::ios::binary) << bytes;
+    };
+    write("lobby_tap1.spriteatlas", Atlas({"lobby_sky"}));
+    write("lobby_sky.png", Png(3));
+
+    auto first = ResourceLoad::GetLobbyBackgroundSpriteAtlas("lobby_tap1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->sprites.size(), 1u);
+    write("lobby_sky.png", Png(4));
+    auto second = ResourceLoad::GetLobbyBackgroundSpriteAtlas("lobby_tap1");
+    EXPECT_EQ(second, first) << "a part asking while another holds the atlas shares it";
+
+    const std::weak_ptr<const SpriteAtlas> gone = first;
+    first.reset();
+    second.reset();
+    ASSERT_TRUE(gone.expired());
+    auto again = ResourceLoad::GetLobbyBackgroundSpriteAtlas("lobby_tap1");
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->sprites.size(), 1u);
+    EXPECT_EQ(again->sprites[0]->width, 4) << "read again once nobody held it";
+}
+
 TEST_F(ResourceLoadLookupTest, AnEmptyNameGivesNoneAtOnce)
 {
     Lines lines;
