@@ -7,9 +7,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -142,7 +144,7 @@ protected:
         engine::Application::ResetQuit();
     }
 
-    void Configure(const std::string& base, long totalTimeout = 5)
+    void Configure(const std::string& base, long totalTimeout = 5, std::optional<std::string> caFile = {})
     {
         NetworkController::Settings settings;
         settings.serverLive = base;
@@ -150,7 +152,7 @@ protected:
         settings.serverAlpha = "https://alpha.invalid";
         settings.packetKey = Key;
         settings.packetIv = Iv;
-        settings.caFile = server->CaFile();
+        settings.caFile = caFile.value_or(server->CaFile());
         settings.connectTimeoutSeconds = 1;
         settings.totalTimeoutSeconds = totalTimeout;
         ASSERT_TRUE(NetworkController::Configure(settings));
@@ -1073,6 +1075,75 @@ TEST_F(NetworkControllerTest, RetriesGoOnlyForGetOrBeforeTheRequestWasSent)
         }
         EXPECT_EQ(server->Received().size(), c.calls);
     }
+}
+
+// Without a CA file of its own the client trusts the system's anchors: a hashed folder is
+// looked into as chains need it, a bundle named by SSL_CERT_FILE is read whole, and a folder
+// without hashed names falls back to the system's bundle (which lacks the stand-in's CA).
+TEST_F(NetworkControllerTest, WithoutACaFileTheSystemsAnchorsAreTrusted)
+{
+    std::string hash;
+    {
+        const std::string command = "openssl x509 -hash -noout -in '" + server->CaFile() + "'";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[64] = {};
+        const size_t n = std::fread(buffer, 1, sizeof buffer - 1, pipe);
+        ASSERT_EQ(::pclose(pipe), 0);
+        hash.assign(buffer, n);
+        while (!hash.empty() && std::isspace(static_cast<unsigned char>(hash.back())))
+            hash.pop_back();
+    }
+    ASSERT_EQ(hash.size(), 8u);
+    const std::filesystem::path hashed = server->Folder() / "anchors-hashed";
+    const std::filesystem::path plain = server->Folder() / "anchors-plain";
+    std::filesystem::create_directories(hashed);
+    std::filesystem::create_directories(plain);
+    std::filesystem::copy_file(server->CaFile(), hashed / (hash + ".0"));
+    std::filesystem::copy_file(server->CaFile(), plain / "stand-in.pem");
+
+    struct Case
+    {
+        const char* name;
+        std::filesystem::path certDir;
+        std::string certFile;
+        bool trusted;
+    };
+    // The refusal first: a later handshake would resume a session of an earlier case.
+    const Case cases[] = {
+        {"a folder without hashed names: the system's bundle", plain, "", false},
+        {"the hashed folder", hashed, "", true},
+        {"a bundle named by SSL_CERT_FILE", plain, server->CaFile(), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ::setenv("SSL_CERT_DIR", c.certDir.c_str(), 1);
+        if (c.certFile.empty())
+            ::unsetenv("SSL_CERT_FILE");
+        else
+            ::setenv("SSL_CERT_FILE", c.certFile.c_str(), 1);
+        if (controller != nullptr)
+            engine::GameObject::Destroy(&controller->GameObject());
+        RunFrames(2);
+        Configure(server->Base(), 5, "");
+        StartController();
+        recorder->Clear();
+        // No control call before the refusal: its handshake, made with the stand-in's CA
+        // file, would leave a TLS session for the probe to resume.
+        if (c.trusted)
+            server->Script(R"([{"reply": {"gold": 1}}])");
+        Post(Probe());
+        if (c.trusted)
+        {
+            ASSERT_TRUE(WaitForAnswers(1));
+            EXPECT_EQ(recorder->Ids(), Success);
+        }
+        else
+            ASSERT_TRUE(WaitForNetworkDialog());
+    }
+    ::unsetenv("SSL_CERT_DIR");
+    ::unsetenv("SSL_CERT_FILE");
 }
 
 TEST_F(NetworkControllerTest, AnUntrustedCertificateFailsAsANetworkFailure)

@@ -6,6 +6,8 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -25,6 +27,41 @@ struct TrustStore
     X509_STORE* store = nullptr;
     bool loaded = false;
 };
+
+// True when `folder` holds certificates by subject hash ("5ad8a5d6.0"), the form the
+// store can look a certificate up in.
+bool HoldsHashedCertificates(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        const size_t dot = name.find('.');
+        if (dot == 8 && name.size() > 9 &&
+            std::all_of(name.begin(), name.begin() + 8, [](unsigned char c) { return std::isxdigit(c) != 0; }) &&
+            std::all_of(name.begin() + 9, name.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            return true;
+    }
+    return false;
+}
+
+// The system's trust anchors. Where the system keeps them in a hashed folder, the store
+// looks a certificate up there when a chain needs it: loading the system's bundle file
+// instead parses every one of its ~150 certificates, about 30 ms at each start. A bundle
+// named by SSL_CERT_FILE, or a system without the hashed folder, is loaded whole.
+bool AddSystemAnchors(X509_STORE* store)
+{
+    const char* file = std::getenv(X509_get_default_cert_file_env());
+    const char* dirs = std::getenv(X509_get_default_cert_dir_env());
+    std::string folder = dirs != nullptr && *dirs != '\0' ? std::string(dirs) : X509_get_default_cert_dir();
+    folder = folder.substr(0, folder.find(':'));
+    if ((file == nullptr || *file == '\0') && HoldsHashedCertificates(folder))
+    {
+        X509_LOOKUP* lookup = X509_STORE_add_lookup(store, X509_LOOKUP_hash_dir());
+        return lookup != nullptr && X509_LOOKUP_add_dir(lookup, nullptr, X509_FILETYPE_DEFAULT) == 1;
+    }
+    return X509_STORE_set_default_paths(store) == 1;
+}
 
 class Session
 {
@@ -61,12 +98,19 @@ public:
             key += '\n' + std::to_string(error ? 0 : size) + '\n' +
                    std::to_string(error ? 0 : written.time_since_epoch().count());
         }
+        // The system's anchors may be moved by the environment (SSL_CERT_FILE, SSL_CERT_DIR):
+        // another setting there is another store.
+        for (const char* variable : {X509_get_default_cert_file_env(), X509_get_default_cert_dir_env()})
+        {
+            const char* value = std::getenv(variable);
+            key += '\n' + std::string(value != nullptr ? value : "");
+        }
         auto it = _stores.find(key);
         if (it != _stores.end())
             return it->second;
         TrustStore t;
         t.store = X509_STORE_new();
-        t.loaded = t.store != nullptr && X509_STORE_set_default_paths(t.store) == 1;
+        t.loaded = t.store != nullptr && AddSystemAnchors(t.store);
         if (t.loaded && !caFile.empty())
             t.loaded = X509_STORE_load_file(t.store, caFile.c_str()) == 1;
         return _stores.emplace(std::move(key), t).first->second;
