@@ -57,6 +57,11 @@ constexpr float StepHeight = 320.0f;
 // The bar runs through the step nodes, above the claim buttons (content coordinates).
 constexpr float BarY = -40.0f;
 constexpr float TrackX = 110.0f;
+constexpr float TrackTop = -100.0f;
+constexpr float TrackHeight = 388.0f;
+// The free and premium claim buttons, from the step's centre.
+constexpr float FreeY = 34.0f;
+constexpr float PremiumY = -116.0f;
 
 std::string Text(const char* key)
 {
@@ -109,7 +114,7 @@ UIVeltraPassReward_ListItem_Button_Reward* ClaimButton(const char* name, GameObj
     button->Reward = RewardSlot(o, {0.5f, 0.5f}, {0, 6}, 84);
     if (button->Reward)
         button->Reward->GameObject().SetAsLastSibling();
-    GameObject* claim = Placed("ButtonObj", o, {0.5f, 0}, {0, -6}, {96, 30});
+    GameObject* claim = Placed("ButtonObj", o, {0.5f, 0}, {0, -20}, {96, 28});
     Picture(claim, "Sprites/event_marker_receive");
     Label(claim, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text("ui_season_pass_claim"));
     button->ButtonObj = claim;
@@ -138,10 +143,10 @@ void BuildStep(GameObject& root)
     GameObject* checkOn = Placed("CheckOn", &root, {0.5f, 0.5f}, {40, node}, {24, 24});
     Picture(checkOn, "Sprites/mark_check");
     step->CheckOn = checkOn;
-    step->PointValue = TextAt("PointValue", &root, {0.5f, 0.5f}, {0, top - 64}, {StepWidth, 26}, 20,
+    step->PointValue = TextAt("PointValue", &root, {0.5f, 0.5f}, {0, top - 56}, {StepWidth, 26}, 20,
                               TextAnchor::MiddleCenter);
-    step->Reward = ClaimButton("Reward", &root, 22, UIVeltraPassReward_ListItem_Button_Reward::Type::Basic);
-    step->PremiumReward = ClaimButton("PremiumReward", &root, -100, UIVeltraPassReward_ListItem_Button_Reward::Type::Extra);
+    step->Reward = ClaimButton("Reward", &root, FreeY, UIVeltraPassReward_ListItem_Button_Reward::Type::Basic);
+    step->PremiumReward = ClaimButton("PremiumReward", &root, PremiumY, UIVeltraPassReward_ListItem_Button_Reward::Type::Extra);
     step->Button = root.AddComponent<engine::ui::Button>();
     step->Button->SetInteractable(false);
 }
@@ -149,8 +154,8 @@ void BuildStep(GameObject& root)
 /// The track: a masked, horizontally scrolled view with the bar and the steps in its content.
 GameObject* BuildTrack(GameObject* page, UIVeltraPassReward& reward)
 {
-    const Vector2 size{PageWidth - TrackX - 10, 360};
-    GameObject* view = Placed("ListWindow", page, {0, 1}, {TrackX, -104}, size);
+    const Vector2 size{PageWidth - TrackX - 10, TrackHeight};
+    GameObject* view = Placed("ListWindow", page, {0, 1}, {TrackX, TrackTop}, size);
     Fill(view, engine::Color(0, 0, 0, 0.25f), true);
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
@@ -189,10 +194,16 @@ GameObject* BuildTrack(GameObject* page, UIVeltraPassReward& reward)
 
     // The premium row stays shaded while the pass is not owned; the shade lets drags through.
     GameObject* band = Placed("DisableVeltraReward", view, {0, 1},
-                              {0, UIVeltraPassReward_List::SlotStart_Y - 100 + 64}, {size.x, 128});
+                              {0, UIVeltraPassReward_List::SlotStart_Y + PremiumY + 60}, {size.x, 124});
     Fill(band, engine::Color(0.05f, 0.06f, 0.1f, 0.55f));
     reward.DisableVeltraReward = band;
     return view;
+}
+
+/// The page position of the top of a row of claim buttons at `y` from the steps' centre.
+float RowTop(float y)
+{
+    return TrackTop + UIVeltraPassReward_List::SlotStart_Y + y + 56.0f;
 }
 
 void BuildRewardContent(GameObject& root)
@@ -210,10 +221,10 @@ void BuildRewardContent(GameObject& root)
         TextAt("TotalPoint", header, {1, 0.5f}, {-20, 0}, {190, 48}, 34, TextAnchor::MiddleRight);
 
     // Row labels left of the track: free above, premium below with its lock.
-    GameObject* free = Placed("FreeLabel", &root, {0, 1}, {10, -104 - 120}, {92, 112});
+    GameObject* free = Placed("FreeLabel", &root, {0, 1}, {10, RowTop(FreeY)}, {92, 112});
     Picture(free, "Sprites/pass_row_free");
     Label(free, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_season_pass_free"));
-    GameObject* premium = Placed("PremiumLabel", &root, {0, 1}, {10, -104 - 242}, {92, 112});
+    GameObject* premium = Placed("PremiumLabel", &root, {0, 1}, {10, RowTop(PremiumY)}, {92, 112});
     Picture(premium, "Sprites/pass_row_premium");
     Label(premium, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_season_pass_premium"));
     GameObject* lock = Placed("DisableLock", premium, {0.5f, 1}, {0, 18}, {44, 44});
@@ -222,7 +233,7 @@ void BuildRewardContent(GameObject& root)
 
     BuildTrack(&root, *reward);
 
-    GameObject* buy = Placed("Button_Buy", &root, {1, 0}, {-16, 12}, {300, 72});
+    GameObject* buy = Placed("Button_Buy", &root, {1, 0}, {-16, 6}, {300, 60});
     Fill(buy, Clear, true);
     auto* button = buy->AddComponent<UIVeltraPassReward_Button_Buy>();
     GameObject* active = Stretched("Active", buy);
@@ -248,18 +259,19 @@ void BuildMissionRow(GameObject& root)
     row->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {14, 0}, {72, 72}), "");
     row->Name = TextAt("Name", &root, {0, 1}, {100, -8}, {500, 30}, 22);
     row->Explanation = TextAt("Explanation", &root, {0, 1}, {100, -38}, {500, 24}, 16);
-    GameObject* track = Placed("GageTrack", &root, {0, 0}, {100, 12}, {440, 20});
+    GameObject* track = Placed("GageTrack", &root, {0, 0}, {100, 12}, {400, 20});
     Fill(track, TrackColor);
-    GameObject* gage = Placed("Gage", track, {0, 0.5f}, {0, 0}, {440, 20});
+    GameObject* gage = Placed("Gage", track, {0, 0.5f}, {0, 0}, {400, 20});
     row->GageSprite_Normal = "Sprites/bar_fill";
     row->GageSprite_Complete = "Sprites/achieve_gage_complete";
     row->GageImage = Picture(gage, row->GageSprite_Normal);
     row->Gage = &RectTransform::Of(*gage);
-    row->GageValue = TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {440, 20}, 14, TextAnchor::MiddleCenter);
-    GameObject* points = Placed("Point", &root, {1, 0.5f}, {-400, 0}, {150, 60});
+    row->GageValue = TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {400, 20}, 14, TextAnchor::MiddleCenter);
+    GameObject* points = Placed("Point", &root, {1, 0.5f}, {-330, 0}, {150, 60});
     Picture(points, "Sprites/pass_point_badge");
-    row->RewardPoint = TextAt("RewardPoint", points, {1, 0.5f}, {-12, 0}, {100, 40}, 22, TextAnchor::MiddleRight);
-    row->RewardInfo = RewardSlot(&root, {1, 0.5f}, {-250, 0}, 80);
+    TextAt("PointLabel", points, {0, 0.5f}, {10, 0}, {40, 40}, 16)->SetText("SP");
+    row->RewardPoint = TextAt("RewardPoint", points, {1, 0.5f}, {-12, 0}, {90, 40}, 22, TextAnchor::MiddleRight);
+    row->RewardInfo = RewardSlot(&root, {1, 0.5f}, {-240, 0}, 80);
     GameObject* states = Placed("State", &root, {1, 0.5f}, {-20, 0}, {168, 56});
     row->Receive = Look("Receive", states, "Sprites/event_marker_receive", Text("ui_achievement_receive"));
     row->Shortcut = Look("Shortcut", states, "Sprites/event_marker_shortcut", Text("ui_achievement_shortcut"));
