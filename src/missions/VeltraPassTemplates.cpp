@@ -113,7 +113,12 @@ UIVeltraPassReward_ListItem_Button_Reward* ClaimButton(const char* name, GameObj
     button->Enable = glow;
     button->Reward = RewardSlot(o, {0.5f, 0.5f}, {0, 6}, 84);
     if (button->Reward)
+    {
         button->Reward->GameObject().SetAsLastSibling();
+        // A tap on the reward claims it: the slot's own button (the item info) stays off.
+        if (auto* slotButton = button->Reward->GameObject().GetComponent<engine::ui::Button>())
+            slotButton->SetEnabled(false);
+    }
     GameObject* claim = Placed("ButtonObj", o, {0.5f, 0}, {0, -20}, {96, 28});
     Picture(claim, "Sprites/event_marker_receive");
     Label(claim, "Text", 16, TextAnchor::MiddleCenter)->SetText(Text("ui_season_pass_claim"));
