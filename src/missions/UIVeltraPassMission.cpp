@@ -56,14 +56,10 @@ void UIVeltraPassAchievement_Item::UpdateInfo()
     _info = _data.As<Info>();
     if (!_info)
         return;
-    if (Name)
-        Name->SetText(_info->Name);
-    if (Explanation)
-        Explanation->SetText(_info->Explanation);
-    DrawGauge(_info->CurGage, _info->MaxGage);
+    DrawEntry(_info->Name, _info->Explanation, _info->CurGage, _info->MaxGage, _info->RewardCurrencyID, _info->RewardID,
+              _info->RewardCount);
     if (RewardPoint)
         RewardPoint->SetText(GameUtil::ToNumberText(_info->Point));
-    DrawReward(_info->RewardCurrencyID, _info->RewardID, _info->RewardCount);
     ShowMissionIcon(Icon.Get(), GameUtil::GetContentIconName(Type_ContentResources::Achievement, _info->AchievementType)
                                     .value_or(std::string()));
     DrawState(_info->Finish, _info->Complete);

@@ -123,7 +123,8 @@ TEST_F(StandinMissionsTest, SeasonPassStepsNeedThePointsAndPremiumOnesThePass)
 {
     const Headers h = SignIn();
     Login(h);
-    server->Handle("POST", "/_standin/account", {}, json{{"v_pass_point", 0}}.dump());
+    // The test account owns the pass: this one starts without it and without points.
+    server->Handle("POST", "/_standin/account", {}, json{{"v_pass_point", 0}, {"items", json::array()}}.dump());
     EXPECT_NE(Claim("/user/veltra-pass/10", h), 0) << "no points yet";
     const json daily = Must("POST", "/missions/daily/1", json::object(), h);
     const int32_t points = Tables().GetData<Table_Daily_mission>(1)->veltra_path_reward_pt;
