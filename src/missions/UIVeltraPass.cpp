@@ -23,17 +23,24 @@ void UIVeltraPass::AddMessageListener()
 {
     UIBase::AddMessageListener();
     AddListener(MessageID::Response_Shop_Commodity);
+    AddListener(MessageID::Event_VeltraPath_OnClick_Tap);
 }
 
 void UIVeltraPass::Start()
 {
-    SendMessage(MessageID::Event_VeltraPath_OnClick_Tap, Tap::Reward);
+    if (!_tapSelected)
+        SendMessageImmediate(MessageID::Event_VeltraPath_OnClick_Tap, Tap::Reward);
     PostPacket(*this, std::make_shared<Network::Packet_Achievements>());
 }
 
 void UIVeltraPass::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_VeltraPath_OnClick_Tap)
+    {
+        _tapSelected = true;
+        return;
+    }
     if (msgID != MessageID::Response_Shop_Commodity)
         return;
     const auto* product = data.As<std::string>();

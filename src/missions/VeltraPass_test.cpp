@@ -8,8 +8,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/MessageManager.h"
+#include "core/SceneName.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionFixture.h"
 #include "missions/UIVeltraPass.h"
@@ -23,6 +26,8 @@
 #include "net/Packet_UserWeeklyMission.h"
 #include "net/Packet_VeltraPass.h"
 #include "tables/Table_Shop.h"
+#include "ui/NavigationController.h"
+#include "ui/UILoader.h"
 
 namespace
 {
@@ -218,6 +223,50 @@ TEST_F(VeltraPassTest, TabsBuildTheirContentOnceAndKeepIt)
     auto* button = window->FindInChildren("Button_Daily")->GetComponent<UIVeltraPass_Button_Tap>();
     EXPECT_TRUE(button->Enable->ActiveSelf());
     EXPECT_FALSE(button->Normal->ActiveSelf());
+}
+
+// The daily and weekly targets open the window and then its tab: the window's own first-frame
+// selection of the Reward tab comes before, not after.
+TEST_F(VeltraPassTest, TheDailyAndWeeklyTargetsEndOnTheirTabs)
+{
+    struct Case
+    {
+        Type_Navigation target;
+        const char* page;
+    };
+    for (const Case& c : {Case{Type_Navigation::Achievement_Daily, "Tap_Daily"},
+                          Case{Type_Navigation::Achievement_Weekly, "Tap_Weekly"},
+                          Case{Type_Navigation::VeltraPath, "Tap_Reward"}})
+    {
+        auto* windows = engine::GameObject::Create("Windows", canvasObject);
+        engine::ui::RectTransform::Of(*windows).StretchToParent();
+        auto* loader = windows->AddComponent<UILoader>();
+        auto* navigation = engine::GameObject::Create("Navigation")->AddComponent<NavigationController>();
+        auto* curtain = Record({M::Call_ChangeAction_Show});
+        RunFrames(1);
+        // As in the lobby.
+        MessageManager::Instance().SendImmediate(M::Call_Scene_Load, nullptr, SceneName::LobbyScene);
+        MessageManager::Instance().SendImmediate(M::Event_UI_Show, nullptr, std::string("UILobby_01"));
+        recorder->SendMessage(M::Call_Navigation_Goto, c.target);
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            RunFrames(1);
+            if (curtain->Count(M::Call_ChangeAction_Show) > 0)
+            {
+                curtain->Clear();
+                recorder->SendMessage(M::Event_ChangeAction_Showed);
+            }
+        }
+        ASSERT_FALSE(loader->WindowList().empty()) << c.page;
+        window = loader->WindowList().back();
+        ASSERT_NE(window->GetComponent<UIVeltraPass>(), nullptr) << window->Name();
+        auto* page = window->FindInChildren(c.page)->GetComponent<UIVeltraPassTapWindow>();
+        ASSERT_NE(page->Content(), nullptr) << c.page;
+        EXPECT_TRUE(page->Content()->ActiveInHierarchy()) << c.page;
+        for (engine::GameObject* o : {windows, &navigation->GameObject(), &curtain->GameObject()})
+            engine::GameObject::Destroy(o);
+        RunFrames(2);
+    }
 }
 
 // Track -----------------------------------------------------------------------------------------
