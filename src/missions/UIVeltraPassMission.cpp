@@ -19,17 +19,19 @@
 namespace
 {
 
-using RowInfo = UIVeltraPassAchievement_Item::Info;
+using PassRowInfo = UIVeltraPassAchievement_Item::Info;
 
 /// The rewards of a claim reply of `tab`; null for any other packet.
-const std::vector<Network::RewardInfo>* TabClaimRewards(const PeriodMissionTab& tab, const engine::Payload& data)
+const std::vector<Network::RewardInfo>* PassTabClaimRewards(const PeriodMissionTab& tab,
+                                                            const engine::Payload& data)
 {
     const auto packet = data.As<Network::Packet_Base>();
     if (!packet || !tab.IsClaimReply(packet->PacketID))
         return nullptr;
     static const std::vector<Network::RewardInfo> none;
     const std::vector<Network::RewardInfo>* rewards = &none;
-    const auto take = [&](auto typed) {
+    const auto take = [&](auto typed)
+    {
         if (typed && typed->ResponseData())
             rewards = &typed->ResponseData()->rewards;
     };
@@ -56,12 +58,13 @@ void UIVeltraPassAchievement_Item::UpdateInfo()
     _info = _data.As<Info>();
     if (!_info)
         return;
-    DrawEntry(_info->Name, _info->Explanation, _info->CurGage, _info->MaxGage, _info->RewardCurrencyID, _info->RewardID,
-              _info->RewardCount);
+    DrawEntry(_info->Name, _info->Explanation, _info->CurGage, _info->MaxGage, _info->RewardCurrencyID,
+              _info->RewardID, _info->RewardCount);
     if (RewardPoint)
         RewardPoint->SetText(GameUtil::ToNumberText(_info->Point));
-    ShowMissionIcon(Icon.Get(), GameUtil::GetContentIconName(Type_ContentResources::Achievement, _info->AchievementType)
-                                    .value_or(std::string()));
+    ShowMissionIcon(Icon.Get(),
+                    GameUtil::GetContentIconName(Type_ContentResources::Achievement, _info->AchievementType)
+                        .value_or(std::string()));
     DrawState(_info->Finish, _info->Complete);
 }
 
@@ -96,7 +99,7 @@ UIListBase::DataList UIVeltraPassMission_List::BuildRows(const PeriodMissionTab&
         const auto entry = data.As<UIAchievement_ListItem::Info>();
         if (!entry)
             continue;
-        auto info = std::make_shared<RowInfo>();
+        auto info = std::make_shared<PassRowInfo>();
         info->ID = entry->ID;
         info->AchievementType = entry->Type;
         info->Name = entry->Name;
@@ -123,7 +126,8 @@ void UIVeltraPassMission_List::AddMessageListener()
     AddListener(MessageID::Event_TextManager_ChangedLanguage);
 }
 
-void UIVeltraPassMission_List::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIVeltraPassMission_List::OnMessage(MessageID msgID, MessageListener* sender,
+                                         const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
     const bool shown = GameObject().ActiveInHierarchy();
@@ -137,14 +141,17 @@ void UIVeltraPassMission_List::OnMessage(MessageID msgID, MessageListener* sende
             PostPacket(*this, _tab.ClaimOnePacket(*id));
         break;
     case MessageID::Response_Net_Packet:
-        if (const auto* rewards = TabClaimRewards(_tab, data))
+        if (const auto* rewards = PassTabClaimRewards(_tab, data))
         {
             ShowVeltraPassRewards(*this, *rewards);
             CreateList();
         }
         break;
-    case MessageID::Event_TextManager_ChangedLanguage: CreateList(); break;
-    default: break;
+    case MessageID::Event_TextManager_ChangedLanguage:
+        CreateList();
+        break;
+    default:
+        break;
     }
 }
 

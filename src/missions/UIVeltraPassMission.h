@@ -68,7 +68,8 @@ public:
     static constexpr int ListLine = 1;
 
     /// `hiddenListens`: the list still rebuilds (and shows the dialog) while its tab is hidden.
-    UIVeltraPassMission_List(const PeriodMissionTab& tab, bool hiddenListens) : _tab(tab), _hiddenListens(hiddenListens)
+    UIVeltraPassMission_List(const PeriodMissionTab& tab, bool hiddenListens)
+        : _tab(tab), _hiddenListens(hiddenListens)
     {
     }
 
@@ -131,5 +132,7 @@ public:
 class UIVeltraPassWeekly_Button_ReceiveAll : public UIVeltraPassMission_Button_ReceiveAll
 {
 public:
-    UIVeltraPassWeekly_Button_ReceiveAll() : UIVeltraPassMission_Button_ReceiveAll(PeriodMissionTab::Weekly) {}
+    UIVeltraPassWeekly_Button_ReceiveAll() : UIVeltraPassMission_Button_ReceiveAll(PeriodMissionTab::Weekly)
+    {
+    }
 };

@@ -27,20 +27,20 @@
 namespace
 {
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+void PassSetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
     if (text)
         text->SetText(value);
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
+void PassSetShown(const engine::Ref<engine::GameObject>& object, bool shown)
 {
     if (object)
         object->SetActive(shown);
 }
 
 /// `until` on the device's clock as "yyyy.MM.dd"; empty when it is no date.
-std::string EndDateText(const std::string& until)
+std::string PassEndDateText(const std::string& until)
 {
     const auto local = ModelTime::ParseToDeviceLocal(until, ModelTime::Zoneless::Universal);
     if (!local)
@@ -48,7 +48,7 @@ std::string EndDateText(const std::string& until)
     return fmt::format("{:%Y.%m.%d}", std::chrono::floor<std::chrono::seconds>(*local));
 }
 
-template <class P> const std::vector<Network::RewardInfo>* ClaimRewards(const engine::Payload& data)
+template <class P> const std::vector<Network::RewardInfo>* PassClaimRewards(const engine::Payload& data)
 {
     const auto packet = data.As<P>();
     const auto reply = packet ? packet->ResponseData() : nullptr;
@@ -75,11 +75,11 @@ bool HasVeltraPass(const Data_User& user)
 void UIVeltraPassReward::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    SetShown(DisableVeltraReward, false);
-    SetShown(DisableLock, false);
-    SetText(TotalPoint, "0");
-    SetText(SeasonValue, MissionText("ui_season", "0"));
-    SetText(EndDate, std::string());
+    PassSetShown(DisableVeltraReward, false);
+    PassSetShown(DisableLock, false);
+    PassSetText(TotalPoint, "0");
+    PassSetText(SeasonValue, MissionText("ui_season", "0"));
+    PassSetText(EndDate, std::string());
 }
 
 void UIVeltraPassReward::AddMessageListener()
@@ -90,7 +90,7 @@ void UIVeltraPassReward::AddMessageListener()
 
 void UIVeltraPassReward::Start()
 {
-    SetShown(ListWindow, false);
+    PassSetShown(ListWindow, false);
     PostPacket(*this, std::make_shared<Network::Packet_GameContens>());
 }
 
@@ -107,14 +107,14 @@ void UIVeltraPassReward::OnMessage(MessageID msgID, MessageListener* sender, con
             return;
         _veltraPassContentInfo = reply->veltra_pass;
         const bool steps = !_veltraPassContentInfo->contents.empty();
-        SetShown(ListWindow, steps);
+        PassSetShown(ListWindow, steps);
         if (steps)
             UpdateVeltraPassInfo();
         return;
     }
-    if (const auto* rewards = ClaimRewards<Network::Packet_VeltraPass>(data))
+    if (const auto* rewards = PassClaimRewards<Network::Packet_VeltraPass>(data))
         ShowReward(*rewards);
-    else if (const auto* premium = ClaimRewards<Network::Packet_VeltraPassPremium>(data))
+    else if (const auto* premium = PassClaimRewards<Network::Packet_VeltraPassPremium>(data))
         ShowReward(*premium);
 }
 
@@ -141,18 +141,18 @@ void UIVeltraPassReward::UpdateInfo()
     const auto user = User();
     if (!user)
         return;
-    SetText(TotalPoint, GameUtil::ToNumberText(user->VeltraPassPoint()));
+    PassSetText(TotalPoint, GameUtil::ToNumberText(user->VeltraPassPoint()));
     const bool locked = !HasVeltraPass(*user);
-    SetShown(DisableVeltraReward, locked);
-    SetShown(DisableLock, locked);
+    PassSetShown(DisableVeltraReward, locked);
+    PassSetShown(DisableLock, locked);
 }
 
 void UIVeltraPassReward::UpdateVeltraPassInfo()
 {
     if (!_veltraPassContentInfo)
         return;
-    SetText(EndDate, EndDateText(_veltraPassContentInfo->until));
-    SetText(SeasonValue, MissionText("ui_season", _veltraPassContentInfo->subject));
+    PassSetText(EndDate, PassEndDateText(_veltraPassContentInfo->until));
+    PassSetText(SeasonValue, MissionText("ui_season", _veltraPassContentInfo->subject));
     const auto user = User();
     _lastBarValue = BarValue(user ? user->VeltraPassPoint() : 0, _veltraPassContentInfo->contents);
     if (ProgressBar)
@@ -164,7 +164,8 @@ void UIVeltraPassReward::ShowReward(const std::vector<Network::RewardInfo>& rewa
     ShowVeltraPassRewards(*this, rewards);
 }
 
-float UIVeltraPassReward::BarValue(int32_t point, const std::vector<Network::VeltraPassContentInfo::Contents>& contents)
+float UIVeltraPassReward::BarValue(int32_t point,
+                                   const std::vector<Network::VeltraPassContentInfo::Contents>& contents)
 {
     const int32_t n = static_cast<int32_t>(contents.size());
     int32_t a = 0;
@@ -187,8 +188,10 @@ float UIVeltraPassReward::BarValue(int32_t point, const std::vector<Network::Vel
     }
     // The thresholds ascend, so next > point ≥ prev wherever a segment term is taken, and
     // next − prev is never 0 there.
-    const auto segment = [&] {
-        return static_cast<float>(point - prev) / static_cast<float>(next - prev) * (1.0f / static_cast<float>(n));
+    const auto segment = [&]
+    {
+        return static_cast<float>(point - prev) / static_cast<float>(next - prev) *
+               (1.0f / static_cast<float>(n));
     };
     if (a != 0 && a == n - 1)
         return 1.0f;
@@ -204,10 +207,10 @@ float UIVeltraPassReward::BarValue(int32_t point, const std::vector<Network::Vel
 void UIVeltraPassReward_Button_Buy::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    SetShown(Dim, true);
-    SetText(Price, std::string());
+    PassSetShown(Dim, true);
+    PassSetText(Price, std::string());
     if (const auto row = Table_Manager::Instance().GetData<Table_Shop>(ID_ShopGoods::VeltraPass))
-        SetText(Price, row->currency + row->amount);
+        PassSetText(Price, row->currency + row->amount);
 }
 
 void UIVeltraPassReward_Button_Buy::SetUserData(std::shared_ptr<Data_User> userData)
@@ -229,7 +232,7 @@ void UIVeltraPassReward_Button_Buy::UpdateButton()
         return;
     const auto row = Table_Manager::Instance().GetData<Table_Shop>(ID_ShopGoods::VeltraPass);
     const bool waiting = row && user->VaultData() && user->VaultData()->HasVault(row->product_id);
-    SetShown(Dim, HasVeltraPass(*user) || waiting);
+    PassSetShown(Dim, HasVeltraPass(*user) || waiting);
 }
 
 void UIVeltraPassReward_Button_Buy::OnClickImpl()

@@ -50,10 +50,14 @@ public:
     /// segment term is scaled by 1/n while the steps sit at a/(n − 1), as the track has always
     /// drawn it: between steps the bar lags behind the step marks, and a reached one-step
     /// season draws 0.
-    static float BarValue(int32_t point, const std::vector<Network::VeltraPassContentInfo::Contents>& contents);
+    static float BarValue(int32_t point,
+                          const std::vector<Network::VeltraPassContentInfo::Contents>& contents);
     /// The last value given to the bar; none before the first.
     float LastBarValue() const { return _lastBarValue; }
-    const std::shared_ptr<Network::VeltraPassContentInfo>& SeasonRecord() const { return _veltraPassContentInfo; }
+    const std::shared_ptr<Network::VeltraPassContentInfo>& SeasonRecord() const
+    {
+        return _veltraPassContentInfo;
+    }
 
 protected:
     void AwakeImpl() override;

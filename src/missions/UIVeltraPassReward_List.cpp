@@ -18,19 +18,19 @@
 namespace
 {
 
-using StepInfo = UIVeltraPassReward_ListItem::Info;
+using PassStepInfo = UIVeltraPassReward_ListItem::Info;
 
-bool Holds(const std::vector<int32_t>& ids, int32_t id)
+bool PassHolds(const std::vector<int32_t>& ids, int32_t id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-void Flag(StepInfo& info, const Data_User& user)
+void FlagPassStep(PassStepInfo& info, const Data_User& user)
 {
     const int32_t id = info.RewardContents.id;
     info.PremiumEnable = user.GetItemCount(ID_Item::VeltraPath) > 0;
-    info.Rewarded = Holds(user.VeltraPassRewardIDs(), id);
-    info.PremiumRewarded = Holds(user.VeltraPassPremiumRewardIDs(), id);
+    info.Rewarded = PassHolds(user.VeltraPassRewardIDs(), id);
+    info.PremiumRewarded = PassHolds(user.VeltraPassPremiumRewardIDs(), id);
     info.RewardEanble = info.Rewarded || user.VeltraPassPoint() >= id;
 }
 
@@ -80,9 +80,9 @@ void UIVeltraPassReward_List::CreateList()
     const auto& steps = _networkVeltraPassContentInfo->contents;
     for (size_t i = 0; i < steps.size(); ++i)
     {
-        auto info = std::make_shared<StepInfo>();
+        auto info = std::make_shared<PassStepInfo>();
         info->RewardContents = steps[i];
-        Flag(*info, *user);
+        FlagPassStep(*info, *user);
         if (info->Rewarded)
             lastTaken = static_cast<int>(i);
         _infos.emplace_back(std::move(info));
@@ -92,8 +92,8 @@ void UIVeltraPassReward_List::CreateList()
     _addContentSizeX = AddContentSizeX;
     Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, _infos);
     if (ProgressBar)
-        ProgressBar->SetSizeDelta({static_cast<float>(steps.size()) * SlotSpace_X - SlotSpace_X,
-                                   ProgressBar->SizeDelta().y});
+        ProgressBar->SetSizeDelta(
+            {static_cast<float>(steps.size()) * SlotSpace_X - SlotSpace_X, ProgressBar->SizeDelta().y});
     MoveToItem(lastTaken);
 }
 
@@ -103,15 +103,15 @@ void UIVeltraPassReward_List::UpdateList()
     if (!_init || !user)
         return;
     for (const auto& data : _infos)
-        if (const auto info = data.As<StepInfo>())
-            Flag(*info, *user);
+        if (const auto info = data.As<PassStepInfo>())
+            FlagPassStep(*info, *user);
     UpdateInfos();
 }
 
 // Claim buttons ---------------------------------------------------------------------------------
 
-void UIVeltraPassReward_ListItem_Button_Reward::Set(const Network::VeltraPassContentInfo::Contents& step, bool enable,
-                                                    bool rewarded)
+void UIVeltraPassReward_ListItem_Button_Reward::Set(const Network::VeltraPassContentInfo::Contents& step,
+                                                    bool enable, bool rewarded)
 {
     _contens = std::make_shared<Network::VeltraPassContentInfo::Contents>(step);
     _active = enable && !rewarded;

@@ -25,6 +25,8 @@
 
 namespace
 {
+namespace veltra_pass_templates
+{
 
 using engine::GameObject;
 using engine::Vector2;
@@ -103,8 +105,9 @@ UIVeltraPassReward_ListItem_Button_Reward* ClaimButton(const char* name, GameObj
                                                        UIVeltraPassReward_ListItem_Button_Reward::Type type)
 {
     GameObject* o = Placed(name, step, {0.5f, 0.5f}, {0, y}, {112, 112});
-    Picture(o, type == UIVeltraPassReward_ListItem_Button_Reward::Type::Basic ? "Sprites/pass_step_free"
-                                                                               : "Sprites/pass_step_premium",
+    Picture(o,
+            type == UIVeltraPassReward_ListItem_Button_Reward::Type::Basic ? "Sprites/pass_step_free"
+                                                                           : "Sprites/pass_step_premium",
             true);
     auto* button = o->AddComponent<UIVeltraPassReward_ListItem_Button_Reward>();
     button->RewardType = type;
@@ -150,8 +153,10 @@ void BuildStep(GameObject& root)
     step->CheckOn = checkOn;
     step->PointValue = TextAt("PointValue", &root, {0.5f, 0.5f}, {0, top - 56}, {StepWidth, 26}, 20,
                               TextAnchor::MiddleCenter);
-    step->Reward = ClaimButton("Reward", &root, FreeY, UIVeltraPassReward_ListItem_Button_Reward::Type::Basic);
-    step->PremiumReward = ClaimButton("PremiumReward", &root, PremiumY, UIVeltraPassReward_ListItem_Button_Reward::Type::Extra);
+    step->Reward =
+        ClaimButton("Reward", &root, FreeY, UIVeltraPassReward_ListItem_Button_Reward::Type::Basic);
+    step->PremiumReward =
+        ClaimButton("PremiumReward", &root, PremiumY, UIVeltraPassReward_ListItem_Button_Reward::Type::Extra);
     step->Button = root.AddComponent<engine::ui::Button>();
     step->Button->SetInteractable(false);
 }
@@ -271,15 +276,18 @@ void BuildMissionRow(GameObject& root)
     row->GageSprite_Complete = "Sprites/achieve_gage_complete";
     row->GageImage = Picture(gage, row->GageSprite_Normal);
     row->Gage = &RectTransform::Of(*gage);
-    row->GageValue = TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {400, 20}, 14, TextAnchor::MiddleCenter);
+    row->GageValue =
+        TextAt("GageValue", track, {0.5f, 0.5f}, {0, 0}, {400, 20}, 14, TextAnchor::MiddleCenter);
     GameObject* points = Placed("Point", &root, {1, 0.5f}, {-330, 0}, {150, 60});
     Picture(points, "Sprites/pass_point_badge");
     TextAt("PointLabel", points, {0, 0.5f}, {10, 0}, {40, 40}, 16)->SetText("SP");
-    row->RewardPoint = TextAt("RewardPoint", points, {1, 0.5f}, {-12, 0}, {90, 40}, 22, TextAnchor::MiddleRight);
+    row->RewardPoint =
+        TextAt("RewardPoint", points, {1, 0.5f}, {-12, 0}, {90, 40}, 22, TextAnchor::MiddleRight);
     row->RewardInfo = RewardSlot(&root, {1, 0.5f}, {-240, 0}, 80);
     GameObject* states = Placed("State", &root, {1, 0.5f}, {-20, 0}, {168, 56});
     row->Receive = Look("Receive", states, "Sprites/event_marker_receive", Text("ui_achievement_receive"));
-    row->Shortcut = Look("Shortcut", states, "Sprites/event_marker_shortcut", Text("ui_achievement_shortcut"));
+    row->Shortcut =
+        Look("Shortcut", states, "Sprites/event_marker_shortcut", Text("ui_achievement_shortcut"));
     row->Complete = Look("Complete", states, "Sprites/event_marker_done", Text("ui_achievement_complete"));
 }
 
@@ -292,7 +300,8 @@ template <class L, class B> void BuildMissionContent(GameObject& root)
     Fill(o, Clear, true);
     auto* button = o->AddComponent<B>();
     Look("Enable", o, "Sprites/event_marker_receive", Text("ui_achievement_receive_all"), 22);
-    GameObject* disable = Look("Disable", o, "Sprites/event_marker_shortcut", Text("ui_achievement_receive_all"), 22);
+    GameObject* disable =
+        Look("Disable", o, "Sprites/event_marker_shortcut", Text("ui_achievement_receive_all"), 22);
     Fill(Stretched("Shade", disable), engine::Color(0, 0, 0, 0.35f));
     button->Disable = disable;
     button->Button = o->AddComponent<engine::ui::Button>();
@@ -352,15 +361,19 @@ void BuildWindow(GameObject& root)
     back->AddComponent<UIWindowBackButton>();
 }
 
+} // namespace veltra_pass_templates
 } // namespace
 
 void RegisterVeltraPassTemplates()
 {
-    engine::Templates::Register(StepTemplate, BuildStep);
-    engine::Templates::Register(MissionTemplate, BuildMissionRow);
-    engine::Templates::Register(RewardContent, BuildRewardContent);
-    engine::Templates::Register(DailyContent, BuildMissionContent<UIVeltraPassDaily_List, UIVeltraPassDaily_Button_ReceiveAll>);
-    engine::Templates::Register(WeeklyContent,
-                                BuildMissionContent<UIVeltraPassWeekly_List, UIVeltraPassWeekly_Button_ReceiveAll>);
-    engine::Templates::Register("UI/UIVeltraPass", BuildWindow);
+    namespace t = veltra_pass_templates;
+    engine::Templates::Register(t::StepTemplate, t::BuildStep);
+    engine::Templates::Register(t::MissionTemplate, t::BuildMissionRow);
+    engine::Templates::Register(t::RewardContent, t::BuildRewardContent);
+    engine::Templates::Register(
+        t::DailyContent, t::BuildMissionContent<UIVeltraPassDaily_List, UIVeltraPassDaily_Button_ReceiveAll>);
+    engine::Templates::Register(
+        t::WeeklyContent,
+        t::BuildMissionContent<UIVeltraPassWeekly_List, UIVeltraPassWeekly_Button_ReceiveAll>);
+    engine::Templates::Register("UI/UIVeltraPass", t::BuildWindow);
 }

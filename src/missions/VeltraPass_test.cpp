@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/MessageManager.h"
-#include "core/SceneName.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
+#include "core/SceneName.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/MissionFixture.h"
@@ -30,6 +30,8 @@
 #include "ui/UILoader.h"
 
 namespace
+{
+namespace veltra_pass_test
 {
 
 using M = MessageID;
@@ -53,8 +55,8 @@ std::vector<Contents> Steps(std::vector<int32_t> thresholds)
 /// The three-step season of the fixture: thresholds 30, 130 and 230.
 std::string Season(const std::string& subject = "7", const std::string& steps = "[30,130,230]")
 {
-    std::string json = R"({"veltra_pass":{"from":"","until":"2031-02-04T02:00:00.000Z","subject":")" + subject +
-                       R"(","contents":[)";
+    std::string json = R"({"veltra_pass":{"from":"","until":"2031-02-04T02:00:00.000Z","subject":")" +
+                       subject + R"(","contents":[)";
     std::string list = steps.substr(1, steps.size() - 2);
     size_t at = 0;
     bool first = true;
@@ -181,7 +183,8 @@ TEST(VeltraPassBarTest, TheBarFollowsTheTracksFormula)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(UIVeltraPassReward::BarValue(c.points, Steps(c.steps)), c.value, 1e-4f) << c.why;
-    EXPECT_LE(UIVeltraPassReward::BarValue(60, Steps({30})), 0.0f) << "a one-step season past its step stays empty";
+    EXPECT_LE(UIVeltraPassReward::BarValue(60, Steps({30})), 0.0f)
+        << "a one-step season past its step stays empty";
 }
 
 TEST_F(VeltraPassTest, ASeasonWithoutStepsHidesTheListAndTheNextBroadcastSetsTheBarToZero)
@@ -206,7 +209,8 @@ TEST_F(VeltraPassTest, TabsBuildTheirContentOnceAndKeepIt)
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]->PacketID, Network::PacketID::Achievements);
-    EXPECT_EQ(sent[1]->PacketID, Network::PacketID::GameContens) << "the Reward tab asks for the season itself";
+    EXPECT_EQ(sent[1]->PacketID, Network::PacketID::GameContens)
+        << "the Reward tab asks for the season itself";
     auto* daily = window->FindInChildren("Tap_Daily")->GetComponent<UIVeltraPassTapWindow>();
     EXPECT_EQ(daily->Content(), nullptr) << "built on first selection only";
     SelectTab(Tap::Daily);
@@ -285,12 +289,41 @@ TEST_F(VeltraPassTest, StepsFollowThePointsTheTakenIdsAndThePass)
         const char* why;
     };
     const Case cases[] = {
-        {false, false, 29, {}, {}, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, true, false, "below the first"},
-        {false, false, 30, {}, {}, {{1, 0, 0, 0, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, true, false,
+        {false,
+         false,
+         29,
+         {},
+         {},
+         {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+         true,
+         false,
+         "below the first"},
+        {false,
+         false,
+         30,
+         {},
+         {},
+         {{1, 0, 0, 0, 1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+         true,
+         false,
          "the first reached: its free button only"},
-        {false, true, 140, {30}, {}, {{0, 1, 0, 0, 1}, {1, 0, 0, 0, 1}, {0, 0, 0, 0, 0}}, true, true,
+        {false,
+         true,
+         140,
+         {30},
+         {},
+         {{0, 1, 0, 0, 1}, {1, 0, 0, 0, 1}, {0, 0, 0, 0, 0}},
+         true,
+         true,
          "no pass: no premium look; a pass in the vault dims the buy button"},
-        {true, false, 140, {30}, {30}, {{0, 1, 0, 1, 1}, {1, 0, 1, 0, 1}, {0, 0, 0, 0, 0}}, false, true,
+        {true,
+         false,
+         140,
+         {30},
+         {30},
+         {{0, 1, 0, 1, 1}, {1, 0, 1, 0, 1}, {0, 0, 0, 0, 0}},
+         false,
+         true,
          "with the pass the premium buttons follow the free ones"},
     };
     for (const Case& c : cases)
@@ -345,10 +378,12 @@ TEST_F(VeltraPassTest, AFreeClaimShowsOneDialogAndTheNextBroadcastMarksItTaken)
     EXPECT_EQ(Sent()[0]->PacketID, Network::PacketID::VeltraPass);
     EXPECT_EQ(Sent()[0]->WebPath, "/user/veltra-pass/30");
     recorder->Clear();
-    Reply(std::make_shared<Network::Packet_VeltraPass>(30),
-          R"({"rewards":[{"type":3,"id":0,"amount":10},{"type":3,"id":0,"amount":15},{"type":6,"id":7,"amount":1}]})");
+    Reply(
+        std::make_shared<Network::Packet_VeltraPass>(30),
+        R"({"rewards":[{"type":3,"id":0,"amount":10},{"type":3,"id":0,"amount":15},{"type":6,"id":7,"amount":1}]})");
     EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Reward), 1u);
-    EXPECT_EQ(DialogRewards(), (std::vector<std::vector<int32_t>>{{3, 0, 25}, {6, 7, 1}})) << "equal entries merge";
+    EXPECT_EQ(DialogRewards(), (std::vector<std::vector<int32_t>>{{3, 0, 25}, {6, 7, 1}}))
+        << "equal entries merge";
     EXPECT_FALSE(first->Reward->Disable->ActiveSelf()) << "the list waits for the broadcast";
     player->SetVeltraPassRewardIDs({30});
     Broadcast();
@@ -451,11 +486,12 @@ TEST_F(VeltraPassTest, MissionRowsShowTheirProgressPointsAndOrder)
     std::vector<std::tuple<int32_t, std::string, std::string, bool, bool, bool>> shown;
     for (auto* row : rows)
         shown.emplace_back(row->CurrentInfo()->ID, row->GageValue->GetText(), row->RewardPoint->GetText(),
-                           row->Receive->ActiveSelf(), row->Shortcut->ActiveSelf(), row->Complete->ActiveSelf());
+                           row->Receive->ActiveSelf(), row->Shortcut->ActiveSelf(),
+                           row->Complete->ActiveSelf());
     EXPECT_EQ(shown, (std::vector<std::tuple<int32_t, std::string, std::string, bool, bool, bool>>{
-                         {11, "3/3", "10", true, false, false},     // claimable first, count/count
-                         {12, "0/2", "20", false, true, false},     // not reached
-                         {13, "1/1", "1,500", false, false, true},  // taken last, full
+                         {11, "3/3", "10", true, false, false},    // claimable first, count/count
+                         {12, "0/2", "20", false, true, false},    // not reached
+                         {13, "1/1", "1,500", false, false, true}, // taken last, full
                      }));
 }
 
@@ -553,4 +589,5 @@ TEST_F(VeltraPassTest, TheReceiveAllButtonNeedsAReachedMissionNotYetTaken)
     }
 }
 
+} // namespace veltra_pass_test
 } // namespace

@@ -18,6 +18,8 @@
 
 namespace
 {
+namespace veltra_pass_screens
+{
 
 using M = MessageID;
 
@@ -35,9 +37,10 @@ protected:
         tables.Set<Table_Weekly_mission>(std::string(header) + "21,28,10,1,0,100,mission_1,mission_1,80\n"
                                                                "22,9,5,2,0,20000,mission_1,mission_1,50\n");
         // The currencies' and the kinds' icons of the pack.
-        tables.Set<Table_Content_resources>("key,file_type,icon_file_name\n"
-                                            "1,1,icon_currency_diamond\n2,1,icon_currency_gold\n3,1,icon_currency_heart\n"
-                                            "9,9,icon_achieve_arena\n26,9,icon_achieve_potion\n28,9,icon_achieve_visit\n");
+        tables.Set<Table_Content_resources>(
+            "key,file_type,icon_file_name\n"
+            "1,1,icon_currency_diamond\n2,1,icon_currency_gold\n3,1,icon_currency_heart\n"
+            "9,9,icon_achieve_arena\n26,9,icon_achieve_potion\n28,9,icon_achieve_visit\n");
         tables.Set<Table_Shop>("id,amount,currency,product_id\n10026,9.99,USD,dev.season.pass\n");
         tables.Load();
         UseTexts({{"KO", "mission_1\tClear stage 1\n"
@@ -83,13 +86,15 @@ protected:
         std::string steps;
         const int types[] = {2, 1, 3};
         for (int i = 0; i < 10; ++i)
-            steps += std::string(i ? "," : "") + R"({"id":)" + std::to_string(30 + 100 * i) + R"(,"reward":{"type":)" +
-                     std::to_string(types[i % 3]) + R"(,"id":0,"amount":)" + std::to_string(100 * (i + 1)) +
-                     R"(},"preward":{"type":)" + std::to_string(types[(i + 1) % 3]) + R"(,"id":0,"amount":)" +
+            steps += std::string(i ? "," : "") + R"({"id":)" + std::to_string(30 + 100 * i) +
+                     R"(,"reward":{"type":)" + std::to_string(types[i % 3]) + R"(,"id":0,"amount":)" +
+                     std::to_string(100 * (i + 1)) + R"(},"preward":{"type":)" +
+                     std::to_string(types[(i + 1) % 3]) + R"(,"id":0,"amount":)" +
                      std::to_string(50 * (i + 1)) + "}}";
-        ASSERT_TRUE(contents->SetResponseJsonText(R"({"veltra_pass":{"from":"","until":"2031-02-04T12:00:00.000Z",)"
-                                                  R"("subject":"1","contents":[)" +
-                                                  steps + "]}}"));
+        ASSERT_TRUE(
+            contents->SetResponseJsonText(R"({"veltra_pass":{"from":"","until":"2031-02-04T12:00:00.000Z",)"
+                                          R"("subject":"1","contents":[)" +
+                                          steps + "]}}"));
         Send(M::Response_Net_Packet, std::shared_ptr<Network::Packet_Base>(contents));
         auto counters = std::make_shared<Network::Packet_Achievements>();
         ASSERT_TRUE(counters->SetResponseJsonText("{}"));
@@ -98,9 +103,11 @@ protected:
     void ThreeTabs(const std::string& suffix)
     {
         Open();
-        ExpectStoredPicture("season_pass_reward" + suffix, "src/missions/testdata/season_pass_reward" + suffix + ".png");
+        ExpectStoredPicture("season_pass_reward" + suffix,
+                            "src/missions/testdata/season_pass_reward" + suffix + ".png");
         Send(M::Event_VeltraPath_OnClick_Tap, UIVeltraPassTap::Daily);
-        ExpectStoredPicture("season_pass_daily" + suffix, "src/missions/testdata/season_pass_daily" + suffix + ".png");
+        ExpectStoredPicture("season_pass_daily" + suffix,
+                            "src/missions/testdata/season_pass_daily" + suffix + ".png");
         Send(M::Event_VeltraPath_OnClick_Tap, UIVeltraPassTap::Weekly);
         ExpectStoredPicture("season_pass_weekly" + suffix,
                             "src/missions/testdata/season_pass_weekly" + suffix + ".png");
@@ -121,4 +128,5 @@ TEST_F(VeltraPassScreens, TheThreeTabsWithThePass)
     ThreeTabs("_premium");
 }
 
+} // namespace veltra_pass_screens
 } // namespace
