@@ -122,6 +122,12 @@
 #               diamond goods is bought (/shop/general/4002) and a real-money one through the
 #               stand-in store (one product, dev.daily.pack), whose result leads to the vault
 #               tab, where the delivered entry is collected (/vaults/<its _id>)
+#   season-pass scripts/ui/season-pass.txt: the lobby menu opens the season pass; the Daily tab
+#               claims the sign-in mission (/missions/daily/1, 30 points), the track its first
+#               free step (/user/veltra-pass/30); the pass is bought through the stand-in store
+#               (one product, dev.season.pass), collected from the vault and the first premium
+#               step claimed (/user/veltra-pass-premium/30); the last dump's bar shows the value
+#               the track's steps give its points
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1061,6 +1067,37 @@ shop)
   # The collected entry left the list: only the account's own pass entry stays.
   sed -n '/List_Locker/,/Empty/p' "$work/data/shop-vault.txt" 2>/dev/null | grep -q 'Text: "Daily Supply Pack"' \
     && fail "the collected entry is still listed"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+season-pass)
+  play_script season-pass
+  products="$(grep -o 'store stand-in: product .*' "$work/client.log" | sed 's/store stand-in: product //' | tr '\n' ' ' | sed 's/ $//')"
+  [ "$products" = "dev.season.pass" ] || fail "the stand-in store was asked for '$products', not one dev.season.pass"
+  claims="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST");
+    console.log(calls.map(c => c.path).filter(p => /^\/(missions|user\/veltra-pass|vaults\/)/.test(p))
+                     .map(p => p.replace(/^\/vaults\/.*/, "/vaults/*")).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$claims" = "/missions/daily/1 /user/veltra-pass/30 /vaults/* /user/veltra-pass-premium/30" ] \
+    || fail "the stand-in recorded the claims '$claims'"
+  expect_shots season-pass-track season-pass-daily season-pass-free season-pass-result season-pass-premium
+  # The bar of the last dump against its points: (a + (P − t_a) / (t_a+1 − t_a)) / (n − 1)
+  # over the season's thresholds, 0 below the first and 1 from the last.
+  bar="$(node -e '
+    const fs = require("fs");
+    const dump = fs.readFileSync(process.argv[1], "utf8");
+    const season = JSON.parse(fs.readFileSync(process.argv[2], "utf8")).veltra_pass.contents.map(c => c.id);
+    const points = Number(/TotalPoint[^\n]*\n\s*Text[^\n]*Text: "([0-9,]+)"/.exec(dump)[1].replace(/,/g, ""));
+    const shown = Number(/UIVeltraPassReward [\s\S]*?ProgressBar[^\n]*Scrollbar: value=([0-9.e-]+)/.exec(dump)[1]);
+    let a = -1;
+    season.forEach((t, i) => { if (points >= t) a = i; });
+    const n = season.length;
+    const want = a < 0 ? 0 : a >= n - 1 ? 1 : (a + (points - season[a]) / (season[a + 1] - season[a])) / (n - 1);
+    console.log(points + " " + shown + " " + (Math.abs(shown - want) < 1e-3 ? "ok" : "want " + want));
+  ' "$work/data/season-pass-premium.txt" "$source_dir/content/server/game_contents.json" 2>/dev/null || echo "- - unread")"
+  read -r points shown verdict <<<"$bar"
+  [ "$points" = "30" ] || fail "the track shows $points season points, not the daily mission's 30"
+  [ "$verdict" = "ok" ] || fail "the bar shows $shown for $points points: $verdict"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -237,10 +237,11 @@ void BuildMegaMenu(GameObject& root)
         {"ui_lobby_gacha", Type_Navigation::Gacha},
         {"ui_lobby_recruit", Type_Navigation::TavrinProduction},
         {"ui_lobby_shop", Type_Navigation::Shop},
+        {"ui_lobby_season_pass", Type_Navigation::VeltraPath},
     };
     // Two columns, filled top to bottom, the left one first; the close button below them.
     constexpr int Rows = (static_cast<int>(std::size(entries)) + 1) / 2;
-    constexpr float Top = 220.0f;
+    constexpr float Top = 260.0f; // seven rows and the close button fit the screen
     constexpr float Step = 80.0f;
     int index = 0;
     for (const auto& [key, target] : entries)

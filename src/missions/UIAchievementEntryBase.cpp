@@ -33,6 +33,17 @@ void UIAchievementEntryBase::DrawReward(int32_t currencyID, int32_t rewardID, in
         RewardInfo->Set(currencyID, rewardID, count, false, true);
 }
 
+void UIAchievementEntryBase::DrawEntry(const std::string& name, const std::string& explanation, int32_t curGage,
+                                       int32_t maxGage, int32_t currencyID, int32_t rewardID, int32_t count)
+{
+    if (Name)
+        Name->SetText(name);
+    if (Explanation)
+        Explanation->SetText(explanation);
+    DrawGauge(curGage, maxGage);
+    DrawReward(currencyID, rewardID, count);
+}
+
 void UIAchievementEntryBase::DrawState(bool finish, bool complete)
 {
     for (const auto& state : {Complete, Receive, Shortcut})

@@ -51,6 +51,9 @@ protected:
     /// empty gauge rather than dividing by it.
     void DrawGauge(int32_t curGage, int32_t maxGage);
     void DrawReward(int32_t currencyID, int32_t rewardID, int32_t count);
+    /// The name and explanation texts, the gauge and the reward together.
+    void DrawEntry(const std::string& name, const std::string& explanation, int32_t curGage, int32_t maxGage,
+                   int32_t currencyID, int32_t rewardID, int32_t count);
     /// Shows the state object for `finish` (claimed) and `complete` (reached) and the gauge
     /// sprite that goes with it.
     void DrawState(bool finish, bool complete);

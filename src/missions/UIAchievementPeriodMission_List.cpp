@@ -23,7 +23,7 @@ template <class T> std::vector<PeriodMissionRow> RowsOf()
     std::vector<PeriodMissionRow> rows;
     for (const auto& row : Table_Manager::Instance().GetDataList<T>())
         rows.push_back({row->id, row->achievement_type, row->achievement_count, row->reward_type, row->reward_id,
-                        row->reward_count, row->mission_title, row->mission_explain});
+                        row->reward_count, row->mission_title, row->mission_explain, row->veltra_path_reward_pt});
     return rows;
 }
 

@@ -26,6 +26,7 @@ struct PeriodMissionRow
     int32_t reward_count = 0;
     std::string mission_title;
     std::string mission_explain;
+    int32_t veltra_path_reward_pt = 0;
 };
 
 /// Everything in which the weekly tab differs from the daily one.

@@ -445,6 +445,50 @@ def event_panel_rules():
     }
 
 
+def _step_node(size, reached):
+    """A step's node on the season track: a dark ring, filled gold once the step is reached."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, c - 1, 0, 2 * math.pi)
+    _fill(ctx, draw.ui("track"))
+    ctx.arc(c, c, c - 4, 0, 2 * math.pi)
+    _fill(ctx, draw.ui("gold_light") if reached else draw.ui("slate"))
+    if reached:
+        ctx.arc(c, c, c * 0.3, 0, 2 * math.pi)
+        _fill(ctx, draw.ui("gold_dark"))
+    return s
+
+
+def _row_plate(w, h, premium):
+    """The season track's row label: a slate plate for the free row, a gold-trimmed violet one
+    for the premium row."""
+    if not premium:
+        return panel(w, h, 10, fill="slate_dark", inner="slate", trim="slate_light")
+    s = panel(w, h, 10, fill="panel", inner="gold_dark", trim="gold")
+    ctx = cairo.Context(s)
+    draw.rounded_rect(ctx, 5, 5, w - 10, h - 10, 7)
+    ctx.set_source_rgba(*draw.named("violet")[:3], 0.45)
+    ctx.fill()
+    return s
+
+
+def season_pass_rules():
+    """The season pass window's pictures: the tabs, the track's bar, nodes and step frames, the
+    row plates and the mission rows' point badge."""
+    return {
+        "pass_tab_on": lambda: tab(200, 52, True),
+        "pass_tab_off": lambda: tab(200, 52, False),
+        "pass_bar_fill": lambda: gauge(128, 14, True, "gold"),
+        "pass_step_node": lambda: _step_node(30, False),
+        "pass_step_node_on": lambda: _step_node(30, True),
+        "pass_step_free": lambda: panel(112, 112, 10, fill="panel_inner", inner="panel", trim="slate_light"),
+        "pass_step_premium": lambda: _row_plate(112, 112, True),
+        "pass_row_free": lambda: _row_plate(92, 112, False),
+        "pass_row_premium": lambda: _row_plate(92, 112, True),
+        "pass_point_badge": lambda: panel(150, 60, 12, fill="track", inner="slate_dark", trim="gold"),
+    }
+
+
 def build_builtin(content, out, resources):
     """The built-in folder's sprites (content/resources/Sprites names them): those with a
     drawing rule are drawn, any other is copied as committed."""
@@ -506,6 +550,8 @@ def build_builtin(content, out, resources):
     shop_rules(rules)
     # The event mission and goal event panels: rows, markers, day tabs and the point bar.
     rules.update(event_panel_rules())
+    # The season pass window: tabs, the track and its steps, the row plates.
+    rules.update(season_pass_rules())
     # The team editor's placement grid: one cell tile under each standing slot.
     rules["team_cell"] = lambda: panel(120, 64, 12, fill="track", inner="slate_dark", trim="slate")
     # The team editor's tabs: the lock, check, power and favourite marks and the formation

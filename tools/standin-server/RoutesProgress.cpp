@@ -40,6 +40,7 @@ namespace
 constexpr int32_t SubscriptionRewardCash = 100;
 constexpr int32_t AstronGaugeFull = 100;
 constexpr int32_t AstronRewardCash = 100;
+constexpr int32_t SeasonPassItem = 10003; // owning it opens the premium rewards
 
 // The account's attendance record, made on first use: the newcomer rewards from their table,
 // then the "attendance" members of the new-account template. A kind's reward waits once per day.
@@ -126,9 +127,12 @@ std::optional<json> DayReward(const json& list, int32_t day)
     return list[static_cast<size_t>(day - 1)];
 }
 
-// Takes the free or premium reward of a season pass step.
-StandinReply PassStep(AccountCall& call, const char* takenMember, const char* rewardMember)
+// Takes the free or premium reward of a season pass step; a premium reward needs the pass
+// (item 10003).
+StandinReply PassStep(AccountCall& call, const char* takenMember, const char* rewardMember, bool premium)
 {
+    if (premium && call.account.ItemCount(SeasonPassItem) < 1)
+        return Fail(ErrorCode::kNotEnoughItem);
     const int32_t step = call.ids[0];
     json& taken = call.account.User()[takenMember];
     const json& contents = call.content.GameContents().value("veltra_pass", json::object()).value("contents", json::array());
@@ -238,9 +242,9 @@ void RegisterProgressRoutes(RouteTable& table)
         return Ok(json{{"astron_progress", call.account.Int("astron_progress")}, {"cash", call.account.Int("cash")}});
     });
     AddAccountRoute(table, "POST", "/user/veltra-pass/{}",
-                    [](AccountCall& call) { return PassStep(call, "v_pass_reward_ids", "reward"); });
+                    [](AccountCall& call) { return PassStep(call, "v_pass_reward_ids", "reward", false); });
     AddAccountRoute(table, "POST", "/user/veltra-pass-premium/{}",
-                    [](AccountCall& call) { return PassStep(call, "v_pass_premium_reward_ids", "preward"); });
+                    [](AccountCall& call) { return PassStep(call, "v_pass_premium_reward_ids", "preward", true); });
     AddAccountRoute(table, "PUT", "/user/tutorials", [](AccountCall& call) {
         const json tutorials = IntegerList(call.Arg<json>("tutorials", json::array()));
         call.account.User()["tutorials"] = tutorials;

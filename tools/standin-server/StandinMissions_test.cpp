@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RouteSupport.h"
+#include "tables/Table_Daily_mission.h"
 #include "StandinRoutesFixture.h"
 
 namespace standin
@@ -113,6 +114,52 @@ TEST_F(StandinMissionsTest, TheClocksDayAndWeekResetTheirCountersAndClaims)
     Login(h);
     EXPECT_EQ(Claim("/missions/weekly/101", h), 0) << "the week's claims start again";
     EXPECT_EQ(Counters(28, h)[0], 7) << "the lifetime counter never resets";
+}
+
+// The season pass over the test season (steps 10 and 500): a daily claim adds its row's points;
+// a free step needs the points, a premium one the pass (item 10003) as well; a step is taken
+// once, and an unknown one is refused.
+TEST_F(StandinMissionsTest, SeasonPassStepsNeedThePointsAndPremiumOnesThePass)
+{
+    const Headers h = SignIn();
+    Login(h);
+    // The test account owns the pass: this one starts without it and without points.
+    server->Handle("POST", "/_standin/account", {}, json{{"v_pass_point", 0}, {"items", json::array()}}.dump());
+    EXPECT_NE(Claim("/user/veltra-pass/10", h), 0) << "no points yet";
+    const json daily = Must("POST", "/missions/daily/1", json::object(), h);
+    const int32_t points = Tables().GetData<Table_Daily_mission>(1)->veltra_path_reward_pt;
+    ASSERT_GE(points, 10);
+    ASSERT_LT(points, 500);
+    EXPECT_EQ(daily.value("v_pass_point", 0), points) << "daily 1 adds its row's season points";
+    struct Case
+    {
+        const char* path;
+        bool granted;
+        const char* why;
+    };
+    const Case beforePass[] = {
+        {"/user/veltra-pass/500", false, "not reached"},
+        {"/user/veltra-pass-premium/10", false, "reached, but no pass"},
+        {"/user/veltra-pass/10", true, "reached"},
+        {"/user/veltra-pass/10", false, "already taken"},
+        {"/user/veltra-pass/11", false, "no such step"},
+    };
+    for (const Case& c : beforePass)
+        EXPECT_EQ(Claim(c.path, h) == 0, c.granted) << c.path << ": " << c.why;
+    server->Handle("POST", "/_standin/store/deliver", {}, json{{"product_id", "dev.season.pass"}}.dump());
+    const json vaults = Must("GET", "/vaults", json::object(), h)["vaults"];
+    ASSERT_FALSE(vaults.empty());
+    Must("POST", "/vaults/" + vaults.back().value("_id", ""), json::object(), h);
+    const Case withPass[] = {
+        {"/user/veltra-pass-premium/500", false, "not reached"},
+        {"/user/veltra-pass-premium/10", true, "reached, with the pass"},
+        {"/user/veltra-pass-premium/10", false, "already taken"},
+    };
+    for (const Case& c : withPass)
+        EXPECT_EQ(Claim(c.path, h) == 0, c.granted) << c.path << ": " << c.why;
+    const json login = Login(h);
+    EXPECT_EQ(login["v_pass_reward_ids"], json::array({10}));
+    EXPECT_EQ(login["v_pass_premium_reward_ids"], json::array({10}));
 }
 
 } // namespace
