@@ -76,10 +76,27 @@ void UIShopWindow_Trade_List_Random::OnMessage(MessageID msgID, MessageListener*
         OnLineup(*shop);
     else if (const auto bought = RandomShopOf(*packet, true))
     {
-        // The cells redraw themselves from the same reply: no regrouping, no new layout.
+        // The entries take the reply's items where they stand, so that no cell moves: no
+        // regrouping, no new layout. The cells redraw themselves from the same reply.
         _listInfo = bought->items;
-        SetSlots(RandomDataOf(_listInfo));
+        std::vector<Item> shown;
+        for (const int32_t id : _shownIds)
+            for (const auto& item : _listInfo)
+                if (item.data_id == id)
+                    shown.push_back(item);
+        for (const auto& item : _listInfo)
+            if (std::find(_shownIds.begin(), _shownIds.end(), item.data_id) == _shownIds.end())
+                shown.push_back(item);
+        ShowInOrder(shown);
     }
+}
+
+void UIShopWindow_Trade_List_Random::ShowInOrder(const std::vector<Item>& items)
+{
+    _shownIds.clear();
+    for (const auto& item : items)
+        _shownIds.push_back(item.data_id);
+    SetSlots(RandomDataOf(items));
 }
 
 void UIShopWindow_Trade_List_Random::CreateSlots(std::vector<engine::Payload> entries)
@@ -94,6 +111,9 @@ void UIShopWindow_Trade_List_Random::OnLineup(const Network::RandomShopInfo& sho
     _listInfo = shop.items;
     std::vector<Item> ordered = _listInfo;
     std::stable_partition(ordered.begin(), ordered.end(), [](const Item& item) { return !RandomBoughtOut(item); });
+    _shownIds.clear();
+    for (const auto& item : ordered)
+        _shownIds.push_back(item.data_id);
     CreateSlots(RandomDataOf(ordered));
     ShowDuration();
     const std::string end = random_shop::EndText(std::chrono::seconds(_duration));

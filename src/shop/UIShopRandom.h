@@ -48,8 +48,12 @@ protected:
 private:
     void OnLineup(const Network::RandomShopInfo& shop);
     void ShowDuration();
+    /// New data in the given order, remembered as the order shown.
+    void ShowInOrder(const std::vector<Network::RandomShopInfo::Items>& items);
 
     std::vector<Network::RandomShopInfo::Items> _listInfo;
+    /// The entries' ids in the order they are shown.
+    std::vector<int32_t> _shownIds;
     int32_t _duration = 1;
     float _deltaTime = 0;
 };

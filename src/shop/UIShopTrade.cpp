@@ -603,6 +603,9 @@ void UIShopWindow_Trade_GuildTapCreate::Create()
         info.IsFirst = i == 0;
         info.IsEnd = i + 1 == levels.size() && i != 0;
         tab->SetTapInfo(info, _guildData);
+        // A level the guild has not reached is locked at once, not only at the next guild update.
+        if (_guildData->Level() < info.Level)
+            tab->SetGuildInfo(_guildData);
         _listTap.emplace_back(tab);
     }
     _isCreated = true;

@@ -367,8 +367,8 @@ void UIShop_TradePopup::OnClickTrade()
             return;
         }
         auto& state = UIStateInfoManager::Instance();
-        if (const auto end = state.GetInfo(StateKey::RandomShopCheckNextOpenDate).As<std::string>();
-            end && random_shop::Passed(*end, "UIShop_TradePopup"))
+        const engine::Payload stored = state.GetInfo(StateKey::RandomShopCheckNextOpenDate);
+        if (const auto* end = stored.As<std::string>(); end && random_shop::Passed(*end, "UIShop_TradePopup"))
         {
             state.Remove(StateKey::RandomShopCheckNextOpenDate);
             SendMessage(M::Call_Popup_ShowToast, PopupText("ui_randomshop_end"));
