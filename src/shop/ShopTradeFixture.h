@@ -61,7 +61,9 @@ protected:
                                "currency_name_arena\tArena Coin\ncurrency_name_arena3\t3v3 Coin\n"
                                "ui_shop_trade_tab_token\tTokens\nui_shop_trade_tab_arena\tArena\n"
                                "ui_shop_trade_tab_guild\tGuild\nui_shop_trade_tab_random\tBazaar\n"
-                               "ui_shop_trade_tab_trade\tTrade\nui_shop_title\tShop\n"}});
+                               "ui_shop_trade_tab_trade\tTrade\nui_shop_title\tShop\nui_shop_tab_limited\tLimited\n"
+                               "ui_shop_tab_lobby\tKeeper\nui_shop_tab_random\tTrade\nui_shop_tab_token\tTokens\n"
+                               "ui_shop_tab_goods\tGoods\nui_shop_tab_booster\tBoosters\nui_shop_tab_vault\tVault\n"}});
         this->tables.template Set<Table_Shop_exchange>(ExchangeRows());
         this->tables.template Set<Table_Item_exchange>(
             "index,order_num,price_id,price_count,goods_id,goods_count\n"
@@ -78,8 +80,8 @@ protected:
             "20002,item_name_20002,icon_item_event_moon_coin\n");
         this->tables.template Set<Table_Content_resources>(
             "key,file_type,name,icon_file_name\n2,1,currency_name_gold,icon_currency_gold\n"
-            "12,1,currency_name_guild,icon_currency_guild\n13,1,currency_name_arena,icon_currency_arena\n"
-            "15,1,currency_name_arena3,icon_currency_arena3\n");
+            "12,1,currency_name_guild,icon_currency_guild_coin\n13,1,currency_name_arena,icon_currency_pvp_coin\n"
+            "15,1,currency_name_arena3,icon_currency_arena3_coin\n");
         this->tables.template Set<Table_Background_img_info>(
             "index,name,explain,thumbnail,resource,reward_effect_name,icon_name\n"
             "5,wp,wpx,thumb,wallpaper_dusk,fx_reward_wallpaper,icon_wp\n6,wp,wpx,thumb,wallpaper_dusk,fx_missing,icon_wp\n");

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/ID_Currency.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,7 @@ constexpr const char* TokenTileTemplate = "UI/CommonUI/UIShopWindow_Trade_List_I
 constexpr const char* GuildTapTemplate = "UI/CommonUI/UIShopWindow_Guild_Tap";
 constexpr const char* TradeRewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
 constexpr engine::Color TradeGreenColor = engine::Color::FromBytes(60, 160, 90);
-constexpr engine::Color TradeLockColor = engine::Color(0.1f, 0.1f, 0.16f, 0.7f);
+constexpr engine::Color TradeLockColor = engine::Color(0.05f, 0.05f, 0.1f, 0.55f);
 
 // A reward cell of the common template at `position` of `parent`, scaled.
 UICommonRewardSlot* TradeCell(GameObject* parent, Vector2 anchor, Vector2 position, float scale, const char* name)
@@ -55,6 +56,7 @@ UICommonRewardSlot* TradeCell(GameObject* parent, Vector2 anchor, Vector2 positi
     o->SetName(name);
     RectTransform& at = RectTransform::Of(*o);
     at.SetAnchors(anchor, anchor);
+    at.SetPivot(anchor);
     at.SetAnchoredPosition(position);
     o->Transform().SetLocalScale({scale, scale, 1});
     return o->GetComponent<UICommonRewardSlot>();
@@ -109,40 +111,40 @@ void BuildTradePopup(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     Fill(&root, DimColor, true);
-    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {780, 520});
+    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {780, 480});
     auto* popup = root.AddComponent<UIShop_TradePopup>();
     popup->TMP_ProductionName.emplace_back(
-        TextAt("TMP_ProductionName", frame, {0.5f, 1}, {0, -40}, {700, 40}, 28, TextAnchor::MiddleCenter));
-    GameObject* goods = Placed("Goods", frame, {0, 1}, {150, -170}, {200, 200});
+        TextAt("TMP_ProductionName", frame, {0.5f, 1}, {0, -24}, {680, 44}, 28, TextAnchor::MiddleCenter));
+    // The goods at the left with the purchase counter under them.
+    GameObject* goods = Placed("Goods", frame, {0, 1}, {40, -90}, {240, 220});
     Fill(goods, InnerColor);
-    popup->Slot_Item = TradeCell(goods, {0.5f, 0.5f}, {0, 10}, 1.2f, "Slot_Item");
+    popup->Slot_Item = TradeCell(goods, {0.5f, 0.5f}, {0, 0}, 1.3f, "Slot_Item");
     popup->TMP_TradeAbleCount =
-        TextAt("TMP_TradeAbleCount", frame, {0, 1}, {150, -290}, {240, 30}, 18, TextAnchor::MiddleCenter);
-    // The unit price: its currency, its name and the amount.
-    GameObject* price = Placed("Price", frame, {0, 1}, {520, -110}, {440, 60});
+        TextAt("TMP_TradeAbleCount", frame, {0, 1}, {40, -318}, {240, 30}, 18, TextAnchor::MiddleCenter);
+    // The unit price: its currency with the amount, and its name.
+    GameObject* price = Placed("Price", frame, {0, 1}, {320, -90}, {420, 64});
     Fill(price, InnerColor);
-    popup->Slot_Cost = TradeCell(price, {0, 0.5f}, {34, 0}, 0.5f, "Slot_Cost");
-    popup->TMP_CostName = TextAt("TMP_CostName", price, {0, 0.5f}, {250, 0}, {360, 40}, 22);
-    // The quantity row and its range.
-    GameObject* quantity = Placed("Quantity", frame, {0, 1}, {520, -200}, {440, 64});
-    popup->Button_Minimum =
-        TradeTextButton("Button_Minimum", quantity, {0, 0.5f}, {32, 0}, {60, 56}, SlateColor, "<<");
-    popup->Button_Minus = TradeTextButton("Button_Minus", quantity, {0, 0.5f}, {100, 0}, {60, 56}, SlateColor, "-");
-    GameObject* pad = Placed("Button_KeyPad", quantity, {0.5f, 0.5f}, {0, 0}, {150, 56});
+    popup->Slot_Cost = TradeCell(price, {0, 0.5f}, {8, 0}, 0.5f, "Slot_Cost");
+    popup->TMP_CostName = TextAt("TMP_CostName", price, {0, 0.5f}, {80, 0}, {320, 40}, 22);
+    // The quantity row and its range under it.
+    GameObject* quantity = Placed("Quantity", frame, {0, 1}, {320, -184}, {420, 60});
+    popup->Button_Minimum = TradeTextButton("Button_Minimum", quantity, {0, 0.5f}, {0, 0}, {60, 56}, SlateColor, "<<");
+    popup->Button_Minus = TradeTextButton("Button_Minus", quantity, {0, 0.5f}, {68, 0}, {60, 56}, SlateColor, "-");
+    GameObject* pad = Placed("Button_KeyPad", quantity, {0.5f, 0.5f}, {0, 0}, {140, 56});
     Fill(pad, TrackColor, true);
     popup->Button_KeyPad = pad->AddComponent<engine::ui::Button>();
-    popup->TMP_Quantity = TextAt("TMP_Quantity", pad, {0.5f, 0.5f}, {0, 0}, {150, 56}, 26, TextAnchor::MiddleCenter);
-    popup->Button_Add = TradeTextButton("Button_Add", quantity, {1, 0.5f}, {-100, 0}, {60, 56}, SlateColor, "+");
-    popup->Button_Maximum = TradeTextButton("Button_Maximum", quantity, {1, 0.5f}, {-32, 0}, {60, 56}, SlateColor, ">>");
-    popup->TMP_MinQuantity = TextAt("TMP_MinQuantity", frame, {0, 1}, {340, -256}, {120, 26}, 18);
+    popup->TMP_Quantity = TextAt("TMP_Quantity", pad, {0.5f, 0.5f}, {0, 0}, {140, 56}, 26, TextAnchor::MiddleCenter);
+    popup->Button_Add = TradeTextButton("Button_Add", quantity, {1, 0.5f}, {-68, 0}, {60, 56}, SlateColor, "+");
+    popup->Button_Maximum = TradeTextButton("Button_Maximum", quantity, {1, 0.5f}, {0, 0}, {60, 56}, SlateColor, ">>");
+    popup->TMP_MinQuantity = TextAt("TMP_MinQuantity", frame, {0, 1}, {320, -252}, {160, 26}, 18);
     popup->TMP_MaxQuantity =
-        TextAt("TMP_MaxQuantity", frame, {0, 1}, {700, -256}, {120, 26}, 18, TextAnchor::MiddleRight);
+        TextAt("TMP_MaxQuantity", frame, {0, 1}, {580, -252}, {160, 26}, 18, TextAnchor::MiddleRight);
     // The trade button shows the total with the price's icon.
-    GameObject* trade = Placed("Button_Trade", frame, {0.5f, 0}, {0, 60}, {320, 70});
+    GameObject* trade = Placed("Button_Trade", frame, {0.5f, 0}, {0, 36}, {340, 72});
     Fill(trade, GoldColor, true);
     popup->Button_Trade = trade->AddComponent<engine::ui::Button>();
-    popup->Slot_ButtonCost = TradeCell(trade, {0, 0.5f}, {40, 0}, 0.45f, "Slot_ButtonCost");
-    popup->TMP_CostValue = TextAt("TMP_CostValue", trade, {0.5f, 0.5f}, {30, 0}, {220, 60}, 26, TextAnchor::MiddleCenter);
+    popup->Slot_ButtonCost = TradeCell(trade, {0, 0.5f}, {12, 0}, 0.45f, "Slot_ButtonCost");
+    popup->TMP_CostValue = TextAt("TMP_CostValue", trade, {0.5f, 0.5f}, {26, 0}, {220, 60}, 26, TextAnchor::MiddleCenter);
     ui_template::CloseButton(frame);
 }
 
@@ -150,20 +152,21 @@ void BuildTradePopup(GameObject& root)
 
 // The frame of a 240 by 208 goods cell: name, goods, price strip; the sold-out covers.
 void TradeCellFrame(GameObject& root, engine::ui::Text** name, engine::ui::Text** stock, engine::ui::Text** cost,
-               UICommonRewardSlot** goods, UICommonRewardSlot** priceIcon, GameObject** soldOut, GameObject** soldOutBack)
+                    UICommonRewardSlot** goods, UICommonRewardSlot** priceIcon, GameObject** soldOut,
+                    GameObject** soldOutBack)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({240, 208});
     Fill(&root, PanelColor, true);
     *soldOutBack = TradeCover("SoldOutBack", &root, DimColor, "");
-    *goods = TradeCell(&root, {0.5f, 1}, {0, -62}, 0.9f, "Slot_Prod");
-    *name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 76}, {230, 26}, 17, TextAnchor::MiddleCenter);
-    *stock = TextAt("TMP_Stock", &root, {0.5f, 0}, {0, 50}, {230, 22}, 15, TextAnchor::MiddleCenter);
-    GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 20}, {220, 32});
+    *goods = TradeCell(&root, {0.5f, 1}, {0, -8}, 0.8f, "Slot_Prod");
+    *name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 72}, {230, 26}, 17, TextAnchor::MiddleCenter);
+    *stock = TextAt("TMP_Stock", &root, {0.5f, 0}, {0, 48}, {230, 22}, 15, TextAnchor::MiddleCenter);
+    GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 10}, {220, 34});
     Fill(price, InnerColor);
     *cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {16, 0}, {160, 32}, 18, TextAnchor::MiddleCenter);
     if (priceIcon != nullptr)
-        *priceIcon = TradeCell(price, {0, 0.5f}, {22, 0}, 0.28f, "Slot_Price");
+        *priceIcon = TradeCell(price, {0, 0.5f}, {6, 0}, 0.28f, "Slot_Price");
     *soldOut = TradeCover("SoldOut", &root, engine::Color(0, 0, 0, 0), "SOLD OUT");
 }
 
@@ -206,9 +209,10 @@ void BuildRandomCell(GameObject& root)
     cell->Slot_Prod = goods;
     cell->SoldOut = soldOut;
     cell->SoldOutBack = back;
-    GameObject* price = root.GetChild(root.ChildCount() - 2);
-    if (price != nullptr)
-        Picture(Placed("Gold", price, {0, 0.5f}, {22, 0}, {26, 26}), "Sprites/icon_currency_gold");
+    // The lineup is sold for gold.
+    if (GameObject* price = TradeChild(&root, "Price"))
+        if (UICommonRewardSlot* gold = TradeCell(price, {0, 0.5f}, {6, 0}, 0.28f, "Gold"))
+            gold->Set(ID_Currency::Gold, 0, 0, false, false);
 }
 
 void BuildTokenTile(GameObject& root)
@@ -221,7 +225,7 @@ void BuildTokenTile(GameObject& root)
     tile->Colors_Back = {engine::Color::FromBytes(110, 110, 120), engine::Color::FromBytes(60, 120, 200),
                          engine::Color::FromBytes(150, 80, 200), engine::Color::FromBytes(210, 150, 40),
                          engine::Color::FromBytes(200, 70, 70)};
-    tile->Sprites_Mark = Numbered("icon_token_grade_", 5);
+    tile->Sprites_Mark = Numbered("mark_grade_", 5);
     tile->Image_Mark = Picture(Placed("Image_Mark", &root, {0.5f, 0.5f}, {0, 20}, {110, 110}), "");
     tile->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 28}, {190, 30}, 18, TextAnchor::MiddleCenter);
 }
@@ -236,7 +240,7 @@ UIShopWindow_Guild_Tap_Condition* TradeTapLook(const char* name, GameObject* par
     GameObject* off = Stretched("Off", o);
     Fill(off, SlateColor);
     GameObject* disable = Stretched("Disable", o);
-    Fill(disable, TradeLockColor);
+    Fill(disable, engine::Color(0, 0, 0, 0.35f));
     Picture(Placed("Icon", disable, {1, 0.5f}, {-18, 0}, {26, 26}), "Sprites/icon_lock");
     look->On = on;
     look->Off = off;
@@ -384,7 +388,8 @@ void BuildTokenWindow(GameObject* window)
     {
         GameObject* at = Placed(("Token_" + std::to_string(g)).c_str(), amounts, {0, 0.5f}, {60.0f + 120.0f * g, 0},
                                 {116, 34});
-        Picture(Placed("Icon", at, {0, 0.5f}, {16, 0}, {28, 28}), "Sprites/icon_item_token_" + std::to_string(g + 1));
+        if (UICommonRewardSlot* icon = TradeCell(at, {0, 0.5f}, {18, 0}, 0.3f, "Icon"))
+            icon->Set(ID_Currency::Item, 5001 + g, 0, false, false);
         bar->TMPs_TokenAmount.emplace_back(Label(Placed("Amount", at, {1, 0.5f}, {-40, 0}, {76, 30}), "Text", 18,
                                                  TextAnchor::MiddleRight));
     }
