@@ -122,6 +122,10 @@
 #               diamond goods is bought (/shop/general/4002) and a real-money one through the
 #               stand-in store (one product, dev.daily.pack), whose result leads to the vault
 #               tab, where the delivered entry is collected (/vaults/<its _id>)
+#   exchange    scripts/ui/exchange.txt (seed 7): the lobby menu opens the shop; its trade tab
+#               asks for the random lineup (/shop/random) and buys two of an entry
+#               (/shop/random/<data_id>, count 2); the token tab buys one token exchange
+#               (/shop/exchange/<id>)
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1061,6 +1065,17 @@ shop)
   # The collected entry left the list: only the account's own pass entry stays.
   sed -n '/List_Locker/,/Empty/p' "$work/data/shop-vault.txt" 2>/dev/null | grep -q 'Text: "Daily Supply Pack"' \
     && fail "the collected entry is still listed"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+exchange)
+  play_script exchange --seed 7
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path.startsWith("/shop/"));
+    console.log(calls.map(c => c.method + " " + c.path + (c.method === "POST" ? " " + JSON.parse(c.plain).count : "")).join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [[ "$calls" =~ ^GET\ /shop/random,POST\ /shop/random/[0-9]+\ 2,POST\ /shop/exchange/[0-9]+\ 1$ ]] ||
+    fail "the stand-in recorded the shop calls '$calls', not the lineup, two of an entry and one exchange"
+  expect_shots exchange-random exchange-popup exchange-tokens
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

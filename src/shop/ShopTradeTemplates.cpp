@@ -381,20 +381,20 @@ void BuildTokenWindow(GameObject* window)
     RectTransform::Of(*tiles).SetPivot({0, 1});
     TradeListOn<UIShopWindow_Trade_List_TradeToken>(tiles, TokenTileTemplate, {0, 0}, {640, 440}, 3);
     // The held tokens over the token exchange list.
-    GameObject* amounts = Placed("Tokens", window, {1, 1}, {-310, -20}, {600, 36});
+    GameObject* amounts = Placed("Tokens", window, {1, 1}, {-20, -10}, {600, 40});
     Fill(amounts, TrackColor);
     auto* bar = amounts->AddComponent<UIShop_Tokens>();
     for (int g = 0; g < 5; ++g)
     {
-        GameObject* at = Placed(("Token_" + std::to_string(g)).c_str(), amounts, {0, 0.5f}, {60.0f + 120.0f * g, 0},
-                                {116, 34});
+        GameObject* at = Placed(("Token_" + std::to_string(g)).c_str(), amounts, {0, 0.5f}, {4.0f + 118.0f * g, 0},
+                                {114, 34});
         if (UICommonRewardSlot* icon = TradeCell(at, {0, 0.5f}, {18, 0}, 0.3f, "Icon"))
             icon->Set(ID_Currency::Item, 5001 + g, 0, false, false);
         bar->TMPs_TokenAmount.emplace_back(Label(Placed("Amount", at, {1, 0.5f}, {-40, 0}, {76, 30}), "Text", 18,
                                                  TextAnchor::MiddleRight));
     }
-    GameObject* holder = Placed("List", window, {1, 1}, {-310, -250}, {600, 400});
-    token->List = TradeListOn<UIShopWindow_Trade_ListGradeCommon>(holder, ExchangeCellTemplate, {-20, 0}, {600, 400}, 3);
+    GameObject* holder = Placed("List", window, {1, 1}, {-20, -60}, {600, 440});
+    token->List = TradeListOn<UIShopWindow_Trade_ListGradeCommon>(holder, ExchangeCellTemplate, {0, 0}, {600, 440}, 3);
     token->List->Type = 0;
 }
 
