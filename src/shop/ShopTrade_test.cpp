@@ -663,6 +663,32 @@ TEST_F(ShopPopup, TheTokenBarFollowsTheGoodsPrice)
     EXPECT_EQ(bar->ItemID(), 5003);
 }
 
+// The shortfall popups' parts: the missing-heroine popup shows the goods row's own text and its
+// close button closes it; the template-bound purchase button posts its number.
+TEST_F(ShopPopup, ShortfallPopupPartsAndTheCommodityButton)
+{
+    UseTexts({{"KO", "need_heroine_6\tRecruit her first\n"}});
+    tables.Set<Table_Shop>("id,money_type,price,impossible_string\n6,1,200,need_heroine_6\n");
+    tables.Load();
+    Trader();
+    engine::GameObject* popup = Open("UI/UIShop_Lack_Character_Popup");
+    Send(M::Event_Shop_CharacterLack_Detail, engine::Payload(Table_Manager::Instance().GetData<Table_Shop>(6)));
+    EXPECT_EQ(TextOf(popup, "Message"), "Recruit her first");
+    recorder->Clear();
+    Child(popup, "CloseButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    RunFrames(2);
+    EXPECT_EQ(Count(M::Call_UI_Pop), 1);
+
+    auto* button = engine::GameObject::Create("Commodity")->AddComponent<UIShop_Button_Commodity>();
+    RunFrames(1);
+    button->SendCommodity(3);
+    RunFrames(2);
+    ASSERT_EQ(Count(M::Request_Shop_Commodity), 1);
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Request_Shop_Commodity)
+            EXPECT_EQ(m.data.ValueOr<int32_t>(0), 3);
+}
+
 // ---- The random shop ----
 
 class RandomShop : public TradeLists

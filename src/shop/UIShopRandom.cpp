@@ -220,7 +220,5 @@ void UIShopWindow_Trade_List_ItemRandom::OnClickImpl()
     record->CostType = ID_Currency::Gold;
     record->CostID = 0;
     record->ItemInfo = _info;
-    SendMessageImmediate(M::Call_UI_Push_Popup, std::string(UIShop_TradePopup::PopupName));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                         std::make_shared<Msg_DeliveryData>(M::Event_Shop_TradePopUp_Enter, engine::Payload(record)));
+    UIShop_TradePopup::Push(*this, std::move(record));
 }

@@ -230,11 +230,8 @@ void UIShopWindow_Trade_List_ItemCommon::UpdateInfo()
     const ShopExchangeInfo& e = *_info;
     if (TMP_Stock)
     {
-        constexpr const char* Keys[] = {"ui_account_purchaseable_count", "ui_day_purchaseable_count",
-                                        "ui_week_purchaseable_count", "ui_month_purchaseable_count"};
         TMP_Stock->GameObject().SetActive(e.SellCount >= 1);
-        TMP_Stock->SetText(e.SellType >= 0 && e.SellType <= 3 ? shop_goods::Format(Keys[e.SellType], e.Purchase, e.SellCount)
-                                                              : std::string());
+        TMP_Stock->SetText(shop_goods::LimitText(e.SellType, e.Purchase, e.SellCount));
     }
     TradeSetText(TMP_Cost, GameUtil::NumberToText(e.PriceValue));
     TradeSetText(TMP_Name, GameUtil::GetRewardName(e.GoodsType, e.GoodsID) + " x" + GameUtil::NumberToText(e.GoodsCount));
@@ -291,9 +288,7 @@ void UIShopWindow_Trade_List_ItemCommon::OnClickImpl()
     engine::Log::Info("Click:" + std::to_string(_info->PriceType) + "/" + std::to_string(_info->PriceID) + "/" +
                       std::to_string(static_cast<int32_t>(_info->Type)));
 #endif
-    SendMessageImmediate(M::Call_UI_Push_Popup, std::string(UIShop_TradePopup::PopupName));
-    SendMessageImmediate(M::Call_UI_MessageAfterPush,
-                         std::make_shared<Msg_DeliveryData>(M::Event_Shop_TradePopUp_Enter, engine::Payload(record)));
+    UIShop_TradePopup::Push(*this, std::move(record));
 }
 
 // ---- Token tiles ----
@@ -350,11 +345,6 @@ void UIShopWindow_Trade::AddMessageListener()
     AddListener(M::Event_Shop_Click_TradeTap);
 }
 
-void UIShopWindow_Trade::UserDataSet(std::shared_ptr<Data_User> userData)
-{
-    UIShopWindowBase::UserDataSet(std::move(userData));
-}
-
 void UIShopWindow_Trade::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIShopWindowBase::OnMessage(msgID, sender, data);
@@ -405,22 +395,6 @@ void UIShopWindow_Trade_Tab::OnClickImpl()
 }
 
 // ---- Token window and special trade ----
-
-void UIShopWindow_Token::OnShown()
-{
-    if (_filled || !_userData || !List)
-        return;
-    List->SetListInfo(_userData);
-    _filled = true;
-}
-
-void UIShopWindow_SpecialTrade::OnShown()
-{
-    if (_filled || !_userData || !List)
-        return;
-    List->SetListInfo(_userData);
-    _filled = true;
-}
 
 void UIShopWindow_SpecialTrade_List::UpdateUserData(std::shared_ptr<Data_User> userData)
 {

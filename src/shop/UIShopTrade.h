@@ -199,7 +199,6 @@ public:
     engine::Ref<engine::GameObject> TapCreater;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-    void UserDataSet(std::shared_ptr<Data_User> userData) override;
 
 protected:
     void AwakeImpl() override;
@@ -236,17 +235,29 @@ protected:
     MessageID Message() const override { return MessageID::Event_Shop_Click_TradeSort; }
 };
 
-/// The token window of tab 4: its token exchange list, filled the first time it is shown.
-class UIShopWindow_Token : public UIShopWindowBase
+/// A window whose list is filled the first time it is shown with a model, and never again by
+/// the window: later refills come from the model broadcasts the list receives itself.
+template <class L> class UIShopWindow_FilledOnce : public UIShopWindowBase
 {
 public:
-    engine::Ref<UIShopWindow_Trade_ListGradeCommon> List;
+    engine::Ref<L> List;
 
 protected:
-    void OnShown() override;
+    void OnShown() override
+    {
+        if (_filled || !_userData || !List)
+            return;
+        List->SetListInfo(_userData);
+        _filled = true;
+    }
 
 private:
     bool _filled = false;
+};
+
+/// The token window of tab 4: its token exchange list.
+class UIShopWindow_Token : public UIShopWindow_FilledOnce<UIShopWindow_Trade_ListGradeCommon>
+{
 };
 
 /// The item exchanges: every item-exchange row, `order_num` largest first, then `index`.
@@ -261,17 +272,9 @@ private:
     trade_list::Entries _entries;
 };
 
-/// The special trade window: its list, filled the first time it is shown with a model.
-class UIShopWindow_SpecialTrade : public UIShopWindowBase
+/// The special trade window: the item exchanges.
+class UIShopWindow_SpecialTrade : public UIShopWindow_FilledOnce<UIShopWindow_SpecialTrade_List>
 {
-public:
-    engine::Ref<UIShopWindow_SpecialTrade_List> List;
-
-protected:
-    void OnShown() override;
-
-private:
-    bool _filled = false;
 };
 
 /// One look of a guild level tab.

@@ -53,16 +53,6 @@ std::string PopupText(std::string_view key)
     return TextManager::Instance().GetText(key);
 }
 
-// The purchase counter of a limit period: 0 account, 1 day, 2 week, 3 month.
-std::string PopupCounterText(int32_t sellType, int32_t bought, int32_t limit)
-{
-    constexpr const char* Keys[] = {"ui_account_purchaseable_count", "ui_day_purchaseable_count",
-                                    "ui_week_purchaseable_count", "ui_month_purchaseable_count"};
-    if (sellType < 0 || sellType > 3)
-        return {};
-    return shop_goods::Format(Keys[sellType], bought, limit);
-}
-
 // How many the player can pay for, capped by what is left of a limit (below 1: none).
 int32_t PopupCapped(int64_t owned, int32_t unitPrice, int32_t limit, int32_t bought)
 {
@@ -152,6 +142,13 @@ void UIShop_TradePopup::OnMessage(MessageID msgID, MessageListener* sender, cons
         break;
     default: break;
     }
+}
+
+void UIShop_TradePopup::Push(MessageListener& sender, std::shared_ptr<ProductionInfo> info)
+{
+    sender.SendMessageImmediate(M::Call_UI_Push_Popup, std::string(PopupName));
+    sender.SendMessageImmediate(M::Call_UI_MessageAfterPush, std::make_shared<Msg_DeliveryData>(
+                                                                 M::Event_Shop_TradePopUp_Enter, engine::Payload(std::move(info))));
 }
 
 int64_t UIShop_TradePopup::Owned(const Data_User* user, int32_t type, int32_t id)
@@ -255,7 +252,7 @@ void UIShop_TradePopup::Open(std::shared_ptr<ProductionInfo> info)
     {
         // Both rows carry the same goods and price columns.
         const auto fill = [&](const auto& row, int32_t sellType, int32_t bought) {
-            counter(row.sell_count != 0, PopupCounterText(sellType, bought, row.sell_count));
+            counter(row.sell_count != 0, shop_goods::LimitText(sellType, bought, row.sell_count));
             name = GameUtil::GetRewardName(row.goods_type, row.goods_id) + " x" + GameUtil::NumberToText(row.goods_count);
             PopupShowSlot(Slot_ButtonCost, row.price_type, row.price_id, 0);
             PopupShowSlot(Slot_Cost, row.price_type, row.price_id, row.price_count);

@@ -89,6 +89,9 @@ public:
     void OnClickKeyPad();
     void OnClickTrade();
 
+    /// Pushes the popup for `info` on behalf of `sender`, the record delivered after the push.
+    static void Push(MessageListener& sender, std::shared_ptr<ProductionInfo> info);
+
     /// The amount of a price currency (an ID_Currency value) the player holds; 0 for a kind
     /// that is not a price.
     static int64_t Owned(const Data_User* user, int32_t type, int32_t id);

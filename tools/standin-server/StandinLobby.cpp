@@ -114,6 +114,19 @@ json Wire(const json& guild)
     return out;
 }
 
+// A guild member record of a player who has just joined.
+json NewMember(const std::string& userId, const json& user)
+{
+    return json{{"user_id", userId},
+                {"name", user.value("name", "")},
+                {"level", user.value("level", 1)},
+                {"profile_hero_id", user.value("profile_hero_id", 0)},
+                {"profile_hero_skin_id", user.value("profile_hero_skin_id", 0)},
+                {"attack_power", 0},
+                {"guild_exp", 0},
+                {"updated_at", ""}};
+}
+
 json Search(const json& guild, bool waiting)
 {
     json owner = json::object();
@@ -201,15 +214,7 @@ std::variant<json, std::string> SeatInLobbyGuild(StandinState& state, json& acco
         Remove(ListOf(other, "waiting_members"), userId);
         Remove(ListOf(other, "guild_raid_members"), userId);
     }
-    const json& user = account["user"];
-    json member = {{"user_id", userId},
-                   {"name", user.value("name", "")},
-                   {"level", user.value("level", 1)},
-                   {"profile_hero_id", user.value("profile_hero_id", 0)},
-                   {"profile_hero_skin_id", user.value("profile_hero_skin_id", 0)},
-                   {"attack_power", 0},
-                   {"guild_exp", 0},
-                   {"updated_at", ""}};
+    const json member = NewMember(userId, account["user"]);
     ListOf(*guild, "members").push_back(member);
     if (request.value("raid", false))
         ListOf(*guild, "guild_raid_members")
@@ -314,17 +319,7 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
     };
     const bool owner = mine && mine->value("owner_id", "") == userId;
     const bool manager = owner || (mine && Contains((*mine)["managers"], userId));
-    const auto self = [&] {
-        const json& user = player.User();
-        return json{{"user_id", userId},
-                    {"name", user.value("name", "")},
-                    {"level", user.value("level", 1)},
-                    {"profile_hero_id", user.value("profile_hero_id", 0)},
-                    {"profile_hero_skin_id", user.value("profile_hero_skin_id", 0)},
-                    {"attack_power", 0},
-                    {"guild_exp", 0},
-                    {"updated_at", ""}};
-    };
+    const auto self = [&] { return NewMember(userId, player.User()); };
     const auto setGuildName = [&](const std::string& name) { player.User()["guild_name"] = name; };
     const auto save = [&](json answer) {
         _state.Save();
