@@ -128,6 +128,10 @@
 #               (one product, dev.season.pass), collected from the vault and the first premium
 #               step claimed (/user/veltra-pass-premium/30); the last dump's bar shows the value
 #               the track's steps give its points
+#   exchange    scripts/ui/exchange.txt (seed 7): the lobby menu opens the shop; its trade tab
+#               asks for the random lineup (/shop/random) and buys two of an entry
+#               (/shop/random/<data_id>, count 2); the token tab buys one token exchange
+#               (/shop/exchange/<id>)
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1098,6 +1102,17 @@ season-pass)
   read -r points shown verdict <<<"$bar"
   [ "$points" = "30" ] || fail "the track shows $points season points, not the daily mission's 30"
   [ "$verdict" = "ok" ] || fail "the bar shows $shown for $points points: $verdict"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+exchange)
+  play_script exchange --seed 7
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path.startsWith("/shop/"));
+    console.log(calls.map(c => c.method + " " + c.path + (c.method === "POST" ? " " + JSON.parse(c.plain).count : "")).join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [[ "$calls" =~ ^GET\ /shop/random,POST\ /shop/random/[0-9]+\ 2,POST\ /shop/exchange/[0-9]+\ 1$ ]] ||
+    fail "the stand-in recorded the shop calls '$calls', not the lineup, two of an entry and one exchange"
+  expect_shots exchange-random exchange-popup exchange-tokens
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

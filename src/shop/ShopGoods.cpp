@@ -100,13 +100,18 @@ std::string Format(std::string_view key, int64_t first, int64_t second, int64_t 
     return Filled(key, first, second, third);
 }
 
-std::string LimitText(const Table_Shop& row, int32_t count)
+std::string LimitText(int32_t sellType, int32_t count, int32_t limit)
 {
     constexpr const char* Keys[] = {"ui_account_purchaseable_count", "ui_day_purchaseable_count",
                                     "ui_week_purchaseable_count", "ui_month_purchaseable_count"};
-    if (row.sell_type < 0 || row.sell_type > 3)
+    if (sellType < 0 || sellType > 3)
         return {};
-    return Format(Keys[row.sell_type], count, row.sell_count);
+    return Format(Keys[sellType], count, limit);
+}
+
+std::string LimitText(const Table_Shop& row, int32_t count)
+{
+    return LimitText(row.sell_type, count, row.sell_count);
 }
 
 std::string ClockText(std::chrono::seconds left)

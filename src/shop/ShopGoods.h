@@ -65,7 +65,10 @@ bool DoubleBonus(const Table_Shop& row, const Data_User& user);
 std::string Format(std::string_view key, int64_t first, int64_t second);
 std::string Format(std::string_view key, int64_t first, int64_t second, int64_t third);
 
-/// The purchase-limit text of the row's `sell_type` with the count and the limit.
+/// The purchase-limit text of a limit period (`sell_type`: 0 account, 1 day, 2 week, 3 month)
+/// with the count and the limit; empty for another period.
+std::string LimitText(int32_t sellType, int32_t count, int32_t limit);
+/// The same for a goods row.
 std::string LimitText(const Table_Shop& row, int32_t count);
 
 /// "ui_shop_desc_03" (days, hours) with at least a whole day left, else "ui_shop_desc_04"

@@ -16,6 +16,7 @@
 #include "shop/UIShopLocker.h"
 #include "shop/UIShopResult.h"
 #include "shop/UIShopWindow.h"
+#include "shop/UIShopWidgets.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonIllustImage.h"
@@ -170,9 +171,9 @@ void BuildShop(GameObject& root)
     npc->TMP_Speech = Label(speech, "Text", 20, TextAnchor::MiddleCenter);
     npc->IllustImage = lobby->NPCIllust;
     lobby->NPC = npc;
-    // Tabs 3 and 4: the random shop and the token exchange windows.
-    Window("Window_Random", windows)->AddComponent<UIShopWindowBase>();
-    Window("Window_Token", windows)->AddComponent<UIShopWindowBase>();
+    // Tab 3: the trade window, opening on the random shop; tab 4: the token exchange window.
+    shop_templates::BuildTradeWindow(Window("Window_Random", windows));
+    shop_templates::BuildTokenWindow(Window("Window_Token", windows));
     // Tab 5: the goods shop.
     BuildGoodsShop(Window("Window_Shop", windows));
     // Tab 6: the boosters (place 7).
@@ -359,15 +360,21 @@ void BuildLockerLine(GameObject& root)
     line->Button_Get = TextButton("Button_Get", &root, {1, 0.5f}, {-40, 0}, {180, 56}, GoldColor, Text("ui_shop_get"));
 }
 
-// The shortfall popups: a message and a close button until their own widgets come.
-void BuildLackPopup(GameObject& root, const char* key)
+// The shortfall popups: a message and the close button; the missing-heroine popup's message
+// is the goods row's own text.
+void BuildLackPopup(GameObject& root, const char* key, bool character)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     Fill(&root, DimColor, true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {560, 260});
-    TextAt("Message", frame, {0.5f, 0.5f}, {0, 30}, {500, 80}, 22, TextAnchor::MiddleCenter)->SetText(Text(key));
-    ui_template::CloseButton(frame);
+    engine::ui::Text* message =
+        TextAt("Message", frame, {0.5f, 0.5f}, {0, 30}, {500, 80}, 22, TextAnchor::MiddleCenter);
+    message->SetText(Text(key));
+    if (character)
+        frame->AddComponent<UIShop_Lack_Popup_Character>()->InfoText = message;
+    engine::ui::Button* close = ui_template::CloseButton(frame);
+    close->GameObject().AddComponent<UIShop_Lack_Popup_Button>()->Button = close;
 }
 
 } // namespace
@@ -381,7 +388,8 @@ void RegisterShopTemplates()
     engine::Templates::Register("UI/UIShop_ResultPopup", BuildResult);
     engine::Templates::Register(LockerLineTemplate, BuildLockerLine);
     engine::Templates::Register("UI/UIShop_Lack_Dia_Popup",
-                                [](GameObject& root) { BuildLackPopup(root, "ui_popup_lackdia"); });
+                                [](GameObject& root) { BuildLackPopup(root, "ui_popup_lackdia", false); });
     engine::Templates::Register("UI/UIShop_Lack_Character_Popup",
-                                [](GameObject& root) { BuildLackPopup(root, "shop_need_valkyrie"); });
+                                [](GameObject& root) { BuildLackPopup(root, "shop_need_valkyrie", true); });
+    shop_templates::RegisterTradeTemplates();
 }

@@ -24,6 +24,7 @@
 #include "model/Data_ValkyrieProduction.h"
 #include "model/Data_Vault.h"
 #include "model/Data_World.h"
+#include "model/ModelTime.h"
 #include "model/UIStateInfoManager.h"
 #include "net/BingoInfo.h"
 #include "net/VeltraPassContentInfo.h"
@@ -334,7 +335,7 @@ void ContentNoticeController::UpdateShopNotices(const Data_User& user)
     const std::string nextOpen = SaveManager::GetString(SaveManager::Key::RandomShopNextOpenDate);
     if (nextOpen.empty())
         Set(Kind::RandomShopNewOpen, false);
-    else if (const auto date = GameUtil::ParseWallClock(nextOpen))
+    else if (const auto date = ModelTime::ParseToDeviceLocal(nextOpen, ModelTime::Zoneless::Local))
         Set(Kind::RandomShopNewOpen, engine::Time::LocalNow() < *date);
     else
         engine::Log::Error(fmt::format("ContentNoticeController: RandomShopNextOpenDate \"{}\" is no date-time", nextOpen));

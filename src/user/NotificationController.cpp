@@ -14,6 +14,7 @@
 #include "model/Data_User.h"
 #include "model/Data_ValkyrieProduction.h"
 #include "model/Data_World.h"
+#include "model/ModelTime.h"
 #include "model/ReminingTimeChecker.h"
 #include "platform/LocalNotifications.h"
 #include "tables/Table_Event_info.h"
@@ -244,7 +245,8 @@ void NotificationController::SetRandomShop()
     const std::string stored = SaveManager::GetString(SaveManager::Key::RandomShopNextOpenDate);
     if (stored.empty())
         return;
-    const std::optional<DateTime> open = GameUtil::ParseWallClock(stored);
+    // The end is written with its zone: read onto the device's clock as it is now.
+    const std::optional<DateTime> open = ModelTime::ParseToDeviceLocal(stored, ModelTime::Zoneless::Local);
     const DateTime localNow = engine::Time::LocalNow();
     if (open && localNow < *open)
         SetNotification("pushMessage_randomStore", WholeSeconds(localNow, *open));

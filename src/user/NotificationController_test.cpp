@@ -262,6 +262,10 @@ TEST_F(NotificationTest, ExplorationRecruitRaceAndRandomShop)
                                {T("pushMessage_recruitComplate"), 600},
                                {T("pushMessage_randomStore"), 5400},
                            }));
+    // The end as the shop writes it, with the zone it was written in: the same moment.
+    SaveManager::SetString(SaveManager::Key::RandomShopNextOpenDate, "2026-12-28T19:30:00+09:00");
+    LeaveGame();
+    EXPECT_EQ(Scheduled().back(), (std::pair<std::string, int64_t>{T("pushMessage_randomStore"), 5400}));
 
     // A shop already open schedules nothing; nor does a delay under a second anywhere.
     SaveManager::SetString(SaveManager::Key::RandomShopNextOpenDate, "2026-12-28T09:00:00.5");

@@ -33,6 +33,7 @@
 #include "engine/Resources.h"
 #include "missions/UIAchievementMission_ListItem.h"
 #include "stage/ResultEventIcons.h"
+#include "tables/Table_Background_img_info.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Content_resources.h"
@@ -528,6 +529,9 @@ int main(int argc, char** argv)
     AddIcon(bundles, "Shop_Icn_common_giftbox");
     for (const auto& booster : tables.GetDataList<Table_Repeat_goods>())
         AddIcon(bundles, booster->repeat_reward_icon);
+    // The lobby wallpapers as rewards (an exchange row can pay one).
+    for (const auto& wallpaper : tables.GetDataList<Table_Background_img_info>())
+        AddIcon(bundles, wallpaper->icon_name);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

@@ -1,14 +1,17 @@
 // The guild calls that go over HTTP: the lobby token, attendance, the shared mission's
-// reward, donations and the guild raid. Guild membership itself travels over the lobby
-// socket; here every account counts as a member of a guild of its own, whose experience and
-// raid points are the account's.
+// reward, donations and the guild raid. Guild membership travels over the lobby socket, whose
+// guild state these calls read too: a member's donations raise its lobby guild's experience
+// and its raid points the guild's. An account in no lobby guild keeps its experience and raid
+// points on itself.
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "RouteAreas.h"
 #include "RouteSupport.h"
 #include "StandinContent.h"
+#include "StandinLobby.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Guild_attendance.h"
@@ -32,6 +35,30 @@ namespace
 // The lobby token is a sign-in secret like the credential: the account keeps its digest.
 constexpr size_t LobbyTokenBytes = 24;
 
+// The lobby guild of the calling account, or null.
+json* MyGuild(AccountCall& call)
+{
+    return LobbyGuildOf(call.state, call.account.Document().value("user_id", std::string()));
+}
+
+// Adds raid points to the account and, in a lobby guild, to the guild and the member's raid entry.
+void AddRaidPoints(AccountCall& call, json& raid, int32_t points)
+{
+    raid["point"] = IntOf(raid, "point") + points;
+    json* guild = MyGuild(call);
+    if (guild == nullptr)
+        return;
+    (*guild)["guild_raid_point"] = IntOf(*guild, "guild_raid_point") + points;
+    const std::string userId = call.account.Document().value("user_id", std::string());
+    for (json& member : ListOf(*guild, "guild_raid_members"))
+        if (member.value("_id", "") == userId)
+        {
+            // The raid entries keep their numbers as texts.
+            const std::string before = member.value("point", std::string("0"));
+            member["point"] = std::to_string(std::atoi(before.c_str()) + points);
+        }
+}
+
 json& Raid(AccountCall& call)
 {
     json& raid = call.account.Document()["guild_raid"];
@@ -42,13 +69,15 @@ json& Raid(AccountCall& call)
 
 // The point reward of `rows` at the path's threshold, once, when `points` reach it.
 template <class Row>
-StandinReply PointReward(AccountCall& call, const char* takenList)
+StandinReply PointReward(AccountCall& call, const char* takenList, bool guildPoints)
 {
     const int32_t threshold = call.ids[0];
     const auto row = FirstRow<Row>([threshold](const auto& r) { return r.target_pt == threshold; });
     json& raid = Raid(call);
     json& taken = ListOf(raid, takenList);
-    if (!row || IntOf(raid, "point") < threshold || Contains(taken, threshold))
+    const json* guild = guildPoints ? MyGuild(call) : nullptr;
+    const int32_t points = guild != nullptr ? IntOf(*guild, "guild_raid_point") : IntOf(raid, "point");
+    if (!row || points < threshold || Contains(taken, threshold))
         return Fail(ErrorCode::kWrongDataId);
     taken.push_back(threshold);
     const json rewards = call.account.GrantAll(RewardsOf({{row->reward1_type, row->reward1_id, row->reward1_count},
@@ -108,6 +137,14 @@ StandinReply Donation(AccountCall& call)
         paid != ErrorCode::kSuccess)
         return Fail(paid);
     donations = (donations.is_number_integer() ? donations.get<int32_t>() : 0) + 1;
+    if (json* guild = MyGuild(call))
+    {
+        (*guild)["total_exp"] = IntOf(*guild, "total_exp") + row->reward_guildexp;
+        const std::string userId = call.account.Document().value("user_id", std::string());
+        for (json& member : ListOf(*guild, "members"))
+            if (member.value("user_id", "") == userId)
+                member["guild_exp"] = IntOf(member, "guild_exp") + row->reward_guildexp;
+    }
     call.account.SetInt("guild_exp", call.account.Int("guild_exp") + row->reward_guildexp);
     call.account.SetInt("guild_total_exp", call.account.Int("guild_total_exp") + row->reward_guildexp);
     const json rewards = json::array({call.account.Grant(ID_Currency::GuildCoin, 0, row->reward_guildcoin)});
@@ -142,8 +179,7 @@ StandinReply StageComplete(AccountCall& call)
     const auto row = FirstRow<Table_Guild_raid_info>([&](const auto& r) { return r.stage_id == call.ids[0]; });
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
-    json& raid = Raid(call);
-    raid["point"] = IntOf(raid, "point") + row->clear_pt;
+    AddRaidPoints(call, Raid(call), row->clear_pt);
     const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
     return call.Rewarded(json{{"rewards", rewards}});
 }
@@ -171,15 +207,14 @@ void RegisterGuildRoutes(RouteTable& table)
         int32_t tickets = 0;
         for (const json& stack : items)
             tickets += IntOf(stack, "quantity");
-        json& raid = Raid(call);
-        raid["point"] = IntOf(raid, "point") + tickets * 100;
+        AddRaidPoints(call, Raid(call), tickets * 100);
         return Ok(json{{"items", call.account.User()["items"]}});
     });
     AddAccountRoute(table, "POST", "/guild-raid/stages/{}/complete", StageComplete);
     AddAccountRoute(table, "POST", "/guild-raid/point-rewards/{}",
-                    [](AccountCall& call) { return PointReward<Table_Guild_raid_reward>(call, "point_rewards"); });
+                    [](AccountCall& call) { return PointReward<Table_Guild_raid_reward>(call, "point_rewards", false); });
     AddAccountRoute(table, "POST", "/guild-raid/guild-point-rewards/{}",
-                    [](AccountCall& call) { return PointReward<Table_Guild_raid_guild_reward>(call, "guild_point_rewards"); });
+                    [](AccountCall& call) { return PointReward<Table_Guild_raid_guild_reward>(call, "guild_point_rewards", true); });
 }
 
 } // namespace standin

@@ -13,6 +13,7 @@
 #include "RouteAreas.h"
 #include "RouteSupport.h"
 #include "StandinContent.h"
+#include "StandinLobby.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Item_exchange.h"
@@ -147,17 +148,32 @@ StandinReply ExchangeItem(AccountCall& call)
     return Ok(json{{"rewards", *rewards}, {"items", call.account.User()["items"]}});
 }
 
+// The page of the guild shop's rows, sold by the buyer's lobby guild level.
+constexpr int32_t GuildShopPage = 2;
+
 StandinReply Exchange(AccountCall& call)
 {
     const auto row = Tables().GetData<Table_Shop_exchange>(call.ids[0]);
     const std::optional<int32_t> count = Count(call);
+    if (!row || !count)
+        return Fail(ErrorCode::kWrongDataId);
+    // The guild shop sells to the members of a guild of at least the row's level.
+    if (row->page_type == GuildShopPage)
+    {
+        const json* guild = LobbyGuildOf(call.state, call.account.Document().value("user_id", std::string()));
+        if (guild == nullptr || LobbyGuildLevel(*guild) < row->guild_level)
+            return Fail(ErrorCode::kWrongDataId);
+    }
     json& activity = ObjectOf(call.account.User(), "activity");
-    if (!row || !count || !CountPurchase(ListOf(activity, "exchange_shop_purchases2"), row->id, *count, row->sell_count))
+    // The limit is checked first and counted only once the price is paid.
+    json counted = ListOf(activity, "exchange_shop_purchases2");
+    if (!CountPurchase(counted, row->id, *count, row->sell_count))
         return Fail(ErrorCode::kWrongDataId);
     ErrorCode error = ErrorCode::kSuccess;
     const std::optional<json> rewards = TradeRow(call, *row, *count, error);
     if (!rewards)
         return Fail(error);
+    activity["exchange_shop_purchases2"] = counted;
     return call.Rewarded(json{{"rewards", *rewards}, {"activity", activity}});
 }
 
@@ -316,16 +332,28 @@ void ResetShopLimits(StandinAccount& account, const std::string& lastDay, const 
     const bool newMonth = std::chrono::year_month_day(*now).month() != std::chrono::year_month_day(*before).month() ||
                           std::chrono::year_month_day(*now).year() != std::chrono::year_month_day(*before).year();
     json& user = account.User();
-    if (!user.is_object() || !user.contains("activity") || !user["activity"].contains("shop_purchases2"))
+    if (!user.is_object() || !user.contains("activity"))
         return;
-    json& purchases = user["activity"]["shop_purchases2"];
-    for (auto it = purchases.begin(); it != purchases.end();)
-    {
-        const auto row = Tables().GetData<Table_Shop>(IntOf(*it, "data_id"));
-        const int32_t period = row ? row->sell_type : 0;
-        const bool reset = period == 1 || (period == 2 && newWeek) || (period == 3 && newMonth);
-        it = reset ? purchases.erase(it) : it + 1;
-    }
+    // The goods and the exchanges count their purchases per `sell_type` period alike.
+    const auto reset = [&](const char* list, const auto& periodOf) {
+        if (!user["activity"].contains(list))
+            return;
+        json& purchases = user["activity"][list];
+        for (auto it = purchases.begin(); it != purchases.end();)
+        {
+            const int32_t period = periodOf(IntOf(*it, "data_id"));
+            const bool over = period == 1 || (period == 2 && newWeek) || (period == 3 && newMonth);
+            it = over ? purchases.erase(it) : it + 1;
+        }
+    };
+    reset("shop_purchases2", [](int32_t id) {
+        const auto row = Tables().GetData<Table_Shop>(id);
+        return row ? row->sell_type : 0;
+    });
+    reset("exchange_shop_purchases2", [](int32_t id) {
+        const auto row = Tables().GetData<Table_Shop_exchange>(id);
+        return row ? row->sell_type : 0;
+    });
 }
 
 void RegisterShopRoutes(RouteTable& table)

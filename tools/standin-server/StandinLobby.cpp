@@ -12,6 +12,9 @@
 #include "StandinAccount.h"
 #include "StandinServer.h"
 #include "net/ErrorCode.h"
+#include "StandinContent.h"
+#include "tables/Table_Guild_exp.h"
+#include "tables/Table_Manager.h"
 
 namespace standin
 {
@@ -111,6 +114,19 @@ json Wire(const json& guild)
     return out;
 }
 
+// A guild member record of a player who has just joined.
+json NewMember(const std::string& userId, const json& user)
+{
+    return json{{"user_id", userId},
+                {"name", user.value("name", "")},
+                {"level", user.value("level", 1)},
+                {"profile_hero_id", user.value("profile_hero_id", 0)},
+                {"profile_hero_skin_id", user.value("profile_hero_skin_id", 0)},
+                {"attack_power", 0},
+                {"guild_exp", 0},
+                {"updated_at", ""}};
+}
+
 json Search(const json& guild, bool waiting)
 {
     json owner = json::object();
@@ -128,18 +144,91 @@ json Search(const json& guild, bool waiting)
 
 StandinLobby::StandinLobby(std::mutex& stateMutex, StandinState& state) : _stateMutex(stateMutex), _state(state) {}
 
-json& StandinLobby::Guilds()
+json& LobbyGuilds(StandinState& state)
 {
-    json& lobby = _state.Document()["lobby"];
+    json& lobby = state.Document()["lobby"];
     if (!lobby.is_object() || !lobby["guilds"].is_array())
     {
-        const json* initial = _state.Content() ? &_state.Content()->Guilds() : nullptr;
+        const json* initial = state.Content() ? &state.Content()->Guilds() : nullptr;
         lobby = json::object();
         lobby["guilds"] = initial && initial->contains("guilds") && (*initial)["guilds"].is_array()
                               ? (*initial)["guilds"]
                               : json::array();
     }
     return lobby["guilds"];
+}
+
+json* LobbyGuildOf(StandinState& state, const std::string& userId)
+{
+    for (json& guild : LobbyGuilds(state))
+        if (FindMember(guild["members"], userId))
+            return &guild;
+    return nullptr;
+}
+
+int32_t LobbyGuildLevel(const json& guild)
+{
+    const auto rows = Tables().GetDataList<Table_Guild_exp>();
+    const int64_t total = guild.value("total_exp", int64_t{0});
+    for (const auto& row : rows)
+        if (row->guild_total_exp > total)
+            return row->level;
+    return rows.empty() ? 0 : rows.back()->level;
+}
+
+std::variant<json, std::string> SeatInLobbyGuild(StandinState& state, json& account, const json& request)
+{
+    if (!request.is_object())
+        return std::string("a guild seat is {\"guild_id\": id, \"level\": N, \"raid\": bool}");
+    json& guilds = LobbyGuilds(state);
+    const std::string wanted = request.value("guild_id", std::string());
+    json* guild = nullptr;
+    for (json& candidate : guilds)
+        if (wanted.empty() ? guild == nullptr : candidate.value("guild_id", "") == wanted)
+            guild = &candidate;
+    if (guild == nullptr)
+        return std::string("no lobby guild '") + wanted + "'";
+    if (request.contains("level"))
+    {
+        if (!request["level"].is_number_integer())
+            return std::string("the level is a number");
+        // The start of a level: the total of the level below it.
+        const int32_t level = request["level"].get<int32_t>();
+        int64_t total = -1;
+        int64_t previous = 0;
+        for (const auto& row : Tables().GetDataList<Table_Guild_exp>())
+        {
+            if (row->level == level)
+                total = previous;
+            previous = row->guild_total_exp;
+        }
+        if (total < 0)
+            return "no guild level " + std::to_string(level);
+        (*guild)["total_exp"] = total;
+    }
+    const std::string userId = account.value("user_id", std::string());
+    for (json& other : guilds)
+    {
+        Remove(other["members"], userId);
+        Remove(ListOf(other, "managers"), userId);
+        Remove(ListOf(other, "waiting_members"), userId);
+        Remove(ListOf(other, "guild_raid_members"), userId);
+    }
+    const json member = NewMember(userId, account["user"]);
+    ListOf(*guild, "members").push_back(member);
+    if (request.value("raid", false))
+        ListOf(*guild, "guild_raid_members")
+            .push_back({{"_id", userId}, {"name", member["name"]}, {"level", member["level"]},
+                        {"profile_hero_id", member["profile_hero_id"]}, {"profile_hero_skin_id", member["profile_hero_skin_id"]},
+                        {"play_count", "0"}, {"limited_stage_play_count", "0"}, {"point", "0"},
+                        {"point_reward_ids", json::array()}, {"guild_point_reward_ids", json::array()}});
+    account["user"]["guild_name"] = guild->value("name", "");
+    return *guild;
+}
+
+json& StandinLobby::Guilds()
+{
+    return LobbyGuilds(_state);
 }
 
 std::string StandinLobby::UserOfToken(const std::string& token)
@@ -230,17 +319,7 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
     };
     const bool owner = mine && mine->value("owner_id", "") == userId;
     const bool manager = owner || (mine && Contains((*mine)["managers"], userId));
-    const auto self = [&] {
-        const json& user = player.User();
-        return json{{"user_id", userId},
-                    {"name", user.value("name", "")},
-                    {"level", user.value("level", 1)},
-                    {"profile_hero_id", user.value("profile_hero_id", 0)},
-                    {"profile_hero_skin_id", user.value("profile_hero_skin_id", 0)},
-                    {"attack_power", 0},
-                    {"guild_exp", 0},
-                    {"updated_at", ""}};
-    };
+    const auto self = [&] { return NewMember(userId, player.User()); };
     const auto setGuildName = [&](const std::string& name) { player.User()["guild_name"] = name; };
     const auto save = [&](json answer) {
         _state.Save();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <variant>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -40,6 +41,20 @@ class StandinState;
 ///     depromotes, hands over the guild and deletes it when alone;
 ///   - a chat line, a join or a leave adds a history entry (the last 50 are kept) pushed to
 ///     the guild's members with "guild-history"; a change of the guild pushes "guild".
+/// The lobby's guild state, the one the socket, the HTTP guild calls and the shop read: the
+/// guilds (made from guilds.json on first use). The state lock must be held.
+nlohmann::json& LobbyGuilds(StandinState& state);
+/// The lobby guild `userId` is a member of, or null.
+nlohmann::json* LobbyGuildOf(StandinState& state, const std::string& userId);
+/// A guild's level by its `total_exp` and the `Guild_exp` rows, as the client reads it.
+int32_t LobbyGuildLevel(const nlohmann::json& guild);
+/// Seeds a guild for tests and scripts: `request` {"guild_id" (optional: the first guild),
+/// "level" (optional), "raid" (optional bool)} puts `account` into that guild as a member (out
+/// of any other), sets the guild's experience to the start of `level` and, with "raid", makes
+/// the account a raid member. The guild as it stands, or an error text.
+std::variant<nlohmann::json, std::string> SeatInLobbyGuild(StandinState& state, nlohmann::json& account,
+                                                           const nlohmann::json& request);
+
 class StandinLobby
 {
 public:

@@ -371,6 +371,21 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         _state.Save();
         return {200, json{{"vaults", account.List("vaults")}}.dump()};
     }
+    if (method == "POST" && path == "guild")
+    {
+        // One lobby guild at a level, with the latest account as its member.
+        const json request = json::parse(body, nullptr, false);
+        json* account = StandinAccountBook(_state.Document()).Latest();
+        if (account == nullptr)
+            return Plain(409, "no account has signed in");
+        auto seated = SeatInLobbyGuild(_state, *account, request);
+        if (const auto* error = std::get_if<std::string>(&seated))
+            return Plain(400, *error);
+        _state.Save();
+        json guild = std::get<json>(seated);
+        guild.erase("histories");
+        return {200, guild.dump()};
+    }
     if (method == "POST" && path == "lobby/push")
     {
         const json push = json::parse(body, nullptr, false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "RouteSupport.h"
@@ -86,6 +88,106 @@ TEST_F(StandinShopTest, GeneralPurchasesByMoneyTypeAndTheFirstPurchaseBonus)
     EXPECT_EQ(first["rewards"][0].value("amount", 0), 6);
     EXPECT_EQ(first["activity"]["shop_double_bonus_purchases"], json::array({4003}));
     (void)login;
+}
+
+// The exchange shops over the project's server data, whose lobby guilds the guild seeding
+// control fills.
+class StandinExchangeTest : public StandinShopTest
+{
+protected:
+    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+    StandinServer::HttpReply Seat(const json& request)
+    {
+        return server->Handle("POST", "/_standin/guild", {}, request.dump());
+    }
+};
+
+// Guild rows sell to a member of a lobby guild of at least their level; the seeding control
+// sets the level and the membership, and refuses a level the table does not know.
+TEST_F(StandinExchangeTest, GuildRowsSellByTheSeededGuildLevel)
+{
+    EXPECT_EQ(Seat({{"level", 1}}).status, 409u); // nobody signed in yet
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    server->Handle("POST", "/_standin/account", {}, json{{"guild_coin", 5000}}.dump());
+    EXPECT_EQ(Call("POST", "/shop/exchange/3", {{"count", 1}}, h).status, -2); // in no guild
+    ASSERT_EQ(Seat({{"level", 1}}).status, 200u);
+    Must("POST", "/shop/exchange/3", {{"count", 1}}, h);
+    EXPECT_EQ(Call("POST", "/shop/exchange/11", {{"count", 1}}, h).status, -2); // level 3 goods
+    const StandinServer::HttpReply third = Seat({{"level", 3}, {"raid", true}});
+    ASSERT_EQ(third.status, 200u) << third.body;
+    const json guild = json::parse(third.body);
+    EXPECT_EQ(guild.value("total_exp", -1), 3000); // the start of level 3
+    const std::string userId = h[0].second;
+    const auto member = [&](const json& list, const char* key) {
+        return std::any_of(list.begin(), list.end(), [&](const json& m) { return m.value(key, "") == userId; });
+    };
+    EXPECT_TRUE(member(guild["members"], "user_id"));
+    EXPECT_TRUE(member(guild["guild_raid_members"], "_id"));
+    const json bought = Must("POST", "/shop/exchange/11", {{"count", 2}}, h);
+    EXPECT_EQ(bought["rewards"][0].value("amount", 0), 10);
+    EXPECT_EQ(Call("POST", "/shop/exchange/12", {{"count", 1}}, h).status, -2); // level 5 goods
+    EXPECT_EQ(Seat({{"level", 99}}).status, 400u);
+    EXPECT_EQ(Seat({{"guild_id", "no-such-guild"}}).status, 400u);
+}
+
+// A member's donation raises the lobby guild's experience, which the socket and the shop read.
+TEST_F(StandinExchangeTest, DonationsRaiseTheLobbyGuildsExperience)
+{
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    const json before = json::parse(Seat({{"level", 1}}).body);
+    Must("POST", "/guild/donations/2", json::object(), h);
+    const json after = json::parse(Seat(json::object()).body);
+    EXPECT_GT(after.value("total_exp", 0), before.value("total_exp", 0));
+}
+
+// An exchange limited per day refuses past its count and opens again the next day; a refused
+// exchange counts nothing.
+TEST_F(StandinExchangeTest, ExchangeLimitsFollowTheirPeriod)
+{
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    EXPECT_EQ(Call("POST", "/shop/exchange/13", {{"count", 11}}, h).status, -2); // past the limit of 10
+    server->Handle("POST", "/_standin/account", {}, json{{"items", json::array({{{"item_id", 5001}, {"quantity", 20}}})}}.dump());
+    EXPECT_NE(Call("POST", "/shop/exchange/13", {{"count", 5}}, h).status, 0); // 25 tokens needed, 20 held
+    Must("POST", "/shop/exchange/13", {{"count", 4}}, h);
+    const json activity = Login(h)["activity"];
+    ASSERT_EQ(activity["exchange_shop_purchases2"].size(), 1u);
+    EXPECT_EQ(activity["exchange_shop_purchases2"][0].value("count", 0), 4);
+    server->Handle("POST", "/_standin/account", {}, json{{"items", json::array({{{"item_id", 5001}, {"quantity", 200}}})}}.dump());
+    Must("POST", "/shop/exchange/13", {{"count", 6}}, h);
+    EXPECT_EQ(Call("POST", "/shop/exchange/13", {{"count", 1}}, h).status, -2);
+    SetClockOffset(86400);
+    Login(h);
+    Must("POST", "/shop/exchange/13", {{"count", 1}}, h);
+}
+
+// The random lineup keeps its stock and purchases until its time runs out; then it is drawn
+// anew.
+TEST_F(StandinExchangeTest, TheRandomLineupIsDrawnAnewWhenItsTimeRunsOut)
+{
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    const json shop = Must("GET", "/shop/random", json::object(), h)["random_shop"];
+    ASSERT_EQ(shop["items"].size(), 4u);
+    EXPECT_EQ(shop.value("duration", 0), 6 * 3600);
+    const auto stocked = std::find_if(shop["items"].begin(), shop["items"].end(),
+                                      [](const json& item) { return item.value("stock", 0) >= 2; });
+    ASSERT_NE(stocked, shop["items"].end());
+    const int32_t id = stocked->value("data_id", 0);
+    const int32_t gold = Login(h).value("gold", 0);
+    const json bought = Must("POST", "/shop/random/" + std::to_string(id), {{"count", 2}}, h);
+    EXPECT_EQ(Login(h).value("gold", 0), gold - 2 * stocked->value("gold", 0));
+    for (const json& item : bought["random_shop"]["items"])
+        if (item.value("data_id", 0) == id)
+            EXPECT_EQ(item.value("purchase", 0), 2);
+    EXPECT_EQ(Call("POST", "/shop/random/" + std::to_string(id), {{"count", stocked->value("stock", 0)}}, h).status, -2);
+    SetClockOffset(6 * 3600);
+    const json next = Must("GET", "/shop/random", json::object(), h)["random_shop"];
+    EXPECT_EQ(next.value("duration", 0), 6 * 3600);
+    for (const json& item : next["items"])
+        EXPECT_EQ(item.value("purchase", -1), 0);
 }
 
 } // namespace
