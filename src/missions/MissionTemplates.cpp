@@ -4,6 +4,7 @@
 #include "missions/UICurrencyTrade.h"
 #include "missions/UIMail.h"
 #include "missions/UIRestReward.h"
+#include "missions/ProfileTemplates.h"
 
 #include <string>
 
@@ -291,6 +292,7 @@ void RegisterMissionTemplates()
     RegisterCurrencyTradeTemplate();
     RegisterMailTemplates();
     RegisterRestRewardTemplate();
+    RegisterProfileTemplates();
     engine::Templates::Register(EntryTemplate, BuildEntry);
     engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
     engine::Templates::Register("UI/UIAchievement", BuildWindow);
