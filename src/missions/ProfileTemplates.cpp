@@ -227,8 +227,6 @@ void BuildUserInfo(GameObject& root)
     GameObject* history = BuildHistoryPanel(pages);
     tabs->TapWindowList.emplace_back(history);
     tabs->HistoryWindow = history;
-    for (const auto& page : tabs->TapWindowList)
-        page->SetActive(false);
     auto* close = ui_template::CloseButton(frame);
     close->GameObject().AddComponent<UIWindowBackButton>()->Button = close;
 }
@@ -288,9 +286,7 @@ void BuildAccountLinkage(GameObject& root)
     text->GameObject().SetActive(false);
     const Vector2 size{400, 60};
     ProfileButton<UIAccountLink_Button_GoogleBind>("Button_GoogleBind", frame, {0.5f, 1}, {0, -90}, size,
-                                                   ProfileGreen, reward_text::Text("ui_account_link_google"))
-        ->GameObject()
-        .SetActive(false);
+                                                   ProfileGreen, reward_text::Text("ui_account_link_google"));
     ProfileButton<UIAccountLink_Buton_AppleBind>("Button_AppleBind", frame, {0.5f, 1}, {0, -170}, size,
                                                  ProfileSlate, reward_text::Text("ui_account_link_apple"));
     ProfileButton<UIAccountLink_Button_FacebookBind>("Button_FacebookBind", frame, {0.5f, 1}, {0, -250}, size,
