@@ -122,6 +122,10 @@
 #               diamond goods is bought (/shop/general/4002) and a real-money one through the
 #               stand-in store (one product, dev.daily.pack), whose result leads to the vault
 #               tab, where the delivered entry is collected (/vaults/<its _id>)
+#   profile-rename
+#               scripts/ui/profile-rename.txt: the lobby's user panel opens the user info
+#               window; its rename popup's first name is refused as taken (-22, the popup
+#               stays), the second is sent and stored on the stand-in, and the profile shows it
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1061,6 +1065,24 @@ shop)
   # The collected entry left the list: only the account's own pass entry stays.
   sed -n '/List_Locker/,/Empty/p' "$work/data/shop-vault.txt" 2>/dev/null | grep -q 'Text: "Daily Supply Pack"' \
     && fail "the collected entry is still listed"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+profile-rename)
+  play_script profile-rename
+  # Two name calls reached the stand-in: the refused one and the stored one.
+  names="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/name");
+    console.log(calls.map(c => JSON.parse(c.plain).name).join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$names" = "Hild,Hilda" ] || fail "the stand-in recorded the names '$names', not Hild then Hilda"
+  grep -qF '[RES][Name] {"name":"Hilda"}' "$work/client.log" || fail "the stand-in did not store the name Hilda"
+  if [ -f "$work/data/renamed.txt" ]; then
+    grep -q 'UIUserInfo_ChangeNamePopUp_' "$work/data/renamed.txt" && fail "the name popup stayed open"
+    grep -A1 -E '^ +Name \[' "$work/data/renamed.txt" | grep -qF 'Text: "Hilda"' || fail "the profile does not show Hilda"
+  else
+    fail "the run wrote no renamed.txt"
+  fi
+  expect_shots profile-info profile-rename
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

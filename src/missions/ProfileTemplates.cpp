@@ -37,8 +37,8 @@ constexpr engine::Color ProfileSlate = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color ProfileTrack = engine::Color::FromBytes(18, 22, 32);
 constexpr engine::Color ProfileGold = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color ProfileGreen = engine::Color::FromBytes(96, 160, 110);
-constexpr const char* TabOnSprite = "ui_option_tab_on";
-constexpr const char* TabOffSprite = "ui_option_tab";
+constexpr const char* TabOnSprite = "Sprites/ui_option_tab_on";
+constexpr const char* TabOffSprite = "Sprites/ui_option_tab";
 
 engine::ui::Text* ProfileText(const char* name, GameObject* parent, Vector2 position, Vector2 size, int fontSize,
                               TextAnchor align = TextAnchor::MiddleLeft)
@@ -124,7 +124,7 @@ GameObject* BuildHistoryPanel(GameObject* pages)
     GameObject* page = Stretched("History", pages);
     auto* history = page->AddComponent<UIUserInfo_History>();
     for (int g = 1; g <= 5; ++g)
-        history->AccountMark.push_back("mark_grade_" + std::to_string(g));
+        history->AccountMark.push_back("Sprites/mark_grade_" + std::to_string(g));
     GameObject* mark = Placed("AccountGradeMark", page, {0, 1}, {24, -24}, {48, 48});
     history->AccountGradeMark.emplace_back(Picture(mark, history->AccountMark.front()));
     ProfileText("Caption", page, {84, -24}, {240, 48}, 20)->SetText(reward_text::Text("ui_userinfo_created"));

@@ -44,7 +44,12 @@ using Tap = UIUserInfoTab::Tap;
 constexpr const char* ProfileTexts = "ui_guild_no_affiliation\tNo guild\n"
                                      "ui_pvp_norank\tUnranked\n"
                                      "ui_time_year_month_day_hour_min\t{0}-{1:02}-{2:02}\n"
-                                     "account_info_1\tLink this account?\n";
+                                     "account_info_1\tLink this account?\n"
+                                     // Toasts read as their keys.
+                                     "ui_same_name\tui_same_name\n"
+                                     "ui_change_name_error3\tui_change_name_error3\n"
+                                     "ui_name_changed\tui_name_changed\n"
+                                     "ui_copied_game_id\tui_copied_game_id\n";
 
 /// The profile texts and the banned word "bad" in one downloaded bundle; the player is
 /// "Skadi" with the game id 5f5e1000 (the account made at 1,600,000,000 seconds).
@@ -321,8 +326,8 @@ TEST_F(ProfileTest, TabsRecordEachChangeOnceAndTheCopyButtonFillsTheClipboard)
     press("Tab_History");
     EXPECT_EQ(tabs->CurrentTap(), Tap::History);
     EXPECT_TRUE(tabs->TapWindowList[1]->ActiveSelf());
-    EXPECT_EQ(tabs->Button[1]->Sprite(), "ui_option_tab_on");
-    EXPECT_EQ(tabs->Button[0]->Sprite(), "ui_option_tab");
+    EXPECT_EQ(tabs->Button[1]->Sprite(), "Sprites/ui_option_tab_on");
+    EXPECT_EQ(tabs->Button[0]->Sprite(), "Sprites/ui_option_tab");
     EXPECT_EQ(designs(), (std::vector<std::string>{"AccountPop:ProfileIn", "AccountPop:HistoryIn"}));
 
     press("Tab_Profile");

@@ -149,7 +149,7 @@ void UIUserInfo_Profile::OnMessage(MessageID msgID, MessageListener* sender, con
     else if (packet->PacketID == PacketID::ProfileMessage)
     {
         SetProfile();
-        SendMessage(MessageID::Call_Popup_ShowToast, std::string("ui_change_greeting"));
+        SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_change_greeting"));
     }
 }
 
@@ -353,7 +353,7 @@ void UIUserInfo_Button_CopyGameID::OnClickImpl()
     if (!gameId)
         return;
     platform::Clipboard::Current().SetText(Data_User::UserId());
-    SendMessage(MessageID::Call_Popup_ShowToast, std::string("ui_copied_game_id"));
+    SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_copied_game_id"));
 }
 
 void UIUserInfo_Button_RewardPower::OnClickImpl()

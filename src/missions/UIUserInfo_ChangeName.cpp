@@ -171,7 +171,7 @@ void UIUserInfo_ChangeName::ChangeName()
     const std::string name = TrimName(Input ? std::string_view(Input->GetText()) : std::string_view());
     if (const std::optional<std::string> broken = CheckName(name, PlaceholderText()))
     {
-        SendMessageImmediate(MessageID::Call_Popup_ShowToast, *broken);
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText(*broken));
         return;
     }
     auto packet = std::make_shared<Network::Packet_Name>();
@@ -190,11 +190,11 @@ void UIUserInfo_ChangeName::OnMessage(MessageID msgID, MessageListener* sender, 
     if (msgID == MessageID::Response_Net_Error)
     {
         if (packet->ResponseCode == static_cast<int32_t>(Network::ErrorCode::kNameAlreadyTaken))
-            SendMessageImmediate(MessageID::Call_Popup_ShowToast, std::string("ui_change_name_error3"));
+            SendMessageImmediate(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText("ui_change_name_error3"));
         return;
     }
     SendMessage(MessageID::Call_UI_Pop);
-    SendMessage(MessageID::Call_Popup_ShowToast, std::string("ui_name_changed"));
+    SendMessage(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText("ui_name_changed"));
     if (_tutorial)
         SendMessage(MessageID::Event_Tutorial_NameChangeEnd);
 }
