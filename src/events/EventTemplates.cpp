@@ -204,14 +204,6 @@ void BuildPeriodPanel(GameObject& root)
     }
 }
 
-/// The account level tab's panel until the account level reward panel is built: its title
-/// only, so the tab that opens first after sign-in shows a panel.
-void BuildAccountPanel(GameObject& root)
-{
-    PanelRoot(root)->AddComponent<UIEventPanelBase>();
-    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_account_reward"));
-}
-
 } // namespace
 
 void RegisterEventTemplates()
@@ -222,7 +214,7 @@ void RegisterEventTemplates()
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_MonthReward", BuildMonthPanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_NewbieAttandence_En", BuildNewbiePanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_7DaysReward_En", BuildPeriodPanel);
-    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
+    // The account level tab's panel "UIEventPanel_AccountReward" is the missions' (their templates).
     RegisterBingoTemplates();
     RegisterEventMissionTemplates();
 }

@@ -5,6 +5,7 @@
 #include "missions/UIMail.h"
 #include "missions/UIRestReward.h"
 #include "missions/ProfileTemplates.h"
+#include "missions/UIAccountReward.h"
 
 #include <string>
 
@@ -293,6 +294,7 @@ void RegisterMissionTemplates()
     RegisterMailTemplates();
     RegisterRestRewardTemplate();
     RegisterProfileTemplates();
+    RegisterAccountRewardTemplates();
     engine::Templates::Register(EntryTemplate, BuildEntry);
     engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
     engine::Templates::Register("UI/UIAchievement", BuildWindow);

@@ -38,18 +38,18 @@ namespace
 using Network::PacketID;
 using Tap = UIUserInfoTab::Tap;
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+void UserInfoText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
     if (text)
         text->SetText(value);
 }
 
-std::shared_ptr<Network::Packet_Base> PacketOf(const engine::Payload& data)
+std::shared_ptr<Network::Packet_Base> UserInfoPacket(const engine::Payload& data)
 {
     return data.As<Network::Packet_Base>();
 }
 
-void SetSprite(engine::ui::Image* image, const ResourceLoad::SpritePtr& sprite)
+void UserInfoSprite(engine::ui::Image* image, const ResourceLoad::SpritePtr& sprite)
 {
     if (image != nullptr && sprite)
         ui_sprite::Apply(*image, sprite);
@@ -141,7 +141,7 @@ void UIUserInfo_Profile::OnMessage(MessageID msgID, MessageListener* sender, con
     }
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    const auto packet = PacketOf(data);
+    const auto packet = UserInfoPacket(data);
     if (!packet)
         return;
     if (packet->PacketID == PacketID::ProfileHero || packet->PacketID == PacketID::Name)
@@ -161,19 +161,19 @@ void UIUserInfo_Profile::SetProfile()
     const std::string key = user.ProfileValkyrieImageKey();
     if (!key.empty())
     {
-        SetSprite(Portrait.Get(), ResourceLoad::GetCharacterPotraitImage(key, user.ProfileValkyrieSkin()));
-        SetSprite(Illustration.Get(), ResourceLoad::GetCharacterFullIllustImage(key, user.ProfileValkyrieSkin()));
+        UserInfoSprite(Portrait.Get(), ResourceLoad::GetCharacterPotraitImage(key, user.ProfileValkyrieSkin()));
+        UserInfoSprite(Illustration.Get(), ResourceLoad::GetCharacterFullIllustImage(key, user.ProfileValkyrieSkin()));
     }
-    SetText(Level, "Lv" + std::to_string(user.Level()));
-    SetText(Name, user.UserName());
-    SetText(Guild, user.GuildName().empty() ? reward_text::Text("ui_guild_no_affiliation") : user.GuildName());
-    SetText(AccoutPower, GameUtil::ToNumberText(user.Power()));
-    SetText(GameID, Data_User::UserId());
+    UserInfoText(Level, "Lv" + std::to_string(user.Level()));
+    UserInfoText(Name, user.UserName());
+    UserInfoText(Guild, user.GuildName().empty() ? reward_text::Text("ui_guild_no_affiliation") : user.GuildName());
+    UserInfoText(AccoutPower, GameUtil::ToNumberText(user.Power()));
+    UserInfoText(GameID, Data_User::UserId());
     const int32_t maxExp = user.MaxExp();
-    SetText(ExpRatio, std::to_string(user.Exp()) + " / " + std::to_string(maxExp));
+    UserInfoText(ExpRatio, std::to_string(user.Exp()) + " / " + std::to_string(maxExp));
     if (ExpProgress)
         ExpProgress->SetFillAmount(maxExp > 0 ? static_cast<float>(user.Exp()) / static_cast<float>(maxExp) : 0.0f);
-    SetText(GreetingText, user.Message());
+    UserInfoText(GreetingText, user.Message());
 }
 
 // The history ----------------------------------------------------------------------------------
@@ -208,7 +208,7 @@ void UIUserInfo_History::OnMessage(MessageID msgID, MessageListener* sender, con
     }
     if (msgID != MessageID::Response_Net_Packet && msgID != MessageID::Response_Net_Error)
         return;
-    const auto packet = PacketOf(data);
+    const auto packet = UserInfoPacket(data);
     if (!packet || packet->PacketID != PacketID::ArenaUser)
         return;
     _arenaRequested = false;
@@ -254,25 +254,25 @@ void UIUserInfo_History::SetHistory()
                              engine::Payload(std::shared_ptr<Network::Packet_Base>(std::make_shared<Network::Packet_ArenaUser>())));
     }
     const std::optional<int64_t> created = CreationSeconds(Data_User::UserId());
-    SetText(AccountCreateDate, created ? CreationText(*created) : std::string());
+    UserInfoText(AccountCreateDate, created ? CreationText(*created) : std::string());
 
     const auto& ranking = user.RankingInfo();
-    SetText(AccountBestGrade, GameUtil::UserGradeToText(ranking ? ranking->best_user_grade : 0));
-    SetText(AccountBestRanking, GameUtil::ToRankText(ranking ? ranking->best_user_rank : 0));
+    UserInfoText(AccountBestGrade, GameUtil::UserGradeToText(ranking ? ranking->best_user_grade : 0));
+    UserInfoText(AccountBestRanking, GameUtil::ToRankText(ranking ? ranking->best_user_rank : 0));
     const auto& group = user.PvP3vs3Data();
-    SetText(RankBestGrade, GameUtil::PvPGradeToText(group ? group->BestGrade : 0));
+    UserInfoText(RankBestGrade, GameUtil::PvPGradeToText(group ? group->BestGrade : 0));
     const int32_t groupRank = group ? group->BestRank : 0;
-    SetText(RankBestRanking, groupRank < 1 ? reward_text::Text("ui_pvp_norank") : GameUtil::ToRankText(groupRank));
+    UserInfoText(RankBestRanking, groupRank < 1 ? reward_text::Text("ui_pvp_norank") : GameUtil::ToRankText(groupRank));
 
     const auto lifetime = [&user](Type_Achievement type) {
         const auto info = user.GetAchievementInfo(static_cast<int32_t>(type));
         return GameUtil::ToNumberText(info ? info->lifetime : 0);
     };
-    SetText(CreateCount, lifetime(Type_Achievement::ValkyrieProduction));
-    SetText(RegretCount, lifetime(Type_Achievement::ValkyrieGrind));
-    SetText(ResearchCount, lifetime(Type_Achievement::AffiliationRune));
-    SetText(ReinforceCount, lifetime(Type_Achievement::Enhancement));
-    SetText(TrainingCount, lifetime(Type_Achievement::SkillTraining));
+    UserInfoText(CreateCount, lifetime(Type_Achievement::ValkyrieProduction));
+    UserInfoText(RegretCount, lifetime(Type_Achievement::ValkyrieGrind));
+    UserInfoText(ResearchCount, lifetime(Type_Achievement::AffiliationRune));
+    UserInfoText(ReinforceCount, lifetime(Type_Achievement::Enhancement));
+    UserInfoText(TrainingCount, lifetime(Type_Achievement::SkillTraining));
 
     const auto rows = Table_Manager::Instance().GetDataList<Table_Character>();
     int32_t owned = 0;
@@ -280,7 +280,7 @@ void UIUserInfo_History::SetHistory()
         if (const auto heroine = row ? user.GetValkyrie(row->id) : nullptr; heroine && heroine->Level != 0)
             ++owned;
     const auto total = static_cast<int32_t>(rows.size());
-    SetText(HaveTavrin, std::to_string(owned) + "/" + std::to_string(total));
+    UserInfoText(HaveTavrin, std::to_string(owned) + "/" + std::to_string(total));
     if (HaveTavrinRatio)
         HaveTavrinRatio->SetFillAmount(total > 0 ? static_cast<float>(owned) / static_cast<float>(total) : 0.0f);
 
@@ -301,7 +301,7 @@ void UIUserInfo_History::SetHistory()
     }
 
     const auto search = user.GetAchievementInfo(static_cast<int32_t>(Type_Achievement::WorldSearch));
-    SetText(SearchCount, search ? GameUtil::ToNumberText(search->lifetime) : std::string("0"));
+    UserInfoText(SearchCount, search ? GameUtil::ToNumberText(search->lifetime) : std::string("0"));
 }
 
 void UIUserInfo_History::SetArenaRecord()
@@ -312,14 +312,14 @@ void UIUserInfo_History::SetArenaRecord()
     if (season && season->IsMaintenance())
     {
         const std::string text = reward_text::Text("arena_1vs1_ui_season_last_expl");
-        SetText(ArenaBestGrade, text);
-        SetText(ArenaBestRanking, text);
+        UserInfoText(ArenaBestGrade, text);
+        UserInfoText(ArenaBestRanking, text);
         return;
     }
     const auto& pvp = _userData->PvPData();
-    SetText(ArenaBestGrade, GameUtil::PvPGradeToText(pvp ? pvp->BeforeGrade : 0));
+    UserInfoText(ArenaBestGrade, GameUtil::PvPGradeToText(pvp ? pvp->BeforeGrade : 0));
     const int32_t rating = pvp ? pvp->BeforeRating : 0;
-    SetText(ArenaBestRanking, rating > 0 ? GameUtil::ToPvPRatingText(rating) : reward_text::Text("ui_pvp_norank"));
+    UserInfoText(ArenaBestRanking, rating > 0 ? GameUtil::ToPvPRatingText(rating) : reward_text::Text("ui_pvp_norank"));
 }
 
 // Buttons --------------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ namespace
 
 // The UTF-16 length of UTF-8 text, decoded strictly (no overlong forms, no surrogates, nothing
 // above U+10FFFF); none when the text is not valid UTF-8.
-std::optional<size_t> Utf16Length(std::string_view text)
+std::optional<size_t> NameUtf16Length(std::string_view text)
 {
     size_t units = 0;
     for (size_t i = 0; i < text.size();)
@@ -57,7 +57,7 @@ std::optional<size_t> Utf16Length(std::string_view text)
     return units;
 }
 
-bool IsSpaceAt(std::string_view text, size_t pos, size_t& length)
+bool IsNameSpaceAt(std::string_view text, size_t pos, size_t& length)
 {
     static constexpr std::string_view Ideographic = "\xE3\x80\x80";
     const char c = text[pos];
@@ -79,14 +79,14 @@ bool IsSpaceAt(std::string_view text, size_t pos, size_t& length)
 std::string UIUserInfo_ChangeName::TrimName(std::string_view text)
 {
     size_t length = 0;
-    while (!text.empty() && IsSpaceAt(text, 0, length))
+    while (!text.empty() && IsNameSpaceAt(text, 0, length))
         text.remove_prefix(length);
     while (!text.empty())
     {
         const char last = text.back();
         if (last == ' ' || last == '\t' || last == '\n' || last == '\r' || last == '\v' || last == '\f')
             text.remove_suffix(1);
-        else if (text.size() >= 3 && IsSpaceAt(text, text.size() - 3, length) && length == 3)
+        else if (text.size() >= 3 && IsNameSpaceAt(text, text.size() - 3, length) && length == 3)
             text.remove_suffix(3);
         else
             break;
@@ -101,7 +101,7 @@ std::optional<std::string> UIUserInfo_ChangeName::CheckName(std::string_view nam
     if (name == current)
         return "ui_same_name";
     // Text that cannot be decoded has no length to measure; the character rule refuses it.
-    if (const std::optional<size_t> units = Utf16Length(name))
+    if (const std::optional<size_t> units = NameUtf16Length(name))
         if (*units < static_cast<size_t>(GameDefine::NameMinLength) ||
             *units > static_cast<size_t>(GameDefine::NameMaxLength))
             return "ui_change_name_error1";
