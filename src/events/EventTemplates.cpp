@@ -204,6 +204,14 @@ void BuildPeriodPanel(GameObject& root)
     }
 }
 
+/// The account level tab's panel where the account level reward panel is not registered: its
+/// title only, so the tab that opens first after sign-in shows a panel.
+void BuildAccountPanel(GameObject& root)
+{
+    PanelRoot(root)->AddComponent<UIEventPanelBase>();
+    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_account_reward"));
+}
+
 } // namespace
 
 void RegisterEventTemplates()
@@ -214,7 +222,9 @@ void RegisterEventTemplates()
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_MonthReward", BuildMonthPanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_NewbieAttandence_En", BuildNewbiePanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_7DaysReward_En", BuildPeriodPanel);
-    // The account level tab's panel "UIEventPanel_AccountReward" is the missions' (their templates).
+    // The account level reward panel of the missions takes the tab where it is registered.
+    if (!engine::Templates::Exists("UI/SubUI/EventUI/UIEventPanel_AccountReward"))
+        engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
     RegisterBingoTemplates();
     RegisterEventMissionTemplates();
 }
