@@ -82,7 +82,9 @@ RewardBox Box(const char* name, GameObject* parent, Vector2 position, engine::Co
 
 void BuildNode(GameObject& root)
 {
+    // The node stands on the bar: its level label just below it, its rewards above.
     RectTransform::Of(root).SetSizeDelta({140, TrackHeight - 20});
+    RectTransform::Of(root).SetPivot({0.5f, 0.12f});
     auto* node = root.AddComponent<UIAccountReward_Reward>();
     const RewardBox package = Box("PackageReward", &root, {0, 70}, RewardViolet);
     const RewardBox free = Box("NormalReward", &root, {0, -50}, RewardSlate);

@@ -102,7 +102,7 @@ void BuildAccountLevelUp(engine::GameObject& root)
     engine::ui::RectTransform::Of(text->GameObject()).SetSizeDelta({480, 80});
     text->SetFontSize(56);
     popup->Level = text;
-    engine::GameObject* fx = Placed("LevelUpFx", frame, {0.5f, 1.0f}, {0, -30}, {520, 8});
+    engine::GameObject* fx = Placed("LevelUpFx", frame, {0.5f, 1.0f}, {0, -68}, {520, 4});
     ui_template::Fill(fx, engine::Color::FromBytes(240, 200, 90));
     fx->SetActive(false);
     popup->LevelUpFx = fx;
