@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/EventTemplateParts.h"
+#include "missions/ProfileTemplates.h"
 #include "missions/RewardTexts.h"
 #include "missions/UIAccountReward.h"
 #include "ui/PopupTemplateParts.h"
@@ -31,7 +32,7 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr const char* NodeTemplate = "UI/CommonUI/UIAccountReward_Reward";
+constexpr const char* AccountRewardNode = "UI/CommonUI/UIAccountReward_Reward";
 constexpr engine::Color RewardInner = engine::Color::FromBytes(48, 58, 80);
 constexpr engine::Color RewardSlate = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color RewardTrack = engine::Color::FromBytes(18, 22, 32);
@@ -39,9 +40,9 @@ constexpr engine::Color RewardGold = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color RewardViolet = engine::Color::FromBytes(120, 90, 170);
 constexpr engine::Color RewardGlow = engine::Color(1.0f, 0.85f, 0.35f, 0.45f);
 constexpr engine::Color RewardTaken = engine::Color(0.1f, 0.3f, 0.15f, 0.75f);
-constexpr float TrackHeight = 300.0f;
+constexpr float AccountRewardTrackHeight = 300.0f;
 
-engine::ui::Text* RewardText(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+engine::ui::Text* AccountRewardText(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                              int fontSize)
 {
     return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, TextAnchor::MiddleCenter);
@@ -49,7 +50,7 @@ engine::ui::Text* RewardText(const char* name, GameObject* parent, Vector2 ancho
 
 /// A reward box: its glow under it, its icon and count, a click area over them and the
 /// taken veil on top.
-struct RewardBox
+struct AccountRewardBox
 {
     GameObject* box;
     GameObject* glow;
@@ -59,9 +60,9 @@ struct RewardBox
     GameObject* badge;
 };
 
-RewardBox Box(const char* name, GameObject* parent, Vector2 position, engine::Color frame)
+AccountRewardBox AccountRewardBoxAt(const char* name, GameObject* parent, Vector2 position, engine::Color frame)
 {
-    RewardBox b{};
+    AccountRewardBox b{};
     b.glow = Placed(name == std::string("NormalReward") ? "RewardFX" : "SpRewardFX", parent, {0.5f, 0.5f}, position,
                     {116, 116});
     Fill(b.glow, RewardGlow);
@@ -70,7 +71,7 @@ RewardBox Box(const char* name, GameObject* parent, Vector2 position, engine::Co
     GameObject* inner = Placed("Inner", b.box, {0.5f, 0.5f}, {0, 0}, {92, 92});
     Fill(inner, RewardInner);
     b.icon = Picture(Placed("Icon", b.box, {0.5f, 0.5f}, {0, 8}, {64, 64}), "");
-    b.count = RewardText("Count", b.box, {0.5f, 0}, {0, 4}, {96, 24}, 18);
+    b.count = AccountRewardText("Count", b.box, {0.5f, 0}, {0, 4}, {96, 24}, 18);
     GameObject* click = Stretched("Button", b.box);
     Fill(click, engine::Color(0, 0, 0, 0), true);
     b.button = click->AddComponent<engine::ui::Button>();
@@ -80,14 +81,14 @@ RewardBox Box(const char* name, GameObject* parent, Vector2 position, engine::Co
     return b;
 }
 
-void BuildNode(GameObject& root)
+void BuildAccountRewardNode(GameObject& root)
 {
     // The node stands on the bar: its level label just below it, its rewards above.
-    RectTransform::Of(root).SetSizeDelta({140, TrackHeight - 20});
+    RectTransform::Of(root).SetSizeDelta({140, AccountRewardTrackHeight - 20});
     RectTransform::Of(root).SetPivot({0.5f, 0.12f});
     auto* node = root.AddComponent<UIAccountReward_Reward>();
-    const RewardBox package = Box("PackageReward", &root, {0, 70}, RewardViolet);
-    const RewardBox free = Box("NormalReward", &root, {0, -50}, RewardSlate);
+    const AccountRewardBox package = AccountRewardBoxAt("PackageReward", &root, {0, 70}, RewardViolet);
+    const AccountRewardBox free = AccountRewardBoxAt("NormalReward", &root, {0, -50}, RewardSlate);
     node->PackageReward = package.box;
     node->SpRewardFX = package.glow;
     node->Image_PackageIcon = package.icon;
@@ -107,9 +108,9 @@ void BuildNode(GameObject& root)
 }
 
 /// The track in a horizontal scroll view across `parent`, with its two scroll buttons.
-UIAccountReward_ProgressBar* Track(GameObject* parent, Vector2 position, float width)
+UIAccountReward_ProgressBar* AccountRewardTrack(GameObject* parent, Vector2 position, float width)
 {
-    GameObject* view = Placed("ProgressScrollView", parent, {0, 1}, position, {width, TrackHeight});
+    GameObject* view = Placed("ProgressScrollView", parent, {0, 1}, position, {width, AccountRewardTrackHeight});
     Fill(view, RewardTrack, true);
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
@@ -135,7 +136,7 @@ UIAccountReward_ProgressBar* Track(GameObject* parent, Vector2 position, float w
     frontRect.SetSizeDelta({0, 12});
     Fill(front, RewardGold);
     auto* bar = track->AddComponent<UIAccountReward_ProgressBar>();
-    bar->PrefebReward = NodeTemplate;
+    bar->PrefebReward = AccountRewardNode;
     bar->ProgressbarFront = &frontRect;
     bar->ProgressScrollView = scroll;
 
@@ -154,7 +155,7 @@ UIAccountReward_ProgressBar* Track(GameObject* parent, Vector2 position, float w
         button->ProgressbarFront = &frontRect;
         return button;
     };
-    const Vector2 below{position.x, position.y - TrackHeight - 12};
+    const Vector2 below{position.x, position.y - AccountRewardTrackHeight - 12};
     scrollButton("Button_ProgressPoint", below, "ui_account_reward_current",
                  GameObject::Create("Button", parent)->AddComponent<UIAccountReward_Button_ProgressPoint>());
     bar->BtnUnacquire = scrollButton("Button_UnacquiredPoint", {below.x + 212, below.y}, "ui_account_reward_next",
@@ -163,7 +164,7 @@ UIAccountReward_ProgressBar* Track(GameObject* parent, Vector2 position, float w
 }
 
 /// The goods panel: one package with arrows either side, or the all-bought look.
-UIAccountReward_GoodsList* Goods(GameObject* parent, Vector2 position, Vector2 size)
+UIAccountReward_GoodsList* AccountRewardGoods(GameObject* parent, Vector2 position, Vector2 size)
 {
     GameObject* panel = Placed("GoodsList", parent, {0, 1}, position, size);
     Fill(panel, RewardInner);
@@ -171,9 +172,9 @@ UIAccountReward_GoodsList* Goods(GameObject* parent, Vector2 position, Vector2 s
     GameObject* goods = Placed("GoodsInfo", panel, {0.5f, 0.5f}, {0, 0}, {size.x - 120, size.y - 16});
     auto* info = goods->AddComponent<UIAccountReward_GoodsInfo>();
     info->Image_Icon = Picture(Placed("Icon", goods, {0, 0.5f}, {8, 0}, {96, 96}), "");
-    info->TMP_Name = RewardText("Name", goods, {0, 1}, {116, -4}, {320, 36}, 24);
+    info->TMP_Name = AccountRewardText("Name", goods, {0, 1}, {116, -4}, {320, 36}, 24);
     info->TMP_Name->SetAlignment(TextAnchor::MiddleLeft);
-    info->TMP_Explain = RewardText("Explain", goods, {0, 0}, {116, 8}, {320, 70}, 17);
+    info->TMP_Explain = AccountRewardText("Explain", goods, {0, 0}, {116, 8}, {320, 70}, 17);
     info->TMP_Explain->SetAlignment(TextAnchor::UpperLeft);
     GameObject* buy = Placed("Button_Buy", goods, {1, 0.5f}, {-8, 0}, {150, 56});
     Fill(buy, RewardGold, true);
@@ -199,36 +200,30 @@ UIAccountReward_GoodsList* Goods(GameObject* parent, Vector2 position, Vector2 s
     return list;
 }
 
-void BuildPanel(GameObject& root)
+void BuildAccountRewardPanel(GameObject& root)
 {
     auto* panel = event_template::PanelRoot(root)->AddComponent<UIEventPanel_LevelReward>();
     const float width = event_template::PanelSize.x - 40;
-    RewardText("Title", &root, {0, 1}, {20, -12}, {400, 44}, 28)->SetText(reward_text::Text("ui_account_reward"));
-    RewardText("Caption", &root, {1, 1}, {-140, -12}, {200, 44}, 22)->SetText(reward_text::Text("ui_account_level"));
-    panel->TMP_Level = RewardText("TMP_Level", &root, {1, 1}, {-20, -12}, {110, 44}, 28);
-    panel->ProgressBar = Track(&root, {20, -64}, width);
-    panel->GoodsList = Goods(&root, {20, -436}, {width, 164});
+    AccountRewardText("Title", &root, {0, 1}, {20, -12}, {400, 44}, 28)->SetText(reward_text::Text("ui_account_reward"));
+    AccountRewardText("Caption", &root, {1, 1}, {-140, -12}, {200, 44}, 22)->SetText(reward_text::Text("ui_account_level"));
+    panel->TMP_Level = AccountRewardText("TMP_Level", &root, {1, 1}, {-20, -12}, {110, 44}, 28);
+    panel->ProgressBar = AccountRewardTrack(&root, {20, -64}, width);
+    panel->GoodsList = AccountRewardGoods(&root, {20, -436}, {width, 164});
 }
 
-void BuildPopup(GameObject& root)
+void BuildAccountRewardPopup(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {1000, 640});
-    title->SetText(reward_text::Text("ui_account_reward"));
-    text->GameObject().SetActive(false);
-    Track(frame, {20, -80}, 960);
-    Goods(frame, {20, -452}, {960, 164});
-    auto* close = ui_template::CloseButton(frame);
-    close->GameObject().AddComponent<UIWindowBackButton>()->Button = close;
+    GameObject* frame = TitledDialog(root, "ui_account_reward", {1000, 640});
+    AccountRewardTrack(frame, {20, -80}, 960);
+    AccountRewardGoods(frame, {20, -452}, {960, 164});
+    DialogClose(frame);
 }
 
 } // namespace
 
 void RegisterAccountRewardTemplates()
 {
-    engine::Templates::Register(NodeTemplate, BuildNode);
-    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildPanel);
-    engine::Templates::Register("UI/UIAccountReward", BuildPopup);
+    engine::Templates::Register(AccountRewardNode, BuildAccountRewardNode);
+    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountRewardPanel);
+    engine::Templates::Register("UI/UIAccountReward", BuildAccountRewardPopup);
 }

@@ -59,7 +59,7 @@ template <class B> B* ProfileButton(const char* name, GameObject* parent, Vector
 }
 
 /// A gauge: a dark track with a filled image over it; returns the fill.
-engine::ui::Image* Gauge(const char* name, GameObject* parent, Vector2 position, Vector2 size, engine::Color color)
+engine::ui::Image* ProfileGauge(const char* name, GameObject* parent, Vector2 position, Vector2 size, engine::Color color)
 {
     GameObject* track = Placed(name, parent, {0, 1}, position, size);
     Fill(track, ProfileTrack);
@@ -82,7 +82,7 @@ GameObject* BuildProfilePanel(GameObject* pages)
     profile->Level = ProfileText("Level", page, {490, -24}, {140, 44}, 30);
     profile->Name = ProfileText("Name", page, {630, -24}, {300, 44}, 30);
     profile->ExpRatio = ProfileText("ExpRatio", page, {490, -72}, {440, 30}, 18, TextAnchor::MiddleRight);
-    profile->ExpProgress = Gauge("ExpProgress", page, {490, -106}, {440, 16}, ProfileGreen);
+    profile->ExpProgress = ProfileGauge("ExpProgress", page, {490, -106}, {440, 16}, ProfileGreen);
     const struct
     {
         const char* caption;
@@ -183,7 +183,7 @@ GameObject* BuildHistoryPanel(GameObject* pages)
 
     ProfileText("Caption", page, {24, -476}, {300, 40}, 20)->SetText(reward_text::Text("ui_userinfo_collection"));
     history->HaveTavrin = ProfileText("HaveTavrin", page, {324, -476}, {160, 40}, 22);
-    history->HaveTavrinRatio = Gauge("HaveTavrinRatio", page, {490, -488}, {440, 16}, ProfileGold);
+    history->HaveTavrinRatio = ProfileGauge("HaveTavrinRatio", page, {490, -488}, {440, 16}, ProfileGold);
     ProfileButton<UIUserInfo_Button_Collection>("Button_Collection", page, {0, 1}, {940, -470}, {120, 40},
                                                 ProfileSlate, reward_text::Text("ui_userinfo_open"));
     ProfileButton<UIUserInfo_Button_RewardPower>("Button_RewardPower", page, {0, 1}, {860, -96}, {200, 40},
@@ -191,14 +191,9 @@ GameObject* BuildHistoryPanel(GameObject* pages)
     return page;
 }
 
-void BuildUserInfo(GameObject& root)
+void BuildUserInfoWindow(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {1120, 660});
-    title->SetText(reward_text::Text("ui_userinfo_title"));
-    text->GameObject().SetActive(false);
+    GameObject* frame = TitledDialog(root, "ui_userinfo_title", {1120, 660});
     auto* tabs = root.AddComponent<UIUserInfoTab>();
     tabs->ButtonImage = {TabOnSprite, TabOffSprite};
     const struct
@@ -227,12 +222,11 @@ void BuildUserInfo(GameObject& root)
     GameObject* history = BuildHistoryPanel(pages);
     tabs->TapWindowList.emplace_back(history);
     tabs->HistoryWindow = history;
-    auto* close = ui_template::CloseButton(frame);
-    close->GameObject().AddComponent<UIWindowBackButton>()->Button = close;
+    DialogClose(frame);
 }
 
 /// One layout of the name popup: its text, the input above and its confirm button.
-engine::ui::Button* NameLayout(GameObject* frame, const char* name, const std::string& notice, Vector2 buttonAt,
+engine::ui::Button* ChangeNameLayout(GameObject* frame, const char* name, const std::string& notice, Vector2 buttonAt,
                                GameObject** layout)
 {
     *layout = Stretched(name, frame);
@@ -246,18 +240,13 @@ engine::ui::Button* NameLayout(GameObject* frame, const char* name, const std::s
 
 void BuildChangeName(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {600, 360});
-    title->SetText(reward_text::Text("ui_change_name_title"));
-    text->GameObject().SetActive(false);
+    GameObject* frame = TitledDialog(root, "ui_change_name_title", {600, 360});
     auto* popup = root.AddComponent<UIUserInfo_ChangeName>();
     GameObject* normal = nullptr;
     GameObject* tutorial = nullptr;
-    popup->ChangeButton1 = NameLayout(frame, "Normal", reward_text::Text("ui_change_name_notice"), {0, 24}, &normal);
+    popup->ChangeButton1 = ChangeNameLayout(frame, "Normal", reward_text::Text("ui_change_name_notice"), {0, 24}, &normal);
     popup->ChangeButton2 =
-        NameLayout(frame, "Tutorial", reward_text::Text("ui_change_name_tutorial"), {0, 24}, &tutorial);
+        ChangeNameLayout(frame, "Tutorial", reward_text::Text("ui_change_name_tutorial"), {0, 24}, &tutorial);
     popup->Normal = normal;
     popup->Tutorial = tutorial;
     GameObject* field = Placed("Input", frame, {0.5f, 0.5f}, {0, -4}, {440, 56});
@@ -272,18 +261,12 @@ void BuildChangeName(GameObject& root)
     input->SetPlaceholder(placeholder);
     popup->Input = input;
     popup->Placeholder = placeholder;
-    auto* close = ui_template::CloseButton(frame);
-    close->GameObject().AddComponent<UIWindowBackButton>()->Button = close;
+    DialogClose(frame);
 }
 
 void BuildAccountLinkage(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {560, 400});
-    title->SetText(reward_text::Text("ui_account_link_title"));
-    text->GameObject().SetActive(false);
+    GameObject* frame = TitledDialog(root, "ui_account_link_title", {560, 400});
     const Vector2 size{400, 60};
     ProfileButton<UIAccountLink_Button_GoogleBind>("Button_GoogleBind", frame, {0.5f, 1}, {0, -90}, size,
                                                    ProfileGreen, reward_text::Text("ui_account_link_google"));
@@ -292,15 +275,31 @@ void BuildAccountLinkage(GameObject& root)
     ProfileButton<UIAccountLink_Button_FacebookBind>("Button_FacebookBind", frame, {0.5f, 1}, {0, -250}, size,
                                                      ui_template::YesColor,
                                                      reward_text::Text("ui_account_link_facebook"));
-    auto* close = ui_template::CloseButton(frame);
-    close->GameObject().AddComponent<UIWindowBackButton>()->Button = close;
+    DialogClose(frame);
 }
 
 } // namespace
 
+GameObject* TitledDialog(GameObject& root, const char* titleKey, Vector2 size)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, size);
+    title->SetText(reward_text::Text(titleKey));
+    text->GameObject().SetActive(false);
+    return frame;
+}
+
+void DialogClose(GameObject* frame)
+{
+    auto* close = ui_template::CloseButton(frame);
+    close->GameObject().AddComponent<UIWindowBackButton>()->Button = close;
+}
+
 void RegisterProfileTemplates()
 {
-    engine::Templates::Register("UI/" + std::string(UIUserInfoTab::WindowName), BuildUserInfo);
+    engine::Templates::Register("UI/" + std::string(UIUserInfoTab::WindowName), BuildUserInfoWindow);
     engine::Templates::Register("UI/" + std::string(UIUserInfo_ChangeName::PopupName), BuildChangeName);
     engine::Templates::Register("UI/" + std::string(UIAccountLink_BindButton::PopupName), BuildAccountLinkage);
 }

@@ -39,7 +39,7 @@ namespace
 
 using M = MessageID;
 using reward_testing::RewardTest;
-using Tap = UIUserInfoTab::Tap;
+using UserInfoTap = UIUserInfoTab::Tap;
 
 constexpr const char* ProfileTexts = "ui_guild_no_affiliation\tNo guild\n"
                                      "ui_pvp_norank\tUnranked\n"
@@ -303,7 +303,7 @@ TEST_F(ProfileTest, TabsRecordEachChangeOnceAndTheCopyButtonFillsTheClipboard)
 
     auto* tabs = Open<UIUserInfoTab>(UIUserInfoTab::WindowName);
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->CurrentTap(), Tap::Profile);
+    EXPECT_EQ(tabs->CurrentTap(), UserInfoTap::Profile);
     EXPECT_TRUE(tabs->TapWindowList[0]->ActiveSelf());
     EXPECT_FALSE(tabs->TapWindowList[1]->ActiveSelf());
     const auto designs = [events] {
@@ -324,7 +324,7 @@ TEST_F(ProfileTest, TabsRecordEachChangeOnceAndTheCopyButtonFillsTheClipboard)
     press("Tab_Profile");
     EXPECT_EQ(designs().size(), 1u);
     press("Tab_History");
-    EXPECT_EQ(tabs->CurrentTap(), Tap::History);
+    EXPECT_EQ(tabs->CurrentTap(), UserInfoTap::History);
     EXPECT_TRUE(tabs->TapWindowList[1]->ActiveSelf());
     EXPECT_EQ(tabs->Button[1]->Sprite(), "Sprites/ui_option_tab_on");
     EXPECT_EQ(tabs->Button[0]->Sprite(), "Sprites/ui_option_tab");

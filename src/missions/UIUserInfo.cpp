@@ -36,7 +36,7 @@ namespace
 {
 
 using Network::PacketID;
-using Tap = UIUserInfoTab::Tap;
+using UserInfoTap = UIUserInfoTab::Tap;
 
 void UserInfoText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
@@ -68,13 +68,13 @@ void UIUserInfoTab::AddMessageListener()
 void UIUserInfoTab::Start()
 {
     UIBase::Start();
-    SendMessage(MessageID::Event_UserInfo_ChangedTap, Tap::Profile);
+    SendMessage(MessageID::Event_UserInfo_ChangedTap, UserInfoTap::Profile);
 }
 
 void UIUserInfoTab::SetUserData(std::shared_ptr<Data_User> userData)
 {
     UIBase::SetUserData(userData);
-    ChangeTap(Tap::Profile);
+    ChangeTap(UserInfoTap::Profile);
 }
 
 void UIUserInfoTab::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -82,11 +82,11 @@ void UIUserInfoTab::OnMessage(MessageID msgID, MessageListener* sender, const en
     UIBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Event_UserInfo_ChangedTap)
         return;
-    if (const auto* tap = data.As<Tap>())
+    if (const auto* tap = data.As<UserInfoTap>())
         ChangeTap(*tap);
 }
 
-void UIUserInfoTab::ChangeTap(Tap tap)
+void UIUserInfoTab::ChangeTap(UserInfoTap tap)
 {
     if (tap == _currentTap)
         return;
@@ -99,14 +99,14 @@ void UIUserInfoTab::ChangeTap(Tap tap)
             image->SetSprite(*unselected);
     _currentTap = tap;
     const auto index = static_cast<size_t>(static_cast<int32_t>(tap) - 1);
-    if (tap != Tap::None && index < TapWindowList.size() && TapWindowList[index])
+    if (tap != UserInfoTap::None && index < TapWindowList.size() && TapWindowList[index])
         TapWindowList[index]->SetActive(true);
-    if (tap != Tap::None && index < Button.size() && Button[index] && !ButtonImage.empty())
+    if (tap != UserInfoTap::None && index < Button.size() && Button[index] && !ButtonImage.empty())
         Button[index]->SetSprite(ButtonImage[0]);
     using Analytics = GameAnalyticsManager;
-    if (tap == Tap::Profile)
+    if (tap == UserInfoTap::Profile)
         Analytics::Instance().DesignEvent(Analytics::Event1::AccountPop, Analytics::Event2::Profile, "");
-    else if (tap == Tap::History)
+    else if (tap == UserInfoTap::History)
         Analytics::Instance().DesignEvent(Analytics::Event1::AccountPop, Analytics::Event2::History, "");
 }
 

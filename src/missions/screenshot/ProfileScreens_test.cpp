@@ -55,13 +55,12 @@ constexpr const char* ScreenTexts =
     "shop_name_level_package_1\tStarter Level Package\n"
     "shop_expl_level_package_1\tUnlocks the package rewards of levels 1 to 10.\n";
 
-class ProfileScreens : public reward_testing::RewardTestOf<ui_testing::ScreenshotTest>
+class ProfileScreens : public mission_testing::PackScreens<reward_testing::RewardTestOf<ui_testing::ScreenshotTest>>
 {
 protected:
     void SetUp() override
     {
-        RewardTestOf::SetUp();
-        pictures = mission_testing::PackPictures();
+        PackScreens::SetUp();
         UseTexts({{"KO", ScreenTexts}});
         tables.Set<Table_Character>("id,image_key,image_id\n1001,aster,1001\n1002,brielle,1002\n1003,corra,1003\n"
                                     "1004,delphine,1004\n1005,esme,1005\n");
@@ -106,21 +105,8 @@ protected:
     {
         TutorialDataManager::Instance().IsTutorialPlay = false;
         SaveManager::DeleteKey(SaveManager::Key::UserID);
-        RewardTestOf::TearDown();
+        PackScreens::TearDown();
     }
-    void Send(M id, const engine::Payload& data = {})
-    {
-        MessageManager::Instance().SendImmediate(id, nullptr, data);
-        RunFrames(3, 0.05);
-    }
-    engine::GameObject* Open(const std::string& name)
-    {
-        engine::GameObject* o = engine::Templates::Instantiate("UI/" + name, screen);
-        Send(M::Call_Info_EventUserData);
-        return o;
-    }
-
-    std::unique_ptr<boot_testing::BuiltPictures> pictures;
 };
 
 TEST_F(ProfileScreens, TheUserInfoTabs)
