@@ -76,6 +76,7 @@
 #include "boot/options/SettingTemplates.h"
 #include "platform/AppEvents.h"
 #include "platform/Analytics.h"
+#include "platform/Clipboard.h"
 #include "platform/Haptics.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Transfers.h"
@@ -367,6 +368,32 @@ void InstallHaptics(const Backend& backend)
 #endif
 }
 
+#ifdef GC_WITH_SDL
+// The desktop's clipboard through SDL (its video subsystem is up in a windowed run).
+class SdlClipboard final : public platform::Clipboard
+{
+public:
+    bool SetText(const std::string& text) override
+    {
+        if (SDL_SetClipboardText(text.c_str()) == 0)
+            return true;
+        engine::Log::Warning(std::string("clipboard: ") + SDL_GetError());
+        return false;
+    }
+};
+#endif
+
+// The clipboard: the desktop's in a window, the recording stand-in otherwise.
+void InstallClipboard(const Backend& backend)
+{
+#ifdef GC_WITH_SDL
+    if (backend.windowed)
+        platform::Clipboard::SetCurrent(std::make_unique<SdlClipboard>());
+#else
+    (void)backend;
+#endif
+}
+
 // The local notification scheduler: the recording stand-in, which in development builds also
 // appends every call to "notifications.jsonl" in the data folder.
 void InstallLocalNotifications()
@@ -545,6 +572,7 @@ int main(int argc, char** argv)
 #endif
         InstallBattery();
         InstallHaptics(backend);
+        InstallClipboard(backend);
 
         InstallAnalytics();
         InstallLocalNotifications();
@@ -717,5 +745,6 @@ int main(int argc, char** argv)
     // The sources stopped with the engine; the devices close here, before static teardown.
     engine::audio::AudioBackend::SetCurrent(nullptr);
     platform::Haptics::SetCurrent(nullptr);
+    platform::Clipboard::SetCurrent(nullptr);
     return exitCode;
 }

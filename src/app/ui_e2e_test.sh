@@ -132,6 +132,14 @@
 #               asks for the random lineup (/shop/random) and buys two of an entry
 #               (/shop/random/<data_id>, count 2); the token tab buys one token exchange
 #               (/shop/exchange/<id>)
+#   profile-rename
+#               scripts/ui/profile-rename.txt: the lobby's user panel opens the user info
+#               window; its rename popup's first name is refused as taken (-22, the popup
+#               stays), the second is sent and stored on the stand-in, and the profile shows it
+#   account-reward
+#               scripts/ui/account-reward.txt on an account of level 6: the event window's
+#               account tab claims the level-5 reward (one /user/level-reward, level_reward 5),
+#               the reward dialog shows, and the node shows its taken mark
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1113,6 +1121,41 @@ exchange)
   [[ "$calls" =~ ^GET\ /shop/random,POST\ /shop/random/[0-9]+\ 2,POST\ /shop/exchange/[0-9]+\ 1$ ]] ||
     fail "the stand-in recorded the shop calls '$calls', not the lineup, two of an entry and one exchange"
   expect_shots exchange-random exchange-popup exchange-tokens
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+profile-rename)
+  play_script profile-rename
+  # Two name calls reached the stand-in: the refused one and the stored one.
+  names="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/name");
+    console.log(calls.map(c => JSON.parse(c.plain).name).join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$names" = "Hild,Hilda" ] || fail "the stand-in recorded the names '$names', not Hild then Hilda"
+  grep -qF '[RES][Name] {"name":"Hilda"}' "$work/client.log" || fail "the stand-in did not store the name Hilda"
+  if [ -f "$work/data/renamed.txt" ]; then
+    grep -q 'UIUserInfo_ChangeNamePopUp_' "$work/data/renamed.txt" && fail "the name popup stayed open"
+    grep -A1 -E '^ +Name \[' "$work/data/renamed.txt" | grep -qF 'Text: "Hilda"' || fail "the profile does not show Hilda"
+  else
+    fail "the run wrote no renamed.txt"
+  fi
+  expect_shots profile-info profile-rename
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+account-reward)
+  # The server data with the new account at level 6.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.level = 6; fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  play_script account-reward --standin-content "$work/server"
+  claims="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/level-reward");
+    console.log(calls.length);
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$claims" = "1" ] || fail "the stand-in recorded $claims free level claims, not one"
+  grep -qE '\[RES\]\[LevelReward\].*"level_reward":5' "$work/client.log" || fail "the claim did not take the level-5 reward"
+  grep -q "UIPopDialog_Reward" "$work/data/account-reward-claimed.txt" 2>/dev/null || fail "no reward dialog after the claim"
+  [ -f "$work/data/account-reward-taken.txt" ] || fail "the run wrote no account-reward-taken.txt"
+  expect_shots account-reward-track
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -150,6 +150,9 @@ TEST_F(GameServiceTest, StoredLoginTypeTransitions)
          {PacketID::AccountFacebookBind}},
         {"bind refused at the platform", Type_Account::Guest, MessageID::Request_GameService_Bind,
          Type_Account::Apple, SignInOutcome::Fail, none, Type_Account::Guest, {}},
+        // Only a guest binds: a Google account's Facebook bind changes nothing.
+        {"bind from a google account", Type_Account::Google, MessageID::Request_GameService_Bind,
+         Type_Account::Facebook, SignInOutcome::Ok, none, Type_Account::Google, {}},
         {"logout", Type_Account::Facebook, MessageID::Call_GameService_Logout, {}, SignInOutcome::Ok, none,
          Type_Account::None, {}},
         {"restart", Type_Account::Apple, MessageID::Call_GameService_Restart, {}, SignInOutcome::Ok, none,

@@ -204,8 +204,8 @@ void BuildPeriodPanel(GameObject& root)
     }
 }
 
-/// The account level tab's panel until the account level reward panel is built: its title
-/// only, so the tab that opens first after sign-in shows a panel.
+/// The account level tab's panel where the account level reward panel is not registered: its
+/// title only, so the tab that opens first after sign-in shows a panel.
 void BuildAccountPanel(GameObject& root)
 {
     PanelRoot(root)->AddComponent<UIEventPanelBase>();
@@ -222,7 +222,9 @@ void RegisterEventTemplates()
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_MonthReward", BuildMonthPanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_NewbieAttandence_En", BuildNewbiePanel);
     engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_7DaysReward_En", BuildPeriodPanel);
-    engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
+    // The account level reward panel of the missions takes the tab where it is registered.
+    if (!engine::Templates::Exists("UI/SubUI/EventUI/UIEventPanel_AccountReward"))
+        engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
     RegisterBingoTemplates();
     RegisterEventMissionTemplates();
 }

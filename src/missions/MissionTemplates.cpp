@@ -5,6 +5,8 @@
 #include "missions/UIMail.h"
 #include "missions/UIRestReward.h"
 #include "missions/VeltraPassTemplates.h"
+#include "missions/ProfileTemplates.h"
+#include "missions/UIAccountReward.h"
 
 #include <string>
 
@@ -293,6 +295,8 @@ void RegisterMissionTemplates()
     RegisterMailTemplates();
     RegisterRestRewardTemplate();
     RegisterVeltraPassTemplates();
+    RegisterProfileTemplates();
+    RegisterAccountRewardTemplates();
     engine::Templates::Register(EntryTemplate, BuildEntry);
     engine::Templates::Register(MissionEntryTemplate, BuildMissionEntry);
     engine::Templates::Register("UI/UIAchievement", BuildWindow);

@@ -31,7 +31,7 @@ namespace
 using Network::PacketID;
 using Type_Trade = UICurrencyTrade::Type_Trade;
 
-std::shared_ptr<Network::Packet_Base> PacketOf(const engine::Payload& data)
+std::shared_ptr<Network::Packet_Base> TradePacketOf(const engine::Payload& data)
 {
     return data.As<Network::Packet_Base>();
 }
@@ -287,7 +287,7 @@ void UICurrencyTrade_Conversion::OnMessage(MessageID msgID, MessageListener* sen
     }
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    const auto packet = PacketOf(data);
+    const auto packet = TradePacketOf(data);
     if (!packet)
         return;
     if (packet->PacketID == PacketID::ShopPCashToCash)
@@ -355,7 +355,7 @@ void UICurrencyTrade_MazeRevivalPotion::OnMessage(MessageID msgID, MessageListen
     }
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    const auto packet = PacketOf(data);
+    const auto packet = TradePacketOf(data);
     if (!packet)
         return;
     if (packet->PacketID == PacketID::ShopGeneral)
@@ -391,7 +391,7 @@ void UICurrencyTrade_MazeTicket::OnMessage(MessageID msgID, MessageListener* sen
         return;
     }
     if (msgID == MessageID::Response_Net_Packet)
-        if (const auto packet = PacketOf(data); packet && packet->PacketID == PacketID::DungeonTicket)
+        if (const auto packet = TradePacketOf(data); packet && packet->PacketID == PacketID::DungeonTicket)
             Close();
 }
 

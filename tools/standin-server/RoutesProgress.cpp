@@ -22,6 +22,7 @@
 #include "tables/Table_Goal_event_reward.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Newbie_attandance.h"
+#include "tables/Table_Item.h"
 #include "tables/Table_Package_account_reward.h"
 #include "tables/Table_Rest_reward.h"
 #include "tables/Table_Story_low.h"
@@ -227,6 +228,14 @@ void RegisterProgressRoutes(RouteTable& table)
         const int32_t level = call.ids[0];
         json& taken = call.account.User()["level_preward_ids"];
         if (level > call.account.Int("level") || Contains(taken, level))
+            return Fail(ErrorCode::kWrongDataId);
+        // A package reward is the player's only under a held unlock item (10000 to 10002)
+        // whose level range holds the level.
+        bool unlocked = false;
+        for (int32_t item = 10000; item <= 10002 && !unlocked; ++item)
+            if (const auto row = Tables().GetData<Table_Item>(item))
+                unlocked = row->value1 <= level && level <= row->value2 && call.account.ItemCount(item) > 0;
+        if (!unlocked)
             return Fail(ErrorCode::kWrongDataId);
         json rewards = GrantLevelRows<Table_Package_account_reward>(call, level);
         if (rewards.empty())

@@ -23,13 +23,12 @@ namespace
 
 using M = MessageID;
 
-class RewardScreens : public reward_testing::RewardTestOf<ui_testing::ScreenshotTest>
+class RewardScreens : public mission_testing::PackScreens<reward_testing::RewardTestOf<ui_testing::ScreenshotTest>>
 {
 protected:
     void SetUp() override
     {
-        RewardTestOf::SetUp();
-        pictures = mission_testing::PackPictures();
+        PackScreens::SetUp();
         GameDefine::Instance().ServerSetting.cash_per_pcash = 3;
         player->SetDiamond(250);
         player->SetPDiamond(40);
@@ -38,21 +37,8 @@ protected:
     void TearDown() override
     {
         GameDefine::Instance().ServerSetting = {};
-        RewardTestOf::TearDown();
+        PackScreens::TearDown();
     }
-    void Send(M id, const engine::Payload& data = {})
-    {
-        MessageManager::Instance().SendImmediate(id, nullptr, data);
-        RunFrames(3, 0.05);
-    }
-    engine::GameObject* Open(const std::string& name)
-    {
-        engine::GameObject* o = engine::Templates::Instantiate("UI/" + name, screen);
-        Send(M::Call_Info_EventUserData);
-        return o;
-    }
-
-    std::unique_ptr<boot_testing::BuiltPictures> pictures;
 };
 
 TEST_F(RewardScreens, TheExchangePopup)

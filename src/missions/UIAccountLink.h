@@ -1,0 +1,49 @@
+#pragma once
+// The account link buttons of the popup "Popup_AccountLinkage".
+
+#include "core/Type_Account.h"
+#include "ui/UIButtonBase.h"
+
+/// Asks whether to bind the account to the button's sign-in service and, on yes, hands the
+/// binding to the sign-in glue (Request_GameService_Bind), which binds only a guest account.
+class UIAccountLink_BindButton : public UIButtonBase
+{
+public:
+    static constexpr const char* PopupName = "Popup_AccountLinkage";
+
+    Type_Account Account() const { return _account; }
+
+protected:
+    explicit UIAccountLink_BindButton(Type_Account account) : _account(account) {}
+    void OnClickImpl() override;
+
+private:
+    Type_Account _account;
+};
+
+/// Google Play Games: shows itself on start.
+class UIAccountLink_Button_GoogleBind : public UIAccountLink_BindButton
+{
+public:
+    UIAccountLink_Button_GoogleBind() : UIAccountLink_BindButton(Type_Account::Google) {}
+
+protected:
+    void Start() override;
+};
+
+/// Sign in with Apple: hides itself on start (no desktop offers it).
+class UIAccountLink_Buton_AppleBind : public UIAccountLink_BindButton
+{
+public:
+    UIAccountLink_Buton_AppleBind() : UIAccountLink_BindButton(Type_Account::Apple) {}
+
+protected:
+    void Start() override;
+};
+
+/// Facebook Login.
+class UIAccountLink_Button_FacebookBind : public UIAccountLink_BindButton
+{
+public:
+    UIAccountLink_Button_FacebookBind() : UIAccountLink_BindButton(Type_Account::Facebook) {}
+};
