@@ -12,6 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "model/Data_PvP.h"
 #include "model/Data_PvPEnemy.h"
 #include "model/Data_Team_Valkyrie.h"
@@ -23,6 +24,7 @@
 #include "net/Packet_ArenaBattleQuick.h"
 #include "net/Packet_ArenaEnemies.h"
 #include "net/Packet_ArenaUser.h"
+#include "pvp/BattlePvPSeasonChecker.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPvPLobby.h"
 #include "pvp/UIPvPOpponents.h"
@@ -131,7 +133,17 @@ protected:
         recorder->SendMessage(id, std::move(data));
         RunFrames(2);
     }
-    engine::GameObject* Find(const std::string& name) const { return lobby->FindInChildren(name); }
+    /// The first object named by the path's first name below `root` (the lobby by default),
+    /// then the rest of the path below it.
+    static engine::GameObject* FindPath(engine::GameObject* root, const std::string& path)
+    {
+        const size_t slash = path.find('/');
+        engine::GameObject* first = root->FindInChildren(path.substr(0, slash));
+        if (first == nullptr || slash == std::string::npos)
+            return first;
+        return first->Find(path.substr(slash + 1));
+    }
+    engine::GameObject* Find(const std::string& path) const { return FindPath(lobby, path); }
     bool Shown(const std::string& name) const
     {
         const engine::GameObject* o = Find(name);

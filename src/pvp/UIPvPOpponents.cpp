@@ -295,12 +295,23 @@ void UIPvPEnemySlot_Button_FightButton::UpdateUserData(std::shared_ptr<Data_User
     UpdateDisable();
 }
 
+void UIPvPEnemySlot_Button::OnEnable()
+{
+    UIButtonBase::OnEnable();
+    // The slot shows one of its two buttons at a time: the one it shows draws its cover now.
+    UpdateDisable();
+}
+
 void UIPvPEnemySlot_Button::UpdateDisable()
 {
     const UIPvPEnemySlot* slot = Slot.Get();
-    if (slot == nullptr || !_userData || !_userData->PvPData() || slot->Index < 0)
+    if (slot == nullptr || slot->Index < 0)
         return;
-    const auto& enemies = _userData->PvPData()->Enemies;
+    // A button first shown after the model arrived reads it from its slot.
+    const auto& userData = _userData ? _userData : slot->UserData();
+    if (!userData || !userData->PvPData())
+        return;
+    const auto& enemies = userData->PvPData()->Enemies;
     if (static_cast<size_t>(slot->Index) >= enemies.size())
         return;
     const auto& enemy = enemies[static_cast<size_t>(slot->Index)];

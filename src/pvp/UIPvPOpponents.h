@@ -94,6 +94,7 @@ public:
     void SetUserData(std::shared_ptr<Data_User> userData) override;
     void UpdateUserData(std::shared_ptr<Data_User> userData) override;
 
+    const std::shared_ptr<Data_User>& UserData() const { return _userData; }
     /// The opponent of this position; none past the list.
     std::shared_ptr<Data_PvPEnemy> Enemy() const;
     /// How many times the illustration was loaded.
@@ -125,6 +126,7 @@ public:
 protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
+    void OnEnable() override;
     void OnClickImpl() override;
     void UpdateDisable();
 
