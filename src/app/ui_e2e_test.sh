@@ -122,6 +122,10 @@
 #               diamond goods is bought (/shop/general/4002) and a real-money one through the
 #               stand-in store (one product, dev.daily.pack), whose result leads to the vault
 #               tab, where the delivered entry is collected (/vaults/<its _id>)
+#   arena       scripts/ui/arena.txt (seed 7): the lobby's arena button opens the arena, a refresh
+#               (one /arena/enemies), the team editor in its 1v1 mode saving both sides
+#               (/arena/teams/attack, /arena/teams/defense) and a sweep of the first opponent
+#               (one /arena/battle/quick), which the lobby then shows as fought
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1061,6 +1065,20 @@ shop)
   # The collected entry left the list: only the account's own pass entry stays.
   sed -n '/List_Locker/,/Empty/p' "$work/data/shop-vault.txt" 2>/dev/null | grep -q 'Text: "Daily Supply Pack"' \
     && fail "the collected entry is still listed"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+arena)
+  play_script arena --seed 7
+  expect_shots arena-refreshed arena-team-editor
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(calls.filter(c => c.path.startsWith("/arena/")).map(c => c.method + " " + c.path).join(", "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$calls" = "GET /arena/user, POST /arena/enemies, POST /arena/teams/attack, POST /arena/teams/defense, POST /arena/battle/quick" ] \
+    || fail "the stand-in recorded the arena calls '$calls', not the arena state, a refresh, both team saves and a sweep"
+  # The swept opponent's two buttons are covered; the other opponents' stay open.
+  covered="$(grep -c ' Disable \[RectTransform: rect=([0-9]*,156,240,52)' "$work/data/arena-swept.txt" 2>/dev/null || true)"
+  [ "$covered" = "2" ] || fail "the arena shows $covered covered opponent buttons after the sweep, not the swept one's 2"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
