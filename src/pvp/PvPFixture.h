@@ -65,15 +65,15 @@ inline Network::PVPEnemyInfo Opponent(std::string id, int32_t power, std::string
 
 /// Grades 0 (from 0), 1 (from 1000) and 2 (from 1300); grade 1 rewards three entries, the
 /// second of type 0. One season runs from 1 June to 1 July; now is 10 June, noon.
-class PvPLobbyTest : public ui_testing::UIFrameworkTest
+template <class Base> class PvPLobbyTestOf : public Base
 {
 protected:
     using M = MessageID;
     using Key = UIStateInfoManager::Key;
 
-    PvPLobbyTest()
+    PvPLobbyTestOf()
     {
-        UseTexts({{"KO", "arena_1vs1_ui_season_until\t{0}d {1}h {2}m\nrank_1\tSilver\nrank_0\tBronze\n"
+        Base::UseTexts({{"KO", "arena_1vs1_ui_season_until\t{0}d {1}h {2}m\nrank_1\tSilver\nrank_0\tBronze\n"
                          "rank_2\tGold\nui_pvp_grade_1\tBronze\nui_pvp_grade_2\tSilver\n"}});
         engine::Time::SetLocalOffset(0s);
         engine::Time::SetUtcClock([this] { return now; });
@@ -94,13 +94,13 @@ protected:
         arena->rank = 12;
         arena->attack_team = std::make_shared<Network::TeamInfo>(model_testing::TeamRecord(1, {1, 2, 0, 0}, 1));
         arena->defense_team = std::make_shared<Network::TeamInfo>(model_testing::TeamRecord(1, {2, 1, 0, 0}, 2));
-        recorder = Record({M::Request_Net_Packet, M::Call_UI_Push_Popup, M::Call_UI_Push, M::Call_UI_Pop,
+        recorder = Base::Record({M::Request_Net_Packet, M::Call_UI_Push_Popup, M::Call_UI_Push, M::Call_UI_Pop,
                            M::Call_UI_MessageAfterPush, M::Call_Popup_ShowDialog_LackGold,
                            M::Call_Popup_ShowDialog_LackPvPTicket, M::Call_Popup_ShowDialog_OK, M::Call_InputEvent_Lock,
                            M::Call_InputEvent_Unlock, M::Event_PvPBattle_QuickGameResult_Info,
                            M::Event_PvP_Click_Sweep, M::Event_PvP_Click_Fight});
     }
-    ~PvPLobbyTest() override
+    ~PvPLobbyTestOf() override
     {
         auto& store = UIStateInfoManager::Instance();
         for (Key key : {Key::PvP_Result_PrevGrade, Key::PvP_Result_CurrentGrade, Key::PvP_Quick, Key::TeamUI_PvP_Data})
@@ -113,12 +113,12 @@ protected:
         arena->enemies = std::move(enemies);
         player = model_testing::ArenaPlayer();
         player->SetPvPInfo(arena);
-        user->User = player;
-        lobby = engine::Templates::Instantiate("UI/UIPvP_01", canvasObject);
+        this->user->User = player;
+        lobby = engine::Templates::Instantiate("UI/UIPvP_01", Parent());
         ASSERT_NE(lobby, nullptr);
         recorder->SendMessageImmediate(M::Event_Info_UserData, engine::Payload(player));
         recorder->SendMessageImmediate(M::Event_UI_Show, std::string(pvp_window::Lobby));
-        RunFrames(3);
+        this->RunFrames(3);
     }
     /// The server's reply of kind P, after the model took `update`.
     template <class P> void Reply(std::shared_ptr<P> packet = std::make_shared<P>())
@@ -126,12 +126,12 @@ protected:
         if (update)
             player->SetPvPInfo(update);
         recorder->SendMessage(M::Response_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(packet)));
-        RunFrames(2);
+        this->RunFrames(2);
     }
     void Send(M id, engine::Payload data = {})
     {
         recorder->SendMessage(id, std::move(data));
-        RunFrames(2);
+        this->RunFrames(2);
     }
     /// The first object named by the path's first name below `root` (the lobby by default),
     /// then the rest of the path below it.
@@ -156,7 +156,7 @@ protected:
         auto* button = o->GetComponent<engine::ui::Button>();
         ASSERT_NE(button, nullptr) << name;
         button->OnClick().Invoke();
-        RunFrames(2);
+        this->RunFrames(2);
     }
     template <class C> C* Part(const std::string& name) const
     {
@@ -189,6 +189,9 @@ protected:
         return out;
     }
 
+    /// Where the lobby is opened.
+    virtual engine::GameObject* Parent() { return this->canvasObject; }
+
     std::chrono::system_clock::time_point now = std::chrono::sys_days(std::chrono::year(2026) / 6 / 10) + 12h;
     model_testing::FixtureTables tables;
     std::shared_ptr<Network::ArenaUserInfo> arena;
@@ -198,5 +201,7 @@ protected:
     engine::GameObject* lobby = nullptr;
     BusRecorder* recorder = nullptr;
 };
+
+using PvPLobbyTest = PvPLobbyTestOf<ui_testing::UIFrameworkTest>;
 
 } // namespace pvp_testing
