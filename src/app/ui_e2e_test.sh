@@ -122,7 +122,8 @@
 #               diamond goods is bought (/shop/general/4002) and a real-money one through the
 #               stand-in store (one product, dev.daily.pack), whose result leads to the vault
 #               tab, where the delivered entry is collected (/vaults/<its _id>)
-#   arena       scripts/ui/arena.txt (seed 7): the lobby's arena button opens the arena, a refresh
+#   arena       scripts/ui/arena.txt (seed 7), on the account of a first sign-in with the arena's gate
+#               stage (206) laid over it as won: the lobby's arena button opens the arena, a refresh
 #               (one /arena/enemies), the team editor in its 1v1 mode saving both sides
 #               (/arena/teams/attack, /arena/teams/defense) and a sweep of the first opponent
 #               (one /arena/battle/quick), which the lobby then shows as fought
@@ -1068,7 +1069,31 @@ shop)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 arena)
-  play_script arena --seed 7
+  # The arena opens with its gate stage (206): a first run signs in and leaves the account in
+  # the stand-in state, the stage is laid over it as won, and the second run plays the script.
+  cat >"$work/signin.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+frames 30
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
+    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the arena gate stage was not laid over the state"
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
   expect_shots arena-refreshed arena-team-editor
   calls="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));

@@ -1,7 +1,7 @@
 #include "pvp/BattlePvPSeasonChecker.h"
 
+#include <algorithm>
 #include <chrono>
-#include <limits>
 
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "core/Msg_Popup.h"
@@ -10,25 +10,22 @@
 #include "engine/Time.h"
 #include "model/Data_PvPSeasonInfo.h"
 #include "model/Data_User.h"
+#include "model/ModelTime.h"
 #include "model/TutorialDataManager.h"
 
 namespace
 {
 
-/// Whole minutes from `now` to `end`, rounded up, kept inside the int range. The spans are
-/// taken in milliseconds of each side's epoch count, so that a date the season never set (the
+/// Whole minutes from `now` to `end`, rounded up. The span is taken in milliseconds of each
+/// side's epoch count and kept within a century, so that a date the season never set (the
 /// earliest time point) gives a large negative value instead of overflowing.
 int32_t CeilMinutesBetween(GameDefine::DateTime now, GameDefine::DateTime end)
 {
     using std::chrono::milliseconds;
+    constexpr milliseconds Century = std::chrono::hours(24 * 365 * 100);
     const milliseconds span = std::chrono::duration_cast<milliseconds>(end.time_since_epoch()) -
                               std::chrono::duration_cast<milliseconds>(now.time_since_epoch());
-    const auto minutes = std::chrono::ceil<std::chrono::minutes>(span).count();
-    if (minutes > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (minutes < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(minutes);
+    return ModelTime::CeilMinutes(std::clamp(span, -Century, Century));
 }
 
 } // namespace

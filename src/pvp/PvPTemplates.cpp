@@ -46,16 +46,6 @@ GameObject* Inactive(GameObject* o)
     return o;
 }
 
-/// A labelled button carrying the component B.
-template <class B>
-B* LabelButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-               engine::Color color, const std::string& label, int fontSize = 18)
-{
-    B* button = ButtonAt<B>(name, parent, anchor, position, size, color);
-    ui_template::Label(&button->GameObject(), "Text", fontSize, TextAnchor::MiddleCenter)->SetText(label);
-    return button;
-}
-
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    Vector2 size)
 {
@@ -141,7 +131,7 @@ void BuildTeamSummary(GameObject& root)
 
 // The opponents ---------------------------------------------------------------------------------
 
-template <class Card> void BuildCard(Card* card, GameObject* o)
+void BuildCard(UIPvPCardBase* card, GameObject* o)
 {
     card->GuildNameGroup = Placed("GuildNameGroup", o, {0, 1}, {0, -34}, {250, 24});
     card->GuildName = TextAt("GuildName", card->GuildNameGroup.Get(), {0, 1}, {0, 0}, {250, 24}, 15);
@@ -214,7 +204,7 @@ void BuildButtons(GameObject& root)
     refresh->Free = Inactive(Placed("Free", refreshObject, {0, 0}, {10, 2}, {180, 26}));
     TextAt("Text", refresh->Free.Get(), {0, 0}, {0, 0}, {180, 26}, 16)->SetText(Text("ui_free"));
     refresh->Gold = Inactive(Placed("Gold", refreshObject, {0, 0}, {10, 2}, {180, 26}));
-    Picture(Placed("GoldIcon", refresh->Gold.Get(), {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_currency_gold");
+    Picture(Placed("GoldIcon", refresh->Gold.Get(), {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_gold");
     refresh->GoldValue = TextAt("GoldValue", refresh->Gold.Get(), {0, 0.5f}, {28, 0}, {150, 26}, 16);
     refresh->Disable = Inactive(Stretched("Disable", refreshObject));
     Fill(refresh->Disable.Get(), DimColor, true);

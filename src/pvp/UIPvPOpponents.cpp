@@ -26,45 +26,6 @@ namespace
 
 using Packet = Network::PacketID;
 
-/// Name and guild of another player, with markup off; an empty guild hides its group.
-template <class Card> void SetNameAndGuild(Card& card, const std::string& name, const std::string& guildname)
-{
-    pvp_ui::SetPlainLabel(card.Name, name);
-    if (card.GuildName)
-    {
-        pvp_ui::SetPlainLabel(card.GuildName, guildname);
-        pvp_ui::SetShown(card.GuildNameGroup, !guildname.empty());
-    }
-}
-
-template <class Card> void ClearTeamPowers(Card& card)
-{
-    for (const auto& text : card.TeamPowerTexts)
-        pvp_ui::SetLabel(text, std::string());
-    for (const auto& group : card.TeamPowers)
-        pvp_ui::SetShown(group, false);
-}
-
-/// The three-team form's team texts: "Team k : power".
-template <class Card> void SetTeamPowers(Card& card, const int32_t (&powers)[3])
-{
-    for (const auto& group : card.TeamPowers)
-        pvp_ui::SetShown(group, true);
-    TextManager& texts = TextManager::Instance();
-    for (size_t k = 0; k < card.TeamPowerTexts.size() && k < 3; ++k)
-    {
-        std::string label = texts.GetText("ui_team_number");
-        try
-        {
-            label = fmt::format(fmt::runtime(label), k + 1);
-        }
-        catch (const fmt::format_error&)
-        {
-        }
-        pvp_ui::SetLabel(card.TeamPowerTexts[k], label + " : " + GameUtil::ToPowerText(powers[k]));
-    }
-}
-
 const char* PositionName(int32_t index)
 {
     switch (index)
@@ -80,15 +41,47 @@ const char* PositionName(int32_t index)
 
 // The cards -------------------------------------------------------------------------------------
 
-void UIPvP_Enemy_Info::Awake()
+void UIPvPCardBase::Awake()
 {
-    ClearTeamPowers(*this);
+    for (const auto& text : TeamPowerTexts)
+        pvp_ui::SetLabel(text, std::string());
+    for (const auto& group : TeamPowers)
+        pvp_ui::SetShown(group, false);
+}
+
+void UIPvPCardBase::SetNameAndGuild(const std::string& name, const std::string& guildname)
+{
+    pvp_ui::SetPlainLabel(Name, name);
+    if (GuildName)
+    {
+        pvp_ui::SetPlainLabel(GuildName, guildname);
+        pvp_ui::SetShown(GuildNameGroup, !guildname.empty());
+    }
+}
+
+void UIPvPCardBase::SetTeamPowers(const int32_t (&powers)[3])
+{
+    for (const auto& group : TeamPowers)
+        pvp_ui::SetShown(group, true);
+    TextManager& texts = TextManager::Instance();
+    for (size_t k = 0; k < TeamPowerTexts.size() && k < 3; ++k)
+    {
+        std::string label = texts.GetText("ui_team_number");
+        try
+        {
+            label = fmt::format(fmt::runtime(label), k + 1);
+        }
+        catch (const fmt::format_error&)
+        {
+        }
+        pvp_ui::SetLabel(TeamPowerTexts[k], label + " : " + GameUtil::ToPowerText(powers[k]));
+    }
 }
 
 void UIPvP_Enemy_Info::Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power,
                            int32_t grade, int32_t rating)
 {
-    SetNameAndGuild(*this, name, guildname);
+    SetNameAndGuild(name, guildname);
     if (const auto row = pvp_rules::GradeRow(grade))
     {
         pvp_ui::SetIcon(RankGradeIcon, row->rank_resource);
@@ -103,23 +96,18 @@ void UIPvP_Enemy_Info::Set(const std::string& name, const std::string& guildname
                            int32_t power2, int32_t power3, int32_t grade, int32_t rating)
 {
     const int32_t powers[3] = {power1, power2, power3};
-    SetTeamPowers(*this, powers);
-    SetNameAndGuild(*this, name, guildname);
+    SetTeamPowers(powers);
+    SetNameAndGuild(name, guildname);
     pvp_ui::SetGradeIcon(RankGradeIcon, grade);
     pvp_ui::SetLabel(Level, GameUtil::ToLevelText(level));
     pvp_ui::SetLabel(TotalPowers, GameUtil::ToPowerText(power1 + power2 + power3));
     pvp_ui::SetLabel(GradeText, GameUtil::ToPvPRatingText(rating));
 }
 
-void UIPvPUserInfo::Awake()
-{
-    ClearTeamPowers(*this);
-}
-
 void UIPvPUserInfo::Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power,
                         int32_t grade, int32_t rating)
 {
-    SetNameAndGuild(*this, name, guildname);
+    SetNameAndGuild(name, guildname);
     pvp_ui::SetGradeIcon(RankGradeIcon, grade);
     pvp_ui::SetLabel(Level, GameUtil::ToLevelText(level));
     pvp_ui::SetLabel(TotalPowers, GameUtil::ToPowerText(power));
@@ -131,7 +119,7 @@ void UIPvPUserInfo::Set(const std::string& name, const std::string& guildname, i
                         int32_t power2, int32_t power3, int32_t grade, int32_t rating)
 {
     const int32_t powers[3] = {power1, power2, power3};
-    SetTeamPowers(*this, powers);
+    SetTeamPowers(powers);
     Set(name, guildname, level, power1 + power2 + power3, grade, rating);
 }
 

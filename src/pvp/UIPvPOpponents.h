@@ -24,53 +24,54 @@ class Image;
 class Text;
 }
 
-/// The opponent card: name, guild, grade, level, power and rating.
-class UIPvP_Enemy_Info : public engine::Component
+/// What both arena player cards show: grade icon, name, guild (its widgets may be absent),
+/// level, total power and, in the three-team form, the power of each team. The team powers
+/// start empty and hidden.
+class UIPvPCardBase : public engine::Component
 {
 public:
     engine::Ref<engine::ui::Image> RankGradeIcon;
     engine::Ref<engine::ui::Text> Name;
     engine::Ref<engine::ui::Text> GuildName;
     engine::Ref<engine::ui::Text> Level;
-    engine::Ref<engine::ui::Text> GradeText;
     engine::Ref<engine::GameObject> GuildNameGroup;
     engine::Ref<engine::ui::Text> TotalPowers;
-    engine::Ref<engine::ui::Text> Point;
     std::vector<engine::Ref<engine::GameObject>> TeamPowers;
     std::vector<engine::Ref<engine::ui::Text>> TeamPowerTexts;
+
+protected:
+    void Awake() override;
+    /// Another player's name and guild, with markup off; an empty guild hides its group.
+    void SetNameAndGuild(const std::string& name, const std::string& guildname);
+    /// Shows every team power: "Team k : power".
+    void SetTeamPowers(const int32_t (&powers)[3]);
+};
+
+/// The opponent card: name, guild, grade, level, power and rating.
+class UIPvP_Enemy_Info : public UIPvPCardBase
+{
+public:
+    engine::Ref<engine::ui::Text> GradeText;
+    engine::Ref<engine::ui::Text> Point;
 
     void Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power, int32_t grade,
              int32_t rating);
     void Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power1, int32_t power2,
              int32_t power3, int32_t grade, int32_t rating);
-
-protected:
-    void Awake() override;
 };
 
 /// The PvP player card of the rankings and histories; its guild and rating widgets may be
 /// absent.
-class UIPvPUserInfo : public engine::Component
+class UIPvPUserInfo : public UIPvPCardBase
 {
 public:
-    engine::Ref<engine::ui::Image> RankGradeIcon;
-    engine::Ref<engine::ui::Text> Name;
-    engine::Ref<engine::ui::Text> GuildName;
-    engine::Ref<engine::ui::Text> Level;
     engine::Ref<engine::ui::Text> Rank;
     engine::Ref<engine::ui::Text> Rating;
-    engine::Ref<engine::GameObject> GuildNameGroup;
-    engine::Ref<engine::ui::Text> TotalPowers;
-    std::vector<engine::Ref<engine::GameObject>> TeamPowers;
-    std::vector<engine::Ref<engine::ui::Text>> TeamPowerTexts;
 
     void Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power, int32_t grade,
              int32_t rating);
     void Set(const std::string& name, const std::string& guildname, int32_t level, int32_t power1, int32_t power2,
              int32_t power3, int32_t grade, int32_t rating);
-
-protected:
-    void Awake() override;
 };
 
 /// One opponent position (`Index` 0, 1, 2: left, centre, right) of the lobby. It draws the

@@ -47,16 +47,6 @@ constexpr engine::Color Muted = engine::Color::FromBytes(160, 170, 190);
 
 using team_ui::Inactive;
 
-/// A labelled button carrying the button component B.
-template <class B>
-B* LabelButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-               engine::Color color, const std::string& label, int fontSize = 18)
-{
-    B* button = ButtonAt<B>(name, parent, anchor, position, size, color);
-    ui_template::Label(&button->GameObject(), "Text", fontSize, TextAnchor::MiddleCenter)->SetText(label);
-    return button;
-}
-
 /// A progress bar whose fill is a gold handle.
 UIProgressBarBase* ExpBar(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
