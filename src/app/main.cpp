@@ -64,6 +64,7 @@
 #include "events/EventTemplates.h"
 #include "heroine/HeroineTemplates.h"
 #include "team/TeamTemplates.h"
+#include "pvp/PvPTemplates.h"
 #include "team/CollectionTemplates.h"
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
 #include "workshop/WorkshopTemplates.h"
@@ -585,6 +586,7 @@ int main(int argc, char** argv)
         RegisterEventTemplates();
         RegisterHeroineTemplates();
         RegisterTeamTemplates();
+        RegisterPvPTemplates();
         RegisterCollectionTemplates();
         RegisterWorkshopTemplates();
         RegisterGachaTemplates();

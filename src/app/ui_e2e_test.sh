@@ -140,6 +140,11 @@
 #               scripts/ui/account-reward.txt on an account of level 6: the event window's
 #               account tab claims the level-5 reward (one /user/level-reward, level_reward 5),
 #               the reward dialog shows, and the node shows its taken mark
+#   arena       scripts/ui/arena.txt (seed 7), on the account of a first sign-in with the arena's gate
+#               stage (206) laid over it as won: the lobby's arena button opens the arena, a refresh
+#               (one /arena/enemies), the team editor in its 1v1 mode saving both sides
+#               (/arena/teams/attack, /arena/teams/defense) and a sweep of the first opponent
+#               (one /arena/battle/quick), which the lobby then shows as fought
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1156,6 +1161,44 @@ account-reward)
   grep -q "UIPopDialog_Reward" "$work/data/account-reward-claimed.txt" 2>/dev/null || fail "no reward dialog after the claim"
   [ -f "$work/data/account-reward-taken.txt" ] || fail "the run wrote no account-reward-taken.txt"
   expect_shots account-reward-track
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+arena)
+  # The arena opens with its gate stage (206): a first run signs in and leaves the account in
+  # the stand-in state, the stage is laid over it as won, and the second run plays the script.
+  cat >"$work/signin.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+frames 30
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
+    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the arena gate stage was not laid over the state"
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  expect_shots arena-refreshed arena-team-editor
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(calls.filter(c => c.path.startsWith("/arena/")).map(c => c.method + " " + c.path).join(", "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$calls" = "GET /arena/user, POST /arena/enemies, POST /arena/teams/attack, POST /arena/teams/defense, POST /arena/battle/quick" ] \
+    || fail "the stand-in recorded the arena calls '$calls', not the arena state, a refresh, both team saves and a sweep"
+  # The swept opponent's two buttons are covered; the other opponents' stay open.
+  covered="$(grep -c ' Disable \[RectTransform: rect=([0-9]*,156,240,52)' "$work/data/arena-swept.txt" 2>/dev/null || true)"
+  [ "$covered" = "2" ] || fail "the arena shows $covered covered opponent buttons after the sweep, not the swept one's 2"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

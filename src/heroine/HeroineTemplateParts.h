@@ -53,6 +53,16 @@ B* ButtonAt(const char* name, engine::GameObject* parent, engine::Vector2 anchor
     return button;
 }
 
+/// A clickable rectangle of `color` carrying the button component B, with a centred label.
+template <class B>
+B* LabelButton(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+               engine::Vector2 size, engine::Color color, const std::string& label, int fontSize = 18)
+{
+    B* button = ButtonAt<B>(name, parent, anchor, position, size, color);
+    ui_template::Label(&button->GameObject(), "Text", fontSize, engine::ui::TextAnchor::MiddleCenter)->SetText(label);
+    return button;
+}
+
 /// Binds the press and release of a hold button B (its OnPress and OnRelease) to the pointer
 /// going down and up on it.
 template <class B> void BindHold(B* button)

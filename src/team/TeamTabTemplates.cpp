@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
 #include "team/TeamWidgetParts.h"
+#include "team/UIPvPTeamButtons.h"
 #include "team/UITeamButtons.h"
 #include "team/UITeamEditorFormationBoard.h"
 #include "team/UITeamFormationTab.h"
@@ -45,16 +46,6 @@ constexpr const char* BoardSlotTemplate = "UI/CommonUI/UITeamEditorFormationSlot
 constexpr engine::Color Muted = engine::Color::FromBytes(160, 170, 190);
 
 using team_ui::Inactive;
-
-/// A labelled button carrying the button component B.
-template <class B>
-B* LabelButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-               engine::Color color, const std::string& label, int fontSize = 18)
-{
-    B* button = ButtonAt<B>(name, parent, anchor, position, size, color);
-    ui_template::Label(&button->GameObject(), "Text", fontSize, TextAnchor::MiddleCenter)->SetText(label);
-    return button;
-}
 
 /// A progress bar whose fill is a gold handle.
 UIProgressBarBase* ExpBar(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
@@ -275,6 +266,49 @@ void BuildTeamCharSlot(GameObject* parent, int index)
     slot->CharacterPower = TextAt("CharacterPower", enable, {1, 0}, {-4, 0}, {80, 20}, 12, TextAnchor::MiddleRight);
 }
 
+/// A side button of the 1v1 mode: its on and off looks, its team's power and its warning.
+template <class B> void BuildPvPSideButton(const char* name, GameObject* parent, float y, const std::string& label)
+{
+    B* side = ButtonAt<B>(name, parent, {0, 1}, {0, y}, {160, 52}, InnerColor);
+    side->Off = Stretched("Off", &side->GameObject());
+    Fill(side->Off.Get(), InnerColor);
+    side->On = Inactive(Stretched("On", &side->GameObject()));
+    Picture(side->On.Get(), "Sprites/frame_selection");
+    TextAt("Label", &side->GameObject(), {0, 1}, {10, -2}, {140, 24}, 16)->SetText(label);
+    Picture(Placed("PowerIcon", &side->GameObject(), {0, 0}, {8, 4}, {20, 20}), "Sprites/icon_power");
+    side->Power = TextAt("Power", &side->GameObject(), {0, 0}, {32, 2}, {120, 24}, 15);
+    GameObject* notice = Placed("ContentNotice", &side->GameObject(), {1, 1}, {4, 4}, {24, 24});
+    auto* badge = notice->AddComponent<UICommonContentNotice>();
+    badge->WarningMark = Inactive(Stretched("WarningMark", notice));
+    Picture(badge->WarningMark.Get(), "Sprites/red_dot");
+    side->ContentNotice = badge;
+}
+
+/// The 1v1 mode's side buttons, its three play style buttons and the saved-team list opener,
+/// below the side's heroines.
+void BuildPvPTeamButtons(GameObject* side)
+{
+    BuildPvPSideButton<UIPvPTeamSlot_Button_AttackTeam>("AttackTeamButton", side, -180, Text("ui_pvp_attack_team"));
+    BuildPvPSideButton<UIPvPTeamSlot_Button_DefenceTeam>("DefenceTeamButton", side, -236, Text("ui_pvp_defense_team"));
+    GameObject* ai = Placed("AIButtons", side, {0, 1}, {0, -294}, {160, 34});
+    const std::pair<Type_AI, const char*> styles[] = {
+        {Type_AI::Attack, "ui_pvp_ai_attack"}, {Type_AI::Defense, "ui_pvp_ai_defense"}, {Type_AI::Balance, "ui_pvp_ai_balance"}};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        const std::string name = "AIButton" + std::to_string(i);
+        auto* button = ButtonAt<UIPvPTeamAI_Button>(name.c_str(), ai, {0, 0.5f}, {54.0f * static_cast<float>(i), 0},
+                                                    {52, 34}, SlateColor);
+        button->AIType = styles[i].first;
+        button->Off = Stretched("Off", &button->GameObject());
+        Fill(button->Off.Get(), SlateColor);
+        button->On = Inactive(Stretched("On", &button->GameObject()));
+        Fill(button->On.Get(), GoldColor);
+        ui_template::Label(&button->GameObject(), "Text", 13, TextAnchor::MiddleCenter)->SetText(Text(styles[i].second));
+    }
+    LabelButton<UIPvPTeam_Button_GetTeamInfo>("Button_GetTeamInfo", side, {0, 1}, {0, -334}, {160, 36}, SlateColor,
+                                              Text("ui_pvp_load_team"), 15);
+}
+
 void BuildLeftPanel(GameObject& root)
 {
     GameObject* left = Placed("UITeamManagement", &root, {0, 1}, {10, -84}, {160, 380});
@@ -292,6 +326,7 @@ void BuildLeftPanel(GameObject& root)
         (std::string(name) == "PvPTeamLeftSlots" ? management->PvPTeamLeftSlots
                                                  : management->PvP3vs3TeamLeftSlots) = side;
     }
+    BuildPvPTeamButtons(management->PvPTeamLeftSlots.Get());
 }
 
 void BuildListButtons(GameObject& root)

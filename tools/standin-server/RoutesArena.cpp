@@ -129,9 +129,41 @@ json Enemy(const json& player, const Arena& arena)
     return enemy;
 }
 
+// Three computer players drawn anew as the opponents, none of them fought yet.
+json DrawEnemies(AccountCall& call, const Arena& arena)
+{
+    json players = call.content.ArenaOpponents().value("players", json::array());
+    std::shuffle(players.begin(), players.end(), call.state.Random());
+    json enemies = json::array();
+    for (size_t i = 0; i < players.size() && i < EnemyCount; ++i)
+        enemies.push_back(Enemy(players[i], arena));
+    return enemies;
+}
+
+// Marks the opponent `userId` of the current set with the result of a fight against it.
+void MarkFought(json& state, const std::string& userId, bool win)
+{
+    if (!state["enemies"].is_array())
+        return;
+    for (json& enemy : state["enemies"])
+        if (enemy.value("user_id", "") == userId)
+            enemy["battle_result"] = win ? 1 : 2;
+}
+
 StandinReply User(AccountCall& call, const Arena& arena)
 {
-    return Ok(json{{arena.record, State(call, arena)}});
+    json& state = State(call, arena);
+    // The 1v1 arena offers a new set, free, when it has none or every opponent is fought.
+    if (!arena.group)
+    {
+        const json& enemies = state["enemies"];
+        const bool allFought = !enemies.is_array() || enemies.empty() ||
+                               std::all_of(enemies.begin(), enemies.end(),
+                                           [](const json& e) { return IntOf(e, "battle_result") != 0; });
+        if (allFought)
+            state["enemies"] = DrawEnemies(call, arena);
+    }
+    return Ok(json{{arena.record, state}});
 }
 
 StandinReply Enemies(AccountCall& call, const Arena& arena)
@@ -141,16 +173,15 @@ StandinReply Enemies(AccountCall& call, const Arena& arena)
     const char* refreshes = arena.group ? "daily_enemy_refresh" : "daily_arena_enemy_refresh";
     json& counter = arena.group ? state[refreshes] : call.account.User()[refreshes];
     const int32_t used = counter.is_number_integer() ? counter.get<int32_t>() : 0;
-    if (const ErrorCode paid = call.account.Pay("gold", used > 0 ? call.Setting("arena_matching_gold") : 0);
-        paid != ErrorCode::kSuccess)
+    // 1v1: the day's first two lists are free, then each costs the matching gold times the
+    // lists past the first, as the client shows it. 3v3: every list after the first costs the
+    // matching gold.
+    const int32_t price = arena.group ? (used > 0 ? call.Setting("arena_matching_gold") : 0)
+                                      : call.Setting("arena_matching_gold") * std::max(0, used - 1);
+    if (const ErrorCode paid = call.account.Pay("gold", price); paid != ErrorCode::kSuccess)
         return Fail(paid);
     counter = used + 1;
-    json players = call.content.ArenaOpponents().value("players", json::array());
-    std::shuffle(players.begin(), players.end(), call.state.Random());
-    json enemies = json::array();
-    for (size_t i = 0; i < players.size() && i < EnemyCount; ++i)
-        enemies.push_back(Enemy(players[i], arena));
-    state["enemies"] = enemies;
+    state["enemies"] = DrawEnemies(call, arena);
     json reply = {{"gold", call.account.Int("gold")}};
     if (!arena.group)
         reply["daily_arena_enemy_refresh"] = counter;
@@ -261,6 +292,7 @@ StandinReply Complete(AccountCall& call, const Arena& arena)
     const int32_t star = call.Arg<int32_t>("star", 0);
     const bool win = arena.group ? star >= 2 : star >= 1;
     const int32_t bestBefore = IntOf(state, "best_grade");
+    MarkFought(state, fight.value("user_id", ""), win);
     json rewards = json::array();
     const json change = Settle(call, arena, fight, win, call.Arg<std::string>("custom", ""), rewards);
     state["token"] = "";
@@ -296,6 +328,7 @@ StandinReply Quick(AccountCall& call)
         return Fail(paid);
     json rewards = json::array();
     const json change = Settle(call, Single, fought, true, "", rewards);
+    MarkFought(state, fought.value("user_id", ""), true);
     return call.Rewarded(json{{"rewards", rewards},
                               {"point", call.account.Int("point")},
                               {"daily_point", call.account.Int("daily_point")},

@@ -1,0 +1,7 @@
+#pragma once
+// The arena's screen templates.
+
+/// Registers "UI/UIPvP_01" (the 1v1 arena lobby with its standing panel, team summary, three
+/// opponent slots and buttons), "UI/UIPvP_WeeklyCompensation" (the grade reward board) and the
+/// board's row template with the engine's template registry.
+void RegisterPvPTemplates();

@@ -1,0 +1,141 @@
+#include "team/UIPvPTeamButtons.h"
+
+#include <algorithm>
+
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_PvP.h"
+#include "model/Data_Team_Valkyrie.h"
+#include "model/UIStateInfoManager.h"
+#include "ui/UICommonContentNotice.h"
+
+namespace
+{
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown)
+{
+    if (auto* o = object.Get(); o != nullptr && o->ActiveSelf() != shown)
+        o->SetActive(shown);
+}
+
+} // namespace
+
+void UIPvPTeamSlot_Button::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    AddListener(MessageID::Event_PvPTeam_SelectedTeamSlot);
+    AddListener(MessageID::Event_Team_UpdateTeamInfo);
+    // No power until a side is chosen.
+    if (auto* power = Power.Get())
+        power->SetText(std::string());
+}
+
+void UIPvPTeamSlot_Button::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_PvPTeam_SelectedTeamSlot:
+        _enable = data.ValueOr<int32_t>(-1) == _slot;
+        Show(On, _enable);
+        Show(Off, !_enable);
+        break;
+    case MessageID::Event_Team_UpdateTeamInfo:
+        if (_enable)
+            if (auto info = data.As<UITeamWindowRecords::TeamInfo>())
+            {
+                _teamInfo = info;
+                ShowTeamInfo();
+            }
+        break;
+    default:
+        break;
+    }
+}
+
+void UIPvPTeamSlot_Button::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    _userData = std::move(userData);
+    const auto pvp = UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::TeamUI_PvP_Data).As<Data_PvP>();
+    if (!pvp)
+        return;
+    const auto& team = _slot == 0 ? pvp->AttackTeam : pvp->DefenseTeam;
+    const auto& ids = team ? team->ValkyrieIDs() : std::vector<int32_t>{};
+    SetWarning(!team || std::any_of(ids.begin(), ids.end(), [](int32_t id) { return id == 0; }));
+}
+
+void UIPvPTeamSlot_Button::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    _userData = std::move(userData);
+    if (_enable && _teamInfo)
+        ShowTeamInfo();
+}
+
+void UIPvPTeamSlot_Button::ShowTeamInfo()
+{
+    if (auto* power = Power.Get())
+        power->SetText(GameUtil::ToPowerText(_teamInfo->Power()));
+    const auto& slots = _teamInfo->SlotList;
+    SetWarning(std::any_of(slots.begin(), slots.end(),
+                           [](const auto& slot) { return !slot || !slot->CharacterInfo; }));
+}
+
+void UIPvPTeamSlot_Button::SetWarning(bool warning)
+{
+    if (auto* notice = ContentNotice.Get())
+    {
+        notice->SetForceVisible(true);
+        notice->SetVisibleWarning(warning);
+    }
+}
+
+void UIPvPTeamSlot_Button::OnClickImpl()
+{
+    SendMessage(MessageID::Event_PvPTeam_SelectedTeamSlot, _slot);
+}
+
+void UIPvPTeamAI_Button::AwakeImpl()
+{
+    UIButtonBase::AwakeImpl();
+    Show(On, false);
+    Show(Off, true);
+}
+
+void UIPvPTeamAI_Button::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    AddListener(MessageID::Event_Team_UpdateTeamInfo);
+    AddListener(MessageID::Event_Team_SelectionAI);
+}
+
+void UIPvPTeamAI_Button::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_Team_UpdateTeamInfo)
+    {
+        if (auto info = data.As<UITeamWindowRecords::TeamInfo>())
+            Mark(info->AIType);
+    }
+    else if (msgID == MessageID::Event_Team_SelectionAI)
+    {
+        if (const Type_AI* selected = data.As<Type_AI>())
+            Mark(*selected);
+    }
+}
+
+void UIPvPTeamAI_Button::Mark(Type_AI selected)
+{
+    Show(On, selected == AIType);
+    Show(Off, selected != AIType);
+}
+
+void UIPvPTeamAI_Button::OnClickImpl()
+{
+    SendMessage(MessageID::Event_Team_SelectionAI, AIType);
+}
+
+void UIPvPTeam_Button_GetTeamInfo::OnClickImpl()
+{
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UITeam_List"));
+}
