@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/CharacterGroupID.h"
+#include "battle/cards/UIBattleCardController_Ally.h"
+#include "battle/cards/UIBattleCardSlotController_Valkyrie.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "core/LogManager.h"
 #include "engine/Application.h"
@@ -12,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "lobby/UITutorial.h"
+#include "model/Data_Card.h"
 #include "model/TutorialDataManager.h"
 #include "tables/Table_Tutorial.h"
 
@@ -40,6 +44,53 @@ bool AutoTutorial::Enabled()
     return g_autoTutorial;
 }
 
+void AutoTutorial::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Event_Battle_BeginTeamTurn);
+    AddListener(MessageID::Event_Battle_BeginTeamAction);
+}
+
+void AutoTutorial::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_Battle_BeginTeamTurn)
+        _allyTurn = data.ValueOr<int32_t>(0) == CharacterGroupID::Ally;
+    else if (msgID == MessageID::Event_Battle_BeginTeamAction)
+        _allyTurn = false;
+    _turnSeconds = 0.0f;
+}
+
+bool AutoTutorial::FreeStep(const Table_Tutorial& step)
+{
+    return step.guide_ui.empty() && step.story.empty();
+}
+
+void AutoTutorial::PlayFreeStep(float dt)
+{
+    engine::Engine* engine = engine::Engine::Current();
+    if (!_allyTurn || engine == nullptr)
+        return;
+    _turnSeconds += dt;
+    if (_turnSeconds < CardSeconds)
+        return;
+    UIBattleCardController_Ally* hand = nullptr;
+    for (auto* candidate : engine->FindObjectsOfType<UIBattleCardController_Ally>())
+        if (candidate->GameObject().ActiveInHierarchy())
+            hand = candidate;
+    bool room = false;
+    for (auto* bar : engine->FindObjectsOfType<UIBattleCardSlotController_Valkyrie>())
+        room = room || (bar->GameObject().ActiveInHierarchy() && !bar->IsFull());
+    if (hand == nullptr || !room || hand->TurnAction())
+        return;
+    if (auto card = hand->ActiveCardData(0))
+    {
+        LogManager::Log("AutoTutorial: step " + std::to_string(_step->id) + " card");
+        SendMessage(MessageID::Event_Battle_SelectionCard, engine::Payload(std::move(card)));
+        _turnSeconds = 0.0f;
+    }
+}
+
 void AutoTutorial::Update()
 {
     MessageListener::Update();
@@ -65,6 +116,11 @@ void AutoTutorial::Update()
                 _acted = true;
                 return;
             }
+    }
+    if (FreeStep(*_step))
+    {
+        PlayFreeStep(engine::Time::UnscaledDeltaTime());
+        return;
     }
     UITutorial* overlay = engine != nullptr ? engine->FindObjectOfType<UITutorial>() : nullptr;
     engine::GameObject* step = overlay != nullptr ? overlay->CurrentTutorialUI() : nullptr;

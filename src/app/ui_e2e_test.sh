@@ -62,6 +62,11 @@
 #               leads into the tutorial battle, whose guided taps play four cards; the heroines'
 #               skills clear the first wave, the boss's wave casts its skills, and the group's
 #               end is recorded on the stand-in (1002)
+#   first-play-tutorial
+#               scripts/ui/first-play-tutorial.txt on a new account, twice at once, with the
+#               auto player: both scripted battles and the lobby's first group; the stand-in
+#               records 1002, 1003 and 1004 in that order, and both runs print the same battle
+#               lines (skills, damage, deaths, result checks)
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -1200,6 +1205,37 @@ SCRIPT
   covered="$(grep -c ' Disable \[RectTransform: rect=([0-9]*,156,240,52)' "$work/data/arena-swept.txt" 2>/dev/null || true)"
   [ "$covered" = "2" ] || fail "the arena shows $covered covered opponent buttons after the sweep, not the swept one's 2"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+first-play-tutorial)
+  # Two runs side by side, each with its own stand-in and data folder.
+  for run in 1 2; do
+    mkdir -p "$work/run$run"
+    RUN_OFFLINE_RECORD="$work/run$run/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+      --standin-new-account-tutorial --headless --auto-start guest --seed 7 --auto-tutorial \
+      --ui-script "$source_dir/scripts/ui/first-play-tutorial.txt" --exit-after-script \
+      --data-dir "$work/run$run/data" >"$work/run$run/client.log" 2>"$work/run$run/stderr.log" &
+    eval "pid$run=\$!"
+  done
+  for run in 1 2; do
+    status=0
+    eval "wait \$pid$run" || status=$?
+    [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/run$run/client.log" "$work/run$run/stderr.log"; }
+    # The first-play progress reached the server group by group, in order.
+    order="$(node -e '
+      const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "PUT" && c.path === "/user/tutorials");
+      const seen = [];
+      for (const c of calls) for (const id of (JSON.parse(c.plain).tutorials || [])) if (id > 1000 && !seen.includes(id)) seen.push(id);
+      console.log(seen.join(" "));
+    ' "$work/run$run/record.json" 2>/dev/null || echo "-")"
+    [ "$order" = "1002 1003 1004" ] || fail "run $run recorded the first-play groups '$order', not 1002 1003 1004"
+    # The battles' own lines, without their times.
+    grep -P '\t(SKILL|DAMAGE|DEAD)\t|\tCheckResult:' "$work/run$run/client.log" | cut -f2- >"$work/run$run/battle.txt" || true
+  done
+  lines="$(wc -l <"$work/run1/battle.txt")"
+  [ "$lines" -ge 10 ] || fail "run 1 printed $lines battle lines"
+  grep -q "Slime .* -> 0" "$work/run1/battle.txt" || fail "no slime of the second battle fell"
+  cmp -s "$work/run1/battle.txt" "$work/run2/battle.txt" || { fail "the two runs printed different battle lines";
+    diff "$work/run1/battle.txt" "$work/run2/battle.txt" | head -20; }
   ;;
 *)
   echo "unknown case $case_name" >&2

@@ -13,3 +13,11 @@ bool BattleTutorial::IsStep(std::initializer_list<std::string_view> keys)
     const std::string& key = tutorial.CurrentTutorial->start_event_key;
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
+
+bool BattleTutorialAdvance::First(const std::shared_ptr<const Table_Tutorial>& step)
+{
+    if (step && step == _step)
+        return false;
+    _step = step;
+    return true;
+}

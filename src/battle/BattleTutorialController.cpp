@@ -69,6 +69,12 @@ const std::string& BattleTutorialController::StartKey() const
     return _currentTutorial ? _currentTutorial->start_event_key : NoKey;
 }
 
+void BattleTutorialController::AdvanceStep()
+{
+    if (_advance.First(_currentTutorial))
+        SendMessage(ID::Call_Tutorial_Next);
+}
+
 void BattleTutorialController::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
@@ -108,14 +114,14 @@ void BattleTutorialController::OnMessage(MessageID msgID, MessageListener* sende
     case ID::Event_Battle_Encounter:
         if (key == "team_move")
         {
-            SendMessage(ID::Call_Tutorial_Next);
+            AdvanceStep();
             SendMessage(ID::Call_Battle_ShowCharacterInfoBar);
         }
         break;
     case ID::Event_Battle_AllMonsterDead:
         _monsterAllDead = true;
         if (key == "stage1_attack")
-            SendMessage(ID::Call_Tutorial_Next);
+            AdvanceStep();
         break;
     // The units ask the mode's controller to close their turns; the script closes them at once.
     case ID::Event_Battle_EndTurnReady: SendMessage(ID::Event_Battle_EndTurn, data); break;
@@ -123,16 +129,16 @@ void BattleTutorialController::OnMessage(MessageID msgID, MessageListener* sende
     case ID::Event_Battle_EndTurn:
         if (key == "stage1_boss" || key == "stage1_awake")
         {
-            SendMessage(ID::Call_Tutorial_Next);
+            AdvanceStep();
         }
         else if (key == "stage1_boss_attack")
         {
-            SendMessage(ID::Call_Tutorial_Next);
+            AdvanceStep();
             SendMessage(ID::Call_Battle_ScreenIn, engine::Payload(true));
         }
         else if (key == "stage2_attack1" && _monsterAllDead)
         {
-            SendMessage(ID::Call_Tutorial_Next);
+            AdvanceStep();
         }
         break;
     case ID::Call_Battle_NextPhase:
@@ -144,7 +150,7 @@ void BattleTutorialController::OnMessage(MessageID msgID, MessageListener* sende
         _currentTurnGroupID = data.ValueOr<int32_t>(0);
         if (key == "stage2_phaseready" || key == "stage2_attackmonster" ||
             (key == "stage3_phase2" && _currentTurnGroupID == CharacterGroupID::Ally))
-            SendMessage(ID::Call_Tutorial_Next);
+            AdvanceStep();
         break;
     case ID::Event_Battle_EndTeamTurn:
         SendMessage(ID::Event_Battle_UpdateTurn);
@@ -170,7 +176,7 @@ void BattleTutorialController::OnEndedCardIssue(int32_t group)
     const std::string& key = StartKey();
     if (key == "stage1_cardready1" || key == "stage2_loading" || key == "stage3_enter" ||
         key == "stage3_cardagainstart")
-        SendMessage(ID::Call_Tutorial_Next);
+        AdvanceStep();
     else if (key == "show_awakecard")
         SendMessage(ID::Event_Battle_BeginTeamTurn, engine::Payload(CharacterGroupID::Ally));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleTutorial.h"
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -77,6 +78,8 @@ private:
     bool EnterNextWave(int32_t stage);
 
     const std::string& StartKey() const;
+    /// Moves the tutorial on from the current step, once per step.
+    void AdvanceStep();
     void OnStartEvent(const std::string& key);
     void OnTouchEvent(const std::string& key);
     void OnEndedCardIssue(int32_t group);
@@ -102,6 +105,7 @@ private:
     bool _monsterAllDead = false;
     int32_t _currentTurnGroupID = 0;
     std::shared_ptr<const Table_Tutorial> _currentTutorial;
+    BattleTutorialAdvance _advance;
     engine::Ref<engine::GameObject> _tutorialUI;
     std::vector<engine::Ref<engine::GameObject>> _frontLayerParentTransforms;
     std::vector<engine::Ref<engine::GameObject>> _frontLayerTransforms;

@@ -246,7 +246,8 @@ void BattleTutorialDirectionController::CheckResult()
         return;
     if (*key == "stage2_attack2")
     {
-        SendMessage(ID::Call_Tutorial_Next);
+        if (_advance.First(_currentTutorial ? _currentTutorial : TutorialDataManager::Instance().CurrentTutorial))
+            SendMessage(ID::Call_Tutorial_Next);
     }
     else if (*key == "stage3_attack2")
     {

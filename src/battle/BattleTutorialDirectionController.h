@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/EnumName.h"
+#include "battle/BattleTutorial.h"
 #include "core/MessageListener.h"
 #include "core/Type_Stage.h"
 #include "engine/Math.h"
@@ -84,6 +85,7 @@ private:
     void CheckResult();
 
     std::shared_ptr<const Table_Tutorial> _currentTutorial;
+    BattleTutorialAdvance _advance; // stage2_attack2 moves on once, however many checks follow
     PlayState _playState = PlayState::Play;
     bool _startDirection = false;
     bool _startTextDirection = false;

@@ -55,7 +55,8 @@ protected:
                                    "1,1,1,team_move,\n2,1,1,stage1_boss,\n3,1,1,stage1_attack,select_card1\n"
                                    "4,1,1,stage_shake,\n5,1,1,camera_move,\n6,1,1,stage1_cardready1,\n"
                                    "10,1,2,stage2_attack2,\n11,1,2,other,\n"
-                                   "20,1,5,stage3_attack2,\n21,1,5,stage3_attack1,\n");
+                                   "20,1,5,stage3_attack2,\n21,1,5,stage3_attack1,\n"
+                                   "30,1,2,stage2_attack1,\n");
         tables.Load();
         Record({ID::Call_Tutorial_Next, ID::Event_Battle_ActionSkill, ID::Event_Battle_BeginTurn,
                 ID::Event_Battle_SetTarget, ID::Event_Battle_SelectionCard, ID::Event_Battle_MonsterTeam,
@@ -388,6 +389,33 @@ TEST_F(TutorialBattleTest, ADecidedBattleAdvancesUnderStage2Attack2)
     RunFrames(1);
     EXPECT_EQ(Count(ID::Call_Tutorial_Next), 1u);
     EXPECT_EQ(direction->State(), TutorialPlayState::Failure);
+}
+
+// The turn ends and result checks of one team action come in a burst before the next step is
+// announced: each step that waits for them moves the tutorial on once, and the next step can
+// move it on again.
+TEST_F(TutorialBattleTest, AStepThatSeesItsBattleStateAgainMovesOnOnce)
+{
+    const struct
+    {
+        int32_t step;
+        ID state; // what the battle reaches before the burst
+    } cases[] = {
+        {30, ID::Event_Battle_AllMonsterDead},  // stage2_attack1: the script's turn-end rule
+        {10, ID::Event_Battle_AllValkyrieDead}, // stage2_attack2: the staging's result check
+        {2, ID::Event_Battle_AllMonsterDead},   // stage1_boss: the script's turn-end rule
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.step);
+        recorder->Clear();
+        Step(c.step);
+        Send(c.state);
+        for (ID check : {ID::Event_Battle_EndTurn, ID::Event_Battle_EndTeamAction, ID::Event_Battle_EndTurn})
+            Send(check);
+        RunFrames(1);
+        EXPECT_EQ(Count(ID::Call_Tutorial_Next), 1u);
+    }
 }
 
 // The pan: 1 s to the monsters, easing out, 1 s wait, 1 s back, then the step advances.
