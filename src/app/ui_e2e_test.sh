@@ -137,6 +137,10 @@
 #               asks for the random lineup (/shop/random) and buys two of an entry
 #               (/shop/random/<data_id>, count 2); the token tab buys one token exchange
 #               (/shop/exchange/<id>)
+#   account-bind
+#               scripts/ui/account-bind.txt (Google sign-in scripted to succeed): the settings'
+#               account tab binds the guest to Google; the stand-in records one
+#               /accounts/google/bind and answers with a Google account
 #   profile-rename
 #               scripts/ui/profile-rename.txt: the lobby's user panel opens the user info
 #               window; its rename popup's first name is refused as taken (-22, the popup
@@ -1131,6 +1135,16 @@ exchange)
   [[ "$calls" =~ ^GET\ /shop/random,POST\ /shop/random/[0-9]+\ 2,POST\ /shop/exchange/[0-9]+\ 1$ ]] ||
     fail "the stand-in recorded the shop calls '$calls', not the lineup, two of an entry and one exchange"
   expect_shots exchange-random exchange-popup exchange-tokens
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+account-bind)
+  play_script account-bind --sign-in-script google=ok
+  bound="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/accounts/google/bind");
+    console.log(calls.length + " " + (calls.length ? (calls[0].reply || {}).account_type : "-"));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$bound" = "1 google" ] || fail "the stand-in recorded '$bound' for the bind, not one call answered with a Google account"
+  expect_shots account-bind-tab
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 profile-rename)
