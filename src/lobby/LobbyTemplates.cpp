@@ -237,6 +237,7 @@ void BuildMegaMenu(GameObject& root)
         {"ui_lobby_gacha", Type_Navigation::Gacha},
         {"ui_lobby_recruit", Type_Navigation::TavrinProduction},
         {"ui_lobby_shop", Type_Navigation::Shop},
+        {"ui_lobby_guild", Type_Navigation::Guild},
     };
     // Two columns, filled top to bottom, the left one first; the close button below them.
     constexpr int Rows = (static_cast<int>(std::size(entries)) + 1) / 2;

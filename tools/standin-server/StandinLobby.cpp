@@ -317,10 +317,11 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
             return Code(ErrorCode::kWrongDataId);
         if (FindMember((*guild)["waiting_members"], userId))
             return Acked;
-        const int32_t level = player.Int("level");
-        if (level < guild->value("user_level", 0))
+        // A public guild takes a player below its join level on approval instead.
+        const bool levelMet = player.Int("level") >= guild->value("user_level", 0);
+        if (!levelMet && !guild->value("is_public", false))
             return Code(ErrorCode::kWrongDataId);
-        if (guild->value("is_public", false))
+        if (levelMet && guild->value("is_public", false))
         {
             (*guild)["members"].push_back(self());
             setGuildName(guild->value("name", ""));
