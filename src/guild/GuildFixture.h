@@ -87,7 +87,12 @@ protected:
               "ui_change_name_error2", "ui_guild_name_notice", "ui_change_guild_notice", "ui_guide_guild_notice",
               "ui_change_guild_message", "ui_guide_guild_message", "ui_ok", "ui_cancel"})
             texts += std::string(key) + "\t" + key + "\n";
-        UseTexts({{"KO", texts}});
+        // The texts and the banned-word list ("bad") come from one downloaded bundle.
+        ResourceLoad::SetDataBundle(std::make_shared<game_testing::MemoryBundle>(
+            std::map<std::string, std::string, std::less<>>{{std::string(TextManager::TableName) + "KO", texts},
+                                                            {"Slang_TW", "index\tword\n0\theader\n1\tbad\n"}}));
+        TextManager::Instance().ChangeLanguage(TextManager::Language::KO, false);
+        TextManager::Instance().Init_AssetBundle();
         // Levels 1 to 3: 1,000, 3,000 and 6,000 exp in total.
         tables.Set<Table_Guild_exp>("level,account_exp_maximum,guild_total_exp\n1,1000,1000\n2,2000,3000\n"
                                     "3,3000,6000\n");
