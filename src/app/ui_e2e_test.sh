@@ -122,6 +122,11 @@
 #               diamond goods is bought (/shop/general/4002) and a real-money one through the
 #               stand-in store (one product, dev.daily.pack), whose result leads to the vault
 #               tab, where the delivered entry is collected (/vaults/<its _id>)
+#   guild-create
+#               scripts/ui/guild-create.txt: the lobby menu opens the guild screen, which signs in
+#               to the guild channel and shows the unjoined window; the create popup founds
+#               "Moonlit" ("guild/create" over the lobby socket, acknowledged with code 0) and the
+#               joined window shows the new guild
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1061,6 +1066,22 @@ shop)
   # The collected entry left the list: only the account's own pass entry stays.
   sed -n '/List_Locker/,/Empty/p' "$work/data/shop-vault.txt" 2>/dev/null | grep -q 'Text: "Daily Supply Pack"' \
     && fail "the collected entry is still listed"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+guild-create)
+  play_script guild-create --seed 7
+  grep -qF "[REQ] [SOCKET.IO][Create] guild/create" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/create request"
+  grep -qE '\[RES\]\[SOCKET.IO\]\[Create\] \[0,' "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the creation was not acknowledged with code 0"
+  expect_shots guild-unjoined guild-create guild-joined
+  if [ -f "$work/data/guild-joined.txt" ]; then
+    name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-joined.txt" | grep -A1 -E '^ +GuildName \[' \
+      | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$name" = 'Text: "Moonlit"' ] || fail "the joined window shows $name"
+  else
+    fail "the run wrote no guild-joined.txt"
+  fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

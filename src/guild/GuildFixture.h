@@ -42,7 +42,7 @@ inline nlohmann::json GuildJson(const std::string& id, std::vector<std::string> 
 {
     auto user = [](const std::string& userId) {
         return nlohmann::json{{"user_id", userId}, {"name", "name-" + userId}, {"level", 20},
-                              {"profile_hero_id", 0}, {"profile_hero_skin_id", 0}, {"attack_power", 12345},
+                              {"profile_hero_id", 1001}, {"profile_hero_skin_id", 0}, {"attack_power", 12345},
                               {"guild_exp", 0}, {"updated_at", ""}};
     };
     nlohmann::json guild = {{"guild_id", id}, {"owner_id", members.empty() ? "" : members.front()},
@@ -69,10 +69,12 @@ inline std::shared_ptr<Data_Guild> MakeGuild(const nlohmann::json& json)
 }
 
 /// Every text reads as its key, except the formats the screens fill.
-class GuildTest : public ui_testing::UIFrameworkTest
+template <class Base> class GuildTestOf : public Base
 {
 protected:
-    GuildTest()
+    using Base::RunFrames;
+
+    GuildTestOf()
     {
         std::string texts = "ui_left_guild_restrict_time\t{0}h {1}m {2}s\n";
         for (const char* key :
@@ -104,17 +106,25 @@ protected:
         player->SetLoginData(Network::UserInfo{});
         player->SetLevel(40);
         player->SetDiamond(1000);
-        user->User = player;
-        windows = engine::GameObject::Create("Windows", canvasObject);
-        engine::ui::RectTransform::Of(*windows).StretchToParent();
-        loader = windows->AddComponent<UILoader>();
-        recorder = Record({MessageID::Request_Net_Guild, MessageID::Call_UI_Pop, MessageID::Call_UI_Push_Popup,
+        this->user->User = player;
+        PlaceWindows(this->canvasObject);
+        recorder = Base::Record({MessageID::Request_Net_Guild, MessageID::Call_UI_Pop, MessageID::Call_UI_Push_Popup,
                            MessageID::Call_UI_Push, MessageID::Call_UI_MessageAfterPush,
                            MessageID::Call_Popup_ShowToast, MessageID::Call_Popup_ShowDialog_OK,
                            MessageID::Call_Popup_ShowDialog_YesNo, MessageID::Call_Guild_Login,
                            MessageID::Call_Guild_CooperativeUIAutoOpen, MessageID::Event_Guild_Popup,
                            MessageID::Call_InputEvent_Lock, MessageID::Call_InputEvent_Unlock});
         RunFrames(1);
+    }
+
+    /// The window stack under `canvas`, replacing the one there was.
+    void PlaceWindows(engine::GameObject* canvas)
+    {
+        if (windows)
+            engine::GameObject::Destroy(windows);
+        windows = engine::GameObject::Create("Windows", canvas);
+        engine::ui::RectTransform::Of(*windows).StretchToParent();
+        loader = windows->AddComponent<UILoader>();
     }
 
     /// Opens a screen or popup as the callers do, with `message` delivered after the push.
@@ -220,5 +230,7 @@ protected:
     UILoader* loader = nullptr;
     BusRecorder* recorder = nullptr;
 };
+
+using GuildTest = GuildTestOf<ui_testing::UIFrameworkTest>;
 
 } // namespace guild_testing

@@ -111,11 +111,11 @@ struct ChooserParts
 ChooserParts ChooserAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, const char* previousName,
                        const char* nextName)
 {
-    GameObject* row = Placed(name, parent, anchor, position, {360, 48});
+    GameObject* row = Placed(name, parent, anchor, position, {330, 48});
     ChooserParts parts{};
     parts.previous = ButtonAt(previousName, row, {0, 0.5f}, {0, 0}, {48, 48}, SlateColor, "<");
     parts.next = ButtonAt(nextName, row, {1, 0.5f}, {0, 0}, {48, 48}, SlateColor, ">");
-    GameObject* labelBox = Placed("Value", row, {0.5f, 0.5f}, {0, 0}, {250, 48});
+    GameObject* labelBox = Placed("Value", row, {0.5f, 0.5f}, {0, 0}, {222, 48});
     Fill(labelBox, FieldColor);
     parts.label = Label(labelBox, "Label", 20, TextAnchor::MiddleCenter);
     return parts;
@@ -125,6 +125,9 @@ ChooserParts ChooserAt(const char* name, GameObject* parent, Vector2 anchor, Vec
 
 void BuildSearchRow(GameObject& root)
 {
+    // Placed by its centre from the list's upper left corner.
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetPivot({0.5f, 0.5f});
     RectTransform::Of(root).SetSizeDelta({700, 96});
     Fill(&root, InnerColor);
     auto* row = root.AddComponent<UIGuild_List_ItemSearch>();
@@ -136,7 +139,7 @@ void BuildSearchRow(GameObject& root)
     row->Name = PlayerTextAt("Name", &root, {0, 1}, {210, -6}, {300, 32}, 22);
     row->Notice = PlayerTextAt("Notice", &root, {0, 0}, {100, 8}, {410, 40}, 16);
     row->Condition = TextAt("Condition", &root, {1, 1}, {-200, -6}, {100, 30}, 16, TextAnchor::MiddleRight);
-    row->MemberStatus = TextAt("MemberStatus", &root, {1, 1}, {-130, -40}, {80, 30}, 16, TextAnchor::MiddleRight);
+    row->MemberStatus = TextAt("MemberStatus", &root, {1, 0}, {-200, 8}, {100, 30}, 16, TextAnchor::MiddleRight);
     GameObject* state = Placed("State", &root, {1, 0.5f}, {-12, 0}, {160, 64});
     row->ButtonJoint = ButtonAt("ButtonJoint", state, {0.5f, 0.5f}, {0, 0}, {160, 64}, GoldColor, "");
     row->Button = row->ButtonJoint;
@@ -261,10 +264,10 @@ void BuildCreate(GameObject& root)
     popup->PreLimitButton = limit.previous;
     popup->NextLimitButton = limit.next;
 
-    GameObject* create = Placed("CreateButton", frame, {0.5f, 0}, {0, 28}, {300, 64});
+    GameObject* create = Placed("CreateButton", frame, {0.5f, 0}, {0, 28}, {360, 64});
     popup->CreateButtonBack = Fill(create, GoldColor, true);
     popup->CreateButton = create->AddComponent<engine::ui::Button>();
-    TextAt("Label", create, {0, 0.5f}, {20, 0}, {150, 64}, 24)->SetText(Text("ui_guild_create"));
+    TextAt("Label", create, {0, 0.5f}, {20, 0}, {210, 64}, 22)->SetText(Text("ui_guild_create"));
     GameObject* cost = Placed("Cost", create, {1, 0.5f}, {-16, 0}, {110, 44});
     Fill(cost, FieldColor);
     popup->CreateGoldCost = TextAt("CreateGoldCost", cost, {0.5f, 0.5f}, {0, 0}, {100, 44}, 22, TextAnchor::MiddleCenter);
@@ -275,7 +278,8 @@ void BuildCreate(GameObject& root)
 void BuildSetting(GameObject* parent, UIGuild_InfoWindow& info)
 {
     GameObject* editor = Frame("InfoSetting", parent, {1, 0}, {-30, 110}, {420, 250});
-    auto* setting = editor->AddComponent<UIGuild_GuildInfo_Setting>();
+    // The editor hides itself, trim and all.
+    auto* setting = editor->Parent()->AddComponent<UIGuild_GuildInfo_Setting>();
     TextAt("Title", editor, {0.5f, 1}, {0, -10}, {380, 36}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_setting"));
     const ChooserParts shape = ChooserAt("ShapeChooser", editor, {0.5f, 1}, {0, -56}, "PreShapeButton", "NextShapeButton");
     setting->SettingJoinShape = shape.label;
@@ -330,11 +334,14 @@ void BuildInfo(GameObject& root)
     GameObject* noticeBox = Placed("NoticeBox", left, {0, 1}, {16, -376}, {528, 80});
     Fill(noticeBox, FieldColor);
     info->GuildNotice = PlayerTextAt("GuildNotice", noticeBox, {0.5f, 0.5f}, {0, 0}, {508, 70}, 18, TextAnchor::UpperLeft);
-    info->ModifyMessage = &ButtonAt("ModifyMessage", left, {0, 0}, {16, 16}, {260, 52}, SlateColor,
+    // The owner's text buttons.
+    GameObject* ownerTools = Placed("ModifyGuildSetting", left, {0.5f, 0}, {0, 16}, {528, 52});
+    info->ModifyGuildSetting = ownerTools;
+    info->ModifyMessage = &ButtonAt("ModifyMessage", ownerTools, {0, 0.5f}, {0, 0}, {260, 52}, SlateColor,
                                     Text("ui_change_guild_message"), 18)
                                ->GameObject();
     info->ButtonModifyMessage = info->ModifyMessage->GetComponent<engine::ui::Button>();
-    info->ModifyNotice = &ButtonAt("ModifyNotice", left, {1, 0}, {-16, 16}, {260, 52}, SlateColor,
+    info->ModifyNotice = &ButtonAt("ModifyNotice", ownerTools, {1, 0.5f}, {0, 0}, {260, 52}, SlateColor,
                                    Text("ui_change_guild_notice"), 18)
                               ->GameObject();
     info->ButtonModifyNotice = info->ModifyNotice->GetComponent<engine::ui::Button>();
@@ -345,6 +352,9 @@ void BuildInfo(GameObject& root)
     GameObject* members = Stretched("GuildMember", right);
     TextAt("Title", members, {0.5f, 1}, {0, -10}, {520, 36}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_member"));
     info->GuildMember = members;
+    // The member page's tab, over both pages.
+    info->ButtonGuildMember =
+        ButtonAt("ButtonGuildMember", right, {1, 1}, {-10, -10}, {140, 40}, SlateColor, Text("ui_guild_member"), 18);
     GameObject* waiting = Stretched("WaitingConfirm", right);
     TextAt("Title", waiting, {0.5f, 1}, {0, -10}, {520, 36}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_waiting_list"));
     info->ButtonAllReject =
@@ -366,8 +376,6 @@ void BuildInfo(GameObject& root)
     };
     holder("ConfirmWaiting", {0, 1}, {0, 0}, SlateColor, "ui_guild_waiting_list", info->ConfirmWaiting,
            info->ButtonWaitingConfirm, "ButtonWaitingConfirm");
-    holder("ModifyGuildSetting", {1, 1}, {0, 0}, SlateColor, "ui_guild_member", info->ModifyGuildSetting,
-           info->ButtonGuildMember, "ButtonGuildMember");
     holder("ModifySetting", {0, 0}, {0, 0}, SlateColor, "ui_guild_setting", info->ModifySetting,
            info->ButtonModiySetting, "ButtonModiySetting");
     holder("DeleteGuild", {1, 0}, {0, 0}, DangerColor, "ui_guild_dissolution", info->DeleteGuild,

@@ -124,9 +124,10 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
         if (OwnerPortrait)
         {
             const auto row = Table_Manager::Instance().GetData<Table_Character>(owner->ProfileValkyrieID);
-            ui_sprite::Apply(*OwnerPortrait,
-                             row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, owner->ProfileValkyrieSkin)
-                                 : nullptr);
+            const bool drawn = ui_sprite::Apply(
+                *OwnerPortrait,
+                row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, owner->ProfileValkyrieSkin) : nullptr);
+            OwnerPortrait->GameObject().SetActive(drawn);
         }
     }
     if (GuildLevel)

@@ -81,7 +81,9 @@ void UIGuild_List_ItemSearch::UpdateInfo()
     {
         const auto row = guild.owner ? Table_Manager::Instance().GetData<Table_Character>(guild.owner->profile_hero_id)
                                      : nullptr;
-        ui_sprite::Apply(*Portrait, row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, 0) : nullptr);
+        const bool drawn =
+            ui_sprite::Apply(*Portrait, row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, 0) : nullptr);
+        Portrait->GameObject().SetActive(drawn);
     }
     if (OwnerLevel)
         OwnerLevel->SetText(std::to_string(guild.owner ? guild.owner->level : 0));

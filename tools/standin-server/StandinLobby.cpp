@@ -298,7 +298,8 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
                       {"is_public", request.value("is_public", false)},
                       {"user_level", request.value("user_level", 0)},
                       {"total_exp", 0},
-                      {"managers", json::array()},
+                      // The owner is listed among the managers, where clients look the owner up.
+                      {"managers", json::array({userId})},
                       {"members", json::array({self()})},
                       {"waiting_members", json::array()},
                       {"guild_raid_season", 1},
