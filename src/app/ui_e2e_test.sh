@@ -123,7 +123,8 @@
 #               stand-in store (one product, dev.daily.pack), whose result leads to the vault
 #               tab, where the delivered entry is collected (/vaults/<its _id>)
 #   guild-create
-#               scripts/ui/guild-create.txt: the lobby menu opens the guild screen, which signs in
+#               scripts/ui/guild-create.txt, on the new guest raised to level 15 (where the guild
+#               opens) between a sign-in run and the play: the lobby menu opens the guild screen, which signs in
 #               to the guild channel and shows the unjoined window; the create popup founds
 #               "Moonlit" ("guild/create" over the lobby socket, acknowledged with code 0) and the
 #               joined window shows the new guild
@@ -1069,7 +1070,29 @@ shop)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 guild-create)
-  play_script guild-create --seed 7
+  # The guild opens at account level 15: a first run signs the guest in, the stand-in's
+  # account is raised to level 15, and the second run, on the same data folder and state,
+  # plays the script.
+  cat >"$work/signin.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+frames 30
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    state.accounts[state.latest_user_id].user.level = 15;
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the account was not raised to level 15"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/guild-create.txt" --exit-after-script --data-dir "$work/data" \
+    --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
   grep -qF "[REQ] [SOCKET.IO][Create] guild/create" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
     || fail "the log shows no guild/create request"
   grep -qE '\[RES\]\[SOCKET.IO\]\[Create\] \[0,' "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \

@@ -173,6 +173,39 @@ void UIGuild_InfoWindow::Close(const char* toastKey)
     SendMessageImmediate(MessageID::Call_Popup_ShowToast, Text(toastKey));
 }
 
+void UIGuild_InfoWindow::Tell(const char* titleKey, const char* textKey)
+{
+    auto popup = std::make_shared<Msg_Popup>();
+    popup->Title = Text(titleKey);
+    popup->Text = Text(textKey);
+    popup->YesText = Text("ui_ok");
+    SendMessage(MessageID::Call_Popup_ShowDialog_OK, popup);
+}
+
+void UIGuild_InfoWindow::Ask(const char* titleKey, std::string text, void (*onYes)(UIGuild_InfoWindow&))
+{
+    auto popup = std::make_shared<Msg_Popup>();
+    popup->Title = Text(titleKey);
+    popup->Text = std::move(text);
+    popup->YesText = Text("ui_ok");
+    popup->NoText = Text("ui_cancel");
+    engine::Ref<UIGuild_InfoWindow> self = this;
+    popup->CallBack = [self, onYes](bool yes, int32_t) {
+        if (self && yes)
+            onYes(*self);
+    };
+    SendMessage(MessageID::Call_Popup_ShowDialog_YesNo, popup);
+}
+
+template <class Call> void UIGuild_InfoWindow::SendWithGuildId()
+{
+    if (!_data)
+        return;
+    auto call = std::make_shared<Call>();
+    call->SetRequestObject_String(_data->GuildID);
+    Post(*this, call);
+}
+
 void UIGuild_InfoWindow::OnClickApplyJoin()
 {
     if (!_data || !_userData)
@@ -185,89 +218,42 @@ void UIGuild_InfoWindow::OnClickApplyJoin()
     }
     if (_userData->Level() < _data->UserLevel)
     {
-        auto popup = std::make_shared<Msg_Popup>();
-        popup->Title = Text("ui_guild_level_limit");
-        popup->Text = Text("ui_waring_guild_level");
-        popup->YesText = Text("ui_ok");
-        SendMessage(MessageID::Call_Popup_ShowDialog_OK, popup);
+        Tell("ui_guild_level_limit", "ui_waring_guild_level");
         return;
     }
-    auto popup = std::make_shared<Msg_Popup>();
-    popup->Title = Text("ui_request_join");
-    popup->Text = _data->Name + "\n" + Text("ui_request_guildjoin");
-    popup->YesText = Text("ui_ok");
-    popup->NoText = Text("ui_cancel");
-    engine::Ref<UIGuild_InfoWindow> self = this;
-    popup->CallBack = [self, id = _data->GuildID](bool yes, int32_t) {
-        if (!self || !yes)
-            return;
-        auto join = std::make_shared<Network::GuildPacket_Join>();
-        join->SetRequestObject_String(id);
-        Post(*self, join);
-    };
-    SendMessage(MessageID::Call_Popup_ShowDialog_YesNo, popup);
+    Ask("ui_request_join", _data->Name + "\n" + Text("ui_request_guildjoin"),
+        [](UIGuild_InfoWindow& w) { w.SendWithGuildId<Network::GuildPacket_Join>(); });
 }
 
 void UIGuild_InfoWindow::OnClickCancelJoin()
 {
     if (!_data)
         return;
-    auto popup = std::make_shared<Msg_Popup>();
-    popup->Title = Text("ui_cancel_guild");
-    popup->Text = _data->Name + "\n" + Text("ui_requsest_cancel_join");
-    popup->YesText = Text("ui_ok");
-    popup->NoText = Text("ui_cancel");
-    engine::Ref<UIGuild_InfoWindow> self = this;
-    popup->CallBack = [self, id = _data->GuildID](bool yes, int32_t) {
-        if (!self || !yes)
-            return;
-        auto cancel = std::make_shared<Network::GuildPacket_JoinCancel>();
-        cancel->SetRequestObject_String(id);
-        Post(*self, cancel);
-    };
-    SendMessage(MessageID::Call_Popup_ShowDialog_YesNo, popup);
+    Ask("ui_cancel_guild", _data->Name + "\n" + Text("ui_requsest_cancel_join"),
+        [](UIGuild_InfoWindow& w) { w.SendWithGuildId<Network::GuildPacket_JoinCancel>(); });
 }
 
 void UIGuild_InfoWindow::OnClickSecession()
 {
-    auto popup = std::make_shared<Msg_Popup>();
-    popup->Title = Text("ui_guild_secession");
-    popup->Text = Text("ui_warning_secession_guild");
-    popup->YesText = Text("ui_ok");
-    popup->NoText = Text("ui_cancel");
-    engine::Ref<UIGuild_InfoWindow> self = this;
-    popup->CallBack = [self](bool yes, int32_t) {
-        if (!self || !yes)
-            return;
+    Ask("ui_guild_secession", Text("ui_warning_secession_guild"), [](UIGuild_InfoWindow& w) {
         GameAnalyticsManager::Instance().DesignEvent(GameAnalyticsManager::Event1::Guild,
                                                      GameAnalyticsManager::Event2::Leave, "On");
         // The popup closes on the server's answer, so a refused leave is not shown as done.
-        Post(*self, std::make_shared<Network::GuildPacket_Leave>());
-    };
-    SendMessage(MessageID::Call_Popup_ShowDialog_YesNo, popup);
+        Post(w, std::make_shared<Network::GuildPacket_Leave>());
+    });
 }
 
 void UIGuild_InfoWindow::OnClickDeleteGuild()
 {
     if (!_data)
         return;
-    auto popup = std::make_shared<Msg_Popup>();
-    popup->Title = Text("ui_guild_dissolution");
-    popup->YesText = Text("ui_ok");
     if (_data->Members.size() > 1)
     {
-        popup->Text = Text("ui_cant_dissection_guild");
-        SendMessage(MessageID::Call_Popup_ShowDialog_OK, popup);
+        Tell("ui_guild_dissolution", "ui_cant_dissection_guild");
         return;
     }
-    popup->Text = Text("ui_warning_dissection_guild");
-    popup->NoText = Text("ui_cancel");
-    engine::Ref<UIGuild_InfoWindow> self = this;
-    popup->CallBack = [self](bool yes, int32_t) {
-        if (self && yes)
-            Post(*self, std::make_shared<Network::GuildPacket_Delete>());
-    };
-    SendMessage(MessageID::Call_Popup_ShowDialog_YesNo, popup);
+    Ask("ui_guild_dissolution", Text("ui_warning_dissection_guild"),
+        [](UIGuild_InfoWindow& w) { Post(w, std::make_shared<Network::GuildPacket_Delete>()); });
 }
 
 void UIGuild_InfoWindow::AllReject()
@@ -359,12 +345,8 @@ void UIGuild_InfoWindow::OnMessage(MessageID msgID, MessageListener* sender, con
     case MessageID::Response_Net_GuildError:
         // Fetch the guild again and redraw; not after a failed fetch, which would only repeat.
         if (auto packet = data.As<Network::GuildPacket_Base>();
-            _data && packet && packet->PacketID != Network::GuildPacketID::GuildInfo)
-        {
-            auto info = std::make_shared<Network::GuildPacket_GuildInfo>();
-            info->SetRequestObject_String(_data->GuildID);
-            Post(*this, info);
-        }
+            packet && packet->PacketID != Network::GuildPacketID::GuildInfo)
+            SendWithGuildId<Network::GuildPacket_GuildInfo>();
         break;
     default:
         break;

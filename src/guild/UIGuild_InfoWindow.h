@@ -96,6 +96,12 @@ private:
     void SetGuildInfo(bool memberView);
     void ShowGuild(std::shared_ptr<Data_Guild> guild);
     void Close(const char* toastKey);
+    /// The one-button dialog of two texts.
+    void Tell(const char* titleKey, const char* textKey);
+    /// The yes/no dialog; `onYes` runs on yes while the popup lives.
+    void Ask(const char* titleKey, std::string text, void (*onYes)(UIGuild_InfoWindow&));
+    /// Sends the call whose one argument is the shown guild's id.
+    template <class Call> void SendWithGuildId();
 
     std::shared_ptr<Data_Guild> _data;
     bool _isKicking = false;
