@@ -127,7 +127,8 @@
 #               opens) between a sign-in run and the play: the lobby menu opens the guild screen, which signs in
 #               to the guild channel and shows the unjoined window; the create popup founds
 #               "Moonlit" ("guild/create" over the lobby socket, acknowledged with code 0) and the
-#               joined window shows the new guild
+#               joined window shows the new guild; the owner saves the second join shape in the
+#               info popup's settings editor ("guild/edit") and the popup shows it after the push
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1097,13 +1098,22 @@ SCRIPT
     || fail "the log shows no guild/create request"
   grep -qE '\[RES\]\[SOCKET.IO\]\[Create\] \[0,' "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
     || fail "the creation was not acknowledged with code 0"
-  expect_shots guild-unjoined guild-create guild-joined
+  expect_shots guild-unjoined guild-create guild-joined guild-settings
   if [ -f "$work/data/guild-joined.txt" ]; then
     name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-joined.txt" | grep -A1 -E '^ +GuildName \[' \
       | grep -oE 'Text: "[^"]*"' | head -n 1)"
     [ "$name" = 'Text: "Moonlit"' ] || fail "the joined window shows $name"
   else
     fail "the run wrote no guild-joined.txt"
+  fi
+  # The owner's settings: the second join shape saved and drawn again from the guild push.
+  grep -qF "[REQ] [SOCKET.IO][Edit] guild/edit" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/edit request"
+  if [ -f "$work/data/guild-settings.txt" ]; then
+    shape="$(grep -A1 -E '^ +JoinShape \[' "$work/data/guild-settings.txt" | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$shape" = 'Text: "Approval needed"' ] || fail "the info popup shows the join shape $shape"
+  else
+    fail "the run wrote no guild-settings.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
