@@ -62,6 +62,7 @@
 #include "lobby/UITermsOfService.h"
 #include "core/game/WebImageController.h"
 #include "events/EventTemplates.h"
+#include "guild/GuildTemplates.h"
 #include "heroine/HeroineTemplates.h"
 #include "team/TeamTemplates.h"
 #include "pvp/PvPTemplates.h"
@@ -598,6 +599,7 @@ int main(int argc, char** argv)
         RegisterContentDownloadTemplates();
         RegisterCardTemplates();
         RegisterHelpTemplates();
+        RegisterGuildTemplates();
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
 #ifdef GC_DEV_TOOLS

@@ -154,6 +154,13 @@
 #               (one /arena/enemies), the team editor in its 1v1 mode saving both sides
 #               (/arena/teams/attack, /arena/teams/defense) and a sweep of the first opponent
 #               (one /arena/battle/quick), which the lobby then shows as fought
+#   guild-create
+#               scripts/ui/guild-create.txt, on the new guest raised to level 15 (where the guild
+#               opens) between a sign-in run and the play: the lobby menu opens the guild screen, which signs in
+#               to the guild channel and shows the unjoined window; the create popup founds
+#               "Moonlit" ("guild/create" over the lobby socket, acknowledged with code 0) and the
+#               joined window shows the new guild; the owner saves the second join shape in the
+#               info popup's settings editor ("guild/edit") and the popup shows it after the push
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1250,6 +1257,53 @@ first-play-tutorial)
   grep -q "Slime .* -> 0" "$work/run1/battle.txt" || fail "no slime of the second battle fell"
   cmp -s "$work/run1/battle.txt" "$work/run2/battle.txt" || { fail "the two runs printed different battle lines";
     diff "$work/run1/battle.txt" "$work/run2/battle.txt" | head -20; }
+  ;;
+guild-create)
+  # The guild opens at account level 15: a first run signs the guest in, the stand-in's
+  # account is raised to level 15, and the second run, on the same data folder and state,
+  # plays the script.
+  cat >"$work/signin.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+frames 30
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    state.accounts[state.latest_user_id].user.level = 15;
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the account was not raised to level 15"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/guild-create.txt" --exit-after-script --data-dir "$work/data" \
+    --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  grep -qF "[REQ] [SOCKET.IO][Create] guild/create" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/create request"
+  grep -qE '\[RES\]\[SOCKET.IO\]\[Create\] \[0,' "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the creation was not acknowledged with code 0"
+  expect_shots guild-unjoined guild-create guild-joined guild-settings
+  if [ -f "$work/data/guild-joined.txt" ]; then
+    name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-joined.txt" | grep -A1 -E '^ +GuildName \[' \
+      | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$name" = 'Text: "Moonlit"' ] || fail "the joined window shows $name"
+  else
+    fail "the run wrote no guild-joined.txt"
+  fi
+  # The owner's settings: the second join shape saved and drawn again from the guild push.
+  grep -qF "[REQ] [SOCKET.IO][Edit] guild/edit" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/edit request"
+  if [ -f "$work/data/guild-settings.txt" ]; then
+    shape="$(grep -A1 -E '^ +JoinShape \[' "$work/data/guild-settings.txt" | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$shape" = 'Text: "Approval needed"' ] || fail "the info popup shows the join shape $shape"
+  else
+    fail "the run wrote no guild-settings.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
   echo "unknown case $case_name" >&2

@@ -238,6 +238,7 @@ void BuildMegaMenu(GameObject& root)
         {"ui_lobby_recruit", Type_Navigation::TavrinProduction},
         {"ui_lobby_shop", Type_Navigation::Shop},
         {"ui_lobby_season_pass", Type_Navigation::VeltraPath},
+        {"ui_lobby_guild", Type_Navigation::Guild},
     };
     // Two columns, filled top to bottom, the left one first; the close button below them.
     constexpr int Rows = (static_cast<int>(std::size(entries)) + 1) / 2;

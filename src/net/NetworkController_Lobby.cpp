@@ -427,7 +427,16 @@ void NetworkController_Lobby::Emit(const std::shared_ptr<Packet>& packet, std::s
                                    double& deadline)
 {
     if (!_lobbySocket)
+    {
+        // Nothing will ever acknowledge it: the screen waiting on it hears the failure now,
+        // so its wait indicator and back-key lock end.
+        LogManager::LogError("[SOCKET.IO][" + PacketName(*packet) + "] " + packet->Path + ": no lobby socket; the request fails");
+        if constexpr (std::is_same_v<Packet, GuildPacket_Base>)
+            SendMessage(MessageID::Response_Net_GuildError, packet);
+        else
+            SendMessage(MessageID::Response_Net_LobbyError, packet);
         return;
+    }
     if (slot)
     {
         // One request per road: the second is not queued and gets no answer.

@@ -325,6 +325,28 @@ TEST_F(LobbyTest, AResetClosesTheSocketAndTheServerSeesIt)
 
 // --- Requests and acknowledgements ----------------------------------------------------------
 
+TEST_F(LobbyTest, ARequestWithoutASocketFailsAtOnceWithOneLine)
+{
+    // No token yet, so no socket: the guild and lobby roads answer with their errors at once
+    // instead of leaving the caller waiting, and the roads stay free.
+    Start();
+    ASSERT_FALSE(lobby->HasSocket());
+    auto search = std::make_shared<Network::GuildPacket_GuildSearch>();
+    search->SetRequestObject_String("moon");
+    Post(M::Request_Net_Guild, search);
+    RunFrames(2);
+    ASSERT_EQ(recorder->Count(M::Response_Net_GuildError), 1u);
+    EXPECT_EQ(Last<Network::GuildPacket_Base>(M::Response_Net_GuildError), search);
+    EXPECT_EQ(LogLines("no lobby socket"), 1u);
+    EXPECT_EQ(LogLines("delay packet"), 0u);
+    Post(M::Request_Net_Guild, search);
+    RunFrames(2);
+    EXPECT_EQ(recorder->Count(M::Response_Net_GuildError), 2u) << "the road was not taken by the first";
+    // A minute later nothing more arrives: no time-out of a request that never went out.
+    RunFrames(60 * 16);
+    EXPECT_EQ(recorder->Count(M::Response_Net_GuildError), 2u);
+}
+
 TEST_F(LobbyTest, ASecondRequestWhileOneWaitsIsDroppedAndTheTimeOutFreesTheRoad)
 {
     Start();

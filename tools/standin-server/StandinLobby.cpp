@@ -377,7 +377,8 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
                       {"is_public", request.value("is_public", false)},
                       {"user_level", request.value("user_level", 0)},
                       {"total_exp", 0},
-                      {"managers", json::array()},
+                      // The owner is listed among the managers, where clients look the owner up.
+                      {"managers", json::array({userId})},
                       {"members", json::array({self()})},
                       {"waiting_members", json::array()},
                       {"guild_raid_season", 1},
@@ -396,10 +397,11 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
             return Code(ErrorCode::kWrongDataId);
         if (FindMember((*guild)["waiting_members"], userId))
             return Acked;
-        const int32_t level = player.Int("level");
-        if (level < guild->value("user_level", 0))
+        // A public guild takes a player below its join level on approval instead.
+        const bool levelMet = player.Int("level") >= guild->value("user_level", 0);
+        if (!levelMet && !guild->value("is_public", false))
             return Code(ErrorCode::kWrongDataId);
-        if (guild->value("is_public", false))
+        if (levelMet && guild->value("is_public", false))
         {
             (*guild)["members"].push_back(self());
             setGuildName(guild->value("name", ""));

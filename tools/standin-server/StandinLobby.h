@@ -36,7 +36,8 @@ class StandinState;
 ///   - creating costs `create_cash` diamonds (500 without it), a taken name answers -22, a
 ///     player already in a guild -2;
 ///   - a join of a public guild whose level the player reaches joins at once, else the player
-///     waits for an approval; a leaver waits `leave_restrict_seconds` (3600);
+///     waits for an approval (a closed guild refuses a player below its level); a leaver waits
+///     `leave_restrict_seconds` (3600);
 ///   - the owner and the managers approve, refuse, kick and edit; the owner promotes,
 ///     depromotes, hands over the guild and deletes it when alone;
 ///   - a chat line, a join or a leave adds a history entry (the last 50 are kept) pushed to
