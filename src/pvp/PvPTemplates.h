@@ -5,3 +5,7 @@
 /// opponent slots and buttons), "UI/UIPvP_WeeklyCompensation" (the grade reward board) and the
 /// board's row template with the engine's template registry.
 void RegisterPvPTemplates();
+
+/// Registers the templates of the arena's battle road: "UI/UIPVP3vs3_Loading" (the PvP
+/// loading curtain).
+void RegisterPvPBattleTemplates();

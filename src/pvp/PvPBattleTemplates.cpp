@@ -1,0 +1,110 @@
+// The templates of the arena's battle road: the PvP loading curtain.
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "heroine/HeroineTemplateParts.h"
+#include "pvp/PvPTemplates.h"
+#include "pvp/UIPVP3vs3Loading.h"
+#include "ui/UITemplateParts.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using ui_template::Fill;
+using ui_template::Frame;
+using ui_template::Picture;
+using ui_template::Placed;
+using ui_template::Stretched;
+using namespace heroine_template;
+
+constexpr engine::Color AllyColor = engine::Color::FromBytes(40, 70, 130);
+constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
+constexpr float CurtainClip = 0.6f; // the length of the opening and of the closing clip
+constexpr int OtherFrames = 3;      // frames besides the leader's
+
+GameObject* Inactive(GameObject* o)
+{
+    o->SetActive(false);
+    return o;
+}
+
+UIPVP3vs3Loading_Portrait* PortraitFrame(const char* name, GameObject* parent, Vector2 position, Vector2 size,
+                                          bool full)
+{
+    GameObject* o = Placed(name, parent, {0.5f, 0.5f}, position, size);
+    Picture(o, "Sprites/pvp_loading_frame");
+    auto* portrait = o->AddComponent<UIPVP3vs3Loading_Portrait>();
+    portrait->FullIllust = full;
+    portrait->Body = Picture(Placed("Body", o, {0.5f, 0.5f}, {0, 0}, {size.x - 8, size.y - 8}), "");
+    if (full)
+        portrait->Face = Picture(Placed("Face", o, {0.5f, 1}, {0, -12}, {size.x * 0.5f, size.x * 0.5f}), "");
+    return portrait;
+}
+
+UIPVP3vs3Loading_Team* TeamPanel(GameObject* parent, bool ally)
+{
+    const Vector2 anchor = ally ? Vector2{0, 0.5f} : Vector2{1, 0.5f};
+    GameObject* o = Placed(ally ? "AllyTeam" : "EnemyTeam", parent, anchor, {0, 0}, {560, 600});
+    Fill(o, ally ? AllyColor : EnemyColor);
+    auto* team = o->AddComponent<UIPVP3vs3Loading_Team>();
+    team->Ally = ally;
+    const float side = ally ? 1.0f : -1.0f;
+    team->RankGradeIcon = Picture(Placed("RankGradeIcon", o, {0.5f, 1}, {-200 * side, -20}, {80, 80}), "");
+    team->Name = TextAt("Name", o, {0.5f, 1}, {40 * side, -24}, {380, 40}, 26, TextAnchor::MiddleCenter);
+    Picture(Placed("PowerIcon", o, {0.5f, 1}, {-60, -74}, {26, 26}), "Sprites/icon_power");
+    team->Power = TextAt("Power", o, {0.5f, 1}, {40, -72}, {180, 32}, 22);
+    team->Offence = &Picture(Placed("Offence", o, {0.5f, 1}, {200 * side, -72}, {110, 40}), "Sprites/pvp_offence")
+                        ->GameObject();
+    team->Deffence = &Picture(Placed("Deffence", o, {0.5f, 1}, {200 * side, -72}, {110, 40}), "Sprites/pvp_deffence")
+                         ->GameObject();
+    team->LeaderPortraits = PortraitFrame("LeaderPortrait", o, {0, 60}, {220, 300}, true);
+    for (int i = 0; i < OtherFrames; ++i)
+        team->Portraits.emplace_back(
+            PortraitFrame(("Portrait" + std::to_string(i)).c_str(), o, {-170.0f + 170.0f * static_cast<float>(i), -200},
+                          {150, 150}, false));
+    return team;
+}
+
+void BuildLoading(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    auto* curtain = root.AddComponent<UIPVP3vs3Loading>();
+    auto* animator = root.AddComponent<engine::skeleton::Animator>();
+    animator->AddState("Idle", {"Idle", 0.0f, true, {}});
+    animator->AddState("Start", {"Start", CurtainClip, false, {}});
+    animator->AddState("End", {"End", CurtainClip, false, {}});
+    animator->AddTrigger("Start", "Start");
+    animator->AddTrigger("End", "End");
+    curtain->Animator = animator;
+
+    GameObject* window = Stretched("Window", &root);
+    curtain->Window = window;
+    Fill(window, Backdrop, true);
+    Picture(Stretched("Background", window), "Sprites/pvp_loading_back");
+    curtain->Teams.emplace_back(TeamPanel(window, true));
+    curtain->Teams.emplace_back(TeamPanel(window, false));
+    curtain->Vs = &Picture(Placed("Vs", window, {0.5f, 0.5f}, {0, 40}, {180, 140}), "Sprites/pvp_vs")->GameObject();
+    GameObject* round = Inactive(Placed("Round", window, {0.5f, 0.5f}, {0, 40}, {200, 180}));
+    curtain->Round = round;
+    Picture(Placed("RoundBanner", round, {0.5f, 1}, {0, 0}, {200, 60}), "Sprites/pvp_round");
+    curtain->RoundNumbers.emplace_back(Picture(Placed("RoundNumber", round, {0.5f, 0}, {0, 0}, {100, 110}),
+                                               "Sprites/pvp_round_1"));
+    curtain->RoundNumberSprites = {"Sprites/pvp_round_1", "Sprites/pvp_round_2", "Sprites/pvp_round_3"};
+}
+
+} // namespace
+
+void RegisterPvPBattleTemplates()
+{
+    engine::Templates::Register("UI/UIPVP3vs3_Loading", BuildLoading);
+}
