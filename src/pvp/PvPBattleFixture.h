@@ -11,6 +11,7 @@
 #include "model/Data_PvPEnemy.h"
 #include "model/Data_Team_Enemy.h"
 #include "pvp/PvPFixture.h"
+#include "pvp/UIReadyPvP.h"
 
 namespace pvp_testing
 {
@@ -40,17 +41,6 @@ inline Network::PVPEnemyInfo OpponentWith(std::string id, int32_t power, int32_t
     return enemy;
 }
 
-/// The opponent's main team as the arena screens build it.
-inline std::shared_ptr<Data_Team_Enemy> MainTeamOf(const Data_PvPEnemy& enemy)
-{
-    const auto team = enemy.MainTeam();
-    if (!team)
-        return nullptr;
-    return std::make_shared<Data_Team_Enemy>(
-        team->LeaderID, team->FormationID, team->FormationLevel,
-        std::make_shared<const Data_Team_Heroine::ValkyrieList>(team->Valkyries), team->Power);
-}
-
 /// A 1v1 curtain payload for the fixture's player against `enemy`.
 inline std::shared_ptr<Msg_PvPBattleLoading> LoadingOf(const std::shared_ptr<Data_User>& player,
                                                        const std::shared_ptr<Data_PvPEnemy>& enemy)
@@ -60,7 +50,7 @@ inline std::shared_ptr<Msg_PvPBattleLoading> LoadingOf(const std::shared_ptr<Dat
     info->UserGrade = player->PvPData()->Grade;
     info->Ally = player->PvPData()->AttackTeam;
     info->EnemyUser = enemy;
-    info->Enemy = MainTeamOf(*enemy);
+    info->Enemy = pvp_ready::EnemyTeam(*enemy);
     return info;
 }
 

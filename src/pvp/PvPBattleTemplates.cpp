@@ -1,4 +1,4 @@
-// The templates of the arena's battle road: the PvP loading curtain.
+// The templates of the arena's battle road: the PvP loading curtain and the 1v1 ready panel.
 
 #include <string>
 
@@ -11,6 +11,9 @@
 #include "heroine/HeroineTemplateParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPVP3vs3Loading.h"
+#include "pvp/UIReadyPvP.h"
+#include "ui/UICommonTeamInfo.h"
+#include "ui/UIWindowBase.h"
 #include "ui/UITemplateParts.h"
 
 namespace
@@ -102,9 +105,85 @@ void BuildLoading(GameObject& root)
     curtain->RoundNumberSprites = {"Sprites/pvp_round_1", "Sprites/pvp_round_2", "Sprites/pvp_round_3"};
 }
 
+// The ready panel ---------------------------------------------------------------------------------
+
+constexpr engine::Color StartColor = engine::Color::FromBytes(190, 70, 60);
+
+void BuildReadySide(GameObject* parent, int32_t side)
+{
+    const bool ally = side == 0;
+    GameObject* panel = Frame(ally ? "AllyInfo" : "EnemyInfo", parent, {ally ? 0.0f : 1.0f, 1},
+                              {ally ? 16.0f : -16.0f, -70}, {616, 560});
+    Fill(panel, ally ? AllyColor : EnemyColor);
+    auto* info = panel->AddComponent<UIReadyPvPTeamInfo>();
+    info->UIType = side;
+    info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0, 1}, {12, -12}, {72, 72}), "");
+    info->UserName = TextAt("UserName", panel, {0, 1}, {96, -12}, {300, 36}, 24);
+    info->GuildName = TextAt("GuildName", panel, {0, 1}, {96, -50}, {300, 28}, 17);
+    info->TeamPowerValue = TextAt("TeamPowerValue", panel, {1, 1}, {-12, -20}, {200, 40}, 26,
+                                  ally ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    info->Portrait = Picture(Placed("Portrait", panel, {0, 1}, {12, -96}, {150, 150}), "");
+
+    GameObject* enable = Placed("LeaderSkillEnable", panel, {0, 1}, {176, -96}, {428, 70});
+    info->LeaderSkillEnable = enable;
+    info->LeaderSkillName = TextAt("LeaderSkillName", enable, {0, 1}, {0, 0}, {428, 28}, 18);
+    info->LeaderSkill = TextAt("LeaderSkill", enable, {0, 1}, {0, -30}, {428, 40}, 15);
+    GameObject* disable = Inactive(Placed("LeaderSkillDisable", panel, {0, 1}, {176, -96}, {428, 70}));
+    info->LeaderSkillDisable = disable;
+    Fill(disable, DimColor);
+    info->LeaderSkillDisableText = TextAt("LeaderSkillDisableText", disable, {0, 0.5f}, {8, 0}, {412, 40}, 16);
+
+    GameObject* formation = Placed("Formation", panel, {0, 1}, {176, -176}, {428, 70});
+    info->FormationSkillName = TextAt("FormationSkillName", formation, {0, 1}, {0, 0}, {428, 28}, 18);
+    info->FormationSkill = TextAt("FormationSkill", formation, {0, 1}, {0, -30}, {428, 40}, 15);
+
+    GameObject* team = engine::Templates::Instantiate("UI/CommonUI/UICommonTeamInfo", panel);
+    if (team != nullptr)
+    {
+        RectTransform& rect = RectTransform::Of(*team);
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetPivot({0.5f, 0});
+        rect.SetAnchoredPosition({0, 150});
+        info->TeamInfo = team->GetComponent<UICommonTeamInfo>();
+    }
+
+    GameObject* firstBlock = Placed(ally ? "AllyFirstAttack" : "EnemyFirstAttack", panel, {0.5f, 0}, {0, 12}, {590, 120});
+    Fill(firstBlock, InnerColor);
+    auto* first = firstBlock->AddComponent<UIReadyPvPFirstAttack>();
+    first->UIType = side;
+    first->AddFontSize = 8;
+    first->Portrait = Picture(Placed("Portrait", firstBlock, {0, 0.5f}, {8, 0}, {104, 104}), "Sprites/pvp_first_portrait");
+    first->TeamPower = TextAt("TeamPower", firstBlock, {0, 0.5f}, {126, 0}, {260, 48}, 26);
+    first->AttackOrder.emplace_back(
+        &Picture(Placed("First", firstBlock, {1, 0.5f}, {-12, 0}, {160, 56}), "Sprites/pvp_offence")->GameObject());
+    first->AttackOrder.emplace_back(Inactive(
+        &Picture(Placed("Second", firstBlock, {1, 0.5f}, {-12, 0}, {160, 56}), "Sprites/pvp_deffence")->GameObject()));
+}
+
+void BuildReady(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, DimColor, true);
+    GameObject* window = Stretched("Window", &root);
+    Fill(window, Backdrop);
+    TextAt("Title", window, {0.5f, 1}, {0, -14}, {400, 44}, 28, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_title"));
+    BuildReadySide(window, 0);
+    BuildReadySide(window, 1);
+    Picture(Placed("Vs", window, {0.5f, 1}, {0, -330}, {120, 90}), "Sprites/pvp_vs");
+    LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, SlateColor,
+                                               Text("ui_team_edit"), 20);
+    LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, StartColor,
+                                               Text("ui_stage_start"), 24);
+    auto* close = LabelButton<UIReadyPvP_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, SlateColor,
+                                                       "X", 24);
+    (void)close;
+}
+
 } // namespace
 
 void RegisterPvPBattleTemplates()
 {
     engine::Templates::Register("UI/UIPVP3vs3_Loading", BuildLoading);
+    engine::Templates::Register("UI/UIReadyPvP", BuildReady);
 }

@@ -7,5 +7,5 @@
 void RegisterPvPTemplates();
 
 /// Registers the templates of the arena's battle road: "UI/UIPVP3vs3_Loading" (the PvP
-/// loading curtain).
+/// loading curtain) and "UI/UIReadyPvP" (the 1v1 ready panel).
 void RegisterPvPBattleTemplates();
