@@ -1,6 +1,8 @@
-// The templates of the arena's battle road: the PvP loading curtain and the 1v1 ready panel.
+// The templates of the arena's battle road: the PvP loading curtain, the 1v1 ready panel, the
+// win and loss screens and the grade and weekly popups.
 
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -11,7 +13,13 @@
 #include "heroine/HeroineTemplateParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPVP3vs3Loading.h"
+#include "pvp/UIPvPBattleResult.h"
 #include "pvp/UIReadyPvP.h"
+#include "stage/StageTemplates.h"
+#include "stage/UICommonBattleResultCharacterInfos.h"
+#include "ui/UIProgressBarBase.h"
+#include "stage/UIBattleStistics.h"
+#include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UIWindowBase.h"
 #include "ui/UITemplateParts.h"
@@ -180,10 +188,146 @@ void BuildReady(GameObject& root)
     (void)close;
 }
 
+// The result screens ------------------------------------------------------------------------------
+
+constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
+constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
+
+GameObject* BigText(GameObject& root, const char* name, const char* key, engine::Color color)
+{
+    GameObject* title = Placed(name, &root, {0.5f, 1}, {0, -24}, {600, 90});
+    engine::ui::Text* text = ui_template::Label(title, "Text", 64, TextAnchor::MiddleCenter);
+    text->SetText(Text(key));
+    text->SetColor(color);
+    return title;
+}
+
+void BuildUserLine(UIPvPBattleResultBase& screen, GameObject* window)
+{
+    GameObject* o = Frame("BattleResultUserInfo", window, {0.5f, 0}, {0, 110}, {880, 120});
+    auto* line = o->AddComponent<UIPvPBattleResultUserInfo>();
+    screen.BattleResultUserInfo = line;
+    line->MainImage = Picture(Placed("MainImage", o, {0, 0.5f}, {10, 0}, {100, 100}), "");
+    TextAt("LevelTitle", o, {0, 1}, {124, -10}, {60, 30}, 18)->SetText("Lv.");
+    line->UserLevel = TextAt("UserLevel", o, {0, 1}, {170, -10}, {80, 30}, 22);
+    line->AddedExp = TextAt("AddedExp", o, {0, 1}, {260, -10}, {120, 30}, 20);
+    line->ExpBar = StageProgressBar("ExpBar", o, {0, 0}, {124, 20}, {260, 14});
+    line->RankGradeIcon = Picture(Placed("RankGradeIcon", o, {0, 0.5f}, {440, 0}, {90, 90}), "");
+    line->RankGradeName = TextAt("RankGradeName", o, {0, 1}, {544, -16}, {320, 34}, 24);
+    line->RankScore = TextAt("RankScore", o, {0, 0}, {544, 16}, {320, 36}, 26);
+}
+
+template <class Screen> Screen* BuildResult(GameObject& root, bool win)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, DimColor, true);
+    auto* screen = root.AddComponent<Screen>();
+    GameObject* window = Stretched("Window", &root);
+    screen->Window = window;
+    screen->BattleResultCharacterInfos = StageResultCharacterRow(window, {0, 90});
+    BuildUserLine(*screen, window);
+    GameObject* eventIcon = Inactive(Placed("EventIcon", window, {1, 1}, {-20, -20}, {120, 44}));
+    Picture(eventIcon, "Sprites/pvp_event_mark");
+    screen->EventIcon = eventIcon;
+    auto* ok = LabelButton<UIPvPBattleResult_Button_Ok>("OkButton", window, {1, 0}, {-20, 20}, {220, 64},
+                                                        engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 24);
+    screen->OkButton = &ok->GameObject();
+    if (win)
+    {
+        auto* stats = LabelButton<UIBattleStistics_Button>("StatisticsButton", window, {0, 0}, {20, 20}, {260, 64},
+                                                            SlateColor, Text("ui_battle_staistics"), 20);
+        if constexpr (std::is_same_v<Screen, UIPvPBattleResultSuccess>)
+            screen->StatisticsButton = &stats->GameObject();
+    }
+    else
+    {
+        auto* revenge = LabelButton<UIPvPBattleResult_Button_Revenge>(
+            "RevengeButton", window, {0, 0}, {20, 20}, {260, 64}, engine::Color::FromBytes(190, 70, 60),
+            Text("ui_revenge"), 20);
+        Picture(Placed("CostIcon", &revenge->GameObject(), {1, 0.5f}, {-70, 0}, {22, 22}), "Sprites/icon_diamond");
+        revenge->Cost = TextAt("Cost", &revenge->GameObject(), {1, 0.5f}, {-6, 0}, {60, 26}, 16, TextAnchor::MiddleRight);
+    }
+    return screen;
+}
+
+void BuildWin(GameObject& root)
+{
+    auto* screen = BuildResult<UIPvPBattleResultSuccess>(root, true);
+    screen->WinText = BigText(root, "WinText", "ui_result_victory", VictoryColor);
+}
+
+void BuildLoss(GameObject& root)
+{
+    auto* screen = BuildResult<UIPvPBattleResultFailure>(root, false);
+    screen->LoseText = BigText(root, "LoseText", "ui_result_defeat", DefeatColor);
+}
+
+GameObject* PopupFrame(GameObject& root, Vector2 size)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, DimColor, true);
+    return Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
+}
+
+void BuildGradePopup(GameObject& root)
+{
+    GameObject* frame = PopupFrame(root, {560, 440});
+    auto* popup = root.AddComponent<UIPvPBattleResultInfo>();
+    popup->PvPRankGradeIcon1 = Picture(Placed("PvPRankGradeIcon1", frame, {0.5f, 1}, {0, -30}, {160, 160}), "");
+    popup->PvPRankGradeIcon2 = Picture(Placed("PvPRankGradeIcon2", frame, {0, 1}, {20, -20}, {60, 60}), "");
+    popup->PvPRankGradeName = TextAt("PvPRankGradeName", frame, {0.5f, 1}, {0, -200}, {500, 44}, 28, TextAnchor::MiddleCenter);
+    popup->GradeUp = Inactive(Placed("GradeUp", frame, {0.5f, 1}, {0, -250}, {300, 50}));
+    Picture(popup->GradeUp.Get(), "Sprites/pvp_grade_up");
+    popup->GradeDown = Inactive(Placed("GradeDown", frame, {0.5f, 1}, {0, -250}, {300, 50}));
+    Picture(popup->GradeDown.Get(), "Sprites/pvp_grade_down");
+    popup->GradeUpInfo = Placed("GradeUpInfo", frame, {0.5f, 1}, {0, -310}, {500, 40});
+    TextAt("Text", popup->GradeUpInfo.Get(), {0.5f, 0.5f}, {0, 0}, {500, 40}, 18, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_pvp_grade_change"));
+    popup->GradeReward = Inactive(Placed("GradeReward", frame, {0.5f, 1}, {0, -310}, {500, 40}));
+    LabelButton<UIPvPBattleResultInfo_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
+                                                    engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 22);
+}
+
+void BuildWeeklyPopup(GameObject& root)
+{
+    GameObject* frame = PopupFrame(root, {760, 520});
+    auto* popup = root.AddComponent<UIPvPBattleResultWeekly>();
+    TextAt("Title", frame, {0.5f, 1}, {0, -10}, {700, 44}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_weekly_result"));
+    popup->PvPRankGradeIcon1 = Picture(Placed("PvPRankGradeIcon1", frame, {0, 1}, {30, -70}, {140, 140}), "");
+    popup->PvPRankGradeIcon2 = Picture(Placed("PvPRankGradeIcon2", frame, {1, 1}, {-20, -20}, {50, 50}), "");
+    popup->PvPRankGradeName = TextAt("PvPRankGradeName", frame, {0, 1}, {30, -220}, {200, 36}, 24, TextAnchor::MiddleCenter);
+    const char* labels[] = {"BeforeRanking", "Ranking", "BeforeScore", "Score"};
+    engine::Ref<engine::ui::Text>* fields[] = {&popup->BeforeRanking, &popup->Ranking, &popup->BeforeScore, &popup->Score};
+    for (int i = 0; i < 4; ++i)
+        *fields[i] = TextAt(labels[i], frame, {0, 1}, {260.0f + 240.0f * static_cast<float>(i % 2), -90.0f - 60.0f * static_cast<float>(i / 2)},
+                            {220, 40}, 24);
+    GameObject* rewards = Placed("RewardSlots", frame, {0.5f, 0}, {0, 100}, {700, 110});
+    for (int i = 0; i < 6; ++i)
+    {
+        GameObject* o = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", rewards);
+        if (o == nullptr)
+            continue;
+        RectTransform& rect = RectTransform::Of(*o);
+        rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect.SetPivot({0, 0.5f});
+        rect.SetAnchoredPosition({116.0f * static_cast<float>(i), 0});
+        o->SetActive(false);
+        popup->RewardSlots.emplace_back(o->GetComponent<UICommonRewardSlot>());
+    }
+    LabelButton<UIPvPBattleResultWeekly_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
+                                                      engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 22);
+}
+
 } // namespace
 
 void RegisterPvPBattleTemplates()
 {
     engine::Templates::Register("UI/UIPVP3vs3_Loading", BuildLoading);
     engine::Templates::Register("UI/UIReadyPvP", BuildReady);
+    engine::Templates::Register("UI/UIPvPBattleResult_Success", BuildWin);
+    engine::Templates::Register("UI/UIPvPBattleResult_Failure", BuildLoss);
+    engine::Templates::Register("UI/UIPvPBattleResult_Info", BuildGradePopup);
+    engine::Templates::Register("UI/UIPvPBattleResult_Weekly", BuildWeeklyPopup);
 }

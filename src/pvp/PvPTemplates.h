@@ -7,5 +7,7 @@
 void RegisterPvPTemplates();
 
 /// Registers the templates of the arena's battle road: "UI/UIPVP3vs3_Loading" (the PvP
-/// loading curtain) and "UI/UIReadyPvP" (the 1v1 ready panel).
+/// loading curtain) "UI/UIReadyPvP" (the 1v1 ready panel),
+/// "UI/UIPvPBattleResult_Success" and "_Failure" (the win and loss screens), "_Info" (the grade
+/// popup) and "_Weekly" (the weekly settlement).
 void RegisterPvPBattleTemplates();
