@@ -231,7 +231,7 @@ const json* RevengeEnemy(AccountCall& call, const Arena& arena, const std::strin
     return nullptr;
 }
 
-// Starts a fight: pays its ticket (or for a revenge its diamonds), issues the play token the
+// Starts a fight: pays its ticket (for a revenge also its diamonds), issues the play token the
 // result must carry and remembers the opponent.
 StandinReply Start(AccountCall& call, const Arena& arena, bool revenge)
 {
@@ -240,12 +240,34 @@ StandinReply Start(AccountCall& call, const Arena& arena, bool revenge)
     const json* enemy = revenge ? RevengeEnemy(call, arena, enemyId) : FindEnemy(state["enemies"], enemyId);
     if (enemy == nullptr)
         return Fail(ErrorCode::kWrongDataId);
-    const ErrorCode paid = revenge ? call.account.Pay("cash", call.Setting("arena_revenge_cash"))
-                                   : call.account.Pay(arena.ticket, 1);
-    if (paid != ErrorCode::kSuccess)
+    // A revenge costs its diamonds and a ticket; the ticket is checked first, so a refusal
+    // spends nothing.
+    if (revenge && call.account.Int(arena.ticket) < 1)
+        return Fail(call.account.Pay(arena.ticket, 1));
+    if (revenge)
+        if (const ErrorCode paid = call.account.Pay("cash", call.Setting("arena_revenge_cash"));
+            paid != ErrorCode::kSuccess)
+            return Fail(paid);
+    if (const ErrorCode paid = call.account.Pay(arena.ticket, 1); paid != ErrorCode::kSuccess)
         return Fail(paid);
     state["token"] = RandomHex(TokenBytes);
-    call.account.Document()[std::string(arena.record) + "_fight"] = *enemy;
+    const json fought = *enemy;
+    call.account.Document()[std::string(arena.record) + "_fight"] = fought;
+    // The revenge's opponent is in the returned opponent list, where the client finds it;
+    // the control setting "standin_revenge_leave_out" 1 takes it out of the list instead.
+    if (revenge)
+    {
+        const std::string id = fought.value("user_id", "");
+        json& list = state["enemies"];
+        if (call.Setting("standin_revenge_leave_out") == 1)
+        {
+            if (list.is_array())
+                for (auto it = list.begin(); it != list.end();)
+                    it = it->value("user_id", "") == id ? list.erase(it) : it + 1;
+        }
+        else if (FindEnemy(list, id) == nullptr)
+            list.push_back(fought);
+    }
     json reply = {{arena.ticket, call.account.Int(arena.ticket)}};
     if (revenge)
         reply["cash"] = call.account.Int("cash");
