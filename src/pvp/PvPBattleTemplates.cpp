@@ -43,7 +43,7 @@ constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
 constexpr float CurtainClip = 0.6f; // the length of the opening and of the closing clip
 constexpr int OtherFrames = 3;      // frames besides the leader's
 
-GameObject* Inactive(GameObject* o)
+GameObject* HiddenAtFirst(GameObject* o)
 {
     o->SetActive(false);
     return o;
@@ -105,7 +105,7 @@ void BuildLoading(GameObject& root)
     curtain->Teams.emplace_back(TeamPanel(window, true));
     curtain->Teams.emplace_back(TeamPanel(window, false));
     curtain->Vs = &Picture(Placed("Vs", window, {0.5f, 0.5f}, {0, 40}, {180, 140}), "Sprites/pvp_vs")->GameObject();
-    GameObject* round = Inactive(Placed("Round", window, {0.5f, 0.5f}, {0, 40}, {200, 180}));
+    GameObject* round = HiddenAtFirst(Placed("Round", window, {0.5f, 0.5f}, {0, 40}, {200, 180}));
     curtain->Round = round;
     Picture(Placed("RoundBanner", round, {0.5f, 1}, {0, 0}, {200, 60}), "Sprites/pvp_round");
     curtain->RoundNumbers.emplace_back(Picture(Placed("RoundNumber", round, {0.5f, 0}, {0, 0}, {100, 110}),
@@ -136,7 +136,7 @@ void BuildReadySide(GameObject* parent, int32_t side)
     info->LeaderSkillEnable = enable;
     info->LeaderSkillName = TextAt("LeaderSkillName", enable, {0, 1}, {0, 0}, {428, 28}, 18);
     info->LeaderSkill = TextAt("LeaderSkill", enable, {0, 1}, {0, -30}, {428, 40}, 15);
-    GameObject* disable = Inactive(Placed("LeaderSkillDisable", panel, {0, 1}, {176, -96}, {428, 70}));
+    GameObject* disable = HiddenAtFirst(Placed("LeaderSkillDisable", panel, {0, 1}, {176, -96}, {428, 70}));
     info->LeaderSkillDisable = disable;
     Fill(disable, DimColor);
     info->LeaderSkillDisableText = TextAt("LeaderSkillDisableText", disable, {0, 0.5f}, {8, 0}, {412, 40}, 16);
@@ -164,7 +164,7 @@ void BuildReadySide(GameObject* parent, int32_t side)
     first->TeamPower = TextAt("TeamPower", firstBlock, {0, 0.5f}, {126, 0}, {260, 48}, 26);
     first->AttackOrder.emplace_back(
         &Picture(Placed("First", firstBlock, {1, 0.5f}, {-12, 0}, {160, 56}), "Sprites/pvp_offence")->GameObject());
-    first->AttackOrder.emplace_back(Inactive(
+    first->AttackOrder.emplace_back(HiddenAtFirst(
         &Picture(Placed("Second", firstBlock, {1, 0.5f}, {-12, 0}, {160, 56}), "Sprites/pvp_deffence")->GameObject()));
 }
 
@@ -227,7 +227,7 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
     screen->Window = window;
     screen->BattleResultCharacterInfos = StageResultCharacterRow(window, {0, 90});
     BuildUserLine(*screen, window);
-    GameObject* eventIcon = Inactive(Placed("EventIcon", window, {1, 1}, {-20, -20}, {120, 44}));
+    GameObject* eventIcon = HiddenAtFirst(Placed("EventIcon", window, {1, 1}, {-20, -20}, {120, 44}));
     Picture(eventIcon, "Sprites/pvp_event_mark");
     screen->EventIcon = eventIcon;
     auto* ok = LabelButton<UIPvPBattleResult_Button_Ok>("OkButton", window, {1, 0}, {-20, 20}, {220, 64},
@@ -278,14 +278,14 @@ void BuildGradePopup(GameObject& root)
     popup->PvPRankGradeIcon1 = Picture(Placed("PvPRankGradeIcon1", frame, {0.5f, 1}, {0, -30}, {160, 160}), "");
     popup->PvPRankGradeIcon2 = Picture(Placed("PvPRankGradeIcon2", frame, {0, 1}, {20, -20}, {60, 60}), "");
     popup->PvPRankGradeName = TextAt("PvPRankGradeName", frame, {0.5f, 1}, {0, -200}, {500, 44}, 28, TextAnchor::MiddleCenter);
-    popup->GradeUp = Inactive(Placed("GradeUp", frame, {0.5f, 1}, {0, -250}, {300, 50}));
+    popup->GradeUp = HiddenAtFirst(Placed("GradeUp", frame, {0.5f, 1}, {0, -250}, {300, 50}));
     Picture(popup->GradeUp.Get(), "Sprites/pvp_grade_up");
-    popup->GradeDown = Inactive(Placed("GradeDown", frame, {0.5f, 1}, {0, -250}, {300, 50}));
+    popup->GradeDown = HiddenAtFirst(Placed("GradeDown", frame, {0.5f, 1}, {0, -250}, {300, 50}));
     Picture(popup->GradeDown.Get(), "Sprites/pvp_grade_down");
     popup->GradeUpInfo = Placed("GradeUpInfo", frame, {0.5f, 1}, {0, -310}, {500, 40});
     TextAt("Text", popup->GradeUpInfo.Get(), {0.5f, 0.5f}, {0, 0}, {500, 40}, 18, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_pvp_grade_change"));
-    popup->GradeReward = Inactive(Placed("GradeReward", frame, {0.5f, 1}, {0, -310}, {500, 40}));
+    popup->GradeReward = HiddenAtFirst(Placed("GradeReward", frame, {0.5f, 1}, {0, -310}, {500, 40}));
     LabelButton<UIPvPBattleResultInfo_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
                                                     engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 22);
 }

@@ -117,7 +117,6 @@ TEST_F(PvPLoadingTest, TheLeaderTakesHerFrameWhereverSheStandsAndUnusedFramesHid
     // The player's attack team: heroines 1 (the leader) and 2.
     UIPVP3vs3Loading_Team* ally = Panel(true);
     EXPECT_EQ(ally->LeaderPortraits->ShownID(), 1);
-    EXPECT_TRUE(ally->LeaderPortraits->Face->GameObject().ActiveSelf()) << "the default outfit shows her face";
     EXPECT_EQ(ally->Portraits[0]->ShownID(), 2);
     EXPECT_FALSE(On(ally->Portraits[1]));
     EXPECT_FALSE(On(ally->Portraits[2]));

@@ -35,17 +35,18 @@ void UIPVP3vs3Loading_Portrait::Set(const std::shared_ptr<Data_Character_Valkyri
     }
     GameObject().SetActive(true);
     const std::string key = heroine->ResourceKey().value_or(std::string());
+    // A missing picture hides its image rather than showing an empty one.
     if (engine::ui::Image* body = Body.Get())
-        ui_sprite::Apply(*body, FullIllust ? ResourceLoad::GetCharacterFullIllustImage(key, heroine->Skin)
-                                           : ResourceLoad::GetCharacterIllustImage(key, heroine->Skin));
+        body->GameObject().SetActive(
+            ui_sprite::Apply(*body, FullIllust ? ResourceLoad::GetCharacterFullIllustImage(key, heroine->Skin)
+                                               : ResourceLoad::GetCharacterIllustImage(key, heroine->Skin)));
     if (!FullIllust)
         return;
     if (engine::ui::Image* face = Face.Get())
     {
         const bool defaultOutfit = heroine->Skin == 0;
-        if (defaultOutfit)
-            ui_sprite::Apply(*face, ResourceLoad::GetCharacterEmotionImage(key, ""));
-        face->GameObject().SetActive(defaultOutfit);
+        const bool shown = defaultOutfit && ui_sprite::Apply(*face, ResourceLoad::GetCharacterEmotionImage(key, ""));
+        face->GameObject().SetActive(shown);
     }
 }
 

@@ -36,8 +36,14 @@
 #include "ui/UISprite.h"
 
 using ID = MessageID;
+
+namespace
+{
+
 using Packet = Network::PacketID;
 using Key = UIStateInfoManager::Key;
+
+} // namespace
 
 namespace
 {
@@ -64,7 +70,8 @@ void UIPvPBattleResultUserInfo::Set(const std::string& resourceKey, int32_t skin
                                     int32_t rankScore, int32_t acquireScore, int32_t rankGrade, float expRate)
 {
     if (engine::ui::Image* image = MainImage.Get())
-        ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(resourceKey, skin));
+        image->GameObject().SetActive(
+            ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(resourceKey, skin)));
     pvp_ui::SetLabel(UserLevel, std::to_string(level));
     pvp_ui::SetLabel(AddedExp, "+" + std::to_string(acquiredExp));
     ShowGradeIcon(RankGradeIcon, rankGrade);
@@ -505,7 +512,8 @@ void UIPvPBattleResultWeekly::OnMessage(MessageID msgID, MessageListener* sender
 void UIPvPBattleResultWeekly::Show(const std::shared_ptr<Data_PvP>& pvp)
 {
     _pvpData = pvp;
-    const auto& ownPvP = _userData ? _userData->PvPData() : nullptr;
+    // The payload is the player's own arena model; the broadcast model reads the same.
+    const auto ownPvP = _userData && _userData->PvPData() ? _userData->PvPData() : pvp;
     const auto row = ownPvP ? pvp_rules::GradeRow(ownPvP->BeforeGrade) : nullptr;
     if (row)
     {

@@ -29,7 +29,13 @@
 #include "ui/UISprite.h"
 
 using ID = MessageID;
+
+namespace
+{
+
 using Packet = Network::PacketID;
+
+} // namespace
 
 namespace pvp_ready
 {
@@ -179,12 +185,11 @@ void UIReadyPvPTeamInfo::DrawLeader(const std::shared_ptr<Data_Character_Valkyri
 {
     if (engine::ui::Image* portrait = Portrait.Get())
     {
+        // No leader, or no picture of her, hides the portrait.
         const bool found = leader && ui_sprite::Apply(*portrait, ResourceLoad::GetCharacterPotraitImage(
                                                                      leader->ResourceKey().value_or(std::string()),
                                                                      leader->Skin));
-        portrait->GameObject().SetActive(found || (leader && !portrait->Sprite().empty()));
-        if (!leader)
-            portrait->GameObject().SetActive(false);
+        portrait->GameObject().SetActive(found);
     }
     pvp_ui::SetLabel(LeaderSkillDisableText,
                      pvp_ui::Format("ui_awken_limit_leaderskill",

@@ -231,7 +231,7 @@ const json* RevengeEnemy(AccountCall& call, const Arena& arena, const std::strin
     return nullptr;
 }
 
-// Starts a fight: pays its ticket (for a revenge also its diamonds), issues the play token the
+// Starts a fight: pays its ticket (or for a revenge its diamonds), issues the play token the
 // result must carry and remembers the opponent.
 StandinReply Start(AccountCall& call, const Arena& arena, bool revenge)
 {
@@ -240,15 +240,9 @@ StandinReply Start(AccountCall& call, const Arena& arena, bool revenge)
     const json* enemy = revenge ? RevengeEnemy(call, arena, enemyId) : FindEnemy(state["enemies"], enemyId);
     if (enemy == nullptr)
         return Fail(ErrorCode::kWrongDataId);
-    // A revenge costs its diamonds and a ticket; the ticket is checked first, so a refusal
-    // spends nothing.
-    if (revenge && call.account.Int(arena.ticket) < 1)
-        return Fail(call.account.Pay(arena.ticket, 1));
-    if (revenge)
-        if (const ErrorCode paid = call.account.Pay("cash", call.Setting("arena_revenge_cash"));
-            paid != ErrorCode::kSuccess)
-            return Fail(paid);
-    if (const ErrorCode paid = call.account.Pay(arena.ticket, 1); paid != ErrorCode::kSuccess)
+    const ErrorCode paid = revenge ? call.account.Pay("cash", call.Setting("arena_revenge_cash"))
+                                   : call.account.Pay(arena.ticket, 1);
+    if (paid != ErrorCode::kSuccess)
         return Fail(paid);
     state["token"] = RandomHex(TokenBytes);
     const json fought = *enemy;

@@ -225,7 +225,7 @@ TEST_F(StandinAreaRoutesTest, AFightIsSettledOnceWithItsTokenAndKeepsItsStatisti
     }
 }
 
-TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndATicketAndBringsItsOpponentBack)
+TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
 {
     const Headers h = SignIn();
     auto account = [this](const json& members) {
@@ -253,7 +253,6 @@ TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndATicketAndBringsItsOppo
         int32_t status;
     };
     const Case cases[] = {
-        {"no ticket: refused, no diamonds spent", 100, 0, false, -1},
         {"too few diamonds", 29, 3, false, -1},
         {"paid, the control leaves the opponent out", 100, 3, true, 0},
         {"paid", 100, 3, false, 0},
@@ -273,7 +272,7 @@ TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndATicketAndBringsItsOppo
         }
         ASSERT_EQ(reply.status, 0);
         EXPECT_EQ(IntOf(reply.record, "cash"), c.cash - 30);
-        EXPECT_EQ(IntOf(reply.record, "ticket"), c.tickets - 1);
+        EXPECT_EQ(IntOf(reply.record, "ticket"), c.tickets) << "a revenge is paid in diamonds";
         bool listed = false;
         for (const json& e : reply.record["pvp_user"]["enemies"])
             listed = listed || e.value("user_id", "") == enemy;
