@@ -1220,8 +1220,9 @@ SCRIPT
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
     console.log(calls.filter(c => c.path.startsWith("/arena/")).map(c => c.method + " " + c.path).join(", "));
   ' "$work/record.json" 2>/dev/null || echo "-")"
-  [ "$calls" = "GET /arena/user, POST /arena/enemies, POST /arena/teams/attack, POST /arena/teams/defense, POST /arena/battle/quick" ] \
-    || fail "the stand-in recorded the arena calls '$calls', not the arena state, a refresh, both team saves and a sweep"
+  # The arena state offers the weekly settlement, whose popup claims it.
+  [ "$calls" = "GET /arena/user, POST /arena/season-reward, POST /arena/enemies, POST /arena/teams/attack, POST /arena/teams/defense, POST /arena/battle/quick" ] \
+    || fail "the stand-in recorded the arena calls '$calls', not the arena state, the weekly claim, a refresh, both team saves and a sweep"
   # The swept opponent's two buttons are covered; the other opponents' stay open.
   covered="$(grep -c ' Disable \[RectTransform: rect=([0-9]*,156,240,52)' "$work/data/arena-swept.txt" 2>/dev/null || true)"
   [ "$covered" = "2" ] || fail "the arena shows $covered covered opponent buttons after the sweep, not the swept one's 2"

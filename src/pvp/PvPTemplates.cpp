@@ -281,4 +281,5 @@ void RegisterPvPTemplates()
     engine::Templates::Register("UI/UIPvP_01", BuildLobby);
     engine::Templates::Register("UI/UIPvP_WeeklyCompensation", BuildWeeklyCompensation);
     engine::Templates::Register(RewardRowTemplate, BuildRewardRow);
+    RegisterPvPBattleTemplates();
 }

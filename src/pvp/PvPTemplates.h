@@ -5,3 +5,9 @@
 /// opponent slots and buttons), "UI/UIPvP_WeeklyCompensation" (the grade reward board) and the
 /// board's row template with the engine's template registry.
 void RegisterPvPTemplates();
+
+/// Registers the templates of the arena's battle road: "UI/UIPVP3vs3_Loading" (the PvP
+/// loading curtain) "UI/UIReadyPvP" (the 1v1 ready panel),
+/// "UI/UIPvPBattleResult_Success" and "_Failure" (the win and loss screens), "_Info" (the grade
+/// popup) and "_Weekly" (the weekly settlement).
+void RegisterPvPBattleTemplates();

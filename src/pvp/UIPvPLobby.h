@@ -43,6 +43,9 @@ constexpr const char* SeasonBuff = "UIPvP_SeasonBuff";
 constexpr const char* Shop = "UIShop_popup";
 constexpr const char* Ready = "UIReadyPvP";
 constexpr const char* TeamEditor = "UITeam_Main";
+constexpr const char* Loading = "UIPVP3vs3_Loading";
+constexpr const char* BattleWin = "UIPvPBattleResult_Success";
+constexpr const char* BattleLoss = "UIPvPBattleResult_Failure";
 } // namespace pvp_window
 
 /// The root of "UIPvP_01". On its first frame it offers the grade change a quick battle left,

@@ -921,6 +921,11 @@ UIProgressBarBase* StageProgressBar(const char* name, GameObject* parent, Vector
     return Bar(name, parent, anchor, position, size);
 }
 
+UICommonBattleResultCharacterInfos* StageResultCharacterRow(GameObject* parent, Vector2 position)
+{
+    return CharacterRow(parent, position);
+}
+
 void RegisterStageTemplates()
 {
     RegisterAutoNextPlayTemplates();

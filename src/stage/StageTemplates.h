@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 
 class UIProgressBarBase;
+class UICommonBattleResultCharacterInfos;
 
 namespace engine
 {
@@ -45,6 +46,9 @@ engine::ui::RectTransform& StageVerticalView(engine::GameObject* view);
 /// The stage screens' bar: a dark track and a gold fill sized by the bar's value.
 UIProgressBarBase* StageProgressBar(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                                     engine::Vector2 position, engine::Vector2 size);
+/// The result screens' row of four heroine results (win or lose figures, level, exp) under
+/// `parent`, centred at `position`.
+UICommonBattleResultCharacterInfos* StageResultCharacterRow(engine::GameObject* parent, engine::Vector2 position);
 /// The sweep button (UICommonSweepButton) built on the ready panel's sweep area `area`.
 void BuildSweepButton(engine::GameObject* area);
 /// The stage window's automatic-repeat switch "LoopSwitch" under `parent`: the toggles

@@ -9,6 +9,7 @@ import shutil
 import cairo
 
 import draw
+import pvp_battle
 
 GRADES = [draw.rgba(c) for c in draw.PALETTE["grades"]]
 
@@ -572,6 +573,8 @@ def build_builtin(content, out, resources):
     # The heroine window's skin marker and the title's account link button.
     rules["mark_skin"] = lambda: event_marker(24, "violet", "star")
     rules["ui_account_link"] = lambda: account_badge(96)
+    # The arena battle road: the loading curtain, the first-strike marks, the result's marks.
+    rules.update(pvp_battle.pvp_battle_rules())
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))

@@ -245,7 +245,23 @@ StandinReply Start(AccountCall& call, const Arena& arena, bool revenge)
     if (paid != ErrorCode::kSuccess)
         return Fail(paid);
     state["token"] = RandomHex(TokenBytes);
-    call.account.Document()[std::string(arena.record) + "_fight"] = *enemy;
+    const json fought = *enemy;
+    call.account.Document()[std::string(arena.record) + "_fight"] = fought;
+    // The revenge's opponent is in the returned opponent list, where the client finds it;
+    // the control setting "standin_revenge_leave_out" 1 takes it out of the list instead.
+    if (revenge)
+    {
+        const std::string id = fought.value("user_id", "");
+        json& list = state["enemies"];
+        if (call.Setting("standin_revenge_leave_out") == 1)
+        {
+            if (list.is_array())
+                for (auto it = list.begin(); it != list.end();)
+                    it = it->value("user_id", "") == id ? list.erase(it) : it + 1;
+        }
+        else if (FindEnemy(list, id) == nullptr)
+            list.push_back(fought);
+    }
     json reply = {{arena.ticket, call.account.Int(arena.ticket)}};
     if (revenge)
         reply["cash"] = call.account.Int("cash");

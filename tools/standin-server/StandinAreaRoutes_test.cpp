@@ -225,6 +225,65 @@ TEST_F(StandinAreaRoutesTest, AFightIsSettledOnceWithItsTokenAndKeepsItsStatisti
     }
 }
 
+TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
+{
+    const Headers h = SignIn();
+    auto account = [this](const json& members) {
+        ASSERT_EQ(server->Handle("POST", "/_standin/account", {}, members.dump()).status, 200u);
+    };
+    auto settings = [this](const json& members) {
+        ASSERT_EQ(server->Handle("POST", "/_standin/settings", {}, members.dump()).status, 200u);
+    };
+    auto lose = [&]() -> std::string {
+        const json enemies = Must("POST", "/arena/enemies", json::object(), h)["pvp_user"]["enemies"];
+        const std::string enemy = enemies[0]["user_id"];
+        account({{"ticket", 5}});
+        const json start = Must("POST", "/arena/battle", {{"enemy_id", enemy}}, h);
+        Must("POST", "/arena/battle/complete",
+             {{"star", 0}, {"playtime", 9}, {"token", start["pvp_user"]["token"]}, {"custom", "{}"}}, h);
+        return enemy;
+    };
+    settings({{"arena_revenge_cash", 30}});
+    const std::string enemy = lose();
+    struct Case
+    {
+        const char* what;
+        int32_t cash, tickets;
+        bool leaveOut;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"too few diamonds", 29, 3, false, -1},
+        {"paid, the control leaves the opponent out", 100, 3, true, 0},
+        {"paid", 100, 3, false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        account({{"cash", c.cash}, {"ticket", c.tickets}});
+        settings({{"arena_revenge_cash", 30}, {"standin_revenge_leave_out", c.leaveOut ? 1 : 0}});
+        const auto reply = Call("POST", "/arena/battle/revenge", {{"enemy_id", enemy}}, h);
+        if (c.status != 0)
+        {
+            EXPECT_NE(reply.status, 0);
+            EXPECT_EQ(UserInt(h, "cash"), c.cash);
+            EXPECT_EQ(UserInt(h, "ticket"), c.tickets);
+            continue;
+        }
+        ASSERT_EQ(reply.status, 0);
+        EXPECT_EQ(IntOf(reply.record, "cash"), c.cash - 30);
+        EXPECT_EQ(IntOf(reply.record, "ticket"), c.tickets) << "a revenge is paid in diamonds";
+        bool listed = false;
+        for (const json& e : reply.record["pvp_user"]["enemies"])
+            listed = listed || e.value("user_id", "") == enemy;
+        EXPECT_EQ(listed, !c.leaveOut);
+        EXPECT_FALSE(reply.record["pvp_user"].value("token", "").empty());
+        // Settled by its token, so the next case starts from a lost fight again.
+        Must("POST", "/arena/battle/complete",
+             {{"star", 0}, {"playtime", 9}, {"token", reply.record["pvp_user"]["token"]}, {"custom", "{}"}}, h);
+    }
+}
+
 TEST_F(StandinAreaRoutesTest, EnchantmentsSucceedByTheirChanceAndCostEitherWay)
 {
     // Enchantment 1 (the head of slot 0) succeeds with 8000 in ten thousand: forty attempts

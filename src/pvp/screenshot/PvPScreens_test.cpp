@@ -6,7 +6,12 @@
 
 #include "buildpaths/BuildPaths.h"
 #include "engine/Resources.h"
-#include "pvp/PvPFixture.h"
+#include "core/Msg_PvPBattleResultInfo.h"
+#include "core/Msg_ReadyPvP_Set.h"
+#include "model/UIStateInfoManager.h"
+#include "net/Packet_ArenaBattleComplete.h"
+#include "pvp/PvPBattleFixture.h"
+#include "pvp/UIPvPBattleResult.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
@@ -31,7 +36,10 @@ protected:
                          "ui_pvp_fought\tFought\nui_pvp_refresh\tNew Opponents\nui_free\tFree\n"
                          "ui_pvp_team_setting\tTeam Setting\nui_pvp_ranking\tRanking\nui_pvp_history\tHistory\n"
                          "ui_pvp_shop\tShop\nui_pvp_season_buff\tSeason Buffs\n"
-                         "ui_pvp_grade_reward_section\tSeason reward\nhero_1\tAster\n"}});
+                         "ui_pvp_grade_reward_section\tSeason reward\nhero_1\tAster\n"
+                         "ui_total_power\tTotal power\nui_awken_limit_leaderskill\tLeader skill at awakening {0}\n"
+                         "ui_team_edit\tTeam\nui_stage_start\tStart\nui_result_victory\tVICTORY\nui_ok\tOK\n"
+                         "ui_battle_staistics\tStatistics\nui_pvp_grade_change\tYour grade has changed.\n"}});
         tables.Set<Table_Character>("id,affiliation,grade,stat_id,skill_id,skill2_id,special_skill_id,passive_id,"
                                     "leader_skill_id,image_key\n"
                                     "1,1,4,10,1,2,3,4,5,aster\n2,2,4,10,1,2,3,4,5,brielle\n"
@@ -79,6 +87,72 @@ TEST_F(PvPScreens, TheGradeRewardBoard)
     ASSERT_NE(board, nullptr);
     RunFrames(12, 0.05);
     ExpectStoredPicture("pvp_grade_reward_board", "src/pvp/testdata/pvp_grade_reward_board.png");
+}
+
+TEST_F(PvPScreens, TheReadyPanel)
+{
+    Open();
+    player->SetPvPTicket(3);
+    auto enemy = std::make_shared<Data_PvPEnemy>(
+        pvp_testing::OpponentWith("Briar Knell", player->PvPData()->AttackTeam->Power(), 2, {{2, 0}, {0, 0}, {3, 0}}));
+    engine::GameObject* ready = engine::Templates::Instantiate("UI/UIReadyPvP", screen);
+    ASSERT_NE(ready, nullptr);
+    recorder->SendMessageImmediate(M::Event_Info_UserData, engine::Payload(player));
+    auto set = std::make_shared<Msg_ReadyPvP_Set>();
+    set->AllyData = player->PvPData();
+    set->EnemyData = enemy;
+    recorder->SendMessage(M::Call_ReadyPvP_SetPvPData, engine::Payload(set));
+    RunFrames(12, 0.05);
+    ExpectStoredPicture("pvp_ready_panel", "src/pvp/testdata/pvp_ready_panel.png");
+}
+
+TEST_F(PvPScreens, TheLoadingCurtain)
+{
+    Open();
+    auto enemy = std::make_shared<Data_PvPEnemy>(
+        pvp_testing::OpponentWith("Briar Knell", 1 << 20, 3, {{1, 0}, {2, 1}, {3, 0}}));
+    engine::GameObject* curtain = engine::Templates::Instantiate("UI/UIPVP3vs3_Loading", screen);
+    ASSERT_NE(curtain, nullptr);
+    recorder->SendMessage(M::Event_PvPBattle_LoadingInfo, engine::Payload(pvp_testing::LoadingOf(player, enemy)));
+    RunFrames(6, 0.05);
+    ExpectStoredPicture("pvp_loading_curtain", "src/pvp/testdata/pvp_loading_curtain.png");
+}
+
+TEST_F(PvPScreens, TheWinScreen)
+{
+    Open();
+    engine::GameObject* win = engine::Templates::Instantiate("UI/UIPvPBattleResult_Success", screen);
+    ASSERT_NE(win, nullptr);
+    recorder->SendMessageImmediate(M::Event_Info_UserData, engine::Payload(player));
+    RunFrames(1);
+    auto info = std::make_shared<Msg_PvPBattleResultInfo>();
+    info->EnemyUserID = "Briar Knell";
+    info->PvPData = player->PvPData();
+    info->PlaySecond = 40;
+    info->Win = true;
+    recorder->SendMessage(M::Event_PvPBattle_GameResult_Info, engine::Payload(info));
+    RunFrames(2);
+    recorder->SendMessage(M::Response_BattleStaistics_JsonInfo, engine::Payload(std::string("{}")));
+    RunFrames(2);
+    auto* screenPart = win->GetComponent<UIPvPBattleResultBase>();
+    ASSERT_NE(screenPart->Completion(), nullptr);
+    player->PvPData()->Rating = 1520;
+    screenPart->Completion()->SetResponseJsonText(R"({"inc_rating": 12})");
+    recorder->SendMessage(M::Response_Net_Packet,
+                          engine::Payload(std::shared_ptr<Network::Packet_Base>(screenPart->Completion())));
+    RunFrames(12, 0.05);
+    ExpectStoredPicture("pvp_win_screen", "src/pvp/testdata/pvp_win_screen.png");
+}
+
+TEST_F(PvPScreens, TheGradePopup)
+{
+    Open();
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP_Result_PrevGrade, engine::Payload(1));
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP_Result_CurrentGrade, engine::Payload(2));
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/UIPvPBattleResult_Info", screen);
+    ASSERT_NE(popup, nullptr);
+    RunFrames(12, 0.05);
+    ExpectStoredPicture("pvp_grade_popup", "src/pvp/testdata/pvp_grade_popup.png");
 }
 
 } // namespace
