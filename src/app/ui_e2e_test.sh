@@ -64,9 +64,9 @@
 #               end is recorded on the stand-in (1002)
 #   first-play-tutorial
 #               scripts/ui/first-play-tutorial.txt on a new account, twice at once, with the
-#               auto player: both scripted battles and the lobby's first group; the stand-in
-#               records 1002, 1003 and 1004 in that order, and both runs print the same battle
-#               lines (skills, damage, deaths, result checks)
+#               auto player: the whole first-play tutorial, its three battles included, until
+#               the run exits on its end; the stand-in records 1002 to 1008 in that order, and
+#               both runs print the same battle lines (skills, damage, deaths, result checks)
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -1234,7 +1234,7 @@ first-play-tutorial)
     mkdir -p "$work/run$run"
     RUN_OFFLINE_RECORD="$work/run$run/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
       --standin-new-account-tutorial --headless --auto-start guest --seed 7 --auto-tutorial \
-      --ui-script "$source_dir/scripts/ui/first-play-tutorial.txt" --exit-after-script \
+      --ui-script "$source_dir/scripts/ui/first-play-tutorial.txt" --exit-after-tutorial \
       --data-dir "$work/run$run/data" >"$work/run$run/client.log" 2>"$work/run$run/stderr.log" &
     eval "pid$run=\$!"
   done
@@ -1249,13 +1249,17 @@ first-play-tutorial)
       for (const c of calls) for (const id of (JSON.parse(c.plain).tutorials || [])) if (id > 1000 && !seen.includes(id)) seen.push(id);
       console.log(seen.join(" "));
     ' "$work/run$run/record.json" 2>/dev/null || echo "-")"
-    [ "$order" = "1002 1003 1004" ] || fail "run $run recorded the first-play groups '$order', not 1002 1003 1004"
+    [ "$order" = "1002 1003 1004 1005 1006 1007 1008" ] ||
+      fail "run $run recorded the first-play groups '$order', not 1002 to 1008"
     # The battles' own lines, without their times.
     grep -P '\t(SKILL|DAMAGE|DEAD)\t|\tCheckResult:' "$work/run$run/client.log" | cut -f2- >"$work/run$run/battle.txt" || true
   done
   lines="$(wc -l <"$work/run1/battle.txt")"
   [ "$lines" -ge 10 ] || fail "run 1 printed $lines battle lines"
   grep -q "Slime .* -> 0" "$work/run1/battle.txt" || fail "no slime of the second battle fell"
+  # The third battle's boss wave fell and its win was checked.
+  grep -q "Alpha Wolf .* -> 0" "$work/run1/battle.txt" || fail "the third battle's wolf did not fall"
+  [ "$(grep -c "CheckResult:Success" "$work/run1/battle.txt")" -ge 1 ] || fail "the third battle was not won"
   cmp -s "$work/run1/battle.txt" "$work/run2/battle.txt" || { fail "the two runs printed different battle lines";
     diff "$work/run1/battle.txt" "$work/run2/battle.txt" | head -20; }
   ;;

@@ -776,9 +776,12 @@ void BuildResultSuccess(GameObject& root)
                                  ->GameObject();
     screen->NextStageButton = nextStage;
     screen->NextStageName = TextAt("NextStageName", nextStage, {0.5f, 1}, {0, 26}, {200, 24}, 16);
+    // Only the third tutorial battle shows the victory screen; its button ends that battle
+    // (the closing movie, then the lobby), since the tutorial scene has no plain way out.
     GameObject* tutorial = group("TutorialBottomButtons");
     screen->TutorialBottomButtons = tutorial;
-    ResultButton<UIBattle_Button_GotoLobby>("UIBattle_Button_GotoLobby", tutorial, {1, 0}, {0, 0}, "ui_result_lobby");
+    ResultButton<UIBattle_Button_TutorialEnd>("UIBattle_Button_TutorialEnd", tutorial, {1, 0}, {0, 0},
+                                              "ui_result_next", GoldColor);
     GameObject* tutorial2 = group("Tutorial2BottomButtons");
     screen->Tutorial2BottomButtons = tutorial2;
     ResultButton<UIBattle_Button_TutorialEnd>("UIBattle_Button_TutorialEnd", tutorial2, {1, 0}, {0, 0},

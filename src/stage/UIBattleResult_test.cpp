@@ -15,6 +15,8 @@
 #include "engine/Templates.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Text.h"
+#include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
+#include "model/TutorialDataManager.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "net/HeroInfo.h"
 #include "net/Packet_GuildRaidStagecomplete.h"
@@ -387,6 +389,34 @@ TEST_F(BattleResultTest, AFailedCompletionLeavesTheWayToTheLobby)
 
 namespace
 {
+
+// The third tutorial battle ends on the victory screen: both pages offer its end button, which
+// starts the closing movie (the tutorial scene takes no plain way back to the lobby).
+TEST_F(BattleResultTest, ATutorialVictoryOffersTheTutorialEndButton)
+{
+    auto* ends = Record({M::Call_Tutorial_Stage3End, M::Event_Battle_Click_Exit});
+    TutorialDataManager::Instance().IsTutorialPlay = true;
+    Open("UIBattleResult_Success", Stage(1011, Type_Stage::Beginner), true);
+    Reply();
+    for (bool secondPage : {false, true})
+    {
+        if (secondPage)
+            NextPage();
+        EXPECT_TRUE(Shown("TutorialBottomButtons")) << secondPage;
+        UIBattle_Button_TutorialEnd* end = nullptr;
+        for (auto* button : screen->GetComponentsInChildren<UIBattle_Button_TutorialEnd>())
+            if (button->GameObject().ActiveInHierarchy())
+                end = button;
+        ASSERT_NE(end, nullptr) << secondPage;
+    }
+    for (auto* button : screen->GetComponentsInChildren<UIBattle_Button_TutorialEnd>())
+        if (button->GameObject().ActiveInHierarchy())
+            button->OnClick();
+    RunFrames(1);
+    TutorialDataManager::Instance().IsTutorialPlay = false;
+    EXPECT_EQ(ends->Count(M::Call_Tutorial_Stage3End), 1u);
+    EXPECT_EQ(ends->Count(M::Event_Battle_Click_Exit), 0u);
+}
 
 TEST_F(BattleResultTest, TheHeroineRowFollowsTheTeamSlots)
 {

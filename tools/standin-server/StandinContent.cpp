@@ -92,8 +92,21 @@ std::optional<std::string> StandinContent::Image(std::string_view name) const
 
 void StandinContent::ClearNewAccountTutorials()
 {
-    if (_newAccount.contains("user") && _newAccount["user"].is_object())
-        _newAccount["user"]["tutorials"] = nlohmann::json::array();
+    if (!_newAccount.contains("user") || !_newAccount["user"].is_object())
+        return;
+    // Only the first-play progress (1001 to 1008) goes: the openings of the contents a new
+    // player holds from the start stay presented, as for every new account.
+    json kept = json::array();
+    for (const json& id : _newAccount["user"].value("tutorials", json::array()))
+        if (!id.is_number_integer() || id.get<int64_t>() <= 1000)
+            kept.push_back(id);
+    _newAccount["user"]["tutorials"] = std::move(kept);
+    // The tutorial's own heroines: group 4 levels up heroine 1 and sets team 0 to 3, 1, -, 2.
+    json& heroes = _newAccount["heroes"];
+    if (!heroes.is_array())
+        heroes = json::array();
+    for (const json& hero : _newAccount.value("tutorial_heroes", json::array()))
+        heroes.push_back(hero);
 }
 
 } // namespace standin

@@ -28,8 +28,9 @@ public:
 
     const nlohmann::json& Settings() const { return _settings; }
     const nlohmann::json& NewAccount() const { return _newAccount; }
-    /// New accounts start with no completed tutorial, so the first-play tutorial runs
-    /// (--new-account-tutorial).
+    /// New accounts start without first-play progress, so the first-play tutorial runs, and
+    /// also own the heroines of new_account.json's "tutorial_heroes" that the tutorial's
+    /// steps name (--new-account-tutorial).
     void ClearNewAccountTutorials();
     const nlohmann::json& GameEvents() const { return _gameEvents; }
     const nlohmann::json& GameContents() const { return _gameContents; }

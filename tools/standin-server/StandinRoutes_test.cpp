@@ -459,8 +459,8 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_GT(user->heart.value_or(0), 0);
     EXPECT_FALSE(user->items.empty());
     EXPECT_EQ(user->teams.size(), 4u);
-    // The first-play tutorial is done, and the research content's opening was seen.
-    EXPECT_EQ(user->tutorials, (std::vector<int32_t>{1008, 16}));
+    // The first-play tutorial is done, and the openings of the level-1 contents were seen.
+    EXPECT_EQ(user->tutorials, (std::vector<int32_t>{1008, 16, 8}));
     EXPECT_EQ(user->gift_count, 4); // the welcome mail, one expiring soon, one with a 0 amount, one with five rewards
     const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
     // Four owned (one prepared for her awakening and rebirth), two with pieces only, one at
@@ -563,16 +563,23 @@ TEST_F(StandinRoutesTest, FormationExperienceIsRefusedAtTheTopLevelOrWithoutDiam
     EXPECT_EQ(Call("POST", "/formations/3/exp", json::object(), h).status, -2);
 }
 
-// With --new-account-tutorial a new account has no completed tutorial; the scripted tutorial
-// battles complete without a start token, every other stage still needs its own.
+// With --new-account-tutorial a new account has no first-play progress but keeps the content
+// openings of the template, and owns the tutorial's heroines; the scripted tutorial battles
+// complete without a start token, every other stage still needs its own.
 TEST_F(StandinRoutesTest, NewAccountTutorialAndTheScriptedTutorialStages)
 {
     newAccountTutorial = true;
-    Start(false);
+    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
     const Headers h = SignIn("guest-tutorial");
     const auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
     ASSERT_TRUE(user);
-    EXPECT_TRUE(user->tutorials.empty());
+    EXPECT_EQ(user->tutorials, (std::vector<int32_t>{16, 8}));
+    std::vector<int32_t> owned;
+    const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+    for (const json& hero : heroes)
+        owned.push_back(hero["hero_id"].get<int32_t>());
+    for (int32_t id : {1, 2, 3, 1001})
+        EXPECT_NE(std::find(owned.begin(), owned.end(), id), owned.end()) << id;
     for (const char* stage : {"90000", "90001"})
         EXPECT_EQ(Call("POST", std::string("/stage/v1/") + stage + "/complete", {{"star", 1}}, h).status, 0) << stage;
     EXPECT_EQ(Call("POST", "/stage/v1/90002/complete", {{"star", 1}}, h).status, -2);

@@ -14,8 +14,8 @@
 // --developer answers the developer grant; --seed N seeds the draws of summons, opponents
 // and races, so two runs with the same seed answer the same calls alike.
 // --content-root the content server's files it serves under "/content/" (built by
-// content-server-root). --new-account-tutorial starts new accounts with no completed tutorial,
-// so that the first-play tutorial runs.
+// content-server-root). --new-account-tutorial starts new accounts without first-play
+// progress and with the tutorial's heroines, so that the first-play tutorial runs.
 
 #include <csignal>
 #include <cstdio>
