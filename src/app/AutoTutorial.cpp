@@ -100,6 +100,8 @@ void AutoTutorial::Update()
     if (tutorials.CurrentTutorial != _step)
     {
         _step = tutorials.CurrentTutorial;
+        // Every step the run reaches, acted on or not, so that a log shows where a group began.
+        LogManager::Log("AutoTutorial: at step " + std::to_string(_step->id));
         _acted = false;
         _shown = 0.0f;
         _held = -1.0f;

@@ -1235,7 +1235,8 @@ first-play-tutorial)
     RUN_OFFLINE_RECORD="$work/run$run/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
       --standin-new-account-tutorial --headless --auto-start guest --seed 7 --auto-tutorial \
       --ui-script "$source_dir/scripts/ui/first-play-tutorial.txt" --exit-after-tutorial \
-      --data-dir "$work/run$run/data" >"$work/run$run/client.log" 2>"$work/run$run/stderr.log" &
+      --data-dir "$work/run$run/data" --standin-state "$work/run$run/state" \
+      >"$work/run$run/client.log" 2>"$work/run$run/stderr.log" &
     eval "pid$run=\$!"
   done
   for run in 1 2; do
@@ -1262,6 +1263,56 @@ first-play-tutorial)
   [ "$(grep -c "CheckResult:Success" "$work/run1/battle.txt")" -ge 1 ] || fail "the third battle was not won"
   cmp -s "$work/run1/battle.txt" "$work/run2/battle.txt" || { fail "the two runs printed different battle lines";
     diff "$work/run1/battle.txt" "$work/run2/battle.txt" | head -20; }
+  # Each finished group told the app-event logger the next one: eight times, group 6 twice (the
+  # third battle records group 6 before group 5 ends).
+  completions="$(node -e '
+    const lines = require("fs").readFileSync(process.argv[1], "utf8").split("\n").filter(l => l.trim());
+    const ids = lines.map(l => JSON.parse(l)).filter(e => e.event === "fb_mobile_tutorial_completion")
+      .map(e => e.parameters.fb_content_id);
+    console.log(ids.length + " " + ids.filter(id => id === "6").length);
+  ' "$work/run1/data/app_events.jsonl" 2>/dev/null || echo "-")"
+  [ "$completions" = "8 2" ] || fail "the tutorial completion app event fired '$completions' (count, sixes), not 8 with 6 twice"
+  # A later login on the same account starts no tutorial.
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --exit-after-lobby --data-dir "$work/run1/data" --standin-state "$work/run1/state" \
+    >"$work/later.log" 2>"$work/later-stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the later login exited with $status"; show "$work/later.log" "$work/later-stderr.log"; }
+  ! grep -q "Call_Tutorial_TutorialStart" "$work/later.log" || fail "the later login started a tutorial"
+  # A client killed in the middle of group 4 plays group 4 again from its start at the next start.
+  mkdir -p "$work/kill"
+  # Line-buffered, so that the log shows each step as it is taken.
+  GC_BUILD_DIR="$build_dir" stdbuf -oL bash "$source_dir/scripts/run-offline" --standin-new-account-tutorial --headless \
+    --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --data-dir "$work/kill/data" \
+    --standin-state "$work/kill/state" >"$work/kill/client1.log" 2>"$work/kill/stderr1.log" &
+  runner=$!
+  for _ in $(seq 1 600); do
+    grep -q "AutoTutorial: step 40[2-5]" "$work/kill/client1.log" 2>/dev/null && break
+    kill -0 "$runner" 2>/dev/null || break
+    sleep 0.2
+  done
+  client="$(pgrep -P "$runner" -x game-client || true)"
+  if [ -n "$client" ] && grep -q "AutoTutorial: step 40[2-5]" "$work/kill/client1.log"; then
+    kill -KILL "$client"
+    wait "$runner" 2>/dev/null || true
+    status=0
+    RUN_OFFLINE_RECORD="$work/kill/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+      --headless --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --data-dir "$work/kill/data" \
+      --standin-state "$work/kill/state" >"$work/kill/client2.log" 2>"$work/kill/stderr2.log" || status=$?
+    [ "$status" -eq 0 ] || { fail "the run after the kill exited with $status"; show "$work/kill/client2.log" "$work/kill/stderr2.log"; }
+    first="$(grep -oE "AutoTutorial: at step [0-9]+" "$work/kill/client2.log" | head -n 1)"
+    [ "$first" = "AutoTutorial: at step 401" ] || fail "the run after the kill began at '$first', not group 4's start"
+    order="$(node -e '
+      const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "PUT" && c.path === "/user/tutorials");
+      const seen = [];
+      for (const c of calls) for (const id of (JSON.parse(c.plain).tutorials || [])) if (id > 1000 && !seen.includes(id)) seen.push(id);
+      console.log(seen.join(" "));
+    ' "$work/kill/record.json" 2>/dev/null || echo "-")"
+    [[ "$order" == *"1005 1006 1007 1008" ]] || fail "after the kill the stand-in recorded the groups '$order'"
+  else
+    fail "the run to be killed never reached group 4"
+    wait "$runner" 2>/dev/null || true
+  fi
   ;;
 guild-create)
   # The guild opens at account level 15: a first run signs the guest in, the stand-in's
