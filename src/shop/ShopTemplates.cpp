@@ -392,4 +392,5 @@ void RegisterShopTemplates()
     engine::Templates::Register("UI/UIShop_Lack_Character_Popup",
                                 [](GameObject& root) { BuildLackPopup(root, "shop_need_valkyrie", true); });
     shop_templates::RegisterTradeTemplates();
+    shop_templates::RegisterOfferTemplates();
 }

@@ -18,4 +18,6 @@ void BuildTradeWindow(engine::GameObject* window);
 void BuildTokenWindow(engine::GameObject* window);
 /// The exchange popup, the exchange cells, the guild level tab and the shop popup.
 void RegisterTradeTemplates();
+/// The first-purchase offer popup and the avatar sale popup.
+void RegisterOfferTemplates();
 } // namespace shop_templates
