@@ -38,8 +38,8 @@ protected:
         tables.Load();
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");
-        recorder->AddListener(M::Event_Shop_FirstPurchase);
-        recorder->AddListener(M::Event_Shop_Result_First);
+        recorder->Listen(M::Event_Shop_FirstPurchase);
+        recorder->Listen(M::Event_Shop_Result_First);
     }
 
     /// The offer of goods 20, stored `ago` before now, pushed by the checker's reopening.

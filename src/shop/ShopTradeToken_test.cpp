@@ -45,7 +45,7 @@ protected:
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");
         for (auto [id, avatars] : {std::pair{1, 2}, {2, 3}, {3, 2}, {4, 2}, {5, 1}, {6, 0}})
             builder.Hero({.id = id, .avatars = avatars});
-        recorder->AddListener(M::Event_Shop_Trade_AllAdd);
+        recorder->Listen(M::Event_Shop_Trade_AllAdd);
     }
 
     void OpenSale()
