@@ -13,7 +13,7 @@
 #include "net/RewardInfo.h"
 #include "net/VaultInfo.h"
 #include "platform/SecureStorage.h"
-#include "shop/ShopFixture.h"
+#include "shop/ShopOfferFixture.h"
 #include "shop/UIShopLobbyLists.h"
 #include "shop/UIShopWindow.h"
 
@@ -26,27 +26,14 @@ using namespace shop_testing;
 using Booster = UIReShopWindow_Lobby_ListItemPackage;
 using StripItem = UIShopWindow_Lobby_ListItem;
 
-/// Boosters 7 (subscription 1) and 30 (subscription 2, later in order); recommended goods 1
-/// (place 2), 31 (place 1, no limit: sold out in the strip), 32 (place 5), 33 (place 7).
+/// The boosters and recommended goods of shop_offer_testing::KeeperTables.
 class ShopKeeper : public ShopTest
 {
 protected:
     ShopKeeper()
     {
-        UseTexts({{"KO", "shop_goods_repeat_28days\t28 days\nui_shop_notice_1\tIn the vault\n"
-                         "ui_shop_desc_03\t{0}d {1}h\nui_shop_desc_04\t{0:02}:{1:02}:{2:02}\n"}});
-        const std::string rest = ",,,,,,,,,,,,,,,,,,,,,0,0,,,,0\n";
-        tables.Set<Table_Shop>(std::string(ShopRows()) +
-                               "30,0,0,USD,9.99,0,7,40,0,0,0,dev.booster2,n30,repeat_expl_2,icon_shop_pack,4,2,1" + rest +
-                               "31,1,10,,,1,1,90,0,0,0,,n31,e31,icon_shop_gold,2,0,10" + rest +
-                               "32,1,10,,,1,5,80,0,3,0,,n32,e32,icon_shop_gold,2,0,10" + rest +
-                               "33,0,0,USD,1.99,1,7,70,0,1,0,dev.booster3,n33,repeat_expl_3,icon_shop_pack,4,3,1" + rest);
-        tables.Set<Table_Repeat_goods>(
-            "id,period,repeat_script,repeat_reward_icon,repeat_goods_type,repeat_goods_id,repeat_goods_count,"
-            "repeat_goods_type1,repeat_goods_id1,repeat_goods_count1,repeat_goods_type2,repeat_goods_id2,"
-            "repeat_goods_count2,name,expain,image_file\n"
-            "1,28,repeat_script_1,icon_repeat_1,1,0,100,3,0,30,6,1002,1,n7,repeat_expl_1,icon_shop_pack\n"
-            "2,28,repeat_script_1,icon_repeat_1,2,0,100,1,0,30,2,0,1,n30,repeat_expl_2,icon_shop_pack\n");
+        UseTexts({{"KO", shop_offer_testing::KeeperTexts()}});
+        shop_offer_testing::KeeperTables(tables);
         tables.Load();
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");

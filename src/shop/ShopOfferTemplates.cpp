@@ -83,8 +83,8 @@ void BuildOffer(GameObject& root)
     offer->TMP_Cost = Label(buy, "TMP_Cost", 28, TextAnchor::MiddleCenter);
     offer->Button_Buy = buy->AddComponent<engine::ui::Button>();
     // The line's object is named by its text key.
-    engine::ui::Text* line =
-        TextAt("special_gift_box_dialog", frame, {0, 0}, {220, 150}, {380, 60}, 18, TextAnchor::MiddleLeft);
+    engine::ui::Text* line = Label(Placed("DialogText", frame, {0.5f, 1}, {120, -124}, {560, 36}),
+                                   "special_gift_box_dialog", 20, TextAnchor::MiddleCenter);
     offer->DialogText = line->GameObject().AddComponent<UIString>();
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {48, 48});
     Fill(close, SlateColor, true);
@@ -204,7 +204,7 @@ void BuildTradeToken(GameObject& root)
     owned->AllAddDIm = addDim;
 
     // The selection: one row.
-    GameObject* side = Placed("Selection", frame, {1, 1}, {-340, -290}, {640, 420});
+    GameObject* side = Placed("Selection", frame, {1, 1}, {-30, -80}, {640, 420});
     Fill(side, PanelColor);
     RectTransform* chosenContent = nullptr;
     GameObject* chosenView = ScrollView("List_AddPiece", side, {0.5f, 1}, {0, -20}, {600, 110}, true, &chosenContent);

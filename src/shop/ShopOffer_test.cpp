@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "platform/SecureStorage.h"
 #include "shop/InducementPurchaseChecker.h"
-#include "shop/ShopFixture.h"
+#include "shop/ShopOfferFixture.h"
 #include "shop/UIFirstPurchase.h"
 #include "tables/Table_First_purchase.h"
 
@@ -28,13 +28,8 @@ class FirstPurchaseOffer : public ShopTest
 protected:
     FirstPurchaseOffer()
     {
-        UseTexts({{"KO", "special_gift_box_string3\t50% OFF\nspecial_gift_box_string4\tEnds in\n"
-                         "special_gift_box_dialog\tJust for you!\n"}});
-        // Goods 20: contents 1, 2 and 5 filled.
-        tables.Set<Table_Shop>(std::string(ShopRows()) +
-                               "20,0,0,USD,0.99,0,1,10,0,1,0,offer.first,n20,e20,icon_shop_pack,1,0,300,2,0,5000,"
-                               "0,0,0,0,0,0,6,1002,3,0,0,0,0,0,0,0,0,0,0,0,,,,1\n");
-        tables.Set<Table_First_purchase>("index,shop_goods_id,condition_stage_id\n1,20,1011\n");
+        UseTexts({{"KO", shop_offer_testing::OfferTexts()}});
+        shop_offer_testing::OfferTables(tables);
         tables.Load();
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");

@@ -163,7 +163,7 @@ void BuildShop(GameObject& root)
         at.SetAnchors({0.5f, 0}, {0.5f, 0});
         at.SetAnchoredPosition({0, 0});
     }
-    GameObject* speech = Placed("Speech", keeper, {0, 0}, {250, 450}, {440, 90});
+    GameObject* speech = Placed("Speech", keeper, {0, 1}, {10, -6}, {450, 70});
     Fill(speech, engine::Color(0, 0, 0, 0.6f));
     auto* npc = keeper->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = "merchant";

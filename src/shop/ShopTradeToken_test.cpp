@@ -16,7 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "net/Packet_HeroesSell.h"
 #include "platform/SecureStorage.h"
-#include "shop/ShopFixture.h"
+#include "shop/ShopOfferFixture.h"
 #include "shop/UIShopTradeToken.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Decomposition.h"
@@ -28,23 +28,17 @@ using M = MessageID;
 using namespace shop_testing;
 using Piece = UIShopTrade_List_HasPiece::PieceInfo;
 
-/// Heroines 1 (N, 2 avatars), 2 (R, 3), 3 (SR, 2), 4 (SSR, 2), 5 (UR, 1), 6 (SR, none).
-/// An avatar sells for 1, 2, 5, 20 and 50 tokens by grade; the grade rows are not in grade
-/// order, so a lookup by position gets them wrong.
+/// The heroines and grade rows of shop_offer_testing::SaleTables.
 class AvatarSale : public ShopTest
 {
 protected:
     AvatarSale()
     {
-        UseTexts({{"KO", "ui_shop_trade_token_info\tChoose avatars\n"}});
-        tables.Set<Table_Character>("id,affiliation,grade,image_key,image_id,name\n1,1,1,aster,1,n\n2,2,2,brielle,2,n\n"
-                                    "3,3,3,corra,3,n\n4,1,4,delphine,4,n\n5,2,5,esme,5,n\n6,3,3,fenna,6,n\n");
-        tables.Set<Table_Decomposition>("character_grade,exchange_result\n1,1\n2,2\n4,20\n3,5\n5,50\n");
+        UseTexts({{"KO", shop_offer_testing::SaleTexts()}});
+        shop_offer_testing::SaleTables(tables, builder);
         tables.Load();
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");
-        for (auto [id, avatars] : {std::pair{1, 2}, {2, 3}, {3, 2}, {4, 2}, {5, 1}, {6, 0}})
-            builder.Hero({.id = id, .avatars = avatars});
         recorder->Listen(M::Event_Shop_Trade_AllAdd);
     }
 
