@@ -35,7 +35,7 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace heroine_template;
 
-constexpr const char* RewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
+constexpr const char* OfferRewardSlot = "UI/CommonUI/UICommonRewardSlot";
 constexpr engine::Color OfferColor = engine::Color::FromBytes(120, 40, 70);
 constexpr engine::Color RibbonColor = engine::Color::FromBytes(200, 70, 90);
 
@@ -43,7 +43,7 @@ constexpr engine::Color RibbonColor = engine::Color::FromBytes(200, 70, 90);
 void BuildOfferItem(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta({104, 104});
-    GameObject* cell = engine::Templates::Instantiate(RewardSlotTemplate, &root);
+    GameObject* cell = engine::Templates::Instantiate(OfferRewardSlot, &root);
     auto* item = root.AddComponent<UIFirstPurchase_Item>();
     if (cell != nullptr)
     {

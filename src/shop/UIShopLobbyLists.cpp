@@ -23,14 +23,14 @@ using M = MessageID;
 using gacha_shared::SetShown;
 using namespace shop_goods;
 
-constexpr int32_t BoosterPlace = 7;
+constexpr int32_t KeeperBoosterPlace = 7;
 // Both lists: first slot, spacing, one row, and room to scroll past the last one.
 constexpr float FirstX = 268.0f;
 constexpr float FirstY = -263.55f;
 constexpr float SpaceX = 390.0f;
 constexpr float ExtraScrollWidth = 200.0f;
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+void SetLabel(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
     if (text)
         text->SetText(value);
@@ -57,7 +57,7 @@ std::optional<SaveManager::Key> SeenKey(int32_t placeType)
     return static_cast<SaveManager::Key>(static_cast<int32_t>(SaveManager::Key::New_ShopGoods_Special) + placeType - 1);
 }
 
-template <class Entry> UIListBase::DataList DataOf(const std::vector<std::shared_ptr<Entry>>& entries)
+template <class Entry> UIListBase::DataList KeeperData(const std::vector<std::shared_ptr<Entry>>& entries)
 {
     UIListBase::DataList data;
     for (const auto& entry : entries)
@@ -100,8 +100,8 @@ void UIReShopWindow_Lobby_ListItemPackage::UpdateInfo()
         return;
     const Table_Shop& row = *info->TableShop;
     SetShown(Best, row.recommend == 1);
-    SetText(TMP_Name, TextManager::Instance().GetText(row.name));
-    SetText(TMP_Value, Price(row));
+    SetLabel(TMP_Name, TextManager::Instance().GetText(row.name));
+    SetLabel(TMP_Value, Price(row));
     PlaceIconFx(IconPref.Get(), row.image_file);
     if (Dia)
     {
@@ -111,18 +111,18 @@ void UIReShopWindow_Lobby_ListItemPackage::UpdateInfo()
     }
     SetShown(Event, info->UserData && DoubleBonus(row, *info->UserData));
     if (TMP_EnableCount)
-        TMP_EnableCount->SetText(row.place_type == BoosterPlace ? TextManager::Instance().GetText("shop_goods_repeat_28days")
+        TMP_EnableCount->SetText(row.place_type == KeeperBoosterPlace ? TextManager::Instance().GetText("shop_goods_repeat_28days")
                                                                 : LimitText(row, info->Count));
     SetShown(SoldOuts, info->IsBoosterSouldOut);
     SetButtonEnable(!info->IsBoosterSouldOut);
     if (info->IsBoosterSouldOut)
     {
         if (info->IsActive)
-            SetText(TMP_Value, info->TableRepeat_good && info->UserData
+            SetLabel(TMP_Value, info->TableRepeat_good && info->UserData
                                    ? RemainPackageTime(info->TableRepeat_good->id, *info->UserData)
                                    : std::string());
         else
-            SetText(TMP_Value, TextManager::Instance().GetText("ui_shop_notice_1"));
+            SetLabel(TMP_Value, TextManager::Instance().GetText("ui_shop_notice_1"));
     }
     // The deliveries as type icons: the first, the second, then the third for every further cell.
     if (const auto repeat = RepeatRow([&](const Table_Repeat_goods& r) { return r.name == row.name; }))
@@ -172,8 +172,8 @@ void UIShopWindow_Lobby_ListItem::UpdateInfo()
     if (!info || !info->TableShop)
         return;
     const Table_Shop& row = *info->TableShop;
-    SetText(TMP_Name, TextManager::Instance().GetText(row.name));
-    SetText(TMP_Explain, TextManager::Instance().GetText(row.expain));
+    SetLabel(TMP_Name, TextManager::Instance().GetText(row.name));
+    SetLabel(TMP_Explain, TextManager::Instance().GetText(row.expain));
     PlaceIconFx(IconPref.Get(), row.image_file);
     if (Slot_Cost)
     {
@@ -181,7 +181,7 @@ void UIShopWindow_Lobby_ListItem::UpdateInfo()
         if (row.money_type != 0)
             Slot_Cost->Set(row.money_type, 0, 0, false, false);
     }
-    SetText(TMP_Cost, Price(row));
+    SetLabel(TMP_Cost, Price(row));
     const int32_t count = info->DataUser ? info->DataUser->GetShopPurchaseCount(row.id) : 0;
     const bool soldOut = UIShopWindow_Lobby_List::StripSoldOut(row, count);
     for (const auto& object : SoldOut)
@@ -197,7 +197,7 @@ UIShopWindow_Lobby_ListItem::ShortCut UIShopWindow_Lobby_ListItem::ShortCutOf(in
         return {UIShopWindowTap::Limited, -1};
     if (placeType >= 2 && placeType <= 5)
         return {UIShopWindowTap::Secret, placeType - 2};
-    if (placeType == BoosterPlace)
+    if (placeType == KeeperBoosterPlace)
         return {UIShopWindowTap::Monthly, -1};
     return {};
 }
@@ -231,7 +231,7 @@ void UIReShopWindow_Lobby_List::SetListInfo(const std::shared_ptr<Data_User>& us
     std::vector<PackageInfo> entries;
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop>())
     {
-        if (row->place_type != BoosterPlace)
+        if (row->place_type != KeeperBoosterPlace)
             continue;
         const auto state = Booster(*row, *userData);
         PackageInfo entry;
@@ -254,7 +254,7 @@ void UIReShopWindow_Lobby_List::SetListInfo(const std::shared_ptr<Data_User>& us
             if (entry.TableShop == ordered.TableShop)
                 _entries.push_back(std::make_shared<PackageInfo>(entry));
     Reset();
-    Set(FirstX, FirstY, SpaceX, 0, 1, DataOf(_entries));
+    Set(FirstX, FirstY, SpaceX, 0, 1, KeeperData(_entries));
 }
 
 bool UIShopWindow_Lobby_List::StripSoldOut(const Table_Shop& row, int32_t count)
@@ -282,5 +282,5 @@ void UIShopWindow_Lobby_List::SetListInfo(const std::shared_ptr<Data_User>& user
     for (const auto& entry : plain)
         _entries.push_back(std::make_shared<LobbyPackage>(LobbyPackage{entry.TableShop, userData}));
     Reset();
-    Set(FirstX, FirstY, SpaceX, 0, 1, DataOf(_entries));
+    Set(FirstX, FirstY, SpaceX, 0, 1, KeeperData(_entries));
 }

@@ -36,7 +36,7 @@ constexpr std::array<SaveManager::Key, 3> ToggleKeys = {
 constexpr std::array<Type_ValkyrieGrade, 3> ToggleGrades = {Type_ValkyrieGrade::R, Type_ValkyrieGrade::SR,
                                                            Type_ValkyrieGrade::SSR};
 
-UIListBase::DataList DataOf(const std::vector<PiecePtr>& pieces)
+UIListBase::DataList PieceData(const std::vector<PiecePtr>& pieces)
 {
     UIListBase::DataList data;
     for (const auto& piece : pieces)
@@ -171,17 +171,17 @@ void UIShopTrade_List_HasPiece::Build()
                 _listPiece.push_back(std::make_shared<PieceInfo>(PieceInfo{heroine, row->id, heroine->Avatar, heroine->Avatar}));
     }
     Reset();
-    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, DataOf(_listPiece));
+    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
 }
 
 void UIShopTrade_List_HasPiece::Redraw(bool keepPosition)
 {
     if (keepPosition)
-        SetSlots(DataOf(_listPiece));
+        SetSlots(PieceData(_listPiece));
     else
     {
         Reset();
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, DataOf(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
     }
 }
 
@@ -316,12 +316,12 @@ void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
     if (resetPosition)
     {
         Reset();
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, DataOf(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
     }
     else if (!IsSet())
-        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, DataOf(_listPiece));
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
     else
-        SetSlots(DataOf(_listPiece));
+        SetSlots(PieceData(_listPiece));
     int32_t value = 0;
     for (const auto& piece : _listPiece)
         if (piece->CharData)
