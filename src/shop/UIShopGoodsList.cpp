@@ -22,7 +22,7 @@ using namespace shop_goods;
 constexpr int32_t CometType = 3;
 constexpr int32_t BoosterPlace = 7;
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+void SetGoodsText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
 {
     if (text)
         text->SetText(value);
@@ -154,8 +154,8 @@ void UIReShopWIndow_GenericListItem::UpdateInfo()
     const Table_Shop& row = *info->TableShop;
     SetShown(Best, row.recommend == 1);
     SetShown(Deco, row.place_type == 6);
-    SetText(TMP_Name, TextManager::Instance().GetText(row.name));
-    SetText(TMP_Value, row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount);
+    SetGoodsText(TMP_Name, TextManager::Instance().GetText(row.name));
+    SetGoodsText(TMP_Value, row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount);
     PlaceIconFx(IconPref.Get(), row.image_file);
     const bool free = row.money_type == 1 && row.price == 0;
     if (Dia)
@@ -165,7 +165,7 @@ void UIReShopWIndow_GenericListItem::UpdateInfo()
             Dia->Set(row.money_type, 0, 0, false, false);
     }
     if (free)
-        SetText(TMP_Value, TextManager::Instance().GetText("ui_free"));
+        SetGoodsText(TMP_Value, TextManager::Instance().GetText("ui_free"));
     SetShown(Event, info->UserData && DoubleBonus(row, *info->UserData));
     if (TMP_EnableCount)
     {
