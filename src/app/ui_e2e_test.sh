@@ -150,6 +150,9 @@
 #               (one /arena/enemies), the team editor in its 1v1 mode saving both sides
 #               (/arena/teams/attack, /arena/teams/defense) and a sweep of the first opponent
 #               (one /arena/battle/quick), which the lobby then shows as fought
+#   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
+#               first tile opens the avatar sale, two avatars of the first heroine are sold in one
+#               request (/heroes/sell) and paid in heroine tokens
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1236,6 +1239,18 @@ first-play-tutorial)
   grep -q "Slime .* -> 0" "$work/run1/battle.txt" || fail "no slime of the second battle fell"
   cmp -s "$work/run1/battle.txt" "$work/run2/battle.txt" || { fail "the two runs printed different battle lines";
     diff "$work/run1/battle.txt" "$work/run2/battle.txt" | head -20; }
+  ;;
+avatar-sale)
+  play_script avatar-sale --seed 7
+  sold="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/heroes/sell");
+    console.log(calls.map(c => JSON.parse(c.plain).heroes.map(h => h.avatar).join("+")).join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$sold" = "2" ] || fail "the stand-in recorded the sales '$sold', not one of two avatars"
+  grep -qF '[RES][HeroesSell] {"rewards":[{"amount":' "$work/client.log" || fail "the sale's reply carried no reward"
+  grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
+  expect_shots avatar-sale
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
   echo "unknown case $case_name" >&2

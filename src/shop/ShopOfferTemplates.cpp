@@ -118,6 +118,7 @@ template <class Item> Item* PieceCell(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({104, 104});
+    Fill(&root, engine::Color(0, 0, 0, 0), true);
     auto* item = root.template AddComponent<Item>();
     item->Button = root.template AddComponent<engine::ui::Button>();
     item->Image_Portrait = ui_template::Picture(Placed("Image_Portrait", &root, {0.5f, 0.5f}, {0, 0}, {96, 96}), "");
