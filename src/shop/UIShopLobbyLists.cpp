@@ -30,11 +30,6 @@ constexpr float FirstY = -263.55f;
 constexpr float SpaceX = 390.0f;
 constexpr float ExtraScrollWidth = 200.0f;
 
-void SetLabel(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
 
 std::string Price(const Table_Shop& row)
 {
