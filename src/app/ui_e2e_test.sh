@@ -161,6 +161,9 @@
 #               "Moonlit" ("guild/create" over the lobby socket, acknowledged with code 0) and the
 #               joined window shows the new guild; the owner saves the second join shape in the
 #               info popup's settings editor ("guild/edit") and the popup shows it after the push
+#   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
+#               first tile opens the avatar sale, two avatars of the first heroine are sold in one
+#               request (/heroes/sell) and paid in heroine tokens
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1359,6 +1362,18 @@ SCRIPT
   else
     fail "the run wrote no guild-settings.txt"
   fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+avatar-sale)
+  play_script avatar-sale --seed 7
+  sold="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/heroes/sell");
+    console.log(calls.map(c => JSON.parse(c.plain).heroes.map(h => h.avatar).join("+")).join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$sold" = "2" ] || fail "the stand-in recorded the sales '$sold', not one of two avatars"
+  grep -qF '[RES][HeroesSell] {"rewards":[{"amount":' "$work/client.log" || fail "the sale's reply carried no reward"
+  grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
+  expect_shots avatar-sale
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -392,8 +392,8 @@ TEST_F(LobbyExtrasTest, TheFirstPurchaseButtonCountsDownTheFourHours)
         const char* text;
         bool cleared;
     } cases[] = {
-        {"30 s left", "2026-06-01 08:00:30", true, "30", false},
-        {"older than four hours", "2026-06-01 07:59:00", false, nullptr, true},
+        {"30 s left", "2026-06-01T08:00:30+00:00", true, "30", false},
+        {"older than four hours", "2026-06-01T07:59:00+00:00", false, nullptr, true},
         {"an unreadable time", "soon", false, nullptr, true},
     };
     for (const Case& c : cases)

@@ -232,21 +232,9 @@ void UILobby_FirstPurchase::CheckInducement()
         return;
     }
     _info = std::make_shared<InducementPurchaseChecker>(_userData, id);
-    const auto shown = GameUtil::ParseWallClock(SaveManager::GetString(SaveManager::Key::Inducement_Time));
-    if (!shown)
-    {
-        // A time that cannot be read cannot be counted down: the offer is dropped.
-        LogManager::LogError("UILobby_FirstPurchase: the offer time cannot be read");
-        InducementPurchaseChecker::InitSaveData();
-        _leftTime = 0;
-        SetOn(false);
-        return;
-    }
     if (_info->IsAfterPopupViewAble())
     {
-        const auto end = *shown + std::chrono::hours(InducementPurchaseChecker::ReopenHours);
-        _leftTime = static_cast<int32_t>(
-            std::chrono::duration_cast<std::chrono::seconds>(end - engine::Time::LocalNow()).count());
+        _leftTime = InducementPurchaseChecker::LeftSeconds();
         _deltaTime = 0.0f;
         if (TMP_Time)
             TMP_Time->SetText(GameUtil::ToTimeString_Type3(_leftTime));

@@ -16,7 +16,10 @@
 #include "net/VaultInfo.h"
 #include "platform/SecureStorage.h"
 #include "shop/InducementPurchaseChecker.h"
+#include "core/game/GameDefine.h"
+#include "tables/Table_First_purchase.h"
 #include "tables/Table_Shop.h"
+#include "ui/testing/GameLogRecorder.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -35,6 +38,8 @@ protected:
         engine::Time::SetLocalOffset(0s);
         engine::Time::SetUtcClock([this] { return now; });
         tables.Set<Table_Shop>("id,product_id\n701,offer.first\n702,offer.second\n");
+        tables.Set<Table_First_purchase>("index,shop_goods_id,condition_stage_id\n1,701,1011\n2,702,1012\n"
+                                         "3,799,1013\n4,702,1011\n");
         tables.Load();
         player = std::make_shared<Data_User>();
         player->SetActivityInfo(std::make_shared<Network::UserActivityInfo>());
@@ -49,10 +54,7 @@ protected:
     }
     static std::string Format(std::chrono::system_clock::time_point at)
     {
-        const auto t = std::chrono::system_clock::to_time_t(at);
-        char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::gmtime(&t));
-        return text;
+        return InducementPurchaseChecker::TimeText(at, engine::Time::LocalOffset());
     }
 
     std::chrono::system_clock::time_point now =
@@ -136,14 +138,104 @@ TEST_F(InducementPurchaseCheckerTest, OnlyTheAllowedReopeningOpensThePopupAndNot
     EXPECT_EQ(SaveManager::GetString(SaveManager::Key::Inducement_Time), "");
 }
 
-TEST_F(InducementPurchaseCheckerTest, AStageOfferNeverOpensYet)
+TEST_F(InducementPurchaseCheckerTest, AStageClearOpensItsOfferOnceAndNotWhileAnotherIsRecent)
 {
+    struct Case
+    {
+        const char* why;
+        int32_t stage;
+        int32_t stored;
+        std::chrono::seconds ago;
+        bool iapDisabled, bought;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no offer ever opened", 1011, 0, 0s, false, false, true},
+        {"this offer already opened (second clear)", 1011, 701, 1h, false, false, false},
+        {"another offer opened 3 h 59 min ago", 1011, 702, 4h - 1min, false, false, false},
+        {"another offer opened 4 h ago", 1011, 702, 4h, false, false, true},
+        {"real-money purchases are off", 1011, 0, 0s, true, false, false},
+        {"the goods were bought", 1011, 0, 0s, false, true, false},
+        {"a stage without an offer", 1099, 0, 0s, false, false, false},
+        {"an offer without a shop row", 1013, 0, 0s, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        Opened(c.stored, c.ago);
+        GameDefine::Instance().ServerSetting.disable_iap = c.iapDisabled;
+        auto activity = std::make_shared<Network::UserActivityInfo>();
+        if (c.bought)
+            {
+            Network::PurchaseCountInfo purchase;
+            purchase.data_id = 701;
+            purchase.count = 1;
+            activity->shop_purchases2.push_back(purchase);
+        }
+        player->SetActivityInfo(activity);
+        InducementPurchaseChecker stage(c.stage, player);
+        EXPECT_EQ(stage.IsFirstPopupViewAble(), c.expected);
+    }
+    GameDefine::Instance().ServerSetting.disable_iap = false;
+    player->SetActivityInfo(std::make_shared<Network::UserActivityInfo>());
+    EXPECT_FALSE(InducementPurchaseChecker(1011, nullptr).IsFirstPopupViewAble()) << "no player";
+    // The first row of the stage wins.
+    EXPECT_EQ(InducementPurchaseChecker(1011, player).TableGoods()->id, 701);
+
+    // Opening stores the goods and the moment; the same clear then does not reopen by itself,
+    // but the lobby's reopening does, also with real-money purchases off.
     auto* recorder = Record({M::Call_UI_Push_Popup});
-    InducementPurchaseChecker stage(1011, player);
-    EXPECT_FALSE(stage.IsFirstPopupViewAble());
-    stage.ShowFirstPopup();
-    EXPECT_EQ(recorder->Messages().size(), 0u);
+    InducementPurchaseChecker::InitSaveData();
+    InducementPurchaseChecker(1011, player).ShowFirstPopup();
+    EXPECT_EQ(recorder->Messages().size(), 1u);
+    EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::Inducement_ID, 0), 701);
+    EXPECT_EQ(SaveManager::GetString(SaveManager::Key::Inducement_Time), "2026-06-01T12:00:00+00:00");
+    InducementPurchaseChecker(1011, player).ShowFirstPopup();
+    EXPECT_EQ(recorder->Messages().size(), 1u);
+    GameDefine::Instance().ServerSetting.disable_iap = true;
+    EXPECT_TRUE(InducementPurchaseChecker(player, 701).IsAfterPopupViewAble());
+    GameDefine::Instance().ServerSetting.disable_iap = false;
+
+    // Settings are per user: another account starts with no offer.
+    SaveManager::SetString(SaveManager::Key::UserID, "user-2");
     EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::Inducement_ID, 0), 0);
+    EXPECT_FALSE(InducementPurchaseChecker(player, 701).IsAfterPopupViewAble());
+    EXPECT_TRUE(InducementPurchaseChecker(1011, player).IsFirstPopupViewAble());
+}
+
+TEST_F(InducementPurchaseCheckerTest, TheWindowIsFourHoursOfRealTimeWhateverTheZoneDoes)
+{
+    // Stored at 13:00 in winter time (+01:00); the clocks then go forward an hour (+02:00).
+    engine::Time::SetLocalOffset(1h);
+    Opened(701, 0s);
+    EXPECT_EQ(SaveManager::GetString(SaveManager::Key::Inducement_Time), "2026-06-01T13:00:00+01:00");
+    engine::Time::SetLocalOffset(2h);
+    const auto stored = now;
+    for (auto [after, open] : {std::pair{4h - 1s, true}, std::pair{4h + 0s, false}})
+    {
+        now = stored + after;
+        EXPECT_EQ(InducementPurchaseChecker(player, 701).IsAfterPopupViewAble(), open) << after.count();
+    }
+    now = stored + 4h - 30s;
+    EXPECT_EQ(InducementPurchaseChecker::LeftSeconds(), 30);
+
+    // Other writings of the same instant read back the same; texts without an offset do not.
+    EXPECT_EQ(InducementPurchaseChecker::ParseTime("2026-06-01T12:00:00+00:00"),
+              InducementPurchaseChecker::ParseTime("2026-06-01T21:00:00+09:00"));
+    for (const char* bad : {"", "2026-06-01 12:00:00", "06/01/2026 12:00:00 PM", "2026-06-01T12:00:00+00:00x"})
+        EXPECT_FALSE(InducementPurchaseChecker::ParseTime(bad)) << bad;
+}
+
+TEST_F(InducementPurchaseCheckerTest, AnUnreadableTimeCountsAsNoneWithOneErrorLine)
+{
+    SaveManager::SetInt(SaveManager::Key::Inducement_ID, 702);
+    // The device-default text of an older build.
+    SaveManager::SetString(SaveManager::Key::Inducement_Time, "6/1/2026 12:00:00 PM");
+    ui_testing::GameLogRecorder log;
+    EXPECT_TRUE(InducementPurchaseChecker(1011, player).IsFirstPopupViewAble());
+    EXPECT_EQ(log.Count("unreadable offer time"), 1u);
+    EXPECT_FALSE(InducementPurchaseChecker(player, 702).IsAfterPopupViewAble());
+    EXPECT_EQ(InducementPurchaseChecker::LeftSeconds(), 0);
 }
 
 } // namespace

@@ -163,7 +163,7 @@ void BuildShop(GameObject& root)
         at.SetAnchors({0.5f, 0}, {0.5f, 0});
         at.SetAnchoredPosition({0, 0});
     }
-    GameObject* speech = Placed("Speech", keeper, {0, 0}, {500, 360}, {560, 100});
+    GameObject* speech = Placed("Speech", keeper, {0, 1}, {10, -6}, {450, 70});
     Fill(speech, engine::Color(0, 0, 0, 0.6f));
     auto* npc = keeper->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = "merchant";
@@ -171,6 +171,7 @@ void BuildShop(GameObject& root)
     npc->TMP_Speech = Label(speech, "Text", 20, TextAnchor::MiddleCenter);
     npc->IllustImage = lobby->NPCIllust;
     lobby->NPC = npc;
+    shop_templates::BuildKeeperLists(*lobby);
     // Tab 3: the trade window, opening on the random shop; tab 4: the token exchange window.
     shop_templates::BuildTradeWindow(Window("Window_Random", windows));
     shop_templates::BuildTokenWindow(Window("Window_Token", windows));
@@ -383,6 +384,7 @@ void RegisterShopTemplates()
 {
     engine::Templates::Register("UI/UIShop_01", BuildShop);
     engine::Templates::Register(GoodsItemTemplate, BuildGoodsItem);
+    shop_templates::RegisterKeeperTemplates();
     engine::Templates::Register("UI/UIShopDetail_PopUp", BuildDetail);
     engine::Templates::Register(DetailLineTemplate, BuildDetailLine);
     engine::Templates::Register("UI/UIShop_ResultPopup", BuildResult);
@@ -392,4 +394,5 @@ void RegisterShopTemplates()
     engine::Templates::Register("UI/UIShop_Lack_Character_Popup",
                                 [](GameObject& root) { BuildLackPopup(root, "shop_need_valkyrie", true); });
     shop_templates::RegisterTradeTemplates();
+    shop_templates::RegisterOfferTemplates();
 }

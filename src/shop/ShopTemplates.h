@@ -7,6 +7,7 @@ namespace engine
 {
 class GameObject;
 }
+class UIShopWindow_Lobby;
 
 void RegisterShopTemplates();
 
@@ -18,4 +19,10 @@ void BuildTradeWindow(engine::GameObject* window);
 void BuildTokenWindow(engine::GameObject* window);
 /// The exchange popup, the exchange cells, the guild level tab and the shop popup.
 void RegisterTradeTemplates();
+/// The booster list and the recommended strip of the keeper's window.
+void BuildKeeperLists(UIShopWindow_Lobby& lobby);
+/// Their two widgets.
+void RegisterKeeperTemplates();
+/// The first-purchase offer popup and the avatar sale popup.
+void RegisterOfferTemplates();
 } // namespace shop_templates

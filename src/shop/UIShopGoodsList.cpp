@@ -22,11 +22,6 @@ using namespace shop_goods;
 constexpr int32_t CometType = 3;
 constexpr int32_t BoosterPlace = 7;
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
 
 // "2026.1.5": a period bound's date without leading zeros.
 std::string DateOf(const std::string& text)
@@ -42,6 +37,12 @@ std::string DateOf(const std::string& text)
 
 namespace shop_goods
 {
+void SetLabel(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+{
+    if (text)
+        text->SetText(value);
+}
+
 bool PlaceIconFx(engine::GameObject* parent, const std::string& name)
 {
     if (parent == nullptr)
@@ -154,8 +155,8 @@ void UIReShopWIndow_GenericListItem::UpdateInfo()
     const Table_Shop& row = *info->TableShop;
     SetShown(Best, row.recommend == 1);
     SetShown(Deco, row.place_type == 6);
-    SetText(TMP_Name, TextManager::Instance().GetText(row.name));
-    SetText(TMP_Value, row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount);
+    SetLabel(TMP_Name, TextManager::Instance().GetText(row.name));
+    SetLabel(TMP_Value, row.money_type != 0 ? std::to_string(row.price) : row.currency + row.amount);
     PlaceIconFx(IconPref.Get(), row.image_file);
     const bool free = row.money_type == 1 && row.price == 0;
     if (Dia)
@@ -165,7 +166,7 @@ void UIReShopWIndow_GenericListItem::UpdateInfo()
             Dia->Set(row.money_type, 0, 0, false, false);
     }
     if (free)
-        SetText(TMP_Value, TextManager::Instance().GetText("ui_free"));
+        SetLabel(TMP_Value, TextManager::Instance().GetText("ui_free"));
     SetShown(Event, info->UserData && DoubleBonus(row, *info->UserData));
     if (TMP_EnableCount)
     {

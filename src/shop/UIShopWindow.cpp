@@ -9,6 +9,7 @@
 #include "shop/GachaShared.h"
 #include "shop/ShopGoods.h"
 #include "shop/UIShopGoodsList.h"
+#include "shop/UIShopLobbyLists.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
 #include "ui/UICommonIllustImage.h"
@@ -95,6 +96,17 @@ void UIShopWindow_Lobby::OnShown()
         NPC->SetNPCAction();
     if (List)
         List->SetListInfo(_userData);
+}
+
+void UIShopWindow_Lobby::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIShopWindowBase::UpdateUserData(userData);
+    if (!GameObject().ActiveInHierarchy())
+        return;
+    if (List)
+        List->SetListInfo(_userData);
+    if (Strip)
+        Strip->SetListInfo(_userData);
 }
 
 void UIReShopWindow_Common::OnShown()

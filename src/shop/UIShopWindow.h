@@ -19,6 +19,8 @@ class Payload;
 class UICommonIllustImage;
 class UICommonSpeechNPC;
 class UIShopGoodsList;
+class UIReShopWindow_Lobby_List;
+class UIShopWindow_Lobby_List;
 
 namespace shop_tab
 {
@@ -95,7 +97,9 @@ private:
     bool _disableIap = false;
 };
 
-/// The speaking shop keeper with the booster list.
+/// The speaking shop keeper with the booster list and the recommended strip. The boosters fill
+/// when the window is shown and on every model broadcast while it is; the strip only on a
+/// broadcast while it is shown.
 class UIShopWindow_Lobby : public UIShopWindowBase
 {
 public:
@@ -103,7 +107,10 @@ public:
 
     engine::Ref<UICommonSpeechNPC> NPC;
     engine::Ref<UICommonIllustImage> NPCIllust;
-    engine::Ref<UIShopGoodsList> List;
+    engine::Ref<UIReShopWindow_Lobby_List> List;
+    engine::Ref<UIShopWindow_Lobby_List> Strip;
+
+    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
 
 protected:
     void AwakeImpl() override;

@@ -51,6 +51,12 @@ constexpr Binding Bindings[] = {
          if (auto* taker = Taker<UIAnimationShowItems>(object))
              taker->ShowItems();
      }},
+    {"ShowDialog",
+     [](const engine::Ref<engine::GameObject>& object, const ClipEvent&)
+     {
+         if (auto* taker = Taker<UIAnimationShowDialog>(object))
+             taker->ShowDialog();
+     }},
 };
 
 } // namespace

@@ -14,10 +14,19 @@ public:
     virtual void ShowItems() = 0;
 };
 
+/// A component that shows its dialog line when its opening clip raises "ShowDialog".
+class UIAnimationShowDialog
+{
+public:
+    virtual ~UIAnimationShowDialog() = default;
+    virtual void ShowDialog() = 0;
+};
+
 /// Binds, by a fixed table, the events a UI clip may raise to the component that takes
 /// each, looked up on the animator's object and then its parents when the event fires:
 /// "EndedShowAnimation" (UISpecialReward), "GachaProductionEvent" with the AnimationEvent
 /// in its int parameter (UICommonGachaAnimationEvent) and "CheckGrade"
 /// (UIWorkshop_Trans_Animation_Checker) and "ShowItems" (a UIAnimationShowItems, the
-/// shop's purchase result). An event without its component does nothing.
+/// shop's purchase result, the first-purchase offer) and "ShowDialog" (a
+/// UIAnimationShowDialog, the first-purchase offer). An event without its component does nothing.
 void BindUIAnimationEvents(engine::skeleton::Animator& animator);

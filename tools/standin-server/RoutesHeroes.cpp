@@ -11,6 +11,7 @@
 #include "RouteSupport.h"
 #include "StandinContent.h"
 #include "StandinServer.h"
+#include "core/ID_Item.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Advancement_cost.h"
 #include "tables/Table_Awakening_skill.h"
@@ -396,25 +397,43 @@ StandinReply Consume(AccountCall& call)
 StandinReply Sell(AccountCall& call)
 {
     const json sold = call.Arg<json>("heroes", json::array());
-    if (!sold.is_array())
+    if (!sold.is_array() || sold.empty())
         return Fail(ErrorCode::kWrongDataId);
-    int32_t gold = 0;
+    // Every entry is checked against the avatars held (a heroine named twice counts both)
+    // before anything changes.
+    std::map<int32_t, int32_t> wanted;
     for (const json& entry : sold)
     {
-        json* hero = call.account.Hero(IntOf(entry, "hero_id"));
         const int32_t count = IntOf(entry, "avatar");
-        if (hero == nullptr || count < 0 || IntOf(*hero, "avatar") < count)
+        if (count < 1)
             return Fail(ErrorCode::kNotEnoughItem);
+        wanted[IntOf(entry, "hero_id")] += count;
+    }
+    for (const auto& [heroId, count] : wanted)
+    {
+        const json* hero = call.account.Hero(heroId);
+        if (hero == nullptr || IntOf(*hero, "avatar") < count)
+            return Fail(ErrorCode::kNotEnoughItem);
+    }
+    // Each avatar pays the heroine tokens of its grade's decomposition row.
+    int32_t tokens = 0;
+    for (const auto& [heroId, count] : wanted)
+    {
+        json* hero = call.account.Hero(heroId);
         int32_t price = 0;
         for (const auto& row : Tables().GetDataList<Table_Decomposition>())
-            if (row->character_grade == Grade(IntOf(entry, "hero_id")))
+            if (row->character_grade == Grade(heroId))
+            {
                 price = row->exchange_result;
+                break;
+            }
         (*hero)["avatar"] = IntOf(*hero, "avatar") - count;
-        call.account.Touch(IntOf(entry, "hero_id"));
-        gold += price * count;
+        call.account.Touch(heroId);
+        tokens += price * count;
     }
-    json rewards = json::array({call.account.Grant(ID_Currency::Gold, 0, gold)});
-    return Ok(json{{"rewards", rewards}, {"updated_items", json::array()}, {"updated_heroes", call.account.TouchedHeroes()}});
+    json rewards = json::array({call.account.Grant(ID_Currency::Item, ID_Item::CommonToken, tokens)});
+    return Ok(json{{"rewards", rewards}, {"updated_items", call.account.User()["items"]},
+                   {"updated_heroes", call.account.TouchedHeroes()}});
 }
 
 // The growth of a stored heroine as the refund computation reads it.

@@ -10,6 +10,7 @@
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
 #include "StateFile.h"
+#include "tables/Table_Decomposition.h"
 #include "tables/Table_Enchant.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Guild_donation.h"
@@ -85,6 +86,9 @@ TEST_F(StandinAreaRoutesTest, CallsChangeTheAccountByTheContentRows)
     const auto goods = Tables().GetData<Table_Shop>(11);
     const auto trade = FirstRow<Table_Item_exchange>([](const auto& row) { return row.index == 1; });
     const int32_t goldPerPcash = 100; // testdata settings.json
+    int32_t sellTokens = 0;
+    if (const auto row = FirstRow<Table_Decomposition>([](const auto& r) { return r.character_grade == 3; }))
+        sellTokens = row->exchange_result;
     ASSERT_TRUE(donation && goods && trade);
     ASSERT_EQ(donation->donation_item, 1); // paid in diamonds
     ASSERT_EQ(goods->money_type, 1);
@@ -111,6 +115,9 @@ TEST_F(StandinAreaRoutesTest, CallsChangeTheAccountByTheContentRows)
         {"POST", "/research/break-hero", {{"hero_id", 1002}, {"amount", 2}}, {{"break_hero_point", 30}, {"gold", -6000}},
          {{1, 12}, {2, 6}, {3, 2}, {1001, 2}}},
         {"POST", "/items/2000", {{"quantity", 1}}, {}, {{2000, -1}}},
+        // Two avatars of the grade 3 heroine sold: heroine tokens by her grade's row, no gold.
+        {"POST", "/heroes/sell", {{"heroes", {{{"hero_id", 1002}, {"avatar", 2}}}}}, {{"gold", 0}},
+         {{5001, 2 * sellTokens}}},
         {"POST", "/guild-raid/donation", {{"items", {{{"item_id", 10005}, {"quantity", 3}}}}}, {}, {{10005, -3}}},
     };
     for (const Case& c : cases)

@@ -1,0 +1,422 @@
+#include "shop/UIShopTradeToken.h"
+
+#include <algorithm>
+
+#include "core/Msg_Popup_Reward.h"
+#include "core/SaveManager.h"
+#include "core/Type_ValkyrieGrade.h"
+#include "core/game/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
+#include "net/Packet_HeroesSell.h"
+#include "resources/ResourceLoad.h"
+#include "shop/GachaShared.h"
+#include "shop/UIShopGoodsList.h"
+#include "tables/Table_Character.h"
+#include "tables/Table_Decomposition.h"
+#include "tables/Table_Manager.h"
+#include "ui/UISprite.h"
+
+namespace
+{
+using M = MessageID;
+using gacha_shared::SetShown;
+using PieceInfo = UIShopTrade_List_HasPiece::PieceInfo;
+using PiecePtr = std::shared_ptr<PieceInfo>;
+
+constexpr std::array<SaveManager::Key, 3> ToggleKeys = {
+    SaveManager::Key::TradeToken_Check_R, SaveManager::Key::TradeToken_Check_SR,
+    SaveManager::Key::TradeToken_Check_SSR};
+constexpr std::array<Type_ValkyrieGrade, 3> ToggleGrades = {Type_ValkyrieGrade::R, Type_ValkyrieGrade::SR,
+                                                           Type_ValkyrieGrade::SSR};
+
+UIListBase::DataList PieceData(const std::vector<PiecePtr>& pieces)
+{
+    UIListBase::DataList data;
+    for (const auto& piece : pieces)
+        data.emplace_back(piece);
+    return data;
+}
+
+void Portrait(const engine::Ref<engine::ui::Image>& image, const Data_Character_Valkyrie& heroine)
+{
+    if (image)
+        ui_sprite::Apply(*image, ResourceLoad::GetCharacterPotraitImage(heroine.ResourceKey().value_or(""), heroine.Skin));
+}
+
+void GradeImage(const engine::Ref<engine::ui::Image>& image, const std::vector<std::string>& sprites,
+                const Data_Character_Valkyrie& heroine, std::string_view owner)
+{
+    if (!image)
+        return;
+    if (const std::string* sprite =
+            shop_trade_token::GradeSprite(sprites, static_cast<int32_t>(heroine.OriginGrade()), owner))
+        image->SetSprite(*sprite);
+}
+
+void PlayButton(MessageListener& sender)
+{
+    sender.SendMessage(M::Call_Audio_PlayFX, Audio::ui_button);
+}
+} // namespace
+
+namespace shop_trade_token
+{
+const std::string* GradeSprite(const std::vector<std::string>& sprites, int32_t originGrade, std::string_view owner)
+{
+    const int32_t index = originGrade - static_cast<int32_t>(Type_ValkyrieGrade::R);
+    if (index < 0 && !sprites.empty())
+    {
+        engine::Log::Warning(std::string(owner) + ": no grade sprite below R for grade " +
+                             std::to_string(originGrade) + "; showing the first");
+        return &sprites.front();
+    }
+    return ui_sprite::EntryOrLast(sprites, index, "grade", owner);
+}
+} // namespace shop_trade_token
+
+// ---- The owned list ----
+
+int32_t UIShopTrade_List_HasPiece::ExchangeResult(const Data_Character_Valkyrie& heroine)
+{
+    // The row whose grade matches: the table's order is not the grades' order.
+    const int32_t grade = static_cast<int32_t>(heroine.OriginGrade());
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Decomposition>())
+        if (row->character_grade == grade)
+            return row->exchange_result;
+    return 0;
+}
+
+void UIShopTrade_List_HasPiece::AddMessageListener()
+{
+    UIListVertical::AddMessageListener();
+    for (M id : {M::Event_Shop_Trade_Add, M::Event_Shop_Trade_Release, M::Event_Shop_Trade_AllRelease,
+                 M::Response_Net_Packet, M::Response_Net_Error})
+        AddListener(id);
+    shop_goods::BindClick(Button_AllAdd.Get(), this, &UIShopTrade_List_HasPiece::OnClickAllAdd);
+    for (size_t i = 0; i < Toggle_Grade.size(); ++i)
+        if (auto* toggle = Toggle_Grade[i].Get())
+        {
+            engine::Ref<UIShopTrade_List_HasPiece> self(this);
+            toggle->OnValueChanged().AddListener([self, i](bool on) {
+                if (auto* list = self.Get())
+                    list->OnToggle(i, on);
+            });
+        }
+}
+
+void UIShopTrade_List_HasPiece::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIListVertical::SetUserData(userData);
+    _userData = std::move(userData);
+    InitToggles();
+    Build();
+}
+
+void UIShopTrade_List_HasPiece::InitToggles()
+{
+    _isInit = false;
+    for (size_t i = 0; i < ToggleKeys.size(); ++i)
+    {
+        int32_t value = SaveManager::GetInt(ToggleKeys[i], ToggleNotSet);
+        if (value == ToggleNotSet)
+        {
+            value = ToggleOn;
+            SaveManager::SetInt(ToggleKeys[i], value);
+        }
+        if (auto* toggle = Toggle_Grade[i].Get())
+            toggle->SetIsOnWithoutNotify(value == ToggleOn);
+    }
+    UpdateAllAdd();
+    _isInit = true;
+}
+
+void UIShopTrade_List_HasPiece::OnToggle(size_t index, bool on)
+{
+    if (!_isInit)
+        return;
+    PlayButton(*this);
+    SaveManager::SetInt(ToggleKeys[index], on ? ToggleOn : ToggleOff);
+    UpdateAllAdd();
+}
+
+void UIShopTrade_List_HasPiece::UpdateAllAdd()
+{
+    const bool any = std::any_of(Toggle_Grade.begin(), Toggle_Grade.end(),
+                                 [](const auto& toggle) { return toggle && toggle->IsOn(); });
+    SetShown(AllAddDIm, !any);
+    if (Button_AllAdd)
+        Button_AllAdd->SetInteractable(any);
+}
+
+void UIShopTrade_List_HasPiece::Build()
+{
+    _listPiece.clear();
+    if (_userData)
+    {
+        std::vector<std::shared_ptr<const Table_Character>> rows;
+        for (const auto& row : Table_Manager::Instance().GetDataList<Table_Character>())
+            rows.push_back(row);
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a->grade != b->grade ? a->grade > b->grade : a->id < b->id;
+        });
+        for (const auto& row : rows)
+            if (auto heroine = _userData->GetValkyrie(row->id); heroine && heroine->Avatar > 0)
+                _listPiece.push_back(std::make_shared<PieceInfo>(PieceInfo{heroine, row->id, heroine->Avatar, heroine->Avatar}));
+    }
+    Reset();
+    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+}
+
+void UIShopTrade_List_HasPiece::Redraw(bool keepPosition)
+{
+    if (keepPosition)
+        SetSlots(PieceData(_listPiece));
+    else
+    {
+        Reset();
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+    }
+}
+
+void UIShopTrade_List_HasPiece::OnClickAllAdd()
+{
+    PlayButton(*this);
+    std::array<bool, 3> off{};
+    for (size_t i = 0; i < Toggle_Grade.size(); ++i)
+        off[i] = !Toggle_Grade[i] || !Toggle_Grade[i]->IsOn();
+    auto added = std::make_shared<std::vector<PiecePtr>>();
+    for (const auto& piece : _listPiece)
+    {
+        const Type_ValkyrieGrade grade = piece->CharData ? piece->CharData->OriginGrade() : Type_ValkyrieGrade::N;
+        bool pass = true;
+        for (size_t i = 0; i < ToggleGrades.size(); ++i)
+            if (off[i] && grade == ToggleGrades[i])
+                pass = false;
+        if (!pass)
+            continue;
+        piece->CurAmount = 0;
+        added->push_back(piece);
+    }
+    Redraw(true);
+    SendMessage(M::Event_Shop_Trade_AllAdd, engine::Payload(added));
+}
+
+void UIShopTrade_List_HasPiece::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListVertical::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case M::Event_Shop_Trade_Add:
+    case M::Event_Shop_Trade_Release:
+        if (auto piece = data.As<PieceInfo>())
+            if (std::any_of(_listPiece.begin(), _listPiece.end(), [&](const PiecePtr& p) { return p->ID == piece->ID; }))
+                Redraw(true);
+        break;
+    case M::Event_Shop_Trade_AllRelease:
+        for (const auto& piece : _listPiece)
+            piece->CurAmount = piece->OriAmount;
+        Redraw(true);
+        break;
+    case M::Response_Net_Packet: {
+        const auto packet = data.As<Network::Packet_HeroesSell>();
+        if (!packet || packet->PacketID != Network::PacketID::HeroesSell)
+            break;
+        auto popup = std::make_shared<Msg_Popup_Reward>();
+        if (const auto reply = packet->ResponseData())
+            for (const auto& reward : reply->rewards)
+                popup->AddRewardInfo(reward.type, reward.id, reward.amount, false);
+        SendMessageImmediate(M::Call_Popup_ShowDialog_Reward, engine::Payload(popup));
+        Build();
+        break;
+    }
+    case M::Response_Net_Error:
+        // The selection was emptied when the sale went out: the owned amounts go back to
+        // what the player holds.
+        if (auto packet = data.As<Network::Packet_HeroesSell>(); packet && packet->PacketID == Network::PacketID::HeroesSell)
+            Build();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The selection list ----
+
+void UIShopTrade_List_AddPiece::AddMessageListener()
+{
+    UIListHorizontal::AddMessageListener();
+    for (M id : {M::Event_Shop_Enter_TradePopup, M::Event_Shop_Trade_Add, M::Event_Shop_Trade_AllAdd,
+                 M::Event_Shop_Trade_Release})
+        AddListener(id);
+    shop_goods::BindClick(Button_AllRelease.Get(), this, &UIShopTrade_List_AddPiece::OnClickAllRelease);
+    shop_goods::BindClick(Button_Trade.Get(), this, &UIShopTrade_List_AddPiece::OnClickTrade);
+}
+
+void UIShopTrade_List_AddPiece::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListHorizontal::OnMessage(msgID, sender, data);
+    const auto find = [this](int32_t id) {
+        return std::find_if(_listPiece.begin(), _listPiece.end(), [id](const PiecePtr& p) { return p->ID == id; });
+    };
+    switch (msgID)
+    {
+    case M::Event_Shop_Enter_TradePopup:
+        if (!_userData)
+            break;
+        _listPiece.clear();
+        Redraw(true);
+        break;
+    case M::Event_Shop_Trade_Add:
+        if (auto piece = data.As<PieceInfo>())
+        {
+            if (auto it = find(piece->ID); it != _listPiece.end())
+                *it = piece;
+            else
+                _listPiece.push_back(piece);
+            Redraw(false);
+        }
+        break;
+    case M::Event_Shop_Trade_Release:
+        if (auto piece = data.As<PieceInfo>())
+        {
+            auto it = find(piece->ID);
+            if (it == _listPiece.end())
+                break;
+            *it = piece;
+            if (piece->OriAmount == piece->CurAmount)
+                _listPiece.erase(it);
+            Redraw(false);
+        }
+        break;
+    case M::Event_Shop_Trade_AllAdd:
+        if (auto added = data.As<std::vector<PiecePtr>>())
+        {
+            for (const auto& piece : *added)
+                if (auto it = find(piece->ID); it != _listPiece.end())
+                    *it = piece;
+                else
+                    _listPiece.push_back(piece);
+            Redraw(false);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UIShopTrade_List_AddPiece::Redraw(bool resetPosition)
+{
+    if (resetPosition)
+    {
+        Reset();
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+    }
+    else if (!IsSet())
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, PieceData(_listPiece));
+    else
+        SetSlots(PieceData(_listPiece));
+    int32_t value = 0;
+    for (const auto& piece : _listPiece)
+        if (piece->CharData)
+            value += piece->Selected() * UIShopTrade_List_HasPiece::ExchangeResult(*piece->CharData);
+    if (TMP_AddAmount)
+    {
+        TMP_AddAmount->SetText(std::to_string(value));
+        TMP_AddAmount->SetColor(value < 1 ? engine::Color(1, 0, 0, 1) : engine::Color(1, 1, 1, 1));
+    }
+    const bool empty = _listPiece.empty();
+    SetShown(InfoText, empty);
+    SetShown(OffButton, empty);
+    SetShown(OnButton, !empty);
+    SetShown(DimAllRelease, empty);
+    if (Button_AllRelease)
+        Button_AllRelease->SetInteractable(!empty);
+    // An empty sale is never sent.
+    if (Button_Trade)
+        Button_Trade->SetInteractable(!empty);
+}
+
+void UIShopTrade_List_AddPiece::OnClickAllRelease()
+{
+    PlayButton(*this);
+    _listPiece.clear();
+    Redraw(false);
+    SendMessage(M::Event_Shop_Trade_AllRelease);
+}
+
+void UIShopTrade_List_AddPiece::OnClickTrade()
+{
+    PlayButton(*this);
+    if (_listPiece.empty())
+        return;
+    auto packet = std::make_shared<Network::Packet_HeroesSell>();
+    auto request = std::make_shared<Network::Packet_HeroesSell::Request_HeroesSell>();
+    for (const auto& piece : _listPiece)
+    {
+        Network::Packet_HeroesSell::Heroes hero;
+        hero.hero_id = piece->ID;
+        hero.avatar = piece->Selected();
+        request->heroes.push_back(hero);
+    }
+    packet->SetRequestData(request);
+    SendMessage(M::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
+    _listPiece.clear();
+    Redraw(false);
+}
+
+// ---- The items ----
+
+void UIShopTrade_List_ItemHasPiece::UpdateInfo()
+{
+    UIListItemBase::UpdateInfo();
+    const auto piece = _data.As<PieceInfo>();
+    if (!piece || !piece->CharData)
+        return;
+    const std::string owner = GameObject().Name();
+    GradeImage(Image_GradeMark, Sprites_Mark, *piece->CharData, owner);
+    GradeImage(Image_Frame, Sprites_Frame, *piece->CharData, owner);
+    Portrait(Image_Portrait, *piece->CharData);
+    if (TMP_Amount)
+    {
+        TMP_Amount->SetText(std::to_string(piece->CurAmount));
+        TMP_Amount->SetColor(piece->CurAmount < 1 ? Color_AmountZero : engine::Color(1, 1, 1, 1));
+    }
+    SetShown(Selected, piece->Selected() > 0);
+}
+
+void UIShopTrade_List_ItemHasPiece::OnClickImpl()
+{
+    const auto piece = _data.As<PieceInfo>();
+    if (!piece || piece->CurAmount <= 0)
+        return;
+    --piece->CurAmount;
+    SendMessage(M::Event_Shop_Trade_Add, engine::Payload(piece));
+}
+
+void UIShopTrade_List_ItemAddPiece::UpdateInfo()
+{
+    UIListItemBase::UpdateInfo();
+    const auto piece = _data.As<PieceInfo>();
+    if (!piece || !piece->CharData)
+        return;
+    GradeImage(Image_Frame, Sprites_Frame, *piece->CharData, GameObject().Name());
+    Portrait(Image_Portrait, *piece->CharData);
+    if (TMP_Amount)
+        TMP_Amount->SetText(std::to_string(piece->Selected()));
+}
+
+void UIShopTrade_List_ItemAddPiece::OnClickImpl()
+{
+    const auto piece = _data.As<PieceInfo>();
+    if (!piece || piece->CurAmount >= piece->OriAmount)
+        return;
+    ++piece->CurAmount;
+    SendMessage(M::Event_Shop_Trade_Release, engine::Payload(piece));
+}
