@@ -200,6 +200,20 @@ play_script() {
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
 }
 
+# A first run that signs a new guest in (seed 7) and leaves its account in the stand-in state
+# "$work/state" and its data in "$work/data", for a case to lay changes over before its run.
+sign_in_once() {
+  cat >"$work/signin.txt" <<'SCRIPT'
+wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+frames 30
+SCRIPT
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
+    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+}
+
 # Fails for each NAME whose NAME.png the run did not write into $work/data.
 expect_shots() {
   for shot in "$@"; do
@@ -982,15 +996,7 @@ recruit)
 reset-trans)
   # A first run signs in and leaves the account in the stand-in state; the developer account
   # is laid over it; the second run, on the same data folder and state, plays the script.
-  cat >"$work/signin.txt" <<'SCRIPT'
-wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
-frames 30
-SCRIPT
-  status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
-    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
-    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  sign_in_once
   node -e '
     const fs = require("fs");
     const [stateFile, patchFile] = process.argv.slice(1);
@@ -1195,15 +1201,7 @@ account-reward)
 arena)
   # The arena opens with its gate stage (206): a first run signs in and leaves the account in
   # the stand-in state, the stage is laid over it as won, and the second run plays the script.
-  cat >"$work/signin.txt" <<'SCRIPT'
-wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
-frames 30
-SCRIPT
-  status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
-    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
-    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  sign_in_once
   node -e '
     const fs = require("fs");
     const stateFile = process.argv[1];
@@ -1321,15 +1319,7 @@ guild-create)
   # The guild opens at account level 15: a first run signs the guest in, the stand-in's
   # account is raised to level 15, and the second run, on the same data folder and state,
   # plays the script.
-  cat >"$work/signin.txt" <<'SCRIPT'
-wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
-frames 30
-SCRIPT
-  status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
-    --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
-    >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+  sign_in_once
   node -e '
     const fs = require("fs");
     const state = JSON.parse(fs.readFileSync(process.argv[1]));
