@@ -4,6 +4,10 @@
 
 #include "modes/ModeSeasonChecker.h"
 
+#include "battle/records/Msg_BattleStageReady.h"
+#include "model/Data_Stage.h"
+#include "modes/ModesInstaller.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -254,6 +258,27 @@ TEST_F(ModeSeasonCheckerTest, TheDialogWaitsForItsSwitchAndNeverComesInATutorial
     MessageManager::SendMessage(M::Request_TowerSeason_CheckMaintenance);
     RunFrames(2);
     EXPECT_TRUE(Last(M::Response_TowerSeason_CheckMaintenance).ValueOr(false));
+}
+
+TEST_F(ModeSeasonCheckerTest, ATowerFloorBattleGetsAClockSwitchedOn)
+{
+    SetServer(June(2, 12h));
+    engine::GameObject* scene = engine::GameObject::Create("BattleStageScene");
+    scene->AddComponent<TowerBattleSeasonHook>();
+    RunFrames(1);
+    const auto ready = [&](Type_Stage type) {
+        auto msg = std::make_shared<Msg_BattleStageReady>();
+        msg->StageData = std::make_shared<Data_Stage>();
+        msg->StageData->StageType = type;
+        MessageManager::SendMessage(M::Call_Battle_Stage_Ready, engine::Payload(msg));
+        RunFrames(1);
+    };
+    ready(Type_Stage::Story);
+    EXPECT_EQ(scene->GetComponent<TowerSeasonChecker>(), nullptr) << "a story stage has no tower clock";
+    ready(Type_Stage::Tower);
+    ready(Type_Stage::Tower);
+    ASSERT_EQ(scene->GetComponents<TowerSeasonChecker>().size(), 1u);
+    EXPECT_TRUE(scene->GetComponent<TowerSeasonChecker>()->AutoMaintenanceCheck());
 }
 
 } // namespace

@@ -1,6 +1,22 @@
 #pragma once
 // What the adventure modes add to the battle scenes.
 
+#include "core/MessageListener.h"
+
+/// Waits on a stage battle scene for its ready record; for a tower floor it adds the tower's
+/// season clock beside itself and switches its automatic check on, once.
+class TowerBattleSeasonHook : public MessageListener
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+
+private:
+    bool _added = false;
+};
+
 namespace ModesInstaller
 {
 
