@@ -261,8 +261,9 @@ void UIWorld_Site::Refresh()
         const int32_t mark = _world->local_affiliation - 1;
         const bool shown = mark >= 0 && mark < static_cast<int32_t>(AffiliationMark.size());
         Mark->SetEnabled(shown);
+        // The faction marks live in the icon bundle: the entries name them there.
         if (shown)
-            Mark->SetSprite(AffiliationMark[static_cast<size_t>(mark)]);
+            ui_sprite::Apply(*Mark, ResourceLoad::GetIcon(AffiliationMark[static_cast<size_t>(mark)]));
     }
     const auto icon = ResourceLoad::GetIcon(_world->local_image);
     for (const auto& image : {EnableSiteIcon, DisableSiteIcon})

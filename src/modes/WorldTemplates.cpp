@@ -38,7 +38,7 @@ constexpr engine::Color LockedColor = engine::Color(0.05f, 0.06f, 0.09f, 0.78f);
 constexpr int32_t StorySites = 8;
 constexpr int32_t SearchCards = 8;
 constexpr int32_t Factions = 6;
-constexpr Vector2 SiteSize{220, 72};
+constexpr Vector2 SiteSize{250, 72};
 
 std::string Text(const char* key)
 {
@@ -46,7 +46,9 @@ std::string Text(const char* key)
 }
 
 /// Where site k (world k + 1) stands: rows of three from the middle down; world 1 sits where
-/// the tutorial's spot on it expects it.
+/// the tutorial's spot on it expects it. The tower and maze buttons take the right edge beside
+/// the third column, the daily dungeons a row under the sites, the back and quick battle
+/// buttons the bottom corners: nothing overlaps.
 Vector2 SitePosition(int32_t k)
 {
     return {-300.0f + 300.0f * static_cast<float>(k % 3), 60.0f - 100.0f * static_cast<float>(k / 3)};
@@ -62,7 +64,8 @@ GameObject* SiteFace(const char* name, GameObject* site, UIWorld_Site* component
         component->DisableSiteIcon = icon;
     else
         component->EnableSiteIcon = icon;
-    component->Name.emplace_back(TextAt("Name", face, {0, 1}, {72, -6}, {140, 30}, 17, TextAnchor::MiddleLeft));
+    // The name keeps clear of the faction mark in the top-right corner.
+    component->Name.emplace_back(TextAt("Name", face, {0, 1}, {72, -6}, {144, 30}, 17, TextAnchor::MiddleLeft));
     component->Level.emplace_back(TextAt("Level", face, {0, 0}, {72, 6}, {80, 24}, 15, TextAnchor::MiddleLeft));
     return face;
 }
@@ -88,7 +91,7 @@ void BuildSite(GameObject* group, int32_t k)
                                  TextAnchor::MiddleRight);
     GameObject* disable = SiteFace("Disable", o, site, true);
     site->Disable = disable;
-    Picture(Placed("Lock", disable, {1, 0.5f}, {-8, 0}, {32, 32}), "Sprites/icon_lock");
+    Picture(Placed("Lock", disable, {1, 0}, {-6, 6}, {28, 28}), "Sprites/icon_lock");
     // The locked face takes the taps over the whole site and explains the lock.
     GameObject* lock = Stretched("Button_Lock", disable);
     Fill(lock, Clear, true);
@@ -132,8 +135,8 @@ void BuildAdventure(GameObject* root, GameObject* group)
         close->SetActive(false);
         button->Close = close;
     };
-    season(ButtonAt<UIWorld_Button_Tower>("Button_Tower", group, {1, 0.5f}, {-110, 60}, {180, 72}), "content_name_20");
-    season(ButtonAt<UIWorld_Button_Maze>("Button_Maze", group, {1, 0.5f}, {-110, -40}, {180, 72}), "content_name_13");
+    season(ButtonAt<UIWorld_Button_Tower>("Button_Tower", group, {1, 0.5f}, {-20, 60}, {170, 72}), "content_name_20");
+    season(ButtonAt<UIWorld_Button_Maze>("Button_Maze", group, {1, 0.5f}, {-20, -40}, {170, 72}), "content_name_13");
 
     const struct
     {
@@ -146,7 +149,7 @@ void BuildAdventure(GameObject* root, GameObject* group)
     float x = -300.0f;
     for (const auto& d : dungeons)
     {
-        auto* b = LabelButton<UICommonNaviation_Button>(d.name, group, {0.5f, 0.5f}, {x, -250}, {200, 56}, SlateColor,
+        auto* b = LabelButton<UICommonNaviation_Button>(d.name, group, {0.5f, 0.5f}, {x, -230}, {200, 56}, SlateColor,
                                                         Text(d.label), 20);
         b->Navigation = d.target;
         x += 300.0f;
