@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/ClientOptions.h"
+#include "modes/ModesInstaller.h"
 #include "pvp/PvPInstaller.h"
 #include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
@@ -117,6 +118,8 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options,
     battle->installCards = BattleCardsInstaller::Install;
     // The arena battle holds the arena's season checker.
     PvPInstaller::Install();
+    // The maze battle holds the maze's season clock, a tower floor the tower's.
+    ModesInstaller::Install();
     // The battle has signed the developer account in by now: its per-user settings take the
     // speed before the scene's speed button reads it.
     const auto installView = [speed = options.speed] {

@@ -94,6 +94,7 @@
 #include "tables/Table_Manager.h"
 #include "ui/NavigationController.h"
 #include "ui/UILoader.h"
+#include "modes/ModesInstaller.h"
 #include "modes/ModesTemplates.h"
 #include "story/StoryManager.h"
 #include "story/StoryTemplates.h"
@@ -701,6 +702,8 @@ int main(int argc, char** argv)
             BattleViewInstaller::Install();
             // The arena battle holds the arena's season checker.
             PvPInstaller::Install();
+            // The maze battle holds the maze's season clock, a tower floor the tower's.
+            ModesInstaller::Install();
             engine.LoadScene(FirstScene::Name, false);
         }
 

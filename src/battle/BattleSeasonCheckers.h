@@ -1,19 +1,12 @@
 #pragma once
-// The season checkers a stage battle adds to its scene: guild raid and tower.
+// The season checker a stage battle adds to its scene for the guild raid.
 
 #include "core/MessageListener.h"
 
-/// The season checkers of the guild raid and the tower, as far as a battle uses them: the battle
-/// scene adds one to its root and switches its automatic maintenance check on. Until the guild
-/// and adventure-mode screens exist they only keep the switch.
+/// The season checker of the guild raid, as far as a battle uses it: the battle scene adds one
+/// to its root and switches its automatic maintenance check on. Until the guild screens exist it
+/// only keeps the switch. (The tower's clock is added by the adventure modes' installer.)
 class GuildRaidSeasonChecker : public MessageListener
-{
-public:
-    void SetAutoMaintenanceCheck(bool on) { AutoMaintenanceCheck = on; }
-    bool AutoMaintenanceCheck = false;
-};
-
-class TowerSeasonChecker : public MessageListener
 {
 public:
     void SetAutoMaintenanceCheck(bool on) { AutoMaintenanceCheck = on; }

@@ -208,8 +208,6 @@ void BattleStageScene::OnReady(const engine::Payload& data)
     Store().SetInfo(Key::StageType, engine::Payload(stage->StageType));
     if (stage->StageType == Type_Stage::GuildRaid)
         GameObject().AddComponent<GuildRaidSeasonChecker>()->SetAutoMaintenanceCheck(true);
-    else if (stage->StageType == Type_Stage::Tower)
-        GameObject().AddComponent<TowerSeasonChecker>()->SetAutoMaintenanceCheck(true);
 }
 
 void BattleStageScene::OnResult(bool win)

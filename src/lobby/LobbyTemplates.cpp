@@ -30,6 +30,7 @@
 #include "lobby/UIMegaMenu.h"
 #include "lobby/UIMegaMenu_Button.h"
 #include "missions/UIUserCurrency.h"
+#include "modes/ModeSeasonChecker.h"
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Button_OwnWindow.h"
@@ -270,6 +271,9 @@ void BuildLobby(GameObject& root)
     auto* direction = root.AddComponent<UIDirection_Lobby>();
     // Answers the arena button's season questions.
     root.AddComponent<BattlePvPSeasonChecker>();
+    // Answer the world map's maze and tower buttons and the lobby screens of those modes.
+    root.AddComponent<MazeSeasonChecker>();
+    root.AddComponent<TowerSeasonChecker>();
     std::vector<engine::Ref<GameObject>> hideWhenOff;
 
     BuildHeroine(root);

@@ -11,6 +11,7 @@
 #include "heroine/HeroineTemplateParts.h"
 #include "modes/UIPhotoBook.h"
 #include "modes/UIPhotoBook_Item.h"
+#include "modes/WorldTemplates.h"
 #include "ui/UITemplateParts.h"
 
 namespace
@@ -78,4 +79,5 @@ void BuildPhotoBook(GameObject& root)
 void RegisterModesTemplates()
 {
     engine::Templates::Register("UI/SubUI/UIPhotoBook", BuildPhotoBook);
+    RegisterWorldTemplates();
 }

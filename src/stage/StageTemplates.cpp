@@ -49,7 +49,6 @@
 #include "stage/UIStage_StageWindow.h"
 #include "stage/UIStage_Tutorial.h"
 #include "stage/UIStage_Window.h"
-#include "stage/UIWorld.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
@@ -76,7 +75,6 @@ using ui_template::Stretched;
 
 // The look of the stage screens: deep blue-grey panels with warm-gold trim.
 constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
 constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr const char* StageItemTemplate = "UI/CommonUI/UIStage_List_Item";
@@ -491,45 +489,6 @@ void BuildStageOpen(GameObject& root)
     close->AddComponent<UIWindowBackButton>();
 }
 
-// World map stand-in -------------------------------------------------------------------------
-
-void BuildWorld(GameObject& root)
-{
-    RectTransform::Of(root).StretchToParent();
-    root.AddComponent<UIWindowBase>();
-    Picture(Stretched("Background", &root), "UIResource/stage_lobby_bg_world_02");
-    auto* world = root.AddComponent<UIWorld>();
-    engine::Ref<UIWorld> self = world;
-    const auto site = [&](const std::string& name, int32_t worldID, Vector2 position, const std::string& label) {
-        GameObject* o = Placed(name.c_str(), &root, {0.5f, 0.5f}, position, {220, 72});
-        Fill(o, TrimColor, true);
-        GameObject* body = Placed("Body", o, {0.5f, 0.5f}, {0, 0}, {214, 66});
-        Fill(body, PanelColor);
-        Label(o, "Text", 24, TextAnchor::MiddleCenter)->SetText(label);
-        o->AddComponent<engine::ui::Button>()->OnClick().AddListener([self, worldID] {
-            if (self)
-                self->OnClickWorld(worldID);
-        });
-    };
-    for (int32_t id = 1; id <= 3; ++id)
-        site("World_" + std::to_string(id), id, {-300.0f + 300.0f * static_cast<float>(id - 1), 60},
-             "STAGE" + std::to_string(id));
-    site("World_100", UIStage_List::EventWorldID, {0, -140}, Text("local_name_event_world"));
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
-    // The quick battle picker, over the map; closing it comes back here.
-    GameObject* picker = Placed("Button_FastMission", &root, {1, 0}, {-20, 20}, {220, 56});
-    Fill(picker, GoldColor, true);
-    Label(picker, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_fast_mission"));
-    picker->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
-        if (self)
-            self->SendMessage(MessageID::Call_UI_Push, std::string(UIFastMission_List::WindowName));
-    });
-}
-
 // Quick battle picker --------------------------------------------------------------------------
 
 constexpr const char* FastMissionItemTemplate = "UI/CommonUI/UIFastMission_List_Item";
@@ -942,7 +901,6 @@ void RegisterStageTemplates()
     engine::Templates::Register("UI/" + std::string(UIStage_Window::WindowName), BuildStage);
     engine::Templates::Register("UI/" + std::string(UIStage_StageWindow::WindowName), BuildStageReady);
     engine::Templates::Register("UI/" + std::string(UIStageOpen::WindowName), BuildStageOpen);
-    engine::Templates::Register("UI/" + std::string(UIWorld::WindowName), BuildWorld);
     engine::Templates::Register(FastMissionItemTemplate, BuildFastMissionItem);
     engine::Templates::Register("UI/" + std::string(UIFastMission_List::WindowName), BuildFastMission);
     engine::Templates::Register("UI/" + std::string(UIBattleResultSuccess::WindowName), BuildResultSuccess);

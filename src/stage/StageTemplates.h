@@ -17,7 +17,7 @@ class RectTransform;
 } // namespace engine
 
 /// Registers the stage screen "UI/UIStage", the stage window "UI/UIStage_Ready", the
-/// difficulty notice "UI/UIStageopen", the world map stand-in "UI/UIWorld" and the cells
+/// difficulty notice "UI/UIStageopen" and the cells
 /// they build ("UI/CommonUI/UIStage_List_Item", "UI/CommonUI/UIReadyBattle_EnermySlot",
 /// "UI/CommonUI/UIReadyBattle_List_ItemReward").
 void RegisterStageTemplates();

@@ -14,6 +14,7 @@
 #include "model/Data_Stage.h"
 #include "model/Data_Tower.h"
 #include "model/Data_TowerSeasonInfo.h"
+#include "model/WorldLock.h"
 #include "model/Data_User.h"
 #include "model/Data_World.h"
 #include "model/TutorialDataManager.h"
@@ -271,19 +272,7 @@ bool NavigationController::IsWorldTableBlocked(int32_t worldID)
     const auto world = Tables().GetData<Table_World>(worldID);
     if (!world)
         return false;
-    bool blocked = _userData == nullptr || _userData->Level() < world->local_enter_level;
-    if (!blocked)
-    {
-        std::shared_ptr<const Table_Stage> beginner;
-        for (const auto& stage : Tables().GetDataList<Table_Stage>())
-            if (stage->world_id + 1 == world->id && stage->stage_type == static_cast<int32_t>(Type_Stage::Beginner))
-                beginner = stage;
-        if (beginner)
-        {
-            const auto played = _userData->GetStageData(beginner->id);
-            blocked = !played || !played->IsCleared();
-        }
-    }
+    const bool blocked = IsWorldLocked(_userData.get(), *world);
     if (blocked)
         Toast(world->limit_string);
     return blocked;

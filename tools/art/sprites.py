@@ -13,6 +13,7 @@ import draw
 import figures as figs
 import scenes
 import widgets
+import world_pictures
 
 # Sizes on the reference screen (ART.md): portraits 128, icons 64 drawn at 128, cards
 # 120 x 160 drawn at twice that.
@@ -263,6 +264,9 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
             # The event window's tab icons (fixed tabs and the event table's banners).
             elif name.startswith("btn_event_") or name.startswith("banner_event_"):
                 put(widgets.item_icon(ICON, name), name)
+            # The world map's site pictures, by world number.
+            elif name.startswith("img_world_") and name[len("img_world_"):].isdigit():
+                put(world_pictures.world_picture(ICON, int(name[len("img_world_"):])), name)
             else:
                 unknown.append(name)
         except KeyError as missing:

@@ -51,6 +51,7 @@
 #include "tables/Table_Story_Voice.h"
 #include "tables/Table_Trophy_exp.h"
 #include "tables/Table_Voice.h"
+#include "tables/Table_World.h"
 
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -532,10 +533,14 @@ int main(int argc, char** argv)
     // The lobby wallpapers as rewards (an exchange row can pay one).
     for (const auto& wallpaper : tables.GetDataList<Table_Background_img_info>())
         AddIcon(bundles, wallpaper->icon_name);
+    // The world map's site pictures.
+    for (const auto& world : tables.GetDataList<Table_World>())
+        AddIcon(bundles, world->local_image);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());
     bundles[std::string(Name_AssetBundle::audio)].emplace("ui_button.wav", SilentWav());
+    bundles[std::string(Name_AssetBundle::audio)].emplace("ui_button_back.wav", SilentWav());
     // The story voices: a short tone for every clip the voice table names, until the content
     // has recorded ones.
     for (const auto& voice : tables.GetDataList<Table_Story_Voice>())

@@ -1,4 +1,4 @@
-#include "model/Data_TowerSeasonInfo.h"
+#include "model/Data_WeeklySeasonInfo.h"
 
 #include <date/date.h>
 
@@ -6,25 +6,24 @@
 #include "engine/Time.h"
 #include "model/ModelTime.h"
 
-void Data_TowerSeasonInfo::UpdateDate()
+void Data_WeeklySeasonInfo::UpdateDate(const Rule& rule)
 {
     using namespace std::chrono;
     const DateTime server = GameUtil::GetServerTime();
     const auto today = floor<date::days>(server);
     const int32_t weekday = static_cast<int32_t>(date::weekday(today).c_encoding());
     const auto endOfDay = [&](int32_t days) {
-        return today + date::days(days) + hours(GameDefine::Tower_SeasonEndHour) +
-               minutes(GameDefine::Tower_SeasonEndMin);
+        return today + date::days(days) + hours(rule.EndHour) + minutes(rule.EndMin);
     };
-    const minutes breakLength(GameDefine::Tower_SeasonMaintenanceMin);
-    const int32_t nextWeek = 7 + GameDefine::Tower_SeasonEndDay - weekday;
+    const minutes breakLength(rule.BreakMin);
+    const int32_t nextWeek = 7 + rule.EndDay - weekday;
 
     int32_t daysToEnd = 0;
-    if (weekday > GameDefine::Tower_SeasonEndDay)
+    if (weekday > rule.EndDay)
         daysToEnd = nextWeek;
     else
     {
-        daysToEnd = GameDefine::Tower_SeasonEndDay - weekday;
+        daysToEnd = rule.EndDay - weekday;
         // Once this week's break is over, the season in force ends next week.
         if (ModelTime::CeilMinutes(endOfDay(daysToEnd) + breakLength - server) < 1)
             daysToEnd = nextWeek;
@@ -36,18 +35,18 @@ void Data_TowerSeasonInfo::UpdateDate()
     SeasonStartDate = SeasonMaintenanceEndDate - date::days(7);
 }
 
-bool Data_TowerSeasonInfo::IsMaintenance() const
+bool Data_WeeklySeasonInfo::IsMaintenance() const
 {
     const DateTime now = engine::Time::LocalNow();
     return SeasonEndDate <= now && SeasonMaintenanceEndDate >= now;
 }
 
-int32_t Data_TowerSeasonInfo::SeasonReminingMinute() const
+int32_t Data_WeeklySeasonInfo::SeasonReminingMinute() const
 {
     return ModelTime::CeilMinutes(SeasonEndDate - engine::Time::LocalNow());
 }
 
-int32_t Data_TowerSeasonInfo::NewSeasonReminingMinute() const
+int32_t Data_WeeklySeasonInfo::NewSeasonReminingMinute() const
 {
     return ModelTime::CeilMinutes(SeasonMaintenanceEndDate - engine::Time::LocalNow());
 }
