@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Ref.h"
+
 #include "guild/GuildFixture.h"
 #include "guild/UIGuild_JoinedWIndow.h"
 #include "guild/UIGuild_UnJoinedWindow.h"
@@ -92,6 +94,7 @@ TEST_F(GuildWindowTest, APushWithoutThePlayerClosesTheScreenExceptDuringTheOwnLe
     {
         UIGuild_Window* window = OpenWindow();
         ASSERT_NE(window, nullptr);
+        const engine::Ref<UIGuild_Window> kept(window);
         SignIn(GuildJson("g1", {"owner", Me}));
         if (c.leaving)
         {
@@ -106,7 +109,11 @@ TEST_F(GuildWindowTest, APushWithoutThePlayerClosesTheScreenExceptDuringTheOwnLe
         EXPECT_EQ(recorder->Count(M::Call_UI_Pop), c.kicked ? 1u : 0u) << c.what;
         EXPECT_EQ(Toasts(), c.kicked ? std::vector<std::string>{"ui_alarm_kick_guild"} : std::vector<std::string>{})
             << c.what;
-        EXPECT_FALSE(window->IsLeaveCheck()) << c.what << ": the next push ends the leave";
+        // A kicked player's screen may be gone already; one that stays has ended the leave.
+        if (kept)
+            EXPECT_FALSE(kept->IsLeaveCheck()) << c.what << ": the next push ends the leave";
+        else
+            EXPECT_TRUE(c.kicked) << c.what << ": only a kicked player's screen closes";
         recorder->SendMessage(M::Call_UI_Pop);
         RunFrames(6);
         recorder->Clear();
