@@ -200,6 +200,24 @@ play_script() {
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
 }
 
+# The paths of the POST calls in RECORD whose path starts with PREFIX, in order, space-joined.
+posted_paths() {
+  node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(calls.filter(c => c.method === "POST" && c.path.startsWith(process.argv[2])).map(c => c.path).join(" "));
+  ' "$1" "$2" 2>/dev/null || echo "-"
+}
+
+# The first-play groups (ids above 1000) RECORD's tutorial saves reached, in the order first seen.
+tutorial_groups() {
+  node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "PUT" && c.path === "/user/tutorials");
+    const seen = [];
+    for (const c of calls) for (const id of (JSON.parse(c.plain).tutorials || [])) if (id > 1000 && !seen.includes(id)) seen.push(id);
+    console.log(seen.join(" "));
+  ' "$1" 2>/dev/null || echo "-"
+}
+
 # A first run that signs a new guest in (seed 7) and leaves its account in the stand-in state
 # "$work/state" and its data in "$work/data", for a case to lay changes over before its run.
 sign_in_once() {
@@ -970,10 +988,7 @@ awaken-rebirth-enchant)
 grinder)
   play_script grinder
   expect_shots grinder-selected grinder-rewards grinder-gauge-reward
-  calls="$(node -e '
-    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
-    console.log(calls.filter(c => c.method === "POST" && c.path.startsWith("/research/break-hero")).map(c => c.path).join(" "));
-  ' "$work/record.json" 2>/dev/null || echo "-")"
+  calls="$(posted_paths "$work/record.json" /research/break-hero)"
   [ "$calls" = "/research/break-hero /research/break-hero /research/break-hero-reward" ] \
     || fail "the stand-in recorded the grinder calls '$calls', not two grinds and one gauge reward"
   # The gauge after the claim: 290 + 25 + 15 - 300.
@@ -983,10 +998,7 @@ grinder)
 recruit)
   play_script recruit --seed 7
   expect_shots recruit-slots recruit-recipe recruit-running recruit-reveal recruit-reward
-  calls="$(node -e '
-    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
-    console.log(calls.filter(c => c.method === "POST" && c.path.startsWith("/research/hero")).map(c => c.path).join(" "));
-  ' "$work/record.json" 2>/dev/null || echo "-")"
+  calls="$(posted_paths "$work/record.json" /research/hero)"
   [ "$calls" = "/research/hero-v1 /research/hero/complete" ] \
     || fail "the stand-in recorded the recruit calls '$calls', not one production and one completion"
   # Back in slot mode, the first slot is empty again.
@@ -1245,12 +1257,7 @@ first-play-tutorial)
     eval "wait \$pid$run" || status=$?
     [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/run$run/client.log" "$work/run$run/stderr.log"; }
     # The first-play progress reached the server group by group, in order.
-    order="$(node -e '
-      const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "PUT" && c.path === "/user/tutorials");
-      const seen = [];
-      for (const c of calls) for (const id of (JSON.parse(c.plain).tutorials || [])) if (id > 1000 && !seen.includes(id)) seen.push(id);
-      console.log(seen.join(" "));
-    ' "$work/run$run/record.json" 2>/dev/null || echo "-")"
+    order="$(tutorial_groups "$work/run$run/record.json")"
     [ "$order" = "1002 1003 1004 1005 1006 1007 1008" ] ||
       fail "run $run recorded the first-play groups '$order', not 1002 to 1008"
     # The battles' own lines, without their times.
@@ -1303,12 +1310,7 @@ first-play-tutorial)
     [ "$status" -eq 0 ] || { fail "the run after the kill exited with $status"; show "$work/kill/client2.log" "$work/kill/stderr2.log"; }
     first="$(grep -oE "AutoTutorial: at step [0-9]+" "$work/kill/client2.log" | head -n 1)"
     [ "$first" = "AutoTutorial: at step 401" ] || fail "the run after the kill began at '$first', not group 4's start"
-    order="$(node -e '
-      const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "PUT" && c.path === "/user/tutorials");
-      const seen = [];
-      for (const c of calls) for (const id of (JSON.parse(c.plain).tutorials || [])) if (id > 1000 && !seen.includes(id)) seen.push(id);
-      console.log(seen.join(" "));
-    ' "$work/kill/record.json" 2>/dev/null || echo "-")"
+    order="$(tutorial_groups "$work/kill/record.json")"
     [[ "$order" == *"1005 1006 1007 1008" ]] || fail "after the kill the stand-in recorded the groups '$order'"
   else
     fail "the run to be killed never reached group 4"
