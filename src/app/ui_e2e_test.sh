@@ -1280,19 +1280,24 @@ first-play-tutorial)
     console.log(ids.length + " " + ids.filter(id => id === "6").length);
   ' "$work/run1/data/app_events.jsonl" 2>/dev/null || echo "-")"
   [ "$completions" = "8 2" ] || fail "the tutorial completion app event fired '$completions' (count, sixes), not 8 with 6 twice"
+  # The runs below step their frames as fast as they can too (requests keep to the frame rate).
+  printf 'pace off\n' >"$work/unpaced.txt"
   # A later login on the same account starts no tutorial.
   status=0
   GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
-    --exit-after-lobby --data-dir "$work/run1/data" --standin-state "$work/run1/state" \
+    --exit-after-lobby --ui-script "$work/unpaced.txt" --data-dir "$work/run1/data" --standin-state "$work/run1/state" \
     >"$work/later.log" 2>"$work/later-stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the later login exited with $status"; show "$work/later.log" "$work/later-stderr.log"; }
   ! grep -q "Call_Tutorial_TutorialStart" "$work/later.log" || fail "the later login started a tutorial"
   # A client killed in the middle of group 4 plays group 4 again from its start at the next start.
   mkdir -p "$work/kill"
-  # Line-buffered, so that the log shows each step as it is taken.
+  # Fast up to group 4, whose heroine screen opens at its second step; from there at the frame
+  # rate, so that the log is watched while group 4 plays. Line-buffered, so that the log shows
+  # each step as it is taken.
+  printf 'pace off\nwait MainScene/UIRoot/UILoader/UICharacterInfo_01* 18000\npace on\n' >"$work/kill/to-group4.txt"
   GC_BUILD_DIR="$build_dir" stdbuf -oL bash "$source_dir/scripts/run-offline" --standin-new-account-tutorial --headless \
-    --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --data-dir "$work/kill/data" \
-    --standin-state "$work/kill/state" >"$work/kill/client1.log" 2>"$work/kill/stderr1.log" &
+    --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --ui-script "$work/kill/to-group4.txt" \
+    --data-dir "$work/kill/data" --standin-state "$work/kill/state" >"$work/kill/client1.log" 2>"$work/kill/stderr1.log" &
   runner=$!
   for _ in $(seq 1 600); do
     grep -q "AutoTutorial: step 40[2-5]" "$work/kill/client1.log" 2>/dev/null && break
@@ -1305,8 +1310,9 @@ first-play-tutorial)
     wait "$runner" 2>/dev/null || true
     status=0
     RUN_OFFLINE_RECORD="$work/kill/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
-      --headless --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --data-dir "$work/kill/data" \
-      --standin-state "$work/kill/state" >"$work/kill/client2.log" 2>"$work/kill/stderr2.log" || status=$?
+      --headless --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --ui-script "$work/unpaced.txt" \
+      --data-dir "$work/kill/data" --standin-state "$work/kill/state" >"$work/kill/client2.log" 2>"$work/kill/stderr2.log" ||
+      status=$?
     [ "$status" -eq 0 ] || { fail "the run after the kill exited with $status"; show "$work/kill/client2.log" "$work/kill/stderr2.log"; }
     first="$(grep -oE "AutoTutorial: at step [0-9]+" "$work/kill/client2.log" | head -n 1)"
     [ "$first" = "AutoTutorial: at step 401" ] || fail "the run after the kill began at '$first', not group 4's start"
