@@ -144,7 +144,12 @@ TEST_F(ShopKeeper, TheNewMarkShowsTheFirstTimeOnlyAndHidesAtTheNextNotice)
 TEST_F(ShopKeeper, TheStripOrdersByOrderNumWithNoLimitCountedSoldOutAndGoesToTheListOfThePlace)
 {
     auto* lobby = OpenKeeper();
-    EXPECT_TRUE(lobby->Strip->Entries().empty()) << "the strip waits for a broadcast";
+    // Filled when the window shows, as the booster list is: waiting for a broadcast left it
+    // empty on most visits.
+    std::vector<int32_t> shownIds;
+    for (const auto& e : lobby->Strip->Entries())
+        shownIds.push_back(e->TableShop->id);
+    EXPECT_EQ(shownIds, (std::vector<int32_t>{32, 33, 1, 31}));
     Send(M::Event_InfoUpdate_UserData, engine::Payload(player));
     std::vector<int32_t> ids;
     for (const auto& e : lobby->Strip->Entries())
