@@ -1381,7 +1381,7 @@ offer-sale)
   order="$(node -e '
     const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
     const seen = calls.map(c => c.method === "POST" && c.path === "/heroes/sell" ? "sell"
-                              : c.method === "POST" && /^\/stages\/101\b/.test(c.path) ? "stage"
+                              : c.method === "POST" && c.path === "/stage/v1/101/complete" ? "stage"
                               : c.method === "GET" && c.path === "/vaults" &&
                                 JSON.stringify((c.reply || {}).vaults || []).includes("dev.first.offer") ? "vault" : "")
                      .filter(Boolean);
@@ -1390,7 +1390,7 @@ offer-sale)
   [ "$order" = "sell stage vault" ] || fail "the stand-in recorded '$order', not the sale, the stage and a vault with the offer"
   grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
   # The keeper lists both boosters and the recommended goods; the offer showed its three contents.
-  for text in "Growth Booster" "Weekly Gold Pack" "28 days"; do
+  for text in "Monthly Diamond Pack" "Weekly Gold Pack" "Delivered daily for 28 days"; do
     grep -qF "Text: \"$text" "$work/data/offer-sale-keeper.txt" 2>/dev/null || fail "the keeper's tab shows no \"$text\""
   done
   for slot in Slot_0 Slot_1 Slot_2; do

@@ -109,8 +109,9 @@ void BuildStripCard(GameObject& root)
     Fill(&root, PanelColor, true);
     auto* item = root.AddComponent<UIShopWindow_Lobby_ListItem>();
     item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -40}, {200, 180});
-    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -240}, {350, 44}, 32, TextAnchor::MiddleCenter);
-    item->TMP_Explain = TextAt("TMP_Explain", &root, {0.5f, 1}, {0, -300}, {340, 70}, 24, TextAnchor::MiddleCenter);
+    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -222}, {350, 44}, 32, TextAnchor::MiddleCenter);
+    // The explanation ends above the price bar.
+    item->TMP_Explain = TextAt("TMP_Explain", &root, {0.5f, 1}, {0, -266}, {340, 46}, 20, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 130}, {330, 56});
     Fill(price, InnerColor);
     item->TMP_Cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {0, 0}, {310, 50}, 28, TextAnchor::MiddleCenter);

@@ -102,7 +102,7 @@ TEST_F(KeeperScreen, TheBoosterList)
     ExpectStoredPicture("shop_keeper_boosters", "src/shop/testdata/shop_keeper_boosters.png");
 }
 
-TEST_F(SaleScreen, TheAvatarSaleWithASelection)
+TEST_F(SaleScreen, TheTradeTokenSaleWithASelection)
 {
     engine::GameObject* popup = Open("UI/UIShop_TradeToken");
     Send(M::Event_Shop_Enter_TradePopup);
