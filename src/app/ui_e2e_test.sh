@@ -168,7 +168,8 @@
 #               the boosters and the recommended goods; two avatars are sold (/heroes/sell); the
 #               first stage is won and its first-purchase offer bought from the victory screen:
 #               the store stand-in delivered the offer's product, the result leads to the vault,
-#               which holds it
+#               which holds it; the account has the weekly booster waiting in the vault
+#               (scripts/ui/offer-sale-account.json), which the keeper shows so
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1374,7 +1375,18 @@ avatar-sale)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 offer-sale)
-  play_script offer-sale --seed 7 --store-script ok
+  # A sign-in run leaves the account in the stand-in state; the developer account's waiting
+  # booster is laid over it; the second run, on the same data folder and state, plays.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const [stateFile, patchFile] = process.argv.slice(1);
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.vaults = (account.vaults || []).concat(JSON.parse(fs.readFileSync(patchFile)).vaults);
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "$source_dir/scripts/ui/offer-sale-account.json" || fail "the developer account was not laid over the state"
+  play_script offer-sale --seed 7 --store-script ok --standin-state "$work/state"
   # The store was asked for one product, the offer of the first stage, after the sale and the win.
   products="$(grep -o 'store stand-in: product .*' "$work/client.log" | sed 's/store stand-in: product //' | tr '\n' ' ' | sed 's/ $//')"
   [ "$products" = "dev.first.offer" ] || fail "the stand-in store was asked for '$products', not one dev.first.offer"
@@ -1390,13 +1402,13 @@ offer-sale)
   [ "$order" = "sell stage vault" ] || fail "the stand-in recorded '$order', not the sale, the stage and a vault with the offer"
   grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
   # The keeper lists both boosters and the recommended goods; the offer showed its three contents.
-  for text in "Monthly Diamond Pack" "Weekly Gold Pack" "Delivered daily for 28 days"; do
+  for text in "Monthly Diamond Pack" "Weekly Gold Pack" "Delivered daily for 28 days" "Waiting in the vault"; do
     grep -qF "Text: \"$text" "$work/data/offer-sale-keeper.txt" 2>/dev/null || fail "the keeper's tab shows no \"$text\""
   done
   for slot in Slot_0 Slot_1 Slot_2; do
     grep -qF "$slot" "$work/data/offer-sale-offer.txt" 2>/dev/null || fail "the offer shows no $slot"
   done
-  # The vault holds the delivered offer after the account's own pass.
+  # The vault holds the delivered offer after the account's own entries.
   sed -n '/List_Locker/,$p' "$work/data/offer-sale-vault.txt" 2>/dev/null | grep -qF 'Text: "First Victory Pack"' \
     || fail "the vault shows no First Victory Pack"
   expect_shots offer-sale-keeper offer-sale-avatars offer-sale-offer offer-sale-result offer-sale-vault

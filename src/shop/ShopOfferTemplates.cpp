@@ -197,7 +197,7 @@ void BuildTradeToken(GameObject& root)
         Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(toggleKeys[i]));
         owned->Toggle_Grade[i] = toggle;
     }
-    owned->Button_AllAdd = KeyButton("Button_AllAdd", frame, {0, 0}, {390, 80}, {120, 44}, SlateColor,
+    owned->Button_AllAdd = KeyButton("Button_AllAdd", frame, {0, 0}, {330, 80}, {120, 44}, SlateColor,
                                      "ui_shop_trade_all_add");
     GameObject* addDim = Stretched("AllAddDIm", &owned->Button_AllAdd->GameObject());
     Fill(addDim, DimColor);
