@@ -164,6 +164,12 @@
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
+#   offer-sale  scripts/ui/offer-sale.txt (seed 7, store script ok): the shop's keeper tab shows
+#               the boosters and the recommended goods; two avatars are sold (/heroes/sell); the
+#               first stage is won and its first-purchase offer bought from the victory screen:
+#               the store stand-in delivered the offer's product, the result leads to the vault,
+#               which holds it; the account has the weekly booster waiting in the vault
+#               (scripts/ui/offer-sale-account.json), which the keeper shows so
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1372,6 +1378,46 @@ avatar-sale)
   grep -qF '[RES][HeroesSell] {"rewards":[{"amount":' "$work/client.log" || fail "the sale's reply carried no reward"
   grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
   expect_shots avatar-sale
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+offer-sale)
+  # A sign-in run leaves the account in the stand-in state; the developer account's waiting
+  # booster is laid over it; the second run, on the same data folder and state, plays.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const [stateFile, patchFile] = process.argv.slice(1);
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.vaults = (account.vaults || []).concat(JSON.parse(fs.readFileSync(patchFile)).vaults);
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "$source_dir/scripts/ui/offer-sale-account.json" || fail "the developer account was not laid over the state"
+  play_script offer-sale --seed 7 --store-script ok --standin-state "$work/state"
+  # The store was asked for one product, the offer of the first stage, after the sale and the win.
+  products="$(grep -o 'store stand-in: product .*' "$work/client.log" | sed 's/store stand-in: product //' | tr '\n' ' ' | sed 's/ $//')"
+  [ "$products" = "dev.first.offer" ] || fail "the stand-in store was asked for '$products', not one dev.first.offer"
+  order="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const seen = calls.map(c => c.method === "POST" && c.path === "/heroes/sell" ? "sell"
+                              : c.method === "POST" && c.path === "/stage/v1/101/complete" ? "stage"
+                              : c.method === "GET" && c.path === "/vaults" &&
+                                JSON.stringify((c.reply || {}).vaults || []).includes("dev.first.offer") ? "vault" : "")
+                     .filter(Boolean);
+    console.log(seen.filter((s, i) => s !== seen[i - 1]).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$order" = "sell stage vault" ] || fail "the stand-in recorded '$order', not the sale, the stage and a vault with the offer"
+  grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
+  # The keeper lists both boosters and the recommended goods; the offer showed its three contents.
+  for text in "Monthly Diamond Pack" "Weekly Gold Pack" "Delivered daily for 28 days" "Waiting in the vault"; do
+    grep -qF "Text: \"$text" "$work/data/offer-sale-keeper.txt" 2>/dev/null || fail "the keeper's tab shows no \"$text\""
+  done
+  for slot in Slot_0 Slot_1 Slot_2; do
+    grep -qF "$slot" "$work/data/offer-sale-offer.txt" 2>/dev/null || fail "the offer shows no $slot"
+  done
+  # The vault holds the delivered offer after the account's own entries.
+  sed -n '/List_Locker/,$p' "$work/data/offer-sale-vault.txt" 2>/dev/null | grep -qF 'Text: "First Victory Pack"' \
+    || fail "the vault shows no First Victory Pack"
+  expect_shots offer-sale-keeper offer-sale-avatars offer-sale-offer offer-sale-result offer-sale-vault
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
