@@ -45,6 +45,7 @@ constexpr const char* ItemTemplate = "UI/CommonUI/UIAstroneDungeon_List_Item";
 constexpr const char* LobbyBackground = "UIResource/stage_lobby_bg_world_02";
 constexpr const char* KeyIcon = "icon_item_astron_ticket_charge";
 constexpr Vector2 ItemSize{380, 100};
+constexpr float PanelPictureHeight = 120.0f; // the ready panel's stage picture
 constexpr engine::Color SelectedColor = engine::Color(0.77f, 0.59f, 0.24f, 0.35f);
 
 /// An image showing the pack's icon `name`; the icon is looked up now, so a missing one is
@@ -95,6 +96,26 @@ void BuildTab(GameObject* lobby, TapAstrone tab, float x, const char* label)
     button->CurrentFloor = TextAt("CurrentFloor", face, {0.5f, 0}, {0, 80}, {336, 36}, 22, TextAnchor::MiddleCenter);
     Fill(Placed("Rule", face, {0.5f, 0}, {0, 70}, {300, 2}), GoldColor);
     TextAt("Enter", face, {0.5f, 0}, {0, 20}, {336, 40}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_stage_start"));
+}
+
+/// The dungeon's own background stands behind the panel, so the panel's stage picture is
+/// left out and the rows under it move up into its place: the reward row then clears the
+/// daily count and the gold range that sit over the bottom buttons.
+void FitPanel(UICommonSDReadyBattle& ready)
+{
+    GameObject& body = ready.GameObject();
+    const float lift = PanelPictureHeight + 10.0f;
+    if (ready.Image_Background)
+        ready.Image_Background->GameObject().SetActive(false);
+    for (size_t i = 0; i < body.ChildCount(); ++i)
+    {
+        GameObject* child = body.GetChild(i);
+        RectTransform& rect = RectTransform::Of(*child);
+        if (child == &ready.Image_Background->GameObject() || rect.AnchorMin().y < 1.0f)
+            continue;
+        const Vector2 at = rect.AnchoredPosition();
+        rect.SetAnchoredPosition({at.x, at.y + lift});
+    }
 }
 
 /// The screen's widgets, gathered while the views are built: the screen itself is added
@@ -171,6 +192,7 @@ void BuildDungeon(GameObject& root)
     w.List->ScrollableMaxItemCount = 5;
     w.ReadyBattle = StageReadyPanel(w.Stage);
     w.ReadyBattle->GameObject().AddComponent<UIAstroneDungeon_TeamInfo>();
+    FitPanel(*w.ReadyBattle);
 
     // Out of the screen from the lobby view; back to the lobby view from a dungeon.
     w.ButtonToBack = CornerButton("ButtonToBack", root);

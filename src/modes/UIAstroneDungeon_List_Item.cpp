@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -40,7 +39,10 @@ void UIAstroneDungeon_List_Item::UpdateInfo()
         const auto colour = static_cast<size_t>(stage.stage_degree - 1);
         if (stage.stage_degree >= 1 && colour < Colors_Difficulty.size())
             TMP_Difficulty->SetColor(Colors_Difficulty[colour]);
-        TMP_Difficulty->SetText(GameUtil::GetStageDifficulty(stage.stage_degree));
+        // The difficulty's own name ("ui_stage_difficulty0" Beginner …), as the stage
+        // window shows it, rather than the bare word with a number after it.
+        TMP_Difficulty->SetText(
+            TextManager::Instance().GetText("ui_stage_difficulty" + std::to_string(stage.stage_degree - 1)));
     }
     _locked = astrone_dungeon::IsLocked(stage, *_info->DataUser);
     // The icon goes by the dungeon listing the stage: its id's ten-thousands name the next
