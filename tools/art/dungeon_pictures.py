@@ -143,18 +143,25 @@ def _coins(ctx, cx, cy, w, h, steps):
         ctx.stroke()
 
 
+def _arches(ctx, count, x0, step, width, spring, ground, colour):
+    """Round-headed arches along the back wall, from the floor to `spring` and a half circle
+    over it; yields each arch's left edge once it is drawn."""
+    for i in range(count):
+        x = x0 + i * step
+        ctx.move_to(x, ground)
+        ctx.line_to(x, spring)
+        ctx.arc(x + width / 2.0, spring, width / 2.0, math.pi, 2 * math.pi)
+        ctx.line_to(x + width, ground)
+        ctx.close_path()
+        _fill(ctx, colour)
+        yield x
+
+
 def gold_room():
     s, ctx, far, near, ground, glow = _room("gold_room")
     steps = scenes.Steps("gold_room")
     # Arches of the vault along the back wall.
-    for i in range(5):
-        x = 40 + i * 250
-        ctx.move_to(x, ground)
-        ctx.line_to(x, 260)
-        ctx.arc(x + 100, 260, 100, math.pi, 2 * math.pi)
-        ctx.line_to(x + 200, ground)
-        ctx.close_path()
-        _fill(ctx, far)
+    list(_arches(ctx, 5, 40, 250, 200, 260, ground, far))
     _glow(ctx, W * 0.5, ground - 60, 460, glow, 0.3)
     # Pillars in front.
     for x in (90, 1130):
@@ -187,14 +194,7 @@ def fountain():
     s, ctx, far, near, ground, glow = _room("fountain")
     steps = scenes.Steps("fountain")
     # Ivy-hung arches of a sunken courtyard.
-    for i in range(4):
-        x = 60 + i * 300
-        ctx.move_to(x, ground)
-        ctx.line_to(x, 300)
-        ctx.arc(x + 130, 300, 130, math.pi, 2 * math.pi)
-        ctx.line_to(x + 260, ground)
-        ctx.close_path()
-        _fill(ctx, far)
+    for x in _arches(ctx, 4, 60, 300, 260, 300, ground, far):
         for _ in range(6):
             ctx.arc(x + 260 * steps.next(), 190 + 80 * steps.next(), 18 + 12 * steps.next(), 0, 2 * math.pi)
             _fill(ctx, draw.darker(draw.named("moss"), 0.2))

@@ -5,51 +5,28 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/ID_Item.h"
-#include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "model/Data_User.h"
-#include "modes/ModesTemplates.h"
 #include "modes/UIAstroneDungeon.h"
-#include "net/UserInfo.h"
-#include "stage/screenshot/StagePackScreens.h"
+#include "modes/screenshot/ModesPackScreens.h"
 
 namespace
 {
 
 using M = MessageID;
 
-class DailyDungeonScreens : public stage_testing::StagePackScreens
+class DailyDungeonScreens : public modes_testing::ModesPackScreens
 {
 protected:
     void SetUp() override
     {
-        StagePackScreens::SetUp();
+        level = 20;
+        ModesPackScreens::SetUp();
         if (HasFatalFailure())
             return;
-        RegisterModesTemplates();
-        Network::UserInfo login;
-        login.level = 20;
-        login.heart = 60;
-        login.max_heart = 100;
-        login.teams.emplace_back();
-        player = std::make_shared<Data_User>();
-        player->SetLoginData(login);
+        player->SetHeartInfo(60, 0);
         player->SetAstronTicket(0);
         player->SetItem(ID_Item::Astron_TicketCharge, 2);
-        user->User = player;
-    }
-
-    engine::GameObject* Open(const char* name)
-    {
-        engine::GameObject* window = engine::Templates::Instantiate(std::string("UI/") + name, screen);
-        RunFrames(2, 0.05);
-        // What the window stack sends after a push.
-        Send(M::Event_Info_UserData, player);
-        RunFrames(10, 0.05);
-        return window;
     }
 };
 
