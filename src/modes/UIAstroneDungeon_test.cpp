@@ -21,6 +21,7 @@
 #include "model/Data_User.h"
 #include "modes/ModesTemplates.h"
 #include "modes/UIAstroneDungeon_BackGround.h"
+#include "modes/UIAstroneDungeon_Button_Tab.h"
 #include "modes/UIAstroneDungeon_List.h"
 #include "modes/UIAstroneDungeon_List_Item.h"
 #include "modes/UIAstroneDungeon_Popup.h"
@@ -157,9 +158,15 @@ TEST_F(AstroneDungeonTest, ADungeonListsItsAstronStagesAndSelectsTheNextToPlay)
     }
 }
 
-TEST_F(AstroneDungeonTest, TheSameDungeonAgainOnlyScrollsAndTheLobbyButtonGoesBack)
+TEST_F(AstroneDungeonTest, TheTabsShowTheirFloorsAndTheSameDungeonAgainOnlyScrolls)
 {
+    player->SetStageState(20001, 1);
     Open();
+    const auto floor = [this](const char* tab) {
+        return window->Find(std::string("Lobby/") + tab)->GetComponent<UIAstroneDungeon_Button_Tab>()->CurrentFloor->GetText();
+    };
+    EXPECT_EQ(floor("Button_Tab_Mine"), "floor 2") << "the first uncleared stage of the mine";
+    EXPECT_EQ(floor("Button_Tab_Treasure"), "floor 1");
     Enter(TapAstrone::Mine);
     auto* background = window->GetComponentInChildren<UIAstroneDungeon_BackGround>(true);
     EXPECT_EQ(background->Image()->Sprite(), "StoryImages/Backgrounds/mine");
@@ -173,6 +180,9 @@ TEST_F(AstroneDungeonTest, TheSameDungeonAgainOnlyScrollsAndTheLobbyButtonGoesBa
     RunFrames(2);
     EXPECT_EQ(Count(M::Event_AstroneDungeon_SelectStage), 0u) << "no new selection for the same dungeon";
     EXPECT_TRUE(window->Find("Stage")->ActiveSelf());
+    Send(M::Event_TextManager_ChangedLanguage);
+    RunFrames(1);
+    EXPECT_EQ(Count(M::Event_AstroneDungeon_SelectStage), 1u) << "a language change rebuilds and selects again";
     Send(M::Event_AstroneDungeon_ChangedTap, 2); // the tutorial names the tab by its number
     RunFrames(2);
     EXPECT_EQ(screen->Info()->id, 30001);
