@@ -107,15 +107,13 @@ void UIAstroneDungeon::OnMessage(MessageID msgID, MessageListener* sender, const
     }
 }
 
-void UIAstroneDungeon::SetUserData(std::shared_ptr<Data_User> userData)
+void UIAstroneDungeon::SetUserData(std::shared_ptr<Data_User> /*userData*/)
 {
-    _userData = std::move(userData);
     Refresh();
 }
 
-void UIAstroneDungeon::UpdateUserData(std::shared_ptr<Data_User> userData)
+void UIAstroneDungeon::UpdateUserData(std::shared_ptr<Data_User> /*userData*/)
 {
-    _userData = std::move(userData);
     Refresh();
 }
 
@@ -232,7 +230,12 @@ void UIAstroneDungeon::SelectStage(std::shared_ptr<const Table_Stage> row)
         ReadyBattle->SetActivePoint(StaminaCost(*_info, _eventInfo), _info->need_energy);
         ReadyBattle->SetStageInfo(_userData ? _userData->GetStageData(_info->id) : nullptr, _userData, true);
     }
-    if (_userData)
+    // The team the panel shows: the last played one at first, then whatever the player chose
+    // there. Taking the last played team again on every selection would start another
+    // stage with a team other than the one on screen.
+    if (ReadyBattle)
+        _curTeamIndex = ReadyBattle->CurTeamIndex();
+    else if (_userData)
         _curTeamIndex = _userData->LastPlayedTeamIndex();
     SendMessage(MessageID::Call_SweepButton_Active, true);
 }

@@ -363,4 +363,22 @@ TEST_F(AstroneDungeonTest, TheKeyPopupShowsTheKeysAndSpendsOne)
     EXPECT_EQ(Strings(M::Call_Popup_ShowToast), (std::vector<std::string>{"refilled"}));
 }
 
+TEST_F(AstroneDungeonTest, AnotherStageStartsWithTheTeamThePanelShows)
+{
+    player->SetHeartInfo(20, 0);
+    Open();
+    Enter(TapAstrone::Mine);
+    EXPECT_EQ(screen->CurTeamIndex(), 2) << "the last played team at first";
+    window->Find("Stage/ReadyBattle/Body/Button_NextTeam")->GetComponent<UIButtonBase>()->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(screen->ReadyBattle->CurTeamIndex(), 0) << "past the third team, the first";
+    Item(30000)->OnClick();
+    RunFrames(2);
+    ASSERT_EQ(screen->Info()->id, 30000);
+    Start();
+    const auto start = Posted<Network::Packet_StageStart>();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->RequestData()->team_index, 0) << "the team on screen, not the last played one";
+}
+
 } // namespace
