@@ -170,6 +170,11 @@
 #               the store stand-in delivered the offer's product, the result leads to the vault,
 #               which holds it; the account has the weekly booster waiting in the vault
 #               (scripts/ui/offer-sale-account.json), which the keeper shows so
+#   daily-dungeon scripts/ui/daily-dungeon.txt (seed 7), on an account with the dungeon's gate stage
+#               won, no entry left and the gauge at 90 %: the world map's mine button opens the
+#               dungeon, the start opens the key popup, whose OK uses a key (/items/2000); the
+#               start then plays stage 20001 to its win, the result's lobby button returns to the
+#               dungeon, and the full gauge pays its diamonds (/user/astron-reward)
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1418,6 +1423,36 @@ offer-sale)
   sed -n '/List_Locker/,$p' "$work/data/offer-sale-vault.txt" 2>/dev/null | grep -qF 'Text: "First Victory Pack"' \
     || fail "the vault shows no First Victory Pack"
   expect_shots offer-sale-keeper offer-sale-avatars offer-sale-offer offer-sale-result offer-sale-vault
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+daily-dungeon)
+  # The dungeons open with stage 106: a first run signs in, the stage is laid over the account
+  # as won, with the entries spent and the gauge one win short of full.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 106);
+    account.stages.push({stage_id: 106, play: 1, victory: 1, token: ""});
+    account.user.astron_pass = 0;
+    account.user.astron_progress = 9000;
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the dungeon's gate stage was not laid over the state"
+  play_script daily-dungeon --seed 7 --standin-state "$work/state"
+  expect_shots dungeon-stage dungeon-lobby dungeon-key-popup dungeon-result dungeon-reward-ready dungeon-reward
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const ours = p => p.startsWith("/items/") || p.startsWith("/stage/v1/2") || p === "/user/astron-reward";
+    console.log(calls.filter(c => c.method === "POST" && ours(c.path)).map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$calls" = "/items/2000 /stage/v1/20001 /stage/v1/20001/complete /user/astron-reward" ] \
+    || fail "the stand-in recorded '$calls', not the key, the start, the result and the reward"
+  grep -qF 'Text: "Plays left 1/3"' "$work/data/dungeon-refilled.txt" 2>/dev/null \
+    || fail "the key did not bring an entry back"
+  grep -qE '\[RES\]\[AstronReward\] \{"astron_progress":0,' "$work/client.log" || fail "the gauge did not pay when full"
+  grep -qF 'Text: "0%"' "$work/data/dungeon-reward.txt" 2>/dev/null || fail "the gauge did not empty after the claim"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

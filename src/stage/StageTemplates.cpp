@@ -883,6 +883,11 @@ UIProgressBarBase* StageProgressBar(const char* name, GameObject* parent, Vector
     return Bar(name, parent, anchor, position, size);
 }
 
+UICommonSDReadyBattle* StageReadyPanel(GameObject* parent)
+{
+    return BuildReadyPanel(parent);
+}
+
 UICommonBattleResultCharacterInfos* StageResultCharacterRow(GameObject* parent, Vector2 position)
 {
     return CharacterRow(parent, position);

@@ -417,5 +417,44 @@ TEST_F(StandinAreaRoutesTest, EnchantmentNeedsAnOwnedFittingRowOfTheTypeAsked)
     }
 }
 
+// The daily dungeon: a start takes an entry and stamina, a won stage fills the gauge by the
+// setting's percent, a key refills entries, the gauge pays at 10000 ten-thousandths and up,
+// and the event stage window can be set for a run.
+TEST_F(StandinAreaRoutesTest, TheDailyDungeonSpendsEntriesFillsItsGaugeAndPaysWhenFull)
+{
+    const Headers h = SignIn();
+    const auto control = [this](const char* path, const json& members) {
+        ASSERT_EQ(server->Handle("POST", path, {}, members.dump()).status, 200u);
+    };
+    control("/_standin/account", {{"astron_pass", 1}, {"astron_progress", 9500}});
+    control("/_standin/settings", {{"astron_increase_progress", 10}});
+    const int32_t heart = UserInt(h, "heart");
+    const json started = Must("POST", "/stage/v1/20001", {{"team_index", 0}}, h);
+    EXPECT_EQ(UserInt(h, "astron_pass"), 0);
+    EXPECT_EQ(IntOf(started, "heart"), heart - 10) << "the stage's stamina";
+    EXPECT_EQ(Call("POST", "/stage/v1/20001", {{"team_index", 0}}, h).status, -2) << "no entry left";
+    EXPECT_EQ(UserInt(h, "heart"), heart - 10) << "the refused start took no stamina";
+
+    EXPECT_EQ(Call("POST", "/user/astron-reward", json::object(), h).status, -2) << "9500 is not full";
+    const json done =
+        Must("POST", "/stage/v1/20001/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
+    EXPECT_EQ(IntOf(done, "astron_progress"), 10500) << "10 % more";
+
+    const int32_t keys = ItemCount(h, 2000);
+    const json used = Must("POST", "/items/2000", {{"quantity", 1}}, h);
+    EXPECT_GE(IntOf(used, "astron_pass"), 1);
+    EXPECT_EQ(ItemCount(h, 2000), keys - 1);
+
+    const int32_t cash = UserInt(h, "cash");
+    const json paid = Must("POST", "/user/astron-reward", json::object(), h);
+    EXPECT_EQ(IntOf(paid, "astron_progress"), 500);
+    EXPECT_GT(IntOf(paid, "cash"), cash);
+    EXPECT_EQ(Call("POST", "/user/astron-reward", json::object(), h).status, -2);
+
+    const json window = {{"from", "2026-02-01T00:00:00+00:00"}, {"until", "2026-02-02T00:00:00+00:00"}, {"limit_count", 1}};
+    control("/_standin/settings", {{"standin_event_stage", window}});
+    EXPECT_EQ(Must("GET", "/game-contents", json::object(), h)["event_stage"], window);
+}
+
 } // namespace
 } // namespace standin
