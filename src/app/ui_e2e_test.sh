@@ -164,6 +164,13 @@
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
+#   arena-1v1   scripts/ui/arena-1v1.txt (seed 7), on the account of a first sign-in with the arena's
+#               gate stage (206) won and heroine 1001 alone in its arena attack team laid over it:
+#               lobby, arena, a fight against the third opponent, the ready panel's start (one
+#               /arena/battle), the loading curtain on the global canvas, the arena battle played
+#               by the auto toggle, the result reported (one /arena/battle/complete with star 0 or
+#               1, the seconds played, the fight's token and the battle's statistics, which the
+#               stand-in keeps as sent) and its OK back on "UIPvP_01" with the changed rating
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1366,6 +1373,55 @@ avatar-sale)
   grep -qF '[RES][HeroesSell] {"rewards":[{"amount":' "$work/client.log" || fail "the sale's reply carried no reward"
   grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
   expect_shots avatar-sale
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+arena-1v1)
+  # The arena opens with its gate stage (206); the attack team of heroine 1001 alone is weaker
+  # than the third opponent the stand-in's seed draws, whose slot therefore offers a fight.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
+    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
+    account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
+      attack_team: {name: "", formation_id: 1, hero_ids: [1001, 0, 0, 0], leader_hero_id: 1001, attack_power: 0}};
+    account.pvp_user_entered = true;
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the arena account was not laid over the state"
+  play_script arena-1v1 --seed 7 --standin-state "$work/state"
+  expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-battle arena-1v1-result arena-1v1-grade arena-1v1-back
+  # One fight started and reported, with the fight's token and the statistics as the battle
+  # wrote them, which the stand-in's history keeps byte for byte.
+  checked="$(node -e '
+    const fs = require("fs");
+    const calls = JSON.parse(fs.readFileSync(process.argv[1])).filter(c => c.path.startsWith("/arena/battle"));
+    const paths = calls.map(c => c.path).join(" ");
+    if (paths !== "/arena/battle /arena/battle/complete") { console.log("the calls " + paths); process.exit(); }
+    const token = calls[0].reply.pvp_user.token;
+    const sent = JSON.parse(calls[1].plain);
+    if (sent.star !== 0 && sent.star !== 1) { console.log("star " + sent.star); process.exit(); }
+    if (!(sent.playtime > 0)) { console.log("playtime " + sent.playtime); process.exit(); }
+    if (!token || sent.token !== token) { console.log("the token " + sent.token + " of a fight given " + token); process.exit(); }
+    const stats = JSON.parse(sent.custom);
+    if (!stats.AllyTeam || !stats.EnermyTeam || stats.IsWin !== (sent.star === 1)) { console.log("the statistics " + sent.custom.slice(0, 80)); process.exit(); }
+    const state = JSON.parse(fs.readFileSync(process.argv[2]));
+    const history = state.accounts[state.latest_user_id].arena_histories || [];
+    if (!history.length || history[0].custom !== sent.custom) { console.log("the history does not hold the statistics as sent"); process.exit(); }
+    const change = calls[1].reply.inc_rating;
+    const rating = (1000 + change).toLocaleString("en-US");
+    console.log("ok|" + rating + (change >= 1 ? " (+" : " (") + change + ")|" + rating + " / ");
+  ' "$work/record.json" "$work/state/state.json" 2>&1 || echo "-")"
+  [[ "$checked" == ok* ]] || fail "the arena fight was not started and reported as it should be: $checked"
+  # The result screen and the arena afterwards show the rating the reply gave.
+  IFS='|' read -r _ result_line lobby_line <<<"$checked"
+  grep -qF "[Text: \"$result_line\"" "$work/data/arena-1v1-result.txt" 2>/dev/null \
+    || fail "the result screen does not show the rating line '$result_line'"
+  grep -qF "[Text: \"$lobby_line" "$work/data/arena-1v1-back.txt" 2>/dev/null \
+    || fail "the arena does not show the new rating '$lobby_line' after the battle"
+  grep -q "UIPvP_01" "$work/data/arena-1v1-back.txt" 2>/dev/null || fail "the run did not end on the arena"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
