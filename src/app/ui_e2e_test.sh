@@ -239,6 +239,27 @@ SCRIPT
   [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
 }
 
+# Lays the arena's gate stage (206) as won over the stand-in state of sign_in_once; given a JSON
+# list of four heroine ids, also an arena entered at the start rating with that attack team
+# and the weekly settlement taken.
+lay_arena_account() {
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
+    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
+    if (process.argv[2]) {
+      const heroes = JSON.parse(process.argv[2]);
+      account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
+        attack_team: {name: "", formation_id: 1, hero_ids: heroes, leader_hero_id: heroes[0], attack_power: 0}};
+      account.pvp_user_entered = true;
+    }
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "${1:-}" || fail "the arena account was not laid over the state"
+}
+
 # Fails for each NAME whose NAME.png the run did not write into $work/data.
 expect_shots() {
   for shot in "$@"; do
@@ -1221,15 +1242,7 @@ arena)
   # The arena opens with its gate stage (206): a first run signs in and leaves the account in
   # the stand-in state, the stage is laid over it as won, and the second run plays the script.
   sign_in_once
-  node -e '
-    const fs = require("fs");
-    const stateFile = process.argv[1];
-    const state = JSON.parse(fs.readFileSync(stateFile));
-    const account = state.accounts[state.latest_user_id];
-    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
-    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
-    fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" || fail "the arena gate stage was not laid over the state"
+  lay_arena_account
   status=0
   RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
@@ -1379,18 +1392,7 @@ arena-1v1)
   # The arena opens with its gate stage (206); the attack team of heroine 1001 alone is weaker
   # than the third opponent the stand-in's seed draws, whose slot therefore offers a fight.
   sign_in_once
-  node -e '
-    const fs = require("fs");
-    const stateFile = process.argv[1];
-    const state = JSON.parse(fs.readFileSync(stateFile));
-    const account = state.accounts[state.latest_user_id];
-    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
-    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
-    account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
-      attack_team: {name: "", formation_id: 1, hero_ids: [1001, 0, 0, 0], leader_hero_id: 1001, attack_power: 0}};
-    account.pvp_user_entered = true;
-    fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" || fail "the arena account was not laid over the state"
+  lay_arena_account "[1001, 0, 0, 0]"
   play_script arena-1v1 --seed 7 --standin-state "$work/state"
   expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-battle arena-1v1-result arena-1v1-grade arena-1v1-back
   # One fight started and reported, with the fight's token and the statistics as the battle
