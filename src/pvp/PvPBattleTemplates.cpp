@@ -181,7 +181,9 @@ void BuildReady(GameObject& root)
     TextAt("Title", window, {0.5f, 1}, {0, -14}, {400, 44}, 28, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_title"));
     BuildReadySide(window, 0);
     BuildReadySide(window, 1);
-    Picture(Placed("Vs", window, {0.5f, 1}, {0, -330}, {120, 90}), "Sprites/pvp_vs");
+    // Between the team and start buttons: between the two panels it covered the opponent's
+    // formation.
+    Picture(Placed("Vs", window, {0.5f, 0}, {0, 10}, {90, 68}), "Sprites/pvp_vs");
     LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, SlateColor,
                                                Text("ui_team_edit"), 20);
     LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, StartColor,
