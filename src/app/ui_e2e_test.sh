@@ -168,9 +168,11 @@
 #               gate stage (206) won and heroine 1001 alone in its arena attack team laid over it:
 #               lobby, arena, a fight against the third opponent, the ready panel's start (one
 #               /arena/battle), the loading curtain on the global canvas, the arena battle played
-#               by the auto toggle, the result reported (one /arena/battle/complete with star 0 or
-#               1, the seconds played, the fight's token and the battle's statistics, which the
-#               stand-in keeps as sent) and its OK back on "UIPvP_01" with the changed rating
+#               by the auto toggle, the loss reported (/arena/battle/complete with star 0 or 1,
+#               the seconds played, the fight's token and the battle's statistics, which the
+#               stand-in keeps as sent), its revenge (/arena/battle/revenge, 30 diamonds and a
+#               ticket) through the curtain into a second battle, reported alike, and its OK back
+#               on "UIPvP_01" with the changed rating
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1394,35 +1396,47 @@ arena-1v1)
   sign_in_once
   lay_arena_account "[1001, 0, 0, 0]"
   play_script arena-1v1 --seed 7 --standin-state "$work/state"
-  expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-battle arena-1v1-result arena-1v1-grade arena-1v1-back
-  # One fight started and reported, with the fight's token and the statistics as the battle
-  # wrote them, which the stand-in's history keeps byte for byte.
+  expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-battle arena-1v1-result arena-1v1-revenge-curtain \
+    arena-1v1-revenge-result arena-1v1-back
+  # A fight and a revenge, each started and reported with its own token and the statistics as
+  # the battle wrote them, which the stand-in's history keeps byte for byte; the revenge paid
+  # its diamonds and a ticket.
   checked="$(node -e '
     const fs = require("fs");
     const calls = JSON.parse(fs.readFileSync(process.argv[1])).filter(c => c.path.startsWith("/arena/battle"));
     const paths = calls.map(c => c.path).join(" ");
-    if (paths !== "/arena/battle /arena/battle/complete") { console.log("the calls " + paths); process.exit(); }
-    const token = calls[0].reply.pvp_user.token;
-    const sent = JSON.parse(calls[1].plain);
-    if (sent.star !== 0 && sent.star !== 1) { console.log("star " + sent.star); process.exit(); }
-    if (!(sent.playtime > 0)) { console.log("playtime " + sent.playtime); process.exit(); }
-    if (!token || sent.token !== token) { console.log("the token " + sent.token + " of a fight given " + token); process.exit(); }
-    const stats = JSON.parse(sent.custom);
-    if (!stats.AllyTeam || !stats.EnermyTeam || stats.IsWin !== (sent.star === 1)) { console.log("the statistics " + sent.custom.slice(0, 80)); process.exit(); }
+    if (paths !== "/arena/battle /arena/battle/complete /arena/battle/revenge /arena/battle/complete") {
+      console.log("the calls " + paths); process.exit();
+    }
     const state = JSON.parse(fs.readFileSync(process.argv[2]));
     const history = state.accounts[state.latest_user_id].arena_histories || [];
-    if (!history.length || history[0].custom !== sent.custom) { console.log("the history does not hold the statistics as sent"); process.exit(); }
-    const change = calls[1].reply.inc_rating;
-    const rating = (1000 + change).toLocaleString("en-US");
-    console.log("ok|" + rating + (change >= 1 ? " (+" : " (") + change + ")|" + rating + " / ");
+    let rating = 1000;
+    for (const [n, start, done] of [[0, calls[0], calls[1]], [1, calls[2], calls[3]]]) {
+      const token = start.reply.pvp_user.token;
+      const sent = JSON.parse(done.plain);
+      if (sent.star !== 0 && sent.star !== 1) { console.log("star " + sent.star); process.exit(); }
+      if (!(sent.playtime > 0)) { console.log("playtime " + sent.playtime); process.exit(); }
+      if (!token || sent.token !== token) { console.log("the token " + sent.token + " of a fight given " + token); process.exit(); }
+      const stats = JSON.parse(sent.custom);
+      if (!stats.AllyTeam || !stats.EnermyTeam || stats.IsWin !== (sent.star === 1)) { console.log("the statistics " + sent.custom.slice(0, 80)); process.exit(); }
+      if (!history[1 - n] || history[1 - n].custom !== sent.custom) { console.log("the history does not hold fight " + n + "'"'"'s statistics as sent"); process.exit(); }
+      rating += done.reply.inc_rating;
+    }
+    const fought = calls[1].reply, revenge = calls[2].reply;
+    if (revenge.cash !== fought.cash - 30 || revenge.ticket !== fought.ticket - 1) {
+      console.log("the revenge took cash " + fought.cash + " to " + revenge.cash + ", tickets " + fought.ticket + " to " + revenge.ticket); process.exit();
+    }
+    const change = calls[3].reply.inc_rating;
+    const text = rating.toLocaleString("en-US");
+    console.log("ok|" + text + (change >= 1 ? " (+" : " (") + change + ")|" + text + " / ");
   ' "$work/record.json" "$work/state/state.json" 2>&1 || echo "-")"
-  [[ "$checked" == ok* ]] || fail "the arena fight was not started and reported as it should be: $checked"
-  # The result screen and the arena afterwards show the rating the reply gave.
+  [[ "$checked" == ok* ]] || fail "the arena fights were not started and reported as they should be: $checked"
+  # The last result screen and the arena afterwards show the rating the replies gave.
   IFS='|' read -r _ result_line lobby_line <<<"$checked"
-  grep -qF "[Text: \"$result_line\"" "$work/data/arena-1v1-result.txt" 2>/dev/null \
-    || fail "the result screen does not show the rating line '$result_line'"
+  grep -qF "[Text: \"$result_line\"" "$work/data/arena-1v1-revenge-result.txt" 2>/dev/null \
+    || fail "the revenge's result screen does not show the rating line '$result_line'"
   grep -qF "[Text: \"$lobby_line" "$work/data/arena-1v1-back.txt" 2>/dev/null \
-    || fail "the arena does not show the new rating '$lobby_line' after the battle"
+    || fail "the arena does not show the new rating '$lobby_line' after the battles"
   grep -q "UIPvP_01" "$work/data/arena-1v1-back.txt" 2>/dev/null || fail "the run did not end on the arena"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
