@@ -175,6 +175,15 @@
 #               dungeon, the start opens the key popup, whose OK uses a key (/items/2000); the
 #               start then plays stage 20001 to its win, the result's lobby button returns to the
 #               dungeon, and the full gauge pays its diamonds (/user/astron-reward)
+#   arena-1v1   scripts/ui/arena-1v1.txt (seed 7), on the account of a first sign-in with the arena's
+#               gate stage (206) won and heroine 1001 alone in its arena attack team laid over it:
+#               lobby, arena, a fight against the third opponent, the ready panel's start (one
+#               /arena/battle), the loading curtain on the global canvas, the arena battle played
+#               by the auto toggle, the loss reported (/arena/battle/complete with star 0 or 1,
+#               the seconds played, the fight's token and the battle's statistics, which the
+#               stand-in keeps as sent), its revenge (/arena/battle/revenge, 30 diamonds and a
+#               ticket) through the curtain into a second battle, reported alike, and its OK back
+#               on "UIPvP_01" with the changed rating
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -241,6 +250,27 @@ SCRIPT
     --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
     >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+}
+
+# Lays the arena's gate stage (206) as won over the stand-in state of sign_in_once; given a JSON
+# list of four heroine ids, also an arena entered at the start rating with that attack team
+# and the weekly settlement taken.
+lay_arena_account() {
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
+    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
+    if (process.argv[2]) {
+      const heroes = JSON.parse(process.argv[2]);
+      account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
+        attack_team: {name: "", formation_id: 1, hero_ids: heroes, leader_hero_id: heroes[0], attack_power: 0}};
+      account.pvp_user_entered = true;
+    }
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "${1:-}" || fail "the arena account was not laid over the state"
 }
 
 # Fails for each NAME whose NAME.png the run did not write into $work/data.
@@ -1225,15 +1255,7 @@ arena)
   # The arena opens with its gate stage (206): a first run signs in and leaves the account in
   # the stand-in state, the stage is laid over it as won, and the second run plays the script.
   sign_in_once
-  node -e '
-    const fs = require("fs");
-    const stateFile = process.argv[1];
-    const state = JSON.parse(fs.readFileSync(stateFile));
-    const account = state.accounts[state.latest_user_id];
-    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
-    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
-    fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" || fail "the arena gate stage was not laid over the state"
+  lay_arena_account
   status=0
   RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
@@ -1453,6 +1475,56 @@ daily-dungeon)
     || fail "the key did not bring an entry back"
   grep -qE '\[RES\]\[AstronReward\] \{"astron_progress":0,' "$work/client.log" || fail "the gauge did not pay when full"
   grep -qF 'Text: "0%"' "$work/data/dungeon-reward.txt" 2>/dev/null || fail "the gauge did not empty after the claim"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+arena-1v1)
+  # The arena opens with its gate stage (206); the attack team of heroine 1001 alone is weaker
+  # than the third opponent the stand-in's seed draws, whose slot therefore offers a fight.
+  sign_in_once
+  lay_arena_account "[1001, 0, 0, 0]"
+  play_script arena-1v1 --seed 7 --standin-state "$work/state"
+  expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-battle arena-1v1-result arena-1v1-revenge-curtain \
+    arena-1v1-revenge-result arena-1v1-back
+  # A fight and a revenge, each started and reported with its own token and the statistics as
+  # the battle wrote them, which the stand-in's history keeps byte for byte; the revenge paid
+  # its diamonds and a ticket.
+  checked="$(node -e '
+    const fs = require("fs");
+    const calls = JSON.parse(fs.readFileSync(process.argv[1])).filter(c => c.path.startsWith("/arena/battle"));
+    const paths = calls.map(c => c.path).join(" ");
+    if (paths !== "/arena/battle /arena/battle/complete /arena/battle/revenge /arena/battle/complete") {
+      console.log("the calls " + paths); process.exit();
+    }
+    const state = JSON.parse(fs.readFileSync(process.argv[2]));
+    const history = state.accounts[state.latest_user_id].arena_histories || [];
+    let rating = 1000;
+    for (const [n, start, done] of [[0, calls[0], calls[1]], [1, calls[2], calls[3]]]) {
+      const token = start.reply.pvp_user.token;
+      const sent = JSON.parse(done.plain);
+      if (sent.star !== 0 && sent.star !== 1) { console.log("star " + sent.star); process.exit(); }
+      if (!(sent.playtime > 0)) { console.log("playtime " + sent.playtime); process.exit(); }
+      if (!token || sent.token !== token) { console.log("the token " + sent.token + " of a fight given " + token); process.exit(); }
+      const stats = JSON.parse(sent.custom);
+      if (!stats.AllyTeam || !stats.EnermyTeam || stats.IsWin !== (sent.star === 1)) { console.log("the statistics " + sent.custom.slice(0, 80)); process.exit(); }
+      if (!history[1 - n] || history[1 - n].custom !== sent.custom) { console.log("the history does not hold fight " + n + "'"'"'s statistics as sent"); process.exit(); }
+      rating += done.reply.inc_rating;
+    }
+    const fought = calls[1].reply, revenge = calls[2].reply;
+    if (revenge.cash !== fought.cash - 30 || revenge.ticket !== fought.ticket - 1) {
+      console.log("the revenge took cash " + fought.cash + " to " + revenge.cash + ", tickets " + fought.ticket + " to " + revenge.ticket); process.exit();
+    }
+    const change = calls[3].reply.inc_rating;
+    const text = rating.toLocaleString("en-US");
+    console.log("ok|" + text + (change >= 1 ? " (+" : " (") + change + ")|" + text + " / ");
+  ' "$work/record.json" "$work/state/state.json" 2>&1 || echo "-")"
+  [[ "$checked" == ok* ]] || fail "the arena fights were not started and reported as they should be: $checked"
+  # The last result screen and the arena afterwards show the rating the replies gave.
+  IFS='|' read -r _ result_line lobby_line <<<"$checked"
+  grep -qF "[Text: \"$result_line\"" "$work/data/arena-1v1-revenge-result.txt" 2>/dev/null \
+    || fail "the revenge's result screen does not show the rating line '$result_line'"
+  grep -qF "[Text: \"$lobby_line" "$work/data/arena-1v1-back.txt" 2>/dev/null \
+    || fail "the arena does not show the new rating '$lobby_line' after the battles"
+  grep -q "UIPvP_01" "$work/data/arena-1v1-back.txt" 2>/dev/null || fail "the run did not end on the arena"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

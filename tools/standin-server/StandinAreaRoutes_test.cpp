@@ -232,7 +232,7 @@ TEST_F(StandinAreaRoutesTest, AFightIsSettledOnceWithItsTokenAndKeepsItsStatisti
     }
 }
 
-TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
+TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndATicketAndBringsItsOpponentBack)
 {
     const Headers h = SignIn();
     auto account = [this](const json& members) {
@@ -261,6 +261,7 @@ TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
     };
     const Case cases[] = {
         {"too few diamonds", 29, 3, false, -1},
+        {"no ticket", 100, 0, false, -1},
         {"paid, the control leaves the opponent out", 100, 3, true, 0},
         {"paid", 100, 3, false, 0},
     };
@@ -279,7 +280,7 @@ TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
         }
         ASSERT_EQ(reply.status, 0);
         EXPECT_EQ(IntOf(reply.record, "cash"), c.cash - 30);
-        EXPECT_EQ(IntOf(reply.record, "ticket"), c.tickets) << "a revenge is paid in diamonds";
+        EXPECT_EQ(IntOf(reply.record, "ticket"), c.tickets - 1) << "a revenge is paid with a ticket too";
         bool listed = false;
         for (const json& e : reply.record["pvp_user"]["enemies"])
             listed = listed || e.value("user_id", "") == enemy;
