@@ -282,4 +282,5 @@ void RegisterPvPTemplates()
     engine::Templates::Register("UI/UIPvP_WeeklyCompensation", BuildWeeklyCompensation);
     engine::Templates::Register(RewardRowTemplate, BuildRewardRow);
     RegisterPvPBattleTemplates();
+    RegisterPvP3vs3Templates();
 }

@@ -11,3 +11,8 @@ void RegisterPvPTemplates();
 /// "UI/UIPvPBattleResult_Success" and "_Failure" (the win and loss screens), "_Info" (the grade
 /// popup) and "_Weekly" (the weekly settlement).
 void RegisterPvPBattleTemplates();
+
+/// Registers the group arena's templates: "UI/UIPvP3vs3" (the lobby), the settlement table
+/// "UI/UIPvP3vs3_WeeklyCompensation" with its row, the ranker popup
+/// "UI/UIPvP3vs3_Ranking_EnemyTeam" and the team editor's 3v3 column and opponent panel.
+void RegisterPvP3vs3Templates();
