@@ -154,6 +154,7 @@ void BuildDailyRewards(GameObject* panel)
         GameObject* step = Placed(name.c_str(), holder, {0, 1}, {8.0f + 130.0f * static_cast<float>(i), -40}, {124, 202});
         Fill(step, InnerColor);
         auto* slot = step->AddComponent<UIPvP3vs3InfoDailyRewardSlot>();
+        daily->RewardSlots.emplace_back(slot);
         TextAt("ChallengeTitle", step, {0.5f, 1}, {0, -4}, {118, 20}, 13, TextAnchor::MiddleCenter)
             ->SetText(Text("ui_pvp3vs3_matches"));
         slot->ChallengeNumber = TextAt("ChallengeNumber", step, {0.5f, 1}, {0, -24}, {118, 28}, 22, TextAnchor::MiddleCenter);
