@@ -120,11 +120,28 @@ protected:
                 model_testing::PlayerBuilder::Stats(*v, 100 * id, 10 * id);
         this->player->SetPvP3vs3Info(group);
         this->user->User = this->player;
-        lobby = engine::Templates::Instantiate("UI/UIPvP3vs3", this->canvasObject);
+        lobby = engine::Templates::Instantiate("UI/UIPvP3vs3", this->Parent());
         ASSERT_NE(lobby, nullptr);
         recorder3->SendMessageImmediate(M::Event_Info_UserData, engine::Payload(this->player));
         recorder3->SendMessageImmediate(M::Event_UI_Show, std::string("UIPvP3vs3"));
         this->RunFrames(3);
+    }
+    /// Builds the player with `group` and opens the team editor in its 3v3 mode on it.
+    void OpenEditor()
+    {
+        this->player = this->builder.Build();
+        for (int id = 1; id <= 6; ++id)
+            if (auto v = this->player->GetValkyrie(id))
+                model_testing::PlayerBuilder::Stats(*v, 100 * id, 10 * id);
+        this->player->SetPvP3vs3Info(group);
+        UIStateInfoManager::Instance().SetInfo(Key::TeamUI_PvP3vs3_Data, engine::Payload(this->player->PvP3vs3Data()));
+        this->user->User = this->player;
+        this->editor = engine::Templates::Instantiate("UI/UITeam_Main", this->Parent());
+        ASSERT_NE(this->editor, nullptr);
+        recorder3->SendMessageImmediate(M::Event_Info_UserData, engine::Payload(this->player));
+        recorder3->SendMessageImmediate(M::Event_UI_Showed, std::string("UITeam_Main"));
+        this->RunFrames(4);
+        recorder3->Clear();
     }
     /// The reply of kind P after the model took `group`, then the model's broadcast.
     template <class P> void Reply(std::shared_ptr<P> packet = std::make_shared<P>())

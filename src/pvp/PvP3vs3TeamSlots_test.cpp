@@ -17,22 +17,6 @@ using pvp3vs3_testing::GroupArenaTest;
 class PvP3vs3TeamSlotsTest : public GroupArenaTest
 {
 protected:
-    void OpenEditor()
-    {
-        this->player = this->builder.Build();
-        for (int id = 1; id <= 6; ++id)
-            if (auto v = this->player->GetValkyrie(id))
-                model_testing::PlayerBuilder::Stats(*v, 100 * id, 10 * id);
-        player->SetPvP3vs3Info(group);
-        UIStateInfoManager::Instance().SetInfo(Key::TeamUI_PvP3vs3_Data, engine::Payload(player->PvP3vs3Data()));
-        user->User = player;
-        editor = engine::Templates::Instantiate("UI/UITeam_Main", canvasObject);
-        ASSERT_NE(editor, nullptr);
-        recorder3->SendMessageImmediate(M::Event_Info_UserData, engine::Payload(player));
-        recorder3->SendMessageImmediate(M::Event_UI_Showed, std::string("UITeam_Main"));
-        RunFrames(4);
-        recorder3->Clear();
-    }
     engine::GameObject* Button(const char* kind, int slot) const
     {
         return In(editor, std::string(kind) + "/Group/UIPvP3vs3TeamSlot_Button_Team" + std::to_string(slot));
@@ -70,8 +54,6 @@ protected:
                 out.push_back(m.data.ValueOr<int32_t>(-1));
         return out;
     }
-
-    engine::GameObject* editor = nullptr;
 };
 
 TEST_F(PvP3vs3TeamSlotsTest, TheButtonsReadTheirNumbersAndWarnOfAnEmptySlot)

@@ -68,17 +68,11 @@ template <class C> C* CommonWidget(const char* templateName, GameObject* parent,
     return o->GetComponent<C>();
 }
 
+/// A reward slot `size` across: the slot's own 110 units scaled down, so that its parts keep
+/// their places.
 UICommonRewardSlot* RewardSlot(GameObject* parent, Vector2 anchor, Vector2 position, float size)
 {
-    GameObject* o = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
-    if (o == nullptr)
-        return nullptr;
-    RectTransform& rect = RectTransform::Of(*o);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({size, size});
-    return o->GetComponent<UICommonRewardSlot>();
+    return CommonWidget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", parent, anchor, position, size / 110.0f);
 }
 
 /// A progress bar of `width` at `position`: a dark track and a gold fill.
@@ -280,25 +274,25 @@ void BuildButtons(GameObject& root)
     auto* refresh = ButtonAt<UIPvP3vs3_Button_ReflashButton>("UIPvP3vs3_Button_ReflashButton", row, {0, 0.5f},
                                                              next(170), {170, 56}, SlateColor);
     GameObject* refreshObject = &refresh->GameObject();
-    TextAt("Title", refreshObject, {0, 1}, {10, -2}, {150, 26}, 17)->SetText(Text("ui_pvp_refresh"));
-    refresh->Free = Placed("Free", refreshObject, {0, 0}, {10, 2}, {150, 26});
-    TextAt("Text", refresh->Free.Get(), {0, 0}, {0, 0}, {150, 26}, 16)->SetText(Text("ui_free"));
-    refresh->Gold = Inactive(Placed("Gold", refreshObject, {0, 0}, {10, 2}, {150, 26}));
-    Picture(Placed("GoldIcon", refresh->Gold.Get(), {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_gold");
-    refresh->GoldValue = TextAt("GoldValue", refresh->Gold.Get(), {0, 0.5f}, {28, 0}, {120, 26}, 16);
+    TextAt("Title", refreshObject, {0, 1}, {10, -3}, {150, 24}, 16)->SetText(Text("ui_pvp_refresh"));
+    refresh->Free = Placed("Free", refreshObject, {0, 0}, {10, 3}, {150, 22});
+    TextAt("Text", refresh->Free.Get(), {0, 0}, {0, 0}, {150, 22}, 15)->SetText(Text("ui_free"));
+    refresh->Gold = Inactive(Placed("Gold", refreshObject, {0, 0}, {10, 3}, {150, 22}));
+    Picture(Placed("GoldIcon", refresh->Gold.Get(), {0, 0.5f}, {0, 0}, {20, 20}), "Sprites/icon_gold");
+    refresh->GoldValue = TextAt("GoldValue", refresh->Gold.Get(), {0, 0.5f}, {26, 0}, {120, 22}, 15);
     refresh->Disable = Inactive(Stretched("Disable", refreshObject));
     Fill(refresh->Disable.Get(), DimColor, true);
 
-    LabelButton<UIPvP3vs3_Button_TeamSetting>("UIPvP3vs3_Button_TeamSetting", row, {0, 0.5f}, next(140), {140, 56},
+    LabelButton<UIPvP3vs3_Button_TeamSetting>("UIPvP3vs3_Button_TeamSetting", row, {0, 0.5f}, next(130), {130, 56},
                                               TeamColor, Text("ui_pvp_team_setting"));
-    LabelButton<UIPvP3vs3_Button_Ranking>("UIPvP3vs3_Button_Ranking", row, {0, 0.5f}, next(110), {110, 56}, SlateColor,
+    LabelButton<UIPvP3vs3_Button_Ranking>("UIPvP3vs3_Button_Ranking", row, {0, 0.5f}, next(100), {100, 56}, SlateColor,
                                           Text("ui_pvp_ranking"));
-    LabelButton<UIPvP3vs3_Button_History>("UIPvP3vs3_Button_History", row, {0, 0.5f}, next(110), {110, 56}, SlateColor,
+    LabelButton<UIPvP3vs3_Button_History>("UIPvP3vs3_Button_History", row, {0, 0.5f}, next(100), {100, 56}, SlateColor,
                                           Text("ui_pvp_history"));
-    LabelButton<UIPvP3vs3_Button_Shop>("UIPvP3vs3_Button_Shop", row, {0, 0.5f}, next(100), {100, 56}, SlateColor,
+    LabelButton<UIPvP3vs3_Button_Shop>("UIPvP3vs3_Button_Shop", row, {0, 0.5f}, next(90), {90, 56}, SlateColor,
                                        Text("ui_pvp_shop"));
-    LabelButton<UIPvP3vs3_Button_WeeklyRewardInfo>("UIPvP3vs3_Button_WeeklyRewardInfo", row, {0, 0.5f}, next(200),
-                                                   {200, 56}, SlateColor, Text("ui_pvp3vs3_weekly_table"), 16);
+    LabelButton<UIPvP3vs3_Button_WeeklyRewardInfo>("UIPvP3vs3_Button_WeeklyRewardInfo", row, {0, 0.5f}, next(170),
+                                                   {170, 56}, SlateColor, Text("ui_pvp3vs3_weekly_table"), 16);
 }
 
 void BuildLobby(GameObject& root)
