@@ -455,8 +455,8 @@ void BuildTeamSlots(GameObject& root)
     rect.SetAnchoredPosition({0, -180});
     rect.SetSizeDelta({160, 196});
     auto* controller = root.AddComponent<UIPvP3vs3TeamSlotButtonController>();
-    const std::pair<const char*, const char*> kinds[] = {{"AttackButtons", "ui_pvp_attack_team"},
-                                                        {"DefenseButtons", "ui_pvp_defense_team"}};
+    const std::pair<const char*, const char*> kinds[] = {{"AttackButtons", "ui_pvp3vs3_attack_teams"},
+                                                        {"DefenseButtons", "ui_pvp3vs3_defence_teams"}};
     for (int kind = 0; kind < 2; ++kind)
     {
         GameObject* column = Placed(kinds[kind].first, &root, {0, 1}, {82.0f * static_cast<float>(kind), 0}, {78, 196});

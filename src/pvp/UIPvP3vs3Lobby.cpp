@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Formation.h"
 #include "model/Data_PvP3vs3.h"
@@ -20,6 +21,8 @@
 #include "pvp/PvPWidgets.h"
 #include "pvp/UIPvPLobby.h"
 #include "resources/ResourceLoad.h"
+#include "tables/Table_Formation_Info.h"
+#include "tables/Table_Manager.h"
 #include "ui/NavigationTabs.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UISprite.h"
@@ -89,6 +92,19 @@ std::vector<std::vector<int32_t>> FirstVisitTeams(const std::vector<std::shared_
     for (size_t place = 0; place < owned.size() && place < TeamCount * SlotCount; ++place)
         teams[place % TeamCount][place / TeamCount] = owned[place]->ID();
     return teams;
+}
+
+void ShowFormation(UICommonTeamInfo& info, int32_t formationID, int32_t level)
+{
+    if (Table_Manager::Instance().GetData<Table_Formation_Info>(formationID))
+    {
+        info.SetFormationInfo(formationID, level);
+        return;
+    }
+    if (engine::ui::Image* icon = info.FormationIcon.Get())
+        icon->GameObject().SetActive(false);
+    if (engine::ui::Text* text = info.FormationLevel.Get())
+        text->SetText(std::string());
 }
 
 } // namespace pvp3vs3_rules
@@ -310,8 +326,8 @@ void UIPvP3vs3InfoTeam::Redraw()
         const auto& team = pvp->AttackTeams[i];
         if (info == nullptr || !team)
             continue;
-        if (team->Formation)
-            info->SetFormationInfo(team->Formation->ID(), team->Formation->Level);
+        pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
+                                     team->Formation ? team->Formation->Level : 0);
         const auto leader = team->Leader();
         for (int slot = 0; slot < static_cast<int>(SlotCount); ++slot)
         {

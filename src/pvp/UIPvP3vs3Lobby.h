@@ -47,6 +47,10 @@ Network::TeamInfo TeamInfoOf(const Data_Team_Valkyrie& team);
 /// first (ties by id), dealt slot by slot over the teams (slot 0 of teams 1, 2, 3, then
 /// slot 1, ...); places left over are 0. Entry [team][slot].
 std::vector<std::vector<int32_t>> FirstVisitTeams(const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& valkyries);
+
+/// The formation `formationID` at `level` on a team panel; without a formation row the icon
+/// is hidden and the level left empty (a team may stand without a formation).
+void ShowFormation(UICommonTeamInfo& info, int32_t formationID, int32_t level);
 } // namespace pvp3vs3_rules
 
 /// The root of "UIPvP3vs3". At its start it offers the grade change a match left and asks for

@@ -282,7 +282,7 @@ void UIPvP3vs3TeamEnemyInfo::Redraw()
             info->Set(static_cast<int>(k), v.Level, static_cast<int>(v.Grade()), v.Awaken, v.Rebirth,
                       v.ResourceKey().value_or(""), v.Skin, v.ID() == team.LeaderID, 0);
         }
-        info->SetFormationInfo(team.FormationID, team.FormationLevel);
+        pvp3vs3_rules::ShowFormation(*info, team.FormationID, team.FormationLevel);
     }
     pvp_ui::SetLabel(TeamPower, GameUtil::ToPowerText(team.Power));
 }

@@ -176,16 +176,14 @@ void MarkFought(json& state, const std::string& userId, bool win)
 StandinReply User(AccountCall& call, const Arena& arena)
 {
     json& state = State(call, arena);
-    // The 1v1 arena offers a new set, free, when it has none or every opponent is fought.
-    if (!arena.group)
-    {
-        const json& enemies = state["enemies"];
-        const bool allFought = !enemies.is_array() || enemies.empty() ||
-                               std::all_of(enemies.begin(), enemies.end(),
-                                           [](const json& e) { return IntOf(e, "battle_result") != 0; });
-        if (allFought)
-            state["enemies"] = DrawEnemies(call, arena);
-    }
+    // Both arenas offer a new set, free, when they have none; the 1v1 arena also once every
+    // opponent is fought (the 3v3 lobby asks for a new set itself).
+    const json& enemies = state["enemies"];
+    const bool none = !enemies.is_array() || enemies.empty();
+    const bool allFought = none || std::all_of(enemies.begin(), enemies.end(),
+                                               [](const json& e) { return IntOf(e, "battle_result") != 0; });
+    if (none || (!arena.group && allFought))
+        state["enemies"] = DrawEnemies(call, arena);
     return Ok(json{{arena.record, state}});
 }
 
