@@ -96,7 +96,8 @@ protected:
                                   M::Call_UI_MessageAfterPush, M::Call_Popup_ShowDialog_LackGold,
                                   M::Call_Popup_ShowDialog_OK, M::Call_Popup_ShowToast, M::Call_Popup_ShowDialog_Reward,
                                   M::Event_PvP3vs3_Click_Fight, M::Event_PvP3vs3Team_Changed_TeamSlotButton,
-                                  M::Event_PvP3vs3Team_SelectedTeamSlot, M::Event_PvP3vs3Team_SelectedTeamSubSlot});
+                                  M::Event_PvP3vs3Team_SelectedTeamSlot, M::Event_PvP3vs3Team_SelectedTeamSubSlot,
+                                  M::Call_Tutorial_Next});
     }
     ~GroupArenaTestOf() override
     {

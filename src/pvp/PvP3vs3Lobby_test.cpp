@@ -9,6 +9,7 @@
 #include "net/Packet_GroupArenaTeams.h"
 #include "pvp/PvP3vs3Fixture.h"
 #include "pvp/UIPvP3vs3Lobby.h"
+#include "team/UITeamWindow.h"
 
 namespace
 {
@@ -204,7 +205,7 @@ TEST(PvP3vs3TeamRecordTest, ATeamGoesOutWithFourIdsAndALeader)
     for (const auto& c : cases)
     {
         const Data_Team_Valkyrie team(0, "Team", c.leader, nullptr, c.ids);
-        const Network::TeamInfo info = pvp3vs3_rules::TeamInfoOf(team);
+        const Network::TeamInfo info = *UITeamWindow::CreateTeamInfo(team);
         EXPECT_EQ(info.hero_ids, c.heroIds);
         EXPECT_EQ(info.leader_hero_id, c.leaderOut);
         EXPECT_EQ(info.attack_power, 0);

@@ -7,6 +7,9 @@
 #include "net/Packet_GroupArenaTeams.h"
 #include "pvp/PvP3vs3Fixture.h"
 #include "pvp/UIPvP3vs3TeamSlots.h"
+#include "model/TutorialDataManager.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Tutorial.h"
 #include "ui/UICommonContentNotice.h"
 
 namespace
@@ -132,6 +135,46 @@ TEST_F(PvP3vs3TeamSlotsTest, AReleaseInPlaceReportsNothing)
     EXPECT_TRUE(Changes().empty());
     for (const auto& packet : Sent())
         EXPECT_EQ(std::dynamic_pointer_cast<Network::Packet_GroupArenaTeams>(packet), nullptr);
+}
+
+TEST_F(PvP3vs3TeamSlotsTest, TheDragTutorialPressesTheFirstAttackButtonAndGoesOnAtTheSave)
+{
+    tables.Set<Table_Tutorial>("id,tutorial_type,tutorial_id,touch_event_key\n2801,2,28,3v3pvp_drag1\n"
+                               "2802,2,28,3v3pvp_drag2\n");
+    tables.Load();
+    OpenEditor();
+    // The tutorial's press on the first attack button, the edited one, arms a drag: held, the
+    // button follows the pointer after the delay.
+    const engine::Vector2 at = Centre(*Button("AttackButtons", 1));
+    engine::Input::PushPointerDown(at);
+    RunFrames(1);
+    recorder3->SendMessageImmediate(M::Call_Tutorial_PvP3vs3Drag1);
+    auto* controller = In(editor, "UIPvP3vs3TeamSlots")->GetComponent<UIPvP3vs3TeamSlotButtonController>();
+    RunFrames(8);
+    EXPECT_TRUE(controller->IsMoving());
+    engine::Input::PushPointerUp(at);
+    RunFrames(2);
+    EXPECT_FALSE(controller->IsMoving());
+    EXPECT_TRUE(Changes().empty());
+
+    // The save's reply moves the tutorial on only while its step waits for this drag.
+    auto& tutorials = TutorialDataManager::Instance();
+    const auto reply = [&] {
+        recorder3->Clear();
+        recorder3->SendMessage(M::Response_Net_Packet,
+                               engine::Payload(std::shared_ptr<Network::Packet_Base>(
+                                   std::make_shared<Network::Packet_GroupArenaTeams>("attack"))));
+        RunFrames(2);
+        return recorder3->Count(M::Call_Tutorial_Next);
+    };
+    tutorials.IsTutorialPlay = true;
+    tutorials.CurrentTutorial = Table_Manager::Instance().GetData<Table_Tutorial>(2801);
+    ASSERT_NE(tutorials.CurrentTutorial, nullptr);
+    EXPECT_EQ(reply(), 1u);
+    tutorials.CurrentTutorial = Table_Manager::Instance().GetData<Table_Tutorial>(2802);
+    EXPECT_EQ(reply(), 0u);
+    tutorials.IsTutorialPlay = false;
+    tutorials.CurrentTutorial = nullptr;
 }
 
 TEST_F(PvP3vs3TeamSlotsTest, TheOpponentPanelShowsTheTeamTheEditedAttackTeamMeets)

@@ -21,6 +21,7 @@
 #include "pvp/PvPWidgets.h"
 #include "pvp/UIPvPLobby.h"
 #include "resources/ResourceLoad.h"
+#include "team/UITeamWindow.h"
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationTabs.h"
@@ -58,25 +59,6 @@ std::shared_ptr<Data_PvP3vs3> PvPOf(const std::shared_ptr<Data_User>& user)
 
 namespace pvp3vs3_rules
 {
-
-Network::TeamInfo TeamInfoOf(const Data_Team_Valkyrie& team)
-{
-    Network::TeamInfo info;
-    info.name = team.Name();
-    info.formation_id = team.Formation ? team.Formation->ID() : 0;
-    info.hero_ids.assign(SlotCount, 0);
-    const auto& ids = team.ValkyrieIDs();
-    // A longer slot list than the wire's four places keeps its first four.
-    std::copy_n(ids.begin(), std::min(ids.size(), SlotCount), info.hero_ids.begin());
-    const int32_t leader = team.LeaderID();
-    if (leader != 0 && std::find(info.hero_ids.begin(), info.hero_ids.end(), leader) != info.hero_ids.end())
-        info.leader_hero_id = leader;
-    else if (const auto first = std::find_if(info.hero_ids.begin(), info.hero_ids.end(), [](int32_t id) { return id != 0; });
-             first != info.hero_ids.end())
-        info.leader_hero_id = *first;
-    info.attack_power = 0;
-    return info;
-}
 
 std::vector<std::vector<int32_t>> FirstVisitTeams(const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& valkyries)
 {
@@ -191,9 +173,9 @@ void UIPvP3vs3Window::SetFirstVisitTeams()
     {
         // The leader stands in slot 0; an empty team has none.
         const Data_Team_Valkyrie team(static_cast<int32_t>(i), std::string(), places[i][0], nullptr, places[i]);
-        const Network::TeamInfo info = pvp3vs3_rules::TeamInfoOf(team);
-        attack->RequestData()->teams.push_back(info);
-        defense->RequestData()->teams.push_back(info);
+        const auto info = UITeamWindow::CreateTeamInfo(team);
+        attack->RequestData()->teams.push_back(*info);
+        defense->RequestData()->teams.push_back(*info);
     }
     PostNow(*this, attack);
     PostNow(*this, defense);

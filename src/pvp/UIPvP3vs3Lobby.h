@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "net/TeamInfo.h"
 #include "ui/UIButtonBase.h"
 
 class Data_Character_Valkyrie;
 class Data_PvP3vs3;
-class Data_Team_Valkyrie;
 class UICommonTeamInfo;
 namespace engine
 {
@@ -38,11 +36,6 @@ constexpr const char* RewardInfo = "UIRewardInfo";
 
 namespace pvp3vs3_rules
 {
-/// The wire record of a team: its name and formation, exactly four slot ids in slot order
-/// (0 for an empty slot), and its leader, or the first filled slot when the leader is not in
-/// the team, or 0 for an empty team; the power is left at 0.
-Network::TeamInfo TeamInfoOf(const Data_Team_Valkyrie& team);
-
 /// The twelve places of the three first-visit teams: the owned heroines by power, highest
 /// first (ties by id), dealt slot by slot over the teams (slot 0 of teams 1, 2, 3, then
 /// slot 1, ...); places left over are 0. Entry [team][slot].
