@@ -421,12 +421,12 @@ void UIPvP3vs3InfoWeeklyReward::Redraw()
 
 void UIPvP3vs3_WeeklyReward_List::AwakeImpl()
 {
+    // The list's own start, not the 1v1 board's, which would lay out the 1v1 grades first.
     UIListVertical::AwakeImpl();
     DataList rows;
     for (const auto& row : Rows<Table_Pvp_TtT_reward>())
         rows.emplace_back(row);
-    Reset();
-    Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(rows));
+    CreateSlots(std::move(rows));
 }
 
 void UIPvP3vs3_WeeklyReward_List_Item::UpdateInfo()

@@ -9,8 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIButtonBase.h"
-#include "ui/UIListItemBase.h"
-#include "ui/UIListVertical.h"
+#include "pvp/UIPvPLobby.h"
 
 class Data_PvP3vs3;
 class UICommonRewardSlot;
@@ -145,32 +144,20 @@ private:
     bool _claiming = false;
 };
 
-/// The settlement table: every grade row in table order.
-class UIPvP3vs3_WeeklyReward_List : public UIListVertical
+/// The settlement table: every grade row of the group arena in table order, laid out as the
+/// 1v1 arena's grade board.
+class UIPvP3vs3_WeeklyReward_List : public UIPvP_WeeklyReward_List
 {
-public:
-    static constexpr float SlotStart_X = 241.0f;
-    static constexpr float SlotStart_Y = -53.1f;
-    static constexpr float SlotSpace_X = 0.0f;
-    static constexpr float SlotSpace_Y = 109.0f;
-    static constexpr int ListLine = 1;
-
 protected:
     void AwakeImpl() override;
 };
 
-/// One grade of the settlement: emblem, name, the share of players it takes (the first place
-/// for the top grade) and its two rewards.
-class UIPvP3vs3_WeeklyReward_List_Item : public UIListItemBase
+/// One grade of the settlement, with the 1v1 board row's parts: emblem, name, the share of
+/// players it takes (the first place for the top grade) and its two rewards.
+class UIPvP3vs3_WeeklyReward_List_Item : public UIPvP_WeeklyReward_List_Item
 {
 public:
     static constexpr int32_t TopGrade = 35;
-
-    engine::Ref<engine::ui::Image> Image_Icon;
-    engine::Ref<engine::ui::Text> TMP_Name;
-    engine::Ref<engine::ui::Text> TMP_Section;
-    engine::Ref<UICommonRewardSlot> Slot1;
-    engine::Ref<UICommonRewardSlot> Slot2;
 
     void UpdateInfo() override;
 };
