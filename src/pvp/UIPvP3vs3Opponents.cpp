@@ -154,8 +154,12 @@ void UIPvP3vs3EnemySlot::Redraw()
         return;
     pvp_ui::SetShown(Window, true);
     pvp_ui::SetGradeIcon(RankGradeIcon, enemy->Grade);
-    if (ShowPicture(Illust, ResourceLoad::GetCharacterIllustImage(enemy->ProfileResourceKey(), enemy->ProfileSkin())))
-        GameUtil::DoFadeInOut(Illust.Get(), IllustFade);
+    // The same opponent's picture is not loaded and faded in again on every broadcast.
+    const std::string key = enemy->ProfileResourceKey();
+    if (engine::ui::Image* illust = Illust.Get();
+        illust != nullptr && (key.empty() || illust->Sprite().find(key) == std::string::npos))
+        if (ShowPicture(Illust, ResourceLoad::GetCharacterIllustImage(key, enemy->ProfileSkin())))
+            GameUtil::DoFadeInOut(Illust.Get(), IllustFade);
     if (auto* card = PvPUserInfo.Get())
         card->Set(enemy->Name, enemy->GuildName, enemy->Level, enemy->Power(), enemy->Grade, enemy->Rating);
 }
