@@ -316,38 +316,14 @@ void BuildLobby(GameObject& root)
 
 void BuildSettlementRow(GameObject& root)
 {
-    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
-    RectTransform::Of(root).SetSizeDelta({460, 100});
-    auto* item = root.AddComponent<UIPvP3vs3_WeeklyReward_List_Item>();
-    item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
-    item->Image_Icon = Picture(Placed("Image_Icon", &root, {0, 0.5f}, {10, 0}, {80, 80}), "");
-    item->TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {100, 14}, {180, 32}, 20);
-    item->TMP_Section = TextAt("TMP_Section", &root, {0, 0.5f}, {100, -18}, {180, 26}, 14);
-    item->Slot1 = RewardSlot(&root, {0, 0.5f}, {290, 0}, 76);
-    item->Slot2 = RewardSlot(&root, {0, 0.5f}, {374, 0}, 76);
-}
-
-GameObject* CloseButtonAt(GameObject* frame)
-{
-    GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {44, 44});
-    Fill(close, SlateColor, true);
-    ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
-    close->AddComponent<engine::ui::Button>();
-    return close;
+    pvp_template::BuildGradeRow(root, *root.AddComponent<UIPvP3vs3_WeeklyReward_List_Item>());
 }
 
 void BuildWeeklyCompensation(GameObject& root)
 {
-    RectTransform::Of(root).StretchToParent();
-    root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
-    GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {560, 620});
-    TextAt("Title", frame, {0.5f, 1}, {0, -8}, {460, 44}, 26, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_pvp3vs3_weekly_table"));
+    GameObject* frame = pvp_template::BuildGradeBoard(root, Text("ui_pvp3vs3_weekly_table"));
     ui_template::VerticalListView<UIPvP3vs3_WeeklyReward_List>("UIPvP3vs3_WeeklyReward_List", frame, {0.5f, 1},
                                                                {0, -60}, {482, 540}, SettlementRowTemplate, 5);
-    CloseButtonAt(frame)->AddComponent<UIWindowBackButton>();
 }
 
 // The ranker popup ----------------------------------------------------------------------------
@@ -408,8 +384,8 @@ void BuildRankerPopup(GameObject& root)
     popup->PvPUserInfo = card;
     for (int i = 0; i < 3; ++i)
         BuildRankerTeam(window, i, *popup);
-    GameObject* close = CloseButtonAt(window);
-    close->AddComponent<UIPvP3vs3_Ranking_Enemy_Button_Close>()->Button = close->GetComponent<engine::ui::Button>();
+    LabelButton<UIPvP3vs3_Ranking_Enemy_Button_Close>("CloseButton", window, {1, 1}, {-8, -8}, {44, 44}, SlateColor,
+                                                      "X", 22);
 }
 
 // The team editor's 3v3 parts -----------------------------------------------------------------
