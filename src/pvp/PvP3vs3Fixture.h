@@ -84,6 +84,7 @@ protected:
             "index,min_per,week_reward_type_1,week_reward_id_1,week_reward_count_1\n35,1,2,0,1000\n34,5,2,0,500\n");
         this->tables.Load();
         RegisterPvPTemplates();
+        matchingGold = GameDefine::Instance().ServerSetting.arena_matching_gold;
         GameDefine::Instance().ServerSetting.arena_matching_gold = 100;
         group = std::make_shared<Network::GroupArenaUserInfo>();
         group->rating = 1200;
@@ -104,6 +105,7 @@ protected:
         auto& store = UIStateInfoManager::Instance();
         for (Key key : {Key::PvP3vs3_Set, Key::PvP3vs3_Result_PrevGrade, Key::PvP3vs3_Result_CurrentGrade})
             store.Remove(key);
+        GameDefine::Instance().ServerSetting.arena_matching_gold = matchingGold;
     }
 
     void SetWeekTable(const char* rows)
@@ -216,6 +218,7 @@ protected:
 
     std::shared_ptr<Network::GroupArenaUserInfo> group;
     engine::GameObject* lobby = nullptr;
+    decltype(Network::ServerSetting::arena_matching_gold) matchingGold{};
     BusRecorder* recorder3 = nullptr;
 };
 
