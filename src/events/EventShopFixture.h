@@ -13,6 +13,7 @@
 #include "events/UIEventPanelBase.h"
 #include "net/UserActivityInfo.h"
 #include "tables/Table_Background_img_info.h"
+#include "tables/Table_Character.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Random_box.h"
 #include "tables/Table_Shop_exchange.h"
@@ -114,12 +115,24 @@ protected:
                                "event_name_10\t100 Days\n"
                                "event_name_11\tSummer\n"
                                "event_name_12\tAsirian\n"
-                               "event_name_13\tMoon Festival\n"}});
+                               "event_name_13\tMoon Festival\n"
+                               "event_name_9\tReindeer Race\n"
+                               "item_name_1002\tPotion\n"
+                               "item_name_6001\tTicket\n"
+                               "item_name_6004\tRare Ticket\n"
+                               "currency_name_gold\tGold\n"
+                               "currency_name_diamond\tDiamonds\n"
+                               "valkyrie_name_1001\tAster\n"
+                               "ui_race_guide\tBack a runner and watch the race\n"
+                               "ui_help\tHelp\n"
+                               "ui_thanksgiving_guide\tGather moon coins and trade them in the shop\n"}});
         this->tables.template Set<Table_Shop_exchange>(ExchangeRows());
         this->tables.template Set<Table_Shop_select>(SelectRows());
         this->tables.template Set<Table_Shop_select_mileage>(MileageRows());
         this->tables.template Set<Table_Random_box>(RandomBoxRows());
-        this->tables.template Set<Table_Background_img_info>("index,reward_effect_name\n4,fx_reward_wallpaper\n");
+        this->tables.template Set<Table_Background_img_info>(
+            "index,name,icon_name,reward_effect_name\n4,wallpaper_name_harbour,icon_wallpaper_starlight,fx_reward_wallpaper\n");
+        this->tables.template Set<Table_Character>("id,grade,name,image_key,image_id\n1001,5,valkyrie_name_1001,aster,1001\n");
         // The goods and currencies with the pack's icons.
         this->tables.template Set<Table_Item>("id,item_type,item_name,item_explain,item_image_name\n"
                                               "1002,8,item_name_1002,,icon_item_exp_regent_3\n"

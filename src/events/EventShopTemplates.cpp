@@ -141,7 +141,14 @@ template <class Item> void BuildTradeRow(GameObject& root, bool arrows, int cost
     for (int i = 0; i < costs; ++i)
     {
         const float y = costs == 1 ? 0.0f : 16.0f - 32.0f * static_cast<float>(i);
-        item->Slot_Cost.emplace_back(RewardCell(&root, {-70, y}, 40));
+        UICommonRewardSlot* cost = RewardCell(&root, {-70, y}, 40);
+        // The amount stands beside the icon, not on it.
+        if (cost && cost->Count)
+        {
+            cost->Count->GameObject().SetActive(false);
+            cost->Count = nullptr;
+        }
+        item->Slot_Cost.emplace_back(cost);
         item->TMP_Cost.emplace_back(TextAt("TMP_Cost", &root, {0.5f, 0.5f}, {-10, y}, {70, 28}, 18, TextAnchor::MiddleLeft));
     }
     item->TMP_LeftCout = TextAt("TMP_LeftCout", &root, {0.5f, 0.5f}, {60, 0}, {150, 60}, 16);
@@ -227,7 +234,7 @@ template <class Card> Card* BuildCard(GameObject& root, Vector2 size, bool point
     card->ItemStock = TextAt("ItemStock", &root, {0.5f, 0}, {0, 38}, {size.x - 12, 20}, 14);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 6}, {size.x - 30, 30});
     Fill(price, TrackColor);
-    card->ItemCurrency = RewardCell(price, {-(size.x - 30) / 2.0f + 16, 0}, 28);
+    card->ItemCurrency = RewardCell(price, {-(size.x - 30) / 2.0f + 20, 0}, 24);
     card->ItemPrice = TextAt("ItemPrice", price, {0.5f, 0.5f}, {12, 0}, {size.x - 70, 28}, 17);
     card->Disable = Cover("Disable", &root, nullptr);
     card->SoldOut = Cover("SoldOut", &root, nullptr, Text("ui_soldout"));
@@ -241,7 +248,7 @@ void BuildDaysCard(GameObject& root)
 
 void BuildPumpkinCard(GameObject& root)
 {
-    auto* card = BuildCard<UIEventPanel_PumpkinShop_List_Item>(root, {190, 162}, true);
+    auto* card = BuildCard<UIEventPanel_PumpkinShop_List_Item>(root, {190, 158}, true);
     engine::ui::Text* text = nullptr;
     card->CommingSoon = Cover("CommingSoon", &root, &text);
     card->DisableText = text;
@@ -297,9 +304,9 @@ void BuildPumpkinPanel(GameObject& root)
 {
     GameObject* head = PanelFrame(root, "Sprites/event_shop_banner_pumpkin", "event_name_8");
     auto* panel = root.AddComponent<UIEventPanel_PumpkinShop>();
-    panel->ShopCurrencyItem = RewardCell(head, {300, 0}, 44);
+    panel->ShopCurrencyItem = RewardCell(head, {370, 0}, 44);
     panel->ShopCurrencyCount = TextAt("ShopCurrencyCount", head, {1, 0.5f}, {-24, 0}, {120, 40}, 22, TextAnchor::MiddleRight);
-    panel->ShopList = HorizontalList<UIEventPanel_PumpkinShop_List>("ShopList", &root, {10, -110}, {920, 350},
+    panel->ShopList = HorizontalList<UIEventPanel_PumpkinShop_List>("ShopList", &root, {10, -104}, {920, 346},
                                                                    PumpkinCard, 5);
     GameObject* bottom = Placed("Mileage", &root, {0, 0}, {0, 0}, {940, 160});
     Fill(bottom, engine::Color(0, 0, 0, 0.25f));
@@ -378,7 +385,8 @@ void BuildRoulettePanel(GameObject& root)
         dim->SetActive(false);
         disable = dim;
         // The cost sits over the disabled face, so it stays readable in red.
-        cost->GameObject().SetAsLastSibling();
+        if (GameObject* plate = cost->GameObject().Parent())
+            plate->SetAsLastSibling();
     };
     drawButton("Button_Single", {-250, 150}, "Sprites/bingo_button_select", Text("ui_random_box_single"),
                panel->TMP_SingleCost, panel->SingleDisable, panel->Button_Single);
@@ -411,6 +419,7 @@ void BuildRacePanel(GameObject& root)
     root.AddComponent<UIEventPanel_RudolfRace>();
     GameObject* track = Placed("Track", &root, {0.5f, 1}, {0, -120}, {900, 330});
     Picture(track, "Sprites/race_track");
+    const char* const runners[] = {"Sprites/race_runner_1", "Sprites/race_runner_2", "Sprites/race_runner_3"};
     for (int i = 0; i < 3; ++i)
     {
         GameObject* lane = Placed(("Lane_" + std::to_string(i + 1)).c_str(), track, {0, 1},
@@ -419,7 +428,7 @@ void BuildRacePanel(GameObject& root)
         if (runner == nullptr)
             continue;
         auto* item = runner->GetComponent<UIEventPanel_RudolfRace_ListItem>();
-        item->RudolfImg->SetSprite("Sprites/race_runner_" + std::to_string(i + 1));
+        item->RudolfImg->SetSprite(runners[i]);
         item->InitRudolf();
     }
     GameObject* arrowRoot = Placed("Arrow", &root, {0, 0}, {40, 40}, {60, 60});
@@ -472,7 +481,7 @@ void BuildSeasonalPanel(GameObject& root)
 {
     PanelFrame(root, "Sprites/event_shop_banner_seasonal", "event_name_13");
     root.AddComponent<UIEventPanel_ThanksGiving>();
-    Picture(Placed("Art", &root, {0.5f, 0.5f}, {0, -10}, {620, 360}), "Sprites/event_shop_side_seasonal");
+    Picture(Placed("Art", &root, {0.5f, 0.5f}, {0, 10}, {600, 320}), "Sprites/event_shop_side_seasonal");
     TextAt("Guide", &root, {0.5f, 0}, {0, 110}, {700, 40}, 20)->SetText(Text("ui_thanksgiving_guide"));
     GameObject* shop = Placed("Button_Shop", &root, {0.5f, 0}, {0, 30}, {240, 64});
     Picture(shop, "Sprites/event_marker_receive", true);

@@ -239,7 +239,7 @@ protected:
         auto info = std::make_shared<UIEventPanel_RudolfRace_ListItem::RaceInfo>();
         info->rudolf.id = id;
         info->bettingDia.cash = id == 1 ? 100 : 0;
-        info->rudolfImg = "Sprites/race_runner_" + std::to_string(id);
+        info->rudolfImg = id == 1 ? "Sprites/race_runner_1" : "Sprites/race_runner_2";
         runner->SetRudolf(info, false);
         RunFrames(1, 0.02);
         return runner;
