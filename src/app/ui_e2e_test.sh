@@ -164,6 +164,15 @@
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
+#   event-shops scripts/ui/event-shops.txt (seed 7, the demo): the event window's Trading Post
+#               buys its first row through the trade popup (/shop/exchange/1031) and the roulette
+#               draws five times (/gacha/point, count 5), ending on one reward dialog of five
+#               entries with the points held lowered from 600 to 100
+#   event-shops-all scripts/ui/event-shops-all.txt (seed 7): the Halloween exchange and the
+#               100-days shop buy through the trade popup, the roulette draws once, the seasonal
+#               panel opens the moon shop popup, and the pumpkin shop buys two goods and claims
+#               the first two mileage steps in order, the second a wallpaper whose effect popup
+#               shows
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1366,6 +1375,41 @@ avatar-sale)
   grep -qF '[RES][HeroesSell] {"rewards":[{"amount":' "$work/client.log" || fail "the sale's reply carried no reward"
   grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
   expect_shots avatar-sale
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-shops)
+  play_script event-shops --seed 7
+  paths="$(posted_paths "$work/record.json" /shop/) $(posted_paths "$work/record.json" /gacha/)"
+  [ "$paths" = "/shop/exchange/1031 /gacha/point" ] || fail "the stand-in received '$paths'"
+  draws="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/gacha/point").map(c => JSON.parse(c.plain).count).join(","))' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$draws" = "5" ] || fail "the draws asked for '$draws', not 5"
+  held() { grep -A1 -E '^ +TMP_HasPoint ' "$1" | grep -oE 'Text: "[^"]*"' | head -n 1; }
+  if [ -f "$work/data/event-shops-points.txt" ] && [ -f "$work/data/event-shops.txt" ]; then
+    [ "$(held "$work/data/event-shops-points.txt")" = 'Text: "Points held 600P"' ] || fail "before the draws: $(held "$work/data/event-shops-points.txt")"
+    [ "$(held "$work/data/event-shops.txt")" = 'Text: "Points held 100P"' ] || fail "after the draws: $(held "$work/data/event-shops.txt")"
+    # The one dialog lists the five rewards apart.
+    entries="$(sed -n '/UIPopDialog_Reward/,$p' "$work/data/event-shops.txt" | grep -cE '^ +UICommonRewardSlot ' || true)"
+    [ "$entries" = "5" ] || fail "the reward dialog lists $entries entries, not 5"
+  else
+    fail "the run wrote no event-shops-points.txt or event-shops.txt"
+  fi
+  expect_shots event-shops-trade event-shops-roulette
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-shops-all)
+  play_script event-shops-all --seed 7
+  shops="$(posted_paths "$work/record.json" /shop/)"
+  [ "$shops" = "/shop/exchange/1051 /shop/exchange/1041 /shop/event/3 /shop/event-shop-point /shop/event-shop-point" ] \
+    || fail "the stand-in received the shop calls '$shops'"
+  draws="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/gacha/point").map(c => JSON.parse(c.plain).count).join(","))' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$draws" = "1" ] || fail "the draws asked for '$draws', not one single draw"
+  # The two claims took the gold step and then the wallpaper step.
+  grep -F '[RES][ShopEventPoint]' "$work/client.log" | head -n 1 | grep -qF '"type":2' || fail "the first claim gave no gold"
+  grep -F '[RES][ShopEventPoint]' "$work/client.log" | sed -n 2p | grep -qF '"type":16' || fail "the second claim gave no wallpaper"
+  grep -q "fx_reward_wallpaper" "$work/data/event-shops-wallpaper.txt" 2>/dev/null || fail "no wallpaper effect popup showed"
+  grep -q "UIShop_popup" "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the seasonal shop popup did not open"
+  grep -qF 'Text: "Harvest Moon Shop"' "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the shop popup is not on the moon list"
+  expect_shots event-shops-halloween event-shops-days100 event-shops-reel event-shops-seasonal event-shops-points event-shops-wallpaper
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

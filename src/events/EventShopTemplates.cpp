@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/Transform.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,6 @@ using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using event_template::PanelRoot;
-using event_template::RewardCell;
 using event_template::Text;
 using event_template::TextAt;
 using ui_template::Fill;
@@ -52,6 +52,17 @@ constexpr const char* RunnerTemplate = "UI/CommonUI/UIEventPanel_RudolfRace_List
 /// The common panel's page and currency, as its template sets them.
 constexpr int32_t CommonPage = 103;
 constexpr int32_t CommonCurrency = 20001;
+
+/// A reward cell drawn at `size`: the common cell scaled down whole, so its icon and count
+/// shrink with it.
+UICommonRewardSlot* Cell(GameObject* parent, Vector2 position, float size)
+{
+    constexpr float CellSize = 110.0f;
+    UICommonRewardSlot* cell = event_template::RewardCell(parent, position, CellSize);
+    if (cell != nullptr)
+        cell->GameObject().Transform().SetLocalScale({size / CellSize, size / CellSize, 1});
+    return cell;
+}
 
 std::string PanelName(const char* name)
 {
@@ -130,7 +141,7 @@ template <class Item> void BuildTradeRow(GameObject& root, bool arrows, int cost
     Picture(&root, "Sprites/event_shop_row", true);
     auto* item = root.AddComponent<Item>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    item->Slot_Reward = RewardCell(&root, {-200, 0}, 76);
+    item->Slot_Reward = Cell(&root, {-196, 0}, 88);
     if (arrows)
     {
         // The arrow between goods and price, coloured by the template.
@@ -141,7 +152,7 @@ template <class Item> void BuildTradeRow(GameObject& root, bool arrows, int cost
     for (int i = 0; i < costs; ++i)
     {
         const float y = costs == 1 ? 0.0f : 16.0f - 32.0f * static_cast<float>(i);
-        UICommonRewardSlot* cost = RewardCell(&root, {-70, y}, 40);
+        UICommonRewardSlot* cost = Cell(&root, {-70, y}, 52);
         // The amount stands beside the icon, not on it.
         if (cost && cost->Count)
         {
@@ -228,13 +239,13 @@ template <class Card> Card* BuildCard(GameObject& root, Vector2 size, bool point
     card->Button = root.AddComponent<engine::ui::Button>();
     const float top = size.y / 2.0f;
     card->ItemName = TextAt("ItemName", &root, {0.5f, 1}, {0, -6}, {size.x - 12, 24}, 15);
-    card->ItemSlot = RewardCell(&root, {0, top - 66}, 64);
+    card->ItemSlot = Cell(&root, {0, top - 70}, 84);
     if (points)
         card->PointValue = TextAt("PointValue", &root, {1, 1}, {-6, -30}, {70, 20}, 14, TextAnchor::MiddleRight);
     card->ItemStock = TextAt("ItemStock", &root, {0.5f, 0}, {0, 38}, {size.x - 12, 20}, 14);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 6}, {size.x - 30, 30});
     Fill(price, TrackColor);
-    card->ItemCurrency = RewardCell(price, {-(size.x - 30) / 2.0f + 20, 0}, 24);
+    card->ItemCurrency = Cell(price, {-(size.x - 30) / 2.0f + 18, 0}, 34);
     card->ItemPrice = TextAt("ItemPrice", price, {0.5f, 0.5f}, {12, 0}, {size.x - 70, 28}, 17);
     card->Disable = Cover("Disable", &root, nullptr);
     card->SoldOut = Cover("SoldOut", &root, nullptr, Text("ui_soldout"));
@@ -285,13 +296,13 @@ void BuildMileageStep(GameObject* parent, int index)
     step->OnFx = fx;
     GameObject* reward = Stretched("Reward", o);
     step->Reward = reward;
-    step->RewardSlot = RewardCell(reward, {0, 10}, 56);
+    step->RewardSlot = Cell(reward, {0, 12}, 76);
     step->RewardValue = TextAt("RewardValue", reward, {1, 1}, {-4, -4}, {60, 20}, 14, TextAnchor::MiddleRight);
     GameObject* dim = Stretched("Dim", on);
     Fill(dim, CoverColor);
     dim->SetActive(false);
     step->Dim = dim;
-    step->ReceivedRewardSlot = RewardCell(dim, {0, 10}, 56);
+    step->ReceivedRewardSlot = Cell(dim, {0, 12}, 76);
     step->ReceivedRewardValue = TextAt("ReceivedRewardValue", dim, {1, 1}, {-4, -4}, {60, 20}, 14, TextAnchor::MiddleRight);
     GameObject* check = Placed("Check", o, {1, 1}, {-2, -2}, {30, 30});
     Picture(check, "Sprites/event_check");
@@ -304,7 +315,7 @@ void BuildPumpkinPanel(GameObject& root)
 {
     GameObject* head = PanelFrame(root, "Sprites/event_shop_banner_pumpkin", "event_name_8");
     auto* panel = root.AddComponent<UIEventPanel_PumpkinShop>();
-    panel->ShopCurrencyItem = RewardCell(head, {370, 0}, 44);
+    panel->ShopCurrencyItem = Cell(head, {370, 0}, 60);
     panel->ShopCurrencyCount = TextAt("ShopCurrencyCount", head, {1, 0.5f}, {-24, 0}, {120, 40}, 22, TextAnchor::MiddleRight);
     panel->ShopList = HorizontalList<UIEventPanel_PumpkinShop_List>("ShopList", &root, {10, -104}, {920, 346},
                                                                    PumpkinCard, 5);
@@ -339,7 +350,7 @@ void BuildRoulettePanel(GameObject& root)
                                                                               : "Sprites/roulette_slot");
         back->SetActive(false);
         slot->Background = back;
-        slot->Slot = RewardCell(cell, {0, 0}, 80);
+        slot->Slot = Cell(cell, {0, 0}, 100);
         panel->SlotList.emplace_back(slot);
         if (i == Slots - 1)
         {
