@@ -29,6 +29,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using event_template::Gauge;
+using event_template::Marker;
 using event_template::PanelRoot;
 using event_template::Text;
 using event_template::TextAt;
@@ -69,15 +71,6 @@ std::string PanelName(const char* name)
     return std::string(Path) + name;
 }
 
-/// A marker of a row's state: a picture with its label, hidden until the row shows it.
-GameObject* Marker(const char* name, GameObject* parent, const char* sprite, const std::string& label)
-{
-    GameObject* o = Stretched(name, parent);
-    Picture(o, sprite);
-    Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(label);
-    o->SetActive(false);
-    return o;
-}
 
 /// A cover over a whole item with a line of text.
 GameObject* Cover(const char* name, GameObject* parent, engine::ui::Text** text, const std::string& label = "")
@@ -117,20 +110,6 @@ L* HorizontalList(const char* name, GameObject* parent, Vector2 position, Vector
     return list;
 }
 
-UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* bar = Placed(name, parent, anchor, position, size);
-    Fill(bar, TrackColor);
-    GameObject* fill = Stretched("Fill", bar);
-    Picture(fill, "Sprites/event_point_bar_fill");
-    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
-    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
-    scrollbar->SetInteractable(false);
-    scrollbar->SetValue(0.0f);
-    auto* gauge = bar->AddComponent<UIProgressBarBase>();
-    gauge->Bar = scrollbar;
-    return gauge;
-}
 
 // Rows of the vertical members ------------------------------------------------------------------
 
