@@ -1404,8 +1404,8 @@ event-shops-all)
   draws="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/gacha/point").map(c => JSON.parse(c.plain).count).join(","))' "$work/record.json" 2>/dev/null || echo -)"
   [ "$draws" = "1" ] || fail "the draws asked for '$draws', not one single draw"
   # The two claims took the gold step and then the wallpaper step.
-  grep -F '[RES][ShopEventPoint]' "$work/client.log" | head -n 1 | grep -qF '"type":2' || fail "the first claim gave no gold"
-  grep -F '[RES][ShopEventPoint]' "$work/client.log" | sed -n 2p | grep -qF '"type":16' || fail "the second claim gave no wallpaper"
+  steps="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/shop/event-shop-point").map(c => (c.reply.rewards || []).map(r => r.type).join("+")).join(","))' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$steps" = "2,16" ] || fail "the claims granted the reward types '$steps', not gold then a wallpaper"
   grep -q "fx_reward_wallpaper" "$work/data/event-shops-wallpaper.txt" 2>/dev/null || fail "no wallpaper effect popup showed"
   grep -q "UIShop_popup" "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the seasonal shop popup did not open"
   grep -qF 'Text: "Harvest Moon Shop"' "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the shop popup is not on the moon list"

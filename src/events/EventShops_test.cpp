@@ -477,4 +477,17 @@ TEST_F(PumpkinShopTest, AWallpaperClaimOpensItsEffectPopup)
     }
 }
 
+// An empty select table leaves the panel empty (its currency unknown) rather than reading a
+// first row that is not there.
+TEST_F(PumpkinShopTest, AnEmptySelectTableGivesAnEmptyPanel)
+{
+    tables.Set<Table_Shop_select>("id,goods_type,goods_id,price_type,price_id,price_count,sell_count\n");
+    tables.Load();
+    auto* shop = Shop(150, 100);
+    EXPECT_TRUE(shop->ShopList->Infos().empty());
+    EXPECT_EQ(shop->CurrencyID(), 0);
+    EXPECT_EQ(shop->ShopCurrencyCount->GetText(), "0");
+    EXPECT_NEAR(Fill(*shop), 0.375f, 1e-5f) << "the gauge still follows the points";
+}
+
 } // namespace

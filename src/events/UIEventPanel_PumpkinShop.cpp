@@ -163,6 +163,9 @@ void UIEventPanel_PumpkinShop::AwakeImpl()
         _currencyType = rows.front()->price_type;
         _currencyID = rows.front()->price_id;
     }
+    else
+        // The shop's currency comes from its first goods: without goods the panel stays empty.
+        LogManager::LogError("UIEventPanel_PumpkinShop: the select shop table has no rows");
 }
 
 void UIEventPanel_PumpkinShop::AddMessageListener()
