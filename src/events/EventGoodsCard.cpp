@@ -7,9 +7,6 @@
 #include "model/Data_User.h"
 #include "ui/UICommonRewardSlot.h"
 
-using event_detail::SetLabel;
-using event_detail::ShowPart;
-
 bool EventGoodsCard::Covered() const
 {
     const auto shows = [](const engine::Ref<engine::GameObject>& o) { return o && o->ActiveSelf(); };
@@ -22,21 +19,21 @@ void EventGoodsCard::DrawGoods(const Goods& goods)
         ItemSlot->Set(goods.goodsType, goods.goodsId, 0, false, false);
     if (ItemCurrency)
         ItemCurrency->Set(goods.priceType, goods.priceId, 0, false, false);
-    SetLabel(ItemName, GameUtil::GetRewardName(goods.goodsType, goods.goodsId));
-    SetLabel(ItemStock, event_detail::FormatText("ui_purchase_enable_count", goods.purchases, goods.sellCount));
-    SetLabel(ItemPrice, GameUtil::ToNumberText(goods.priceCount));
+    event_detail::SetLabel(ItemName, GameUtil::GetRewardName(goods.goodsType, goods.goodsId));
+    event_detail::SetLabel(ItemStock, event_detail::FormatText("ui_purchase_enable_count", goods.purchases, goods.sellCount));
+    event_detail::SetLabel(ItemPrice, GameUtil::ToNumberText(goods.priceCount));
     if (ItemPrice)
         ItemPrice->SetColor(engine::Color::White());
-    ShowPart(SoldOut, false);
-    ShowPart(Disable, false);
-    ShowPart(CommingSoon, false);
+    event_detail::ShowPart(SoldOut, false);
+    event_detail::ShowPart(Disable, false);
+    event_detail::ShowPart(CommingSoon, false);
 }
 
 void EventGoodsCard::CoverUnaffordable(const Goods& goods, const Data_User* user)
 {
     if (UIShop_TradePopup::Owned(user, goods.priceType, goods.priceId) >= goods.priceCount)
         return;
-    ShowPart(Disable, true);
+    event_detail::ShowPart(Disable, true);
     if (ItemPrice)
         ItemPrice->SetColor(event_detail::ShortColor);
 }

@@ -22,7 +22,7 @@
 #include "ui/UIProgressBarBase.h"
 #include "ui/UITemplateParts.h"
 
-namespace
+namespace event_shop_template
 {
 
 using engine::GameObject;
@@ -480,10 +480,11 @@ void BuildSeasonalPanel(GameObject& root)
     button->Button = shop->AddComponent<engine::ui::Button>();
 }
 
-} // namespace
+} // namespace event_shop_template
 
 void RegisterEventShopTemplates()
 {
+    using namespace event_shop_template;
     engine::Templates::Register(CommonRow, BuildCommonRow);
     engine::Templates::Register(HalloweenRow, BuildHalloweenRow);
     engine::Templates::Register(SummerRow, BuildSummerRow);

@@ -21,7 +21,7 @@
 #include "shop/UIShopTradePopup.h"
 #include "ui/UIProgressBarBase.h"
 
-namespace
+namespace event_shops_test
 {
 
 using M = MessageID;
@@ -490,4 +490,4 @@ TEST_F(PumpkinShopTest, AnEmptySelectTableGivesAnEmptyPanel)
     EXPECT_NEAR(Fill(*shop), 0.375f, 1e-5f) << "the gauge still follows the points";
 }
 
-} // namespace
+} // namespace event_shops_test

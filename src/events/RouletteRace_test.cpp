@@ -24,7 +24,7 @@
 #include "net/Packet_GachaPoint.h"
 #include "ui/UICommonRewardSlot.h"
 
-namespace
+namespace roulette_race_test
 {
 
 using M = MessageID;
@@ -346,4 +346,4 @@ TEST_F(RaceTest, TheSeasonalShopButtonOpensTheShopPopupOnTheSeasonalList)
         }
 }
 
-} // namespace
+} // namespace roulette_race_test

@@ -17,33 +17,32 @@
 #include "tables/Table_Shop_exchange.h"
 #include "ui/UICommonRewardSlot.h"
 
-using event_detail::FormatText;
-using event_detail::SetLabel;
-using event_detail::ShowPart;
-
 // The members -------------------------------------------------------------------------------------
 
-namespace
+namespace event_trade_detail
 {
-using Rules = EventTradeRules;
 constexpr int32_t SummerCoin = 20001;
 constexpr int32_t HalloweenCoin = 20012;
 constexpr const char* Infinity = "\u221E";
 constexpr const char* LimitKey = "ui_summer_event_shop_limit_change";
-} // namespace
+} // namespace event_trade_detail
 
 // Name, page, currency, order, list counting, item counting, limit text, a row without limit
-// sold out, cover, then the list's layout.
-const Rules Rules::Common{"UIEventPanel_CommonTrade", 0, 0, Order::SoldOutOpenId, Counting::RecordCount,
-                          Counting::RecordCount, Limit::Remaining, false, true};
-const Rules Rules::Halloween{"UIEventPanel_HalloweenTrade", 105, HalloweenCoin, Order::SoldOutOpenId,
-                             Counting::RecordCount, Counting::RecordCount, Limit::WithPeriod, false, true};
-const Rules Rules::Summer{"UIEventPanel_Summer", 101, SummerCoin, Order::Table, Counting::RecordCount,
-                          Counting::RecordCount, Limit::Hidden, true, false};
-const Rules Rules::Asirian{"UIEventPanel_AsirianTrade", 101, SummerCoin, Order::SoldOutId, Counting::RecordNumber,
-                           Counting::RecordCount, Limit::Remaining, false, false};
-const Rules Rules::Days100{"UIEventPanel_100DaysShop", 104, 0, Order::SoldOutId, Counting::RecordNumber,
-                           Counting::RecordNumber, Limit::Remaining, true, false, {95, -90}, {197, 180}, 2};
+// sold out, cover, then the list's layout. The initialisers are read in the class's scope.
+const EventTradeRules EventTradeRules::Common{"UIEventPanel_CommonTrade", 0, 0, Order::SoldOutOpenId,
+                                              Counting::RecordCount, Counting::RecordCount, Limit::Remaining,
+                                              false, true};
+const EventTradeRules EventTradeRules::Halloween{"UIEventPanel_HalloweenTrade", 105, event_trade_detail::HalloweenCoin,
+                                                 Order::SoldOutOpenId, Counting::RecordCount, Counting::RecordCount,
+                                                 Limit::WithPeriod, false, true};
+const EventTradeRules EventTradeRules::Summer{"UIEventPanel_Summer", 101, event_trade_detail::SummerCoin, Order::Table,
+                                              Counting::RecordCount, Counting::RecordCount, Limit::Hidden, true, false};
+const EventTradeRules EventTradeRules::Asirian{"UIEventPanel_AsirianTrade", 101, event_trade_detail::SummerCoin,
+                                               Order::SoldOutId, Counting::RecordNumber, Counting::RecordCount,
+                                               Limit::Remaining, false, false};
+const EventTradeRules EventTradeRules::Days100{"UIEventPanel_100DaysShop", 104, 0, Order::SoldOutId,
+                                               Counting::RecordNumber, Counting::RecordNumber, Limit::Remaining,
+                                               true, false, {95, -90}, {197, 180}, 2};
 
 int32_t EventTradeRules::Purchases(const Data_User* user, int32_t rowId, Counting counting)
 {
@@ -59,7 +58,7 @@ int32_t EventTradeRules::Purchases(const Data_User* user, int32_t rowId, Countin
     return 0;
 }
 
-namespace
+namespace event_trade_detail
 {
 
 bool Unlimited(const Table_Shop_exchange& row)
@@ -77,7 +76,7 @@ std::shared_ptr<UIShop_TradePopup::ProductionInfo> TradeOf(const std::shared_ptr
     return info;
 }
 
-} // namespace
+} // namespace event_trade_detail
 
 void event_detail::OpenTradePopup(MessageListener& sender, std::shared_ptr<UIShop_TradePopup::ProductionInfo> info)
 {
@@ -142,7 +141,7 @@ template <class ListBase> void EventTradeListOf<ListBase>::CreateList()
         return;
     CreateSlots(EventTradeListing::Records(*Rules, Page, Currency, this->_userData));
     if (TMP_Count)
-        TMP_Count->SetText(FormatText("ui_count", GameUtil::ToNumberText(this->_userData->GetItemCount(Currency))));
+        TMP_Count->SetText(event_detail::FormatText("ui_count", GameUtil::ToNumberText(this->_userData->GetItemCount(Currency))));
 }
 
 template <class ListBase>
@@ -179,8 +178,8 @@ std::string UIEventPanel_CommonTrade_List_Item::SetRemainCount(int32_t count, in
     default: break;
     }
     const std::string periodText = *period != '\0' ? TextManager::Instance().GetText(period) : std::string();
-    const std::string number = count == 0 ? std::string(Infinity) : std::to_string(count);
-    return FormatText(LimitKey, number, periodText);
+    const std::string number = count == 0 ? std::string(event_trade_detail::Infinity) : std::to_string(count);
+    return event_detail::FormatText(event_trade_detail::LimitKey, number, periodText);
 }
 
 void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
@@ -198,11 +197,11 @@ void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
         if (cost)
             cost->Set(row.price_type, row.price_id, row.price_count, false, false);
     for (const auto& cost : TMP_Cost)
-        SetLabel(cost, "x" + std::to_string(row.price_count));
+        event_detail::SetLabel(cost, "x" + std::to_string(row.price_count));
 
     const int32_t purchases = EventTradeRules::Purchases(user, row.id, rules.ItemCounting);
     const int32_t remaining = row.sell_count - purchases;
-    const bool unlimited = Unlimited(row);
+    const bool unlimited = event_trade_detail::Unlimited(row);
     // A member that shows a row without limit as sold out counts it as none left.
     const bool soldOut = rules.UnlimitedSoldOut ? (unlimited || remaining < 1) : (!unlimited && remaining < 1);
 
@@ -210,21 +209,21 @@ void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
     switch (rules.LimitText)
     {
     case EventTradeRules::Limit::WithPeriod:
-        SetLabel(TMP_LeftCout, SetRemainCount(std::max(row.sell_count, 0), row.sell_type));
+        event_detail::SetLabel(TMP_LeftCout, SetRemainCount(std::max(row.sell_count, 0), row.sell_type));
         break;
     case EventTradeRules::Limit::Hidden:
         if (TMP_LeftCout)
             TMP_LeftCout->GameObject().SetActive(!unlimited);
-        SetLabel(TMP_LeftCout, FormatText(LimitKey, remaining, ""));
+        event_detail::SetLabel(TMP_LeftCout, event_detail::FormatText(event_trade_detail::LimitKey, remaining, ""));
         break;
     case EventTradeRules::Limit::Remaining:
         if (unlimited)
         {
-            const std::string text = TextManager::Instance().GetText(LimitKey);
-            SetLabel(TMP_LeftCout, text.substr(0, text.find('{')) + Infinity);
+            const std::string text = TextManager::Instance().GetText(event_trade_detail::LimitKey);
+            event_detail::SetLabel(TMP_LeftCout, text.substr(0, text.find('{')) + event_trade_detail::Infinity);
         }
         else
-            SetLabel(TMP_LeftCout, FormatText(LimitKey, remaining, ""));
+            event_detail::SetLabel(TMP_LeftCout, event_detail::FormatText(event_trade_detail::LimitKey, remaining, ""));
         break;
     }
     const bool buttonOn = !soldOut;
@@ -232,19 +231,19 @@ void UIEventPanel_CommonTrade_List_Item::UpdateInfo()
 
     // The state marker: a row with none left is sold out; a row without limit compares the
     // player's count of its own price item; others the panel's currency.
-    ShowPart(SoldOutButton, soldOut);
+    event_detail::ShowPart(SoldOutButton, soldOut);
     bool affordable = false;
     if (unlimited && !rules.UnlimitedSoldOut)
         affordable = UIShop_TradePopup::Owned(user, row.price_type, row.price_id) >= row.price_count;
     else if (user != nullptr)
         affordable = user->GetItemCount(_info->CurrencyID) >= row.price_count;
-    ShowPart(EnableButton, !soldOut && affordable);
-    ShowPart(NotEnoughButton, !soldOut && !affordable);
+    event_detail::ShowPart(EnableButton, !soldOut && affordable);
+    event_detail::ShowPart(NotEnoughButton, !soldOut && !affordable);
 
     const bool covered = rules.Cover && row.goods_open == 0;
-    ShowPart(Disable, covered);
+    event_detail::ShowPart(Disable, covered);
     if (covered)
-        SetLabel(DisableText, TextManager::Instance().GetText(row.goods_open_string));
+        event_detail::SetLabel(DisableText, TextManager::Instance().GetText(row.goods_open_string));
     _tapOpens = buttonOn;
 }
 
@@ -254,7 +253,7 @@ void UIEventPanel_CommonTrade_List_Item::OnClickImpl()
     // A disabled button ignores taps.
     if (!_tapOpens || !_info || !_info->Table || (Button && !Button->Interactable()))
         return;
-    event_detail::OpenTradePopup(*this, TradeOf(_info->Table));
+    event_detail::OpenTradePopup(*this, event_trade_detail::TradeOf(_info->Table));
 }
 
 // Goods card of the 100-days shop ---------------------------------------------------------------
@@ -270,7 +269,7 @@ void UIEventPanel_100DaysShop_List_Item::UpdateInfo()
     DrawGoods(goods);
     // A row without limit has none to sell.
     const bool soldOut = row.sell_count < 1 || _info->PurchaseCount >= row.sell_count;
-    ShowPart(SoldOut, soldOut);
+    event_detail::ShowPart(SoldOut, soldOut);
     if (!soldOut)
         CoverUnaffordable(goods, _info->UserData.get());
 }
@@ -280,7 +279,7 @@ void UIEventPanel_100DaysShop_List_Item::OnClickImpl()
     EventGoodsCard::OnClickImpl();
     if (Covered() || !_info || !_info->Table)
         return;
-    event_detail::OpenTradePopup(*this, TradeOf(_info->Table));
+    event_detail::OpenTradePopup(*this, event_trade_detail::TradeOf(_info->Table));
 }
 
 // Panels --------------------------------------------------------------------------------------
@@ -339,5 +338,5 @@ void UIEventPanel_100DaysShop::UpdateInfo()
 {
     if (!_userData)
         return;
-    SetLabel(Tickets, FormatText("ui_100days_shop_ticket", GameUtil::ToNumberText(_userData->GetItemCount(TicketID()))));
+    event_detail::SetLabel(Tickets, event_detail::FormatText("ui_100days_shop_ticket", GameUtil::ToNumberText(_userData->GetItemCount(TicketID()))));
 }

@@ -22,9 +22,6 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 
-using event_detail::SetLabel;
-using event_detail::ShowPart;
-
 // Goods card ----------------------------------------------------------------------------------
 
 void UIEventPanel_PumpkinShop_List_Item::UpdateInfo()
@@ -36,12 +33,12 @@ void UIEventPanel_PumpkinShop_List_Item::UpdateInfo()
     const Goods goods{row.goods_type, row.goods_id, row.price_type, row.price_id,
                       row.price_count, _info->PurchaseCount, row.sell_count};
     DrawGoods(goods);
-    SetLabel(PointValue, GameUtil::ToNumberText(row.goods_point) + "P");
-    ShowPart(SoldOut, _info->PurchaseCount == row.sell_count);
+    event_detail::SetLabel(PointValue, GameUtil::ToNumberText(row.goods_point) + "P");
+    event_detail::ShowPart(SoldOut, _info->PurchaseCount == row.sell_count);
     const bool closed = row.goods_open == 0;
-    ShowPart(CommingSoon, closed);
+    event_detail::ShowPart(CommingSoon, closed);
     if (closed)
-        SetLabel(DisableText, TextManager::Instance().GetText(row.goods_open_string));
+        event_detail::SetLabel(DisableText, TextManager::Instance().GetText(row.goods_open_string));
     if (!Covered())
         CoverUnaffordable(goods, _info->UserData.get());
 }
@@ -111,16 +108,16 @@ void UIEventPanel_PumpkinShop_RewardItem::Set(bool enable, bool rewared,
                                               std::shared_ptr<const Table_Shop_select_mileage> tableData)
 {
     _tableData = std::move(tableData);
-    ShowPart(On, enable);
-    ShowPart(Off, !enable);
-    ShowPart(Reward, true);
-    ShowPart(Check, enable && rewared);
-    ShowPart(Dim, enable && rewared);
-    ShowPart(OnFx, enable && !rewared);
+    event_detail::ShowPart(On, enable);
+    event_detail::ShowPart(Off, !enable);
+    event_detail::ShowPart(Reward, true);
+    event_detail::ShowPart(Check, enable && rewared);
+    event_detail::ShowPart(Dim, enable && rewared);
+    event_detail::ShowPart(OnFx, enable && !rewared);
     if (!_tableData)
         return;
     const Table_Shop_select_mileage& row = *_tableData;
-    SetLabel(PointValue, GameUtil::ToNumberText(row.point));
+    event_detail::SetLabel(PointValue, GameUtil::ToNumberText(row.point));
     if (RewardSlot)
         RewardSlot->Set(row.reward_type, row.reward_id, 0, false, false);
     if (ReceivedRewardSlot)
@@ -128,9 +125,9 @@ void UIEventPanel_PumpkinShop_RewardItem::Set(bool enable, bool rewared,
     // A heroine avatar shows without an amount.
     const bool avatar = row.reward_type == ID_Currency::ValkyrieAvatar;
     const std::string amount = avatar ? std::string() : GameUtil::ToNumberText(row.reward_count);
-    SetLabel(RewardValue, amount);
+    event_detail::SetLabel(RewardValue, amount);
     if (rewared)
-        SetLabel(ReceivedRewardValue, amount);
+        event_detail::SetLabel(ReceivedRewardValue, amount);
     SetButtonEnable(enable && !rewared);
 }
 
@@ -194,7 +191,7 @@ void UIEventPanel_PumpkinShop::Redraw(const std::shared_ptr<Data_User>& userData
 {
     if (!userData)
         return;
-    SetLabel(ShopCurrencyCount, GameUtil::ToNumberText(static_cast<int32_t>(
+    event_detail::SetLabel(ShopCurrencyCount, GameUtil::ToNumberText(static_cast<int32_t>(
                                     UIShop_TradePopup::Owned(userData.get(), _currencyType, _currencyID))));
     if (ShopList)
         ShopList->CreateList(userData);
@@ -249,7 +246,7 @@ void UIEventPanel_PumpkinShop::UpdatePointGage(const std::shared_ptr<Data_User>&
     }
     if (PointProgressBar)
         PointProgressBar->SetValue(GaugeValue(points, steps));
-    SetLabel(PointValue, GameUtil::ToNumberText(points));
+    event_detail::SetLabel(PointValue, GameUtil::ToNumberText(points));
 }
 
 void UIEventPanel_PumpkinShop::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

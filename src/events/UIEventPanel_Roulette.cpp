@@ -25,17 +25,13 @@
 #include "tables/Table_Random_box.h"
 #include "ui/UICommonRewardSlot.h"
 
-using event_detail::FormatText;
-using event_detail::SetLabel;
-using event_detail::ShowPart;
-
 // Reel cell -----------------------------------------------------------------------------------
 
 void UIEventPanel_Roulette_Slot::SetSlot(int32_t curType, int32_t id, int32_t count)
 {
     if (Slot)
         Slot->Set(curType, id, count, true, true);
-    ShowPart(Background, true);
+    event_detail::ShowPart(Background, true);
 }
 
 void UIEventPanel_Roulette_Slot::MoveSlot(float duration, int32_t count)
@@ -96,22 +92,22 @@ void UIEventPanel_Roulette::SetPointInfo()
         return;
     auto& texts = TextManager::Instance();
     const int32_t held = _userData->EventPoint();
-    SetLabel(TMP_DailyPoint, texts.GetText("ui_random_box_string_1") + " " +
+    event_detail::SetLabel(TMP_DailyPoint, texts.GetText("ui_random_box_string_1") + " " +
                                  GameUtil::ToNumberText(_userData->EventDailyPoint()) + "/" +
                                  GameUtil::ToNumberText(_dailyMaxPoint));
-    SetLabel(TMP_HasPoint, texts.GetText("ui_random_box_string_2") + " " + GameUtil::ToNumberText(held) + "P");
-    SetLabel(TMP_DailyPvEPoint, FormatText("ui_random_box_string_5", _pvePoint));
-    SetLabel(TMP_NormalPvEPoint, FormatText("ui_random_box_string_4", _pvePoint));
-    SetLabel(TMP_PvPPoint, FormatText("ui_random_box_string_6", _pvpPoint));
-    SetLabel(TMP_SingleCost, GameUtil::ToNumberText(_singleCost) + "P");
-    SetLabel(TMP_MultyCost, GameUtil::ToNumberText(_multyCost) + "P");
+    event_detail::SetLabel(TMP_HasPoint, texts.GetText("ui_random_box_string_2") + " " + GameUtil::ToNumberText(held) + "P");
+    event_detail::SetLabel(TMP_DailyPvEPoint, event_detail::FormatText("ui_random_box_string_5", _pvePoint));
+    event_detail::SetLabel(TMP_NormalPvEPoint, event_detail::FormatText("ui_random_box_string_4", _pvePoint));
+    event_detail::SetLabel(TMP_PvPPoint, event_detail::FormatText("ui_random_box_string_6", _pvpPoint));
+    event_detail::SetLabel(TMP_SingleCost, GameUtil::ToNumberText(_singleCost) + "P");
+    event_detail::SetLabel(TMP_MultyCost, GameUtil::ToNumberText(_multyCost) + "P");
     const auto button = [&](const engine::Ref<engine::ui::Text>& cost, const engine::Ref<engine::GameObject>& face,
                             const engine::Ref<engine::ui::Button>& control, int32_t price)
     {
         const bool enough = held >= price;
         if (cost)
             cost->SetColor(enough ? Color_Ori : event_detail::ShortColor);
-        ShowPart(face, !enough);
+        event_detail::ShowPart(face, !enough);
         if (control)
             control->SetInteractable(enough);
     };
@@ -268,7 +264,7 @@ void UIEventPanel_Roulette::Finish()
 
 // Reel events ---------------------------------------------------------------------------------
 
-namespace
+namespace roulette_detail
 {
 /// The reel clip's events and what each calls.
 struct ReelEvent
@@ -283,12 +279,12 @@ constexpr ReelEvent ReelEvents[] = {
 };
 /// Hops of the highlight in one run: two turns of eight cells, then on to the stop slot.
 constexpr int32_t ReelHops = 2 * 8 + static_cast<int32_t>(UIEventPanel_Roulette::StopSlot);
-} // namespace
+} // namespace roulette_detail
 
 void UIEVentPanel_Roulette_Production::Bind(engine::skeleton::Animator& animator)
 {
     const engine::Ref<UIEVentPanel_Roulette_Production> self(this);
-    for (const ReelEvent& event : ReelEvents)
+    for (const roulette_detail::ReelEvent& event : roulette_detail::ReelEvents)
         animator.SetEventHandler(event.name,
                                  [self, call = event.call](const engine::skeleton::ClipEvent&)
                                  {
@@ -323,8 +319,8 @@ void UIEVentPanel_Roulette_Production::Update()
                             : 1.0f;
     // The highlight slows down as the run ends and stops on the stop slot.
     const auto hop = static_cast<int32_t>(std::floor(engine::tween::Evaluate(engine::tween::Ease::OutCubic, t) *
-                                                     static_cast<float>(ReelHops)));
-    const size_t cell = static_cast<size_t>(std::min(hop, ReelHops)) % roulette->SlotList.size();
+                                                     static_cast<float>(roulette_detail::ReelHops)));
+    const size_t cell = static_cast<size_t>(std::min(hop, roulette_detail::ReelHops)) % roulette->SlotList.size();
     if (UIEventPanel_Roulette_Slot* slot = roulette->SlotList[cell].Get())
         engine::ui::RectTransform::Of(*Highlight).SetAnchoredPosition(
             engine::ui::RectTransform::Of(slot->GameObject()).AnchoredPosition());

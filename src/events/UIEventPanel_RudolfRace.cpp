@@ -16,9 +16,6 @@
 #include "events/EventPanelHelpers.h"
 #include "ui/NavigationTabs.h"
 
-using event_detail::SetLabel;
-using event_detail::ShowPart;
-
 // Runner --------------------------------------------------------------------------------------
 
 void UIEventPanel_RudolfRace_ListItem::AddMessageListener()
@@ -78,7 +75,7 @@ void UIEventPanel_RudolfRace_ListItem::SetRudolf(std::shared_ptr<RaceInfo> data,
 
 void UIEventPanel_RudolfRace_ListItem::UpdateBettingData(bool isbet)
 {
-    ShowPart(RudolfName, isbet);
+    event_detail::ShowPart(RudolfName, isbet);
 }
 
 void UIEventPanel_RudolfRace_ListItem::SetRudolfEventEnd(const std::string& sprite)
@@ -86,7 +83,7 @@ void UIEventPanel_RudolfRace_ListItem::SetRudolfEventEnd(const std::string& spri
     SetRun(false, false);
     if (RudolfImg)
         RudolfImg->SetSprite(sprite);
-    ShowPart(RudolfName, false);
+    event_detail::ShowPart(RudolfName, false);
 }
 
 void UIEventPanel_RudolfRace_ListItem::InitRudolf()
@@ -174,9 +171,9 @@ void UIEventPanel_RudolfRace_ListItem::CeremonyEnd()
 
 void UIEventPanel_RudolfRace_Arrow::InitArrow()
 {
-    ShowPart(ArrowUp, false);
-    ShowPart(ArrowDown, false);
-    ShowPart(ArrowBase, false);
+    event_detail::ShowPart(ArrowUp, false);
+    event_detail::ShowPart(ArrowDown, false);
+    event_detail::ShowPart(ArrowBase, false);
 }
 
 void UIEventPanel_RudolfRace_Arrow::SetArrow(Arrow arrow)
@@ -184,9 +181,9 @@ void UIEventPanel_RudolfRace_Arrow::SetArrow(Arrow arrow)
     InitArrow();
     switch (arrow)
     {
-    case Arrow::Up: ShowPart(ArrowUp, true); break;
-    case Arrow::Down: ShowPart(ArrowDown, true); break;
-    case Arrow::Base: ShowPart(ArrowBase, true); break;
+    case Arrow::Up: event_detail::ShowPart(ArrowUp, true); break;
+    case Arrow::Down: event_detail::ShowPart(ArrowDown, true); break;
+    case Arrow::Base: event_detail::ShowPart(ArrowBase, true); break;
     case Arrow::None: break;
     }
 }
@@ -242,8 +239,8 @@ void UIEventPanel_RudolfRace_Result_Lose::InitRudolfData(std::shared_ptr<Msg_Rud
     if (RudolfImage)
         RudolfImage->SetSprite(race_Result->RudolfImg);
     auto& texts = TextManager::Instance();
-    SetLabel(LoseText, texts.GetText("ui_race_result_lose"));
-    SetLabel(LoseGuideText, texts.GetText("ui_race_result_win"));
+    event_detail::SetLabel(LoseText, texts.GetText("ui_race_result_lose"));
+    event_detail::SetLabel(LoseGuideText, texts.GetText("ui_race_result_win"));
     SendMessage(MessageID::Call_RudolfRace_Info_AllDim);
 }
 
