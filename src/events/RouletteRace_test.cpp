@@ -346,4 +346,37 @@ TEST_F(RaceTest, TheSeasonalShopButtonOpensTheShopPopupOnTheSeasonalList)
         }
 }
 
+// The rank arrow shows the one asked for (none for None); the help button pushes its popup at
+// once.
+TEST_F(RaceTest, TheArrowShowsOneMarkAndTheHelpButtonPushesItsPopup)
+{
+    auto* panel = Make<UIEventPanel_RudolfRace>("UIEventPanel_rudolfRace");
+    auto* arrow = panel->GameObject().GetComponentInChildren<UIEventPanel_RudolfRace_Arrow>();
+    ASSERT_NE(arrow, nullptr);
+    using Arrow = UIEventPanel_RudolfRace_Arrow::Arrow;
+    struct Case
+    {
+        Arrow arrow;
+        bool up, down, base;
+    };
+    for (const Case& c : {Case{Arrow::Up, true, false, false}, Case{Arrow::Down, false, true, false},
+                          Case{Arrow::Base, false, false, true}, Case{Arrow::None, false, false, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.arrow));
+        arrow->SetArrow(c.arrow);
+        EXPECT_EQ(Shows(arrow->ArrowUp), c.up);
+        EXPECT_EQ(Shows(arrow->ArrowDown), c.down);
+        EXPECT_EQ(Shows(arrow->ArrowBase), c.base);
+    }
+    auto* help = panel->GameObject().GetComponentInChildren<UIEventPanel_RudolfRace_Popup_Help_Button>();
+    ASSERT_NE(help, nullptr);
+    bus->Clear();
+    help->OnClick();
+    // Immediate: the push is there before any frame runs.
+    ASSERT_EQ(bus->Count(M::Call_UI_Push_Popup), 1u);
+    for (const auto& m : bus->Messages())
+        if (m.id == M::Call_UI_Push_Popup)
+            EXPECT_EQ(*m.data.As<std::string>(), "UIEventPanel_event_Rudolf_popup");
+}
+
 } // namespace roulette_race_test

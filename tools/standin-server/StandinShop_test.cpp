@@ -217,5 +217,38 @@ TEST_F(StandinShopTest, EventShopStepsComeOneAtATimeInOrderAndDrawsNeedTheirPoin
     EXPECT_NE(Call("POST", "/gacha/point", json{{"count", 1}}, h).status, 0) << "50 points of 100";
 }
 
+// The seasonal exchange rows count by their `sell_type`: the daily one comes back the next
+// day, the weekly and monthly ones once their periods pass, the account one never.
+TEST_F(StandinShopTest, SeasonalExchangeLimitsComeBackByTheirPeriods)
+{
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    ASSERT_EQ(server->Handle("POST", "/_standin/account", {},
+                             json{{"items", json::array({json{{"item_id", 20001}, {"quantity", 5000}}})}}.dump())
+                  .status,
+              200u);
+    struct Row
+    {
+        int32_t id, limit;
+    };
+    const Row rows[] = {{1032, 3}, {1033, 3}, {1034, 5}, {1035, 1}}; // daily, weekly, monthly, account
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.id);
+        const std::string path = "/shop/exchange/" + std::to_string(row.id);
+        Must("POST", path, json{{"count", row.limit}}, h);
+        EXPECT_NE(Call("POST", path, json{{"count", 1}}, h).status, 0) << "bought out";
+    }
+    SetClockOffset(86400);
+    Login(h);
+    Must("POST", "/shop/exchange/1032", json{{"count", 1}}, h);
+    EXPECT_NE(Call("POST", "/shop/exchange/1035", json{{"count", 1}}, h).status, 0);
+    SetClockOffset(40 * 86400);
+    Login(h);
+    Must("POST", "/shop/exchange/1033", json{{"count", 3}}, h);
+    Must("POST", "/shop/exchange/1034", json{{"count", 5}}, h);
+    EXPECT_NE(Call("POST", "/shop/exchange/1035", json{{"count", 1}}, h).status, 0) << "once per account";
+}
+
 } // namespace
 } // namespace standin
