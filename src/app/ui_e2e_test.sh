@@ -189,6 +189,15 @@
 #               lobby saves the six teams (/group-arena/teams/attack and /defense, three teams of
 #               four ids each), the editor's held drag moves team 2 above team 1 (saved again) and
 #               the rewards tab claims the first daily step (/group-arena/daily-reward)
+#   event-shops scripts/ui/event-shops.txt (seed 7, the demo): the event window's Trading Post
+#               buys its first row through the trade popup (/shop/exchange/1031) and the roulette
+#               draws five times (/gacha/point, count 5), ending on one reward dialog of five
+#               entries with the points held lowered from 600 to 100
+#   event-shops-all scripts/ui/event-shops-all.txt (seed 7): the Halloween exchange and the
+#               100-days shop buy through the trade popup, the roulette draws once, the seasonal
+#               panel opens the moon shop popup, and the pumpkin shop buys two goods and claims
+#               the first two mileage steps in order, the second a wallpaper whose effect popup
+#               shows
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1577,6 +1586,41 @@ group-arena)
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$saves" = "ok" ] || fail "the team saves were not three teams of four ids with team 2 moved first: $saves"
   [ -f "$work/data/group-arena-claimed.txt" ] || fail "the run wrote no group-arena-claimed.txt"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-shops)
+  play_script event-shops --seed 7
+  paths="$(posted_paths "$work/record.json" /shop/) $(posted_paths "$work/record.json" /gacha/)"
+  [ "$paths" = "/shop/exchange/1031 /gacha/point" ] || fail "the stand-in received '$paths'"
+  draws="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/gacha/point").map(c => JSON.parse(c.plain).count).join(","))' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$draws" = "5" ] || fail "the draws asked for '$draws', not 5"
+  held() { grep -A1 -E '^ +TMP_HasPoint ' "$1" | grep -oE 'Text: "[^"]*"' | head -n 1; }
+  if [ -f "$work/data/event-shops-points.txt" ] && [ -f "$work/data/event-shops.txt" ]; then
+    [ "$(held "$work/data/event-shops-points.txt")" = 'Text: "Points held 600P"' ] || fail "before the draws: $(held "$work/data/event-shops-points.txt")"
+    [ "$(held "$work/data/event-shops.txt")" = 'Text: "Points held 100P"' ] || fail "after the draws: $(held "$work/data/event-shops.txt")"
+    # The one dialog lists the five rewards apart.
+    entries="$(sed -n '/UIPopDialog_Reward/,$p' "$work/data/event-shops.txt" | grep -cE '^ +UICommonRewardSlot ' || true)"
+    [ "$entries" = "5" ] || fail "the reward dialog lists $entries entries, not 5"
+  else
+    fail "the run wrote no event-shops-points.txt or event-shops.txt"
+  fi
+  expect_shots event-shops-trade event-shops-roulette
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-shops-all)
+  play_script event-shops-all --seed 7
+  shops="$(posted_paths "$work/record.json" /shop/)"
+  [ "$shops" = "/shop/exchange/1051 /shop/exchange/1041 /shop/event/3 /shop/event-shop-point /shop/event-shop-point" ] \
+    || fail "the stand-in received the shop calls '$shops'"
+  draws="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/gacha/point").map(c => JSON.parse(c.plain).count).join(","))' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$draws" = "1" ] || fail "the draws asked for '$draws', not one single draw"
+  # The two claims took the gold step and then the wallpaper step.
+  steps="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/shop/event-shop-point").map(c => (c.reply.rewards || []).map(r => r.type).join("+")).join(","))' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$steps" = "2,16" ] || fail "the claims granted the reward types '$steps', not gold then a wallpaper"
+  grep -q "fx_reward_wallpaper" "$work/data/event-shops-wallpaper.txt" 2>/dev/null || fail "no wallpaper effect popup showed"
+  grep -q "UIShop_popup" "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the seasonal shop popup did not open"
+  grep -qF 'Text: "Harvest Moon Shop"' "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the shop popup is not on the moon list"
+  expect_shots event-shops-halloween event-shops-days100 event-shops-reel event-shops-seasonal event-shops-points event-shops-wallpaper
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -23,6 +23,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
+using event_template::Gauge;
+using event_template::Marker;
 using event_template::PanelRoot;
 using event_template::Text;
 using event_template::TextAt;
@@ -32,37 +34,11 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color TrackColor = engine::Color::FromBytes(16, 20, 30);
 constexpr engine::Color CoverColor = engine::Color(0.05f, 0.06f, 0.1f, 0.78f);
 constexpr const char* MissionItemTemplate = "UI/CommonUI/UIEventPanel_PumpkinMission_List_Item";
 constexpr const char* GoalItemTemplate = "UI/CommonUI/UIEventPanel_Goal_List_ItemMission";
 
-/// A marker or button look: its picture with a label over it, hidden until its owner shows it.
-GameObject* Marker(const char* name, GameObject* parent, const char* sprite, const std::string& label,
-                   bool raycast = false)
-{
-    GameObject* o = Stretched(name, parent);
-    Picture(o, sprite, raycast);
-    Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(label);
-    o->SetActive(false);
-    return o;
-}
 
-/// A gauge: a dark track and the point bar's fill as the scrollbar's handle.
-UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* bar = Placed(name, parent, anchor, position, size);
-    Fill(bar, TrackColor);
-    GameObject* fill = Stretched("Fill", bar);
-    Picture(fill, "Sprites/event_point_bar_fill");
-    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
-    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
-    scrollbar->SetInteractable(false);
-    scrollbar->SetValue(0.0f);
-    auto* gauge = bar->AddComponent<UIProgressBarBase>();
-    gauge->Bar = scrollbar;
-    return gauge;
-}
 
 // Event missions ------------------------------------------------------------------------------
 

@@ -6,7 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "ui/UICommonRewardSlot.h"
+#include "ui/UIProgressBarBase.h"
 #include "ui/UITemplateParts.h"
 
 namespace event_template
@@ -52,6 +54,31 @@ UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
         if (auto* back = slot->Back->GetComponent<engine::ui::Image>())
             back->SetRaycastTarget(false);
     return slot;
+}
+
+GameObject* Marker(const char* name, GameObject* parent, const char* sprite, const std::string& label, bool raycast)
+{
+    GameObject* o = ui_template::Stretched(name, parent);
+    ui_template::Picture(o, sprite, raycast);
+    ui_template::Label(o, "Text", 18, engine::ui::TextAnchor::MiddleCenter)->SetText(label);
+    o->SetActive(false);
+    return o;
+}
+
+UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    constexpr engine::Color TrackColor = engine::Color::FromBytes(16, 20, 30);
+    GameObject* bar = ui_template::Placed(name, parent, anchor, position, size);
+    ui_template::Fill(bar, TrackColor);
+    GameObject* fill = ui_template::Stretched("Fill", bar);
+    ui_template::Picture(fill, "Sprites/event_point_bar_fill");
+    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
+    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
+    scrollbar->SetInteractable(false);
+    scrollbar->SetValue(0.0f);
+    auto* gauge = bar->AddComponent<UIProgressBarBase>();
+    gauge->Bar = scrollbar;
+    return gauge;
 }
 
 RectTransform* ScrollView(const char* name, GameObject* parent, Vector2 position, Vector2 size)

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 class UICommonRewardSlot;
+class UIProgressBarBase;
 
 namespace event_template
 {
@@ -26,6 +27,13 @@ engine::ui::Text* TextAt(const char* name, engine::GameObject* parent, engine::V
 std::string Text(const char* key);
 /// A reward cell of `size` centred at `position`; taps go to the button under it.
 UICommonRewardSlot* RewardCell(engine::GameObject* parent, engine::Vector2 position, float size);
+/// A marker or button look: its picture with a label over it, hidden until its owner shows it.
+engine::GameObject* Marker(const char* name, engine::GameObject* parent, const char* sprite, const std::string& label,
+                           bool raycast = false);
+/// A gauge placed as `ui_template::Placed` places it: a dark track and the point bar's fill as
+/// the scrollbar's handle.
+UIProgressBarBase* Gauge(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                         engine::Vector2 position, engine::Vector2 size);
 /// A masked vertical scroll view at `position` of `size` (from the parent's top-left corner);
 /// returns its scrolled content.
 engine::ui::RectTransform* ScrollView(const char* name, engine::GameObject* parent, engine::Vector2 position,

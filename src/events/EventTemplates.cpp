@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "events/BingoTemplates.h"
 #include "events/EventMissionTemplates.h"
+#include "events/EventShopTemplates.h"
 #include "events/EventTemplateParts.h"
 #include "events/UIAttendanceDayPanels.h"
 #include "events/UIEventPanelBase.h"
@@ -227,4 +228,5 @@ void RegisterEventTemplates()
         engine::Templates::Register("UI/SubUI/EventUI/UIEventPanel_AccountReward", BuildAccountPanel);
     RegisterBingoTemplates();
     RegisterEventMissionTemplates();
+    RegisterEventShopTemplates();
 }

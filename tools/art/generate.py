@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bingo  # noqa: E402
+import event_shops  # noqa: E402
 import lobby_wallpapers  # noqa: E402
 import authoring  # noqa: E402
 import draw  # noqa: E402
@@ -154,6 +155,7 @@ def main():
     scenes.build(args.content, out, args.resources)
     productions.build(args.content, out, args.resources)
     bingo.build(out, args.resources)
+    event_shops.build(out, args.resources)
     lobby_wallpapers.build(out, args.resources)
     authoring.build(out, args.resources)
     story_pictures.build(out, args.resources, built)

@@ -201,21 +201,22 @@ StandinReply EventShop(AccountCall& call)
 
 StandinReply EventPoint(AccountCall& call)
 {
-    // Every gauge step above the last one taken and within the points reached.
+    // The next gauge step after the last one taken, strictly in table order, once its
+    // points are reached.
     json& activity = ObjectOf(call.account.User(), "activity");
     const int32_t points = IntOf(activity, "event_shop_point");
     const int32_t taken = IntOf(activity, "event_shop_point_reward");
-    json rewards = json::array();
-    int32_t reached = taken;
+    std::shared_ptr<const Table_Shop_select_mileage> next;
     for (const auto& row : Tables().GetDataList<Table_Shop_select_mileage>())
-        if (row->point > taken && row->point <= points)
+        if (row->point > taken)
         {
-            rewards.push_back(call.account.Grant(row->reward_type, row->reward_id, row->reward_count));
-            reached = std::max(reached, row->point);
+            next = row;
+            break;
         }
-    if (rewards.empty())
+    if (!next || next->point > points)
         return Fail(ErrorCode::kWrongDataId);
-    activity["event_shop_point_reward"] = reached;
+    json rewards = json::array({call.account.Grant(next->reward_type, next->reward_id, next->reward_count)});
+    activity["event_shop_point_reward"] = next->point;
     return call.Rewarded(json{{"rewards", rewards}, {"activity", activity}});
 }
 

@@ -206,5 +206,65 @@ TEST_F(StandinExchangeTest, TheRandomLineupIsDrawnAnewWhenItsTimeRunsOut)
         EXPECT_EQ(item.value("purchase", -1), 0);
 }
 
+// The event shop's purchases fill the point gauge, whose steps are granted one per claim in
+// table order once reached; a roulette draw is refused when the points are short.
+TEST_F(StandinShopTest, EventShopStepsComeOneAtATimeInOrderAndDrawsNeedTheirPoints)
+{
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    const json bought = Must("POST", "/shop/event/3", json{{"count", 2}}, h);
+    EXPECT_EQ(bought["activity"].value("event_shop_point", 0), 200);
+    const json& purchases = bought["activity"]["event_shop_purchases"];
+    EXPECT_EQ(std::count(purchases.begin(), purchases.end(), json(3)), 2);
+    const json first = Must("POST", "/shop/event-shop-point", json::object(), h);
+    ASSERT_EQ(first["rewards"].size(), 1u) << "one step per claim";
+    EXPECT_EQ(first["rewards"][0].value("type", 0), 2);
+    EXPECT_EQ(first["activity"].value("event_shop_point_reward", 0), 100);
+    const json second = Must("POST", "/shop/event-shop-point", json::object(), h);
+    ASSERT_EQ(second["rewards"].size(), 1u);
+    EXPECT_EQ(second["rewards"][0].value("type", 0), 16) << "the wallpaper step";
+    EXPECT_EQ(second["activity"].value("event_shop_point_reward", 0), 200);
+    EXPECT_NE(Call("POST", "/shop/event-shop-point", json::object(), h).status, 0) << "400 not reached";
+
+    ASSERT_EQ(server->Handle("POST", "/_standin/account", {}, json{{"point", 150}}.dump()).status, 200u);
+    const json draw = Must("POST", "/gacha/point", json{{"count", 1}}, h);
+    EXPECT_EQ(draw.value("point", 0), 50);
+    EXPECT_EQ(draw["point_gacha_ids"].size(), 1u);
+    EXPECT_NE(Call("POST", "/gacha/point", json{{"count", 1}}, h).status, 0) << "50 points of 100";
+}
+
+// The seasonal exchange rows count by their `sell_type`: the daily one comes back the next
+// day, the weekly and monthly ones once their periods pass, the account one never.
+TEST_F(StandinShopTest, SeasonalExchangeLimitsComeBackByTheirPeriods)
+{
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    ASSERT_EQ(server->Handle("POST", "/_standin/account", {},
+                             json{{"items", json::array({json{{"item_id", 20001}, {"quantity", 5000}}})}}.dump())
+                  .status,
+              200u);
+    struct Row
+    {
+        int32_t id, limit;
+    };
+    const Row rows[] = {{1032, 3}, {1033, 3}, {1034, 5}, {1035, 1}}; // daily, weekly, monthly, account
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.id);
+        const std::string path = "/shop/exchange/" + std::to_string(row.id);
+        Must("POST", path, json{{"count", row.limit}}, h);
+        EXPECT_NE(Call("POST", path, json{{"count", 1}}, h).status, 0) << "bought out";
+    }
+    SetClockOffset(86400);
+    Login(h);
+    Must("POST", "/shop/exchange/1032", json{{"count", 1}}, h);
+    EXPECT_NE(Call("POST", "/shop/exchange/1035", json{{"count", 1}}, h).status, 0);
+    SetClockOffset(40 * 86400);
+    Login(h);
+    Must("POST", "/shop/exchange/1033", json{{"count", 3}}, h);
+    Must("POST", "/shop/exchange/1034", json{{"count", 5}}, h);
+    EXPECT_NE(Call("POST", "/shop/exchange/1035", json{{"count", 1}}, h).status, 0) << "once per account";
+}
+
 } // namespace
 } // namespace standin

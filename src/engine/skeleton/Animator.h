@@ -79,6 +79,14 @@ public:
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
 
     void SetEventHandler(std::string functionName, EventHandler handler);
+    /// A boolean parameter; one never set reads false. The states of this animator do not
+    /// change by them: whoever reads them (a template's look) follows them.
+    void SetBool(std::string_view name, bool value) { _bools[std::string(name)] = value; }
+    bool GetBool(std::string_view name) const
+    {
+        const auto found = _bools.find(std::string(name));
+        return found != _bools.end() && found->second;
+    }
 
     /// Advances every layer by `delta` seconds (times Speed) and fires the events passed.
     void Update(float delta);
@@ -108,6 +116,7 @@ private:
     std::string _defaultState;
     std::unordered_map<std::string, std::string> _triggers;
     std::unordered_map<std::string, EventHandler> _handlers;
+    std::unordered_map<std::string, bool> _bools;
     std::vector<Layer> _layers;
     // Changes with every Play, AddState and enable, so a handler that changes the animator
     // stops the walk before it reads a clip or layer that may have gone.
