@@ -161,6 +161,11 @@
 #               "Moonlit" ("guild/create" over the lobby socket, acknowledged with code 0) and the
 #               joined window shows the new guild; the owner saves the second join shape in the
 #               info popup's settings editor ("guild/edit") and the popup shows it after the push
+#   guild-join  scripts/ui/guild-join.txt on a guest raised to level 15: the name search finds
+#               "Ember Court" (approval needed), the guest applies ("guild/join"), its owner
+#               approves through the stand-in's "lobby/as" control and the guild push shows the
+#               joined window; then a second guest on the same state founds "Moonlit" with
+#               scripts/ui/guild-create.txt, and the stand-in holds both guilds' members
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
@@ -1367,6 +1372,60 @@ avatar-sale)
   grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
   expect_shots avatar-sale
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+guild-join)
+  # A guest (level 15, where the guild opens) applies to "Ember Court", which needs approval,
+  # and its owner approves the guest through the stand-in; then a second guest, on the same
+  # stand-in state, founds a guild of its own.
+  raise_latest() {
+    node -e '
+      const fs = require("fs");
+      const state = JSON.parse(fs.readFileSync(process.argv[1]));
+      state.accounts[state.latest_user_id].user.level = 15;
+      fs.writeFileSync(process.argv[1], JSON.stringify(state));
+    ' "$work/state/state.json" || fail "the account was not raised to level 15"
+  }
+  sign_in_once
+  raise_latest
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/guild-join.txt" --exit-after-script --data-dir "$work/data" \
+    --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the join run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  grep -qF "[REQ] [SOCKET.IO][Join] guild/join" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/join request"
+  expect_shots guild-search guild-visitor guild-approved
+  if [ -f "$work/data/guild-approved.txt" ]; then
+    name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-approved.txt" | grep -A1 -E '^ +GuildName \[' \
+      | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$name" = 'Text: "Ember Court"' ] || fail "the approved guest's joined window shows $name"
+  else
+    fail "the run wrote no guild-approved.txt"
+  fi
+  first="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).latest_user_id)' "$work/state/state.json")"
+  # The second guest: a fresh data folder on the same stand-in state.
+  cp "$work/signin.txt" "$work/signin2.txt"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 8 \
+    --ui-script "$work/signin2.txt" --exit-after-script --data-dir "$work/data2" --standin-state "$work/state" \
+    >"$work/client3.log" 2>"$work/stderr3.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the second sign-in exited with $status"; show "$work/client3.log" "$work/stderr3.log"; }
+  raise_latest
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 8 \
+    --ui-script "$source_dir/scripts/ui/guild-create.txt" --exit-after-script --data-dir "$work/data2" \
+    --standin-state "$work/state" >"$work/client4.log" 2>"$work/stderr4.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the second guest's run exited with $status"; show "$work/client4.log" "$work/stderr4.log"; }
+  guilds="$(node -e '
+    const state = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const first = process.argv[2], second = state.latest_user_id;
+    const guilds = state.lobby.guilds;
+    const of = (id) => (guilds.find((g) => g.members.some((m) => m.user_id === id)) || {}).name;
+    const owned = (guilds.find((g) => g.owner_id === second) || {}).name;
+    console.log([second !== first, of(first), owned].join(","));
+  ' "$work/state/state.json" "$first" 2>/dev/null || echo "-")"
+  [ "$guilds" = "true,Ember Court,Moonlit" ] || fail "the stand-in holds (second guest, first's guild, second's own guild) $guilds"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log" "$work/client4.log" "$work/stderr4.log"
   ;;
 *)
   echo "unknown case $case_name" >&2
