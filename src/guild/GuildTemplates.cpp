@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
 #include "guild/UIGuild_Create.h"
+#include "guild/UIGuildRequest_List.h"
 #include "guild/UIGuild_Donation.h"
 #include "guild/UIGuild_GuildInfo_Setting.h"
 #include "guild/UIGuild_InfoWindow.h"
@@ -29,6 +30,8 @@
 #include "guild/UIGuild_Window.h"
 #include "ui/ListTemplateParts.h"
 #include "ui/PopupTemplateParts.h"
+#include "stage/StageTemplates.h"
+#include "stage/UICommonSDReadyBattle.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
@@ -352,6 +355,75 @@ void BuildDonation(GameObject& root)
     }
 }
 
+// The request stages and the coin popup -------------------------------------------------------
+
+void BuildRequestItem(GameObject& root)
+{
+    RowRoot(root, {360, 100});
+    auto* item = root.AddComponent<UIGuildRequest_List_Item>();
+    item->Button = root.AddComponent<engine::ui::Button>();
+    GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {8, 0}, {84, 84});
+    Fill(portrait, FieldColor);
+    item->Image_Portrait = ui_template::Picture(Stretched("Image_Portrait", portrait), "");
+    item->TMP_StageName = TextAt("TMP_StageName", &root, {0, 1}, {102, -8}, {250, 32}, 19);
+    item->TMP_OpenCondition = TextAt("TMP_OpenCondition", &root, {0, 1}, {102, -40}, {250, 24}, 14);
+    GameObject* free = Placed("Free", &root, {0, 0}, {102, 10}, {90, 28});
+    Fill(free, engine::Color::FromBytes(80, 150, 96));
+    Label(free, "Text", 15, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_free"));
+    item->Free = free;
+    GameObject* cost = Placed("Cost", &root, {0, 0}, {102, 10}, {120, 28});
+    Fill(cost, FieldColor);
+    item->TMP_Cost = Label(cost, "TMP_Cost", 15, TextAnchor::MiddleCenter);
+    item->Cost = cost;
+    GameObject* selected = Placed("Selected", &root, {1, 0.5f}, {-8, 0}, {14, 84});
+    Fill(selected, GoldColor);
+    item->Selected = selected;
+    GameObject* lock = Stretched("Lock", &root);
+    Fill(lock, engine::Color(0, 0, 0, 0.6f));
+    Label(Placed("LockText", lock, {1, 0}, {-30, 10}, {200, 28}), "Text", 16, TextAnchor::MiddleRight)
+        ->SetText(Text("ui_guild_request_locked"));
+    item->Lock = lock;
+}
+
+void BuildRequest(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, BackColor, true);
+    TextAt("Title", &root, {0.5f, 1}, {0, -16}, {600, 50}, 32, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_request"));
+    GameObject* left = Frame("RequestPanel", &root, {0, 0.5f}, {20, -30}, {620, 640});
+    auto* ready = StageReadyPanel(&root);
+    ready->Sweep->SetActive(false);
+    // Below the title, as the list is.
+    RectTransform::Of(*ready->GameObject().Parent()).SetAnchoredPosition({-20, -30});
+    auto* list = ui_template::VerticalListView<UIGuildRequest_List>("RequestList", left, {0.5f, 1}, {0, -60}, {384, 560},
+                                                                    UIGuildRequest_List_Item::SlotTemplate, 6);
+    list->ReadyBattle = ready;
+    list->TMP_Count = TextAt("TMP_Count", left, {0.5f, 1}, {0, -12}, {560, 40}, 20, TextAnchor::MiddleCenter);
+    GameObject* back = Placed("Button_Back", &root, {0, 1}, {20, -12}, {110, 52});
+    Fill(back, SlateColor, true);
+    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
+    back->AddComponent<engine::ui::Button>();
+    back->AddComponent<UIWindowBackButton>();
+}
+
+void BuildUseGuildCoin(GameObject& root)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {560, 320});
+    title->SetText(Text("ui_guild_request"));
+    text->SetText(Text("ui_use_guildcoin"));
+    auto* popup = root.AddComponent<UIUseGuildCoin_Popup>();
+    popup->Button_Close = ui_template::CloseButton(frame);
+    GameObject* cost = Placed("Cost", frame, {0.5f, 0}, {0, 100}, {220, 44});
+    Fill(cost, FieldColor);
+    TextAt("CoinLabel", cost, {0, 0.5f}, {12, 0}, {100, 44}, 18)->SetText(Text("ui_guild_coin"));
+    popup->TMP_Count = TextAt("TMP_Count", cost, {1, 0.5f}, {-12, 0}, {100, 44}, 22, TextAnchor::MiddleRight);
+    popup->Button_OK = ButtonAt("Button_OK", frame, {0.5f, 0}, {0, 24}, {220, 56}, GoldColor, Text("ui_ok"));
+}
+
 // The guild screen -----------------------------------------------------------------------------
 
 /// A marker over a claim button: `name` with a centred text of `key`.
@@ -483,6 +555,9 @@ void BuildJoined(GameObject& tab, UIGuild_JoinedWIndow& joined)
     engine::ui::Button* donation =
         ButtonAt("ButtonDonation", panel, {0, 0}, {320, 14}, {140, 52}, SlateColor, Text("ui_guild_donation"), 18);
     donation->GameObject().AddComponent<UIGuild_Button_Donation>()->Button = donation;
+    engine::ui::Button* request =
+        ButtonAt("ButtonRequest", panel, {0, 0}, {470, 14}, {146, 52}, SlateColor, Text("ui_guild_request"), 18);
+    request->GameObject().AddComponent<UIGuild_Button_Request>()->Button = request;
 
     GameObject* missions = Frame("MissionPanel", &tab, {0, 1}, {20, -336}, {640, 364});
     BuildMissions(missions, joined);
@@ -744,6 +819,9 @@ void RegisterGuildTemplates()
     engine::Templates::Register(UIGuild_List_ItemWaiting::SlotTemplate, BuildWaitingRow);
     engine::Templates::Register(UIGuild_List_ItemHistory::SlotTemplate, BuildHistoryRow);
     engine::Templates::Register("UI/" + std::string(UIGuild_Donation::PopupName), BuildDonation);
+    engine::Templates::Register(UIGuildRequest_List_Item::SlotTemplate, BuildRequestItem);
+    engine::Templates::Register("UI/" + std::string(UIGuild_Window::RequestWindowName), BuildRequest);
+    engine::Templates::Register("UI/" + std::string(UIUseGuildCoin_Popup::PopupName), BuildUseGuildCoin);
     engine::Templates::Register("UI/" + std::string(UIGuild_Window::WindowName), BuildGuildWindow);
     engine::Templates::Register("UI/" + std::string(UIGuild_Create::PopupName), BuildCreate);
     engine::Templates::Register("UI/" + std::string(UIGuild_InfoWindow::PopupName), BuildInfo);

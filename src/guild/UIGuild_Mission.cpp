@@ -273,9 +273,15 @@ void UIGuild_ListMission::SetUserInfo(std::shared_ptr<Data_User> userData)
 void UIGuild_ListMission::SetMissionList()
 {
     const auto rows = Table_Manager::Instance().GetDataList<Table_Guild_mission>();
-    for (size_t i = 0; i < rows.size() && i < Items.size(); ++i)
-        if (Items[i])
+    for (size_t i = 0; i < Items.size(); ++i)
+    {
+        if (!Items[i])
+            continue;
+        // A row without a mission shows nothing.
+        Items[i]->GameObject().SetActive(i < rows.size());
+        if (i < rows.size())
             Items[i]->SetMissionInfo(rows[i]);
+    }
 }
 
 void UIGuild_ListMission::ShowDeadLine()

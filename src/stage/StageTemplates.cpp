@@ -908,3 +908,8 @@ void RegisterStageTemplates()
     engine::Templates::Register("UI/" + std::string(UIBattleMazeResultSuccess::WindowName), BuildMazeResultSuccess);
     engine::Templates::Register("UI/" + std::string(UIBattleMazeResultFailure::WindowName), BuildMazeResultFailure);
 }
+
+UICommonSDReadyBattle* StageReadyPanel(engine::GameObject* parent)
+{
+    return BuildReadyPanel(parent);
+}

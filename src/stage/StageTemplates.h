@@ -54,3 +54,8 @@ void BuildSweepButton(engine::GameObject* area);
 /// The stage window's automatic-repeat switch "LoopSwitch" under `parent`: the toggles
 /// "Loop_Off" (chosen) and "Loop_On".
 void BuildAutoNextPlaySwitch(engine::GameObject* parent);
+/// The battle ready panel "ReadyBattle" (UICommonSDReadyBattle) as the stage window builds it,
+/// at the right of `parent`: for the other screens that host it (its cells are registered by
+/// RegisterStageTemplates).
+class UICommonSDReadyBattle;
+UICommonSDReadyBattle* StageReadyPanel(engine::GameObject* parent);

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "guild/GuildFixture.h"
+#include "guild/UIGuildRequest_List.h"
 #include "guild/UIGuild_Create.h"
 #include "guild/UIGuild_Donation.h"
 #include "guild/UIGuild_InfoWindow.h"
@@ -26,6 +27,7 @@
 #include "net/GuildPacket_LogIn.h"
 #include "net/UserActivityInfo.h"
 #include "resources/testing/BuiltPack.h"
+#include "stage/StageTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -212,6 +214,27 @@ TEST_F(GuildScreens, TheDonationPopupWithOneOptionTooDear)
     player->SetDiamond(120);
     Open(M::Call_UI_Push_Popup, UIGuild_Donation::PopupName);
     Shot("guild_donation");
+}
+
+TEST_F(GuildScreens, TheRequestStagesAndTheCoinPopup)
+{
+    RegisterStageTemplates();
+    RegisterGuildTemplates();
+    GameDefine::Instance().ServerSetting.guild_stage_free_play = 3;
+    player->SetDailyPlayGuildStage(3);
+    player->SetGuildCoin(120);
+    // Level 3: the fourth request stays locked; the second row's stage is missing.
+    Open(M::Call_UI_Push, UIGuild_Window::RequestWindowName, M::Event_Guild_Request_Enter,
+         MakeGuild(Named(GuildJson("g", {Me}, {}, {}, 0, true, 3400), "Ember Court", "", "")));
+    auto* list = Find<UIGuildRequest_List>();
+    ASSERT_NE(list, nullptr);
+    list->SetUserData(player);
+    recorder->SendMessage(M::Event_Guild_Request_Index, int32_t{2});
+    Shot("guild_request");
+    recorder->SendMessage(M::Event_ReadyBattle_StartBattle);
+    RunFrames(6);
+    Shot("guild_request_coin");
+    GameDefine::Instance().ServerSetting.guild_stage_free_play = 0;
 }
 
 } // namespace
