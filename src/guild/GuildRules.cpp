@@ -136,10 +136,16 @@ std::string AgoText(std::chrono::seconds span)
 
 void ShowPortrait(engine::ui::Image& image, int32_t heroId, int32_t skin)
 {
-    const auto row = Table_Manager::Instance().GetData<Table_Character>(heroId);
+    // No heroine (an id of 0) is no table lookup: there is nothing to find.
+    const auto row = heroId > 0 ? Table_Manager::Instance().GetData<Table_Character>(heroId) : nullptr;
     const bool drawn =
         ui_sprite::Apply(image, row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, skin) : nullptr);
     image.GameObject().SetActive(drawn);
+}
+
+bool HasHeroine(int32_t heroId)
+{
+    return heroId > 0 && Table_Manager::Instance().GetData<Table_Character>(heroId) != nullptr;
 }
 
 } // namespace guild_rules

@@ -108,5 +108,7 @@ std::string AgoText(std::chrono::seconds span);
 /// Draws the portrait of heroine `heroId` in `skin` on `image`; the image hides when the
 /// heroine has no row or the pack no picture.
 void ShowPortrait(engine::ui::Image& image, int32_t heroId, int32_t skin);
+/// Whether heroine `heroId` has a row (0 has none).
+bool HasHeroine(int32_t heroId);
 
 } // namespace guild_rules

@@ -324,7 +324,7 @@ void BuildDonation(GameObject& root)
     title->SetText(Text("ui_guild_donation"));
     text->GameObject().Parent()->SetActive(false);
     auto* popup = root.AddComponent<UIGuild_Donation>();
-    ui_template::CloseButton(frame);
+    ui_template::CloseButton(frame)->GameObject().AddComponent<UIWindowBackButton>();
     popup->TMP_Count = TextAt("TMP_Count", frame, {0.5f, 1}, {0, -70}, {600, 34}, 20, TextAnchor::MiddleCenter);
     for (int i = 0; i < 3; ++i)
     {

@@ -159,17 +159,12 @@ void UIGuild_List_ItemHistory::SetHistoryInfo(std::shared_ptr<GuildHistoryInfo> 
         if (const auto& holder = *holders[static_cast<int>(*shown)])
             holder->SetActive(true);
     }
-    if (history.action == "chat" && history.source_user)
+    // A writer whose heroine has no row keeps the template's portrait.
+    if (history.action == "chat" && history.source_user && guild_rules::HasHeroine(history.source_user->profile_hero_id))
         for (const auto& image : Image_Portrait)
             if (image)
-            {
-                // A heroine without a row keeps the template's portrait.
-                const bool had = image->GameObject().ActiveSelf();
                 guild_rules::ShowPortrait(*image, history.source_user->profile_hero_id,
                                           history.source_user->profile_hero_skin_id);
-                if (!image->GameObject().ActiveSelf())
-                    image->GameObject().SetActive(had);
-            }
 
     const HistoryType sized = SizedBubble(history, myId);
     const auto& info = HistoryInfos[static_cast<size_t>(sized)];
