@@ -164,8 +164,13 @@
 #   guild-join  scripts/ui/guild-join.txt on a guest raised to level 15: the name search finds
 #               "Ember Court" (approval needed), the guest applies ("guild/join"), its owner
 #               approves through the stand-in's "lobby/as" control and the guild push shows the
-#               joined window; then a second guest on the same state founds "Moonlit" with
+#               joined window, and the owner's kick closes it again; then a second guest on the same state founds "Moonlit" with
 #               scripts/ui/guild-create.txt, and the stand-in holds both guilds' members
+#   guild-daily scripts/ui/guild-daily.txt (seed 7) on a guest raised to level 15 and seated in
+#               "Ember Court": a chat line, a donation, the attendance and the visit mission
+#               (their POSTs recorded), another member's line and the owner's promotion in the
+#               feed dump, the first request stage fought (its result line) and the request
+#               stages reopened after it
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
@@ -1394,7 +1399,7 @@ guild-join)
   [ "$status" -eq 0 ] || { fail "the join run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
   grep -qF "[REQ] [SOCKET.IO][Join] guild/join" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
     || fail "the log shows no guild/join request"
-  expect_shots guild-search guild-visitor guild-approved
+  expect_shots guild-search guild-visitor guild-approved guild-kicked
   if [ -f "$work/data/guild-approved.txt" ]; then
     name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-approved.txt" | grep -A1 -E '^ +GuildName \[' \
       | grep -oE 'Text: "[^"]*"' | head -n 1)"
@@ -1424,8 +1429,51 @@ guild-join)
     const owned = (guilds.find((g) => g.owner_id === second) || {}).name;
     console.log([second !== first, of(first), owned].join(","));
   ' "$work/state/state.json" "$first" 2>/dev/null || echo "-")"
-  [ "$guilds" = "true,Ember Court,Moonlit" ] || fail "the stand-in holds (second guest, first's guild, second's own guild) $guilds"
+  # The first guest was removed by the owner; the second owns "Moonlit".
+  [ "$guilds" = "true,,Moonlit" ] || fail "the stand-in holds (second guest, first's guild, second's own guild) $guilds"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log" "$work/client4.log" "$work/stderr4.log"
+  ;;
+guild-daily)
+  # A guest (level 15) in the content guild "Ember Court": chat, donation, attendance, the visit
+  # mission, another member's line and the owner's promotion in the feed, and the first request
+  # stage fought, after which the request stages reopen at that stage.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    state.accounts[state.latest_user_id].user.level = 15;
+    state.accounts[state.latest_user_id].user.name = "Wren";
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the account was not raised to level 15"
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/guild-daily.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  grep -qF "[REQ] [SOCKET.IO][Chat] guild/chat" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/chat request"
+  paths="$(posted_paths "$work/record.json" /)"
+  for path in /guild/donations/1 /guild/attendance /missions/daily-guild/5 /stage/v1/901 /stage/v1/901/complete; do
+    [[ " $paths " == *" $path "* ]] || fail "the stand-in recorded no POST $path: $paths"
+  done
+  expect_shots guild-daily-joined guild-daily-donation guild-daily-feed guild-daily-request guild-daily-victory guild-daily-return
+  if [ -f "$work/data/guild-daily.txt" ]; then
+    for text in "Hello court" "Welcome, newcomer!" "donated 10,000 gold." " is now a manager."; do
+      grep -qF "$text" "$work/data/guild-daily.txt" || fail "the feed shows no \"$text\""
+    done
+  else
+    fail "the run wrote no guild-daily.txt"
+  fi
+  grep -qE '^stage:901 seed [0-9]+ result ' "$work/client.log" || fail "the request battle printed no result line"
+  if [ -f "$work/data/guild-request.txt" ]; then
+    grep -qF "Guild Request: Novice" "$work/data/guild-request.txt" || fail "the request stages did not reopen"
+    # The first entry, the stage fought, is the selected one.
+    first="$(grep -m1 -E '^ +Selected ' "$work/data/guild-request.txt" || true)"
+    [[ -n "$first" && "$first" != *"(inactive)"* ]] || fail "the request stages reopened on another entry: $first"
+  else
+    fail "the run wrote no guild-request.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
   echo "unknown case $case_name" >&2

@@ -567,11 +567,14 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
             !FindMember(guild["members"], target) || (!owner && Contains(guild["managers"], target)))
             return Code(ErrorCode::kWrongDataId);
         AddHistory(guild, userId, "kick", target, "");
+        // The removed member hears the guild without itself too: that is how its client
+        // learns of the removal.
+        const json before = Members(guild);
         Remove(guild["members"], target);
         Remove(guild["managers"], target);
         _state.Document()["accounts"][target]["user"]["guild_name"] = "";
         PushTo(json::array({target}), "guild-restrict", json::array({0}));
-        PushGuild(guild);
+        PushTo(before, "guild", json::array({Wire(guild)}));
         return save(Acked);
     }
     if (event == "guild/promote" || event == "guild/depromote" || event == "guild/ownership")
