@@ -249,6 +249,19 @@ expect_shots() {
   done
 }
 
+# Raises the latest account of the stand-in state "$work/state" to level 15, where the guild
+# opens, and names it NAME when one is given.
+raise_to_guild_level() {
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const user = state.accounts[state.latest_user_id].user;
+    user.level = 15;
+    if (process.argv[2]) user.name = process.argv[2];
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" "${1:-}" || fail "the account was not raised to level 15"
+}
+
 case "$case_name" in
 handoff)
   status=0
@@ -1382,16 +1395,8 @@ guild-join)
   # A guest (level 15, where the guild opens) applies to "Ember Court", which needs approval,
   # and its owner approves the guest through the stand-in; then a second guest, on the same
   # stand-in state, founds a guild of its own.
-  raise_latest() {
-    node -e '
-      const fs = require("fs");
-      const state = JSON.parse(fs.readFileSync(process.argv[1]));
-      state.accounts[state.latest_user_id].user.level = 15;
-      fs.writeFileSync(process.argv[1], JSON.stringify(state));
-    ' "$work/state/state.json" || fail "the account was not raised to level 15"
-  }
   sign_in_once
-  raise_latest
+  raise_to_guild_level
   status=0
   GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/guild-join.txt" --exit-after-script --data-dir "$work/data" \
@@ -1415,7 +1420,7 @@ guild-join)
     --ui-script "$work/signin2.txt" --exit-after-script --data-dir "$work/data2" --standin-state "$work/state" \
     >"$work/client3.log" 2>"$work/stderr3.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the second sign-in exited with $status"; show "$work/client3.log" "$work/stderr3.log"; }
-  raise_latest
+  raise_to_guild_level
   status=0
   GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 8 \
     --ui-script "$source_dir/scripts/ui/guild-create.txt" --exit-after-script --data-dir "$work/data2" \
@@ -1438,13 +1443,7 @@ guild-daily)
   # mission, another member's line and the owner's promotion in the feed, and the first request
   # stage fought, after which the request stages reopen at that stage.
   sign_in_once
-  node -e '
-    const fs = require("fs");
-    const state = JSON.parse(fs.readFileSync(process.argv[1]));
-    state.accounts[state.latest_user_id].user.level = 15;
-    state.accounts[state.latest_user_id].user.name = "Wren";
-    fs.writeFileSync(process.argv[1], JSON.stringify(state));
-  ' "$work/state/state.json" || fail "the account was not raised to level 15"
+  raise_to_guild_level Wren
   status=0
   GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/guild-daily.txt" --exit-after-script \

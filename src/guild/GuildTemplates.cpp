@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -132,6 +133,34 @@ ChooserParts ChooserAt(const char* name, GameObject* parent, Vector2 anchor, Vec
     Fill(labelBox, FieldColor);
     parts.label = Label(labelBox, "Label", 20, TextAnchor::MiddleCenter);
     return parts;
+}
+
+/// A dialog frame of `size` titled with the text of `titleKey`; its guide text, when
+/// `guideKey` is null, hidden. The frame and the guide text.
+std::pair<GameObject*, engine::ui::Text*> GuildDialog(GameObject& root, Vector2 size, const char* titleKey,
+                                                      const char* guideKey = nullptr)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, size);
+    if (titleKey)
+        title->SetText(Text(titleKey));
+    if (guideKey)
+        text->SetText(Text(guideKey));
+    else
+        text->GameObject().Parent()->SetActive(false);
+    return {frame, text};
+}
+
+/// The screen's back button at its upper left corner.
+void BackButton(GameObject& root)
+{
+    GameObject* back = Placed("Button_Back", &root, {0, 1}, {20, -12}, {110, 52});
+    Fill(back, SlateColor, true);
+    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
+    back->AddComponent<engine::ui::Button>();
+    back->AddComponent<UIWindowBackButton>();
 }
 
 // The search row -------------------------------------------------------------------------------
@@ -317,12 +346,7 @@ void BuildHistoryRow(GameObject& root)
 
 void BuildDonation(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {900, 480});
-    title->SetText(Text("ui_guild_donation"));
-    text->GameObject().Parent()->SetActive(false);
+    GameObject* frame = GuildDialog(root, {900, 480}, "ui_guild_donation").first;
     auto* popup = root.AddComponent<UIGuild_Donation>();
     ui_template::CloseButton(frame)->GameObject().AddComponent<UIWindowBackButton>();
     popup->TMP_Count = TextAt("TMP_Count", frame, {0.5f, 1}, {0, -70}, {600, 34}, 20, TextAnchor::MiddleCenter);
@@ -400,21 +424,12 @@ void BuildRequest(GameObject& root)
                                                                     UIGuildRequest_List_Item::SlotTemplate, 6);
     list->ReadyBattle = ready;
     list->TMP_Count = TextAt("TMP_Count", left, {0.5f, 1}, {0, -12}, {560, 40}, 20, TextAnchor::MiddleCenter);
-    GameObject* back = Placed("Button_Back", &root, {0, 1}, {20, -12}, {110, 52});
-    Fill(back, SlateColor, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    BackButton(root);
 }
 
 void BuildUseGuildCoin(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {560, 320});
-    title->SetText(Text("ui_guild_request"));
-    text->SetText(Text("ui_use_guildcoin"));
+    GameObject* frame = GuildDialog(root, {560, 320}, "ui_guild_request", "ui_use_guildcoin").first;
     auto* popup = root.AddComponent<UIUseGuildCoin_Popup>();
     popup->Button_Close = ui_template::CloseButton(frame);
     GameObject* cost = Placed("Cost", frame, {0.5f, 0}, {0, 100}, {220, 44});
@@ -620,23 +635,14 @@ void BuildGuildWindow(GameObject& root)
     window->UnJoinedWindow = unJoined;
     window->HistoryList = joined->HistoryList;
 
-    GameObject* back = Placed("Button_Back", &root, {0, 1}, {20, -12}, {110, 52});
-    Fill(back, SlateColor, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    BackButton(root);
 }
 
 // The create popup -----------------------------------------------------------------------------
 
 void BuildCreate(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {800, 640});
-    title->SetText(Text("ui_guild_create"));
-    text->GameObject().Parent()->SetActive(false);
+    GameObject* frame = GuildDialog(root, {800, 640}, "ui_guild_create").first;
     auto* popup = root.AddComponent<UIGuild_Create>();
     popup->CloseButton = ui_template::CloseButton(frame);
     float y = -84;
@@ -691,12 +697,7 @@ void BuildSetting(GameObject* parent, UIGuild_InfoWindow& info)
 
 void BuildInfo(GameObject& root)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {1180, 660});
-    title->SetText(Text("ui_guild_info"));
-    text->GameObject().Parent()->SetActive(false);
+    GameObject* frame = GuildDialog(root, {1180, 660}, "ui_guild_info").first;
     auto* info = root.AddComponent<UIGuild_InfoWindow>();
     info->ButtonClose = ui_template::CloseButton(frame);
     GameObject* main = Stretched("MainWindow", frame);
