@@ -161,6 +161,16 @@
 #               "Moonlit" ("guild/create" over the lobby socket, acknowledged with code 0) and the
 #               joined window shows the new guild; the owner saves the second join shape in the
 #               info popup's settings editor ("guild/edit") and the popup shows it after the push
+#   guild-join  scripts/ui/guild-join.txt on a guest raised to level 15: the name search finds
+#               "Ember Court" (approval needed), the guest applies ("guild/join"), its owner
+#               approves through the stand-in's "lobby/as" control and the guild push shows the
+#               joined window, and the owner's kick closes it again; then a second guest on the same state founds "Moonlit" with
+#               scripts/ui/guild-create.txt, and the stand-in holds both guilds' members
+#   guild-daily scripts/ui/guild-daily.txt (seed 7) on a guest raised to level 15 and seated in
+#               "Ember Court": a chat line, a donation, the attendance and the visit mission
+#               (their POSTs recorded), another member's line and the owner's promotion in the
+#               feed dump, the first request stage fought (its result line) and the request
+#               stages reopened after it
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
@@ -292,6 +302,19 @@ expect_shots() {
   for shot in "$@"; do
     [ -f "$work/data/$shot.png" ] || fail "the run wrote no $shot.png"
   done
+}
+
+# Raises the latest account of the stand-in state "$work/state" to level 15, where the guild
+# opens, and names it NAME when one is given.
+raise_to_guild_level() {
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const user = state.accounts[state.latest_user_id].user;
+    user.level = 15;
+    if (process.argv[2]) user.name = process.argv[2];
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" "${1:-}" || fail "the account was not raised to level 15"
 }
 
 case "$case_name" in
@@ -1621,6 +1644,89 @@ event-shops-all)
   grep -q "UIShop_popup" "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the seasonal shop popup did not open"
   grep -qF 'Text: "Harvest Moon Shop"' "$work/data/event-shops-seasonal.txt" 2>/dev/null || fail "the shop popup is not on the moon list"
   expect_shots event-shops-halloween event-shops-days100 event-shops-reel event-shops-seasonal event-shops-points event-shops-wallpaper
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+guild-join)
+  # A guest (level 15, where the guild opens) applies to "Ember Court", which needs approval,
+  # and its owner approves the guest through the stand-in; then a second guest, on the same
+  # stand-in state, founds a guild of its own.
+  sign_in_once
+  raise_to_guild_level
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    --ui-script "$source_dir/scripts/ui/guild-join.txt" --exit-after-script --data-dir "$work/data" \
+    --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the join run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  grep -qF "[REQ] [SOCKET.IO][Join] guild/join" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/join request"
+  expect_shots guild-search guild-visitor guild-approved guild-kicked
+  if [ -f "$work/data/guild-approved.txt" ]; then
+    name="$(sed -n '/JoinedTab \[/,/UnJoinedTab/p' "$work/data/guild-approved.txt" | grep -A1 -E '^ +GuildName \[' \
+      | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$name" = 'Text: "Ember Court"' ] || fail "the approved guest's joined window shows $name"
+  else
+    fail "the run wrote no guild-approved.txt"
+  fi
+  first="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).latest_user_id)' "$work/state/state.json")"
+  # The second guest: a fresh data folder on the same stand-in state.
+  cp "$work/signin.txt" "$work/signin2.txt"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 8 \
+    --ui-script "$work/signin2.txt" --exit-after-script --data-dir "$work/data2" --standin-state "$work/state" \
+    >"$work/client3.log" 2>"$work/stderr3.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the second sign-in exited with $status"; show "$work/client3.log" "$work/stderr3.log"; }
+  raise_to_guild_level
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 8 \
+    --ui-script "$source_dir/scripts/ui/guild-create.txt" --exit-after-script --data-dir "$work/data2" \
+    --standin-state "$work/state" >"$work/client4.log" 2>"$work/stderr4.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the second guest's run exited with $status"; show "$work/client4.log" "$work/stderr4.log"; }
+  guilds="$(node -e '
+    const state = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const first = process.argv[2], second = state.latest_user_id;
+    const guilds = state.lobby.guilds;
+    const of = (id) => (guilds.find((g) => g.members.some((m) => m.user_id === id)) || {}).name;
+    const owned = (guilds.find((g) => g.owner_id === second) || {}).name;
+    console.log([second !== first, of(first), owned].join(","));
+  ' "$work/state/state.json" "$first" 2>/dev/null || echo "-")"
+  # The first guest was removed by the owner; the second owns "Moonlit".
+  [ "$guilds" = "true,,Moonlit" ] || fail "the stand-in holds (second guest, first's guild, second's own guild) $guilds"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log" "$work/client4.log" "$work/stderr4.log"
+  ;;
+guild-daily)
+  # A guest (level 15) in the content guild "Ember Court": chat, donation, attendance, the visit
+  # mission, another member's line and the owner's promotion in the feed, and the first request
+  # stage fought, after which the request stages reopen at that stage.
+  sign_in_once
+  raise_to_guild_level Wren
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/guild-daily.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  grep -qF "[REQ] [SOCKET.IO][Chat] guild/chat" "$work/client.log" "$work/data/LOG0.log" 2>/dev/null \
+    || fail "the log shows no guild/chat request"
+  paths="$(posted_paths "$work/record.json" /)"
+  for path in /guild/donations/1 /guild/attendance /missions/daily-guild/5 /stage/v1/901 /stage/v1/901/complete; do
+    [[ " $paths " == *" $path "* ]] || fail "the stand-in recorded no POST $path: $paths"
+  done
+  expect_shots guild-daily-joined guild-daily-donation guild-daily-feed guild-daily-request guild-daily-victory guild-daily-return
+  if [ -f "$work/data/guild-daily.txt" ]; then
+    for text in "Hello court" "Welcome, newcomer!" "donated 10,000 gold." " is now a manager."; do
+      grep -qF "$text" "$work/data/guild-daily.txt" || fail "the feed shows no \"$text\""
+    done
+  else
+    fail "the run wrote no guild-daily.txt"
+  fi
+  grep -qE '^stage:901 seed [0-9]+ result ' "$work/client.log" || fail "the request battle printed no result line"
+  if [ -f "$work/data/guild-request.txt" ]; then
+    grep -qF "Guild Request: Novice" "$work/data/guild-request.txt" || fail "the request stages did not reopen"
+    # The first entry, the stage fought, is the selected one.
+    first="$(grep -m1 -E '^ +Selected ' "$work/data/guild-request.txt" || true)"
+    [[ -n "$first" && "$first" != *"(inactive)"* ]] || fail "the request stages reopened on another entry: $first"
+  else
+    fail "the run wrote no guild-request.txt"
+  fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

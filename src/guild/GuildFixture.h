@@ -76,7 +76,8 @@ protected:
 
     GuildTestOf()
     {
-        std::string texts = "ui_left_guild_restrict_time\t{0}h {1}m {2}s\n";
+        std::string texts = "ui_left_guild_restrict_time\t{0}h {1}m {2}s\nui_left_donation_count\tleft {0}\n"
+                            "ui_guild_left_time\t{0}:{1}:{2}\nui_daily_entercount\t{0}/{1}\n";
         for (const char* key :
              {"ui_guild_join_limit_1", "ui_guild_join_limit_2", "ui_guild_join_limit_3", "ui_guild_join_limit_4",
               "ui_guild_join_limit_5", "ui_guild_join_shape_1", "ui_guild_join_shape_2", "ui_alarm_kick_guild",
@@ -87,7 +88,12 @@ protected:
               "ui_warning_dissection_guild", "ui_faile_search_guild", "ui_guidsearch_empty_1", "ui_information",
               "ui_popup_lackdia", "ui_fail_create_guild_1", "ui_fail_create_guild_2", "ui_contain_slang",
               "ui_change_name_error2", "ui_guild_name_notice", "ui_change_guild_notice", "ui_guide_guild_notice",
-              "ui_change_guild_message", "ui_guide_guild_message", "ui_ok", "ui_cancel"})
+              "ui_change_guild_message", "ui_guide_guild_message", "ui_ok", "ui_cancel", "ui_ago_minute",
+              "ui_ago_hour", "ui_ago_day", "ui_history_lasttime_check", "ui_guild_subowner", "ui_guild_member",
+              "ui_guild_mendate_owner", "ui_warning_mendate_owner", "ui_guild_mendate_subowner",
+              "ui_warning_mendate_subowner", "ui_guild_demote", "ui_warning_demote", "ui_exile", "ui_warning_exile",
+              "ui_guild_pos1", "ui_guild_pos2", "ui_history_donation1", "ui_history_subowner", "ui_history_kick",
+              "ui_history_levelup", "ui_history_join", "ui_empty_chat", "ui_chat_limit", "msg_popup_guildcoin_leak"})
             texts += std::string(key) + "\t" + key + "\n";
         // The texts and the banned-word list ("bad") come from one downloaded bundle.
         ResourceLoad::SetDataBundle(std::make_shared<game_testing::MemoryBundle>(

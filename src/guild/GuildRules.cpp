@@ -4,12 +4,16 @@
 
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Guild.h"
 #include "net/GuildPacket_Base.h"
 #include "net/Packet_LobbyError.h"
+#include "resources/ResourceLoad.h"
+#include "tables/Table_Character.h"
 #include "tables/Table_Guild_exp.h"
 #include "tables/Table_Manager.h"
+#include "ui/UISprite.h"
 
 namespace guild_rules
 {
@@ -118,6 +122,30 @@ std::shared_ptr<Network::GuildPacket_Base> FailedGuildCall(MessageID msgID, cons
 std::string Text(std::string_view key)
 {
     return TextManager::Instance().GetText(key);
+}
+
+std::string AgoText(std::chrono::seconds span)
+{
+    using namespace std::chrono;
+    if (span < hours(1))
+        return std::to_string(duration_cast<minutes>(span).count()) + Text("ui_ago_minute");
+    if (span < hours(24))
+        return std::to_string(duration_cast<hours>(span).count()) + Text("ui_ago_hour");
+    return std::to_string(duration_cast<hours>(span).count() / 24) + Text("ui_ago_day");
+}
+
+void ShowPortrait(engine::ui::Image& image, int32_t heroId, int32_t skin)
+{
+    // No heroine (an id of 0) is no table lookup: there is nothing to find.
+    const auto row = heroId > 0 ? Table_Manager::Instance().GetData<Table_Character>(heroId) : nullptr;
+    const bool drawn =
+        ui_sprite::Apply(image, row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, skin) : nullptr);
+    image.GameObject().SetActive(drawn);
+}
+
+bool HasHeroine(int32_t heroId)
+{
+    return heroId > 0 && Table_Manager::Instance().GetData<Table_Character>(heroId) != nullptr;
 }
 
 } // namespace guild_rules

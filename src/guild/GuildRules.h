@@ -2,6 +2,7 @@
 // What the guild screens share: the join conditions and their choosers, a player's rank in a
 // guild, and the guild level's exp text and bar.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,8 +23,9 @@ class GuildPacket_Base;
 
 namespace engine::ui
 {
+class Image;
 class Text;
-}
+} // namespace engine::ui
 
 namespace guild_rules
 {
@@ -97,5 +99,16 @@ std::shared_ptr<Network::GuildPacket_Base> FailedGuildCall(MessageID msgID, cons
 
 /// The translated text of a key.
 std::string Text(std::string_view key);
+
+/// How long ago, as the member rows and the feed write it: under an hour the whole minutes
+/// and "ui_ago_minute", under a day the whole hours and "ui_ago_hour", else the whole days
+/// and "ui_ago_day", number and text joined (fractions cut off).
+std::string AgoText(std::chrono::seconds span);
+
+/// Draws the portrait of heroine `heroId` in `skin` on `image`; the image hides when the
+/// heroine has no row or the pack no picture.
+void ShowPortrait(engine::ui::Image& image, int32_t heroId, int32_t skin);
+/// Whether heroine `heroId` has a row (0 has none).
+bool HasHeroine(int32_t heroId);
 
 } // namespace guild_rules

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
 #include "guild/UIGuild_GuildInfo_Setting.h"
+#include "guild/UIGuild_ListMember.h"
 #include "guild/UIGuild_Popup_Change.h"
 #include "missions/RewardTexts.h"
 #include "model/Data_Guild.h"
@@ -23,10 +24,6 @@
 #include "net/GuildPacket_JoinCancel.h"
 #include "net/GuildPacket_Leave.h"
 #include "net/GuildPacket_Refuse.h"
-#include "resources/ResourceLoad.h"
-#include "tables/Table_Character.h"
-#include "tables/Table_Manager.h"
-#include "ui/UISprite.h"
 
 using guild_rules::Text;
 
@@ -60,6 +57,8 @@ void UIGuild_InfoWindow::AwakeImpl()
     ShowWaitingPage(false);
     if (InfoSetting)
         InfoSetting->GameObject().SetActive(false);
+    if (MemberList && MemberList->MemberSetting)
+        MemberList->MemberSetting->GameObject().SetActive(false);
     engine::Ref<UIGuild_InfoWindow> self = this;
     auto bind = [self](const engine::Ref<engine::ui::Button>& button, void (*f)(UIGuild_InfoWindow&)) {
         if (button)
@@ -122,13 +121,7 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
         if (OwnerPower)
             OwnerPower->SetText(GameUtil::ToPowerText(owner->AttackPower));
         if (OwnerPortrait)
-        {
-            const auto row = Table_Manager::Instance().GetData<Table_Character>(owner->ProfileValkyrieID);
-            const bool drawn = ui_sprite::Apply(
-                *OwnerPortrait,
-                row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, owner->ProfileValkyrieSkin) : nullptr);
-            OwnerPortrait->GameObject().SetActive(drawn);
-        }
+            guild_rules::ShowPortrait(*OwnerPortrait, owner->ProfileValkyrieID, owner->ProfileValkyrieSkin);
     }
     if (GuildLevel)
         GuildLevel->SetText("Lv" + std::to_string(guild.Level()));
@@ -147,6 +140,10 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
         JoinLimit->SetText(Text(guild_rules::JoinLimitKey(*limit)));
 
     const std::string userId = Data_User::UserId();
+    if (MemberList)
+        MemberList->SetMemberList(_data, userId);
+    if (WaitingList)
+        WaitingList->SetWaitingList(_data);
     if (!memberView)
     {
         const bool waiting = guild_rules::IsWaiting(guild, userId);

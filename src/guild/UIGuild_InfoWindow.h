@@ -9,6 +9,8 @@
 
 class Data_Guild;
 class UIGuild_GuildInfo_Setting;
+class UIGuild_ListMember;
+class UIGuild_ListWaiting;
 
 namespace engine
 {
@@ -71,6 +73,8 @@ public:
     engine::Ref<engine::GameObject> ApplyJoin;
     engine::Ref<engine::GameObject> CancelJoin;
     engine::Ref<UIGuild_GuildInfo_Setting> InfoSetting;
+    engine::Ref<UIGuild_ListMember> MemberList;
+    engine::Ref<UIGuild_ListWaiting> WaitingList;
     engine::Ref<engine::GameObject> MainWindow;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;

@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
+#include "guild/UIGuild_ListHistory.h"
+#include "guild/UIGuild_Mission.h"
 #include "model/Data_Guild.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildDonation.h"
@@ -44,6 +46,12 @@ void UIGuild_JoinedWIndow::AwakeImpl()
 void UIGuild_JoinedWIndow::SetUserInfo(std::shared_ptr<Data_User> userData)
 {
     _userData = std::move(userData);
+    if (MissionList)
+        MissionList->SetUserInfo(_userData);
+    if (PublicMission)
+        PublicMission->SetUserInfo(_userData);
+    if (HistoryList)
+        HistoryList->SetUserInfo(_userData);
 }
 
 void UIGuild_JoinedWIndow::SetGuildData(std::shared_ptr<Data_Guild> guild)
@@ -72,6 +80,8 @@ void UIGuild_JoinedWIndow::SetGuildInfo()
         GuildExp->SetText(exp.text);
     if (ExpProgress)
         ExpProgress->SetAnchors({0, 0}, {exp.fraction, 1});
+    if (MissionList)
+        MissionList->SetMissionList();
 }
 
 void UIGuild_JoinedWIndow::OpenInfo()

@@ -9,6 +9,9 @@
 #include "ui/UIButtonBase.h"
 
 class Data_Guild;
+class UIGuild_ListHistory;
+class UIGuild_ListMission;
+class UIGuild_PublicMission;
 
 namespace engine
 {
@@ -36,9 +39,13 @@ public:
     /// The exp bar's fill, stretched from the left by the fraction.
     engine::Ref<engine::ui::RectTransform> ExpProgress;
     engine::Ref<engine::ui::Button> ButtonGuildInfo;
+    engine::Ref<UIGuild_ListMission> MissionList;
+    engine::Ref<UIGuild_PublicMission> PublicMission;
+    engine::Ref<UIGuild_ListHistory> HistoryList;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void SetGuildData(std::shared_ptr<Data_Guild> guild);
+    /// Hands the player model to the mission list, the attendance panel and the feed.
     void SetUserInfo(std::shared_ptr<Data_User> userData);
     void OnClickGuildInfo();
     const std::shared_ptr<Data_Guild>& ShownGuild() const { return _dataGuild; }

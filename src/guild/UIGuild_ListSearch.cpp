@@ -9,10 +9,6 @@
 #include "guild/GuildRules.h"
 #include "model/GameUtil_Rules.h"
 #include "net/GuildPacket_Join.h"
-#include "resources/ResourceLoad.h"
-#include "tables/Table_Character.h"
-#include "tables/Table_Manager.h"
-#include "ui/UISprite.h"
 
 // The list ---------------------------------------------------------------------------------------
 
@@ -78,13 +74,7 @@ void UIGuild_List_ItemSearch::UpdateInfo()
     if (Notice)
         Notice->SetText(guild.message);
     if (Portrait)
-    {
-        const auto row = guild.owner ? Table_Manager::Instance().GetData<Table_Character>(guild.owner->profile_hero_id)
-                                     : nullptr;
-        const bool drawn =
-            ui_sprite::Apply(*Portrait, row ? ResourceLoad::GetCharacterPotraitImage(row->image_key, 0) : nullptr);
-        Portrait->GameObject().SetActive(drawn);
-    }
+        guild_rules::ShowPortrait(*Portrait, guild.owner ? guild.owner->profile_hero_id : 0, 0);
     if (OwnerLevel)
         OwnerLevel->SetText(std::to_string(guild.owner ? guild.owner->level : 0));
     if (Level)

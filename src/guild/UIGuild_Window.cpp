@@ -3,6 +3,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "engine/GameObject.h"
 #include "guild/GuildRules.h"
+#include "guild/UIGuild_ListHistory.h"
 #include "guild/UIGuild_JoinedWIndow.h"
 #include "guild/UIGuild_UnJoinedWindow.h"
 #include "model/Data_Guild.h"
@@ -78,6 +79,8 @@ bool UIGuild_Window::KickCheck(const Data_Guild& guild)
         return false;
     SendMessage(MessageID::Call_UI_Pop);
     SendMessageImmediate(MessageID::Call_Popup_ShowToast, guild_rules::Text("ui_alarm_kick_guild"));
+    if (HistoryList)
+        HistoryList->ClearHistory();
     return true;
 }
 

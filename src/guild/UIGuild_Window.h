@@ -10,6 +10,7 @@
 
 class Data_Guild;
 class UIGuild_JoinedWIndow;
+class UIGuild_ListHistory;
 class UIGuild_UnJoinedWindow;
 
 namespace engine
@@ -34,6 +35,8 @@ public:
     engine::Ref<engine::GameObject> UnJoinedTab;
     engine::Ref<UIGuild_JoinedWIndow> JoinedWindow;
     engine::Ref<UIGuild_UnJoinedWindow> UnJoinedWindow;
+    /// The joined window's feed, emptied on a kick.
+    engine::Ref<UIGuild_ListHistory> HistoryList;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void SetUserData(std::shared_ptr<Data_User> userData) override;

@@ -8,6 +8,7 @@
 
 #include "RouteAreas.h"
 #include "RouteSupport.h"
+#include "StandinLobby.h"
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
@@ -15,6 +16,7 @@
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
 #include "tables/Table_Maze_season_reward.h"
+#include "tables/Table_Guild_request_info.h"
 #include "tables/Table_Stage.h"
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Stage_tower.h"
@@ -437,6 +439,21 @@ void RegisterAdventureRoutes(RouteTable& table)
         const int32_t team = call.Arg<int32_t>("team_index", -1);
         if (!row || TeamHeroes(call, team).empty())
             return Fail(ErrorCode::kWrongDataId);
+        // A guild request stage: open from its guild level, free up to the day's free plays,
+        // then paid in guild coins; it costs no stamina.
+        const auto request = FirstRow<Table_Guild_request_info>([&](const auto& r) { return r.stage_id == row->id; });
+        if (request)
+        {
+            const json* guild = LobbyGuildOf(call.state, call.account.Document().value("user_id", std::string()));
+            if (guild == nullptr || LobbyGuildLevel(*guild) < request->open_guild_lv)
+                return Fail(ErrorCode::kWrongDataId);
+            const int32_t plays = call.account.Int("daily_play_guild_stage");
+            if (plays >= call.Setting("guild_stage_free_play"))
+                if (const ErrorCode paid = call.account.Pay("guild_coin", request->cost_guild_coin);
+                    paid != ErrorCode::kSuccess)
+                    return Fail(paid);
+            call.account.SetInt("daily_play_guild_stage", plays + 1);
+        }
         const bool eventWorld = row->world_id == EventWorldId;
         const int32_t cap = eventWorld ? EventStageCap(call) : 0;
         if (cap != 0 && call.account.Int("daily_play_event_stage") >= cap)
@@ -444,7 +461,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         const bool astron = row->stage_type == AstronStageType;
         if (astron && call.account.Int("astron_pass") < 1)
             return Fail(ErrorCode::kWrongDataId);
-        if (const ErrorCode paid = call.account.Pay("heart", StageEnergy(call, row->need_energy));
+        if (const ErrorCode paid = call.account.Pay("heart", request ? 0 : StageEnergy(call, row->need_energy));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         if (astron)
@@ -475,6 +492,8 @@ void RegisterAdventureRoutes(RouteTable& table)
         if (call.Arg<int32_t>("star", 0) > 0)
             result = WinStage(call, *row, team, false);
         json reply = {{"stage", StageRecord(call, row->id)}, {"stage_result", result}};
+        if (FirstRow<Table_Guild_request_info>([&](const auto& r) { return r.stage_id == row->id; }))
+            reply["daily_play_guild_stage"] = call.account.Int("daily_play_guild_stage");
         PutProgress(call, reply);
         return call.Rewarded(std::move(reply));
     });

@@ -129,21 +129,36 @@ StandinReply Donation(AccountCall& call)
     const auto row = FirstRow<Table_Guild_donation>([&](const auto& r) { return r.donation_id == call.ids[0]; });
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
-    json& donations = call.account.Document()["guild_donations"];
+    // The day's donations are achievement kind 39, whose daily count starts again each server day.
+    constexpr int32_t DonationKind = 39;
     const int32_t limit = call.Setting("guild_daily_donation_limit");
-    if (limit > 0 && donations.is_number_integer() && donations.get<int32_t>() >= limit)
+    const auto record = [&]() -> json* {
+        for (json& r : call.account.List("achievements"))
+            if (IntOf(r, "achievement_type") == DonationKind)
+                return &r;
+        return nullptr;
+    };
+    if (limit > 0 && record() != nullptr && IntOf(*record(), "daily") >= limit)
         return Fail(ErrorCode::kWrongDataId);
     if (const ErrorCode paid = call.account.PayKind(row->donation_item, row->donation_item_id, row->donation_item_count);
         paid != ErrorCode::kSuccess)
         return Fail(paid);
-    donations = (donations.is_number_integer() ? donations.get<int32_t>() : 0) + 1;
+    CountAchievement(call.account, DonationKind);
+    const std::string userId = call.account.Document().value("user_id", std::string());
     if (json* guild = MyGuild(call))
     {
         (*guild)["total_exp"] = IntOf(*guild, "total_exp") + row->reward_guildexp;
-        const std::string userId = call.account.Document().value("user_id", std::string());
+        json members = json::array();
         for (json& member : ListOf(*guild, "members"))
+        {
+            members.push_back(member.value("user_id", ""));
             if (member.value("user_id", "") == userId)
                 member["guild_exp"] = IntOf(member, "guild_exp") + row->reward_guildexp;
+        }
+        // The members see the guild's new total and the donation in the feed.
+        QueueLobbyPush(call.state, members, "guild:total_exp", json::array({IntOf(*guild, "total_exp")}));
+        const json entry = MakeLobbyHistory(*guild, userId, "donation", "", std::to_string(row->donation_id));
+        QueueLobbyPush(call.state, members, "guild-history", json::array({entry}));
     }
     call.account.SetInt("guild_exp", call.account.Int("guild_exp") + row->reward_guildexp);
     call.account.SetInt("guild_total_exp", call.account.Int("guild_total_exp") + row->reward_guildexp);
@@ -153,7 +168,7 @@ StandinReply Donation(AccountCall& call)
                    {"gold", call.account.Int("gold")},
                    {"guild_exp", call.account.Int("guild_exp")},
                    {"guild_coin", call.account.Int("guild_coin")},
-                   {"updated_achievements", json::array()}});
+                   {"updated_achievements", json::array({*record()})}});
 }
 
 StandinReply Buff(AccountCall& call)

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -11,6 +16,7 @@
 #include "RouteSupport.h"
 #include "StandinAccount.h"
 #include "StandinServer.h"
+#include "core/Type_Achievement.h"
 #include "net/ErrorCode.h"
 #include "StandinContent.h"
 #include "tables/Table_Guild_exp.h"
@@ -36,6 +42,27 @@ json Code(Network::ErrorCode code)
 }
 
 const json Acked = json::array({0}); // acknowledged with code 0 and no reply
+
+} // namespace
+
+void CountAchievement(StandinAccount& account, int32_t kind)
+{
+    json& records = account.List("achievements");
+    json* record = nullptr;
+    for (json& r : records)
+        if (r.value("achievement_type", 0) == kind)
+            record = &r;
+    if (record == nullptr)
+    {
+        records.push_back({{"achievement_type", kind}, {"lifetime", 0}, {"daily", 0}, {"weekly", 0}});
+        record = &records.back();
+    }
+    for (const char* member : {"lifetime", "daily", "weekly"})
+        (*record)[member] = record->value(member, 0) + 1;
+}
+
+namespace
+{
 
 // The value of a query parameter of `target`, percent-decoded; none when absent.
 std::optional<std::string> QueryValue(std::string_view target, std::string_view name)
@@ -277,8 +304,8 @@ void StandinLobby::PushGuild(const json& guild)
     PushTo(Members(guild), "guild", json::array({Wire(guild)}));
 }
 
-void StandinLobby::AddHistory(json& guild, const std::string& userId, const std::string& action,
-                              const std::string& targetId, const std::string& message)
+json MakeLobbyHistory(json& guild, const std::string& userId, const std::string& action, const std::string& targetId,
+                      const std::string& message)
 {
     const auto user = [&](const std::string& id) {
         const json* member = FindMember(guild["members"], id);
@@ -289,7 +316,13 @@ void StandinLobby::AddHistory(json& guild, const std::string& userId, const std:
                     {"profile_hero_skin_id", member ? member->value("profile_hero_skin_id", 0) : 0},
                     {"name", member ? member->value("name", "") : ""}};
     };
-    json entry = {{"_id", "h-" + RandomHex(6) + "-" + std::to_string(_nextHistory++)},
+    // The id's first eight characters are the entry's time in hexadecimal seconds.
+    const int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
+        ClockOffset();
+    char time[9];
+    std::snprintf(time, sizeof time, "%08llx", static_cast<unsigned long long>(seconds & 0xffffffff));
+    json entry = {{"_id", std::string(time) + RandomHex(8)},
                   {"source_user", user(userId)},
                   {"target_user", user(targetId)},
                   {"action", action},
@@ -298,6 +331,26 @@ void StandinLobby::AddHistory(json& guild, const std::string& userId, const std:
     histories.push_back(entry);
     if (histories.size() > KeptHistories)
         histories.erase(histories.begin(), histories.begin() + static_cast<long>(histories.size() - KeptHistories));
+    return entry;
+}
+
+namespace
+{
+// The HTTP routes' pushes, by the state of the server they belong to.
+std::mutex SharedPushMutex;
+std::map<const StandinState*, std::vector<std::tuple<json, std::string, json>>> SharedPushes;
+} // namespace
+
+void QueueLobbyPush(StandinState& state, const json& userIds, const std::string& event, const json& args)
+{
+    std::lock_guard lock(SharedPushMutex);
+    SharedPushes[&state].emplace_back(userIds, event, args);
+}
+
+void StandinLobby::AddHistory(json& guild, const std::string& userId, const std::string& action,
+                              const std::string& targetId, const std::string& message)
+{
+    const json entry = MakeLobbyHistory(guild, userId, action, targetId, message);
     PushTo(Members(guild), "guild-history", json::array({entry}));
 }
 
@@ -332,7 +385,13 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
         return guild ? json::array({0, Wire(*guild)}) : Code(ErrorCode::kWrongDataId);
     }
     if (event == "guild/signin")
-        return mine ? json::array({0, Wire(*mine), ListOf(*mine, "histories")}) : Acked;
+    {
+        if (!mine)
+            return Acked;
+        // A member's sign-in is the day's guild visit (the visit mission counts it).
+        CountAchievement(player, static_cast<int32_t>(Type_Achievement::GuildVisit));
+        return save(json::array({0, Wire(*mine), ListOf(*mine, "histories")}));
+    }
     if (event == "guild/search/name" || event == "guild/search" || event == "guild/search/waiting")
     {
         const std::string name = Text(args, 0);
@@ -430,6 +489,11 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
     const std::string target = Text(args, 0);
     if (event == "guild/chat")
     {
+        // A line is at most 60 characters (code points), as the client's input allows.
+        const size_t codePoints = static_cast<size_t>(
+            std::count_if(target.begin(), target.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        if (target.empty() || codePoints > 60)
+            return Code(ErrorCode::kWrongDataId);
         AddHistory(guild, userId, "chat", "", target);
         return save(Acked);
     }
@@ -490,7 +554,7 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
             }
             Remove(guild["waiting_members"], target);
             if (!elsewhere)
-                AddHistory(guild, userId, "join", target, "");
+                AddHistory(guild, userId, "approve", target, "");
         }
         else
             Remove(guild["waiting_members"], target);
@@ -503,11 +567,14 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
             !FindMember(guild["members"], target) || (!owner && Contains(guild["managers"], target)))
             return Code(ErrorCode::kWrongDataId);
         AddHistory(guild, userId, "kick", target, "");
+        // The removed member hears the guild without itself too: that is how its client
+        // learns of the removal.
+        const json before = Members(guild);
         Remove(guild["members"], target);
         Remove(guild["managers"], target);
         _state.Document()["accounts"][target]["user"]["guild_name"] = "";
         PushTo(json::array({target}), "guild-restrict", json::array({0}));
-        PushGuild(guild);
+        PushTo(before, "guild", json::array({Wire(guild)}));
         return save(Acked);
     }
     if (event == "guild/promote" || event == "guild/depromote" || event == "guild/ownership")
@@ -588,6 +655,14 @@ void StandinLobby::Serve(Stream& stream, beast::flat_buffer& buffer, const Reque
         _sessions[session] = outbox;
     }
     const auto flush = [&] {
+        std::vector<std::tuple<json, std::string, json>> shared;
+        {
+            std::lock_guard lock(SharedPushMutex);
+            if (auto found = SharedPushes.find(&_state); found != SharedPushes.end())
+                shared.swap(found->second);
+        }
+        for (const auto& [users, event, args] : shared)
+            PushTo(users, event, args);
         std::deque<std::string> packets;
         {
             std::lock_guard lock(_sessionMutex);

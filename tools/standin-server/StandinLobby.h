@@ -56,6 +56,21 @@ int32_t LobbyGuildLevel(const nlohmann::json& guild);
 std::variant<nlohmann::json, std::string> SeatInLobbyGuild(StandinState& state, nlohmann::json& account,
                                                            const nlohmann::json& request);
 
+class StandinAccount;
+/// Adds one to the lifetime, daily and weekly counts of achievement `kind` of `account` (the
+/// daily and weekly counts start again with the account's mission periods).
+void CountAchievement(StandinAccount& account, int32_t kind);
+
+/// Queues `event` with the arguments `args` (a JSON array) for the lobby sessions of `userIds`
+/// (a JSON array) of the server whose state is `state`: the HTTP routes' pushes, sent with
+/// each session's next packets. The state lock must be held.
+void QueueLobbyPush(StandinState& state, const nlohmann::json& userIds, const std::string& event,
+                    const nlohmann::json& args);
+/// Appends a history entry to `guild` (its id begins with the eight hexadecimal digits of the
+/// stand-in clock's seconds, as the client reads its age) and returns it; the last 50 kept.
+nlohmann::json MakeLobbyHistory(nlohmann::json& guild, const std::string& userId, const std::string& action,
+                                const std::string& targetId, const std::string& message);
+
 class StandinLobby
 {
 public:
@@ -97,7 +112,6 @@ private:
     std::mutex _sessionMutex; // guards _sessions and every outbox
     std::map<uint64_t, std::shared_ptr<Outbox>> _sessions;
     uint64_t _nextSession = 1;
-    uint64_t _nextHistory = 1;
 };
 
 } // namespace standin

@@ -4,6 +4,7 @@
 
 #include "ContentRoutes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -393,6 +394,38 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
             return Plain(400, "a push is {\"event\": name, \"args\": [...]}");
         _lobby->Push(push["event"].get<std::string>(), push.value("args", json::array()));
         return {200, "{}"};
+    }
+    if (method == "POST" && path == "lobby/as")
+    {
+        // Another guild member acting over the lobby socket: {"user_id", "event", "args"}; an
+        // argument "$latest" stands for the latest signed-in account's user id. Answers the
+        // acknowledgement the member would get; its pushes go to the sessions as usual.
+        json request = json::parse(body, nullptr, false);
+        if (!request.is_object() || !request["user_id"].is_string() || !request["event"].is_string() ||
+            !request.value("args", json::array()).is_array())
+            return Plain(400, "an act is {\"user_id\": id, \"event\": name, \"args\": [...]}");
+        const std::string userId = request["user_id"].get<std::string>();
+        if (LobbyGuildOf(_state, userId) == nullptr)
+            return Plain(404, "the user is in no lobby guild");
+        json args = request.value("args", json::array());
+        if (std::any_of(args.begin(), args.end(), [](const json& a) { return a == "$latest"; }))
+        {
+            const json* latest = StandinAccountBook(_state.Document()).Latest();
+            if (latest == nullptr)
+                return Plain(409, "no account has signed in");
+            const std::string latestId = latest->value("user_id", "");
+            for (json& arg : args)
+                if (arg == "$latest")
+                    arg = latestId;
+        }
+        // A member the content made has no account: the answer must not leave one behind.
+        json& accounts = _state.Document()["accounts"];
+        const bool hadAccount = accounts.contains(userId);
+        json answer = _lobby->Answer(userId, request["event"].get<std::string>(), args);
+        if (!hadAccount)
+            accounts.erase(userId);
+        _state.Save();
+        return {200, answer.dump()};
     }
     if (method == "POST" && (path == "replies" || path == "connections"))
     {

@@ -5,18 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "core/game/GameDefine.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "guild/GuildFixture.h"
+#include "guild/UIGuildRequest_List.h"
 #include "guild/UIGuild_Create.h"
+#include "guild/UIGuild_Donation.h"
 #include "guild/UIGuild_InfoWindow.h"
+#include "guild/UIGuild_ListMember.h"
 #include "guild/UIGuild_Window.h"
 #include "net/GuildPacket_GuildInfo.h"
 #include "net/GuildPacket_GuildSearch.h"
+#include "net/GuildHistoryInfo.h"
 #include "net/GuildPacket_LogIn.h"
+#include "net/UserActivityInfo.h"
 #include "resources/testing/BuiltPack.h"
+#include "stage/StageTemplates.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -90,13 +101,46 @@ TEST_F(GuildScreens, TheUnjoinedWindowWithResultsAndTheCreatePopup)
     Shot("guild_create");
 }
 
-TEST_F(GuildScreens, TheJoinedWindow)
+TEST_F(GuildScreens, TheJoinedWindowWithTheFeedAndTheDailyMissions)
 {
+    using namespace std::chrono;
+    const auto now = sys_days{year{2026} / 12 / 29} + hours(12);
+    engine::Time::SetUtcClock([now] { return now; });
+    // Two missions claimed today, the attendance taken, three stage clears counted.
+    auto activity = std::make_shared<Network::UserActivityInfo>();
+    activity->guild_attendance_reward = true;
+    activity->daily_guild_complete_missions = {1, 2};
+    player->SetActivityInfo(activity);
     Open(M::Call_UI_Set, UIGuild_Window::WindowName);
     Answer(std::make_shared<Network::GuildPacket_LogIn>(),
            Named(GuildJson("g", {Me, "b"}, {}, {}, 0, true, 1500), "Moonlit", "Night owls welcome",
                  "Raid at nine. Water heroines for the second stage."));
+    // One entry of every bubble: events, the player's own line and a friend's, ages from
+    // minutes to days.
+    auto entry = [&](seconds ago, const char* action, const char* source, const char* target, const char* message) {
+        char id[9];
+        std::snprintf(id, sizeof id, "%08x", static_cast<unsigned>(duration_cast<seconds>((now - ago).time_since_epoch()).count()));
+        return json{{"_id", std::string(id) + "0000000000000001"},
+                    {"source_user", {{"user_id", source}, {"name", std::string("name-") + source}, {"profile_hero_id", 1002}, {"profile_hero_skin_id", 0}}},
+                    {"target_user", {{"user_id", target}, {"name", std::string("name-") + target}, {"profile_hero_id", 0}, {"profile_hero_skin_id", 0}}},
+                    {"action", action},
+                    {"message", message}};
+    };
+    const json list = json::array({entry(hours(49), "join", "", "b", ""), entry(hours(30), "promote", Me, "b", ""),
+                                   entry(hours(5), "donation", "b", "", "1"), entry(hours(3), "level", "", "", "2"),
+                                   entry(minutes(50), "kick", Me, "c", ""),
+                                   entry(minutes(12), "chat", "b", "", "<color=#FF0000>x</color> see you\nat nine"),
+                                   entry(seconds(90), "chat", Me, "", "On my way!")});
+    auto entries = std::make_shared<std::vector<Network::GuildHistoryInfo>>();
+    for (const json& e : list)
+    {
+        Network::GuildHistoryInfo info;
+        ASSERT_TRUE(Network::ReadRecordJson(e, info, "test entry"));
+        entries->push_back(info);
+    }
+    recorder->SendMessage(M::Event_Net_UpdateGuildHistories, entries);
     Shot("guild_joined");
+    engine::Time::ResetWallClocks();
 }
 
 TEST_F(GuildScreens, TheInfoPopupInEachView)
@@ -128,6 +172,69 @@ TEST_F(GuildScreens, TheInfoPopupInEachView)
         recorder->SendMessage(M::Call_UI_Pop);
         RunFrames(10);
     }
+}
+
+TEST_F(GuildScreens, TheMemberAndApplicantPagesAndTheMemberPanel)
+{
+    engine::Time::SetUtcClock([] { return std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours(12); });
+    engine::Time::SetLocalOffset(std::chrono::seconds(0));
+    json guild = Named(GuildJson("g", {Me, "m1", "m2", "a"}, {"m1", "m2"}, {"w1", "w2"}, 10, false, 3400), "Ember Court",
+                       "Six friends and a fire", "Donate once a day");
+    const char* names[] = {"Ada Emberly", "Kestrel Moor", "Nell Cinder", "<b>Juno</b> Vale"};
+    const char* times[] = {"2026-12-29T11:30:00+00:00", "2026-12-29T02:00:00+00:00", "2026-12-26T12:00:00+00:00", "?"};
+    for (int i = 0; i < 4; ++i)
+    {
+        guild["members"][i]["name"] = names[i];
+        guild["members"][i]["updated_at"] = times[i];
+        guild["members"][i]["guild_exp"] = 6100 - 1500 * i;
+        guild["members"][i]["profile_hero_id"] = 1001 + i % 3;
+    }
+    guild["waiting_members"][0]["name"] = "Wren Hollow";
+    guild["waiting_members"][1]["name"] = "Ivo Marsh";
+    Open(M::Call_UI_Push_Popup, UIGuild_InfoWindow::PopupName, M::Event_Guild_Popup, MakeGuild(guild));
+    auto* info = Find<UIGuild_InfoWindow>();
+    ASSERT_NE(info, nullptr);
+    Shot("guild_info_members");
+    info->ShowWaitingPage(true);
+    Shot("guild_info_applicants");
+    info->ShowWaitingPage(false);
+    RunFrames(2);
+    for (const auto& ref : info->MemberList->Pool())
+        if (auto* row = dynamic_cast<UIGuild_List_ItemMember*>(ref.Get());
+            row && row->Info() && row->Info()->Data->UserID == "m1")
+            row->ButtonModify->OnClick().Invoke();
+    Shot("guild_member_setting");
+    engine::Time::ResetWallClocks();
+}
+
+TEST_F(GuildScreens, TheDonationPopupWithOneOptionTooDear)
+{
+    GameDefine::Instance().ServerSetting.guild_daily_donation_limit = 3;
+    player->SetGold(20000);
+    player->SetDiamond(120);
+    Open(M::Call_UI_Push_Popup, UIGuild_Donation::PopupName);
+    Shot("guild_donation");
+}
+
+TEST_F(GuildScreens, TheRequestStagesAndTheCoinPopup)
+{
+    RegisterStageTemplates();
+    RegisterGuildTemplates();
+    GameDefine::Instance().ServerSetting.guild_stage_free_play = 3;
+    player->SetDailyPlayGuildStage(3);
+    player->SetGuildCoin(120);
+    // Level 3: the fourth request stays locked; the second row's stage is missing.
+    Open(M::Call_UI_Push, UIGuild_Window::RequestWindowName, M::Event_Guild_Request_Enter,
+         MakeGuild(Named(GuildJson("g", {Me}, {}, {}, 0, true, 3400), "Ember Court", "", "")));
+    auto* list = Find<UIGuildRequest_List>();
+    ASSERT_NE(list, nullptr);
+    list->SetUserData(player);
+    recorder->SendMessage(M::Event_Guild_Request_Index, int32_t{2});
+    Shot("guild_request");
+    recorder->SendMessage(M::Event_ReadyBattle_StartBattle);
+    RunFrames(6);
+    Shot("guild_request_coin");
+    GameDefine::Instance().ServerSetting.guild_stage_free_play = 0;
 }
 
 } // namespace

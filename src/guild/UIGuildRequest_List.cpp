@@ -1,0 +1,312 @@
+#include "guild/UIGuildRequest_List.h"
+
+#include <algorithm>
+
+#include "boot/analytics/GameAnalyticsManager.h"
+#include "core/Msg_DeliveryData.h"
+#include "core/game/Audio.h"
+#include "core/game/GameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "guild/GuildRules.h"
+#include "missions/RewardTexts.h"
+#include "model/Data_Character_Monster.h"
+#include "model/Data_Guild.h"
+#include "model/Data_Stage.h"
+#include "model/Data_User.h"
+#include "model/UIStateInfoManager.h"
+#include "net/Packet_StageStart.h"
+#include "resources/ResourceLoad.h"
+#include "stage/UICommonSDReadyBattle.h"
+#include "tables/Table_Guild_request_info.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Stage.h"
+#include "ui/UISprite.h"
+
+namespace
+{
+
+void SetShown(const engine::Ref<engine::GameObject>& o, bool on)
+{
+    if (o)
+        o->SetActive(on);
+}
+
+bool Unlocked(const UIGuildRequest_List_Item::RequestInfo& info)
+{
+    return info.DataGuild && info.Table_Request && info.DataGuild->Level() >= info.Table_Request->open_guild_lv;
+}
+
+} // namespace
+
+// An item ----------------------------------------------------------------------------------------
+
+void UIGuildRequest_List_Item::UpdateInfo()
+{
+    _info = Data().As<RequestInfo>();
+    if (!_info || !_info->Table_Request)
+        return;
+    const Table_Guild_request_info& row = *_info->Table_Request;
+    if (Image_Portrait)
+    {
+        const auto boss = _info->DataStage ? _info->DataStage->BossMonsterData() : nullptr;
+        const bool drawn = ui_sprite::Apply(
+            *Image_Portrait, boss ? ResourceLoad::GetCharacterPotraitImage(boss->ResourceKey().value_or(""), 0) : nullptr);
+        Image_Portrait->GameObject().SetActive(drawn);
+    }
+    if (TMP_StageName && _info->DataStage)
+        TMP_StageName->SetText(guild_rules::Text(_info->DataStage->NameKey));
+    if (TMP_Cost)
+        TMP_Cost->SetText("x" + std::to_string(row.cost_guild_coin));
+    if (TMP_OpenCondition)
+        TMP_OpenCondition->SetText(reward_text::Format("ui_open_condition_guild_level", row.open_guild_lv));
+    const bool unlocked = Unlocked(*_info);
+    SetShown(Lock, !unlocked);
+    if (Button)
+        Button->SetInteractable(unlocked);
+    const bool free = _info->DataUser && UIGuildRequest_List::FreePlaysLeft(*_info->DataUser) > 0;
+    SetShown(Free, free);
+    SetShown(Cost, !free);
+    SetShown(Selected, _info->Selected);
+}
+
+void UIGuildRequest_List_Item::OnClickImpl()
+{
+    // A locked stage cannot be chosen.
+    if (_info && Unlocked(*_info))
+        SendMessage(MessageID::Event_Select_Guild_Request, _info->Index);
+}
+
+// The list ---------------------------------------------------------------------------------------
+
+int32_t UIGuildRequest_List::FreePlaysLeft(const Data_User& userData)
+{
+    return std::max(0, GameDefine::Instance().ServerSetting.guild_stage_free_play - userData.DailyPlayGuildStage());
+}
+
+void UIGuildRequest_List::AddMessageListener()
+{
+    UIListVertical::AddMessageListener();
+    AddListener(MessageID::Event_Guild_Request_Enter);
+    AddListener(MessageID::Event_Guild_Request_Index);
+    AddListener(MessageID::Event_Select_Guild_Request);
+    AddListener(MessageID::Event_Change_Team_Index);
+    AddListener(MessageID::Event_ReadyBattle_StartBattle);
+    AddListener(MessageID::Response_Net_Error);
+    AddListener(MessageID::Event_UI_Hide);
+}
+
+void UIGuildRequest_List::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIListVertical::SetUserData(userData);
+    if (_userData && !_teamSet)
+    {
+        _curTeamIndex = _userData->LastPlayedTeamIndex();
+        _teamSet = true;
+    }
+    ShowCount();
+    if (_dataGuild)
+    {
+        SetEntries();
+        ShowSelected();
+    }
+}
+
+void UIGuildRequest_List::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIListVertical::UpdateUserData(userData);
+    SetUserData(_userData);
+}
+
+void UIGuildRequest_List::ShowCount()
+{
+    if (!TMP_Count || !_userData)
+        return;
+    TMP_Count->SetText(reward_text::Format("ui_daily_entercount", FreePlaysLeft(*_userData),
+                                           GameDefine::Instance().ServerSetting.guild_stage_free_play));
+}
+
+void UIGuildRequest_List::SetEntries()
+{
+    _listInfo.clear();
+    const auto rows = Table_Manager::Instance().GetDataList<Table_Guild_request_info>();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const auto& row = rows[i];
+        // A row whose stage is not in the stage table is left out.
+        if (!Table_Manager::Instance().GetData<Table_Stage>(row->stage_id))
+            continue;
+        auto info = std::make_shared<UIGuildRequest_List_Item::RequestInfo>();
+        info->Index = static_cast<int32_t>(i);
+        info->Table_Request = row;
+        info->DataGuild = _dataGuild;
+        info->DataUser = _userData;
+        info->DataStage = std::make_shared<Data_Stage>(row->stage_id, "", 0);
+        info->Selected = info->Index == _curIndex;
+        _listInfo.push_back(std::move(info));
+    }
+    Reset();
+    Set(192.0f, -61.0f, 0.0f, 110.0f, 1, DataList(_listInfo.begin(), _listInfo.end()));
+}
+
+std::shared_ptr<UIGuildRequest_List_Item::RequestInfo> UIGuildRequest_List::SelectedEntry() const
+{
+    for (const auto& entry : _listInfo)
+        if (entry->Index == _curIndex)
+            return entry;
+    return nullptr;
+}
+
+void UIGuildRequest_List::ShowSelected()
+{
+    const auto entry = SelectedEntry();
+    if (ReadyBattle && entry)
+        ReadyBattle->SetStageInfo(entry->DataStage, nullptr, true);
+}
+
+void UIGuildRequest_List::Select(int32_t index)
+{
+    _curIndex = index;
+    for (const auto& entry : _listInfo)
+        entry->Selected = entry->Index == _curIndex;
+    UpdateInfos();
+    ShowSelected();
+    UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::Battle_GuildRequestIndex, _curIndex);
+}
+
+void UIGuildRequest_List::SendStart(const std::shared_ptr<Data_Stage>& stage)
+{
+    GameAnalyticsManager::Instance().GameStartType = GameAnalyticsManager::ResourceItemID::GuildRequestGame;
+    auto packet = std::make_shared<Network::Packet_StageStart>(stage->StageID);
+    packet->RequestData()->team_index = _curTeamIndex;
+    SendMessage(MessageID::Request_Net_Packet, std::shared_ptr<Network::Packet_Base>(std::move(packet)));
+}
+
+void UIGuildRequest_List::OnClickStart()
+{
+    if (_stageReady || !_userData)
+        return;
+    const auto entry = SelectedEntry();
+    if (!entry || !entry->Table_Request)
+        return;
+    _stageReady = true;
+    // Without the player's own model of the stage the entry's display stage starts it: the
+    // start needs only the id.
+    std::shared_ptr<Data_Stage> stage = _userData->GetStageData(entry->Table_Request->stage_id);
+    if (!stage)
+        stage = entry->DataStage;
+    const auto row = entry->Table_Request;
+    const int32_t plays = _userData->DailyPlayGuildStage();
+    const int32_t free = GameDefine::Instance().ServerSetting.guild_stage_free_play;
+    if (plays >= free && _userData->GuildCoin() < row->cost_guild_coin)
+    {
+        _stageReady = false;
+        SendMessageImmediate(MessageID::Call_Popup_ShowToast, guild_rules::Text("msg_popup_guildcoin_leak"));
+        return;
+    }
+    SendMessageImmediate(MessageID::Call_InputEvent_Lock);
+    if (plays < free)
+    {
+        SendStart(stage);
+        return;
+    }
+    auto info = std::make_shared<UIUseGuildCoin_Popup::UseCoinInfo>();
+    info->Table_Request = row;
+    info->DataStage = stage;
+    engine::Ref<UIGuildRequest_List> self = this;
+    info->CallBack = [self, stage] {
+        if (self)
+            self->SendStart(stage);
+    };
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string(UIUseGuildCoin_Popup::PopupName));
+    SendMessage(MessageID::Call_UI_MessageAfterPush,
+                std::make_shared<Msg_DeliveryData>(MessageID::Event_Use_GuildCoin, engine::Payload(info)));
+}
+
+void UIGuildRequest_List::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListVertical::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case MessageID::Event_Guild_Request_Enter:
+        if (auto guild = data.As<Data_Guild>())
+        {
+            _dataGuild = guild;
+            SetEntries();
+            ShowSelected();
+        }
+        break;
+    case MessageID::Event_Guild_Request_Index:
+    case MessageID::Event_Select_Guild_Request:
+        if (const int32_t* index = data.As<int32_t>())
+            Select(*index);
+        break;
+    case MessageID::Event_Change_Team_Index:
+        if (const int32_t* team = data.As<int32_t>())
+            _curTeamIndex = *team;
+        break;
+    case MessageID::Event_ReadyBattle_StartBattle:
+        OnClickStart();
+        break;
+    case MessageID::Response_Net_Error:
+        if (auto packet = data.As<Network::Packet_Base>(); packet && packet->PacketID == Network::PacketID::StageStart)
+            _stageReady = false;
+        break;
+    case MessageID::Event_UI_Hide:
+        if (const std::string* name = data.As<std::string>(); name && *name == UIUseGuildCoin_Popup::PopupName)
+            _stageReady = false;
+        break;
+    default:
+        break;
+    }
+}
+
+// The coin popup ---------------------------------------------------------------------------------
+
+void UIUseGuildCoin_Popup::AddMessageListener()
+{
+    UIBase::AddMessageListener();
+    AddListener(MessageID::Event_Use_GuildCoin);
+}
+
+void UIUseGuildCoin_Popup::AwakeImpl()
+{
+    UIBase::AwakeImpl();
+    engine::Ref<UIUseGuildCoin_Popup> self = this;
+    if (Button_OK)
+        Button_OK->OnClick().AddListener([self] {
+            if (self)
+                self->OnClickOK();
+        });
+    if (Button_Close)
+        Button_Close->OnClick().AddListener([self] {
+            if (self)
+                self->SendMessage(MessageID::Call_UI_Pop);
+        });
+}
+
+void UIUseGuildCoin_Popup::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIBase::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Event_Use_GuildCoin)
+        return;
+    _info = data.As<UseCoinInfo>();
+    if (_info && _info->Table_Request && TMP_Count)
+        TMP_Count->SetText(std::to_string(_info->Table_Request->cost_guild_coin));
+}
+
+void UIUseGuildCoin_Popup::OnClickOK()
+{
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    if (_info && _info->CallBack)
+        _info->CallBack();
+}
+
+// The request button -----------------------------------------------------------------------------
+
+void UIGuild_Button_Request::OnClickImpl()
+{
+    SendMessage(MessageID::Call_Guild_Request, int32_t{0});
+}
