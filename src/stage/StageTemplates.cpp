@@ -328,6 +328,8 @@ GameObject* RowView(const char* name, GameObject* panel, Vector2 position, engin
     return content;
 }
 
+} // namespace
+
 UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
 {
     GameObject* panel = Frame("ReadyBattle", parent, {1, 0.5f}, {-20, 0}, {620, 640});
@@ -437,6 +439,9 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
                                             Text("ui_team_edit"));
     return ready;
 }
+
+namespace
+{
 
 // Stage window -------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 class UIProgressBarBase;
 class UICommonBattleResultCharacterInfos;
+class UICommonSDReadyBattle;
 
 namespace engine
 {
@@ -54,3 +55,6 @@ void BuildSweepButton(engine::GameObject* area);
 /// The stage window's automatic-repeat switch "LoopSwitch" under `parent`: the toggles
 /// "Loop_Off" (chosen) and "Loop_On".
 void BuildAutoNextPlaySwitch(engine::GameObject* parent);
+/// The battle ready panel "ReadyBattle" (UICommonSDReadyBattle with its team, monster and
+/// reward rows, cost and start button) under `parent`, on its right side.
+UICommonSDReadyBattle* BuildReadyPanel(engine::GameObject* parent);
