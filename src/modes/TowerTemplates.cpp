@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "modes/ModeSeasonChecker.h"
 #include "modes/UIPhantomTower_DecorationMove.h"
 #include "modes/UIPhantomTower_List.h"
 #include "modes/UIPhantomTower_LobbyPopup.h"
@@ -46,12 +47,11 @@ constexpr float ItemSpacing = 40;
 constexpr int32_t Towers = 3;
 constexpr engine::Color LadderColor = engine::Color::FromBytes(58, 50, 44);
 
-/// A gold "selected" outline over the whole of `parent`, behind nothing else.
+/// A gold "selected" frame filling `parent`, behind everything else of it.
 GameObject* Outline(GameObject* parent)
 {
     GameObject* outline = Stretched("Selected", parent);
     Fill(outline, GoldColor);
-    RectTransform::Of(*outline).SetSizeDelta({12, 12});
     outline->SetAsFirstSibling();
     return outline;
 }
@@ -92,6 +92,9 @@ void BuildTowerLobby(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
+    // The lobby screen's tower clock leaves with it: the tower's screens keep their own, which
+    // answers the date questions of the lobby, the unlock popup and the floors screen.
+    root.AddComponent<TowerSeasonChecker>();
     Picture(Stretched("Background", &root), "UIResource/tower_lobby_bg");
     GameObject* title = Frame("Title", &root, {0.5f, 1}, {0, -20}, {360, 56});
     Label(title, "Text", 30, TextAnchor::MiddleCenter)->SetText(Text("content_name_20"));
@@ -171,7 +174,9 @@ UIPhantomTower_Stage* BuildFloor(GameObject* content, int32_t index)
     RectTransform::Of(*o).SetPivot({0.5f, 0});
     auto* stage = o->AddComponent<UIPhantomTower_Stage>();
     stage->Selected = Outline(o);
+    // The body leaves a margin in which the selected frame shows.
     GameObject* body = Stretched("Body", o);
+    RectTransform::Of(*body).SetSizeDelta({-12, -12});
     Fill(body, PanelColor, true);
     engine::Ref<UIPhantomTower_Stage> self = stage;
     body->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
@@ -242,7 +247,13 @@ void BuildTowerFloors(GameObject& root)
     sectorObject->SetActive(false);
     list->Scroll = scroll;
     list->Sector = sector;
-    list->ReadyBattle = BuildReadyPanel(&root);
+    UICommonSDReadyBattle* ready = BuildReadyPanel(&root);
+    // Taller than the stage window's, so that the floor's reward row with its counts clears the
+    // team and start buttons under it.
+    RectTransform::Of(ready->GameObject()).SetSizeDelta({616, 696});
+    if (GameObject* trim = ready->GameObject().Parent())
+        RectTransform::Of(*trim).SetSizeDelta({620, 700});
+    list->ReadyBattle = ready;
     BackButton(root);
 }
 

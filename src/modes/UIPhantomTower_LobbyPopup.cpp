@@ -127,7 +127,6 @@ void UIPhantomTower_LobbyPopup::ShowRewards()
     {
         if (row->id != table->tower_reward)
             continue;
-        const size_t index = _shownRewards.size();
         _shownRewards.emplace_back(row->reward_type, row->reward_id);
         if (!RewardList)
             continue;
@@ -135,10 +134,9 @@ void UIPhantomTower_LobbyPopup::ShowRewards()
         if (cell == nullptr)
             continue;
         auto& rect = engine::ui::RectTransform::Of(*cell);
-        rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-        rect.SetPivot({0, 0.5f});
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetPivot({0.5f, 0.5f});
         rect.SetSizeDelta({96, 96});
-        rect.SetAnchoredPosition({static_cast<float>(index) * RewardCellSpace, 0});
         cell->Transform().SetLocalScale({1, 1, 1});
         if (auto* slot = cell->GetComponent<UICommonRewardSlot>())
         {
@@ -146,6 +144,13 @@ void UIPhantomTower_LobbyPopup::ShowRewards()
             slot->SetBack(false);
         }
     }
+    // The row stands centred under its title.
+    if (!RewardList)
+        return;
+    const float middle = static_cast<float>(RewardList->ChildCount()) * 0.5f - 0.5f;
+    for (size_t i = 0; i < RewardList->ChildCount(); ++i)
+        engine::ui::RectTransform::Of(*RewardList->GetChild(i))
+            .SetAnchoredPosition({(static_cast<float>(i) - middle) * RewardCellSpace, 0});
 }
 
 void UIPhantomTower_LobbyPopup::Confirm()

@@ -1,6 +1,7 @@
 """The tower mode's screen pictures (built-in, UIResource): each tower's picture "Tower_0<id>"
 for the tower lobby, a floating decoration per tower for the floors screen, the two screens'
-backgrounds, and the floor widget's door and cleared mark. Each tower has a colour pair:
+backgrounds, the ready panel's floor picture of each tower ("img_tower_<id>_floor"), and the
+floor widget's door and cleared mark. Each tower has a colour pair:
 dawn in amber and rose, stars in navy and violet, embers in crimson and ember."""
 
 import math
@@ -189,11 +190,32 @@ def cleared_mark(size=64):
     return s
 
 
+def floor_banner(number, w=600, h=120):
+    """The ready panel's picture of a tower's floors: a hall of arches in the tower's colours."""
+    sky, stone, light, _ = TOWERS.get(number, TOWERS[1])
+    s, ctx = draw.surface(w, h)
+    _gradient(ctx, w, h, draw.mix(draw.named(sky), draw.ui("panel"), 0.35), draw.mix(draw.named(stone), draw.ui("panel"), 0.55))
+    for i in range(6):
+        x = w * (i + 0.5) / 6.0
+        ctx.move_to(x - 34, h)
+        ctx.line_to(x - 34, h * 0.45)
+        ctx.arc(x, h * 0.45, 34, math.pi, 2 * math.pi)
+        ctx.line_to(x + 34, h)
+        ctx.close_path()
+        ctx.set_source_rgba(*draw.mix(draw.named(light), draw.ui("panel"), 0.55))
+        ctx.fill()
+    ctx.rectangle(0, h * 0.88, w, h * 0.12)
+    ctx.set_source_rgba(*draw.mix(draw.named(stone), draw.ui("panel"), 0.3))
+    ctx.fill()
+    return s
+
+
 def build(out, resources):
     folder = os.path.join(resources, "UIResource")
     for number in sorted(TOWERS):
         out.png(tower_picture(number), os.path.join(folder, "Tower_0%d.png" % number))
         out.png(decoration(number), os.path.join(folder, "tower_decoration_%d.png" % number))
+        out.png(floor_banner(number), os.path.join(folder, "img_tower_%d_floor.png" % number))
     out.png(background(towers=True), os.path.join(folder, "tower_lobby_bg.png"))
     out.png(background(towers=False), os.path.join(folder, "tower_floors_bg.png"))
     out.png(door(), os.path.join(folder, "tower_floor_door.png"))
