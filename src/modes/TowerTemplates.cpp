@@ -138,17 +138,18 @@ void BuildLobbyPopup(GameObject& root)
     Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {680, 440});
     auto* popup = root.AddComponent<UIPhantomTower_LobbyPopup>();
-    popup->TMP_Check = TextAt("TMP_Check", frame, {0.5f, 1}, {0, -24}, {620, 44}, 26, TextAnchor::MiddleCenter);
-    popup->TMP_Notice = TextAt("TMP_Notice", frame, {0.5f, 1}, {0, -80}, {620, 36}, 20, TextAnchor::MiddleCenter);
+    // Two lines for the paid step's longer question.
+    popup->TMP_Check = TextAt("TMP_Check", frame, {0.5f, 1}, {0, -14}, {620, 76}, 26, TextAnchor::MiddleCenter);
+    popup->TMP_Notice = TextAt("TMP_Notice", frame, {0.5f, 1}, {0, -98}, {620, 36}, 20, TextAnchor::MiddleCenter);
 
-    GameObject* reward = Placed("Reward", frame, {0.5f, 0.5f}, {0, 10}, {620, 150});
+    GameObject* reward = Placed("Reward", frame, {0.5f, 0.5f}, {0, -8}, {620, 150});
     TextAt("Title", reward, {0.5f, 1}, {0, 0}, {600, 30}, 18, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_first_clear_reward"));
     GameObject* rewards = Placed("RewardList", reward, {0.5f, 0}, {0, 8}, {512, 100});
     popup->Reward = reward;
     popup->RewardList = rewards;
 
-    GameObject* paid = Placed("Paid", frame, {0.5f, 0.5f}, {0, 10}, {620, 150});
+    GameObject* paid = Placed("Paid", frame, {0.5f, 0.5f}, {0, -8}, {620, 150});
     Fill(Placed("Back", paid, {0.5f, 0.5f}, {0, 0}, {300, 80}), InnerColor);
     Picture(Placed("Icon", paid, {0.5f, 0.5f}, {-90, 0}, {56, 56}), "Sprites/icon_diamond");
     GameObject* cost = Placed("Cost", paid, {0.5f, 0.5f}, {30, 0}, {180, 44});
