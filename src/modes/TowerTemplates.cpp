@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -100,21 +99,16 @@ void BuildTowerLobby(GameObject& root)
     Label(title, "Text", 30, TextAnchor::MiddleCenter)->SetText(Text("content_name_20"));
 
     const float width = Towers * ItemSize.x + (Towers - 1) * ItemSpacing;
-    GameObject* view = Placed("TowerList", &root, {0.5f, 0.5f}, {0, -10}, {width, ItemSize.y});
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetVertical(false);
-    GameObject* content = Stretched("Content", view);
-    scroll->SetContent(&RectTransform::Of(*content));
-    scroll->SetViewport(&RectTransform::Of(*view));
+    RectTransform* contentRect = nullptr;
+    GameObject* view = ScrollView("TowerList", &root, {0.5f, 0.5f}, {0, -10}, {width, ItemSize.y}, true, &contentRect);
+    GameObject* content = &contentRect->GameObject();
     auto* grid = content->AddComponent<engine::ui::GridLayoutGroup>();
     grid->SetCellSize(ItemSize);
     grid->SetSpacing({ItemSpacing, 0});
     grid->SetConstraint(engine::ui::GridConstraint::FixedRowCount);
     grid->SetConstraintCount(1);
     auto* list = view->AddComponent<UIPhantom_Lobby_List>();
-    list->ContentWindow = &RectTransform::Of(*content);
+    list->ContentWindow = contentRect;
     list->SlotObject = ItemTemplate;
     list->NotScrollMaxCount = Towers;
 
@@ -223,18 +217,13 @@ void BuildTowerFloors(GameObject& root)
     }
 
     // The ladder: floor 1 at the bottom of its content.
-    GameObject* view = Placed("Ladder", &root, {0, 0}, {60, 96}, {380, 540});
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    contentRect.SetPivot({0.5f, 0});
-    contentRect.SetSizeDelta({380, UIPhantomTower_List::LadderHeight(UIPhantomTower_List::MaxFloors)});
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
+    RectTransform* ladder = nullptr;
+    GameObject* view = ScrollView("Ladder", &root, {0, 0}, {60, 96}, {380, 540}, false, &ladder);
+    auto* scroll = view->GetComponent<engine::ui::ScrollRect>();
+    GameObject* content = &ladder->GameObject();
+    ladder->SetAnchors({0.5f, 0}, {0.5f, 0});
+    ladder->SetPivot({0.5f, 0});
+    ladder->SetSizeDelta({380, UIPhantomTower_List::LadderHeight(UIPhantomTower_List::MaxFloors)});
     GameObject* pole = Stretched("Pole", content);
     RectTransform::Of(*pole).SetSizeDelta({-320, 0});
     Fill(pole, LadderColor);
