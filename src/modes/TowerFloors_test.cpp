@@ -268,13 +268,14 @@ TEST_F(TowerFloorsTest, ARankingRowShowsItsBackgroundRankFloorAndPower)
     {
         UIPhantomTower_Ranking_Item::Info info;
         info.Rank = c.rank;
-        info.RankerInfo.name = "Hilda";
+        info.RankerInfo.name = "<b>Hilda</b>";
         info.RankerInfo.guild_name = "Dawn";
         info.RankerInfo.tower_level = 12;
         info.RankerInfo.attack_power = 45678;
         row->SetInfo(info);
         EXPECT_EQ(shown(), c.background) << c.rank;
         EXPECT_EQ(row->TMP_Rank->GetText(), c.rankText);
+        EXPECT_FALSE(row->TMP_Name->SupportRichText()) << "another player's name is shown as typed";
         EXPECT_EQ(row->TMP_Floor->GetText(), "Floor 12");
         EXPECT_EQ(row->TMP_Power->GetText(), "Power : 45,678");
     }

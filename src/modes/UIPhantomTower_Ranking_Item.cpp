@@ -33,13 +33,22 @@ void UIPhantomTower_Ranking_Item::SetPortrait(const std::string& imageKey, int32
         ui_sprite::Apply(*Image_Portrait, sprite);
 }
 
+/// Names and guild names are other players' text: shown as typed, markup not parsed.
+void UIPhantomTower_Ranking_Item::ShowPlayerText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+{
+    if (!text)
+        return;
+    text->SetRichText(false);
+    text->SetText(value);
+}
+
 void UIPhantomTower_Ranking_Item::SetInfo(const Info& info)
 {
     const bool top = info.Rank >= 1 && info.Rank <= 3;
     ShowBackground(top ? static_cast<size_t>(info.Rank - 1) : 3);
     SetText(TMP_Rank, top ? std::string() : GameUtil::ToNumberText(info.Rank));
-    SetText(TMP_Name, info.RankerInfo.name);
-    SetText(TMP_GuildName, info.RankerInfo.guild_name);
+    ShowPlayerText(TMP_Name, info.RankerInfo.name);
+    ShowPlayerText(TMP_GuildName, info.RankerInfo.guild_name);
     SetText(TMP_Floor, modes_text::Format("ui_floor", info.RankerInfo.tower_level));
     SetText(TMP_Power, TextManager::Instance().GetText("ui_power") + " : " +
                            GameUtil::ToNumberText(info.RankerInfo.attack_power));
@@ -58,8 +67,8 @@ void UIPhantomTower_Ranking_Item::SetMyRankInfo(const std::optional<Info>& info)
     SetText(TMP_Floor, std::string());
     if (_userData)
     {
-        SetText(TMP_Name, _userData->UserName());
-        SetText(TMP_GuildName, _userData->GuildName());
+        ShowPlayerText(TMP_Name, _userData->UserName());
+        ShowPlayerText(TMP_GuildName, _userData->GuildName());
         SetPortrait(_userData->ProfileValkyrieImageKey(), _userData->ProfileValkyrieSkin());
     }
     SetText(TMP_Power, "-");

@@ -62,6 +62,7 @@ public:
 private:
     void ShowBackground(size_t index);
     void SetPortrait(const std::string& imageKey, int32_t skin);
+    static void ShowPlayerText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
 };
 
 /// Opens the tower ranking popup "UITower_Ranking".
