@@ -116,8 +116,10 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options,
     // opening banner, the maze's neighbours) and the player, who has a story battle played
     // automatically too.
     battle->installCards = BattleCardsInstaller::Install;
-    // The arena battle holds the arena's season checker.
+    // The arena battle holds the arena's season checker, and comes in and goes out behind
+    // the arena's own loading curtain.
     PvPInstaller::Install();
+    battle->installArenaScreens = PvPInstaller::InstallCurtainHost;
     // The maze battle holds the maze's season clock, a tower floor the tower's.
     ModesInstaller::Install();
     // The battle has signed the developer account in by now: its per-user settings take the

@@ -49,6 +49,7 @@
 #include "core/game/AudioController.h"
 #include "core/game/TextManager.h"
 #ifdef GC_DEV_TOOLS
+#include "battle/entry/BattleStandIns.h"
 #include "devtools/AuthoringScene.h"
 #endif
 #include "lobby/UINotice_Window.h"
@@ -704,6 +705,12 @@ int main(int argc, char** argv)
             PvPInstaller::Install();
             // The maze battle holds the maze's season clock, a tower floor the tower's.
             ModesInstaller::Install();
+#ifdef GC_DEV_TOOLS
+            // The arena battle's opening banner is not built yet: its stand-in gives the first
+            // turn and deals the first cards, so that an arena battle started in the arena is
+            // fought. The arena's own curtain carries the battle in and out.
+            InstallPvPOpeningBannerStandIn();
+#endif
             engine.LoadScene(FirstScene::Name, false);
         }
 

@@ -164,6 +164,26 @@
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
+#   offer-sale  scripts/ui/offer-sale.txt (seed 7, store script ok): the shop's keeper tab shows
+#               the boosters and the recommended goods; two avatars are sold (/heroes/sell); the
+#               first stage is won and its first-purchase offer bought from the victory screen:
+#               the store stand-in delivered the offer's product, the result leads to the vault,
+#               which holds it; the account has the weekly booster waiting in the vault
+#               (scripts/ui/offer-sale-account.json), which the keeper shows so
+#   daily-dungeon scripts/ui/daily-dungeon.txt (seed 7), on an account with the dungeon's gate stage
+#               won, no entry left and the gauge at 90 %: the world map's mine button opens the
+#               dungeon, the start opens the key popup, whose OK uses a key (/items/2000); the
+#               start then plays stage 20001 to its win, the result's lobby button returns to the
+#               dungeon, and the full gauge pays its diamonds (/user/astron-reward)
+#   arena-1v1   scripts/ui/arena-1v1.txt (seed 7), on the account of a first sign-in with the arena's
+#               gate stage (206) won and heroine 1001 alone in its arena attack team laid over it:
+#               lobby, arena, a fight against the third opponent, the ready panel's start (one
+#               /arena/battle), the loading curtain on the global canvas, the arena battle played
+#               by the auto toggle, the loss reported (/arena/battle/complete with star 0 or 1,
+#               the seconds played, the fight's token and the battle's statistics, which the
+#               stand-in keeps as sent), its revenge (/arena/battle/revenge, 30 diamonds and a
+#               ticket) through the curtain into a second battle, reported alike, and its OK back
+#               on "UIPvP_01" with the changed rating
 #   tower       scripts/ui/tower.txt (seed 7), on the account of a first sign-in with the tower's gate
 #               stage (306) and its opening laid over it: the world map's tower button opens the tower
 #               lobby, tower 1's unlock popup opens in its free step and unlocks it free
@@ -236,6 +256,27 @@ SCRIPT
     --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
     >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
+}
+
+# Lays the arena's gate stage (206) as won over the stand-in state of sign_in_once; given a JSON
+# list of four heroine ids, also an arena entered at the start rating with that attack team
+# and the weekly settlement taken.
+lay_arena_account() {
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
+    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
+    if (process.argv[2]) {
+      const heroes = JSON.parse(process.argv[2]);
+      account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
+        attack_team: {name: "", formation_id: 1, hero_ids: heroes, leader_hero_id: heroes[0], attack_power: 0}};
+      account.pvp_user_entered = true;
+    }
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "${1:-}" || fail "the arena account was not laid over the state"
 }
 
 # Fails for each NAME whose NAME.png the run did not write into $work/data.
@@ -1220,15 +1261,7 @@ arena)
   # The arena opens with its gate stage (206): a first run signs in and leaves the account in
   # the stand-in state, the stage is laid over it as won, and the second run plays the script.
   sign_in_once
-  node -e '
-    const fs = require("fs");
-    const stateFile = process.argv[1];
-    const state = JSON.parse(fs.readFileSync(stateFile));
-    const account = state.accounts[state.latest_user_id];
-    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
-    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
-    fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" || fail "the arena gate stage was not laid over the state"
+  lay_arena_account
   status=0
   RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
@@ -1286,19 +1319,24 @@ first-play-tutorial)
     console.log(ids.length + " " + ids.filter(id => id === "6").length);
   ' "$work/run1/data/app_events.jsonl" 2>/dev/null || echo "-")"
   [ "$completions" = "8 2" ] || fail "the tutorial completion app event fired '$completions' (count, sixes), not 8 with 6 twice"
+  # The runs below step their frames as fast as they can too (requests keep to the frame rate).
+  printf 'pace off\n' >"$work/unpaced.txt"
   # A later login on the same account starts no tutorial.
   status=0
   GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
-    --exit-after-lobby --data-dir "$work/run1/data" --standin-state "$work/run1/state" \
+    --exit-after-lobby --ui-script "$work/unpaced.txt" --data-dir "$work/run1/data" --standin-state "$work/run1/state" \
     >"$work/later.log" 2>"$work/later-stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the later login exited with $status"; show "$work/later.log" "$work/later-stderr.log"; }
   ! grep -q "Call_Tutorial_TutorialStart" "$work/later.log" || fail "the later login started a tutorial"
   # A client killed in the middle of group 4 plays group 4 again from its start at the next start.
   mkdir -p "$work/kill"
-  # Line-buffered, so that the log shows each step as it is taken.
+  # Fast up to group 4, whose heroine screen opens at its second step; from there at the frame
+  # rate, so that the log is watched while group 4 plays. Line-buffered, so that the log shows
+  # each step as it is taken.
+  printf 'pace off\nwait MainScene/UIRoot/UILoader/UICharacterInfo_01* 18000\npace on\n' >"$work/kill/to-group4.txt"
   GC_BUILD_DIR="$build_dir" stdbuf -oL bash "$source_dir/scripts/run-offline" --standin-new-account-tutorial --headless \
-    --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --data-dir "$work/kill/data" \
-    --standin-state "$work/kill/state" >"$work/kill/client1.log" 2>"$work/kill/stderr1.log" &
+    --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --ui-script "$work/kill/to-group4.txt" \
+    --data-dir "$work/kill/data" --standin-state "$work/kill/state" >"$work/kill/client1.log" 2>"$work/kill/stderr1.log" &
   runner=$!
   for _ in $(seq 1 600); do
     grep -q "AutoTutorial: step 40[2-5]" "$work/kill/client1.log" 2>/dev/null && break
@@ -1311,8 +1349,9 @@ first-play-tutorial)
     wait "$runner" 2>/dev/null || true
     status=0
     RUN_OFFLINE_RECORD="$work/kill/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
-      --headless --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --data-dir "$work/kill/data" \
-      --standin-state "$work/kill/state" >"$work/kill/client2.log" 2>"$work/kill/stderr2.log" || status=$?
+      --headless --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --ui-script "$work/unpaced.txt" \
+      --data-dir "$work/kill/data" --standin-state "$work/kill/state" >"$work/kill/client2.log" 2>"$work/kill/stderr2.log" ||
+      status=$?
     [ "$status" -eq 0 ] || { fail "the run after the kill exited with $status"; show "$work/kill/client2.log" "$work/kill/stderr2.log"; }
     first="$(grep -oE "AutoTutorial: at step [0-9]+" "$work/kill/client2.log" | head -n 1)"
     [ "$first" = "AutoTutorial: at step 401" ] || fail "the run after the kill began at '$first', not group 4's start"
@@ -1374,6 +1413,49 @@ avatar-sale)
   expect_shots avatar-sale
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+offer-sale)
+  # A sign-in run leaves the account in the stand-in state; the developer account's waiting
+  # booster is laid over it; the second run, on the same data folder and state, plays.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const [stateFile, patchFile] = process.argv.slice(1);
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.vaults = (account.vaults || []).concat(JSON.parse(fs.readFileSync(patchFile)).vaults);
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "$source_dir/scripts/ui/offer-sale-account.json" || fail "the developer account was not laid over the state"
+  play_script offer-sale --seed 7 --store-script ok --standin-state "$work/state"
+  # The store was asked for one product, the offer of the first stage, after the sale and the win.
+  products="$(grep -o 'store stand-in: product .*' "$work/client.log" | sed 's/store stand-in: product //' | tr '\n' ' ' | sed 's/ $//')"
+  [ "$products" = "dev.first.offer" ] || fail "the stand-in store was asked for '$products', not one dev.first.offer"
+  order="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const seen = calls.map(c => c.method === "POST" && c.path === "/heroes/sell" ? "sell"
+                              : c.method === "POST" && c.path === "/stage/v1/101/complete" ? "stage"
+                              : c.method === "GET" && c.path === "/vaults" &&
+                                JSON.stringify((c.reply || {}).vaults || []).includes("dev.first.offer") ? "vault" : "")
+                     .filter(Boolean);
+    console.log(seen.filter((s, i) => s !== seen[i - 1]).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$order" = "sell stage vault" ] || fail "the stand-in recorded '$order', not the sale, the stage and a vault with the offer"
+  grep -F '[RES][HeroesSell]' "$work/client.log" | grep -qF '"id":5001' || fail "the sale did not pay heroine tokens"
+  # The keeper lists both boosters and the recommended goods; the offer showed its three contents.
+  for text in "Monthly Diamond Pack" "Weekly Gold Pack" "Delivered daily for 28 days" "Waiting in the vault"; do
+    grep -qF "Text: \"$text" "$work/data/offer-sale-keeper.txt" 2>/dev/null || fail "the keeper's tab shows no \"$text\""
+  done
+  for slot in Slot_0 Slot_1 Slot_2; do
+    grep -qF "$slot" "$work/data/offer-sale-offer.txt" 2>/dev/null || fail "the offer shows no $slot"
+  done
+  # The vault holds the delivered offer after the account's own entries.
+  sed -n '/List_Locker/,$p' "$work/data/offer-sale-vault.txt" 2>/dev/null | grep -qF 'Text: "First Victory Pack"' \
+    || fail "the vault shows no First Victory Pack"
+  expect_shots offer-sale-keeper offer-sale-avatars offer-sale-offer offer-sale-result offer-sale-vault
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+daily-dungeon)
+  # The dungeons open with stage 106: a first run signs in, the stage is laid over the account
+  # as won, with the entries spent and the gauge one win short of full.
 tower)
   # The tower opens with its gate stage (306): a first run signs in, the stage is laid over
   # the account as won and the tower's content opening as seen, and the second run plays.
@@ -1383,6 +1465,75 @@ tower)
     const stateFile = process.argv[1];
     const state = JSON.parse(fs.readFileSync(stateFile));
     const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 106);
+    account.stages.push({stage_id: 106, play: 1, victory: 1, token: ""});
+    account.user.astron_pass = 0;
+    account.user.astron_progress = 9000;
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the dungeon's gate stage was not laid over the state"
+  play_script daily-dungeon --seed 7 --standin-state "$work/state"
+  expect_shots dungeon-stage dungeon-lobby dungeon-key-popup dungeon-result dungeon-reward-ready dungeon-reward
+  calls="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const ours = p => p.startsWith("/items/") || p.startsWith("/stage/v1/2") || p === "/user/astron-reward";
+    console.log(calls.filter(c => c.method === "POST" && ours(c.path)).map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$calls" = "/items/2000 /stage/v1/20001 /stage/v1/20001/complete /user/astron-reward" ] \
+    || fail "the stand-in recorded '$calls', not the key, the start, the result and the reward"
+  grep -qF 'Text: "Plays left 1/3"' "$work/data/dungeon-refilled.txt" 2>/dev/null \
+    || fail "the key did not bring an entry back"
+  grep -qE '\[RES\]\[AstronReward\] \{"astron_progress":0,' "$work/client.log" || fail "the gauge did not pay when full"
+  grep -qF 'Text: "0%"' "$work/data/dungeon-reward.txt" 2>/dev/null || fail "the gauge did not empty after the claim"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+arena-1v1)
+  # The arena opens with its gate stage (206); the attack team of heroine 1001 alone is weaker
+  # than the third opponent the stand-in's seed draws, whose slot therefore offers a fight.
+  sign_in_once
+  lay_arena_account "[1001, 0, 0, 0]"
+  play_script arena-1v1 --seed 7 --standin-state "$work/state"
+  expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-battle arena-1v1-result arena-1v1-revenge-curtain \
+    arena-1v1-revenge-result arena-1v1-back
+  # A fight and a revenge, each started and reported with its own token and the statistics as
+  # the battle wrote them, which the stand-in's history keeps byte for byte; the revenge paid
+  # its diamonds and a ticket.
+  checked="$(node -e '
+    const fs = require("fs");
+    const calls = JSON.parse(fs.readFileSync(process.argv[1])).filter(c => c.path.startsWith("/arena/battle"));
+    const paths = calls.map(c => c.path).join(" ");
+    if (paths !== "/arena/battle /arena/battle/complete /arena/battle/revenge /arena/battle/complete") {
+      console.log("the calls " + paths); process.exit();
+    }
+    const state = JSON.parse(fs.readFileSync(process.argv[2]));
+    const history = state.accounts[state.latest_user_id].arena_histories || [];
+    let rating = 1000;
+    for (const [n, start, done] of [[0, calls[0], calls[1]], [1, calls[2], calls[3]]]) {
+      const token = start.reply.pvp_user.token;
+      const sent = JSON.parse(done.plain);
+      if (sent.star !== 0 && sent.star !== 1) { console.log("star " + sent.star); process.exit(); }
+      if (!(sent.playtime > 0)) { console.log("playtime " + sent.playtime); process.exit(); }
+      if (!token || sent.token !== token) { console.log("the token " + sent.token + " of a fight given " + token); process.exit(); }
+      const stats = JSON.parse(sent.custom);
+      if (!stats.AllyTeam || !stats.EnermyTeam || stats.IsWin !== (sent.star === 1)) { console.log("the statistics " + sent.custom.slice(0, 80)); process.exit(); }
+      if (!history[1 - n] || history[1 - n].custom !== sent.custom) { console.log("the history does not hold fight " + n + "'"'"'s statistics as sent"); process.exit(); }
+      rating += done.reply.inc_rating;
+    }
+    const fought = calls[1].reply, revenge = calls[2].reply;
+    if (revenge.cash !== fought.cash - 30 || revenge.ticket !== fought.ticket - 1) {
+      console.log("the revenge took cash " + fought.cash + " to " + revenge.cash + ", tickets " + fought.ticket + " to " + revenge.ticket); process.exit();
+    }
+    const change = calls[3].reply.inc_rating;
+    const text = rating.toLocaleString("en-US");
+    console.log("ok|" + text + (change >= 1 ? " (+" : " (") + change + ")|" + text + " / ");
+  ' "$work/record.json" "$work/state/state.json" 2>&1 || echo "-")"
+  [[ "$checked" == ok* ]] || fail "the arena fights were not started and reported as they should be: $checked"
+  # The last result screen and the arena afterwards show the rating the replies gave.
+  IFS='|' read -r _ result_line lobby_line <<<"$checked"
+  grep -qF "[Text: \"$result_line\"" "$work/data/arena-1v1-revenge-result.txt" 2>/dev/null \
+    || fail "the revenge's result screen does not show the rating line '$result_line'"
+  grep -qF "[Text: \"$lobby_line" "$work/data/arena-1v1-back.txt" 2>/dev/null \
+    || fail "the arena does not show the new rating '$lobby_line' after the battles"
+  grep -q "UIPvP_01" "$work/data/arena-1v1-back.txt" 2>/dev/null || fail "the run did not end on the arena"
     account.stages = (account.stages || []).filter(s => s.stage_id !== 306);
     account.stages.push({stage_id: 306, play: 1, victory: 1, token: ""});
     if (!account.user.tutorials.includes(20)) account.user.tutorials.push(20);

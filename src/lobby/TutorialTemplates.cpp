@@ -109,6 +109,8 @@ void TutorialSpot(GameObject* tutorials, const char* group, const char* name, Ve
     GameObject* hole = Placed("Button", trim, {0.5f, 0.5f}, {0, 0}, size);
     Fill(hole, TutorialClear, true);
     NextButtonOn(hole);
+    // Shown by its step only.
+    step->SetActive(false);
 }
 
 // Calls `method` of `component` on the trigger's pointer event `type`, while the component lives.
@@ -170,9 +172,13 @@ void BuildTutorial(GameObject& root)
     TutorialSpot(tutorials, "UIBattle", "ActionSlot", {0.5f, 0.0f}, {0, 200}, {420, 110});
     TutorialSpot(tutorials, "UIBattle", "AwakeCard", {1.0f, 0.0f}, {-40, 20}, {140, 180});
     TutorialSpot(tutorials, "UIBattle", "ReceiveCardAgain", {1.0f, 0.0f}, {-200, 20}, {120, 80});
-    TutorialSpot(tutorials, "UIBattle", "ConditionIcons", {0.0f, 1.0f}, {40, -120}, {360, 60});
+    // The row of the heroines' bars, where their condition icons show above the bars.
+    TutorialSpot(tutorials, "UIBattle", "ConditionIcons", {0.0f, 1.0f}, {166, -152}, {320, 96});
     // Over everything while a scenario is being opened.
     Fill(Stretched(UITutorial::BlackName, tutorials), TutorialBlack, true);
+    // Nothing shows before a step asks for it, not even in the overlay's first frame.
+    for (size_t i = 0; i < tutorials->ChildCount(); ++i)
+        tutorials->GetChild(i)->SetActive(false);
 
     GameObject* left = Stretched("LeftGuides", &root);
     GameObject* right = Stretched("RightGuides", &root);

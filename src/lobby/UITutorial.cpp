@@ -139,9 +139,16 @@ void UITutorial::ShowStep(std::shared_ptr<const Table_Tutorial> row)
             if (engine::GameObject* object = tutorials->Find(step.guide_ui))
             {
                 _currentTutorialUI = object;
-                // A name with a path ("UIBattle/CardSlot") shows the groups above it too.
+                // A name with a path ("UIBattle/CardSlot") shows the groups above it too, and
+                // only it of its group: the other spots of a screen are steps of their own.
                 for (engine::GameObject* o = object; o != nullptr && o != tutorials; o = o->Parent())
+                {
+                    if (engine::GameObject* group = o->Parent(); group != nullptr && group != tutorials)
+                        for (size_t i = 0; i < group->ChildCount(); ++i)
+                            if (engine::GameObject* sibling = group->GetChild(i); sibling != o)
+                                sibling->SetActive(false);
                     o->SetActive(true);
+                }
             }
 
     if (_blackReady)

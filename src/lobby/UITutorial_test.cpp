@@ -82,6 +82,10 @@ TEST_F(UITutorialTest, EachStepShowsItsGuideBubbleAndStepObject)
     const Case cases[] = {
         {"left figure", 1, "tutorial_a", "Guide_Next", 0, -1, true, false, "Guide_Next"},
         {"right figure", 11, "tutorial_a", "UIWorld/World_1", -1, 0, false, true, "UIWorld/World_1"},
+        // A screen's group holds several spots: one step shows one of them.
+        {"one spot of a group", 1, "tutorial_a", "UIBattle/CardSlot", 0, -1, true, false, "UIBattle/CardSlot"},
+        {"another spot of the group", 1, "tutorial_a", "UIBattle/ConditionIcons", 0, -1, true, false,
+         "UIBattle/ConditionIcons"},
         {"left bubble without a figure", 0, "tutorial_a", "Guide_Detail", -1, -1, true, false, "Guide_Detail"},
         {"tenth left figure", 10, "tutorial_a", "", 9, -1, true, false, nullptr},
         {"no text, no bubble", 2, "", "Guide_Next", 1, -1, false, false, "Guide_Next"},
@@ -113,9 +117,26 @@ TEST_F(UITutorialTest, EachStepShowsItsGuideBubbleAndStepObject)
             EXPECT_TRUE(Step(c.stepObject)->ActiveInHierarchy());
         }
         // Only the current step object shows.
-        for (const char* other : {"Guide_Next", "Guide_Detail", "UIWorld/World_1", "black"})
+        for (const char* other : {"Guide_Next", "Guide_Detail", "UIWorld/World_1", "UIBattle/CardSlot",
+                                  "UIBattle/ActionSlot", "UIBattle/ConditionIcons", "black"})
             if (c.stepObject == nullptr || std::string_view(other) != c.stepObject)
                 EXPECT_FALSE(Step(other)->ActiveInHierarchy()) << other;
+    }
+}
+
+TEST_F(UITutorialTest, AFreshOverlayShowsNoStepObjectBeforeItsFirstFrame)
+{
+    // The overlay is built again for each battle scene; the frame it is built in draws too.
+    engine->BeginBuild();
+    engine::GameObject* fresh = engine::Templates::Instantiate("UI/UITutorial", canvasObject);
+    engine->EndBuild();
+    engine::GameObject* tutorials = fresh->Find("Tutorials");
+    ASSERT_NE(tutorials, nullptr);
+    for (const char* step : {"Guide_Next", "Guide_Detail", "Guide_Press", "UIWorld/World_1", "UIBattle/CardSlot",
+                             "UIBattle/ConditionIcons", "black"})
+    {
+        ASSERT_NE(tutorials->Find(step), nullptr) << step;
+        EXPECT_FALSE(tutorials->Find(step)->ActiveInHierarchy()) << step;
     }
 }
 

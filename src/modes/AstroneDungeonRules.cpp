@@ -28,6 +28,15 @@ bool IsCleared(const Data_User& user, int32_t stageID)
 
 } // namespace
 
+std::optional<TapAstrone> TabOf(const engine::Payload& data)
+{
+    if (const auto* tab = data.As<TapAstrone>())
+        return *tab;
+    if (const auto* value = data.As<int32_t>(); value && *value >= 0 && *value <= Value(TapAstrone::Health))
+        return static_cast<TapAstrone>(*value);
+    return std::nullopt;
+}
+
 std::vector<StageRow> StagesOf(TapAstrone tab)
 {
     std::vector<StageRow> rows;

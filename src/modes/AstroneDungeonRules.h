@@ -7,23 +7,25 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Payload.h"
+#include "ui/NavigationTabs.h"
+
 class Data_User;
 class Table_Stage;
 
 /// The three dungeons (and the lobby, None); each lists the Astron stages above
-/// value·10000 + 10000 up to value·10000 + 20000.
-enum class TapAstrone : int32_t
-{
-    None = 0,
-    Mine = 1,
-    Treasure = 2,
-    Health = 3,
-};
+/// value·10000 + 10000 up to value·10000 + 20000. The same values the navigation targets and
+/// the lobby's return route send, so one type travels on the bus.
+using TapAstrone = UIAstroneDungeonTap;
 
 namespace astrone_dungeon
 {
 
 using StageRow = std::shared_ptr<const Table_Stage>;
+
+/// The dungeon a tab message names: a TapAstrone, or its number (the tutorial sends one);
+/// none for anything else or a number outside the tabs.
+std::optional<TapAstrone> TabOf(const engine::Payload& data);
 
 /// The Astron stages of a dungeon in table order; none for None.
 std::vector<StageRow> StagesOf(TapAstrone tab);

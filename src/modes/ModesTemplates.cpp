@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "modes/AstroneDungeonTemplates.h"
 #include "modes/UIPhotoBook.h"
 #include "modes/UIPhotoBook_Item.h"
 #include "modes/TowerTemplates.h"
@@ -81,5 +82,6 @@ void RegisterModesTemplates()
 {
     engine::Templates::Register("UI/SubUI/UIPhotoBook", BuildPhotoBook);
     RegisterWorldTemplates();
+    RegisterAstroneDungeonTemplates();
     RegisterTowerTemplates();
 }

@@ -237,7 +237,7 @@ void BuildTowerFloors(GameObject& root)
     sectorObject->SetActive(false);
     list->Scroll = scroll;
     list->Sector = sector;
-    UICommonSDReadyBattle* ready = BuildReadyPanel(&root);
+    UICommonSDReadyBattle* ready = StageReadyPanel(&root);
     // Taller than the stage window's, so that the floor's reward row with its counts clears the
     // team and start buttons under it.
     RectTransform::Of(ready->GameObject()).SetSizeDelta({616, 696});

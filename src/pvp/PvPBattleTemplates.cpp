@@ -57,8 +57,9 @@ UIPVP3vs3Loading_Portrait* PortraitFrame(const char* name, GameObject* parent, V
     auto* portrait = o->AddComponent<UIPVP3vs3Loading_Portrait>();
     portrait->FullIllust = full;
     portrait->Body = Picture(Placed("Body", o, {0.5f, 0.5f}, {0, 0}, {size.x - 8, size.y - 8}), "");
+    // The face pictures are whole layers of the illustration's size, laid over the body.
     if (full)
-        portrait->Face = Picture(Placed("Face", o, {0.5f, 1}, {0, -12}, {size.x * 0.5f, size.x * 0.5f}), "");
+        portrait->Face = Picture(Placed("Face", o, {0.5f, 0.5f}, {0, 0}, {size.x - 8, size.y - 8}), "");
     return portrait;
 }
 
@@ -78,7 +79,8 @@ UIPVP3vs3Loading_Team* TeamPanel(GameObject* parent, bool ally)
                         ->GameObject();
     team->Deffence = &Picture(Placed("Deffence", o, {0.5f, 1}, {200 * side, -72}, {110, 40}), "Sprites/pvp_deffence")
                          ->GameObject();
-    team->LeaderPortraits = PortraitFrame("LeaderPortrait", o, {0, 60}, {220, 300}, true);
+    // Below the name, power and strike marker, above the row of the other frames.
+    team->LeaderPortraits = PortraitFrame("LeaderPortrait", o, {0, 30}, {220, 300}, true);
     for (int i = 0; i < OtherFrames; ++i)
         team->Portraits.emplace_back(
             PortraitFrame(("Portrait" + std::to_string(i)).c_str(), o, {-170.0f + 170.0f * static_cast<float>(i), -200},
@@ -126,9 +128,10 @@ void BuildReadySide(GameObject* parent, int32_t side)
     auto* info = panel->AddComponent<UIReadyPvPTeamInfo>();
     info->UIType = side;
     info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0, 1}, {12, -12}, {72, 72}), "");
-    info->UserName = TextAt("UserName", panel, {0, 1}, {96, -12}, {300, 36}, 24);
-    info->GuildName = TextAt("GuildName", panel, {0, 1}, {96, -50}, {300, 28}, 17);
-    info->TeamPowerValue = TextAt("TeamPowerValue", panel, {1, 1}, {-12, -20}, {200, 40}, 26,
+    info->UserName = TextAt("UserName", panel, {0, 1}, {96, -12}, {280, 36}, 24);
+    info->GuildName = TextAt("GuildName", panel, {0, 1}, {96, -50}, {280, 28}, 17);
+    // Wide enough for the opponent's line, whose power keeps two trailing spaces.
+    info->TeamPowerValue = TextAt("TeamPowerValue", panel, {1, 1}, {-12, -20}, {228, 40}, 26,
                                   ally ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     info->Portrait = Picture(Placed("Portrait", panel, {0, 1}, {12, -96}, {150, 150}), "");
 
@@ -178,7 +181,9 @@ void BuildReady(GameObject& root)
     TextAt("Title", window, {0.5f, 1}, {0, -14}, {400, 44}, 28, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_title"));
     BuildReadySide(window, 0);
     BuildReadySide(window, 1);
-    Picture(Placed("Vs", window, {0.5f, 1}, {0, -330}, {120, 90}), "Sprites/pvp_vs");
+    // Between the team and start buttons: between the two panels it covered the opponent's
+    // formation.
+    Picture(Placed("Vs", window, {0.5f, 0}, {0, 10}, {90, 68}), "Sprites/pvp_vs");
     LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, SlateColor,
                                                Text("ui_team_edit"), 20);
     LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, StartColor,

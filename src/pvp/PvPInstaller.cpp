@@ -3,7 +3,12 @@
 #include "battle/BattlePvPScene.h"
 #include "battle/BattleScenes.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "pvp/BattlePvPSeasonChecker.h"
+#include "pvp/PvPTemplates.h"
+#include "ui/UIGlobalCanvas.h"
+#include "ui/UILoader.h"
+#include "ui/UITemplateParts.h"
 
 namespace PvPInstaller
 {
@@ -14,6 +19,16 @@ void Install()
         if (parts.PvPScene != nullptr)
             parts.PvPScene->GameObject().AddComponent<BattlePvPSeasonChecker>()->SetAutoMaintenanceCheck(true);
     });
+}
+
+void InstallCurtainHost(engine::GameObject& root)
+{
+    RegisterPvPBattleTemplates();
+    engine::GameObject* canvas = ui_template::Stretched("UIRoot", &root);
+    canvas->AddComponent<engine::ui::Canvas>();
+    ui_template::Stretched("UILoader", canvas)->AddComponent<UILoader>();
+    engine::GameObject* global = ui_template::Stretched("UIGlobalCanvas", canvas);
+    global->AddComponent<UIGlobalCanvas>()->TopUIPlace = ui_template::Stretched("TopUIPlace", global);
 }
 
 } // namespace PvPInstaller

@@ -99,7 +99,18 @@ void BuildStanding(GameObject& root)
     TextAt("RewardTitle", panel, {0, 1}, {14, -172}, {352, 24}, 15)->SetText(Text("ui_pvp_grade_reward"));
     GameObject* rewards = Placed("MyRewards", panel, {0, 1}, {14, -198}, {352, 56});
     for (int i = 0; i < 6; ++i)
-        team->MyRewards.emplace_back(RewardSlot(rewards, {58.0f * static_cast<float>(i), 0}, 54));
+    {
+        UICommonRewardSlot* slot = RewardSlot(rewards, {58.0f * static_cast<float>(i), 0}, 54);
+        // The counts of these small slots stay within their own slot: at the common size a
+        // "15,000" ran into the next slot's count.
+        if (engine::ui::Text* count = slot ? slot->Count.Get() : nullptr)
+        {
+            count->SetFontSize(13);
+            RectTransform& rect = RectTransform::Of(count->GameObject());
+            rect.SetSizeDelta({56, rect.SizeDelta().y});
+        }
+        team->MyRewards.emplace_back(slot);
+    }
 
     team->RemainTime = TextAt("RemainTime", panel, {0, 0}, {14, 14}, {352, 28}, 16);
     auto* seasonEnd = LabelButton<UIPvP_Button_SeasonEnd>("SeasonEndButton", panel, {1, 0}, {-10, 50}, {150, 40},

@@ -68,18 +68,23 @@ void BuildBoosterCard(GameObject& root)
     Fill(&root, BoosterColor, true);
     auto* item = root.AddComponent<UIReShopWindow_Lobby_ListItemPackage>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -110}, {200, 200});
+    item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -40}, {200, 180});
     item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -240}, {350, 44}, 32, TextAnchor::MiddleCenter);
     for (int k = 0; k < 3; ++k)
     {
         const std::string name = "Thumnail_" + std::to_string(k);
         if (auto* slot = Cell(name.c_str(), &root, {0.5f, 1}, {-110.0f + 110.0f * static_cast<float>(k), -320}, 0.8f))
+        {
+            // Blank until a delivery row names its type: a booster without one keeps them so.
+            slot->Set(0, 0, 0, false, false);
             item->ThumnailItem.emplace_back(slot);
+        }
     }
     // The veil lies under the period and the price: the price line carries the remaining time.
     GameObject* soldOut = Stretched("SoldOuts", &root);
     Fill(soldOut, engine::Color(0, 0, 0, 0.55f));
-    Label(Placed("Label", soldOut, {0.5f, 0.5f}, {0, 40}, {350, 60}), "Text", 40, TextAnchor::MiddleCenter)
+    // The label lies over the icon, clear of the name.
+    Label(Placed("Label", soldOut, {0.5f, 1}, {0, -100}, {350, 60}), "Text", 40, TextAnchor::MiddleCenter)
         ->SetText("SOLD OUT");
     soldOut->SetActive(false);
     item->SoldOuts = soldOut;
@@ -103,9 +108,10 @@ void BuildStripCard(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({370, 500});
     Fill(&root, PanelColor, true);
     auto* item = root.AddComponent<UIShopWindow_Lobby_ListItem>();
-    item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -110}, {200, 200});
-    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -240}, {350, 44}, 32, TextAnchor::MiddleCenter);
-    item->TMP_Explain = TextAt("TMP_Explain", &root, {0.5f, 1}, {0, -300}, {340, 70}, 24, TextAnchor::MiddleCenter);
+    item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -40}, {200, 180});
+    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -222}, {350, 44}, 32, TextAnchor::MiddleCenter);
+    // The explanation ends above the price bar.
+    item->TMP_Explain = TextAt("TMP_Explain", &root, {0.5f, 1}, {0, -266}, {340, 46}, 20, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 130}, {330, 56});
     Fill(price, InnerColor);
     item->TMP_Cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {0, 0}, {310, 50}, 28, TextAnchor::MiddleCenter);
@@ -113,7 +119,8 @@ void BuildStripCard(GameObject& root)
     item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, BadgeRed, "BEST");
     GameObject* soldOut = Stretched("SoldOut", &root);
     Fill(soldOut, engine::Color(0, 0, 0, 0.55f));
-    Label(soldOut, "Text", 40, TextAnchor::MiddleCenter)->SetText("SOLD OUT");
+    Label(Placed("Label", soldOut, {0.5f, 1}, {0, -100}, {350, 60}), "Text", 40, TextAnchor::MiddleCenter)
+        ->SetText("SOLD OUT");
     soldOut->SetActive(false);
     item->SoldOut.emplace_back(soldOut);
     GameObject* go = Placed("Button_ShortCut", &root, {0.5f, 0}, {0, 50}, {300, 70});

@@ -16,6 +16,7 @@
 #include "shop/ShopOfferFixture.h"
 #include "shop/UIShopLobbyLists.h"
 #include "shop/UIShopWindow.h"
+#include "ui/UICommonRewardSlot.h"
 
 namespace
 {
@@ -114,6 +115,12 @@ TEST_F(ShopKeeper, ABoosterShowsItsSubscriptionState)
         EXPECT_EQ(card->Button->Interactable(), !c.soldOut);
         EXPECT_EQ(card->TMP_Value->GetText(), c.value);
         EXPECT_EQ(card->TMP_EnableCount->GetText(), "28 days");
+        // The deliveries' types of the row named like the booster: the first, the second,
+        // then the third for every further cell.
+        std::vector<int32_t> thumbnails;
+        for (const auto& slot : card->ThumnailItem)
+            thumbnails.push_back(slot->ShownCurrencyID());
+        EXPECT_EQ(thumbnails, (std::vector<int32_t>{1, 3, 2}));
         engine::GameObject::Destroy(shop);
         RunFrames(1);
     }
@@ -144,7 +151,12 @@ TEST_F(ShopKeeper, TheNewMarkShowsTheFirstTimeOnlyAndHidesAtTheNextNotice)
 TEST_F(ShopKeeper, TheStripOrdersByOrderNumWithNoLimitCountedSoldOutAndGoesToTheListOfThePlace)
 {
     auto* lobby = OpenKeeper();
-    EXPECT_TRUE(lobby->Strip->Entries().empty()) << "the strip waits for a broadcast";
+    // Filled when the window shows, as the booster list is: waiting for a broadcast left it
+    // empty on most visits.
+    std::vector<int32_t> shownIds;
+    for (const auto& e : lobby->Strip->Entries())
+        shownIds.push_back(e->TableShop->id);
+    EXPECT_EQ(shownIds, (std::vector<int32_t>{32, 33, 1, 31}));
     Send(M::Event_InfoUpdate_UserData, engine::Payload(player));
     std::vector<int32_t> ids;
     for (const auto& e : lobby->Strip->Entries())

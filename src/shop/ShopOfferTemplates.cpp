@@ -63,7 +63,7 @@ void BuildOffer(GameObject& root)
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {960, 540});
     Fill(Placed("Banner", frame, {0.5f, 1}, {0, -70}, {920, 120}), OfferColor);
     auto* offer = root.AddComponent<UIFirstPurchase>();
-    TextAt("Title", frame, {0.5f, 1}, {0, -50}, {800, 44}, 32, TextAnchor::MiddleCenter)
+    TextAt("Title", frame, {0.5f, 1}, {0, -22}, {800, 44}, 32, TextAnchor::MiddleCenter)
         ->SetText(Text("special_gift_box_title"));
     GameObject* ribbon = Placed("Ribbon", frame, {0, 1}, {130, -120}, {220, 44});
     Fill(ribbon, RibbonColor);
@@ -197,7 +197,7 @@ void BuildTradeToken(GameObject& root)
         Label(o, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(toggleKeys[i]));
         owned->Toggle_Grade[i] = toggle;
     }
-    owned->Button_AllAdd = KeyButton("Button_AllAdd", frame, {0, 0}, {390, 80}, {120, 44}, SlateColor,
+    owned->Button_AllAdd = KeyButton("Button_AllAdd", frame, {0, 0}, {330, 80}, {120, 44}, SlateColor,
                                      "ui_shop_trade_all_add");
     GameObject* addDim = Stretched("AllAddDIm", &owned->Button_AllAdd->GameObject());
     Fill(addDim, DimColor);
@@ -219,7 +219,7 @@ void BuildTradeToken(GameObject& root)
     chosen->InfoText = info;
     TextAt("ValueCaption", side, {0.5f, 0.5f}, {-120, -10}, {260, 40}, 22, TextAnchor::MiddleRight)
         ->SetText(Text("ui_shop_trade_token_value"));
-    chosen->TMP_AddAmount = TextAt("TMP_AddAmount", side, {0.5f, 0.5f}, {80, -10}, {140, 40}, 28, TextAnchor::MiddleLeft);
+    chosen->TMP_AddAmount = TextAt("TMP_AddAmount", side, {0.5f, 0.5f}, {92, -10}, {140, 40}, 28, TextAnchor::MiddleLeft);
     chosen->Button_AllRelease = KeyButton("Button_AllRelease", side, {0.5f, 0}, {-150, 50}, {200, 60}, SlateColor,
                                           "ui_shop_trade_all_release");
     GameObject* releaseDim = Stretched("DimAllRelease", &chosen->Button_AllRelease->GameObject());

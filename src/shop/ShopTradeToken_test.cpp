@@ -241,3 +241,36 @@ TEST_F(AvatarSale, AnNHeroineShowsTheFirstGradePictureWithOneWarning)
 }
 
 } // namespace
+
+namespace
+{
+// The separate add-all button asks without a list, which leaves the selection as it is; a
+// release lifts its dim and enables it.
+TEST_F(AvatarSale, TheSeparateAddAllButtonAsksWithoutAListAndWakesOnARelease)
+{
+    OpenSale();
+    engine::GameObject* holder = engine::GameObject::Create("UIShopTrade_Button_AllAdd");
+    holder->AddComponent<engine::ui::Button>();
+    engine::GameObject* dim = engine::GameObject::Create("Dim", holder);
+    auto* button = holder->AddComponent<UIShopTrade_Button_AllAdd>();
+    button->Dim = dim;
+    RunFrames(1);
+    button->SetButtonEnable(false);
+
+    Tap(Cell<UIShopTrade_List_ItemHasPiece>(2));
+    recorder->Clear();
+    button->Button->OnClick().Invoke();
+    RunFrames(2);
+    ASSERT_EQ(Count(M::Event_Shop_Trade_AllAdd), 1);
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Event_Shop_Trade_AllAdd)
+            EXPECT_FALSE(m.data.As<std::vector<std::shared_ptr<Piece>>>()) << "the button sends no list";
+    EXPECT_EQ(ChosenIDs(), std::vector<int32_t>{2}) << "a request without a list changes nothing";
+    EXPECT_TRUE(dim->ActiveSelf());
+
+    Tap(Cell<UIShopTrade_List_ItemAddPiece>(2));
+    EXPECT_FALSE(dim->ActiveSelf());
+    EXPECT_TRUE(button->Button->Interactable());
+    EXPECT_TRUE(ChosenIDs().empty());
+}
+} // namespace

@@ -420,3 +420,25 @@ void UIShopTrade_List_ItemAddPiece::OnClickImpl()
     ++piece->CurAmount;
     SendMessage(M::Event_Shop_Trade_Release, engine::Payload(piece));
 }
+
+void UIShopTrade_Button_AllAdd::AddMessageListener()
+{
+    UIButtonBase::AddMessageListener();
+    AddListener(M::Event_Shop_Trade_Release);
+}
+
+void UIShopTrade_Button_AllAdd::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIButtonBase::OnMessage(msgID, sender, data);
+    if (msgID != M::Event_Shop_Trade_Release)
+        return;
+    if (Dim)
+        Dim->SetActive(false);
+    SetButtonEnable(true);
+}
+
+void UIShopTrade_Button_AllAdd::OnClickImpl()
+{
+    // Without a list: the selection list changes nothing on it.
+    SendMessage(M::Event_Shop_Trade_AllAdd);
+}

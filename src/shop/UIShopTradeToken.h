@@ -11,6 +11,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "ui/UIButtonBase.h"
 #include "ui/UIListHorizontal.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
@@ -148,6 +149,20 @@ public:
     void UpdateInfo() override;
 
 protected:
+    void OnClickImpl() override;
+};
+
+/// A separate add-all button: its click asks for add all without a list of its own, and a
+/// release lifts its dim and enables it again.
+class UIShopTrade_Button_AllAdd : public UIButtonBase
+{
+public:
+    engine::Ref<engine::GameObject> Dim;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
     void OnClickImpl() override;
 };
 

@@ -96,6 +96,9 @@ void UIShopWindow_Lobby::OnShown()
         NPC->SetNPCAction();
     if (List)
         List->SetListInfo(_userData);
+    // The strip too: filled on broadcasts alone, it stayed empty until the model next changed.
+    if (Strip)
+        Strip->SetListInfo(_userData);
 }
 
 void UIShopWindow_Lobby::UpdateUserData(std::shared_ptr<Data_User> userData)

@@ -328,8 +328,6 @@ GameObject* RowView(const char* name, GameObject* panel, Vector2 position, engin
     return content;
 }
 
-} // namespace
-
 UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
 {
     GameObject* panel = Frame("ReadyBattle", parent, {1, 0.5f}, {-20, 0}, {620, 640});
@@ -439,9 +437,6 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
                                             Text("ui_team_edit"));
     return ready;
 }
-
-namespace
-{
 
 // Stage window -------------------------------------------------------------------------------
 
@@ -886,6 +881,11 @@ UIProgressBarBase* StageProgressBar(const char* name, GameObject* parent, Vector
                                     Vector2 size)
 {
     return Bar(name, parent, anchor, position, size);
+}
+
+UICommonSDReadyBattle* StageReadyPanel(GameObject* parent)
+{
+    return BuildReadyPanel(parent);
 }
 
 UICommonBattleResultCharacterInfos* StageResultCharacterRow(GameObject* parent, Vector2 position)

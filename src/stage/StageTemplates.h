@@ -52,9 +52,10 @@ UIProgressBarBase* StageProgressBar(const char* name, engine::GameObject* parent
 UICommonBattleResultCharacterInfos* StageResultCharacterRow(engine::GameObject* parent, engine::Vector2 position);
 /// The sweep button (UICommonSweepButton) built on the ready panel's sweep area `area`.
 void BuildSweepButton(engine::GameObject* area);
+/// The battle ready panel (UICommonSDReadyBattle with its start, sweep, team and
+/// recommended-heroine parts), 620 by 640 at the right edge of `parent`, as the stage window
+/// hosts it.
+UICommonSDReadyBattle* StageReadyPanel(engine::GameObject* parent);
 /// The stage window's automatic-repeat switch "LoopSwitch" under `parent`: the toggles
 /// "Loop_Off" (chosen) and "Loop_On".
 void BuildAutoNextPlaySwitch(engine::GameObject* parent);
-/// The battle ready panel "ReadyBattle" (UICommonSDReadyBattle with its team, monster and
-/// reward rows, cost and start button) under `parent`, on its right side.
-UICommonSDReadyBattle* BuildReadyPanel(engine::GameObject* parent);

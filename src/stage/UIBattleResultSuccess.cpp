@@ -288,12 +288,7 @@ void UIBattleResultSuccess::OnNextPage()
         else if (!contentToOpen)
         {
             stage_widgets::Show(_sweepInfo ? SweepButtons : NormalBottomButtons, true);
-            if (_stageData)
-            {
-                InducementPurchaseChecker offer(_stageData->StageID, _userData);
-                if (offer.IsFirstPopupViewAble())
-                    offer.ShowFirstPopup();
-            }
+            _offerPending = _stageData != nullptr;
         }
         ShowRewards();
     }
@@ -332,6 +327,19 @@ void UIBattleResultSuccess::ShowRewards()
 void UIBattleResultSuccess::FillRewardCells()
 {
     battle_result::FillRewardCells(RewardContent.Get(), _rewards);
+    OpenPendingOffer();
+}
+
+void UIBattleResultSuccess::OpenPendingOffer()
+{
+    // The stage's first-purchase offer follows the reward display. Pushed in the frame of the
+    // special reward popup, the two after-push deliveries both went to the first window made
+    // and the reward popup stayed empty over the offer.
+    if (!std::exchange(_offerPending, false) || !_stageData || TutorialDataManager::Instance().IsTutorialPlay)
+        return;
+    InducementPurchaseChecker offer(_stageData->StageID, _userData);
+    if (offer.IsFirstPopupViewAble())
+        offer.ShowFirstPopup();
 }
 
 void UIBattleResultSuccess::OnPopupHidden(const std::string& name)

@@ -87,6 +87,7 @@ private:
     void HideButtonGroups();
     void ShowRewards();
     void FillRewardCells();
+    void OpenPendingOffer();
     void SetWinTextVisible(bool visible);
 
     std::shared_ptr<Msg_BattleResultInfo> _resultInfo;
@@ -96,6 +97,8 @@ private:
     battle_result::EventIconIndex _eventIndexByType;
     engine::Vector3 _winTextPos;
     bool _resultPacket = false;
+    // The first-purchase offer waits for the reward display to end.
+    bool _offerPending = false;
     bool _sweepInfo = false;
     /// The completion request this screen posted, to know its failure.
     std::shared_ptr<Network::Packet_Base> _completion;

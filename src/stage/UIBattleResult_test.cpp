@@ -27,7 +27,11 @@
 #include "stage/UIBattleResultFreePotion.h"
 #include "stage/UIBattleResultSuccess.h"
 #include "stage/UICommonBattleResultCharacterInfos.h"
+#include "core/SaveManager.h"
+#include "platform/SecureStorage.h"
 #include "tables/Table_Character.h"
+#include "tables/Table_First_purchase.h"
+#include "tables/Table_Shop.h"
 #include "tables/Table_Item.h"
 #include "ui/GachaProductionTemplates.h"
 #include "ui/UICommonGachaCharacterProduction.h"
@@ -267,6 +271,53 @@ TEST_F(BattleResultTest, SpecialRewardsComeFirstWithTheirPopupAndBoxesAreDropped
     RunFrames(2);
     const std::vector<std::string> expected = {"8:1:10", "6:100:1+back", "2:0:120+back", "6:200:2+back"};
     EXPECT_EQ(Cells(), expected);
+}
+
+// The stage's first-purchase offer opens once the rewards are shown: after the special
+// reward popup has closed, never in its frame (both after-push deliveries would go to the
+// first window made), and not during a tutorial.
+TEST_F(BattleResultTest, TheStagesOfferOpensAfterTheRewardsEachPopupWithItsOwnDelivery)
+{
+    tables.Set<Table_Shop>("id,money_type,place_type,product_id\n20,0,1,offer.first\n");
+    tables.Set<Table_First_purchase>("index,shop_goods_id,condition_stage_id\n1,20,1011\n");
+    tables.Load();
+    SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
+    struct Case
+    {
+        const char* user;
+        std::vector<Reward> rewards;
+        bool tutorial;
+        std::vector<std::string> atNext, afterRewards;
+    };
+    const Case cases[] = {
+        {"special", {{8, 1, 10}}, false, {"UISpecialReward"}, {"UISpecialReward", "UIPopup_FirstPurchase"}},
+        {"plain", {{2, 0, 50}}, false, {"UIPopup_FirstPurchase"}, {"UIPopup_FirstPurchase"}},
+        {"tutorial", {{8, 1, 10}}, true, {"UISpecialReward"}, {"UISpecialReward"}},
+    };
+    for (const Case& c : cases)
+    {
+        SaveManager::SetString(SaveManager::Key::UserID, c.user);
+        TutorialDataManager::Instance().IsTutorialPlay = c.tutorial;
+        Open("UIBattleResult_Success", Stage(1011, Type_Stage::Beginner), true);
+        Reply(c.rewards);
+        recorder->Clear();
+        NextPage();
+        EXPECT_EQ(Pushed(), c.atNext) << c.user;
+        recorder->SendMessageImmediate(M::Event_UI_Hidden, std::string("UISpecialReward"));
+        RunFrames(2);
+        EXPECT_EQ(Pushed(), c.afterRewards) << c.user;
+        std::vector<MessageID> delivered;
+        for (const auto& m : recorder->Messages())
+            if (m.id == M::Call_UI_MessageAfterPush)
+                delivered.push_back(m.data.As<Msg_DeliveryData>()->SendMessageID);
+        std::vector<MessageID> expected;
+        for (const auto& name : c.afterRewards)
+            expected.push_back(name == "UISpecialReward" ? M::Event_SpecialReward_Infos : M::Event_Shop_FirstPurchase);
+        EXPECT_EQ(delivered, expected) << c.user << ": one delivery after each push";
+        TutorialDataManager::Instance().IsTutorialPlay = false;
+        engine::GameObject::Destroy(screen);
+        RunFrames(1);
+    }
 }
 
 TEST_F(BattleResultTest, ALevelUpOpensItsPopupFirstAndTheRewardsFollowIt)

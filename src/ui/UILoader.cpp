@@ -400,8 +400,11 @@ void UILoader::CloseScene()
     std::vector<engine::Ref<engine::GameObject>> windows = _windowList;
     windows.push_back(_currentWindow);
     windows.push_back(_popToLobbyWindow);
+    // A window lifted out of the stack onto the global canvas (the arena's loading curtain)
+    // has left the scene's windows: it outlives the change, as that canvas is meant for.
     for (const auto& window : windows)
-        engine::GameObject::Destroy(window.Get());
+        if (engine::GameObject* w = window.Get(); w != nullptr && w->Parent() == &GameObject())
+            engine::GameObject::Destroy(w);
     engine::GameObject::Destroy(_tutorial.Get());
     _windowList.clear();
     _windowPushTypes.clear();

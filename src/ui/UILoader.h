@@ -40,7 +40,8 @@ class GameObject;
 /// The stack belongs to the scene it was opened in: when the scene curtain has closed for a
 /// scene change (Event_SceneChange_Start_ActionEnd), every window, the tutorial overlay, the
 /// messages queued for the next window and a pending return to the lobby go, so the next
-/// scene starts with an empty stack and its first window is the bottom one.
+/// scene starts with an empty stack and its first window is the bottom one. A window that has
+/// been lifted out of the stack's object (onto the global canvas) stays.
 class UILoader : public MessageListener
 {
 public:

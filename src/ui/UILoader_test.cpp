@@ -12,6 +12,7 @@
 #include "core/Msg_DeliveryData.h"
 #include "core/SceneName.h"
 #include "ui/UIBase.h"
+#include "ui/UIGlobalCanvas.h"
 #include "ui/testing/UIFrameworkTest.h"
 
 namespace
@@ -402,6 +403,29 @@ TEST_F(UILoaderTest, ASceneChangeEmptiesTheStack)
     EXPECT_EQ(Stack(), Lines{"UIShop_01_3"});
     EXPECT_EQ(Journal(), (Lines{"UIShop_01_3: model", "UIShop_01_3: init"})) << "nothing queued reached it";
     EXPECT_EQ(rec->Count(MessageID::Call_BackKey_Register), 0u) << "the bottom window";
+}
+
+// A window lifted onto the global canvas (as the arena's loading curtain lifts itself) is no
+// longer the scene's: the scene change takes the others and leaves it standing there.
+TEST_F(UILoaderTest, AWindowLiftedOntoTheGlobalCanvasOutlivesASceneChange)
+{
+    engine::GameObject* global = engine::GameObject::Create("UIGlobalCanvas", canvasObject);
+    engine::GameObject* top = engine::GameObject::Create("TopUIPlace", global);
+    global->AddComponent<UIGlobalCanvas>()->TopUIPlace = top;
+    InScene(SceneName::LobbyScene);
+    Open({"UIWorld", "UIStage"});
+    const engine::Ref<engine::GameObject> lifted = windows->Find("UIStage_2");
+    ASSERT_TRUE(lifted);
+    MessageManager::SendMessageImmediate(MessageID::Call_Canvas_MoveToGlobal,
+                                         std::make_shared<engine::Ref<engine::GameObject>>(lifted));
+    ASSERT_EQ(lifted->Parent(), top);
+
+    MessageManager::SendMessage(MessageID::Event_SceneChange_Start_ActionEnd);
+    RunFrames(2);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_EQ(windows->Find("UIWorld_1"), nullptr);
+    ASSERT_TRUE(lifted) << "the lifted window was destroyed with the scene's";
+    EXPECT_EQ(lifted->Parent(), top);
 }
 
 TEST_F(UILoaderTest, BackClosesOnlyTheCurrentInstance)

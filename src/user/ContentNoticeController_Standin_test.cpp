@@ -61,9 +61,9 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
     // slots standing free, the first achievement (reached by the starting heroines) and the
     // daily and weekly check-in missions (reached by the sign-in), and on the
     // warning side the unread notices, the teams with empty places, the events' tabs and
-    // heroine 1004, ready for her awakening and her rebirth.
+    // heroine 1004, ready for her awakening and her rebirth; the daily dungeon's gauge is full.
     EXPECT_EQ(RaisedNotices(),
-              (std::set<std::string>{"Achievement", "BuildingReward", "BuildingReward_Energy",
+              (std::set<std::string>{"Achievement", "AstronReward", "BuildingReward", "BuildingReward_Energy",
                                      "BuildingReward_Factory", "BuildingReward_Key", "BuildingReward_Mine",
                                      "DailyMission", "Event_Goal", "Event_Goal_1",
                                      "Event_NewbieAttendance", "Event_PeriodAttendance", "Event_Roulette",

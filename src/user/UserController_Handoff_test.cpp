@@ -133,8 +133,8 @@ TEST_F(HandoffStandinTest, FocusReSyncOnANewDayIsAnsweredAndApplied)
                                                         Network::PacketID::GameContens}));
     EXPECT_EQ(recorder->Count(MessageID::Response_Net_Error), 0u);
     EXPECT_EQ(recorder->Count(MessageID::Call_Net_Connect_Lobby), connects + 1);
-    // The test server's new account holds one arena ticket and two gifts.
-    EXPECT_EQ(user.PvPTicket(), 1);
+    // The test server's new account holds two arena tickets and two gifts.
+    EXPECT_EQ(user.PvPTicket(), 2);
     EXPECT_EQ(user.GiftCount(), 2);
     EXPECT_TRUE(controller->Login());
 }

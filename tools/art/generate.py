@@ -33,6 +33,7 @@ import productions  # noqa: E402
 import scenes  # noqa: E402
 import sprites  # noqa: E402
 import story_pictures  # noqa: E402
+import dungeon_pictures  # noqa: E402
 import tower_pictures  # noqa: E402
 
 
@@ -157,6 +158,7 @@ def main():
     lobby_wallpapers.build(out, args.resources)
     authoring.build(out, args.resources)
     story_pictures.build(out, args.resources, built)
+    dungeon_pictures.build(out, args.resources)
     tower_pictures.build(out, args.resources)
     print("art: %d files, %.1f MB, in %.1f s" % (out.files, out.bytes / 1e6, time.monotonic() - start))
     if args.max_mb is not None and out.bytes > args.max_mb * 1e6:

@@ -263,6 +263,15 @@ int32_t AccountCall::Setting(const char* member) const
     return it != settings.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
 }
 
+json AccountCall::GameContents() const
+{
+    json contents = content.GameContents();
+    const json settings = state.Settings();
+    if (const auto it = settings.find("standin_event_stage"); it != settings.end() && it->is_object())
+        contents["event_stage"] = *it;
+    return contents;
+}
+
 StandinReply AccountCall::Rewarded(json record)
 {
     account.PutRewardMembers(record);

@@ -112,6 +112,9 @@ struct AccountCall
     }
     /// A server setting of settings.json; 0 when missing.
     int32_t Setting(const char* member) const;
+    /// The game contents of the pack, with the event stage window that the setting
+    /// `standin_event_stage` (an object of `from`, `until` and `limit_count`) puts in its place.
+    nlohmann::json GameContents() const;
     /// `record` with the 18 reward members of the account after the call.
     StandinReply Rewarded(nlohmann::json record);
 };

@@ -49,7 +49,7 @@ void RegisterAccountRoutes(RouteTable& table)
         return Ok(std::move(settings));
     });
     AddAccountRoute(table, "GET", "/game-events", [](AccountCall& call) { return Ok(call.content.GameEvents()); });
-    AddAccountRoute(table, "GET", "/game-contents", [](AccountCall& call) { return Ok(call.content.GameContents()); });
+    AddAccountRoute(table, "GET", "/game-contents", [](AccountCall& call) { return Ok(call.GameContents()); });
     AddAccountRoute(table, "GET", "/notices", [](AccountCall& call) {
         // The pages are served by this server; their addresses follow the host the client used.
         json notices = call.content.Notices();

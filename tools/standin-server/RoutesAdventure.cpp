@@ -146,6 +146,10 @@ void PutProgress(AccountCall& call, json& reply)
 constexpr int32_t EventWorldId = 100;
 constexpr int32_t StaminaEventType = 1; // Type_GameEvent::HeartReduce
 constexpr int32_t TowerEventType = 5;   // Type_GameEvent::HeartReduceTower
+constexpr int32_t AstronStageType = 6;  // Type_Stage::Astron
+// The astron gauge is kept in ten-thousandths; the setting `astron_increase_progress` is what
+// a won astron stage adds, in percent.
+constexpr int32_t AstronProgressPerPercent = 100;
 
 /// `price` under the running event of `type`, as the client reckons it: the price less the
 /// event's percent, rounded up. The stage cost takes the first running event of its kind, the
@@ -183,7 +187,7 @@ int32_t StageEnergy(const AccountCall& call, int32_t price)
 /// Today's play cap of the event world from the game contents; 0 is no limit.
 int32_t EventStageCap(const AccountCall& call)
 {
-    const json& contents = call.content.GameContents();
+    const json contents = call.GameContents();
     if (!contents.contains("event_stage") || !contents["event_stage"].is_object())
         return 0;
     return IntOf(contents["event_stage"], "limit_count");
@@ -212,6 +216,9 @@ json WinStage(AccountCall& call, const Table_Stage& row, int32_t teamIndex, bool
             rewards.push_back(std::move(reward));
     for (json& coin : DropBingoCoins(call, "stage_normal"))
         rewards.push_back(std::move(coin));
+    if (row.stage_type == AstronStageType)
+        call.account.SetInt("astron_progress", call.account.Int("astron_progress") +
+                                                   call.Setting("astron_increase_progress") * AstronProgressPerPercent);
     const bool levelUp = ApplyGain(call, teamIndex,
                                    {row.basic_reward_user_exp, row.basic_reward_character_exp, row.basic_reward_formation_exp});
     return json{{"gold", row.gold}, {"user_exp", row.basic_reward_user_exp}, {"hero_exp", row.basic_reward_character_exp},
@@ -444,9 +451,14 @@ void RegisterAdventureRoutes(RouteTable& table)
         const int32_t cap = eventWorld ? EventStageCap(call) : 0;
         if (cap != 0 && call.account.Int("daily_play_event_stage") >= cap)
             return Fail(ErrorCode::kWrongDataId);
+        const bool astron = row->stage_type == AstronStageType;
+        if (astron && call.account.Int("astron_pass") < 1)
+            return Fail(ErrorCode::kWrongDataId);
         if (const ErrorCode paid = call.account.Pay("heart", StageEnergy(call, row->need_energy));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
+        if (astron)
+            call.account.SetInt("astron_pass", call.account.Int("astron_pass") - 1);
         if (eventWorld)
             call.account.SetInt("daily_play_event_stage", call.account.Int("daily_play_event_stage") + 1);
         call.account.SetInt("team_index", team);
@@ -481,12 +493,18 @@ void RegisterAdventureRoutes(RouteTable& table)
         const int32_t team = call.Arg<int32_t>("team_index", 0);
         if (!row || IntOf(StageRecord(call, call.ids[0]), "victory") == 0)
             return Fail(ErrorCode::kWrongDataId);
+        // A sweep of an astron stage takes a daily entry like a start.
+        const bool astron = row->stage_type == AstronStageType;
+        if (astron && call.account.Int("astron_pass") < 1)
+            return Fail(ErrorCode::kWrongDataId);
         if (const ErrorCode paid =
                 call.account.PayItems(json::array({{{"item_id", ClearTicketItem}, {"quantity", 1}}}));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         if (const ErrorCode paid = call.account.Pay("heart", row->need_energy); paid != ErrorCode::kSuccess)
             return Fail(paid);
+        if (astron)
+            call.account.SetInt("astron_pass", call.account.Int("astron_pass") - 1);
         json result = WinStage(call, *row, team, true);
         json reply = {{"stage", StageRecord(call, row->id)}, {"stage_result", result}};
         PutProgress(call, reply);

@@ -231,7 +231,7 @@ const json* RevengeEnemy(AccountCall& call, const Arena& arena, const std::strin
     return nullptr;
 }
 
-// Starts a fight: pays its ticket (or for a revenge its diamonds), issues the play token the
+// Starts a fight: pays its ticket (a revenge also its diamonds), issues the play token the
 // result must carry and remembers the opponent.
 StandinReply Start(AccountCall& call, const Arena& arena, bool revenge)
 {
@@ -240,10 +240,15 @@ StandinReply Start(AccountCall& call, const Arena& arena, bool revenge)
     const json* enemy = revenge ? RevengeEnemy(call, arena, enemyId) : FindEnemy(state["enemies"], enemyId);
     if (enemy == nullptr)
         return Fail(ErrorCode::kWrongDataId);
-    const ErrorCode paid = revenge ? call.account.Pay("cash", call.Setting("arena_revenge_cash"))
-                                   : call.account.Pay(arena.ticket, 1);
-    if (paid != ErrorCode::kSuccess)
+    // Both prices of a revenge are checked before either is taken: a refusal spends nothing.
+    // The diamonds come first, as the client checks them first.
+    const int32_t price = revenge ? call.Setting("arena_revenge_cash") : 0;
+    if (revenge && call.account.Int("cash") < price)
+        return Fail(ErrorCode::kNotEnoughCash);
+    if (const ErrorCode paid = call.account.Pay(arena.ticket, 1); paid != ErrorCode::kSuccess)
         return Fail(paid);
+    if (revenge)
+        call.account.Pay("cash", price);
     state["token"] = RandomHex(TokenBytes);
     const json fought = *enemy;
     call.account.Document()[std::string(arena.record) + "_fight"] = fought;

@@ -39,7 +39,7 @@ namespace
 // What a subscription day and a full astron gauge give: the content pack has no table for
 // them.
 constexpr int32_t SubscriptionRewardCash = 100;
-constexpr int32_t AstronGaugeFull = 100;
+constexpr int32_t AstronGaugeFull = 10000; // the gauge is kept in ten-thousandths
 constexpr int32_t AstronRewardCash = 100;
 constexpr int32_t SeasonPassItem = 10003; // owning it opens the premium rewards
 

@@ -232,7 +232,7 @@ TEST_F(StandinAreaRoutesTest, AFightIsSettledOnceWithItsTokenAndKeepsItsStatisti
     }
 }
 
-TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
+TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndATicketAndBringsItsOpponentBack)
 {
     const Headers h = SignIn();
     auto account = [this](const json& members) {
@@ -261,6 +261,7 @@ TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
     };
     const Case cases[] = {
         {"too few diamonds", 29, 3, false, -1},
+        {"no ticket", 100, 0, false, -1},
         {"paid, the control leaves the opponent out", 100, 3, true, 0},
         {"paid", 100, 3, false, 0},
     };
@@ -279,7 +280,7 @@ TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndBringsItsOpponentBack)
         }
         ASSERT_EQ(reply.status, 0);
         EXPECT_EQ(IntOf(reply.record, "cash"), c.cash - 30);
-        EXPECT_EQ(IntOf(reply.record, "ticket"), c.tickets) << "a revenge is paid in diamonds";
+        EXPECT_EQ(IntOf(reply.record, "ticket"), c.tickets - 1) << "a revenge is paid with a ticket too";
         bool listed = false;
         for (const json& e : reply.record["pvp_user"]["enemies"])
             listed = listed || e.value("user_id", "") == enemy;
@@ -415,6 +416,45 @@ TEST_F(StandinAreaRoutesTest, EnchantmentNeedsAnOwnedFittingRowOfTheTypeAsked)
         body["items"] = json::array();
         EXPECT_EQ(Call("POST", "/heroes/1001/equipment/enchant", body, h).status, c.status) << c.name;
     }
+}
+
+// The daily dungeon: a start takes an entry and stamina, a won stage fills the gauge by the
+// setting's percent, a key refills entries, the gauge pays at 10000 ten-thousandths and up,
+// and the event stage window can be set for a run.
+TEST_F(StandinAreaRoutesTest, TheDailyDungeonSpendsEntriesFillsItsGaugeAndPaysWhenFull)
+{
+    const Headers h = SignIn();
+    const auto control = [this](const char* path, const json& members) {
+        ASSERT_EQ(server->Handle("POST", path, {}, members.dump()).status, 200u);
+    };
+    control("/_standin/account", {{"astron_pass", 1}, {"astron_progress", 9500}});
+    control("/_standin/settings", {{"astron_increase_progress", 10}});
+    const int32_t heart = UserInt(h, "heart");
+    const json started = Must("POST", "/stage/v1/20001", {{"team_index", 0}}, h);
+    EXPECT_EQ(UserInt(h, "astron_pass"), 0);
+    EXPECT_EQ(IntOf(started, "heart"), heart - 10) << "the stage's stamina";
+    EXPECT_EQ(Call("POST", "/stage/v1/20001", {{"team_index", 0}}, h).status, -2) << "no entry left";
+    EXPECT_EQ(UserInt(h, "heart"), heart - 10) << "the refused start took no stamina";
+
+    EXPECT_EQ(Call("POST", "/user/astron-reward", json::object(), h).status, -2) << "9500 is not full";
+    const json done =
+        Must("POST", "/stage/v1/20001/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
+    EXPECT_EQ(IntOf(done, "astron_progress"), 10500) << "10 % more";
+
+    const int32_t keys = ItemCount(h, 2000);
+    const json used = Must("POST", "/items/2000", {{"quantity", 1}}, h);
+    EXPECT_GE(IntOf(used, "astron_pass"), 1);
+    EXPECT_EQ(ItemCount(h, 2000), keys - 1);
+
+    const int32_t cash = UserInt(h, "cash");
+    const json paid = Must("POST", "/user/astron-reward", json::object(), h);
+    EXPECT_EQ(IntOf(paid, "astron_progress"), 500);
+    EXPECT_GT(IntOf(paid, "cash"), cash);
+    EXPECT_EQ(Call("POST", "/user/astron-reward", json::object(), h).status, -2);
+
+    const json window = {{"from", "2026-02-01T00:00:00+00:00"}, {"until", "2026-02-02T00:00:00+00:00"}, {"limit_count", 1}};
+    control("/_standin/settings", {{"standin_event_stage", window}});
+    EXPECT_EQ(Must("GET", "/game-contents", json::object(), h)["event_stage"], window);
 }
 
 } // namespace

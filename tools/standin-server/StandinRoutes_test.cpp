@@ -464,8 +464,9 @@ TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
     EXPECT_EQ(user->gift_count, 4); // the welcome mail, one expiring soon, one with a 0 amount, one with five rewards
     const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
     // Four owned (one prepared for her awakening and rebirth), two with pieces only, one at
-    // awakening 5 (the collection's) and one with tokens only (the grinder's Asirian).
-    ASSERT_EQ(heroes.size(), 8u);
+    // awakening 5 (the collection's), one with tokens only (the grinder's Asirian) and an N
+    // heroine with avatars only (the avatar sale's lowest grade).
+    ASSERT_EQ(heroes.size(), 9u);
     for (const json& hero : heroes)
         EXPECT_TRUE(Table_Manager::Instance().GetData<Table_Character>(hero["hero_id"].get<int32_t>())) << hero;
 

@@ -53,6 +53,22 @@ TEST_F(StandinShopTest, DeliveredProductsLandInTheVaultOrAtOnce)
     EXPECT_EQ(Must("GET", "/vaults", json::object(), h)["vaults"].size(), before);
 }
 
+// The first stage's offer sells once per account: delivered into the vault with its three
+// contents, then refused as sold out.
+TEST_F(StandinShopTest, TheFirstStageOfferIsDeliveredOnceIntoTheVault)
+{
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    ASSERT_EQ(Deliver("dev.first.offer").status, 200u);
+    const json vaults = Must("GET", "/vaults", json::object(), h)["vaults"];
+    ASSERT_FALSE(vaults.empty());
+    EXPECT_EQ(vaults.back().value("product_id", ""), "dev.first.offer");
+    EXPECT_EQ(vaults.back()["rewards"].size(), 3u);
+    const StandinServer::HttpReply again = Deliver("dev.first.offer");
+    EXPECT_EQ(again.status, 404u) << again.body;
+    EXPECT_EQ(Must("GET", "/vaults", json::object(), h)["vaults"].size(), vaults.size());
+}
+
 // A daily limit comes back when the stand-in's clock passes the day; an account limit does
 // not.
 TEST_F(StandinShopTest, DailyLimitsResetWithTheClock)

@@ -190,6 +190,8 @@ void StandInPvPScreens::OnMessage(MessageID msgID, MessageListener* sender, cons
         break;
     case ID::Call_PvPBattle_FirstUIDirection: FirstUIDirection(); break;
     case ID::Event_PvPBattle_LoadingEnd:
+        if (!VersusScreen)
+            break;
         SendMessageImmediate(ID::Call_Battle_LoadingEnd);
         SendMessageImmediate(ID::Event_PvPBattle_LoadingFinish);
         break;
@@ -354,7 +356,15 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallBattleStandIns(bool cards, bool presentation)
+void InstallPvPOpeningBannerStandIn()
+{
+    BattleScenes::SetInstaller("pvp-banner", [](BattleSceneParts& parts) {
+        if (parts.Scene == SceneName::BattlePvPScene)
+            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>()->VersusScreen = false;
+    });
+}
+
+void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
@@ -363,7 +373,7 @@ void InstallBattleStandIns(bool cards, bool presentation)
             if (!subModel)
                 root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
         });
-    BattleScenes::SetInstaller("standins", [cards, presentation](BattleSceneParts& parts) {
+    BattleScenes::SetInstaller("standins", [cards, presentation, arenaCurtain](BattleSceneParts& parts) {
         if (cards)
         {
             // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
@@ -391,6 +401,7 @@ void InstallBattleStandIns(bool cards, bool presentation)
             engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
         }
         if (parts.Scene == SceneName::BattlePvPScene)
-            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>();
+            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>()->VersusScreen =
+                !arenaCurtain;
     });
 }

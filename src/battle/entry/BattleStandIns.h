@@ -78,7 +78,8 @@ private:
     bool _appearing = false; // the monsters' appearance waits for them
 };
 
-/// The arena's screens inside its battle scene. The versus screen: on
+/// The arena's screens inside its battle scene. The versus screen (unless `VersusScreen` is
+/// off, when the arena's own loading curtain closes the loading): on
 /// Event_PvPBattle_LoadingEnd it sends Call_Battle_LoadingEnd and then
 /// Event_PvPBattle_LoadingFinish, as its closing animation would at its end. The battle
 /// information's opening banner: on Call_PvPBattle_FirstUIDirection it sends, each for the
@@ -91,6 +92,8 @@ private:
 class StandInPvPScreens : public MessageListener
 {
 public:
+    bool VersusScreen = true;
+
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
 protected:
@@ -174,5 +177,9 @@ protected:
 /// stand-in presentation, the battle controls stand in. With `presentation` the loading screen
 /// and the directions stand in; without, the presentation's own installer provides them and
 /// the battle controls. The arena's screens always
-/// stand in.
-void InstallBattleStandIns(bool cards = true, bool presentation = true);
+/// stand in, the versus screen only without the arena's own curtain (`arenaCurtain`).
+void InstallBattleStandIns(bool cards = true, bool presentation = true, bool arenaCurtain = false);
+
+/// The arena's opening banner alone (the arena screens' stand-in without the versus screen) in
+/// every arena battle scene, for a client whose arena runs on its own loading curtain.
+void InstallPvPOpeningBannerStandIn();

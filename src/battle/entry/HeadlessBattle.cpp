@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "battle/BattleScenes.h"
 #include "boot/SceneController.h"
 #include "core/Msg_DeliveryData.h"
+#include "core/Msg_PvPBattleLoading.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/entry/BattleResultLine.h"
@@ -31,6 +33,7 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "core/ID_Item.h"
 #include "model/Data_Maze.h"
+#include "model/Data_PvP.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_PvPEnemy.h"
 #include "model/Data_Team_Enemy.h"
@@ -164,10 +167,9 @@ std::shared_ptr<Msg_BattleMazeReady> MazeReady(const std::shared_ptr<Data_User>&
 /// The arena ready record from the developer account and the sample opponent, its teams made
 /// ready as the arena start makes them; null with the error set when the content lacks them.
 std::shared_ptr<Msg_BattlePvPReady> ArenaReady(const std::shared_ptr<Data_User>& user, bool match,
-                                               std::string& error)
+                                               std::shared_ptr<Data_PvPEnemy>& opponent, std::string& error)
 {
-    const auto opponent =
-        SampleOpponent(match ? "Developer/arena_opponent_3vs3.json" : "Developer/arena_opponent.json", error);
+    opponent = SampleOpponent(match ? "Developer/arena_opponent_3vs3.json" : "Developer/arena_opponent.json", error);
     if (!opponent)
         return nullptr;
     auto ready = std::make_shared<Msg_BattlePvPReady>();
@@ -210,6 +212,67 @@ std::shared_ptr<Msg_BattlePvPReady> ArenaReady(const std::shared_ptr<Data_User>&
     }
     return ready;
 }
+
+/// What the arena's loading curtain shows of the first battle: the player's team and the
+/// opponent's first team, in an enemy team object of its own.
+std::shared_ptr<Msg_PvPBattleLoading> ArenaLoading(const Msg_BattlePvPReady& ready, const Data_PvPEnemy& opponent)
+{
+    auto loading = std::make_shared<Msg_PvPBattleLoading>();
+    loading->PvP3vs3 = ready.PvP3vs3;
+    loading->UserData = ready.UserData;
+    loading->EnemyUser = std::make_shared<Data_PvPEnemy>(opponent);
+    loading->Enemy = OpponentTeam(opponent, 0);
+    if (ready.PvP3vs3)
+    {
+        loading->UserGrade = ready.PvP3vs3Data ? ready.PvP3vs3Data->Grade : 0;
+        loading->Ally = ready.PvP3vs3AllyTeams.empty() ? nullptr : ready.PvP3vs3AllyTeams.front();
+    }
+    else
+    {
+        loading->UserGrade = ready.PvPData ? ready.PvPData->Grade : 0;
+        loading->Ally = ready.AllyTeamData;
+    }
+    return loading;
+}
+
+/// The ready panel's part in an arena battle the entry starts on the arena's own curtain: once
+/// the curtain's opening has played, the player model and the loading call with the ready
+/// record are queued for after the load and the arena scene is loaded; before each 3v3 round's
+/// reload the player model is queued again, as the sign-in's broadcast reaches every new scene.
+class ArenaCurtainStart : public MessageListener
+{
+public:
+    std::shared_ptr<Data_User> UserData;
+    std::shared_ptr<Msg_BattlePvPReady> Ready; // the first battle's, until it is loaded
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
+    {
+        MessageListener::OnMessage(msgID, sender, data);
+        if (msgID == MessageID::Call_3vs3Info_Send)
+            AfterLoad(MessageID::Event_Info_UserData, engine::Payload(UserData));
+        else if (msgID == MessageID::Event_PvPBattle_LoadingReady && Ready)
+        {
+            AfterLoad(MessageID::Event_Info_UserData, engine::Payload(UserData));
+            AfterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(std::exchange(Ready, nullptr)));
+            SendMessage(MessageID::Call_Scene_Load, engine::Payload(SceneName::BattlePvPScene));
+        }
+    }
+
+protected:
+    void AddMessageListener() override
+    {
+        MessageListener::AddMessageListener();
+        AddListener(MessageID::Event_PvPBattle_LoadingReady);
+        AddListener(MessageID::Call_3vs3Info_Send);
+    }
+
+private:
+    void AfterLoad(MessageID id, engine::Payload data)
+    {
+        SendMessage(MessageID::Call_Scene_MesssageAfterLoad,
+                    engine::Payload(std::make_shared<Msg_DeliveryData>(id, std::move(data))));
+    }
+};
 
 } // namespace
 
@@ -261,6 +324,7 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     const bool arena = options.mode == Mode::PvP || options.mode == Mode::PvP3vs3;
     std::shared_ptr<Msg_BattleStageReady> ready;
     std::shared_ptr<Msg_BattlePvPReady> arenaReady;
+    std::shared_ptr<Data_PvPEnemy> opponent;
     std::shared_ptr<Msg_BattleMazeReady> mazeReady;
     std::shared_ptr<const Table_Story_low> story;
     if (options.mode == Mode::Maze)
@@ -271,7 +335,7 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     }
     else if (arena)
     {
-        arenaReady = ArenaReady(user, options.mode == Mode::PvP3vs3, error);
+        arenaReady = ArenaReady(user, options.mode == Mode::PvP3vs3, opponent, error);
         if (!arenaReady)
             return {2, error};
     }
@@ -312,7 +376,8 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     LogManager::SetEcho([&digest](std::string_view line) { digest.AddLogLine(line); });
 
     BattleScenes::Register(engine);
-    InstallBattleStandIns(!options.installCards, !options.installPresentation);
+    InstallBattleStandIns(!options.installCards, !options.installPresentation,
+                          static_cast<bool>(options.installArenaScreens));
     if (options.installCards)
         options.installCards();
     if (options.installPresentation)
@@ -331,7 +396,12 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
         watcher->Match = arenaReady && arenaReady->PvP3vs3;
         engine::GameObject::Create("SceneController")->AddComponent<SceneController>();
         engine::GameObject::Create("SceneCurtain")->AddComponent<StandInSceneCurtain>();
-        engine::GameObject::Create("PvP3vs3Loading")->AddComponent<StandInPvPLoadingPopup>()->UserData = user;
+        // The arena's own curtain, or its stand-in.
+        const bool curtain = arenaReady && options.installArenaScreens;
+        if (curtain)
+            options.installArenaScreens(*engine::GameObject::Create("ArenaScreens"));
+        else
+            engine::GameObject::Create("PvP3vs3Loading")->AddComponent<StandInPvPLoadingPopup>()->UserData = user;
         auto* maze = engine::GameObject::Create("MazeNeighbours")->AddComponent<StandInMazeNeighbours>();
         maze->UserData = user;
         maze->UsePotion = options.mazePotion;
@@ -348,13 +418,28 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
             watcher->SendMessage(MessageID::Call_Scene_MesssageAfterLoad,
                                  engine::Payload(std::make_shared<Msg_DeliveryData>(id, std::move(data))));
         };
-        afterLoad(MessageID::Event_Info_UserData, engine::Payload(user));
-        if (mazeReady)
-            afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(mazeReady));
+        if (curtain)
+        {
+            // As the ready panel does: the curtain first, the battle once it has opened.
+            auto* start = engine::GameObject::Create("ArenaCurtainStart")->AddComponent<ArenaCurtainStart>();
+            start->UserData = user;
+            start->Ready = arenaReady;
+            watcher->SendMessage(MessageID::Call_UI_Push, engine::Payload("UIPVP3vs3_Loading"));
+            watcher->SendMessage(MessageID::Call_UI_MessageAfterPush,
+                                 engine::Payload(std::make_shared<Msg_DeliveryData>(
+                                     MessageID::Event_PvPBattle_LoadingInfo,
+                                     engine::Payload(ArenaLoading(*arenaReady, *opponent)))));
+        }
         else
-            afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(arenaReady));
-        watcher->SendMessage(MessageID::Call_Scene_Load,
-                             engine::Payload(mazeReady ? SceneName::BattleMazeScene : SceneName::BattlePvPScene));
+        {
+            afterLoad(MessageID::Event_Info_UserData, engine::Payload(user));
+            if (mazeReady)
+                afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(mazeReady));
+            else
+                afterLoad(MessageID::Call_Battle_LoadingStart, engine::Payload(arenaReady));
+            watcher->SendMessage(MessageID::Call_Scene_Load,
+                                 engine::Payload(mazeReady ? SceneName::BattleMazeScene : SceneName::BattlePvPScene));
+        }
     }
     else
     {

@@ -13,6 +13,7 @@
 namespace engine
 {
 class Engine;
+class GameObject;
 }
 
 /// Fights one battle in the given engine, whose tables and resources are loaded: it builds the
@@ -30,8 +31,9 @@ class Engine;
 /// against the content's sample opponent ("Developer/arena_opponent.json",
 /// "Developer/arena_opponent_3vs3.json", arena opponent records). They load the arena scene
 /// through the scene switcher, whose persistent scene holds the bus and the watcher; a 3v3
-/// match goes through one scene load per round, on the stand-ins of the loading popup and the
-/// curtain, and ends at the match's result window. A maze floor is fought by the account's
+/// match goes through one scene load per round, on the stand-ins of the loading popup (or the
+/// arena's own loading curtain, see the options) and the scene curtain, and ends at the
+/// match's result window. A maze floor is fought by the account's
 /// maze team (filled with the strongest heroines) through the scene switcher too; the revival
 /// dialog answers --maze-potion while the account holds a potion (one is given) and "no" after,
 /// the reset reply comes from a stand-in, and the line adds the revivals used and the ids of
@@ -83,6 +85,13 @@ public:
         /// screen and directions; none keeps those. The presentation counts the monsters'
         /// entrance stagings, so it needs the cards.
         std::function<void()> installPresentation;
+        /// The arena's screens outside the battle scenes: builds under the given object of the
+        /// persistent scene the window stack that the PvP loading curtain is pushed into, with
+        /// the curtain's template. With it an arena battle starts as the ready panel starts one:
+        /// the curtain shows both sides, and once its opening has played the battle scene is
+        /// loaded; between 3v3 rounds the curtain reloads it. None keeps the stand-in loading
+        /// popup, which loads the first battle at once.
+        std::function<void(engine::GameObject& root)> installArenaScreens;
         /// The story viewer's set-up (its templates and a window stack in the stage battle
         /// scene); a story battle plays its scenarios through it and cannot end without it.
         std::function<void()> installStory;

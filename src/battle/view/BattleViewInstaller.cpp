@@ -292,15 +292,22 @@ void TutorialDirection(BattleSceneParts& parts, GameObject* root, const Hud& hud
     engine::Templates::Instantiate(BattleTutorialHudTemplates::TutorialEndTemplate, hud.root);
 }
 
-/// The screen canvas the tutorial battle moves its overlay onto: over the window stack, so
-/// that the objects a step brings in front of the overlay still draw under it.
-void TutorialFrontCanvas(BattleSceneParts& parts)
+/// The tutorial battle's two front canvases. The pieces of the field's HUD a step brings in
+/// front (the condition icons) draw on the first, over the window stack and so over the
+/// tutorial's overlay; the overlay itself moves onto the second, above the first. Both scale as
+/// the HUD's canvas does, so a piece moved across keeps its spot on the screen.
+void TutorialFrontCanvases(BattleSceneParts& parts)
 {
-    if (parts.TutorialDriver == nullptr || !parts.TutorialDriver->FrontUICanvas)
+    if (parts.TutorialDriver == nullptr)
         return;
-    GameObject* canvas = parts.TutorialDriver->FrontUICanvas.Get();
-    canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(BattleViewInstaller::TutorialFrontSortingOrder);
-    canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+    const auto make = [](GameObject* canvas, int order) {
+        if (canvas == nullptr)
+            return;
+        canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(order);
+        canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
+    };
+    make(parts.TutorialDriver->FrontWorldCanvas.Get(), BattleViewInstaller::TutorialFrontWorldSortingOrder);
+    make(parts.TutorialDriver->FrontUICanvas.Get(), BattleViewInstaller::TutorialFrontSortingOrder);
 }
 
 void PvPDirection(GameObject* root, const Hud& hud)
@@ -540,7 +547,7 @@ void BattleViewInstaller::Install()
         case SceneName::BattleTutorialScene:
             StageLoading<UIBattleTutorialLoading>(front);
             TutorialDirection(parts, front, hud);
-            TutorialFrontCanvas(parts);
+            TutorialFrontCanvases(parts);
             break;
         case SceneName::BattleMazeScene:
             StageLoading<UIBattleMazeLoading>(front);

@@ -37,6 +37,9 @@ public:
     static constexpr int FixLayer = 31;
     /// The tutorial battle's front screen canvas, above the window stack's canvases.
     static constexpr int TutorialFrontSortingOrder = 20000;
+    /// The tutorial battle's canvas of the field's pieces in front of the overlay: above the
+    /// window stack's canvases, below the front screen canvas.
+    static constexpr int TutorialFrontWorldSortingOrder = 19000;
     /// The canvas over the HUD's that carries the loading cover, the direction, the banners,
     /// the cut-in player and the stage's tooltip.
     static constexpr const char* DirectionCanvasName = "UIBattleDirectionCanvas";

@@ -177,4 +177,34 @@ TEST_F(BattleViewInstallerTest, TheCoverDirectionBannersAndCutInDrawOverTheHudOn
     }
 }
 
+// The tutorial battle's front canvases: the field's pieces a step brings in front of the
+// overlay draw on a canvas of their own, over the HUD and the window stack (sorting order 0),
+// and under the canvas the overlay itself moves onto.
+TEST_F(BattleViewInstallerTest, TheTutorialsFrontPiecesDrawOnACanvasBetweenTheHudAndTheFrontOverlay)
+{
+    engine->LoadScene(EnumToString(SceneName::BattleTutorialScene), false);
+    RunFrames(1);
+    engine::GameObject* world = Find("FrontWorldCanvas");
+    engine::GameObject* overlay = Find("FrontUICanvas");
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(overlay, nullptr);
+    world->SetActive(true);
+    overlay->SetActive(true);
+    // An icon of a unit's bar, moved in front as the step moves it.
+    engine::GameObject* icon = engine::GameObject::Create("Icon", world);
+    RunFrames(1);
+    const engine::ui::Canvas* hud = CanvasOf(Find("UIBattle_Button_Pause"));
+    const engine::ui::Canvas* front = CanvasOf(icon);
+    ASSERT_NE(front, nullptr) << "the moved piece is drawn on no canvas";
+    EXPECT_EQ(&front->GameObject(), world);
+    EXPECT_GT(front->SortingOrder(), 0);
+    const engine::ui::Canvas* frontOverlay = CanvasOf(overlay);
+    ASSERT_NE(frontOverlay, nullptr);
+    const std::vector<engine::ui::Canvas*> order = engine::ui::UiSystem::RootCanvases();
+    const auto at = [&order](const engine::ui::Canvas* canvas) { return std::find(order.begin(), order.end(), canvas); };
+    ASSERT_NE(at(front), order.end());
+    EXPECT_GT(at(front), at(hud));
+    EXPECT_LT(at(front), at(frontOverlay));
+}
+
 } // namespace

@@ -6,57 +6,23 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/Math.h"
 #include "engine/ui/RectTransform.h"
-#include "model/Data_User.h"
-#include "modes/ModesTemplates.h"
 #include "modes/UIWorldWindow.h"
-#include "net/UserInfo.h"
-#include "stage/screenshot/StagePackScreens.h"
+#include "modes/screenshot/ModesPackScreens.h"
 
 namespace
 {
 
-using M = MessageID;
-
-class WorldScreens : public stage_testing::StagePackScreens
-{
-protected:
-    void SetUp() override
-    {
-        StagePackScreens::SetUp();
-        if (HasFatalFailure())
-            return;
-        RegisterModesTemplates();
-        Network::UserInfo login;
-        login.level = 1;
-        login.heart = 30;
-        login.max_heart = 100;
-        player = std::make_shared<Data_User>();
-        player->SetLoginData(login);
-        user->User = player;
-    }
-
-    engine::GameObject* OpenWorld()
-    {
-        engine::GameObject* window = engine::Templates::Instantiate("UI/UIWorld", screen);
-        RunFrames(2, 0.05);
-        // What the window stack sends after a push.
-        Send(M::Event_Info_UserData, player);
-        RunFrames(10, 0.05);
-        return window;
-    }
-};
+using WorldScreens = modes_testing::ModesPackScreens;
 
 TEST_F(WorldScreens, TheMapShowsEachWorldsPictureAndFactionAndNothingOverlaps)
 {
-    engine::GameObject* window = OpenWorld();
+    engine::GameObject* window = Open("UIWorld");
     ASSERT_TRUE(window);
 
     // The sites, the tower and maze buttons, the daily dungeons, the event world, the tabs,

@@ -11,7 +11,10 @@
 #include "core/SaveManager.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
+#include "lobby/LobbyExtrasTemplates.h"
+#include "model/Data_Vault.h"
 #include "net/RewardInfo.h"
+#include "net/VaultInfo.h"
 #include "platform/SecureStorage.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
@@ -36,6 +39,8 @@ protected:
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
         AssetBundleManager::Instance().Init({});
+        // The goods icons are bundle objects of the lobby's icon template.
+        RegisterLobbyExtrasTemplates();
         SaveManager::SetSecureStorage(platform::SecureStorage::InMemory());
         SaveManager::SetString(SaveManager::Key::UserID, "user-1");
     }
@@ -78,10 +83,18 @@ protected:
 TEST_F(KeeperScreen, TheBoosterList)
 {
     Player();
+    // Booster 7 running, booster 30 waiting in the vault.
     Network::SubscriptionInfo running;
     running.subscription_id = 1;
     running.expires = (5 * 24 + 7) * 3600;
-    player->SetSubscriptionInfos({running});
+    Network::SubscriptionInfo waiting;
+    waiting.subscription_id = 2;
+    waiting.expires = 3600;
+    player->SetSubscriptionInfos({running, waiting});
+    Network::VaultInfo vault;
+    vault._id = "v1";
+    vault.product_id = "dev.booster2";
+    player->VaultData()->SetInfos({vault});
     Open("UI/UIShop_01");
     Send(M::Event_Shop_Click_Tap, UIShopWindowTap::Generic);
     Send(M::Event_InfoUpdate_UserData, engine::Payload(player));
@@ -89,7 +102,7 @@ TEST_F(KeeperScreen, TheBoosterList)
     ExpectStoredPicture("shop_keeper_boosters", "src/shop/testdata/shop_keeper_boosters.png");
 }
 
-TEST_F(SaleScreen, TheAvatarSaleWithASelection)
+TEST_F(SaleScreen, TheTradeTokenSaleWithASelection)
 {
     engine::GameObject* popup = Open("UI/UIShop_TradeToken");
     Send(M::Event_Shop_Enter_TradePopup);

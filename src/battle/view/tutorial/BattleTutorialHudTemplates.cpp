@@ -87,7 +87,8 @@ void BattleTutorialHudTemplates::Register()
 {
     engine::Templates::Register(TooltipTemplate, BuildTooltip);
     engine::Templates::Register(TutorialEndTemplate, [](GameObject& root) {
-        BuildButton<UIBattle_Button_TutorialEnd>(root, {1.0f, 1.0f}, {-24, -24}, "End tutorial");
+        // Under the controls' row and the total damage, at their right edge: clear of both.
+        BuildButton<UIBattle_Button_TutorialEnd>(root, {1.0f, 1.0f}, {-16, -128}, "End tutorial");
     });
     engine::Templates::Register(TutorialPlayTemplate, [](GameObject& root) {
         BuildButton<UIBattle_Button_TutorialPlay>(root, {0.5f, 0.0f}, {0, 40}, "Play");
