@@ -184,6 +184,11 @@
 #               stand-in keeps as sent), its revenge (/arena/battle/revenge, 30 diamonds and a
 #               ticket) through the curtain into a second battle, reported alike, and its OK back
 #               on "UIPvP_01" with the changed rating
+#   group-arena scripts/ui/group-arena-lobby.txt (seed 7), on a level-30 account with one match
+#               played today: the lobby's 3v3 button opens the group arena for the first time, its
+#               lobby saves the six teams (/group-arena/teams/attack and /defense, three teams of
+#               four ids each), the editor's held drag moves team 2 above team 1 (saved again) and
+#               the rewards tab claims the first daily step (/group-arena/daily-reward)
 #   tower       scripts/ui/tower.txt (seed 7), on the account of a first sign-in with the tower's gate
 #               stage (306) and its opening laid over it: the world map's tower button opens the tower
 #               lobby, tower 1's unlock popup opens in its free step and unlocks it free
@@ -1456,9 +1461,6 @@ offer-sale)
 daily-dungeon)
   # The dungeons open with stage 106: a first run signs in, the stage is laid over the account
   # as won, with the entries spent and the gauge one win short of full.
-tower)
-  # The tower opens with its gate stage (306): a first run signs in, the stage is laid over
-  # the account as won and the tower's content opening as seen, and the second run plays.
   sign_in_once
   node -e '
     const fs = require("fs");
@@ -1534,6 +1536,64 @@ arena-1v1)
   grep -qF "[Text: \"$lobby_line" "$work/data/arena-1v1-back.txt" 2>/dev/null \
     || fail "the arena does not show the new rating '$lobby_line' after the battles"
   grep -q "UIPvP_01" "$work/data/arena-1v1-back.txt" 2>/dev/null || fail "the run did not end on the arena"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+group-arena)
+  # The group arena opens at account level 30; one match is laid over today's counters, so that
+  # the first daily step can be claimed. The day and week markers are the stand-in's own, so
+  # that it keeps the counters.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.user.level = 30;
+    const now = new Date();
+    const day = now.toISOString().slice(0, 10);
+    const thursday = new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate()));
+    thursday.setUTCDate(thursday.getUTCDate() + 3 - ((thursday.getUTCDay() + 6) % 7));
+    const firstThursday = new Date(Date.UTC(thursday.getUTCFullYear(), 0, 4));
+    const week = 1 + Math.round(((thursday - firstThursday) / 86400000 - 3 + ((firstThursday.getUTCDay() + 6) % 7)) / 7);
+    account.group_pvp_user_entered = true;
+    account.group_pvp_day = day;
+    account.group_pvp_week = thursday.getUTCFullYear() + "-W" + String(week).padStart(2, "0");
+    account.user.group_pvp_user = {rating: 1000, weekly_rating: 1000, enemies: [], token: "", attack_teams: [],
+      defense_teams: [], weekly_grade_reward_avail: false, daily_play_count: 1, daily_play_reward: 0,
+      daily_enemy_refresh: 0, daily_ticket_purchase: 0, weekly_win: 0, weekly_rating_reward: 0};
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the group arena account was not laid over the state"
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/group-arena-lobby.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  expect_shots group-arena-team group-arena-editor group-arena-rewards
+  calls="$(posted_paths "$work/record.json" /group-arena/)"
+  # The editor sends the team shown once more when it closes: the last attack save.
+  [ "$calls" = "/group-arena/teams/attack /group-arena/teams/defense /group-arena/teams/attack /group-arena/teams/attack /group-arena/daily-reward" ] \
+    || fail "the stand-in recorded the group arena calls '$calls', not both first-visit saves, the reordered attack teams, the editor's closing save and the daily claim"
+  # Each save holds three teams of exactly four ids; the reorder put the second team first.
+  saves="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path.startsWith("/group-arena/teams/"));
+    const teams = calls.map(c => JSON.parse(c.plain).teams);
+    const four = teams.every(t => t.length === 3 && t.every(team => team.hero_ids.length === 4));
+    const moved = teams.length === 4 && JSON.stringify(teams[2][0].hero_ids) === JSON.stringify(teams[0][1].hero_ids);
+    console.log(four && moved ? "ok" : JSON.stringify(teams));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$saves" = "ok" ] || fail "the team saves were not three teams of four ids with team 2 moved first: $saves"
+  [ -f "$work/data/group-arena-claimed.txt" ] || fail "the run wrote no group-arena-claimed.txt"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+tower)
+  # The tower opens with its gate stage (306): a first run signs in, the stage is laid over
+  # the account as won and the tower's content opening as seen, and the second run plays.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
     account.stages = (account.stages || []).filter(s => s.stage_id !== 306);
     account.stages.push({stage_id: 306, play: 1, victory: 1, token: ""});
     if (!account.user.tutorials.includes(20)) account.user.tutorials.push(20);
