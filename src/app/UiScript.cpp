@@ -152,6 +152,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"swipe", Step::Kind::Drag},
             {"choose", Step::Kind::Choose},
             {"drag", Step::Kind::Drag},
+            {"holddrag", Step::Kind::Drag},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -192,6 +193,16 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             // A swipe is a sideways drag.
             const bool sideways = verb == "swipe";
             step.path = std::string(Word(rest));
+            // A held drag first keeps the pointer down for some seconds (a press that arms a drag).
+            if (verb == "holddrag")
+            {
+                const std::string hold(Word(rest));
+                char* endHold = nullptr;
+                step.seconds = hold.empty() ? -1.0 : std::strtod(hold.c_str(), &endHold);
+                if (hold.empty() || *endHold != '\0' || !std::isfinite(step.seconds) || step.seconds <= 0.0 ||
+                    step.seconds > 60.0)
+                    return bad("holddrag takes a path, the seconds to hold and the two pixel distances");
+            }
             const std::string dx(Word(rest));
             const std::string dy = sideways ? std::string("0") : std::string(Word(rest));
             char* endX = nullptr;
@@ -399,6 +410,33 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         return Progress::Waiting;
     }
 
+    // A held drag: down, the hold, four moves, one frame still, up.
+    if (step.kind == Kind::Drag && step.seconds > 0.0)
+    {
+        if (_phase == 0)
+        {
+            const std::optional<engine::Vector2> at = Centre(*object);
+            if (!at)
+                return Fail(step, "the object has no rectangle to drag");
+            _at = *at;
+            engine::Input::PushPointerDown(_at);
+            _started = engine::Time::UnscaledTime();
+        }
+        else if (_phase == 1)
+        {
+            if (engine::Time::UnscaledTime() - _started + 1e-9 < step.seconds)
+                return Progress::Waiting;
+        }
+        else if (_phase <= 5)
+            engine::Input::PushPointerMove({_at.x + step.offset.x * 0.25f * static_cast<float>(_phase - 1),
+                                            _at.y + step.offset.y * 0.25f * static_cast<float>(_phase - 1)});
+        else if (_phase == 7)
+            engine::Input::PushPointerUp({_at.x + step.offset.x, _at.y + step.offset.y});
+        else if (_phase > 7)
+            return Progress::Done;
+        ++_phase;
+        return Progress::Waiting;
+    }
     // A drag: down, two moves, up, a phase a frame.
     if (step.kind == Kind::Drag)
     {

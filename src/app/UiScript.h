@@ -35,6 +35,9 @@ class HttpRequest;
 ///   swipe PATH DX         drag PATH DX 0: a sideways swipe
 ///   drag PATH DX DY       the pointer down at the object's centre, moved by (DX, DY) screen
 ///                         pixels (y up) over two frames, then up: a finger scrolling a list
+///   holddrag PATH SECONDS DX DY   the pointer down there for SECONDS, then moved by (DX, DY)
+///                         over four frames and held one more before it goes up: a press that
+///                         arms a drag
 ///   type PATH TEXT        a tap on the input field at PATH (which focuses it), TEXT through
 ///                         the engine's text input, then Return (which submits it); the text
 ///                         reaches the field only if the tap focused it

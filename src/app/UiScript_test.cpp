@@ -185,6 +185,49 @@ TEST_F(UiScriptTest, AHoldKeepsThePointerDownForItsSeconds)
     EXPECT_NEAR(heldFor[0], 1.0, 3.0 / 60.0);
 }
 
+TEST_F(UiScriptTest, AHeldDragWaitsItsSecondsThenMovesAndStaysDownAFrameBeforeTheRelease)
+{
+    engine::GameObject* pad = Box("Pad", nullptr, {100, 100, 200, 80});
+    pad->AddComponent<engine::ui::Image>();
+    struct Probe : engine::Component
+    {
+        double downAt = -1.0, firstMoveAt = -1.0;
+        engine::Vector2 start, last;
+        int stillFrames = 0;
+        bool released = false;
+        void Update() override
+        {
+            if (released || !engine::Input::PointerHeld())
+            {
+                released = released || downAt >= 0.0;
+                return;
+            }
+            const engine::Vector2 at = engine::Input::PointerPosition();
+            if (downAt < 0.0)
+            {
+                downAt = engine::Time::UnscaledTime();
+                start = last = at;
+                return;
+            }
+            if (firstMoveAt < 0.0 && at.y != start.y)
+                firstMoveAt = engine::Time::UnscaledTime();
+            stillFrames = at.y == last.y && firstMoveAt >= 0.0 ? stillFrames + 1 : 0;
+            last = at;
+        }
+    };
+    auto* probe = pad->AddComponent<Probe>();
+    EXPECT_EQ(Play("holddrag Canvas/Pad 0.2 0 40\nframes 2\n"), UiScript::Status::Done);
+    ASSERT_TRUE(probe->released);
+    EXPECT_NEAR(probe->firstMoveAt - probe->downAt, 0.2, 3.0 / 60.0);
+    EXPECT_FLOAT_EQ(probe->last.y - probe->start.y, 40.0f);
+    EXPECT_GE(probe->stillFrames, 1) << "held a frame at the end before the release";
+
+    std::string error;
+    for (const std::string bad : {"holddrag Canvas/Pad", "holddrag Canvas/Pad 0 1 2", "holddrag Canvas/Pad soon 1 2",
+                                  "holddrag Canvas/Pad 0.2 1"})
+        EXPECT_FALSE(UiScript::Parse(bad + "\n", error)) << bad;
+}
+
 TEST_F(UiScriptTest, TypeReachesTheFieldItFocusesOnly)
 {
     engine::ui::InputField* first = AddField("First", {100, 400, 300, 40});

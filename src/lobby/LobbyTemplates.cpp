@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/MessageManager.h"
 #include "core/Type_Navigation.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
@@ -182,6 +183,9 @@ void BuildArenaButtons(GameObject* left)
     GameObject* arena3 = Placed("Button_Arena3vs3", left, {0.0f, 0.5f}, {0, -40}, {260, 90});
     Panel(arena3, Slate);
     auto* arena3Info = arena3->AddComponent<UILobby3vs3ArenaButtonInfo>();
+    // A tap goes to the group arena; the navigation layer checks its lock and first visit.
+    arena3->AddComponent<engine::ui::Button>()->OnClick().AddListener(
+        [] { MessageManager::SendMessage(MessageID::Call_Navigation_Goto, Type_Navigation::PvP3vs3); });
     arena3Info->TitleText = &KeyText(arena3, "ui_lobby_arena_3vs3", 26)->GameObject();
     arena3Info->GradeIcon = Placed("GradeIcon", arena3, {0.0f, 0.5f}, {8, 0}, {56, 56});
     GameObject* lock3 = Stretched("ContentsLock", arena3);

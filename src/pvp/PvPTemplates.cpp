@@ -256,36 +256,52 @@ void BuildLobby(GameObject& root)
 
 void BuildRewardRow(GameObject& root)
 {
-    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
-    RectTransform::Of(root).SetSizeDelta({460, 100});
     auto* item = root.AddComponent<UIPvP_WeeklyReward_List_Item>();
-    item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, InnerColor, true);
-    item->Image_Icon = Picture(Placed("Image_Icon", &root, {0, 0.5f}, {10, 0}, {80, 80}), "");
-    item->TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {100, 14}, {180, 32}, 20);
-    item->TMP_Section = TextAt("TMP_Section", &root, {0, 0.5f}, {100, -18}, {180, 26}, 14);
+    pvp_template::BuildGradeRow(root, *item);
     item->TMP_Section->SetText(Text("ui_pvp_grade_reward_section"));
-    item->Slot1 = RewardSlot(&root, {290, 0}, 76);
-    item->Slot2 = RewardSlot(&root, {374, 0}, 76);
 }
 
 void BuildWeeklyCompensation(GameObject& root)
+{
+    GameObject* frame = pvp_template::BuildGradeBoard(root, Text("ui_pvp_grade_reward"));
+    ui_template::VerticalListView<UIPvP_WeeklyReward_List>("UIPvP_WeeklyReward_List", frame, {0.5f, 1}, {0, -60},
+                                                           {482, 540}, RewardRowTemplate, 5);
+}
+
+} // namespace
+
+namespace pvp_template
+{
+
+void BuildGradeRow(GameObject& root, UIPvP_WeeklyReward_List_Item& item)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({460, 100});
+    item.Button = root.AddComponent<engine::ui::Button>();
+    Fill(&root, InnerColor, true);
+    item.Image_Icon = Picture(Placed("Image_Icon", &root, {0, 0.5f}, {10, 0}, {80, 80}), "");
+    item.TMP_Name = TextAt("TMP_Name", &root, {0, 0.5f}, {100, 14}, {180, 32}, 20);
+    item.TMP_Section = TextAt("TMP_Section", &root, {0, 0.5f}, {100, -18}, {180, 26}, 14);
+    item.Slot1 = RewardSlot(&root, {290, 0}, 76);
+    item.Slot2 = RewardSlot(&root, {374, 0}, 76);
+}
+
+GameObject* BuildGradeBoard(GameObject& root, const std::string& title)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     Fill(&root, DimColor, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {560, 620});
-    TextAt("Title", frame, {0.5f, 1}, {0, -8}, {500, 44}, 26, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_grade_reward"));
-    ui_template::VerticalListView<UIPvP_WeeklyReward_List>("UIPvP_WeeklyReward_List", frame, {0.5f, 1}, {0, -60},
-                                                           {482, 540}, RewardRowTemplate, 5);
+    TextAt("Title", frame, {0.5f, 1}, {0, -8}, {460, 44}, 26, TextAnchor::MiddleCenter)->SetText(title);
     GameObject* close = Placed("CloseButton", frame, {1, 1}, {-8, -8}, {44, 44});
     Fill(close, SlateColor, true);
     ui_template::Label(close, "Text", 22, TextAnchor::MiddleCenter)->SetText("X");
     close->AddComponent<engine::ui::Button>();
     close->AddComponent<UIWindowBackButton>();
+    return frame;
 }
 
-} // namespace
+} // namespace pvp_template
 
 void RegisterPvPTemplates()
 {
@@ -293,4 +309,5 @@ void RegisterPvPTemplates()
     engine::Templates::Register("UI/UIPvP_WeeklyCompensation", BuildWeeklyCompensation);
     engine::Templates::Register(RewardRowTemplate, BuildRewardRow);
     RegisterPvPBattleTemplates();
+    RegisterPvP3vs3Templates();
 }

@@ -1,6 +1,14 @@
 #pragma once
 // The arena's screen templates.
 
+#include <string>
+
+class UIPvP_WeeklyReward_List_Item;
+namespace engine
+{
+class GameObject;
+}
+
 /// Registers "UI/UIPvP_01" (the 1v1 arena lobby with its standing panel, team summary, three
 /// opponent slots and buttons), "UI/UIPvP_WeeklyCompensation" (the grade reward board) and the
 /// board's row template with the engine's template registry.
@@ -11,3 +19,17 @@ void RegisterPvPTemplates();
 /// "UI/UIPvPBattleResult_Success" and "_Failure" (the win and loss screens), "_Info" (the grade
 /// popup) and "_Weekly" (the weekly settlement).
 void RegisterPvPBattleTemplates();
+
+/// Registers the group arena's templates: "UI/UIPvP3vs3" (the lobby), the settlement table
+/// "UI/UIPvP3vs3_WeeklyCompensation" with its row, the ranker popup
+/// "UI/UIPvP3vs3_Ranking_EnemyTeam" and the team editor's 3v3 column and opponent panel.
+void RegisterPvP3vs3Templates();
+
+namespace pvp_template
+{
+/// A row of a grade board on `root` with `item`'s parts: emblem, name, section and two rewards.
+void BuildGradeRow(engine::GameObject& root, UIPvP_WeeklyReward_List_Item& item);
+/// A grade board popup on `root` titled `title`, with its close button; its frame, where the
+/// caller puts the list.
+engine::GameObject* BuildGradeBoard(engine::GameObject& root, const std::string& title);
+} // namespace pvp_template

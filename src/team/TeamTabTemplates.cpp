@@ -1,4 +1,5 @@
 #include "team/TeamTabTemplates.h"
+#include "team/TeamTemplates.h"
 
 #include <string>
 
@@ -327,6 +328,8 @@ void BuildLeftPanel(GameObject& root)
                                                  : management->PvP3vs3TeamLeftSlots) = side;
     }
     BuildPvPTeamButtons(management->PvPTeamLeftSlots.Get());
+    if (engine::Templates::Exists(team_template::PvP3vs3TeamSlots))
+        engine::Templates::Instantiate(team_template::PvP3vs3TeamSlots, management->PvP3vs3TeamLeftSlots.Get());
 }
 
 void BuildListButtons(GameObject& root)

@@ -262,6 +262,8 @@ void BuildTeamMain(GameObject& root)
     list->ScrollableMaxItemCount = 9;
     BuildInfoButton(root);
     BuildTeamTabParts(root);
+    if (engine::Templates::Exists(team_template::PvP3vs3TeamEnemyInfo))
+        engine::Templates::Instantiate(team_template::PvP3vs3TeamEnemyInfo, &root);
 
     window->LeaderChangeInputLock = Hidden(Stretched("LeaderChangeInputLock", &root));
     Fill(window->LeaderChangeInputLock.Get(), Clear, true);

@@ -536,24 +536,20 @@ std::shared_ptr<Network::TeamInfo> UITeamWindow::CreateTeamInfo(const Data_Team_
     auto info = std::make_shared<Network::TeamInfo>();
     info->name = teamData.Name();
     info->formation_id = teamData.Formation ? teamData.Formation->ID() : 0;
+    // Exactly the four places of a team go out: a longer slot list keeps its first four.
     info->hero_ids = {0, 0, 0, 0};
     const auto& ids = teamData.ValkyrieIDs();
-    for (size_t i = 0; i < ids.size(); ++i)
-    {
-        if (i < info->hero_ids.size())
-            info->hero_ids[i] = ids[i];
-        else
-            info->hero_ids.push_back(ids[i]);
-    }
-    if (teamData.LeaderID() != 0 && Contains(ids, teamData.LeaderID()))
+    std::copy_n(ids.begin(), std::min(ids.size(), info->hero_ids.size()), info->hero_ids.begin());
+    if (teamData.LeaderID() != 0 && Contains(info->hero_ids, teamData.LeaderID()))
         info->leader_hero_id = teamData.LeaderID();
     else
-        for (const int32_t id : ids)
+        for (const int32_t id : info->hero_ids)
             if (id != 0)
             {
                 info->leader_hero_id = id;
                 break;
             }
+    info->attack_power = 0;
     return info;
 }
 

@@ -10,6 +10,7 @@ import cairo
 
 import draw
 import pvp_battle
+import pvp_arena3
 
 GRADES = [draw.rgba(c) for c in draw.PALETTE["grades"]]
 
@@ -575,6 +576,8 @@ def build_builtin(content, out, resources):
     rules["ui_account_link"] = lambda: account_badge(96)
     # The arena battle road: the loading curtain, the first-strike marks, the result's marks.
     rules.update(pvp_battle.pvp_battle_rules())
+    # The group arena lobby: the weekly chest and the ranking medal backs.
+    rules.update(pvp_arena3.pvp_arena3_rules())
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))

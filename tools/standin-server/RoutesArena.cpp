@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RouteAreas.h"
 #include "RouteSupport.h"
@@ -12,6 +14,7 @@
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Package_reward.h"
 #include "tables/Table_Pvp_TtT_reward.h"
 #include "tables/Table_Pvp_TtT_reward_daily.h"
 #include "tables/Table_Pvp_TtT_reward_week.h"
@@ -81,6 +84,24 @@ int32_t GroupGrade(const AccountCall& call, int32_t rank)
     return 0;
 }
 
+// The 3v3 day's and week's counters, from zero on each new server day and ISO week.
+void StartGroupPeriods(AccountCall& call, json& state)
+{
+    const std::pair<const char*, std::string> periods[] = {{"group_pvp_day", UtcNow("%Y-%m-%d")},
+                                                           {"group_pvp_week", UtcNow("%G-W%V")}};
+    const std::vector<const char*> members[] = {
+        {"daily_play_count", "daily_play_reward", "daily_enemy_refresh", "daily_ticket_purchase"},
+        {"weekly_win", "weekly_rating_reward"}};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        json& marker = call.account.Document()[periods[i].first];
+        if (!marker.is_string() || marker != periods[i].second)
+            for (const char* member : members[i])
+                state[member] = 0;
+        marker = periods[i].second;
+    }
+}
+
 // The arena state of the account, made at the start rating when it has none.
 json& State(AccountCall& call, const Arena& arena)
 {
@@ -102,6 +123,8 @@ json& State(AccountCall& call, const Arena& arena)
         else
             state["season_reward_avail"] = true;
     }
+    if (arena.group)
+        StartGroupPeriods(call, state);
     const int32_t rating = IntOf(state, "rating");
     state["rank"] = RankOf(call, rating);
     state["grade"] = arena.group ? GroupGrade(call, IntOf(state, "rank")) : SingleGrade(rating);
@@ -153,16 +176,14 @@ void MarkFought(json& state, const std::string& userId, bool win)
 StandinReply User(AccountCall& call, const Arena& arena)
 {
     json& state = State(call, arena);
-    // The 1v1 arena offers a new set, free, when it has none or every opponent is fought.
-    if (!arena.group)
-    {
-        const json& enemies = state["enemies"];
-        const bool allFought = !enemies.is_array() || enemies.empty() ||
-                               std::all_of(enemies.begin(), enemies.end(),
-                                           [](const json& e) { return IntOf(e, "battle_result") != 0; });
-        if (allFought)
-            state["enemies"] = DrawEnemies(call, arena);
-    }
+    // Both arenas offer a new set, free, when they have none; the 1v1 arena also once every
+    // opponent is fought (the 3v3 lobby asks for a new set itself).
+    const json& enemies = state["enemies"];
+    const bool none = !enemies.is_array() || enemies.empty();
+    const bool allFought = none || std::all_of(enemies.begin(), enemies.end(),
+                                               [](const json& e) { return IntOf(e, "battle_result") != 0; });
+    if (none || (!arena.group && allFought))
+        state["enemies"] = DrawEnemies(call, arena);
     return Ok(json{{arena.record, state}});
 }
 
@@ -173,11 +194,9 @@ StandinReply Enemies(AccountCall& call, const Arena& arena)
     const char* refreshes = arena.group ? "daily_enemy_refresh" : "daily_arena_enemy_refresh";
     json& counter = arena.group ? state[refreshes] : call.account.User()[refreshes];
     const int32_t used = counter.is_number_integer() ? counter.get<int32_t>() : 0;
-    // 1v1: the day's first two lists are free, then each costs the matching gold times the
-    // lists past the first, as the client shows it. 3v3: every list after the first costs the
-    // matching gold.
-    const int32_t price = arena.group ? (used > 0 ? call.Setting("arena_matching_gold") : 0)
-                                      : call.Setting("arena_matching_gold") * std::max(0, used - 1);
+    // Both arenas: the day's first two lists are free, then each costs the matching gold times
+    // the lists past the first, as the clients show it.
+    const int32_t price = call.Setting("arena_matching_gold") * std::max(0, used - 1);
     if (const ErrorCode paid = call.account.Pay("gold", price); paid != ErrorCode::kSuccess)
         return Fail(paid);
     counter = used + 1;
@@ -198,8 +217,14 @@ StandinReply Teams(AccountCall& call, const Arena& arena)
     json& state = State(call, arena);
     if (arena.group)
     {
+        // The three teams in battle order, each with exactly four slot ids (0 for an empty slot).
         const json teams = call.Arg<json>("teams", json::array());
-        if (!teams.is_array())
+        const auto fourIds = [](const json& team) {
+            const auto ids = team.is_object() ? team.find("hero_ids") : team.end();
+            return team.is_object() && ids != team.end() && ids->is_array() && ids->size() == 4 &&
+                   std::all_of(ids->begin(), ids->end(), [](const json& id) { return id.is_number_integer(); });
+        };
+        if (!teams.is_array() || teams.size() != 3 || !std::all_of(teams.begin(), teams.end(), fourIds))
             return Fail(ErrorCode::kWrongDataId);
         state[side + "_teams"] = teams;
     }
@@ -322,9 +347,9 @@ StandinReply Complete(AccountCall& call, const Arena& arena)
     if (arena.group)
     {
         State(call, arena);
-        // A better grade than ever before (a smaller grade number) pays its diamonds once.
+        // A better grade than ever before (a higher grade number) pays its diamonds once.
         const int32_t grade = IntOf(state, "grade");
-        if (grade > 0 && (bestBefore == 0 || grade < bestBefore))
+        if (grade > bestBefore)
         {
             state["best_grade"] = grade;
             state["best_rank"] = state["rank"];
@@ -399,32 +424,43 @@ StandinReply SeasonReward(AccountCall& call)
 
 StandinReply DailyReward(AccountCall& call)
 {
-    // The next play-count step of the day that the day's fights reached.
+    // The step after the last one claimed, when the day's fights reached it: in order only.
     json& state = State(call, Group);
     for (const auto& row : Tables().GetDataList<Table_Pvp_TtT_reward_daily>())
-        if (row->index > IntOf(state, "daily_play_reward") && row->pvp_play_count <= IntOf(state, "daily_play_count"))
-        {
-            state["daily_play_reward"] = row->index;
-            const json rewards = call.account.GrantAll(
-                RewardsOf({{row->daily_reward_type1, row->daily_reward_id_1, row->daily_reward_count1},
-                           {row->daily_reward_type2, row->daily_reward_id_2, row->daily_reward_count2},
-                           {row->daily_reward_type3, row->daily_reward_id_3, row->daily_reward_count3}}));
-            return call.Rewarded(json{{"rewards", rewards}, {"group_pvp_user", state}});
-        }
+    {
+        if (row->index <= IntOf(state, "daily_play_reward"))
+            continue;
+        if (row->pvp_play_count > IntOf(state, "daily_play_count"))
+            break;
+        state["daily_play_reward"] = row->index;
+        const json rewards = call.account.GrantAll(
+            RewardsOf({{row->daily_reward_type1, row->daily_reward_id_1, row->daily_reward_count1},
+                       {row->daily_reward_type2, row->daily_reward_id_2, row->daily_reward_count2},
+                       {row->daily_reward_type3, row->daily_reward_id_3, row->daily_reward_count3}}));
+        return call.Rewarded(json{{"rewards", rewards}, {"group_pvp_user", state}});
+    }
     return Fail(ErrorCode::kWrongDataId);
 }
 
 StandinReply WeeklyReward(AccountCall& call)
 {
-    // The next weekly rating step reached; its reward is a box of the content pack.
+    // The chest after the last one claimed, when the week's wins reached it: in order only.
+    // It holds the rows of its package (none for a package without rows).
     json& state = State(call, Group);
     for (const auto& row : Tables().GetDataList<Table_Pvp_TtT_reward_week>())
-        if (row->index > IntOf(state, "weekly_rating_reward") && row->pvp_point <= IntOf(state, "weekly_rating"))
-        {
-            state["weekly_rating_reward"] = row->index;
-            const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->week_reward_id, 1)});
-            return call.Rewarded(json{{"rewards", rewards}, {"group_pvp_user", state}});
-        }
+    {
+        if (row->index <= IntOf(state, "weekly_rating_reward"))
+            continue;
+        if (row->pvp_point > IntOf(state, "weekly_win"))
+            break;
+        state["weekly_rating_reward"] = row->index;
+        json contents = json::array();
+        for (const auto& item : Tables().GetDataList<Table_Package_reward>())
+            if (item->id == row->week_reward_id && item->reward_type != 0)
+                contents.push_back({{"type", item->reward_type}, {"id", item->reward_id}, {"amount", item->reward_count}});
+        const json rewards = call.account.GrantAll(contents);
+        return call.Rewarded(json{{"rewards", rewards}, {"group_pvp_user", state}});
+    }
     return Fail(ErrorCode::kWrongDataId);
 }
 
