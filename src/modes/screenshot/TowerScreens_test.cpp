@@ -21,22 +21,23 @@
 #include "modes/UIPhantomTower_List.h"
 #include "modes/UIPhantomTower_LobbyPopup.h"
 #include "modes/UIPhantom_Lobby_ListItem.h"
-#include "stage/screenshot/StagePackScreens.h"
+#include "modes/screenshot/ModesPackScreens.h"
 
 namespace
 {
 
 using M = MessageID;
 
-class TowerScreens : public stage_testing::StagePackScreens
+/// A level-30 player with a team of three, 40 hearts and 100 paid diamonds; tower 1 open with
+/// floors 1 to 3 cleared.
+class TowerScreens : public modes_testing::ModesPackScreens
 {
 protected:
     void SetUp() override
     {
-        StagePackScreens::SetUp();
+        ModesPackScreens::SetUp();
         if (HasFatalFailure())
             return;
-        RegisterModesTemplates();
         model_testing::PlayerBuilder builder;
         builder.Level(30);
         for (int32_t id : {1001, 1002, 1003})
@@ -55,17 +56,9 @@ protected:
     {
         GameDefine::Instance().ServerSetting.tower_unlock_free = 0;
         GameDefine::Instance().ServerSetting.tower_unlock_pcash = 0;
-        StagePackScreens::TearDown();
+        ModesPackScreens::TearDown();
     }
 
-    engine::GameObject* Open(const char* name)
-    {
-        engine::GameObject* window = engine::Templates::Instantiate(std::string("UI/") + name, screen);
-        RunFrames(2, 0.05);
-        // What the window stack sends after a push.
-        Send(M::Event_Info_UserData, player);
-        return window;
-    }
     void Popup(int32_t towerID, bool firstOpen)
     {
         auto open = std::make_shared<Msg_TowerOpenPopUp>();
