@@ -208,6 +208,12 @@
 #               panel opens the moon shop popup, and the pumpkin shop buys two goods and claims
 #               the first two mileage steps in order, the second a wallpaper whose effect popup
 #               shows
+#   tower       scripts/ui/tower.txt (seed 7), on the account of a first sign-in with the tower's gate
+#               stage (306) and its opening laid over it: the world map's tower button opens the tower
+#               lobby, tower 1's unlock popup opens in its free step and unlocks it free
+#               (/tower/towers/1), its cover goes, the floors open on floor 1, the floor is won with
+#               auto on (/tower/stages/7101 and its completion), and the result's lobby button comes
+#               back on the tower's floors with floor 2 current and floor 1 cleared
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1727,6 +1733,39 @@ guild-daily)
   else
     fail "the run wrote no guild-request.txt"
   fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+tower)
+  # The tower opens with its gate stage (306): a first run signs in, the stage is laid over
+  # the account as won and the tower's content opening as seen, and the second run plays.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 306);
+    account.stages.push({stage_id: 306, play: 1, victory: 1, token: ""});
+    if (!account.user.tutorials.includes(20)) account.user.tutorials.push(20);
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the tower gate stage was not laid over the state"
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/tower.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  expect_shots tower-lobby tower-popup tower-unlocked tower-floors tower-battle tower-result tower-return
+  paths="$(posted_paths "$work/record.json" /tower/)"
+  [ "$paths" = "/tower/towers/1 /tower/stages/7101 /tower/stages/7101/complete" ] \
+    || fail "the stand-in recorded the tower calls '$paths', not the free unlock, the floor start and its completion"
+  grep -qF '[Text: "Open this tower?"' "$work/data/tower-popup.txt" 2>/dev/null || fail "the popup did not open in its free step"
+  # Tower 1's cover is gone, tower 2's stays.
+  covers="$(grep -cE '^ {14}Lock \[' "$work/data/tower-unlocked.txt" 2>/dev/null || true)"
+  [ "$covers" = "2" ] || fail "the lobby shows $covers tower covers after the unlock, not the two locked towers'"
+  grep -A1 -E '^ +Stage_2 \[' "$work/data/tower-return.txt" 2>/dev/null | grep -qE '^ +Selected \[' \
+    || fail "floor 2 is not the selected floor after the battle"
+  grep -A12 -E '^ +Stage_1 \[' "$work/data/tower-return.txt" 2>/dev/null | grep -qE '^ +Cleared \[' \
+    || fail "floor 1 shows no cleared mark after the battle"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

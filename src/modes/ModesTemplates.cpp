@@ -12,6 +12,7 @@
 #include "modes/AstroneDungeonTemplates.h"
 #include "modes/UIPhotoBook.h"
 #include "modes/UIPhotoBook_Item.h"
+#include "modes/TowerTemplates.h"
 #include "modes/WorldTemplates.h"
 #include "ui/UITemplateParts.h"
 
@@ -82,4 +83,5 @@ void RegisterModesTemplates()
     engine::Templates::Register("UI/SubUI/UIPhotoBook", BuildPhotoBook);
     RegisterWorldTemplates();
     RegisterAstroneDungeonTemplates();
+    RegisterTowerTemplates();
 }

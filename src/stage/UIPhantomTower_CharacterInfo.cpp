@@ -1,5 +1,7 @@
 #include "stage/UIPhantomTower_CharacterInfo.h"
 
+#include "core/game/GameUtil.h"
+#include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonSDImage.h"
@@ -11,11 +13,17 @@ void UIPhantomTower_CharacterInfo::SetCharacterInfo(const std::shared_ptr<Data_C
     if (!valkyrie)
         return;
     if (Slot)
+    {
         Slot->Set(valkyrie->Level, static_cast<int>(valkyrie->Grade()), valkyrie->Awaken, valkyrie->Rebirth,
                   valkyrie->ResourceKey().value_or(""), valkyrie->Skin, isLeader, 0);
+        // The ready panel writes the level as level text ("Lv" and the number), not the bare
+        // number the common card shows.
+        if (Slot->Level && valkyrie->Level >= 1)
+            Slot->Level->SetText(GameUtil::ToLevelText(valkyrie->Level));
+    }
     if (SD)
     {
-        SD->SetSDCharacter(0, valkyrie->SDResourceName().value_or(""), valkyrie->SDSubResourceName1().value_or(""),
+        SD->SetSDCharacter(index, valkyrie->SDResourceName().value_or(""), valkyrie->SDSubResourceName1().value_or(""),
                            valkyrie->SDSubResourceName2().value_or(""), valkyrie->Skin);
         SD->SetAnimation("Stand", true);
     }

@@ -35,6 +35,7 @@ import scenes  # noqa: E402
 import sprites  # noqa: E402
 import story_pictures  # noqa: E402
 import dungeon_pictures  # noqa: E402
+import tower_pictures  # noqa: E402
 
 
 class Output:
@@ -160,6 +161,7 @@ def main():
     authoring.build(out, args.resources)
     story_pictures.build(out, args.resources, built)
     dungeon_pictures.build(out, args.resources)
+    tower_pictures.build(out, args.resources)
     print("art: %d files, %.1f MB, in %.1f s" % (out.files, out.bytes / 1e6, time.monotonic() - start))
     if args.max_mb is not None and out.bytes > args.max_mb * 1e6:
         print("art: the output (%.1f MB) is over its bound of %g MB" % (out.bytes / 1e6, args.max_mb))

@@ -147,22 +147,25 @@ void PutProgress(AccountCall& call, json& reply)
 
 constexpr int32_t EventWorldId = 100;
 constexpr int32_t StaminaEventType = 1; // Type_GameEvent::HeartReduce
+constexpr int32_t TowerEventType = 5;   // Type_GameEvent::HeartReduceTower
 constexpr int32_t AstronStageType = 6;  // Type_Stage::Astron
 // The astron gauge is kept in ten-thousandths; the setting `astron_increase_progress` is what
 // a won astron stage adds, in percent.
 constexpr int32_t AstronProgressPerPercent = 100;
 
-/// A stage's stamina price under the first running stamina event, as the client reckons it:
-/// the price less the event's percent, rounded up. Event times are compared as UTC texts.
-int32_t StageEnergy(const AccountCall& call, int32_t price)
+/// `price` under the running event of `type`, as the client reckons it: the price less the
+/// event's percent, rounded up. The stage cost takes the first running event of its kind, the
+/// tower floor the last. Event times are compared as UTC texts.
+int32_t EventEnergy(const AccountCall& call, int32_t price, int32_t type, bool lastWins)
 {
     const std::string now = UtcNow("%Y-%m-%dT%H:%M:%S");
     const json& events = call.content.GameEvents();
     if (!events.contains("game_events") || !events["game_events"].is_array())
         return price;
+    int32_t cost = price;
     for (const json& event : events["game_events"])
     {
-        if (!event.is_object() || IntOf(event, "type") != StaminaEventType)
+        if (!event.is_object() || IntOf(event, "type") != type)
             continue;
         const std::string from = event.value("from", std::string()).substr(0, 19);
         const std::string until = event.value("until", std::string()).substr(0, 19);
@@ -170,10 +173,17 @@ int32_t StageEnergy(const AccountCall& call, int32_t price)
         {
             // ceil(price - price * value / 100) is price less the whole part of the discount.
             const int64_t off = static_cast<int64_t>(price) * IntOf(event, "value");
-            return static_cast<int32_t>(price - off / 100);
+            cost = static_cast<int32_t>(price - off / 100);
+            if (!lastWins)
+                return cost;
         }
     }
-    return price;
+    return cost;
+}
+
+int32_t StageEnergy(const AccountCall& call, int32_t price)
+{
+    return EventEnergy(call, price, StaminaEventType, false);
 }
 
 /// Today's play cap of the event world from the game contents; 0 is no limit.
@@ -534,10 +544,12 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/tower/stages/{}", [](AccountCall& call) {
         const auto floor = TowerFloor(call.ids[0]);
         const int32_t team = call.Arg<int32_t>("team_index", -1);
+        // Only the tower's current floor, the first one not cleared, can be fought.
         if (!floor || !Contains(call.account.User()["tower_unlocked_ids"], floor->first->st_floor) ||
-            floor->second > IntOf(TowerLevel(call, floor->first->st_floor), "level") + 1 || TeamHeroes(call, team).empty())
+            floor->second != IntOf(TowerLevel(call, floor->first->st_floor), "level") + 1 || TeamHeroes(call, team).empty())
             return Fail(ErrorCode::kWrongDataId);
-        if (const ErrorCode paid = call.account.Pay("heart", floor->first->st_stemina); paid != ErrorCode::kSuccess)
+        const int32_t hearts = EventEnergy(call, floor->first->st_stemina, TowerEventType, true);
+        if (const ErrorCode paid = call.account.Pay("heart", hearts); paid != ErrorCode::kSuccess)
             return Fail(paid);
         PlayTokens(call)["tower_team"] = team;
         return Ok(json{{"token", IssueToken(call, "tower", call.ids[0])}});

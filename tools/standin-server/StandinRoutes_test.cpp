@@ -587,4 +587,36 @@ TEST_F(StandinRoutesTest, NewAccountTutorialAndTheScriptedTutorialStages)
     EXPECT_EQ(Call("POST", "/stage/v1/101/complete", {{"star", 1}, {"token", "forged"}}, h).status, -2);
 }
 
+// The towers: the free unlocks of the settings first, then the paid price; only the current
+// floor of an open tower starts, for its hearts; a win opens the next floor, so a floor's
+// first clear is paid once.
+TEST_F(StandinRoutesTest, TowersOpenFreeThenForPaidDiamondsAndAreClimbedFloorByFloor)
+{
+    const Headers h = SignIn();
+    json open = Must("POST", "/tower/towers/1", json::object(), h);
+    EXPECT_EQ(open["pcash"], 500) << "the settings' one free unlock";
+    EXPECT_EQ(open["tower_unlocked_ids"], json::array({1}));
+    open = Must("POST", "/tower/towers/2", json::object(), h);
+    EXPECT_EQ(open["pcash"], 410) << "then 90 paid diamonds";
+    EXPECT_EQ(open["tower_unlocked_ids"], json::array({1, 2}));
+    EXPECT_EQ(Call("POST", "/tower/towers/2", json::object(), h).status, -2) << "already open";
+
+    struct Case
+    {
+        const char* floor;
+        bool starts;
+    };
+    for (const Case& c : {Case{"7102", false}, Case{"7301", false}, Case{"7101", true}})
+        EXPECT_EQ(Call("POST", std::string("/tower/stages/") + c.floor, {{"team_index", 0}}, h).status == 0, c.starts)
+            << c.floor;
+    const int32_t hearts = Login(h)["heart"].get<int32_t>();
+    const std::string token = Must("POST", "/tower/stages/7101", {{"team_index", 0}}, h)["token"];
+    EXPECT_EQ(Login(h)["heart"].get<int32_t>(), hearts - 5);
+    const json won = Must("POST", "/tower/stages/7101/complete", {{"star", 1}, {"playtime", 30}, {"token", token}}, h);
+    EXPECT_FALSE(won["rewards"].empty());
+    EXPECT_EQ(won["tower_levels"], json::array({{{"tower_id", 1}, {"level", 1}}}));
+    EXPECT_EQ(Call("POST", "/tower/stages/7101", {{"team_index", 0}}, h).status, -2) << "a cleared floor";
+    EXPECT_EQ(Call("POST", "/tower/stages/7102", {{"team_index", 0}}, h).status, 0) << "the next floor";
+}
+
 } // namespace standin

@@ -1,0 +1,47 @@
+#include "modes/TowerWidgets.h"
+
+#include <algorithm>
+
+#include "core/game/GameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Tower.h"
+#include "model/Data_User.h"
+#include "modes/ModesText.h"
+#include "net/Packet_Base.h"
+
+namespace tower_ui
+{
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+{
+    if (text)
+        text->SetText(value);
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+bool IsPacket(const engine::Payload& data, Network::PacketID id)
+{
+    const auto packet = data.As<Network::Packet_Base>();
+    return packet && packet->PacketID == id;
+}
+
+int32_t FreeUnlocks(const Data_User& user)
+{
+    const auto open = std::count_if(user.Towers().begin(), user.Towers().end(),
+                                    [](const auto& tower) { return tower && tower->IsOpen(); });
+    return std::max(0, GameDefine::Instance().ServerSetting.tower_unlock_free - static_cast<int32_t>(open));
+}
+
+std::string RestTimeText(int32_t minutes)
+{
+    minutes = std::max(0, minutes);
+    return modes_text::Format("areaoftower_rest_time", minutes / 1440, minutes % 1440 / 60, minutes % 60);
+}
+
+} // namespace tower_ui

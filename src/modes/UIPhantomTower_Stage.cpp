@@ -1,0 +1,89 @@
+#include "modes/UIPhantomTower_Stage.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/Msg_DeliveryData.h"
+#include "core/game/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_Stage_Tower.h"
+#include "model/Data_Tower.h"
+#include "modes/TowerWidgets.h"
+
+using tower_ui::SetText;
+using tower_ui::Show;
+
+void UIPhantomTower_Stage::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Event_PhantomTower_OnClick_Stage);
+}
+
+void UIPhantomTower_Stage::SetStageInfo(std::shared_ptr<StageInfo> info)
+{
+    _info = std::move(info);
+    Show(Cleared, false);
+    Show(Selected, false);
+    Show(Dim, false);
+    if (!_info || !_info->DataStage || !_info->DataTower)
+        return;
+    const Data_Stage_Tower& floor = *_info->DataStage;
+    const int32_t current = _info->DataTower->CurrentLevel();
+    SetText(TMP_Floor, floor.IsCleared() ? std::string() : std::to_string(floor.TowerLevel));
+    Show(Selected, floor.TowerLevel == current);
+    Show(Dim, floor.TowerLevel > current);
+    Show(Cleared, floor.IsCleared());
+}
+
+void UIPhantomTower_Stage::OnClickEnter()
+{
+    if (!_info || !_info->DataStage)
+        return;
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(MessageID::Event_PhantomTower_OnClick_Stage, _info->DataStage);
+    Show(Selected, true);
+}
+
+void UIPhantomTower_Stage::OnClickFirstReward()
+{
+    if (!_info || !_info->DataStage)
+        return;
+    SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIStageFirstReward"));
+    SendMessage(MessageID::Call_UI_MessageAfterPush,
+                std::make_shared<Msg_DeliveryData>(MessageID::Event_Tower_FirstRewardInfo, _info->DataStage));
+}
+
+void UIPhantomTower_Stage::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID != MessageID::Event_PhantomTower_OnClick_Stage || !_info)
+        return;
+    if (const auto chosen = data.As<Data_Stage_Tower>())
+        Show(Selected, chosen == _info->DataStage);
+}
+
+void UIPhantomTower_TowerBody::SetStages(const std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>& floors)
+{
+    for (size_t i = 0; i < Stages.size(); ++i)
+    {
+        UIPhantomTower_Stage* stage = Stages[i].Get();
+        if (stage == nullptr)
+            continue;
+        stage->GameObject().SetActive(i < floors.size());
+        if (i < floors.size())
+            stage->SetStageInfo(floors[i]);
+    }
+}
+
+void UIPhantomTower_Sector::SetSector(const std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>& floors)
+{
+    if (std::exchange(_set, true) || !Body)
+        return;
+    const size_t from = static_cast<size_t>(std::max(0, TowerIndex));
+    Body->SetStages(from < floors.size()
+                        ? std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>(floors.begin() + from, floors.end())
+                        : std::vector<std::shared_ptr<UIPhantomTower_Stage::StageInfo>>{});
+}
