@@ -53,6 +53,8 @@ set(GC_UNITY_SOLO_SOURCES
   src/model/Data_World_test.cpp
   src/model/GameUtil_Rules.cpp
   src/model/ModelTime_test.cpp
+  src/modes/TowerTemplates.cpp
+  src/modes/UIWorldWindow.cpp
   src/net/ArenaCalls_test.cpp
   src/net/BingoRankingCalls_test.cpp
   src/net/Crc32_test.cpp
@@ -70,6 +72,10 @@ set(GC_UNITY_SOLO_SOURCES
   src/platform/RewardedAds.cpp
   src/platform/ShareSheet.cpp
   src/platform/ZipExtract.cpp
+  src/pvp/PvPTemplates.cpp
+  src/pvp/UIPvP3vs3Rewards.cpp
+  src/pvp/UIPvPLobby.cpp
+  src/pvp/screenshot/PvP3vs3Screens_test.cpp
   src/stage/AutoNextPlay.cpp
   src/stage/AutoNextPlayTemplates.cpp
   src/stage/UIBattleResultAutoNextResult.cpp

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
+#include "guild/GuildWidgets.h"
 #include "missions/RewardTexts.h"
 #include "model/Data_Character_Monster.h"
 #include "model/Data_Guild.h"
@@ -28,15 +29,10 @@
 namespace
 {
 
-void SetShown(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
-
 bool Unlocked(const UIGuildRequest_List_Item::RequestInfo& info)
 {
-    return info.DataGuild && info.Table_Request && info.DataGuild->Level() >= info.Table_Request->open_guild_lv;
+    return info.DataGuild && info.Table_Request &&
+           info.DataGuild->Level() >= info.Table_Request->open_guild_lv;
 }
 
 } // namespace
@@ -53,7 +49,8 @@ void UIGuildRequest_List_Item::UpdateInfo()
     {
         const auto boss = _info->DataStage ? _info->DataStage->BossMonsterData() : nullptr;
         const bool drawn = ui_sprite::Apply(
-            *Image_Portrait, boss ? ResourceLoad::GetCharacterPotraitImage(boss->ResourceKey().value_or(""), 0) : nullptr);
+            *Image_Portrait,
+            boss ? ResourceLoad::GetCharacterPotraitImage(boss->ResourceKey().value_or(""), 0) : nullptr);
         Image_Portrait->GameObject().SetActive(drawn);
     }
     if (TMP_StageName && _info->DataStage)
@@ -63,13 +60,13 @@ void UIGuildRequest_List_Item::UpdateInfo()
     if (TMP_OpenCondition)
         TMP_OpenCondition->SetText(reward_text::Format("ui_open_condition_guild_level", row.open_guild_lv));
     const bool unlocked = Unlocked(*_info);
-    SetShown(Lock, !unlocked);
+    guild_ui::SetShown(Lock, !unlocked);
     if (Button)
         Button->SetInteractable(unlocked);
     const bool free = _info->DataUser && UIGuildRequest_List::FreePlaysLeft(*_info->DataUser) > 0;
-    SetShown(Free, free);
-    SetShown(Cost, !free);
-    SetShown(Selected, _info->Selected);
+    guild_ui::SetShown(Free, free);
+    guild_ui::SetShown(Cost, !free);
+    guild_ui::SetShown(Selected, _info->Selected);
 }
 
 void UIGuildRequest_List_Item::OnClickImpl()
@@ -83,7 +80,8 @@ void UIGuildRequest_List_Item::OnClickImpl()
 
 int32_t UIGuildRequest_List::FreePlaysLeft(const Data_User& userData)
 {
-    return std::max(0, GameDefine::Instance().ServerSetting.guild_stage_free_play - userData.DailyPlayGuildStage());
+    return std::max(0, GameDefine::Instance().ServerSetting.guild_stage_free_play -
+                           userData.DailyPlayGuildStage());
 }
 
 void UIGuildRequest_List::AddMessageListener()
@@ -216,7 +214,8 @@ void UIGuildRequest_List::OnClickStart()
     info->Table_Request = row;
     info->DataStage = stage;
     engine::Ref<UIGuildRequest_List> self = this;
-    info->CallBack = [self, stage] {
+    info->CallBack = [self, stage]
+    {
         if (self)
             self->SendStart(stage);
     };
@@ -251,11 +250,13 @@ void UIGuildRequest_List::OnMessage(MessageID msgID, MessageListener* sender, co
         OnClickStart();
         break;
     case MessageID::Response_Net_Error:
-        if (auto packet = data.As<Network::Packet_Base>(); packet && packet->PacketID == Network::PacketID::StageStart)
+        if (auto packet = data.As<Network::Packet_Base>();
+            packet && packet->PacketID == Network::PacketID::StageStart)
             _stageReady = false;
         break;
     case MessageID::Event_UI_Hide:
-        if (const std::string* name = data.As<std::string>(); name && *name == UIUseGuildCoin_Popup::PopupName)
+        if (const std::string* name = data.As<std::string>();
+            name && *name == UIUseGuildCoin_Popup::PopupName)
             _stageReady = false;
         break;
     default:
@@ -276,15 +277,19 @@ void UIUseGuildCoin_Popup::AwakeImpl()
     UIBase::AwakeImpl();
     engine::Ref<UIUseGuildCoin_Popup> self = this;
     if (Button_OK)
-        Button_OK->OnClick().AddListener([self] {
-            if (self)
-                self->OnClickOK();
-        });
+        Button_OK->OnClick().AddListener(
+            [self]
+            {
+                if (self)
+                    self->OnClickOK();
+            });
     if (Button_Close)
-        Button_Close->OnClick().AddListener([self] {
-            if (self)
-                self->SendMessage(MessageID::Call_UI_Pop);
-        });
+        Button_Close->OnClick().AddListener(
+            [self]
+            {
+                if (self)
+                    self->SendMessage(MessageID::Call_UI_Pop);
+            });
 }
 
 void UIUseGuildCoin_Popup::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
+#include "guild/GuildWidgets.h"
 #include "guild/UIGuild_GuildInfo_Setting.h"
 #include "guild/UIGuild_ListMember.h"
 #include "guild/UIGuild_Popup_Change.h"
@@ -29,12 +30,6 @@ using guild_rules::Text;
 
 namespace
 {
-
-void SetShown(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
 
 void Post(MessageListener& from, std::shared_ptr<Network::GuildPacket_Base> packet)
 {
@@ -60,15 +55,18 @@ void UIGuild_InfoWindow::AwakeImpl()
     if (MemberList && MemberList->MemberSetting)
         MemberList->MemberSetting->GameObject().SetActive(false);
     engine::Ref<UIGuild_InfoWindow> self = this;
-    auto bind = [self](const engine::Ref<engine::ui::Button>& button, void (*f)(UIGuild_InfoWindow&)) {
+    auto bind = [self](const engine::Ref<engine::ui::Button>& button, void (*f)(UIGuild_InfoWindow&))
+    {
         if (button)
-            button->OnClick().AddListener([self, f] {
-                if (self)
+            button->OnClick().AddListener(
+                [self, f]
                 {
-                    self->SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
-                    f(*self);
-                }
-            });
+                    if (self)
+                    {
+                        self->SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+                        f(*self);
+                    }
+                });
     };
     bind(ButtonWaitingConfirm, [](UIGuild_InfoWindow& w) { w.ShowWaitingPage(true); });
     bind(ButtonWaitingConfirmCancel, [](UIGuild_InfoWindow& w) { w.ShowWaitingPage(false); });
@@ -86,9 +84,9 @@ void UIGuild_InfoWindow::AwakeImpl()
 
 void UIGuild_InfoWindow::ShowWaitingPage(bool waiting)
 {
-    SetShown(WaitingConfirm, waiting);
-    SetShown(WaitingConfirmCancel, waiting);
-    SetShown(GuildMember, !waiting);
+    guild_ui::SetShown(WaitingConfirm, waiting);
+    guild_ui::SetShown(WaitingConfirmCancel, waiting);
+    guild_ui::SetShown(GuildMember, !waiting);
 }
 
 void UIGuild_InfoWindow::ShowGuild(std::shared_ptr<Data_Guild> guild)
@@ -102,10 +100,10 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
     if (!_data)
         return;
     const Data_Guild& guild = *_data;
-    SetShown(MainWindow, true);
-    for (const auto* holder : {&ConfirmWaiting, &ModifyGuildSetting, &ModifyNotice, &ModifyMessage, &SecessionGuild,
-                               &DeleteGuild, &ModifySetting, &ApplyJoin, &CancelJoin})
-        SetShown(*holder, false);
+    guild_ui::SetShown(MainWindow, true);
+    for (const auto* holder : {&ConfirmWaiting, &ModifyGuildSetting, &ModifyNotice, &ModifyMessage,
+                               &SecessionGuild, &DeleteGuild, &ModifySetting, &ApplyJoin, &CancelJoin})
+        guild_ui::SetShown(*holder, false);
     if (GuildName)
         GuildName->SetText(guild.Name);
     if (GuildNotice)
@@ -147,21 +145,21 @@ void UIGuild_InfoWindow::SetGuildInfo(bool memberView)
     if (!memberView)
     {
         const bool waiting = guild_rules::IsWaiting(guild, userId);
-        SetShown(CancelJoin, waiting);
-        SetShown(ApplyJoin, !waiting);
+        guild_ui::SetShown(CancelJoin, waiting);
+        guild_ui::SetShown(ApplyJoin, !waiting);
         return;
     }
     const guild_rules::GuildGrade grade = guild_rules::GradeOf(guild, userId);
     if (grade == guild_rules::GuildGrade::Onwer)
     {
-        for (const auto* holder :
-             {&ConfirmWaiting, &ModifyGuildSetting, &ModifyNotice, &ModifyMessage, &ModifySetting, &DeleteGuild})
-            SetShown(*holder, true);
-        SetShown(SecessionGuild, false);
+        for (const auto* holder : {&ConfirmWaiting, &ModifyGuildSetting, &ModifyNotice, &ModifyMessage,
+                                   &ModifySetting, &DeleteGuild})
+            guild_ui::SetShown(*holder, true);
+        guild_ui::SetShown(SecessionGuild, false);
         return;
     }
-    SetShown(ConfirmWaiting, grade == guild_rules::GuildGrade::SubOwner);
-    SetShown(SecessionGuild, true);
+    guild_ui::SetShown(ConfirmWaiting, grade == guild_rules::GuildGrade::SubOwner);
+    guild_ui::SetShown(SecessionGuild, true);
 }
 
 void UIGuild_InfoWindow::Close(const char* toastKey)
@@ -187,7 +185,8 @@ void UIGuild_InfoWindow::Ask(const char* titleKey, std::string text, void (*onYe
     popup->YesText = Text("ui_ok");
     popup->NoText = Text("ui_cancel");
     engine::Ref<UIGuild_InfoWindow> self = this;
-    popup->CallBack = [self, onYes](bool yes, int32_t) {
+    popup->CallBack = [self, onYes](bool yes, int32_t)
+    {
         if (self && yes)
             onYes(*self);
     };
@@ -209,8 +208,9 @@ void UIGuild_InfoWindow::OnClickApplyJoin()
         return;
     if (const int32_t t = _userData->TimeLeftUntilGuildRestrict(); t >= 1)
     {
-        SendMessageImmediate(MessageID::Call_Popup_ShowToast,
-                             reward_text::Format("ui_left_guild_restrict_time", t / 3600, t % 3600 / 60, t % 60));
+        SendMessageImmediate(
+            MessageID::Call_Popup_ShowToast,
+            reward_text::Format("ui_left_guild_restrict_time", t / 3600, t % 3600 / 60, t % 60));
         return;
     }
     if (_userData->Level() < _data->UserLevel)
@@ -232,12 +232,14 @@ void UIGuild_InfoWindow::OnClickCancelJoin()
 
 void UIGuild_InfoWindow::OnClickSecession()
 {
-    Ask("ui_guild_secession", Text("ui_warning_secession_guild"), [](UIGuild_InfoWindow& w) {
-        GameAnalyticsManager::Instance().DesignEvent(GameAnalyticsManager::Event1::Guild,
-                                                     GameAnalyticsManager::Event2::Leave, "On");
-        // The popup closes on the server's answer, so a refused leave is not shown as done.
-        Post(w, std::make_shared<Network::GuildPacket_Leave>());
-    });
+    Ask("ui_guild_secession", Text("ui_warning_secession_guild"),
+        [](UIGuild_InfoWindow& w)
+        {
+            GameAnalyticsManager::Instance().DesignEvent(GameAnalyticsManager::Event1::Guild,
+                                                         GameAnalyticsManager::Event2::Leave, "On");
+            // The popup closes on the server's answer, so a refused leave is not shown as done.
+            Post(w, std::make_shared<Network::GuildPacket_Leave>());
+        });
 }
 
 void UIGuild_InfoWindow::OnClickDeleteGuild()
@@ -271,7 +273,7 @@ void UIGuild_InfoWindow::OnClickModifySetting()
     if (!InfoSetting || !_data)
         return;
     InfoSetting->GameObject().SetActive(true);
-    SetShown(ModifySetting, false);
+    guild_ui::SetShown(ModifySetting, false);
     InfoSetting->SetInfo(_data);
 }
 
@@ -281,7 +283,8 @@ void UIGuild_InfoWindow::OnClickModifyNotice(bool notice)
         return;
     auto info = std::make_shared<UIGuild_Popup_Change::ChangeInfo>();
     info->Data = _data;
-    info->Type = notice ? UIGuild_Popup_Change::ChangeType::Notice : UIGuild_Popup_Change::ChangeType::Message;
+    info->Type =
+        notice ? UIGuild_Popup_Change::ChangeType::Notice : UIGuild_Popup_Change::ChangeType::Message;
     SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(ChangePopupName));
     SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
                          std::make_shared<Msg_DeliveryData>(MessageID::Event_Guild_ChangeInfo, info));
@@ -308,7 +311,8 @@ void UIGuild_InfoWindow::OnMessage(MessageID msgID, MessageListener* sender, con
                 Close("ui_alarm_kick_guild");
         }
         break;
-    case MessageID::Response_Net_Guild: {
+    case MessageID::Response_Net_Guild:
+    {
         auto packet = data.As<Network::GuildPacket_Base>();
         if (!packet)
             break;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "guild/GuildWidgets.h"
 #include "model/Data_Guild.h"
 #include "model/Data_GuildUser.h"
 #include "net/GuildPacket_Approve.h"
@@ -25,37 +26,28 @@ using guild_rules::Text;
 namespace
 {
 
-void SetShown(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (label)
-        label->SetText(text);
-}
-
 /// Runs `f` on the component behind `self` when a button is pressed, after the click sound.
 template <class C> void Bind(const engine::Ref<engine::ui::Button>& button, C* component, void (*f)(C&))
 {
     if (!button)
         return;
     engine::Ref<C> self = component;
-    button->OnClick().AddListener([self, f] {
-        if (!self)
-            return;
-        self->SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
-        f(*self);
-    });
+    button->OnClick().AddListener(
+        [self, f]
+        {
+            if (!self)
+                return;
+            self->SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
+            f(*self);
+        });
 }
 
 template <class Call> void SendWithUser(MessageListener& from, const std::string& userId)
 {
     auto call = std::make_shared<Call>();
     call->SetRequestObject_String(userId);
-    from.SendMessage(MessageID::Request_Net_Guild, std::shared_ptr<Network::GuildPacket_Base>(std::move(call)));
+    from.SendMessage(MessageID::Request_Net_Guild,
+                     std::shared_ptr<Network::GuildPacket_Base>(std::move(call)));
 }
 
 } // namespace
@@ -65,7 +57,8 @@ template <class Call> void SendWithUser(MessageListener& from, const std::string
 void UIGuild_MemberSetting::AwakeImpl()
 {
     UIBase::AwakeImpl();
-    Bind<UIGuild_MemberSetting>(ButtonMendateOwner, this, [](UIGuild_MemberSetting& p) { p.OnClickMendateOwner(); });
+    Bind<UIGuild_MemberSetting>(ButtonMendateOwner, this,
+                                [](UIGuild_MemberSetting& p) { p.OnClickMendateOwner(); });
     Bind<UIGuild_MemberSetting>(ButtonMendateSubOwner, this,
                                 [](UIGuild_MemberSetting& p) { p.OnClickMendateSubOwner(); });
     Bind<UIGuild_MemberSetting>(ButtonDemote, this, [](UIGuild_MemberSetting& p) { p.OnClickDemote(); });
@@ -78,19 +71,19 @@ void UIGuild_MemberSetting::SetMemberInfo(std::shared_ptr<Data_GuildUser> member
                                           const std::shared_ptr<Data_Guild>& guild)
 {
     _info = std::move(member);
-    SetShown(MendateOwner, false);
-    SetShown(MendateSubOwner, false);
-    SetShown(Demote, false);
+    guild_ui::SetShown(MendateOwner, false);
+    guild_ui::SetShown(MendateSubOwner, false);
+    guild_ui::SetShown(Demote, false);
     if (!_info || !guild)
         return;
-    SetText(Name, _info->Name);
-    SetText(Contribution, std::to_string(_info->GuildExp));
+    guild_ui::SetText(Name, _info->Name);
+    guild_ui::SetText(Contribution, std::to_string(_info->GuildExp));
     const bool manager =
         std::find(guild->Managers.begin(), guild->Managers.end(), _info->UserID) != guild->Managers.end();
-    SetShown(MendateOwner, manager);
-    SetShown(Demote, manager);
-    SetShown(MendateSubOwner, !manager);
-    SetText(Position, Text(manager ? "ui_guild_subowner" : "ui_guild_member"));
+    guild_ui::SetShown(MendateOwner, manager);
+    guild_ui::SetShown(Demote, manager);
+    guild_ui::SetShown(MendateSubOwner, !manager);
+    guild_ui::SetText(Position, Text(manager ? "ui_guild_subowner" : "ui_guild_member"));
 }
 
 void UIGuild_MemberSetting::Hide()
@@ -110,7 +103,8 @@ template <class Call> void UIGuild_MemberSetting::Confirm(const char* titleKey, 
     popup->NoText = Text("ui_cancel");
     engine::Ref<UIGuild_MemberSetting> self = this;
     const std::string userId = _info->UserID;
-    popup->CallBack = [self, userId](bool yes, int32_t) {
+    popup->CallBack = [self, userId](bool yes, int32_t)
+    {
         if (self && yes)
             SendWithUser<Call>(*self, userId);
     };
@@ -148,39 +142,43 @@ void UIGuild_List_ItemMember::AddMessageListener()
 void UIGuild_List_ItemMember::AwakeImpl()
 {
     UIListItemBase::AwakeImpl();
-    Bind<UIGuild_List_ItemMember>(ButtonModify, this, [](UIGuild_List_ItemMember& row) {
-        if (row._info)
-            row.SendMessage(MessageID::Event_Guild_MemberSetting, row._info);
-    });
+    Bind<UIGuild_List_ItemMember>(ButtonModify, this,
+                                  [](UIGuild_List_ItemMember& row)
+                                  {
+                                      if (row._info)
+                                          row.SendMessage(MessageID::Event_Guild_MemberSetting, row._info);
+                                  });
 }
 
 void UIGuild_List_ItemMember::UpdateInfo()
 {
     _info = Data().As<Info_GuildMember>();
-    SetShown(Modify, false);
-    SetShown(OwnerMark, false);
-    SetShown(SubOwnerMark, false);
+    guild_ui::SetShown(Modify, false);
+    guild_ui::SetShown(OwnerMark, false);
+    guild_ui::SetShown(SubOwnerMark, false);
     if (!_info || !_info->Data)
         return;
     const Data_GuildUser& member = *_info->Data;
-    SetText(Name, member.Name);
-    SetText(Level, std::to_string(member.Level));
-    SetText(Power, GameUtil::ToPowerText(member.AttackPower));
-    SetText(Contribution, GameUtil::ToNumberText(member.GuildExp));
+    guild_ui::SetText(Name, member.Name);
+    guild_ui::SetText(Level, std::to_string(member.Level));
+    guild_ui::SetText(Power, GameUtil::ToPowerText(member.AttackPower));
+    guild_ui::SetText(Contribution, GameUtil::ToNumberText(member.GuildExp));
     if (Portrait)
         guild_rules::ShowPortrait(*Portrait, member.ProfileValkyrieID, member.ProfileValkyrieSkin);
-    SetShown(OwnerMark, _info->Grade == Info_GuildMember::GuildGrade::Onwer);
-    SetShown(SubOwnerMark, _info->Grade == Info_GuildMember::GuildGrade::SubOwner);
+    guild_ui::SetShown(OwnerMark, _info->Grade == Info_GuildMember::GuildGrade::Onwer);
+    guild_ui::SetShown(SubOwnerMark, _info->Grade == Info_GuildMember::GuildGrade::SubOwner);
     const bool mine = member.UserID == _info->MyID;
     if (Name && TextColor.size() >= 2)
         Name->SetColor(TextColor[mine ? 0 : 1]);
-    SetShown(Modify, _info->Grade != Info_GuildMember::GuildGrade::Onwer && !mine && _info->ModifyAble);
+    guild_ui::SetShown(Modify,
+                       _info->Grade != Info_GuildMember::GuildGrade::Onwer && !mine && _info->ModifyAble);
     // An activity time that does not read leaves the age empty (the model logs it).
     std::string age;
     if (const auto last = member.LastTime())
         age = Text("ui_history_lasttime_check") +
-              guild_rules::AgoText(std::chrono::duration_cast<std::chrono::seconds>(engine::Time::LocalNow() - *last));
-    SetText(LastTime, age);
+              guild_rules::AgoText(
+                  std::chrono::duration_cast<std::chrono::seconds>(engine::Time::LocalNow() - *last));
+    guild_ui::SetText(LastTime, age);
 }
 
 void UIGuild_List_ItemMember::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
@@ -216,7 +214,8 @@ UIGuild_ListMember::Ordered(const Data_Guild& guild, const std::string& myId)
             info->Grade = Info::GuildGrade::Onwer;
             rows.insert(rows.begin(), std::move(info));
         }
-        else if (std::find(guild.Managers.begin(), guild.Managers.end(), member->UserID) != guild.Managers.end())
+        else if (std::find(guild.Managers.begin(), guild.Managers.end(), member->UserID) !=
+                 guild.Managers.end())
         {
             info->Grade = Info::GuildGrade::SubOwner;
             if (rows.size() < 2)
@@ -264,8 +263,10 @@ void UIGuild_ListMember::OnMessage(MessageID msgID, MessageListener* sender, con
 void UIGuild_List_ItemWaiting::AwakeImpl()
 {
     UIListItemBase::AwakeImpl();
-    Bind<UIGuild_List_ItemWaiting>(ButtonAccept, this, [](UIGuild_List_ItemWaiting& row) { row.OnClickAccept(); });
-    Bind<UIGuild_List_ItemWaiting>(ButtonReject, this, [](UIGuild_List_ItemWaiting& row) { row.OnClickReject(); });
+    Bind<UIGuild_List_ItemWaiting>(ButtonAccept, this,
+                                   [](UIGuild_List_ItemWaiting& row) { row.OnClickAccept(); });
+    Bind<UIGuild_List_ItemWaiting>(ButtonReject, this,
+                                   [](UIGuild_List_ItemWaiting& row) { row.OnClickReject(); });
 }
 
 void UIGuild_List_ItemWaiting::UpdateInfo()
@@ -273,9 +274,9 @@ void UIGuild_List_ItemWaiting::UpdateInfo()
     _info = Data().As<Data_GuildUser>();
     if (!_info)
         return;
-    SetText(Name, _info->Name);
-    SetText(Level, std::to_string(_info->Level));
-    SetText(Power, GameUtil::ToPowerText(_info->AttackPower));
+    guild_ui::SetText(Name, _info->Name);
+    guild_ui::SetText(Level, std::to_string(_info->Level));
+    guild_ui::SetText(Power, GameUtil::ToPowerText(_info->AttackPower));
     if (Portrait)
         guild_rules::ShowPortrait(*Portrait, _info->ProfileValkyrieID, _info->ProfileValkyrieSkin);
 }
@@ -299,7 +300,8 @@ void UIGuild_ListWaiting::SetWaitingList(const std::shared_ptr<Data_Guild>& guil
         for (const auto& waiting : guild->WaitingMembers)
             if (waiting)
                 rows.emplace_back(waiting);
-    SetText(WaitingCount, std::to_string(rows.size()) + "/" + std::to_string(GameDefine::Guild_Max_People));
+    guild_ui::SetText(WaitingCount,
+                      std::to_string(rows.size()) + "/" + std::to_string(GameDefine::Guild_Max_People));
     CreateSlots(std::move(rows));
 }
 

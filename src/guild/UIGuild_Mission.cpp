@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
+#include "guild/GuildWidgets.h"
 #include "missions/RewardTexts.h"
 #include "model/Data_User.h"
 #include "net/Packet_GuildAttendance.h"
@@ -24,12 +25,6 @@
 
 namespace
 {
-
-void SetShown(const engine::Ref<engine::GameObject>& o, bool on)
-{
-    if (o)
-        o->SetActive(on);
-}
 
 bool Claimed(const Data_User& user, int32_t missionId)
 {
@@ -69,15 +64,19 @@ void UIGuild_PublicMission::AwakeImpl()
     UIBase::AwakeImpl();
     engine::Ref<UIGuild_PublicMission> self = this;
     if (Button_RewardAttendance)
-        Button_RewardAttendance->OnClick().AddListener([self] {
-            if (self)
-                self->OnClickAttendance();
-        });
+        Button_RewardAttendance->OnClick().AddListener(
+            [self]
+            {
+                if (self)
+                    self->OnClickAttendance();
+            });
     if (Button_RewardPrivate)
-        Button_RewardPrivate->OnClick().AddListener([self] {
-            if (self)
-                self->OnClickComplete();
-        });
+        Button_RewardPrivate->OnClick().AddListener(
+            [self]
+            {
+                if (self)
+                    self->OnClickComplete();
+            });
 }
 
 void UIGuild_PublicMission::SetUserInfo(std::shared_ptr<Data_User> userData)
@@ -97,10 +96,10 @@ void UIGuild_PublicMission::SetMissionInfo()
     if (!_userData)
         return;
     const auto& activity = _userData->ActivityInfo();
-    SetShown(ProgressAttendance, false);
+    guild_ui::SetShown(ProgressAttendance, false);
     const bool attended = activity && activity->guild_attendance_reward;
-    SetShown(RewardAttendance, !attended);
-    SetShown(CompleteAttendance, attended);
+    guild_ui::SetShown(RewardAttendance, !attended);
+    guild_ui::SetShown(CompleteAttendance, attended);
 
     int32_t total = 0;
     int32_t done = 0;
@@ -122,8 +121,8 @@ void UIGuild_PublicMission::SetMissionInfo()
     if (bar && bar->Parent())
         bar->Parent()->SetActive(!complete);
     const bool rewarded = activity && activity->guild_mission_reward;
-    SetShown(CompletePrivate, complete && rewarded);
-    SetShown(RewardPrivete, complete && !rewarded);
+    guild_ui::SetShown(CompletePrivate, complete && rewarded);
+    guild_ui::SetShown(RewardPrivete, complete && !rewarded);
 }
 
 void UIGuild_PublicMission::OnClickAttendance()
@@ -166,10 +165,12 @@ void UIGuild_List_ItemMission::AwakeImpl()
     UIBase::AwakeImpl();
     engine::Ref<UIGuild_List_ItemMission> self = this;
     if (Button_Reward)
-        Button_Reward->OnClick().AddListener([self] {
-            if (self)
-                self->OnClickReward();
-        });
+        Button_Reward->OnClick().AddListener(
+            [self]
+            {
+                if (self)
+                    self->OnClickReward();
+            });
 }
 
 void UIGuild_List_ItemMission::SetMissionInfo(std::shared_ptr<const Table_Guild_mission> row)
@@ -205,18 +206,18 @@ void UIGuild_List_ItemMission::MissionCheck()
         return;
     if (Claimed(*_userData, _info->id))
     {
-        SetShown(Complete, true);
-        SetShown(Count, false);
-        SetShown(Reward, false);
+        guild_ui::SetShown(Complete, true);
+        guild_ui::SetShown(Count, false);
+        guild_ui::SetShown(Reward, false);
         return;
     }
     const auto counter = _userData->GetAchievementInfo(_info->achievement_type);
     const int32_t count = counter ? counter->daily : 0;
     const bool visit = _info->achievement_type == static_cast<int32_t>(Type_Achievement::GuildVisit);
     const bool claimable = count >= _info->achievement_count || visit;
-    SetShown(Complete, false);
-    SetShown(Count, !claimable);
-    SetShown(Reward, claimable);
+    guild_ui::SetShown(Complete, false);
+    guild_ui::SetShown(Count, !claimable);
+    guild_ui::SetShown(Reward, claimable);
     if (!claimable && ClearCount)
         ClearCount->SetText(std::to_string(count) + "/" + std::to_string(_info->achievement_count));
 }
@@ -230,7 +231,8 @@ void UIGuild_List_ItemMission::OnClickReward()
     Post(*this, claim);
 }
 
-void UIGuild_List_ItemMission::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIGuild_List_ItemMission::OnMessage(MessageID msgID, MessageListener* sender,
+                                         const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
     const auto packet = data.As<Network::Packet_Base>();
@@ -248,7 +250,8 @@ void UIGuild_List_ItemMission::OnMessage(MessageID msgID, MessageListener* sende
         return;
     // The reply answers the claim this row sent, not merely any claim.
     if (_isRequest && reply == _isRequest && reply->ResponseData())
-        SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(RewardDialog(reply->ResponseData()->rewards)));
+        SendMessage(MessageID::Call_Popup_ShowDialog_Reward,
+                    engine::Payload(RewardDialog(reply->ResponseData()->rewards)));
     if (reply == _isRequest)
         _isRequest = nullptr;
     MissionCheck();
@@ -287,8 +290,8 @@ void UIGuild_ListMission::SetMissionList()
 void UIGuild_ListMission::ShowDeadLine()
 {
     if (TMP_DeadLine)
-        TMP_DeadLine->SetText(
-            reward_text::Format("ui_guild_left_time", _deadLine / 3600, _deadLine % 3600 / 60, _deadLine % 60));
+        TMP_DeadLine->SetText(reward_text::Format("ui_guild_left_time", _deadLine / 3600,
+                                                  _deadLine % 3600 / 60, _deadLine % 60));
 }
 
 void UIGuild_ListMission::Update()

@@ -17,7 +17,6 @@ namespace
 {
 
 using pvp3vs3_testing::GroupArenaTest;
-using pvp3vs3_testing::Opponent;
 
 class PvP3vs3OpponentsTest : public GroupArenaTest
 {
@@ -30,7 +29,7 @@ protected:
 
 TEST_F(PvP3vs3OpponentsTest, TwoOpponentsLeaveTheThirdSlotHiddenAndAFoughtOneIsCovered)
 {
-    group->enemies = {Opponent("a"), Opponent("b")};
+    group->enemies = {pvp3vs3_testing::Opponent("a"), pvp3vs3_testing::Opponent("b")};
     OpenLobby();
     for (int round = 0; round < 2; ++round)
     {
@@ -55,7 +54,7 @@ TEST_F(PvP3vs3OpponentsTest, TwoOpponentsLeaveTheThirdSlotHiddenAndAFoughtOneIsC
 
 TEST_F(PvP3vs3OpponentsTest, TheFightWaitsForThreeAttackTeamsThenOpensTheReadyPanel)
 {
-    group->enemies = {Opponent("a")};
+    group->enemies = {pvp3vs3_testing::Opponent("a")};
     OpenLobby();
     Reply<Network::Packet_GroupArenaUser>();
     // The fixture's third attack team is empty: not ready.
