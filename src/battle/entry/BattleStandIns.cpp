@@ -219,6 +219,8 @@ void StandInPvPScreens::OnReady(const Msg_BattlePvPReady& ready)
 
 void StandInPvPScreens::FirstUIDirection()
 {
+    if (!OpeningBanner)
+        return;
     SendMessage(ID::Evnet_Battle_TurnDecision, engine::Payload(_allyTurn));
     SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
     SendMessage(ID::Call_Battle_ActionLeaderSkill);
@@ -356,15 +358,7 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallPvPOpeningBannerStandIn()
-{
-    BattleScenes::SetInstaller("pvp-banner", [](BattleSceneParts& parts) {
-        if (parts.Scene == SceneName::BattlePvPScene)
-            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>()->VersusScreen = false;
-    });
-}
-
-void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain)
+void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain, bool arenaBanner)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
@@ -373,7 +367,7 @@ void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain)
             if (!subModel)
                 root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
         });
-    BattleScenes::SetInstaller("standins", [cards, presentation, arenaCurtain](BattleSceneParts& parts) {
+    BattleScenes::SetInstaller("standins", [cards, presentation, arenaCurtain, arenaBanner](BattleSceneParts& parts) {
         if (cards)
         {
             // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
@@ -400,8 +394,11 @@ void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain)
             engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
             engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
         }
-        if (parts.Scene == SceneName::BattlePvPScene)
-            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>()->VersusScreen =
-                !arenaCurtain;
+        if (parts.Scene == SceneName::BattlePvPScene && !(arenaCurtain && arenaBanner))
+        {
+            auto* screens = engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>();
+            screens->VersusScreen = !arenaCurtain;
+            screens->OpeningBanner = !arenaBanner;
+        }
     });
 }
