@@ -31,11 +31,11 @@ using ui_template::Stretched;
 /// counter at the right); the bars sit under it, clear of the units' own bars over the field.
 namespace Layout
 {
-constexpr Vector2 BarSize{360.0f, 48.0f};
+constexpr Vector2 BarSize{340.0f, 48.0f};
 constexpr float BarTop = -124.0f;
 constexpr float BarSide = 16.0f;
 constexpr float PortraitSize = 44.0f;
-constexpr Vector2 GaugeSize{300.0f, 16.0f};
+constexpr Vector2 GaugeSize{280.0f, 16.0f};
 constexpr Vector2 ClockSize{120.0f, 62.0f};
 constexpr float ClockTop = -60.0f;
 constexpr Vector2 FigureSize{720.0f, 400.0f};

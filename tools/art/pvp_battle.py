@@ -223,10 +223,10 @@ def pvp_battle_rules():
     }
     for n in range(1, 4):
         rules["pvp_round_%d" % n] = (lambda n=n: round_number(100, 110, n))
-    rules["pvp_hp_frame_ally"] = lambda: hp_plate(360, 48, draw.named("azure"), True)
-    rules["pvp_hp_frame_enemy"] = lambda: hp_plate(360, 48, draw.named("crimson"), False)
-    rules["pvp_hp_track"] = lambda: hp_gauge(300, 16, None)
-    rules["pvp_hp_fill_ally"] = lambda: hp_gauge(300, 16, draw.named("sky"))
-    rules["pvp_hp_fill_enemy"] = lambda: hp_gauge(300, 16, draw.named("crimson"))
+    rules["pvp_hp_frame_ally"] = lambda: hp_plate(340, 48, draw.named("azure"), True)
+    rules["pvp_hp_frame_enemy"] = lambda: hp_plate(340, 48, draw.named("crimson"), False)
+    rules["pvp_hp_track"] = lambda: hp_gauge(280, 16, None)
+    rules["pvp_hp_fill_ally"] = lambda: hp_gauge(280, 16, draw.named("sky"))
+    rules["pvp_hp_fill_enemy"] = lambda: hp_gauge(280, 16, draw.named("crimson"))
     rules["pvp_clock_plate"] = lambda: clock_plate(96, 24)
     return rules
