@@ -12,17 +12,14 @@
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
+#include "pvp/PvPWidgets.h"
 
 using ID = MessageID;
 
 namespace
 {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (engine::GameObject* o = object.Get())
-        o->SetActive(shown);
-}
+using pvp_ui::SetShown;
 
 void SetShown(const engine::Ref<engine::skeleton::SkeletonGraphic>& figure, bool shown)
 {

@@ -7,6 +7,7 @@
 #include "battle/BattleCharacterController.h"
 #include "battle/BattleCharacterController_Stage.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattlePvPRound.h"
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
 #include "battle/CharacterGroupID.h"
@@ -33,7 +34,6 @@
 #include "model/Data_Team_Enemy.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
-#include "model/UIStateInfoManager.h"
 #include "net/Packet_Base.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Maze_random_buff.h"
@@ -203,18 +203,9 @@ void StandInPvPScreens::OnReady(const Msg_BattlePvPReady& ready)
 {
     _pvpSeasonInfo = ready.UserData ? ready.UserData->PvPSeasonInfo() : nullptr;
     _pvp3vs3 = ready.PvP3vs3;
-    std::shared_ptr<Data_Team_Valkyrie> ally = ready.AllyTeamData;
-    std::shared_ptr<Data_Team_Enemy> enemy = ready.EnemyTeamData;
-    if (_pvp3vs3)
-    {
-        const int32_t round =
-            UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).ValueOr<int32_t>(0);
-        const auto index = static_cast<size_t>(round);
-        ally = round >= 0 && index < ready.PvP3vs3AllyTeams.size() ? ready.PvP3vs3AllyTeams[index] : nullptr;
-        enemy = round >= 0 && index < ready.PvP3vs3EnemyTeams.size() ? ready.PvP3vs3EnemyTeams[index] : nullptr;
-    }
+    const BattlePvPRoundTeams teams = PvPRoundTeams(ready);
     // Equal powers give the player the first turn.
-    _allyTurn = !ally || !enemy || ally->Power() >= enemy->Power();
+    _allyTurn = !teams.Ally || !teams.Enemy || teams.Ally->Power() >= teams.Enemy->Power();
 }
 
 void StandInPvPScreens::FirstUIDirection()
