@@ -1,7 +1,8 @@
 // The arena battle's opening banner, team health bars and clock: the banners and the first
 // turn per battle kind and power, the opening steps in order (no season passive in 3v3), a
 // battle that starts without its figures, the clock's text, and bars that follow the teams'
-// hit points twice a second of game time and stop while the game is paused.
+// hit points (within none and whole) twice a second of game time and stop while the game is
+// paused.
 
 #include <gtest/gtest.h>
 
@@ -301,6 +302,37 @@ TEST_F(PvPTeamHpBarTest, TheBarsFollowTwiceASecondOfGameTimeAndStopWhilePaused)
     TimeManager::Resume();
     RunFrames(45);
     EXPECT_NEAR(Width(ally), 0.0f, 0.01f);
+}
+
+// A team whose heroines have no hit points, or one driven below zero, gives an empty or a
+// bounded bar, never an endless or a negative one; a bar without a team is empty.
+TEST_F(PvPTeamHpBarTest, TheShareStaysBetweenNoneAndWhole)
+{
+    EXPECT_FLOAT_EQ(ally->Fraction(), 0.0f) << "no team yet";
+    struct Case
+    {
+        const char* what;
+        int32_t maxHp;
+        int32_t currentHp;
+        float share;
+    };
+    const Case cases[] = {
+        {"no hit points at all", 0, 0, 0.0f},
+        {"below zero", 1000, -500, 0.0f},
+        {"above the maximum", 1000, 1500, 1.0f},
+        {"a third", 900, 300, 1.0f / 3.0f},
+    };
+    Send(M::Call_PvPBattle_Ready, engine::Payload(Ready(false, 10)));
+    for (const Case& c : cases)
+    {
+        for (const auto& heroine : player->PvPData()->AttackTeam->Valkyries())
+            if (heroine)
+            {
+                heroine->SetCurrentStat(Type_Attribution::HP, c.maxHp);
+                heroine->CurrentHp = c.currentHp;
+            }
+        EXPECT_NEAR(ally->Fraction(), c.share, 0.001f) << c.what;
+    }
 }
 
 // In a 3v3 round the bars show the round's teams, by the round index.
