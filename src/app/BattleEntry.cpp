@@ -112,13 +112,12 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options,
     battle->autoPlay = options.autoPlay;
     battle->stepFrame = std::move(stepFrame);
     // Every battle runs on the real cards and presentation; the stand-ins keep only the
-    // pieces of subsystems not built yet (the arena's versus screen and
-    // opening banner, the maze's neighbours) and the player, who has a story battle played
-    // automatically too.
+    // pieces of subsystems not built yet (the maze's neighbours) and the player, who has a
+    // story battle played automatically too.
     battle->installCards = BattleCardsInstaller::Install;
-    // The arena battle holds the arena's season checker, and comes in and goes out behind
-    // the arena's own loading curtain.
-    PvPInstaller::Install();
+    // The arena battle holds the arena's season checker, its opening banner, team health bars
+    // and clock, and comes in and goes out behind the arena's own loading curtain.
+    battle->installArenaBattle = PvPInstaller::Install;
     battle->installArenaScreens = PvPInstaller::InstallCurtainHost;
     // The maze battle holds the maze's season clock, a tower floor the tower's.
     ModesInstaller::Install();

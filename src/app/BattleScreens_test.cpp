@@ -3,7 +3,8 @@
 // waits for the moment and takes its picture (or, at the result, the client's own last-frame
 // picture). Stage 106 with seed 7 at the player's first turn with the hand dealt (automatic
 // play off), at the first skill's cut-in and at the result (automatic play on), and an arena
-// battle at the player's first turn, which shows the opponent's hand and slot bar too.
+// battle at its opening banner and at the player's first turn, which shows the opponent's hand
+// and slot bar and both teams' health bars with the clock too.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ using client_testing::ChannelTolerance;
 // The player's hand and the cut-in player, below the battle scene's root (either scene kind).
 constexpr const char* Hand = "Battle*/BattleView/UIBattleCanvas/UI/UIBattleCardCanvas/UIBattleCardController_Ally/BlockRoot";
 constexpr const char* CutIn = "Battle*/BattleView/UIBattleDirectionCanvas/BattleCelAnimation/CelAnimationImage";
+// The arena battle's opening banner.
+constexpr const char* Banner = "BattlePvPScene/UIPvPBattleCanvas/UIPvPBattleBattleInfo/BattleInfo";
 
 struct Screen
 {
@@ -55,6 +58,8 @@ const Screen Screens[] = {
     {"battle_cutin", "stage:106", true, std::string("wait ") + CutIn + " 9000\nframes 10\n"},
     {"battle_result", "stage:106", true, ""},
     {"battle_pvp_first_turn", "pvp", false, FirstTurn()},
+    // The arena's opening banner half a second in, over the dimmed field.
+    {"battle_pvp_banner", "pvp", false, std::string("wait ") + Banner + " 3000\nframes 30\n"},
 };
 
 class BattleScreens : public ::testing::TestWithParam<Screen>

@@ -49,7 +49,6 @@
 #include "core/game/AudioController.h"
 #include "core/game/TextManager.h"
 #ifdef GC_DEV_TOOLS
-#include "battle/entry/BattleStandIns.h"
 #include "devtools/AuthoringScene.h"
 #endif
 #include "lobby/UINotice_Window.h"
@@ -701,16 +700,12 @@ int main(int argc, char** argv)
             BattleScenes::Register(engine);
             BattleCardsInstaller::Install();
             BattleViewInstaller::Install();
-            // The arena battle holds the arena's season checker.
+            // The arena battle holds the arena's season checker and its opening banner, which
+            // gives the first turn and deals the first cards, with the team health bars and
+            // the clock.
             PvPInstaller::Install();
             // The maze battle holds the maze's season clock, a tower floor the tower's.
             ModesInstaller::Install();
-#ifdef GC_DEV_TOOLS
-            // The arena battle's opening banner is not built yet: its stand-in gives the first
-            // turn and deals the first cards, so that an arena battle started in the arena is
-            // fought. The arena's own curtain carries the battle in and out.
-            InstallPvPOpeningBannerStandIn();
-#endif
             engine.LoadScene(FirstScene::Name, false);
         }
 

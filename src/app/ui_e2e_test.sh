@@ -188,8 +188,9 @@
 #   arena-1v1   scripts/ui/arena-1v1.txt (seed 7), on the account of a first sign-in with the arena's
 #               gate stage (206) won and heroine 1001 alone in its arena attack team laid over it:
 #               lobby, arena, a fight against the third opponent, the ready panel's start (one
-#               /arena/battle), the loading curtain on the global canvas, the arena battle played
-#               by the auto toggle, the loss reported (/arena/battle/complete with star 0 or 1,
+#               /arena/battle), the loading curtain on the global canvas, the arena's banner,
+#               then its team bars and the clock counting, the arena battle played by the auto
+#               toggle, the loss reported (/arena/battle/complete with star 0 or 1,
 #               the seconds played, the fight's token and the battle's statistics, which the
 #               stand-in keeps as sent), its revenge (/arena/battle/revenge, 30 diamonds and a
 #               ticket) through the curtain into a second battle, reported alike, and its OK back
@@ -1526,8 +1527,8 @@ arena-1v1)
   sign_in_once
   lay_arena_account "[1001, 0, 0, 0]"
   play_script arena-1v1 --seed 7 --standin-state "$work/state"
-  expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-battle arena-1v1-result arena-1v1-revenge-curtain \
-    arena-1v1-revenge-result arena-1v1-back
+  expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-banner arena-1v1-battle arena-1v1-result \
+    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-back
   # A fight and a revenge, each started and reported with its own token and the statistics as
   # the battle wrote them, which the stand-in's history keeps byte for byte; the revenge paid
   # its diamonds and a ticket.

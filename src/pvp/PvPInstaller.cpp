@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "pvp/BattlePvPSeasonChecker.h"
+#include "pvp/PvPBattleHud.h"
 #include "pvp/PvPTemplates.h"
 #include "ui/UIGlobalCanvas.h"
 #include "ui/UILoader.h"
@@ -16,8 +17,10 @@ namespace PvPInstaller
 void Install()
 {
     BattleScenes::SetInstaller("pvp", [](BattleSceneParts& parts) {
-        if (parts.PvPScene != nullptr)
-            parts.PvPScene->GameObject().AddComponent<BattlePvPSeasonChecker>()->SetAutoMaintenanceCheck(true);
+        if (parts.PvPScene == nullptr)
+            return;
+        parts.PvPScene->GameObject().AddComponent<BattlePvPSeasonChecker>()->SetAutoMaintenanceCheck(true);
+        PvPBattleHud::Build(*parts.Root);
     });
 }
 

@@ -10,7 +10,8 @@ class GameObject;
 namespace PvPInstaller
 {
 /// Sets the arena's installer of the battle scenes: every arena battle scene gets a season
-/// checker with its automatic maintenance check on.
+/// checker with its automatic maintenance check on, and the opening banner, the team health
+/// bars and the clock (PvPBattleHud), which start the battle after its opening move.
 void Install();
 
 /// For a battle started outside the lobby scene (the development battle entry): registers the

@@ -1,8 +1,11 @@
 """The arena battle road's pictures: the loading curtain (back, frames, versus, round banner
 and numbers, first- and second-strike markers), the ready panel's first-strike portrait
-plate, the result's event mark and the grade popup's up and down plates."""
+plate, the result's event mark, the grade popup's up and down plates, and the battle's team
+health bars (side plates, track and fills) with the clock's plate."""
 
 import math
+
+import cairo
 
 import draw
 
@@ -153,6 +156,58 @@ def first_portrait(size):
     return s
 
 
+def hp_plate(w, h, colour, ally):
+    """A team bar's plate: dark, with a band of the side's colour fading in from its outer
+    end, and the gold rim."""
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, 8)
+    ctx.set_source_rgba(*draw.ui("panel")[:3], 0.88)
+    ctx.fill_preserve()
+    g = cairo.LinearGradient(0, 0, w, 0)
+    outer, inner = (0.0, 1.0) if ally else (1.0, 0.0)
+    g.add_color_stop_rgba(outer, *draw.darker(colour, 0.2)[:3], 0.85)
+    g.add_color_stop_rgba(0.5, *draw.darker(colour, 0.5)[:3], 0.35)
+    g.add_color_stop_rgba(inner, *draw.darker(colour, 0.5)[:3], 0.0)
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    return s
+
+
+def hp_gauge(w, h, colour):
+    """A bar's fill, lighter at the top; none: the dark track with a thin inner edge."""
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 0, 0, w, h, h / 2.0)
+    if colour is None:
+        ctx.set_source_rgba(*draw.ui("track"))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*draw.ui("panel_edge"))
+        ctx.set_line_width(1)
+        ctx.stroke()
+        return s
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgba(0, *draw.lighter(colour, 0.45))
+    g.add_color_stop_rgba(0.5, *colour)
+    g.add_color_stop_rgba(1, *draw.darker(colour, 0.25))
+    ctx.set_source(g)
+    ctx.fill()
+    return s
+
+
+def clock_plate(w, h):
+    """The battle clock's plate: a dark pill with a gold rim."""
+    s, ctx = draw.surface(w, h)
+    draw.rounded_rect(ctx, 1, 1, w - 2, h - 2, h / 2.0 - 1)
+    ctx.set_source_rgba(*draw.ui("track")[:3], 0.9)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    return s
+
+
 def pvp_battle_rules():
     rules = {
         "pvp_loading_back": lambda: back(640, 360),
@@ -168,4 +223,10 @@ def pvp_battle_rules():
     }
     for n in range(1, 4):
         rules["pvp_round_%d" % n] = (lambda n=n: round_number(100, 110, n))
+    rules["pvp_hp_frame_ally"] = lambda: hp_plate(340, 48, draw.named("azure"), True)
+    rules["pvp_hp_frame_enemy"] = lambda: hp_plate(340, 48, draw.named("crimson"), False)
+    rules["pvp_hp_track"] = lambda: hp_gauge(280, 16, None)
+    rules["pvp_hp_fill_ally"] = lambda: hp_gauge(280, 16, draw.named("sky"))
+    rules["pvp_hp_fill_enemy"] = lambda: hp_gauge(280, 16, draw.named("crimson"))
+    rules["pvp_clock_plate"] = lambda: clock_plate(96, 24)
     return rules

@@ -7,6 +7,7 @@
 #include "battle/BattleCharacterController.h"
 #include "battle/BattleCharacterController_Stage.h"
 #include "battle/BattleCharacterTeam.h"
+#include "battle/BattlePvPRound.h"
 #include "battle/BattleScenes.h"
 #include "battle/BattleUnitTemplates.h"
 #include "battle/CharacterGroupID.h"
@@ -33,7 +34,6 @@
 #include "model/Data_Team_Enemy.h"
 #include "model/Data_Team_Valkyrie.h"
 #include "model/Data_User.h"
-#include "model/UIStateInfoManager.h"
 #include "net/Packet_Base.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Maze_random_buff.h"
@@ -203,22 +203,15 @@ void StandInPvPScreens::OnReady(const Msg_BattlePvPReady& ready)
 {
     _pvpSeasonInfo = ready.UserData ? ready.UserData->PvPSeasonInfo() : nullptr;
     _pvp3vs3 = ready.PvP3vs3;
-    std::shared_ptr<Data_Team_Valkyrie> ally = ready.AllyTeamData;
-    std::shared_ptr<Data_Team_Enemy> enemy = ready.EnemyTeamData;
-    if (_pvp3vs3)
-    {
-        const int32_t round =
-            UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::PvP3vs3_Play).ValueOr<int32_t>(0);
-        const auto index = static_cast<size_t>(round);
-        ally = round >= 0 && index < ready.PvP3vs3AllyTeams.size() ? ready.PvP3vs3AllyTeams[index] : nullptr;
-        enemy = round >= 0 && index < ready.PvP3vs3EnemyTeams.size() ? ready.PvP3vs3EnemyTeams[index] : nullptr;
-    }
+    const BattlePvPRoundTeams teams = PvPRoundTeams(ready);
     // Equal powers give the player the first turn.
-    _allyTurn = !ally || !enemy || ally->Power() >= enemy->Power();
+    _allyTurn = !teams.Ally || !teams.Enemy || teams.Ally->Power() >= teams.Enemy->Power();
 }
 
 void StandInPvPScreens::FirstUIDirection()
 {
+    if (!OpeningBanner)
+        return;
     SendMessage(ID::Evnet_Battle_TurnDecision, engine::Payload(_allyTurn));
     SendMessage(ID::Call_Battle_ActionReadyLeaderSkill);
     SendMessage(ID::Call_Battle_ActionLeaderSkill);
@@ -356,15 +349,7 @@ ScriptedCardHand* MakeHand(const BattleSceneParts& parts, const char* name, int3
 
 } // namespace
 
-void InstallPvPOpeningBannerStandIn()
-{
-    BattleScenes::SetInstaller("pvp-banner", [](BattleSceneParts& parts) {
-        if (parts.Scene == SceneName::BattlePvPScene)
-            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>()->VersusScreen = false;
-    });
-}
-
-void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain)
+void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain, bool arenaBanner)
 {
     // A skill of the stand-in host hits with ten times the caster's attack.
     constexpr int32_t StandInSkillRate = 100000;
@@ -373,7 +358,7 @@ void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain)
             if (!subModel)
                 root.AddComponent<ScriptedSkillHost>()->UnscriptedBlowRate = StandInSkillRate;
         });
-    BattleScenes::SetInstaller("standins", [cards, presentation, arenaCurtain](BattleSceneParts& parts) {
+    BattleScenes::SetInstaller("standins", [cards, presentation, arenaCurtain, arenaBanner](BattleSceneParts& parts) {
         if (cards)
         {
             // The opposing hand plays the monsters, or the opponent's heroines in an arena battle.
@@ -400,8 +385,11 @@ void InstallBattleStandIns(bool cards, bool presentation, bool arenaCurtain)
             engine::GameObject::Create("LoadingScreen", parts.Root)->AddComponent<StandInLoadingScreen>();
             engine::GameObject::Create("Directions", parts.Root)->AddComponent<StandInDirections>();
         }
-        if (parts.Scene == SceneName::BattlePvPScene)
-            engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>()->VersusScreen =
-                !arenaCurtain;
+        if (parts.Scene == SceneName::BattlePvPScene && !(arenaCurtain && arenaBanner))
+        {
+            auto* screens = engine::GameObject::Create("PvPScreens", parts.Root)->AddComponent<StandInPvPScreens>();
+            screens->VersusScreen = !arenaCurtain;
+            screens->OpeningBanner = !arenaBanner;
+        }
     });
 }

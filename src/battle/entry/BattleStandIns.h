@@ -1,8 +1,9 @@
 #pragma once
 // Stand-ins for the neighbours of a battle: the scripted card hands, sequencer and skill host
 // and the presentation's loading screen, directions and battle controls (for the tests that
-// fight on them), the pieces of subsystems not built yet (the arena's versus
-// screen and opening banner, the scene curtain, the maze's buff choice and revival dialog).
+// fight on them), the pieces of subsystems not built yet or left out of a run (the arena's
+// versus screen and opening banner, the scene curtain, the maze's buff choice and revival
+// dialog).
 // They let a battle run to its result headless, as the battle
 // entry of the client and the replay tests do.
 
@@ -82,7 +83,8 @@ private:
 /// off, when the arena's own loading curtain closes the loading): on
 /// Event_PvPBattle_LoadingEnd it sends Call_Battle_LoadingEnd and then
 /// Event_PvPBattle_LoadingFinish, as its closing animation would at its end. The battle
-/// information's opening banner: on Call_PvPBattle_FirstUIDirection it sends, each for the
+/// information's opening banner (unless `OpeningBanner` is off, when the arena's own banner
+/// runs): on Call_PvPBattle_FirstUIDirection it sends, each for the
 /// next frame, Evnet_Battle_TurnDecision (the player's side first when its team power is at
 /// least the opponent's, of the current round in a 3v3 match), the leader-skill calls,
 /// Call_Battle_RandomShowMegaphone, Call_BattlePvP_ActionPvPPassive with the player's season
@@ -93,6 +95,7 @@ class StandInPvPScreens : public MessageListener
 {
 public:
     bool VersusScreen = true;
+    bool OpeningBanner = true;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
@@ -176,10 +179,8 @@ protected:
 /// caster's attack) stand in; without, the cards' own installer provides them and, with the
 /// stand-in presentation, the battle controls stand in. With `presentation` the loading screen
 /// and the directions stand in; without, the presentation's own installer provides them and
-/// the battle controls. The arena's screens always
-/// stand in, the versus screen only without the arena's own curtain (`arenaCurtain`).
-void InstallBattleStandIns(bool cards = true, bool presentation = true, bool arenaCurtain = false);
-
-/// The arena's opening banner alone (the arena screens' stand-in without the versus screen) in
-/// every arena battle scene, for a client whose arena runs on its own loading curtain.
-void InstallPvPOpeningBannerStandIn();
+/// the battle controls. The arena's screens stand in: the versus screen without the arena's
+/// own curtain (`arenaCurtain`), the opening banner without the arena's own banner
+/// (`arenaBanner`).
+void InstallBattleStandIns(bool cards = true, bool presentation = true, bool arenaCurtain = false,
+                           bool arenaBanner = false);

@@ -376,8 +376,10 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     LogManager::SetEcho([&digest](std::string_view line) { digest.AddLogLine(line); });
 
     BattleScenes::Register(engine);
+    if (options.installArenaBattle)
+        options.installArenaBattle();
     InstallBattleStandIns(!options.installCards, !options.installPresentation,
-                          static_cast<bool>(options.installArenaScreens));
+                          static_cast<bool>(options.installArenaScreens), static_cast<bool>(options.installArenaBattle));
     if (options.installCards)
         options.installCards();
     if (options.installPresentation)

@@ -92,6 +92,10 @@ public:
         /// loaded; between 3v3 rounds the curtain reloads it. None keeps the stand-in loading
         /// popup, which loads the first battle at once.
         std::function<void(engine::GameObject& root)> installArenaScreens;
+        /// The arena's own pieces of the arena battle scene (its scene installer: the opening
+        /// banner that gives the first turn and starts the battle, the team health bars and
+        /// the clock), set before the stand-ins; none keeps the stand-in opening banner.
+        std::function<void()> installArenaBattle;
         /// The story viewer's set-up (its templates and a window stack in the stage battle
         /// scene); a story battle plays its scenarios through it and cannot end without it.
         std::function<void()> installStory;

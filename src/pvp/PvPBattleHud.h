@@ -1,0 +1,24 @@
+#pragma once
+// What the arena puts on the arena battle's screen: the opening banner, the two team health
+// bars and the versus mark with the clock.
+
+namespace engine
+{
+class GameObject;
+}
+
+namespace PvPBattleHud
+{
+/// The banner's and the turn announcement's skeleton data.
+inline constexpr const char* BannerSkeleton = "UISkeletons/fx_ui_pvp_banner_SkeletonData";
+inline constexpr const char* TurnSkeleton = "UISkeletons/fx_ui_turn_direction_SkeletonData";
+/// The canvas the pieces stand on; below the battle HUD's canvases, so that the HUD, the
+/// finish banner and the cut-ins draw over the bars.
+inline constexpr const char* CanvasName = "UIPvPBattleCanvas";
+inline constexpr int SortingOrder = -2;
+
+/// Builds the canvas under `sceneRoot` with "UIPvPBattleBattleInfo" (the banner and the turn
+/// announcement over the middle of the screen), "UIPvPBattleTeamHpBar_Ally" at the upper left,
+/// "UIPvPBattleTeamHpBar_Enemy" at the upper right and "UIPvPBattleTeamHpInfo" between them.
+void Build(engine::GameObject& sceneRoot);
+} // namespace PvPBattleHud
