@@ -95,8 +95,9 @@ TEST(TutorialBattleScreen, LooksAsStored)
     fs::create_directories(folder);
     const fs::path picture = folder / "tutorial_battle.png";
     const fs::path script = folder / "script.txt";
-    // The first hand dealt, the loading cover gone, then the guide's step over the battle.
-    std::ofstream(script) << "wait " << TutorialHand << "/Card3 7200\nwaitoff " << TutorialCover
+    // The first hand dealt, the loading cover gone, then the guide's step over the battle. The
+    // frames run unpaced from the start: the battle and the overlay count frames.
+    std::ofstream(script) << "pace off\nwait " << TutorialHand << "/Card3 7200\nwaitoff " << TutorialCover
                           << " 600\nwait MainScene/UIRoot/UITutorial/Tutorials/Guide_Next 600\nframes 30\nshot "
                           << picture.string() << "\n";
     const int exitCode = RunOffline({"--standin-new-account-tutorial", "--headless", "--auto-start", "guest", "--seed",

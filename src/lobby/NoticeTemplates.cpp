@@ -81,12 +81,14 @@ template <class Item> void BuildItem(GameObject& root)
     on->SetActive(false);
     item->On = on;
     item->Off = off;
+    // The title line in the upper half, the second line in the lower half (a rect's pivot is its
+    // anchor, so each offset is the gap to its own edge).
     for (GameObject* look : {on, off})
     {
         item->Text_SubName_1.emplace_back(
-            Label(Placed("Text_SubName_1", look, {0.5f, 1}, {0, -18}, {230, 28}), "Text", 20, TextAnchor::MiddleCenter));
+            Label(Placed("Text_SubName_1", look, {0.5f, 1}, {0, -6}, {230, 28}), "Text", 20, TextAnchor::MiddleCenter));
         item->Text_SubName_2.emplace_back(
-            Label(Placed("Text_SubName_2", look, {0.5f, 0}, {0, 14}, {230, 20}), "Text", 15, TextAnchor::MiddleCenter));
+            Label(Placed("Text_SubName_2", look, {0.5f, 0}, {0, 6}, {230, 20}), "Text", 15, TextAnchor::MiddleCenter));
     }
     GameObject* mark = Placed("NoticeMark", &root, {1, 1}, {-10, -10}, {20, 20});
     item->NoticeMark = mark->AddComponent<UICommonContentNotice>();

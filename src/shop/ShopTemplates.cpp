@@ -152,8 +152,9 @@ void BuildShop(GameObject& root)
     // Tab 2: the shop keeper.
     GameObject* keeper = Window("Window_Lobby", windows);
     auto* lobby = keeper->AddComponent<UIShopWindow_Lobby>();
-    // The keeper stands at the bottom left, her figure scaled down to the window.
-    constexpr float KeeperScale = 0.55f;
+    // The keeper stands at the bottom left, her figure scaled down so that her balloon fits
+    // above her head.
+    constexpr float KeeperScale = 0.45f;
     GameObject* illust = Placed("NPCIllust", keeper, {0, 0}, {100, 0}, {360 / KeeperScale, 500 / KeeperScale});
     illust->Transform().SetLocalScale({KeeperScale, KeeperScale, 1});
     lobby->NPCIllust = UICommonIllustImage::AddTo(*illust);
@@ -163,7 +164,9 @@ void BuildShop(GameObject& root)
         at.SetAnchors({0.5f, 0}, {0.5f, 0});
         at.SetAnchoredPosition({0, 0});
     }
-    GameObject* speech = Placed("Speech", keeper, {0, 1}, {10, -6}, {450, 70});
+    // The balloon is centred over her (the figure's middle is 147 px right of its left edge)
+    // and ends some 50 px above her hair, leaving her face clear.
+    GameObject* speech = Placed("Speech", keeper, {0, 1}, {22, -6}, {450, 70});
     Fill(speech, engine::Color(0, 0, 0, 0.6f));
     auto* npc = keeper->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = "merchant";

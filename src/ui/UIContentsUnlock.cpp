@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/skeleton/Animator.h"
 #include "model/TutorialDataManager.h"
+#include "ui/UIWindowBase.h"
 
 void UIContentsUnlock::AwakeImpl()
 {
@@ -43,10 +44,32 @@ void UIContentsUnlock::OnMessage(MessageID msgID, MessageListener* sender, const
         _tooltipID = *id;
 }
 
+bool UIContentsUnlock::IsCoveredByLaterWindow() const
+{
+    const engine::GameObject& self = GameObject();
+    const engine::GameObject* stack = self.Parent();
+    if (stack == nullptr)
+        return false;
+    // The window stack adds every window as the last child of its object, so a window after
+    // this one was pushed over it (shown, or still being made).
+    for (size_t i = static_cast<size_t>(self.SiblingIndex()) + 1; i < stack->ChildCount(); ++i)
+    {
+        const engine::GameObject* later = stack->GetChild(i);
+        if (later != nullptr && !later->IsDestroyPending() && later->GetComponent<UIWindowBase>() != nullptr)
+            return true;
+    }
+    return false;
+}
+
 void UIContentsUnlock::Update()
 {
     MessageListener::Update();
     if (_ended || !UnlockAnimator || UnlockAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1.0f)
+        return;
+    // The pop closes the top window: while a popup that opened during the animation (the
+    // arena's weekly settlement, say) stands over this one, it would close that popup and leave
+    // this window behind, empty. The ending waits until that popup has closed.
+    if (IsCoveredByLaterWindow())
         return;
     _ended = true;
     UnlockAnimator->GameObject().SetActive(false);

@@ -26,6 +26,8 @@ protected:
     void Update() override;
 
 private:
+    bool IsCoveredByLaterWindow() const;
+
     int32_t _tutorialID = 0;
     int32_t _tooltipID = 0;
     bool _ended = false;

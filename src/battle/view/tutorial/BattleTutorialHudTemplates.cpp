@@ -6,6 +6,7 @@
 #include "battle/view/tutorial/UIBattleTooltip.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialEnd.h"
 #include "battle/view/tutorial/UIBattle_Button_TutorialPlay.h"
+#include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -23,12 +24,14 @@ using engine::GameObject;
 using engine::ui::TextAnchor;
 using namespace ui_template;
 
-/// A hidden tooltip card of placeholder art with its caption.
-GameObject* TooltipCard(const char* name, GameObject* parent, engine::Vector2 position, const char* caption)
+std::string Text(const char* key) { return TextManager::Instance().GetText(key); }
+
+/// A hidden tooltip card of placeholder art with the text of `captionKey`.
+GameObject* TooltipCard(const char* name, GameObject* parent, engine::Vector2 position, const char* captionKey)
 {
     GameObject* card = Placed(name, parent, {0.5f, 0.5f}, position, {520, 140});
     Panel(card, TitleColor);
-    Label(card, "Text", 24, TextAnchor::MiddleCenter)->SetText(caption);
+    Label(card, "Text", 24, TextAnchor::MiddleCenter)->SetText(Text(captionKey));
     card->SetActive(false);
     return card;
 }
@@ -37,15 +40,16 @@ void BuildTooltip(GameObject& root)
 {
     engine::ui::RectTransform::Of(root).StretchToParent();
     auto* tooltip = root.AddComponent<UIBattleTooltip>();
-    tooltip->Window = TooltipCard("Window", &root, {0, 120}, "Tap a card, then fill every slot");
-    tooltip->FastPlay = TooltipCard("FastPlay", &root, {0, 120}, "Auto play and speed are up here");
+    tooltip->Window = TooltipCard("Window", &root, {0, 120}, "ui_battle_tooltip_slot");
+    tooltip->FastPlay = TooltipCard("FastPlay", &root, {0, 120}, "ui_battle_tooltip_fastplay");
     // The tap target covers the whole screen, so any tap closes the tooltip.
     GameObject* tap = Stretched("Button", &root);
     Panel(tap, engine::Color(0, 0, 0, 0.35f));
     tooltip->Button = tap->AddComponent<engine::ui::Button>();
 }
 
-template <typename T> void BuildButton(GameObject& root, engine::Vector2 anchor, engine::Vector2 position, const char* caption)
+template <typename T>
+void BuildButton(GameObject& root, engine::Vector2 anchor, engine::Vector2 position, const char* captionKey)
 {
     engine::ui::RectTransform& rt = engine::ui::RectTransform::Of(root);
     rt.SetAnchors(anchor, anchor);
@@ -53,7 +57,7 @@ template <typename T> void BuildButton(GameObject& root, engine::Vector2 anchor,
     rt.SetAnchoredPosition(position);
     rt.SetSizeDelta({200, 56});
     Panel(&root, YesColor);
-    Label(&root, "Text", 22, TextAnchor::MiddleCenter)->SetText(caption);
+    Label(&root, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text(captionKey));
     root.AddComponent<engine::ui::Button>();
     root.AddComponent<T>();
 }
@@ -65,7 +69,7 @@ void BuildAbnormalState(GameObject& root)
     GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, {640, 360});
     Panel(frame, FrameColor);
     Label(Placed("Title", frame, {0.5f, 1.0f}, {0, -8}, {600, 44}), "Text", 26, TextAnchor::MiddleCenter)
-        ->SetText("Status effects");
+        ->SetText(Text("ui_abnormal_state_title"));
     auto* popup = root.AddComponent<UIAbnormalState>();
     for (int i = 0; i < BattleTutorialHudTemplates::AbnormalStateSlotCount; ++i)
     {
@@ -88,10 +92,10 @@ void BattleTutorialHudTemplates::Register()
     engine::Templates::Register(TooltipTemplate, BuildTooltip);
     engine::Templates::Register(TutorialEndTemplate, [](GameObject& root) {
         // Under the controls' row and the total damage, at their right edge: clear of both.
-        BuildButton<UIBattle_Button_TutorialEnd>(root, {1.0f, 1.0f}, {-16, -128}, "End tutorial");
+        BuildButton<UIBattle_Button_TutorialEnd>(root, {1.0f, 1.0f}, {-16, -128}, "ui_battle_tutorial_end");
     });
     engine::Templates::Register(TutorialPlayTemplate, [](GameObject& root) {
-        BuildButton<UIBattle_Button_TutorialPlay>(root, {0.5f, 0.0f}, {0, 40}, "Play");
+        BuildButton<UIBattle_Button_TutorialPlay>(root, {0.5f, 0.0f}, {0, 40}, "ui_battle_tutorial_play");
     });
     engine::Templates::Register(AbnormalStateTemplate, BuildAbnormalState);
 }

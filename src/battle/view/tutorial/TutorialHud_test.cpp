@@ -414,6 +414,37 @@ TEST_F(TutorialHudPiecesTest, TheTutorialButtonsEndTheTutorialOrMoveToTheOpenedC
     }
 }
 
+TEST_F(TutorialHudPiecesTest, EveryCaptionIsTheTextOfItsKeyInThePlayersLanguage)
+{
+    tables.UseTexts("ui_battle_tooltip_slot\tSLOTS\nui_battle_tooltip_fastplay\tFAST\n"
+                    "ui_battle_tutorial_end\tEND\nui_battle_tutorial_play\tPLAY\n"
+                    "ui_abnormal_state_title\tEFFECTS\n");
+    struct Case
+    {
+        const char* templateName;
+        const char* path; // the captioned object under the template's root; empty: the root
+        const char* shown;
+    };
+    const Case cases[] = {
+        {BattleTutorialHudTemplates::TooltipTemplate, "Window", "SLOTS"},
+        {BattleTutorialHudTemplates::TooltipTemplate, "FastPlay", "FAST"},
+        {BattleTutorialHudTemplates::TutorialEndTemplate, "", "END"},
+        {BattleTutorialHudTemplates::TutorialPlayTemplate, "", "PLAY"},
+        {BattleTutorialHudTemplates::AbnormalStateTemplate, "Frame/Title", "EFFECTS"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.templateName) + " " + c.path);
+        engine::GameObject* root = engine::Templates::Instantiate(c.templateName);
+        ASSERT_NE(root, nullptr);
+        engine::GameObject* captioned = *c.path != 0 ? root->Find(c.path) : root;
+        ASSERT_NE(captioned, nullptr);
+        auto* label = captioned->GetComponentInChildren<engine::ui::Text>(true);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), c.shown);
+    }
+}
+
 TEST_F(TutorialHudPiecesTest, TheAbnormalStatePopupShowsOneLinePerKeyUpToItsSlots)
 {
     static_assert(BattleTutorialHudTemplates::AbnormalStateSlotCount == 4, "the cases count on four slots");
