@@ -11,6 +11,7 @@
 #include "heroine/HeroineTemplateParts.h"
 #include "modes/UIPhotoBook.h"
 #include "modes/UIPhotoBook_Item.h"
+#include "modes/SearchTemplates.h"
 #include "modes/WorldTemplates.h"
 #include "ui/UITemplateParts.h"
 
@@ -80,4 +81,5 @@ void RegisterModesTemplates()
 {
     engine::Templates::Register("UI/SubUI/UIPhotoBook", BuildPhotoBook);
     RegisterWorldTemplates();
+    RegisterSearchTemplates();
 }

@@ -1,0 +1,198 @@
+#include "modes/SearchTemplates.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "heroine/HeroineTemplateParts.h"
+#include "modes/UISearch.h"
+#include "ui/ListTemplateParts.h"
+#include "ui/UICommonCharacterSlot.h"
+#include "ui/UICommonSDImage.h"
+#include "ui/UITemplateParts.h"
+#include "ui/UIWindowBase.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using ui_template::Fill;
+using ui_template::Label;
+using ui_template::Picture;
+using ui_template::Placed;
+using ui_template::Stretched;
+using namespace heroine_template;
+
+constexpr const char* PortraitTemplate = "UI/CommonUI/UISearch_Portrait_ListItem";
+constexpr engine::Color GaugeColor = engine::Color::FromBytes(226, 178, 70);
+constexpr int PartySlots = 3;
+
+template <class C> C* Widget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject* o = engine::Templates::Instantiate(templateName, parent);
+    if (o == nullptr)
+        return nullptr;
+    RectTransform& rect = RectTransform::Of(*o);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return o->GetComponent<C>();
+}
+
+/// A clickable rectangle whose click calls `f` on the component `C` of `owner`.
+template <class C, class F>
+GameObject* Action(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                   engine::Color color, const std::string& label, C* owner, F f)
+{
+    GameObject* o = Placed(name, parent, anchor, position, size);
+    Fill(o, color, true);
+    Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(label);
+    engine::Ref<C> ref(owner);
+    o->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref, f] {
+        if (auto* c = ref.Get())
+            (c->*f)();
+    });
+    return o;
+}
+
+void BuildPortrait(GameObject& root)
+{
+    RectTransform& rt = RectTransform::Of(root);
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetSizeDelta({96, 96});
+    Fill(&root, InnerColor, true);
+    auto* item = root.AddComponent<UISearch_Portrait_ListItem>();
+    item->CharacterSlot = Widget<UICommonCharacterSlot>("UI/CommonUI/UICommonCharacterSlot", &root, {0.5f, 0.5f},
+                                                        {0, 0}, {92, 92});
+    GameObject* mark = Stretched("EnrolledMark", &root);
+    Fill(mark, DimColor);
+    TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {92, 30}, 16, TextAnchor::MiddleCenter)->SetText(Text("ui_search_enrolled"));
+    mark->SetActive(false);
+    item->EnrolledMark = mark;
+    item->Button = root.AddComponent<engine::ui::Button>();
+}
+
+engine::ui::Image* Gauge(const char* name, GameObject* parent, float x)
+{
+    GameObject* track = Placed(name, parent, {0, 0}, {x, 16}, {210, 18});
+    Fill(track, TrackColor);
+    engine::ui::Image* fill = Fill(Stretched("Fill", track), GaugeColor);
+    fill->SetType(engine::ui::ImageType::Filled);
+    fill->SetFillAmount(0);
+    return fill;
+}
+
+UISearch_SearchInfo* BuildInfo(GameObject* frame)
+{
+    GameObject* o = Placed("SearchInfo", frame, {0, 1}, {20, -20}, {680, 260});
+    Fill(o, TrackColor);
+    auto* info = o->AddComponent<UISearch_SearchInfo>();
+    info->Image_Background = Picture(Stretched("Image_Background", o), "");
+    GameObject* band = Placed("Band", o, {0, 0}, {0, 0}, {680, 116});
+    Fill(band, engine::Color(0.06f, 0.07f, 0.11f, 0.82f));
+    info->WorldName = TextAt("WorldName", o, {0, 1}, {14, -10}, {500, 40}, 28);
+    info->ReconmmanPower = TextAt("ReconmmanPower", band, {0, 1}, {14, -8}, {330, 32}, 20);
+    info->SearchTime = TextAt("SearchTime", band, {0, 1}, {344, -8}, {330, 32}, 20);
+    info->IncomePercent = TextAt("IncomePercent", band, {0, 1}, {14, -42}, {500, 32}, 20);
+    info->ImageUnder100 = Gauge("ImageUnder100", band, 14);
+    info->ImageUnder200 = Gauge("ImageUnder200", band, 234);
+    info->ImageUnder300 = Gauge("ImageUnder300", band, 454);
+    return info;
+}
+
+void BuildParty(GameObject* frame, GameObject* partyRoot, UISearch_SearchMember* party)
+{
+    for (int i = 0; i < PartySlots; ++i)
+    {
+        const std::string name = "SearchMember_" + std::to_string(i);
+        auto* slot = ButtonAt<UISearch_Button_SearchMember>(name.c_str(), frame, {0, 1},
+                                                            {20.0f + 230.0f * static_cast<float>(i), -300}, {220, 220},
+                                                            InnerColor);
+        slot->Index = i;
+        slot->MemberGroup = partyRoot;
+        GameObject* empty = Stretched("EmptySlot", &slot->GameObject());
+        Picture(Placed("Blank", empty, {0.5f, 0.5f}, {0, 10}, {90, 90}), "Sprites/ingame_slot_blank");
+        TextAt("Text", empty, {0.5f, 0}, {0, 8}, {200, 30}, 16, TextAnchor::MiddleCenter)->SetText(Text("ui_search_member_empty"));
+        slot->EmptySlot = empty;
+        GameObject* enrolled = Stretched("EnrolledSlot", &slot->GameObject());
+        Picture(Placed("Shadow", enrolled, {0.5f, 0}, {0, 44}, {120, 30}), "Sprites/Battle/shadow");
+        GameObject* figure = Placed("UICharacter", enrolled, {0.5f, 0}, {0, 50}, {200, 160});
+        auto* sd = figure->AddComponent<UICommonSDImage>();
+        sd->Window = figure;
+        slot->UICharacter = sd;
+        slot->Name = TextAt("Name", enrolled, {0.5f, 0}, {0, 8}, {200, 26}, 18, TextAnchor::MiddleCenter);
+        slot->Level = TextAt("Level", enrolled, {0, 1}, {8, -6}, {100, 24}, 16);
+        enrolled->SetActive(false);
+        party->Member.emplace_back(slot);
+    }
+}
+
+UISearch_Portrait_List* BuildList(GameObject* frame)
+{
+    GameObject* side = Placed("PortraitSide", frame, {1, 1}, {-20, -20}, {430, 600});
+    auto* list = ui_template::VerticalListView<UISearch_Portrait_List>("Portrait_List", side, {0, 1}, {0, -56},
+                                                                        {430, 470}, PortraitTemplate, 5);
+    list->TMP_SearchCount = TextAt("TMP_SearchCount", side, {0, 1}, {0, -6}, {200, 40}, 20);
+    GameObject* sort = Action("Button_Sort", side, {1, 1}, {-64, -6}, {150, 40}, SlateColor, "", list,
+                              &UISearch_Portrait_List::StepSort);
+    for (const char* key : {"ui_sort_grade", "ui_sort_power", "ui_sort_level"})
+    {
+        GameObject* label = Stretched(key, sort);
+        Label(label, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(key));
+        list->SortTexts.emplace_back(label);
+    }
+    GameObject* order = Action("Button_Order", side, {1, 1}, {0, -6}, {56, 40}, SlateColor, "", list,
+                               &UISearch_Portrait_List::FlipOrder);
+    GameObject* less = Stretched("Less", order);
+    Label(less, "Text", 20, TextAnchor::MiddleCenter)->SetText("▼");
+    GameObject* greater = Stretched("Greater", order);
+    Label(greater, "Text", 20, TextAnchor::MiddleCenter)->SetText("▲");
+    list->Less = less;
+    list->Greater = greater;
+    list->Button_Sort = sort->GetComponent<engine::ui::Button>();
+    list->Button_Order = order->GetComponent<engine::ui::Button>();
+    // The marks follow the first sort kind and order at once.
+    for (size_t i = 0; i < list->SortTexts.size(); ++i)
+        list->SortTexts[i]->SetActive(i == static_cast<size_t>(UISearch_Portrait_List::SortType::Power));
+    greater->SetActive(false);
+    return list;
+}
+
+void BuildSearch(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, DimColor, true);
+    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1180, 650});
+    UISearch_SearchInfo* info = BuildInfo(frame);
+
+    GameObject* partyRoot = Placed("SearchMember", frame, {0, 0}, {20, 20}, {680, 80});
+    auto* party = partyRoot->AddComponent<UISearch_SearchMember>();
+    party->SearchInfo = info;
+    BuildParty(frame, partyRoot, party);
+    GameObject* start = Action("StartSearchButton", partyRoot, {1, 0.5f}, {0, 0}, {300, 64}, GoldColor,
+                               Text("ui_search_start"), party, &UISearch_SearchMember::StartSearch);
+    party->StartSearchButton = start->GetComponent<engine::ui::Button>();
+
+    UISearch_Portrait_List* list = BuildList(frame);
+    auto* autoForming = LabelButton<UISearch_Button_AutoForming>("Button_AutoForming", partyRoot, {0, 0.5f}, {0, 0},
+                                                                 {300, 64}, SlateColor, Text("ui_auto_forming"), 22);
+    autoForming->List = list;
+    LabelButton<UISearch_Button_Exit>("Button_Exit", frame, {1, 1}, {26, 26}, {52, 52}, SlateColor, "X", 24);
+}
+
+} // namespace
+
+void RegisterSearchTemplates()
+{
+    engine::Templates::Register(PortraitTemplate, BuildPortrait);
+    engine::Templates::Register("UI/UISearch", BuildSearch);
+}
