@@ -9,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "modes/SearchParty.h"
 #include "modes/UISearch.h"
+#include "modes/UISearchStatus_List_World.h"
 #include "ui/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonSDImage.h"
@@ -31,8 +33,9 @@ using ui_template::Stretched;
 using namespace heroine_template;
 
 constexpr const char* PortraitTemplate = "UI/CommonUI/UISearch_Portrait_ListItem";
+constexpr const char* StatusRowTemplate = "UI/CommonUI/UISearchStatus_List_WorldItem";
 constexpr engine::Color GaugeColor = engine::Color::FromBytes(226, 178, 70);
-constexpr int PartySlots = 3;
+constexpr int PartySlots = search_party::FigureSlots;
 
 template <class C> C* Widget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
@@ -189,10 +192,34 @@ void BuildSearch(GameObject& root)
     LabelButton<UISearch_Button_Exit>("Button_Exit", frame, {1, 1}, {26, 26}, {52, 52}, SlateColor, "X", 24);
 }
 
+void BuildStatusRow(GameObject& root)
+{
+    RectTransform& rt = RectTransform::Of(root);
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetSizeDelta({170, 170});
+    Fill(&root, InnerColor, true);
+    auto* row = root.AddComponent<UISearchStatus_List_WorldItem>();
+    row->LocalName = TextAt("LocalName", &root, {0.5f, 1}, {0, -8}, {160, 30}, 18, TextAnchor::MiddleCenter);
+    row->LocalPower = TextAt("LocalPower", &root, {0.5f, 1}, {0, -42}, {160, 28}, 18, TextAnchor::MiddleCenter);
+    row->WorkStatus = TextAt("WorkStatus", &root, {0.5f, 0}, {0, 48}, {160, 28}, 17, TextAnchor::MiddleCenter);
+    row->WorkInfo = TextAt("WorkInfo", &root, {0.5f, 0}, {0, 14}, {160, 30}, 20, TextAnchor::MiddleCenter);
+    row->Button = root.AddComponent<engine::ui::Button>();
+}
+
+/// The status page: every world's row (the buildings' panels stand beside it).
+void BuildStatus(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    ui_template::VerticalListView<UISearchStatus_List_World>("UISearchStatus_List_World", &root, {0, 1}, {20, -20},
+                                                             {560, 560}, StatusRowTemplate, 3);
+}
+
 } // namespace
 
 void RegisterSearchTemplates()
 {
+    engine::Templates::Register(StatusRowTemplate, BuildStatusRow);
+    engine::Templates::Register("UI/SubUI/UISearchStatus", BuildStatus);
     engine::Templates::Register(PortraitTemplate, BuildPortrait);
     engine::Templates::Register("UI/UISearch", BuildSearch);
 }
