@@ -11,9 +11,12 @@
 #include "heroine/HeroineTemplateParts.h"
 #include "modes/SearchParty.h"
 #include "modes/UISearch.h"
+#include "modes/UISearchReward.h"
 #include "modes/UISearchStatus_List_World.h"
 #include "ui/ListTemplateParts.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/UICommonCharacterSlot.h"
+#include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
@@ -214,10 +217,119 @@ void BuildStatus(GameObject& root)
                                                              {560, 560}, StatusRowTemplate, 3);
 }
 
+/// A chest of the result: its frame, the chest that rocks, and its tap.
+void BuildChest(GameObject* parent, UISearchReward* /*popup*/, int index)
+{
+    const std::string name = "AttainmentReward_" + std::to_string(index);
+    GameObject* o = Placed(name.c_str(), parent, {0, 0.5f}, {10.0f + 120.0f * static_cast<float>(index - 1), 0},
+                          {110, 110});
+    auto* chest = o->AddComponent<UISearchReward_AttainmentReward>();
+    chest->Index = index;
+    chest->Image_Background = Fill(o, InnerColor, true);
+    GameObject* box = Placed("ChestImage", o, {0.5f, 0.5f}, {0, 8}, {80, 80});
+    chest->ChestImage = box;
+    chest->Image_Box = Picture(box, "UIResource/stage_box_reward");
+    static const char* const Rates[] = {"30%", "70%", "100%"};
+    TextAt("Rate", o, {0.5f, 0}, {0, 2}, {100, 24}, 16, TextAnchor::MiddleCenter)->SetText(Rates[index - 1]);
+    engine::Ref<UISearchReward_AttainmentReward> ref(chest);
+    auto* button = o->AddComponent<engine::ui::Button>();
+    button->OnClick().AddListener([ref] {
+        if (auto* c = ref.Get())
+            c->OnClickReward();
+    });
+    chest->Reward = button;
+}
+
+void BuildSearchReward(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, DimColor, true);
+    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {1120, 640});
+    auto* popup = frame->AddComponent<UISearchReward>();
+
+    GameObject* top = Placed("Top", frame, {0.5f, 1}, {0, -16}, {1080, 200});
+    popup->Image_Background = Picture(Stretched("Image_Background", top), "");
+    GameObject* band = Placed("Band", top, {0, 0}, {0, 0}, {1080, 60});
+    Fill(band, engine::Color(0.06f, 0.07f, 0.11f, 0.82f));
+    popup->SiteName = TextAt("SiteName", top, {0, 1}, {16, -10}, {600, 44}, 30);
+    popup->SiteSearchPercent = TextAt("SiteSearchPercent", band, {0, 0.5f}, {16, 0}, {440, 40}, 20);
+    popup->SearchPercent = TextAt("SearchPercent", band, {0, 0.5f}, {460, 0}, {100, 40}, 24);
+    GameObject* chests = Placed("Chests", band, {1, 0.5f}, {-10, 40}, {370, 110});
+    for (int i = 1; i <= 3; ++i)
+        BuildChest(chests, popup, i);
+    popup->AttainmentPercent = TextAt("AttainmentPercent", top, {1, 1}, {-390, -10}, {80, 30}, 18, TextAnchor::MiddleRight);
+
+    // The rewards: the box and the first reward, then the buildings' points.
+    GameObject* rewards = Placed("Rewards", frame, {0, 1}, {20, -236}, {420, 300});
+    Fill(rewards, InnerColor);
+    popup->RewardBox = Picture(Placed("RewardBox", rewards, {0, 1}, {16, -16}, {120, 120}), "");
+    popup->RewardSlot = Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", rewards, {0, 1}, {160, -26},
+                                                   {100, 100});
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string name = "Building_" + std::to_string(i);
+        GameObject* cell = Placed(name.c_str(), rewards, {0, 0}, {16.0f + 134.0f * static_cast<float>(i), 16}, {120, 130});
+        engine::ui::Image* icon = Picture(Placed("Icon", cell, {0.5f, 1}, {0, 0}, {90, 90}), "");
+        auto* count = icon->GameObject().AddComponent<UISearchReward_Building>();
+        count->Count = TextAt("Count", cell, {0.5f, 0}, {0, 0}, {120, 32}, 20, TextAnchor::MiddleCenter);
+        GameObject* dim = Stretched("Dim", cell);
+        Fill(dim, DimColor);
+        dim->SetActive(false);
+        count->Dim = dim;
+        popup->Buildings.emplace_back(icon);
+    }
+
+    // The heroines that went.
+    GameObject* party = Placed("Characters", frame, {1, 1}, {-20, -236}, {640, 300});
+    Fill(party, InnerColor);
+    for (int i = 0; i < search_party::FigureSlots; ++i)
+    {
+        const std::string name = "Character_" + std::to_string(i);
+        GameObject* o = Placed(name.c_str(), party, {0, 0}, {10.0f + 210.0f * static_cast<float>(i), 10}, {200, 280});
+        auto* character = o->AddComponent<UISearchReward_SDCharacter>();
+        GameObject* active = Stretched("ActiveObj", o);
+        character->ActiveObj = active;
+        Picture(Placed("Shadow", active, {0.5f, 0}, {0, 52}, {120, 30}), "Sprites/Battle/shadow");
+        GameObject* figure = Placed("SDChar", active, {0.5f, 0}, {0, 60}, {200, 200});
+        auto* sd = figure->AddComponent<UICommonSDImage>();
+        sd->Window = figure;
+        character->SDChar = sd;
+        character->TMP_Name = TextAt("TMP_Name", active, {0.5f, 0}, {0, 24}, {200, 28}, 18, TextAnchor::MiddleCenter);
+        character->TMP_Level = TextAt("TMP_Level", active, {0.5f, 0}, {0, 0}, {200, 24}, 16, TextAnchor::MiddleCenter);
+        o->SetActive(false);
+        popup->Characters.emplace_back(character);
+    }
+
+    GameObject* buttons = Placed("Buttons", frame, {0.5f, 0}, {0, 20}, {1080, 64});
+    GameObject* again = Action("ReSearchButton", buttons, {1, 0.5f}, {0, 0}, {320, 64}, GoldColor, "", popup,
+                               &UISearchReward::OnClickReSearch);
+    TextAt("Label", again, {0.5f, 1}, {0, -4}, {300, 30}, 22, TextAnchor::MiddleCenter)->SetText(Text("ui_research"));
+    popup->ReSearchTime = TextAt("ReSearchTime", again, {0.5f, 0}, {0, 4}, {300, 26}, 16, TextAnchor::MiddleCenter);
+    popup->ReSearchButton = again->GetComponent<engine::ui::Button>();
+    GameObject* newTeam = Action("Button_NewTeam", buttons, {1, 0.5f}, {-340, 0}, {240, 64}, SlateColor,
+                                 Text("ui_new_team"), popup, &UISearchReward::OnClickNewTeam);
+    popup->Button_NewTeam = newTeam->GetComponent<engine::ui::Button>();
+    LabelButton<UISearch_Button_Exit>("Button_Exit", frame, {1, 1}, {26, 26}, {52, 52}, SlateColor, "X", 24);
+
+    // The box opening over everything, out of sight until it plays.
+    GameObject* direction = Stretched("DirectionWindow", &root);
+    Fill(direction, engine::Color(0.02f, 0.02f, 0.06f, 0.7f), true);
+    GameObject* spine = Placed("OpenSpine", direction, {0.5f, 0.5f}, {0, 0}, {360, 300});
+    auto* figure = spine->AddComponent<engine::skeleton::SkeletonGraphic>();
+    figure->Initialize(UISearchReward::BoxSkeleton);
+    figure->SetRaycastTarget(false);
+    figure->SetUnscaledTime(true);
+    popup->OpenSpine = figure;
+    popup->DirectionWindow = direction;
+    direction->SetActive(false);
+}
+
 } // namespace
 
 void RegisterSearchTemplates()
 {
+    engine::Templates::Register("UI/" + std::string(UISearchReward::WindowName), BuildSearchReward);
     engine::Templates::Register(StatusRowTemplate, BuildStatusRow);
     engine::Templates::Register("UI/SubUI/UISearchStatus", BuildStatus);
     engine::Templates::Register(PortraitTemplate, BuildPortrait);
