@@ -7,18 +7,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
 #include "modes/SearchParty.h"
 #include "modes/UISearch.h"
 #include "modes/UISearchReward.h"
+#include "modes/UISearchRewardLobby.h"
 #include "modes/UISearchStatus_List_World.h"
 #include "ui/ListTemplateParts.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
+#include "ui/UIProgressBarBase.h"
 #include "ui/UITemplateParts.h"
+#include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -209,12 +213,110 @@ void BuildStatusRow(GameObject& root)
     row->Button = root.AddComponent<engine::ui::Button>();
 }
 
+/// A gauge: a dark track with a bright fill the bar moves.
+UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject* track = Placed(name, parent, anchor, position, size);
+    Fill(track, TrackColor);
+    GameObject* fill = Stretched("Fill", track);
+    Fill(fill, GaugeColor);
+    auto* scrollbar = track->AddComponent<engine::ui::Scrollbar>();
+    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
+    scrollbar->SetInteractable(false);
+    return track->AddComponent<UIProgressBarBase>();
+}
+
+void BuildLobbyBuilding(GameObject* parent, int index)
+{
+    const std::string name = "Building_" + std::to_string(index);
+    GameObject* o = ui_template::Frame(name.c_str(), parent, {0.5f, 0.5f},
+                                       {-450.0f + 300.0f * static_cast<float>(index), 40}, {280, 440});
+    auto* panel = o->AddComponent<UISearchReward_Lobby_Building>();
+    panel->Type_ = index;
+    panel->TMP_Name = TextAt("TMP_Name", o, {0.5f, 1}, {0, -10}, {260, 36}, 24, TextAnchor::MiddleCenter);
+    panel->TMP_Level = TextAt("TMP_Level", o, {0.5f, 1}, {0, -46}, {260, 28}, 18, TextAnchor::MiddleCenter);
+    panel->Image_Building = Picture(Placed("Image_Building", o, {0.5f, 1}, {0, -84}, {128, 128}), "");
+    panel->ProgressBar = Bar("ProgressBar", o, {0.5f, 1}, {-20, -228}, {200, 20});
+    panel->TMP_Exp = TextAt("TMP_Exp", o, {1, 1}, {-10, -222}, {60, 30}, 18, TextAnchor::MiddleRight);
+    panel->TMP_Explain = TextAt("TMP_Explain", o, {0.5f, 1}, {0, -262}, {250, 80}, 17, TextAnchor::UpperLeft);
+    GameObject* button = Placed("Button_Reward", o, {0.5f, 0}, {0, 14}, {240, 60});
+    GameObject* active = Stretched("ActiveButton", button);
+    Fill(active, GoldColor, true);
+    Label(active, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_article_gain"));
+    GameObject* inactive = Stretched("InActiveButton", button);
+    Fill(inactive, SlateColor, true);
+    Label(inactive, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_article_complete"));
+    inactive->SetActive(false);
+    panel->ActiveButton = active;
+    panel->InActiveButton = inactive;
+    // Only the available face takes the tap: a taken reward's face has no button.
+    engine::Ref<UISearchReward_Lobby_Building> ref(panel);
+    auto* tap = active->AddComponent<engine::ui::Button>();
+    tap->OnClick().AddListener([ref] {
+        if (auto* p = ref.Get())
+            p->OnClickReward();
+    });
+    panel->Button_Reward = tap;
+}
+
+void BuildRewardLobby(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Picture(Stretched("Background", &root), "UIResource/stage_lobby_bg_world_02", true);
+    TextAt("Title", &root, {0.5f, 1}, {0, -24}, {600, 50}, 32, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_search_reward_lobby"));
+    for (int i = 0; i < 4; ++i)
+        BuildLobbyBuilding(&root, i);
+    GameObject* box = ui_template::Frame("UISearchReward_ListBox", &root, {1, 0}, {-20, 20}, {300, 60});
+    auto* list = box->AddComponent<UISearchReward_ListBox>();
+    Picture(Placed("KeyIcon", box, {0, 0.5f}, {10, 0}, {44, 44}), "");
+    TextAt("KeyLabel", box, {0, 0.5f}, {60, 0}, {120, 40}, 20)->SetText(Text("ui_box_key_value"));
+    list->TMP_KeyValue = TextAt("TMP_KeyValue", box, {1, 0.5f}, {-12, 0}, {100, 40}, 22, TextAnchor::MiddleRight);
+    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
+    Fill(back, SlateColor, true);
+    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
+    back->AddComponent<engine::ui::Button>();
+    back->AddComponent<UIWindowBackButton>();
+}
+
+void BuildStatusBuilding(GameObject* parent, int index)
+{
+    const std::string name = "UISearchStatus_Building_" + std::to_string(index);
+    GameObject* o = ui_template::Frame(name.c_str(), parent, {1, 1}, {-20, -20.0f - 140.0f * static_cast<float>(index)},
+                                       {640, 130});
+    auto* panel = o->AddComponent<UISearchStatus_Building>();
+    panel->BuildingIndex = index;
+    panel->BuildingImage = Picture(Placed("BuildingImage", o, {0, 0.5f}, {10, 0}, {96, 96}), "");
+    panel->Name = TextAt("Name", o, {0, 1}, {120, -8}, {240, 30}, 20);
+    panel->Level = TextAt("Level", o, {0, 1}, {360, -8}, {100, 30}, 18);
+    panel->Ratio = Bar("Ratio", o, {0, 1}, {120, -46}, {240, 18});
+    panel->ExpRatio = TextAt("ExpRatio", o, {0, 1}, {370, -40}, {120, 30}, 17);
+    panel->Explain = TextAt("Explain", o, {0, 0}, {120, 8}, {360, 50}, 16, TextAnchor::UpperLeft);
+    GameObject* gain = Placed("ButtonGain", o, {1, 0.5f}, {-12, 0}, {130, 60});
+    panel->ButtonBack = Picture(gain, "UIResource/stage_node_current", true);
+    panel->Buttonsprite = {"UIResource/stage_node_locked", "UIResource/stage_node_current"};
+    panel->ButtonText = TextAt("ButtonText", gain, {0.5f, 0.5f}, {0, 0}, {126, 56}, 18, TextAnchor::MiddleCenter);
+    engine::Ref<UISearchStatus_Building> ref(panel);
+    auto* button = gain->AddComponent<engine::ui::Button>();
+    button->OnClick().AddListener([ref] {
+        if (auto* p = ref.Get())
+            p->OnClickGain();
+    });
+    panel->ButtonGain = button;
+    GameObject* dim = Stretched("Dim", o);
+    panel->Dim = Fill(dim, DimColor);
+    dim->SetActive(false);
+}
+
 /// The status page: every world's row (the buildings' panels stand beside it).
 void BuildStatus(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     ui_template::VerticalListView<UISearchStatus_List_World>("UISearchStatus_List_World", &root, {0, 1}, {20, -20},
                                                              {560, 560}, StatusRowTemplate, 3);
+    for (int i = 0; i < 4; ++i)
+        BuildStatusBuilding(&root, i);
 }
 
 /// A chest of the result: its frame, the chest that rocks, and its tap.
@@ -330,6 +432,7 @@ void BuildSearchReward(GameObject& root)
 void RegisterSearchTemplates()
 {
     engine::Templates::Register("UI/" + std::string(UISearchReward::WindowName), BuildSearchReward);
+    engine::Templates::Register("UI/UISearchRewardLobby", BuildRewardLobby);
     engine::Templates::Register(StatusRowTemplate, BuildStatusRow);
     engine::Templates::Register("UI/SubUI/UISearchStatus", BuildStatus);
     engine::Templates::Register(PortraitTemplate, BuildPortrait);
