@@ -141,6 +141,7 @@ void BuildParty(GameObject* frame, GameObject* partyRoot, UISearch_SearchMember*
         slot->Name = TextAt("Name", enrolled, {0.5f, 0}, {0, 8}, {200, 26}, 18, TextAnchor::MiddleCenter);
         slot->Level = TextAt("Level", enrolled, {0, 1}, {8, -6}, {100, 24}, 16);
         enrolled->SetActive(false);
+        slot->EnrolledSlot = enrolled;
         party->Member.emplace_back(slot);
     }
 }
@@ -150,7 +151,7 @@ UISearch_Portrait_List* BuildList(GameObject* frame)
     GameObject* side = Placed("PortraitSide", frame, {1, 1}, {-20, -20}, {430, 600});
     auto* list = ui_template::VerticalListView<UISearch_Portrait_List>("Portrait_List", side, {0, 1}, {0, -56},
                                                                         {430, 470}, PortraitTemplate, 5);
-    list->TMP_SearchCount = TextAt("TMP_SearchCount", side, {0, 1}, {0, -6}, {200, 40}, 20);
+    list->TMP_SearchCount = TextAt("TMP_SearchCount", side, {0, 1}, {0, -6}, {216, 40}, 17);
     GameObject* sort = Action("Button_Sort", side, {1, 1}, {-64, -6}, {150, 40}, SlateColor, "", list,
                               &UISearch_Portrait_List::StepSort);
     for (const char* key : {"ui_sort_grade", "ui_sort_power", "ui_sort_level"})
@@ -270,8 +271,7 @@ void BuildRewardLobby(GameObject& root)
         BuildLobbyBuilding(&root, i);
     GameObject* box = ui_template::Frame("UISearchReward_ListBox", &root, {1, 0}, {-20, 20}, {300, 60});
     auto* list = box->AddComponent<UISearchReward_ListBox>();
-    Picture(Placed("KeyIcon", box, {0, 0.5f}, {10, 0}, {44, 44}), "");
-    TextAt("KeyLabel", box, {0, 0.5f}, {60, 0}, {120, 40}, 20)->SetText(Text("ui_box_key_value"));
+    TextAt("KeyLabel", box, {0, 0.5f}, {16, 0}, {160, 40}, 20)->SetText(Text("ui_box_key_value"));
     list->TMP_KeyValue = TextAt("TMP_KeyValue", box, {1, 0.5f}, {-12, 0}, {100, 40}, 22, TextAnchor::MiddleRight);
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
     Fill(back, SlateColor, true);
@@ -360,7 +360,8 @@ void BuildSearchReward(GameObject& root)
     GameObject* chests = Placed("Chests", band, {1, 0.5f}, {-10, 40}, {370, 110});
     for (int i = 1; i <= 3; ++i)
         BuildChest(chests, popup, i);
-    popup->AttainmentPercent = TextAt("AttainmentPercent", top, {1, 1}, {-390, -10}, {80, 30}, 18, TextAnchor::MiddleRight);
+    // The progress number over the chests it opens.
+    popup->AttainmentPercent = TextAt("AttainmentPercent", top, {1, 1}, {-10, -6}, {370, 30}, 20, TextAnchor::MiddleCenter);
 
     // The rewards: the box and the first reward, then the buildings' points.
     GameObject* rewards = Placed("Rewards", frame, {0, 1}, {20, -236}, {420, 300});
@@ -392,7 +393,7 @@ void BuildSearchReward(GameObject& root)
         auto* character = o->AddComponent<UISearchReward_SDCharacter>();
         GameObject* active = Stretched("ActiveObj", o);
         character->ActiveObj = active;
-        Picture(Placed("Shadow", active, {0.5f, 0}, {0, 52}, {120, 30}), "Sprites/Battle/shadow");
+        Picture(Placed("Shadow", active, {0.5f, 0}, {0, 96}, {120, 30}), "Sprites/Battle/shadow");
         GameObject* figure = Placed("SDChar", active, {0.5f, 0}, {0, 60}, {200, 200});
         auto* sd = figure->AddComponent<UICommonSDImage>();
         sd->Window = figure;

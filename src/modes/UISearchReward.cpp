@@ -469,12 +469,18 @@ void UISearchReward_AttainmentReward::Draw()
         tween.SetTarget(chest.Get());
         return tween;
     };
-    auto sequence = engine::tween::CreateSequence();
-    sequence.Append(swing(angle));
-    sequence.Append(swing(-angle));
-    sequence.SetLoops(-1);
-    sequence.SetTarget(chest.Get());
-    _rocking = sequence;
+    // The first swing goes out to one side; from there the chest swings side to side for ever.
+    engine::Ref<UISearchReward_AttainmentReward> self(this);
+    auto first = swing(angle);
+    first.OnComplete([self, swing, angle] {
+        auto* c = self.Get();
+        if (c == nullptr || !c->_rocking)
+            return;
+        auto back = swing(-angle);
+        back.SetLoops(-1, engine::tween::LoopType::Yoyo);
+        c->_rocking = back;
+    });
+    _rocking = first;
 }
 
 void UISearchReward_AttainmentReward::OnClickReward()

@@ -210,6 +210,11 @@ TEST_F(SearchPopupTest, AutoFormingTakesTheStrongestUntilThreeTimesTheRecommende
         Open(c.recommended, c.powers);
         AutoForm();
         EXPECT_EQ(Party()->PartyIDs(), c.party);
+        for (size_t i = 0; i < Party()->Member.size(); ++i)
+        {
+            EXPECT_EQ(Party()->Member[i]->EnrolledSlot->ActiveSelf(), i < c.party.size()) << "slot " << i;
+            EXPECT_EQ(Party()->Member[i]->EmptySlot->ActiveSelf(), i >= c.party.size()) << "slot " << i;
+        }
         // Forming again empties the party first: the same party, each heroine once.
         AutoForm();
         EXPECT_EQ(Party()->PartyIDs(), c.party);

@@ -56,6 +56,9 @@ public:
         std::shared_ptr<const Table_World> WorldTable;
     };
 
+    /// The emblem icon of a locked card.
+    static constexpr const char* LockedEmblemIcon = "icon_search_locked";
+
     /// 0 for every state but locked, 1 for locked.
     std::vector<engine::Color> Colors_Text;
     /// Faction emblems by faction − 1; entry 4 marks a locked card (icon names).

@@ -198,9 +198,9 @@ UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
         site->Sprites_Emblem.push_back(
             GameUtil::GetContentIconName(Type_ContentResources::Affiliation, faction).value_or(std::string()));
     site->Sprites_Emblem.resize(4);
-    site->Sprites_Emblem.push_back("icon_lock");
+    site->Sprites_Emblem.push_back(UIWorld_SearchSite::LockedEmblemIcon);
     site->Image_Mark = Picture(Placed("Image_Mark", card, {0, 1}, {8, -8}, {30, 30}), "");
-    site->TMP_Name = TextAt("TMP_Name", card, {0, 1}, {44, -6}, {150, 34}, 18);
+    site->TMP_Name = TextAt("TMP_Name", card, {0, 1}, {44, -6}, {170, 34}, 17);
     site->TMP_Percent = TextAt("TMP_Percent", card, {1, 1}, {-8, -6}, {64, 34}, 18, TextAnchor::MiddleRight);
     site->TMP_Status = TextAt("TMP_Status", card, {0.5f, 1}, {0, -44}, {240, 28}, 18, TextAnchor::MiddleCenter);
     site->TMP_Time = TextAt("TMP_Time", card, {0.5f, 1}, {0, -72}, {240, 28}, 20, TextAnchor::MiddleCenter);
@@ -212,6 +212,10 @@ UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
     GameObject* lock = CardFace("Lock", card, site, &UIWorld_SearchSite::OnClickLock, DimColor, "ui_search_impossible");
     Picture(Placed("Icon", lock, {0, 0.5f}, {8, 0}, {26, 26}), "Sprites/icon_lock");
     site->Lock = lock;
+    // A world without Beginner stages is never drawn past its name: it stays on this face.
+    lock->SetActive(true);
+    site->TMP_Status->SetText(Text("ui_search_impossible"));
+    site->TMP_Status->SetColor(site->Colors_Text[1]);
     return site;
 }
 

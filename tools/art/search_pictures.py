@@ -115,6 +115,26 @@ def building_icon(size, kind):
     return s
 
 
+def lock_icon(size):
+    """A locked exploration card's emblem: a padlock on a slate badge."""
+    s, ctx = draw.surface(size, size)
+    c = size / 2.0
+    ctx.arc(c, c, size * 0.46, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("slate"))
+    ctx.fill()
+    ctx.arc(c, size * 0.42, size * 0.15, math.pi, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("gold_light"))
+    ctx.set_line_width(size * 0.07)
+    ctx.stroke()
+    draw.rounded_rect(ctx, size * 0.28, size * 0.42, size * 0.44, size * 0.32, size * 0.06)
+    ctx.set_source_rgba(*draw.ui("gold"))
+    ctx.fill()
+    ctx.arc(c, size * 0.56, size * 0.05, 0, 2 * math.pi)
+    ctx.set_source_rgba(*draw.ui("panel"))
+    ctx.fill()
+    return s
+
+
 def _box(w, h, body, trim, open_lid):
     """A chest standing in a glow: the body, the trim bands and the lock; the lid shut or
     flung open with light pouring out."""
@@ -164,6 +184,12 @@ def _box(w, h, body, trim, open_lid):
     ctx.set_source_rgba(*draw.ui("gold_light"))
     ctx.fill()
     return s
+
+
+def box_icon(size, rarity):
+    """A reward box's icon: the rarity's chest, shut."""
+    body, trim = BOXES[(rarity - 1) % len(BOXES)]
+    return _box(size, size, draw.named(body), draw.named(trim), False)
 
 
 def build_box(out, resources):

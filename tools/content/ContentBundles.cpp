@@ -51,6 +51,7 @@
 #include "tables/Table_Story_Voice.h"
 #include "tables/Table_Trophy_exp.h"
 #include "tables/Table_Voice.h"
+#include "modes/UIWorld_SearchSite.h"
 #include "tables/Table_Box_item.h"
 #include "tables/Table_World.h"
 
@@ -541,6 +542,7 @@ int main(int argc, char** argv)
     // until the content has recorded ones).
     for (const auto& box : tables.GetDataList<Table_Box_item>())
         AddIcon(bundles, box->box_file_name);
+    AddIcon(bundles, UIWorld_SearchSite::LockedEmblemIcon);
     for (const char* sound : {"ui_open_box_low", "ui_open_box_middle", "ui_open_box_high", "ui_open_box_max"})
         bundles[std::string(Name_AssetBundle::audio)].emplace(std::string(sound) + ".wav", ToneWav(sound));
 
