@@ -17,6 +17,7 @@
 #include "model/Data_World.h"
 #include "model/TutorialDataManager.h"
 #include "modes/ModesText.h"
+#include "modes/SearchUi.h"
 #include "net/Packet_WorldSearchStart.h"
 #include "resources/ResourceLoad.h"
 #include "stage/UIBattleStistics.h"
@@ -28,36 +29,10 @@
 namespace
 {
 
+using namespace search_ui;
+
 using Info = UISearch_Portrait_ListItem::Info;
 using MemberState = UISearch_Button_SearchMember::MemberState;
-
-std::string Text(std::string_view key) { return TextManager::Instance().GetText(key); }
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
-bool IsPacket(const engine::Payload& data, Network::PacketID id)
-{
-    const auto packet = data.As<Network::Packet_Base>();
-    return packet && packet->PacketID == id;
-}
-
-/// Whether the day's searches are used up.
-bool DailyLimitReached(const Data_User* user)
-{
-    const auto& activity = user ? user->ActivityInfo() : nullptr;
-    const int32_t done = activity ? activity->daily_world_count : 0;
-    return done >= GameDefine::Instance().ServerSetting.world_daily_limit;
-}
 
 } // namespace
 

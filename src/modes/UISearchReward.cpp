@@ -22,6 +22,7 @@
 #include "model/Data_World.h"
 #include "modes/UISearch.h"
 #include "modes/UIWorld_SearchSite.h"
+#include "modes/SearchUi.h"
 #include "net/Packet_WorldReward.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/Packet_WorldSearchStart.h"
@@ -36,33 +37,14 @@
 namespace
 {
 
+using namespace search_ui;
+
 using ReSearchInfo = UISearchReward::ReSearchInfo;
-
-std::string Text(std::string_view key) { return TextManager::Instance().GetText(key); }
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
 
 std::shared_ptr<Network::Packet_Base> PacketOf(const engine::Payload& data, Network::PacketID id)
 {
     auto packet = data.As<Network::Packet_Base>();
     return packet && packet->PacketID == id ? packet : nullptr;
-}
-
-bool DailyLimitReached(const Data_User* user)
-{
-    const auto& activity = user ? user->ActivityInfo() : nullptr;
-    const int32_t done = activity ? activity->daily_world_count : 0;
-    return done >= GameDefine::Instance().ServerSetting.world_daily_limit;
 }
 
 constexpr Type_SearchBuilding BuildingOrder[] = {Type_SearchBuilding::Mine, Type_SearchBuilding::Key,

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_Building.h"
 #include "model/Data_User.h"
+#include "modes/SearchUi.h"
 #include "net/Packet_BuildingReward.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Building_exp.h"
@@ -22,17 +23,7 @@
 namespace
 {
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
+using namespace search_ui;
 
 std::shared_ptr<Network::Packet_BuildingReward> ClaimReply(const engine::Payload& data)
 {

@@ -18,6 +18,7 @@
 #include "model/Data_World.h"
 #include "modes/SearchParty.h"
 #include "modes/UISearchReward.h"
+#include "modes/SearchUi.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Manager.h"
@@ -28,29 +29,10 @@
 namespace
 {
 
+using namespace search_ui;
+
 constexpr const char* PartyPopup = "UISearch";
 constexpr int LockedEmblem = 4;
-
-std::string Text(std::string_view key) { return TextManager::Instance().GetText(key); }
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
-bool DailyLimitReached(const Data_User* user)
-{
-    const auto& activity = user ? user->ActivityInfo() : nullptr;
-    const int32_t done = activity ? activity->daily_world_count : 0;
-    return done >= GameDefine::Instance().ServerSetting.world_daily_limit;
-}
 
 } // namespace
 
