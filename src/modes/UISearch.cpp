@@ -434,8 +434,13 @@ void UISearch_Portrait_List::Sort(InfoList& list, SortType type, bool greater)
         default: return v.Power;
         }
     };
-    std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
-        return greater ? key(*a) < key(*b) : key(*a) > key(*b);
+    // Equal values fall back to the heroine's id, so the order never depends on the model's.
+    std::sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+        const int32_t ka = key(*a);
+        const int32_t kb = key(*b);
+        if (ka != kb)
+            return greater ? ka < kb : ka > kb;
+        return a->ValkyrieData->ID() < b->ValkyrieData->ID();
     });
 }
 

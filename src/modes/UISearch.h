@@ -205,7 +205,7 @@ public:
     engine::Ref<engine::ui::Text> TMP_SearchCount;
 
     /// Sorts by the kind's value, ascending when `greater`, descending otherwise; equal
-    /// values keep their order.
+    /// values by the heroine's id.
     static void Sort(InfoList& list, SortType type, bool greater);
     /// Auto forming's pick: the three strongest, stopping once their sum reaches three times
     /// `recommended`.

@@ -257,6 +257,14 @@ TEST_F(SearchPopupTest, SortStepsLevelGradePowerAndTheOrderFlips)
     }
     List()->FlipOrder();
     EXPECT_EQ(ListIDs(), (std::vector<int32_t>{2, 3, 1}));
+}
+
+TEST_F(SearchPopupTest, EqualSortKeysFallBackToTheId)
+{
+    Open(1000, {500, 900, 500, 900});
+    EXPECT_EQ(ListIDs(), (std::vector<int32_t>{2, 4, 1, 3}));
+    List()->FlipOrder();
+    EXPECT_EQ(ListIDs(), (std::vector<int32_t>{1, 3, 2, 4}));
     EXPECT_TRUE(List()->Greater->ActiveSelf());
     EXPECT_FALSE(List()->Less->ActiveSelf());
 }
