@@ -1769,6 +1769,50 @@ tower)
     || fail "floor 1 shows no cleared mark after the battle"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+exploration)
+  # scripts/ui/exploration.txt on the account of a first sign-in with world 1's Beginner stages
+  # cleared (scripts/ui/exploration-account.json laid over the stand-in state): the exploration
+  # tab's card opens the party popup, auto forming and start send one search of world 1, the
+  # card completes it at once for diamonds, the result popup opens its box and chest 1 is
+  # claimed; the reward lobby claims the mine's reward and closing it reopens the tab.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const [stateFile, patchFile] = process.argv.slice(1);
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const patch = JSON.parse(fs.readFileSync(patchFile));
+    const account = state.accounts[state.latest_user_id];
+    for (const stage of patch.stages) {
+      const at = account.stages.findIndex(s => s.stage_id === stage.stage_id);
+      if (at >= 0) account.stages[at] = stage; else account.stages.push(stage);
+    }
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "$source_dir/scripts/ui/exploration-account.json" || fail "the stages were not laid over the state"
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/exploration.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  paths="$(posted_paths "$work/record.json" /game/worlds/) | $(posted_paths "$work/record.json" /buildings/)"
+  [ "$paths" = "/game/worlds/1 /game/worlds/1/complete /game/worlds/1/reward | /buildings/0" ] ||
+    fail "the stand-in recorded '$paths', not one start, one completion and chest 1 of world 1, then the mine"
+  detail="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST");
+    const start = calls.find(c => c.path === "/game/worlds/1");
+    const done = calls.find(c => c.path === "/game/worlds/1/complete");
+    console.log([JSON.parse(start.plain).hero_ids.length > 0, JSON.parse(done.plain).use_cash].join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$detail" = "true,true" ] || fail "the start sent no party or the completion was not paid for ($detail)"
+  expect_shots exploration-idle exploration-party exploration-running exploration-box exploration-result \
+    exploration-chest exploration-lobby exploration-lobby-claimed
+  if [ -f "$work/data/back.txt" ]; then
+    grep -q 'UISearchRewardLobby_' "$work/data/back.txt" && fail "the reward lobby stayed open"
+    grep -qE '^ +SearchGroup \[' "$work/data/back.txt" || fail "closing the lobby did not reopen the exploration tab"
+  else
+    fail "the run wrote no back.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 *)
   echo "unknown case $case_name" >&2
   exit 2

@@ -12,6 +12,7 @@
 #include "modes/AstroneDungeonTemplates.h"
 #include "modes/UIPhotoBook.h"
 #include "modes/UIPhotoBook_Item.h"
+#include "modes/SearchTemplates.h"
 #include "modes/TowerTemplates.h"
 #include "modes/WorldTemplates.h"
 #include "ui/UITemplateParts.h"
@@ -84,4 +85,5 @@ void RegisterModesTemplates()
     RegisterWorldTemplates();
     RegisterAstroneDungeonTemplates();
     RegisterTowerTemplates();
+    RegisterSearchTemplates();
 }

@@ -111,14 +111,6 @@ void WorldEventRecord::Take(const engine::Payload& list)
 
 // Search cards and tabs -----------------------------------------------------------------------
 
-void UIWorld_SearchSite::SetSearchInfo(SearchInfo info)
-{
-    if (info.WorldTable)
-        SetText(Name, std::to_string(info.WorldTable->id) + ". " +
-                          TextManager::Instance().GetText(info.WorldTable->local_name));
-    _info = std::move(info);
-}
-
 void UIWorld_TabControl::AddMessageListener()
 {
     UIBase::AddMessageListener();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "modes/UIWorld_SearchSite.h"
 #include "net/Packet_GameEvents.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
@@ -50,26 +51,6 @@ public:
 
 private:
     std::shared_ptr<GameEventRecord> _record;
-};
-
-/// One exploration card of the search tab; it keeps what the window handed it.
-class UIWorld_SearchSite : public UIBase
-{
-public:
-    struct SearchInfo
-    {
-        std::shared_ptr<Data_User> UserData;
-        std::shared_ptr<Data_World> WorldData;
-        std::shared_ptr<const Table_World> WorldTable;
-    };
-
-    void SetSearchInfo(SearchInfo info);
-    const std::optional<SearchInfo>& Info() const { return _info; }
-
-    engine::Ref<engine::ui::Text> Name;
-
-private:
-    std::optional<SearchInfo> _info;
 };
 
 /// Switches between the adventure and the exploration face and keeps the searches-left

@@ -167,6 +167,58 @@ void BuildAdventure(GameObject* root, GameObject* group)
     });
 }
 
+/// One face of a search card: a clickable strip across the card's foot that calls `f`.
+GameObject* CardFace(const char* name, GameObject* card, UIWorld_SearchSite* site, void (UIWorld_SearchSite::*f)(),
+                     engine::Color color, const char* label)
+{
+    GameObject* face = Placed(name, card, {0.5f, 0}, {0, 8}, {244, 40});
+    Fill(face, color, true);
+    Label(face, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(label));
+    engine::Ref<UIWorld_SearchSite> ref = site;
+    face->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref, f] {
+        if (auto* s = ref.Get())
+            (s->*f)();
+    });
+    face->SetActive(false);
+    return face;
+}
+
+UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
+{
+    const std::string name = "SearchSite_" + std::to_string(k);
+    GameObject* card = Placed(name.c_str(), group, {0.5f, 0.5f},
+                              {-450.0f + 300.0f * static_cast<float>(k % 4), 80.0f - 170.0f * static_cast<float>(k / 4)},
+                              {260, 150});
+    Fill(card, TrimColor, true);
+    GameObject* body = Placed("Body", card, {0.5f, 0.5f}, {0, 0}, {256, 146});
+    Fill(body, PanelColor);
+    auto* site = card->AddComponent<UIWorld_SearchSite>();
+    site->Colors_Text = {engine::Color::FromBytes(236, 236, 240), engine::Color::FromBytes(150, 156, 170)};
+    for (int32_t faction = 1; faction <= 4; ++faction)
+        site->Sprites_Emblem.push_back(
+            GameUtil::GetContentIconName(Type_ContentResources::Affiliation, faction).value_or(std::string()));
+    site->Sprites_Emblem.resize(4);
+    site->Sprites_Emblem.push_back(UIWorld_SearchSite::LockedEmblemIcon);
+    site->Image_Mark = Picture(Placed("Image_Mark", card, {0, 1}, {8, -8}, {30, 30}), "");
+    site->TMP_Name = TextAt("TMP_Name", card, {0, 1}, {44, -6}, {170, 34}, 17);
+    site->TMP_Percent = TextAt("TMP_Percent", card, {1, 1}, {-8, -6}, {64, 34}, 18, TextAnchor::MiddleRight);
+    site->TMP_Status = TextAt("TMP_Status", card, {0.5f, 1}, {0, -44}, {240, 28}, 18, TextAnchor::MiddleCenter);
+    site->TMP_Time = TextAt("TMP_Time", card, {0.5f, 1}, {0, -72}, {240, 28}, 20, TextAnchor::MiddleCenter);
+    site->Search = CardFace("Search", card, site, &UIWorld_SearchSite::OnClickSearch, SlateColor, "ui_search_card_search");
+    site->ImmediComplete = CardFace("ImmediComplete", card, site, &UIWorld_SearchSite::OnClickImmediComplete, GoldColor,
+                                    "ui_immediate_commit");
+    site->Complete = CardFace("Complete", card, site, &UIWorld_SearchSite::OnClickComplete, GoldColor,
+                              "ui_search_card_complete");
+    GameObject* lock = CardFace("Lock", card, site, &UIWorld_SearchSite::OnClickLock, DimColor, "ui_search_impossible");
+    Picture(Placed("Icon", lock, {0, 0.5f}, {8, 0}, {26, 26}), "Sprites/icon_lock");
+    site->Lock = lock;
+    // A world without Beginner stages is never drawn past its name: it stays on this face.
+    lock->SetActive(true);
+    site->TMP_Status->SetText(Text("ui_search_impossible"));
+    site->TMP_Status->SetColor(site->Colors_Text[1]);
+    return site;
+}
+
 void BuildSearch(UIWorld_TabControl* tabs, GameObject* group)
 {
     // Opaque, and taking the taps, over the adventure face's sites.
@@ -174,16 +226,7 @@ void BuildSearch(UIWorld_TabControl* tabs, GameObject* group)
     tabs->TMP_SearchCount = TextAt("TMP_SearchCount", group, {0.5f, 1}, {0, -120}, {400, 36}, 22,
                                    TextAnchor::MiddleCenter);
     for (int32_t k = 0; k < SearchCards; ++k)
-    {
-        const std::string name = "SearchSite_" + std::to_string(k);
-        GameObject* card = Placed(name.c_str(), group, {0.5f, 0.5f},
-                                  {-450.0f + 300.0f * static_cast<float>(k % 4), 80.0f - 150.0f * static_cast<float>(k / 4)},
-                                  {260, 120});
-        Fill(card, PanelColor, true);
-        auto* site = card->AddComponent<UIWorld_SearchSite>();
-        site->Name = TextAt("Name", card, {0.5f, 1}, {0, -10}, {240, 30}, 18, TextAnchor::MiddleCenter);
-        tabs->Sites.emplace_back(site);
-    }
+        tabs->Sites.emplace_back(BuildSearchCard(group, k));
     LabelButton<UIWorld_Button_Reward>("Button_Reward", group, {1, 0}, {-130, 40}, {220, 56}, GoldColor,
                                        Text("ui_search_reward"), 20);
 }

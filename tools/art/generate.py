@@ -32,6 +32,7 @@ import effects  # noqa: E402
 import figures  # noqa: E402
 import productions  # noqa: E402
 import scenes  # noqa: E402
+import search_pictures  # noqa: E402
 import sprites  # noqa: E402
 import story_pictures  # noqa: E402
 import dungeon_pictures  # noqa: E402
@@ -162,6 +163,7 @@ def main():
     story_pictures.build(out, args.resources, built)
     dungeon_pictures.build(out, args.resources)
     tower_pictures.build(out, args.resources)
+    search_pictures.build(out, args.resources)
     print("art: %d files, %.1f MB, in %.1f s" % (out.files, out.bytes / 1e6, time.monotonic() - start))
     if args.max_mb is not None and out.bytes > args.max_mb * 1e6:
         print("art: the output (%.1f MB) is over its bound of %g MB" % (out.bytes / 1e6, args.max_mb))

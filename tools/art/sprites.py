@@ -13,6 +13,7 @@ import draw
 import figures as figs
 import scenes
 import widgets
+import search_pictures
 import world_pictures
 
 # Sizes on the reference screen (ART.md): portraits 128, icons 64 drawn at 128, cards
@@ -254,6 +255,12 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
             elif name.startswith("icon_item_equipment_upgrade_"):
                 # The enhancement stones 100 to 102, graded by their number.
                 put(widgets.upgrade_stone(ICON, min(4, int(name.rsplit("_", 1)[1]) + 1)), name)
+            elif name.startswith("icon_search_box_") and name[len("icon_search_box_"):].isdigit():
+                put(search_pictures.box_icon(ICON, int(name[len("icon_search_box_"):])), name)
+            elif name == "icon_search_locked":
+                put(search_pictures.lock_icon(ICON), name)
+            elif name.startswith("icon_building_"):
+                put(search_pictures.building_icon(ICON, name[len("icon_building_"):]), name)
             elif name.startswith("icon_event_"):
                 put(widgets.event_icon(ICON, name[len("icon_event_"):]), name)
             elif name.startswith("icon_"):

@@ -51,6 +51,8 @@
 #include "tables/Table_Story_Voice.h"
 #include "tables/Table_Trophy_exp.h"
 #include "tables/Table_Voice.h"
+#include "modes/UIWorld_SearchSite.h"
+#include "tables/Table_Box_item.h"
 #include "tables/Table_World.h"
 
 #include <nlohmann/json.hpp>
@@ -536,6 +538,13 @@ int main(int argc, char** argv)
     // The world map's site pictures.
     for (const auto& world : tables.GetDataList<Table_World>())
         AddIcon(bundles, world->local_image);
+    // The exploration's reward boxes, and the four sounds of a box opening (a tone each,
+    // until the content has recorded ones).
+    for (const auto& box : tables.GetDataList<Table_Box_item>())
+        AddIcon(bundles, box->box_file_name);
+    AddIcon(bundles, UIWorld_SearchSite::LockedEmblemIcon);
+    for (const char* sound : {"ui_open_box_low", "ui_open_box_middle", "ui_open_box_high", "ui_open_box_max"})
+        bundles[std::string(Name_AssetBundle::audio)].emplace(std::string(sound) + ".wav", ToneWav(sound));
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

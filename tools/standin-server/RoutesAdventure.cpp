@@ -12,6 +12,8 @@
 #include "StandinContent.h"
 #include "StandinServer.h"
 #include "core/ID_Currency.h"
+#include "core/game/GameFormula.h"
+#include "tables/Table_Box_item.h"
 #include "tables/Table_Building_exp.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
@@ -40,8 +42,14 @@ constexpr int32_t MazeTicketsPerTrade = 2;
 constexpr int32_t ClearTicketItem = 2001;
 // Stamina a rewarded video gives on the stage screen.
 constexpr int32_t VideoStageHeart = 10;
-// Diamonds that finish a running world search at once, per started minute left.
-constexpr int32_t SearchCashPerMinute = 1;
+// World progress (in percent, up to 100) one completed search adds.
+constexpr int32_t SearchProgressGain = 35;
+// Building points one completed search gives per building of the world's row.
+constexpr int32_t BuildingPointsPerCount = 50;
+// The world progress at which attainment chests 1, 2 and 3 open.
+constexpr int32_t ChestThresholds[] = {30, 70, 100};
+// The key item of the key building's reward.
+constexpr int32_t KeyItem = 9000;
 // Reward chances of the stage reward table are given in ten-thousandths.
 constexpr int32_t ChanceScale = 10000;
 
@@ -237,18 +245,72 @@ json* World(AccountCall& call, int32_t worldId)
         if (IntOf(world, "world_id") == worldId)
             return &world;
     worlds.push_back({{"world_id", worldId}, {"progress", 0}, {"progress_reward", 0},
-                      {"building_counts", json::array({0, 0, 0, 0})}, {"eta", 0}, {"search_hero_ids", json::array()}});
+                      {"building_counts", json::array({0, 0, 0, 0})}, {"eta", -1}, {"search_hero_ids", json::array()}});
     return &worlds.back();
 }
 
-// Seconds left of the world's running search, written into its record.
+// Seconds left of the world's search, written into its record: -1 without a search, 0 once
+// its time is over and it waits to be completed.
 int32_t UpdateEta(AccountCall& call, json& world)
 {
     const json& ends = call.account.Document().value("world_search_ends", json::object());
-    const int64_t end = ends.value(std::to_string(IntOf(world, "world_id")), int64_t{0});
-    const int64_t left = std::max<int64_t>(0, end - Now());
+    const std::string key = std::to_string(IntOf(world, "world_id"));
+    if (!ends.contains(key))
+    {
+        world["eta"] = -1;
+        return -1;
+    }
+    const int64_t left = std::max<int64_t>(0, ends.value(key, int64_t{0}) - Now());
     world["eta"] = static_cast<int32_t>(left);
     return static_cast<int32_t>(left);
+}
+
+// Whether heroine `id` is on a search of any world.
+bool OnSearch(AccountCall& call, int32_t id)
+{
+    const json& worlds = call.account.User()["worlds"];
+    if (!worlds.is_array())
+        return false;
+    for (const json& world : worlds)
+        if (Contains(world.value("search_hero_ids", json::array()), id))
+            return true;
+    return false;
+}
+
+// Adds a search's points to the buildings the world's row feeds; each building rises a level
+// whenever its experience reaches the level's maximum (a maximum of 0 is the last level).
+json AddBuildingPoints(AccountCall& call, const Table_World& row)
+{
+    const int32_t counts[] = {row.mine_count, row.key_count, row.factory_count, row.energy_count};
+    json points = json::array();
+    json& buildings = call.account.User()["buildings"];
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const int32_t gain = counts[i] * BuildingPointsPerCount;
+        points.push_back(gain);
+        if (gain == 0 || !buildings.is_array() || i >= buildings.size())
+            continue;
+        json& building = buildings[i];
+        int32_t level = std::max(1, IntOf(building, "level"));
+        int32_t exp = IntOf(building, "exp") + gain;
+        for (auto next = Tables().GetData<Table_Building_exp>(level);
+             next && next->building_exp_maximum > 0 && exp >= next->building_exp_maximum;
+             next = Tables().GetData<Table_Building_exp>(level))
+        {
+            exp -= next->building_exp_maximum;
+            ++level;
+        }
+        building["level"] = level;
+        building["exp"] = exp;
+    }
+    return points;
+}
+
+// A box rarity from 1 to the number of box rows, from the server's seeded random.
+int32_t BoxRarity(AccountCall& call)
+{
+    const int32_t boxes = std::max<int32_t>(1, static_cast<int32_t>(Tables().GetDataList<Table_Box_item>().size()));
+    return std::uniform_int_distribution<int32_t>(1, boxes)(call.state.Random());
 }
 
 json& Dungeon(AccountCall& call)
@@ -296,7 +358,17 @@ StandinReply BuildingRewardOf(AccountCall& call, int32_t slot, json reply)
     if (!buildings.is_array() || slot < 0 || static_cast<size_t>(slot) >= buildings.size())
         return Fail(ErrorCode::kWrongDataId);
     const auto row = Tables().GetData<Table_Building_exp>(IntOf(buildings[static_cast<size_t>(slot)], "level"));
-    reply["rewards"] = json::array({call.account.Grant(ID_Currency::Gold, 0, row ? row->building_mine_reward : 0)});
+    // Each building pays its own column of its level's row: gold, keys, stamina or cores.
+    json rewards = json::array();
+    if (row)
+        switch (slot)
+        {
+        case 0: rewards.push_back(call.account.Grant(ID_Currency::Gold, 0, row->building_mine_reward)); break;
+        case 1: rewards.push_back(call.account.Grant(ID_Currency::Item, KeyItem, row->building_key_reward)); break;
+        case 2: rewards.push_back(call.account.Grant(ID_Currency::Item, row->building_core_reward, row->building_core_count)); break;
+        default: rewards.push_back(call.account.Grant(ID_Currency::Heart, 0, row->building_energy_reward)); break;
+        }
+    reply["rewards"] = rewards;
     return call.Rewarded(std::move(reply));
 }
 
@@ -310,16 +382,24 @@ void RegisterAdventureRoutes(RouteTable& table)
         const json heroes = call.Arg<json>("hero_ids", json::array());
         json& activity = call.account.User()["activity"];
         if (world == nullptr || !row || !heroes.is_array() || heroes.empty() ||
-            call.account.Int("level") < row->local_enter_level || UpdateEta(call, *world) > 0 ||
+            call.account.Int("level") < row->local_enter_level || UpdateEta(call, *world) >= 0 ||
             !(*world)["search_hero_ids"].empty() ||
             IntOf(activity, "daily_world_count") >= call.Setting("world_daily_limit"))
             return Fail(ErrorCode::kWrongDataId);
+        json party = json::array();
         for (const json& id : heroes)
-            if (!id.is_number_integer() || call.account.Hero(id.get<int32_t>()) == nullptr)
+        {
+            // Owned heroines, each once, none already on a search.
+            if (!id.is_number_integer() || call.account.Hero(id.get<int32_t>()) == nullptr ||
+                IntOf(*call.account.Hero(id.get<int32_t>()), "level") <= 0 || Contains(party, id.get<int32_t>()) ||
+                OnSearch(call, id.get<int32_t>()))
                 return Fail(ErrorCode::kWrongDataId);
-        (*world)["search_hero_ids"] = heroes;
+            party.push_back(id.get<int32_t>());
+        }
+        (*world)["search_hero_ids"] = party;
+        // The search length is in minutes.
         call.account.Document()["world_search_ends"][std::to_string(call.ids[0])] =
-            Now() + row->local_search_time;
+            Now() + int64_t{row->local_search_time} * 60;
         UpdateEta(call, *world);
         activity["daily_world_count"] = IntOf(activity, "daily_world_count") + 1;
         return Ok(json{{"world", *world}, {"activity", activity}});
@@ -327,39 +407,47 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/game/worlds/{}/complete", [](AccountCall& call) {
         json* world = World(call, call.ids[0]);
         const auto row = Tables().GetData<Table_World>(call.ids[0]);
-        if (world == nullptr || !row || (*world)["search_hero_ids"].empty())
+        if (world == nullptr || !row || (*world)["search_hero_ids"].empty() || UpdateEta(call, *world) < 0)
             return Fail(ErrorCode::kWrongDataId);
         if (const int32_t left = UpdateEta(call, *world); left > 0)
         {
+            // Early only for diamonds, at the client's instant-completion price.
             if (!call.Arg<bool>("use_cash", false))
                 return Fail(ErrorCode::kWrongDataId);
-            if (const ErrorCode paid = call.account.Pay("cash", (left + 59) / 60 * SearchCashPerMinute);
+            if (const ErrorCode paid = call.account.Pay("cash", GameFormula::GetImmediatelyCompleteDiaValue(left));
                 paid != ErrorCode::kSuccess)
                 return Fail(paid);
         }
         (*world)["search_hero_ids"] = json::array();
-        (*world)["eta"] = 0;
-        (*world)["progress"] = IntOf(*world, "progress") + 1;
+        (*world)["eta"] = -1;
+        (*world)["progress"] = std::min(100, IntOf(*world, "progress") + SearchProgressGain);
         call.account.Document()["world_search_ends"].erase(std::to_string(call.ids[0]));
-        json rewards = json::array();
-        for (const auto& [type, id, count] : {std::tuple{row->search_reward1, row->search_reward1_id, row->search_reward1_count},
-                                              std::tuple{row->search_reward2, row->search_reward2_id, row->search_reward2_count},
-                                              std::tuple{row->search_reward3, row->search_reward3_id, row->search_reward3_count}})
-            if (type != 0)
-                rewards.push_back(call.account.Grant(type, id, count));
+        const json points = AddBuildingPoints(call, *row);
+        json counts = (*world)["building_counts"];
+        for (size_t i = 0; i < 4 && counts.is_array() && i < counts.size(); ++i)
+            counts[i] = (counts[i].is_number_integer() ? counts[i].get<int32_t>() : 0) + points[i].get<int32_t>();
+        (*world)["building_counts"] = counts;
+        json rewards = json::array({call.account.Grant(row->basic_reward, row->basic_reward_id, row->basic_reward_count)});
         return call.Rewarded(json{{"tutorial_perks", 0}, {"world", *world}, {"buildings", call.account.User()["buildings"]},
                                   {"rewards", rewards},
                                   {"search_result", {{"progress", (*world)["progress"]},
-                                                     {"building_counts", (*world)["building_counts"]},
-                                                     {"box_rarity", 1}}}});
+                                                     {"building_counts", points},
+                                                     {"box_rarity", BoxRarity(call)}}}});
     });
     AddAccountRoute(table, "POST", "/game/worlds/{}/reward", [](AccountCall& call) {
         json* world = World(call, call.ids[0]);
         const auto row = Tables().GetData<Table_World>(call.ids[0]);
-        if (world == nullptr || !row || IntOf(*world, "progress") <= IntOf(*world, "progress_reward"))
+        // The chests open in turn, each once its threshold of progress is reached.
+        const int32_t taken = world == nullptr ? 0 : IntOf(*world, "progress_reward");
+        if (world == nullptr || !row || taken >= 3 || IntOf(*world, "progress") < ChestThresholds[taken])
             return Fail(ErrorCode::kWrongDataId);
-        (*world)["progress_reward"] = (*world)["progress"];
-        json reward = call.account.Grant(row->basic_reward, row->basic_reward_id, row->basic_reward_count);
+        (*world)["progress_reward"] = taken + 1;
+        const std::tuple<int32_t, int32_t, int32_t> chests[] = {
+            {row->search_reward1, row->search_reward1_id, row->search_reward1_count},
+            {row->search_reward2, row->search_reward2_id, row->search_reward2_count},
+            {row->search_reward3, row->search_reward3_id, row->search_reward3_count}};
+        const auto& [type, id, count] = chests[taken];
+        json reward = call.account.Grant(type, id, count);
         return call.Rewarded(json{{"world", *world}, {"reward", reward}});
     });
 
@@ -578,7 +666,10 @@ void RegisterAdventureRoutes(RouteTable& table)
 
     AddAccountRoute(table, "POST", "/buildings/{}", [](AccountCall& call) {
         json& activity = call.account.User()["activity"];
-        if (Contains(activity["building_rewards"], call.ids[0]))
+        const json& buildings = call.account.User()["buildings"];
+        // An unknown building is refused before anything is marked taken.
+        if (!buildings.is_array() || call.ids[0] < 0 || static_cast<size_t>(call.ids[0]) >= buildings.size() ||
+            Contains(activity["building_rewards"], call.ids[0]))
             return Fail(ErrorCode::kWrongDataId);
         activity["building_rewards"].push_back(call.ids[0]);
         return BuildingRewardOf(call, call.ids[0], json{{"activity", activity}});

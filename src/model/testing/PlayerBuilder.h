@@ -145,6 +145,16 @@ public:
         return *this;
     }
 
+    /// A building of the exploration, in index order.
+    PlayerBuilder& Building(int32_t level, int32_t exp)
+    {
+        Network::BuildingInfo building;
+        building.level = level;
+        building.exp = exp;
+        _login.buildings.push_back(building);
+        return *this;
+    }
+
     std::shared_ptr<Data_User> Build() const
     {
         auto user = std::make_shared<Data_User>();

@@ -1,0 +1,43 @@
+#include "modes/SearchUi.h"
+
+#include "core/game/GameDefine.h"
+#include "core/game/TextManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "model/Data_User.h"
+#include "net/Packet_Base.h"
+
+namespace search_ui
+{
+
+std::string Text(std::string_view key)
+{
+    return TextManager::Instance().GetText(key);
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+{
+    if (text)
+        text->SetText(value);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+bool IsPacket(const engine::Payload& data, Network::PacketID id)
+{
+    const auto packet = data.As<Network::Packet_Base>();
+    return packet && packet->PacketID == id;
+}
+
+bool DailyLimitReached(const Data_User* user)
+{
+    const auto& activity = user ? user->ActivityInfo() : nullptr;
+    const int32_t done = activity ? activity->daily_world_count : 0;
+    return done >= GameDefine::Instance().ServerSetting.world_daily_limit;
+}
+
+} // namespace search_ui

@@ -1,0 +1,162 @@
+#pragma once
+// The result popup "UISearchReward" of a completed world search: the reward box opening, the
+// rewards, the heroines that went, the buildings' points, the world's progress with its three
+// attainment chests, and the repeat with the same or a new party.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game/Audio.h"
+#include "engine/Ref.h"
+#include "engine/tween/Tween.h"
+#include "ui/UIBase.h"
+
+namespace engine
+{
+class GameObject;
+}
+namespace engine::skeleton
+{
+class SkeletonGraphic;
+}
+namespace engine::ui
+{
+class Button;
+class Image;
+class Text;
+} // namespace engine::ui
+namespace Network
+{
+class Packet_WorldSearchComplete;
+}
+class Data_World;
+class Table_World;
+class UICommonRewardSlot;
+class UICommonSDImage;
+struct Msg_Popup_Reward;
+
+/// The count under a building cell.
+class UISearchReward_Building : public engine::Component
+{
+public:
+    engine::Ref<engine::ui::Text> Count;
+    engine::Ref<engine::GameObject> Dim;
+};
+
+/// One heroine that went: her figure cheering, her name and level.
+class UISearchReward_SDCharacter : public MessageListener
+{
+public:
+    engine::Ref<engine::ui::Text> TMP_Name, TMP_Level;
+    engine::Ref<UICommonSDImage> SDChar;
+    engine::Ref<engine::GameObject> ActiveObj;
+};
+
+/// Shows what a completed search brought; opened by the site card or status row whose
+/// world's completion reply arrived.
+class UISearchReward : public UIBase
+{
+public:
+    static constexpr const char* WindowName = "UISearchReward";
+    static constexpr const char* BoxSkeleton = "UISkeletons/fx_ui_search_box_SkeletonData";
+    /// Real seconds after which a box animation that never ends is ended as if it had.
+    static constexpr float BoxWatchdogSeconds = 5.0f;
+
+    /// What the card or row hands over after the push.
+    struct ReSearchInfo
+    {
+        std::shared_ptr<Network::Packet_WorldSearchComplete> packet;
+        /// The heroines that went, in slot order, each once.
+        std::vector<int32_t> ListSearchMember;
+        std::shared_ptr<const Table_World> TableWorld;
+        std::shared_ptr<Data_World> DataWorld;
+    };
+
+    engine::Ref<engine::ui::Button> ReSearchButton, Button_NewTeam;
+    engine::Ref<engine::ui::Text> SiteName, SiteSearchPercent, SearchPercent, AttainmentPercent, ReSearchTime;
+    engine::Ref<engine::ui::Image> RewardBox, Image_Background;
+    /// The building cells; each carries a UISearchReward_Building.
+    std::vector<engine::Ref<engine::ui::Image>> Buildings;
+    std::vector<engine::Ref<UISearchReward_SDCharacter>> Characters;
+    engine::Ref<UICommonRewardSlot> RewardSlot;
+    engine::Ref<engine::GameObject> DirectionWindow;
+    engine::Ref<engine::skeleton::SkeletonGraphic> OpenSpine;
+
+    /// The skin of a box rarity: "skin0" and the rarity + 1.
+    static std::string BoxSkin(int32_t rarity);
+    /// The opening sound of a box rarity; none past 8.
+    static std::optional<Audio> BoxSound(int32_t rarity);
+
+    bool BoxDirection() const { return _boxDirection; }
+    const std::shared_ptr<Msg_Popup_Reward>& RewardMsg() const { return _rewardMsg; }
+    const std::shared_ptr<ReSearchInfo>& Info() const { return _info; }
+
+    void OnClickReSearch();
+    void OnClickNewTeam();
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+    void OnDestroyImpl() override;
+
+private:
+    void Show(std::shared_ptr<ReSearchInfo> info);
+    void ShowBuildings();
+    void ShowCharacters();
+    void PlayBox(int32_t rarity);
+    void EndBox();
+
+    std::shared_ptr<ReSearchInfo> _info;
+    std::shared_ptr<Msg_Popup_Reward> _rewardMsg;
+    bool _boxDirection = false;
+    bool _boxEnded = false;
+    bool _closedOnce = false;
+    bool _reSearch = false;
+    int _endListener = -1;
+    std::vector<engine::tween::Tween> _timers;
+};
+
+/// One of the three chests that pay out at 30 %, 70 % and 100 % of the world's progress, in
+/// turn; a reached chest rocks until claimed, a claimed one is grey.
+class UISearchReward_AttainmentReward : public UIBase
+{
+public:
+    static constexpr int32_t CheckRate1 = 30;
+    static constexpr int32_t CheckRate2 = 70;
+    static constexpr int32_t CheckRate3 = 100;
+
+    /// 1, 2 or 3.
+    int32_t Index = 1;
+    engine::Ref<engine::ui::Image> Image_Background, Image_Box;
+    engine::Ref<engine::GameObject> ChestImage;
+    engine::Ref<engine::ui::Button> Reward;
+    float Ani_Duration = 0.5f;
+
+    /// Whether `progress` reaches the threshold of chest `index`.
+    static bool Reached(int32_t index, int32_t progress);
+
+    bool Enable() const { return _enable; }
+    bool Received() const { return _received; }
+    bool IsRocking() const;
+    void OnClickReward();
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+    void OnDestroyImpl() override;
+
+private:
+    void Draw();
+    void StopRocking();
+
+    std::shared_ptr<UISearchReward::ReSearchInfo> _info;
+    int32_t _rewardProgress = 0;
+    bool _enable = false;
+    bool _received = false;
+    std::optional<engine::tween::Tween> _rocking;
+};
