@@ -15,22 +15,9 @@ std::string Text(std::string_view key)
     return TextManager::Instance().GetText(key);
 }
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
 {
-    if (object)
-        object->SetActive(active);
-}
-
-bool IsPacket(const engine::Payload& data, Network::PacketID id)
-{
-    const auto packet = data.As<Network::Packet_Base>();
-    return packet && packet->PacketID == id;
+    modes_ui::SetShown(object, active);
 }
 
 bool DailyLimitReached(const Data_User* user)

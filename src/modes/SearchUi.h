@@ -6,6 +6,7 @@
 
 #include "engine/Payload.h"
 #include "engine/Ref.h"
+#include "modes/ModesUi.h"
 #include "net/PacketID.h"
 
 namespace engine
@@ -23,10 +24,9 @@ namespace search_ui
 
 /// The text of `key` in the current language.
 std::string Text(std::string_view key);
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
+using modes_ui::SetText;
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
-/// Whether `data` is a packet of call `id`.
-bool IsPacket(const engine::Payload& data, Network::PacketID id);
+using modes_ui::IsPacket;
 /// Whether the day's searches are used up.
 bool DailyLimitReached(const Data_User* user);
 

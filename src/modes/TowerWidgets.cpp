@@ -13,22 +13,9 @@
 namespace tower_ui
 {
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
 void Show(const engine::Ref<engine::GameObject>& object, bool active)
 {
-    if (object)
-        object->SetActive(active);
-}
-
-bool IsPacket(const engine::Payload& data, Network::PacketID id)
-{
-    const auto packet = data.As<Network::Packet_Base>();
-    return packet && packet->PacketID == id;
+    modes_ui::SetShown(object, active);
 }
 
 int32_t FreeUnlocks(const Data_User& user)

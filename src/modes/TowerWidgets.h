@@ -7,6 +7,7 @@
 
 #include "engine/Payload.h"
 #include "engine/Ref.h"
+#include "modes/ModesUi.h"
 #include "net/PacketID.h"
 
 namespace engine
@@ -23,10 +24,9 @@ class Data_User;
 namespace tower_ui
 {
 
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
+using modes_ui::SetText;
 void Show(const engine::Ref<engine::GameObject>& object, bool active);
-/// Whether `data` is a packet with the id `id`.
-bool IsPacket(const engine::Payload& data, Network::PacketID id);
+using modes_ui::IsPacket;
 /// Free unlocks left: the setting's free unlocks minus the towers already open, never below 0.
 int32_t FreeUnlocks(const Data_User& user);
 /// "areaoftower_rest_time" with the days, hours and minutes of `minutes`.
