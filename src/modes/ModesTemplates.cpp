@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
+#include "modes/MazeTemplates.h"
 #include "modes/UIPhotoBook.h"
 #include "modes/UIPhotoBook_Item.h"
 #include "modes/WorldTemplates.h"
@@ -80,4 +81,5 @@ void RegisterModesTemplates()
 {
     engine::Templates::Register("UI/SubUI/UIPhotoBook", BuildPhotoBook);
     RegisterWorldTemplates();
+    RegisterMazeTemplates();
 }
