@@ -16,6 +16,7 @@
 #include "tables/Table_Shop.h"
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_Stage.h"
+#include "tables/Table_Stage_maze.h"
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Stage_tower.h"
 #include "tables/Table_Stage_tower_list.h"
@@ -351,10 +352,20 @@ void RegisterAdventureRoutes(RouteTable& table)
             return Fail(ErrorCode::kWrongDataId);
         if (IntOf(dungeon, "ticket") <= 0)
             return Fail(ErrorCode::kNotEnoughItem);
+        // The floor to play is the one after the cleared ones; its hearts go with the
+        // running stamina discount, as the lobby's start button reckons them.
+        const auto floors = Tables().GetDataList<Table_Stage_maze>();
+        const auto level = static_cast<size_t>(std::max(IntOf(dungeon, "level"), 0));
+        if (level >= floors.size())
+            return Fail(ErrorCode::kWrongDataId);
+        if (const ErrorCode paid = call.account.Pay("heart", StageEnergy(call, floors[level]->need_energy));
+            paid != ErrorCode::kSuccess)
+            return Fail(paid);
         dungeon["ticket"] = IntOf(dungeon, "ticket") - 1;
         const std::string token = RandomHex(16);
         PlayTokens(call)["dungeon_token"] = token;
-        return Ok(json{{"dungeon_token", token}});
+        return Ok(json{{"dungeon_token", token}, {"heart", call.account.Int("heart")},
+                       {"heart_next_regen_seconds", call.account.Int("heart_next_regen_seconds")}});
     });
     AddAccountRoute(table, "POST", "/dungeon/complete", [](AccountCall& call) {
         json& play = PlayTokens(call);
@@ -412,7 +423,10 @@ void RegisterAdventureRoutes(RouteTable& table)
         if (!row || IntOf(dungeon, "level") < row->clear_stage || Contains(dungeon["reward_ids"], row->id))
             return Fail(ErrorCode::kWrongDataId);
         dungeon["reward_ids"].push_back(row->id);
+        // A grade pays its diamonds and the contents of its box.
         json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, row->reward_cash_value)});
+        for (json& reward : GrantGroup(call, row->reward_id, true))
+            rewards.push_back(std::move(reward));
         return call.Rewarded(json{{"dungeon", dungeon}, {"rewards", rewards}});
     });
 
