@@ -1,22 +1,29 @@
 #include "modes/MazeTemplates.h"
 
 #include <string>
+#include <tuple>
 
+#include "core/MessageManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
 #include "modes/UIMazeMode.h"
 #include "modes/UIMazeMode_Buttons.h"
 #include "modes/UIMazeMode_CharacterList.h"
+#include "modes/UIMazeMode_Extras.h"
 #include "modes/UIMazeMode_PlacementList.h"
 #include "modes/UISeasonFlowText.h"
 #include "team/UITeamSortButtons.h"
+#include "ui/PopupTemplateParts.h"
 #include "ui/UICommonSDImage.h"
+#include "ui/UIMaterialString.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
@@ -37,6 +44,9 @@ using ui_template::Stretched;
 using namespace heroine_template;
 
 constexpr const char* SlotTemplate = "UI/SubUI/UIMazeMode_CharacterList_Slot";
+constexpr const char* BuffItemTemplate = "UI/SubUI/UIMazeBuff_Item";
+constexpr const char* FloorItemTemplate = "UI/SubUI/UIMazeMode_Popup_InfoList_Item";
+constexpr const char* GradeItemTemplate = "UI/SubUI/UIMazeMode_Popup_SeasonInfoList_Item";
 constexpr Vector2 PlacementSize{150, 200};
 
 /// A plain button of `color` with a centred label that calls `onClick` on `target`.
@@ -258,6 +268,24 @@ void BuildMaze(GameObject& root)
     startDim->SetActive(false);
     start->Dim = startDim;
 
+    // The run's buffs, the revival, the floor rewards and the season grade, under the ticker.
+    GameObject* tools = Placed("Tools", &root, {0, 1}, {370, -58}, {480, 56});
+    LabelButton<UIMazeMode_BuffButton>("Button_Buff", tools, {0, 0.5f}, {0, 0}, {110, 50}, SlateColor,
+                                       Text("maze_ui_buff"), 18);
+    auto* revival = ButtonAt<UIMazeMode_RecoveryButton>("Button_Revival", tools, {0, 0.5f}, {120, 0}, {110, 50},
+                                                        SlateColor);
+    TextAt("Text", &revival->GameObject(), {0.5f, 1}, {0, -2}, {110, 26}, 16, TextAnchor::MiddleCenter)
+        ->SetText(Text("maze_ui_revival"));
+    revival->PotionCount = AmountAt("PotionCount", &revival->GameObject(), {10, -12});
+    GameObject* revivalDim = Stretched("Dim", &revival->GameObject());
+    Fill(revivalDim, DimColor);
+    revival->Dim = revivalDim;
+    LabelButton<UIMazeMode_RewardButton>("Button_FloorReward", tools, {0, 0.5f}, {240, 0}, {110, 50}, SlateColor,
+                                         Text("maze_ui_reward_floor"), 16);
+    auto* season = ButtonAt<UIMazeMode_SeasonButton>("Button_Season", tools, {0, 0.5f}, {360, 0}, {120, 50}, GoldColor);
+    season->Icon = Picture(Placed("Icon", &season->GameObject(), {0, 0.5f}, {4, 0}, {42, 42}), "");
+    season->Title = TextAt("Title", &season->GameObject(), {0, 0.5f}, {48, 0}, {70, 46}, 13);
+
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
     Fill(back, SlateColor, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
@@ -265,10 +293,126 @@ void BuildMaze(GameObject& root)
     back->AddComponent<UIWindowBackButton>();
 }
 
+// Popups --------------------------------------------------------------------------------------
+
+/// The frame of a maze popup with its title and close button.
+GameObject* PopupFrame(GameObject& root, const char* titleKey, Vector2 size)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(Stretched("Shade", &root), DimColor, true);
+    GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
+    TextAt("Title", frame, {0.5f, 1}, {0, -8}, {size.x - 120, 40}, 24, TextAnchor::MiddleCenter)->SetText(Text(titleKey));
+    ui_template::CloseButton(frame)->OnClick().AddListener([] { MessageManager::SendMessage(MessageID::Call_UI_Pop); });
+    return frame;
+}
+
+void BuildBuffItem(GameObject& root)
+{
+    RectTransform::Of(root).SetSizeDelta({600, 64});
+    auto* item = root.AddComponent<UIMazeBuff_Item>();
+    Fill(&root, InnerColor);
+    item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {8, 0}, {52, 52}), "");
+    item->Text = TextAt("Text", &root, {0, 0.5f}, {70, 0}, {520, 56}, 18);
+}
+
+void BuildBuffPopup(GameObject& root)
+{
+    auto* popup = root.AddComponent<UIMazeBuff>();
+    GameObject* frame = PopupFrame(root, "maze_ui_buff_title", {680, 540});
+    RectTransform* content = nullptr;
+    GameObject* view = ScrollView("List", frame, {0.5f, 1}, {0, -60}, {620, 460}, false, &content);
+    RectTransform::Of(*view).SetPivot({0.5f, 1});
+    auto* layout = content->GameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout->SetSpacing(6);
+    popup->ItemParent = content;
+    popup->Scroll = view->GetComponent<engine::ui::ScrollRect>();
+    popup->ItemTemplate = BuffItemTemplate;
+}
+
+void BuildFloorItem(GameObject& root)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({900, 100});
+    auto* item = root.AddComponent<UIMazeMode_Popup_InfoList_Item>();
+    Fill(&root, InnerColor);
+    item->TMP_Floor = TextAt("TMP_Floor", &root, {0, 0.5f}, {20, 0}, {160, 60}, 26);
+    item->RewardParent = Placed("Rewards", &root, {0, 0.5f}, {200, 0}, {560, 80});
+    GameObject* current = Placed("Current", &root, {1, 0.5f}, {-16, 0}, {120, 40});
+    Fill(current, GoldColor);
+    TextAt("Text", current, {0.5f, 0.5f}, {0, 0}, {120, 40}, 16, TextAnchor::MiddleCenter)->SetText(Text("maze_ui_floor"));
+    item->Current = current;
+}
+
+void BuildFloorPopup(GameObject& root)
+{
+    RectTransform* content = nullptr;
+    GameObject* frame = PopupFrame(root, "maze_ui_reward_floor_title", {980, 560});
+    GameObject* view = ScrollView("List", frame, {0.5f, 1}, {0, -60}, {950, 480}, false, &content);
+    RectTransform::Of(*view).SetPivot({0.5f, 1});
+    auto* list = view->AddComponent<UIMazeMode_Popup_InfoList>();
+    list->ContentWindow = content;
+    list->SlotObject = FloorItemTemplate;
+    list->ScrollableMaxItemCount = 5;
+}
+
+void BuildGradeItem(GameObject& root)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({460, 100});
+    auto* item = root.AddComponent<UIMazeMode_Popup_SeasonInfoList_Item>();
+    Fill(&root, InnerColor);
+    item->GradeIcon = Picture(Placed("GradeIcon", &root, {0, 0.5f}, {8, 0}, {72, 72}), "");
+    item->Name = TextAt("Name", &root, {0, 1}, {88, -8}, {220, 30}, 20);
+    item->Condition = TextAt("Condition", &root, {0, 0}, {88, 8}, {220, 50}, 14);
+    item->DiamondParent = Placed("Diamond", &root, {1, 0.5f}, {-196, 0}, {56, 56});
+    GameObject* box = Placed("Box", &root, {1, 0.5f}, {-130, 0}, {56, 56});
+    item->Box = Picture(box, "", true);
+    engine::Ref<UIMazeMode_Popup_SeasonInfoList_Item> ref(item);
+    box->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref] {
+        if (auto* i = ref.Get())
+            i->OnClickBox();
+    });
+    auto* claim = ButtonAt<UIButtonBase>("ClaimButton", &root, {1, 0.5f}, {-8, 0}, {110, 64}, SlateColor);
+    claim->Button->OnClick().AddListener([ref] {
+        if (auto* i = ref.Get())
+            i->OnClickClaim();
+    });
+    item->ClaimButton = claim;
+    for (auto [name, key, color] : {std::tuple{"Receive", "maze_ui_reward_receive", GoldColor},
+                                    std::tuple{"Complete", "maze_ui_reward_complete", PanelColor},
+                                    std::tuple{"Shortcut", "maze_ui_reward_shortcut", SlateColor}})
+    {
+        GameObject* face = Stretched(name, &claim->GameObject());
+        Fill(face, color);
+        Label(face, "Text", 17, TextAnchor::MiddleCenter)->SetText(Text(key));
+        face->SetActive(false);
+        (std::string(name) == "Receive" ? item->Receive : std::string(name) == "Complete" ? item->Complete : item->Shortcut) = face;
+    }
+}
+
+void BuildGradePopup(GameObject& root)
+{
+    GameObject* frame = PopupFrame(root, "maze_ui_season_title", {560, 560});
+    RectTransform* content = nullptr;
+    GameObject* view = ScrollView("List", frame, {0.5f, 1}, {0, -60}, {500, 480}, false, &content);
+    RectTransform::Of(*view).SetPivot({0.5f, 1});
+    auto* list = view->AddComponent<UIMazeMode_Popup_SeasonInfoList>();
+    list->ContentWindow = content;
+    list->SlotObject = GradeItemTemplate;
+    list->ScrollableMaxItemCount = 5;
+}
+
 } // namespace
 
 void RegisterMazeTemplates()
 {
     engine::Templates::Register(SlotTemplate, BuildListSlot);
+    engine::Templates::Register(BuffItemTemplate, BuildBuffItem);
+    engine::Templates::Register(FloorItemTemplate, BuildFloorItem);
+    engine::Templates::Register(GradeItemTemplate, BuildGradeItem);
+    engine::Templates::Register("UI/UIMazeBuff", BuildBuffPopup);
+    engine::Templates::Register("UI/UIMaze_Info", BuildFloorPopup);
+    engine::Templates::Register("UI/UIMaze_SeasonInfo", BuildGradePopup);
     engine::Templates::Register("UI/" + std::string(UIMazeMode::WindowName), BuildMaze);
 }
