@@ -81,12 +81,12 @@ void BuildListSlot(GameObject& root)
     slot->GradeMarks = Numbered("mark_grade_", Grades);
     slot->Awaken = Picture(Placed("Awaken", panel, {0, 0}, {4, 4}, {22, 22}), "");
     slot->AwakenMarks = Numbered("mark_awaken_", AwakenSteps);
-    slot->Affiliation = Picture(Placed("Affiliation", panel, {1, 1}, {-4, -4}, {24, 24}), "");
-    slot->Name = TextAt("Name", panel, {0, 1}, {100, -30}, {78, 24}, 14);
-    TextAt("LevelLabel", panel, {0, 1}, {100, -54}, {30, 22}, 13)->SetText("Lv.");
-    slot->Level = TextAt("Level", panel, {0, 1}, {128, -54}, {48, 22}, 14);
-    slot->Power = TextAt("Power", panel, {0, 0}, {100, 22}, {78, 22}, 13);
-    slot->Rebirth = Stars(panel, {0, 0}, {100, 4}, 12);
+    slot->Affiliation = Picture(Placed("Affiliation", panel, {0, 0}, {72, 4}, {22, 22}), "");
+    slot->Name = TextAt("Name", panel, {0, 1}, {100, -6}, {74, 24}, 14);
+    TextAt("LevelLabel", panel, {0, 1}, {100, -32}, {28, 22}, 13)->SetText("Lv.");
+    slot->Level = TextAt("Level", panel, {0, 1}, {128, -32}, {46, 22}, 14);
+    slot->Power = TextAt("Power", panel, {0, 0}, {100, 26}, {74, 22}, 13);
+    slot->Rebirth = Stars(panel, {0, 0}, {100, 8}, 12);
     GameObject* number = Placed("TeamNumber", panel, {0, 1}, {64, -6}, {28, 28});
     Fill(number, GoldColor);
     slot->TeamNumber = number;
@@ -120,6 +120,7 @@ void BuildPlacement(GameObject* root, UIMazeMode_PlacementList* list)
         Fill(item->Filled.Get(), InnerColor);
         GameObject* figure = Placed("SD", o, {0.5f, 0}, {0, 30}, {140, 160});
         item->SDImage = figure->AddComponent<UICommonSDImage>();
+        item->SDImage->Window = figure;
         GameObject* level = Placed("Level", o, {0.5f, 0}, {0, 4}, {120, 24});
         item->LevelRoot = level;
         TextAt("LevelLabel", level, {0, 0.5f}, {0, 0}, {34, 24}, 14)->SetText("Lv.");
@@ -169,15 +170,15 @@ void BuildMaze(GameObject& root)
 
     // The floor panel and the all-clear banner share the top left corner.
     GameObject* floor = Frame("FloorPanel", &root, {0, 1}, {20, -12}, {330, 96});
-    screen->FloorPanel = floor;
+    screen->FloorPanel = floor->Parent();
     TextAt("FloorLabel", floor, {0, 1}, {12, -6}, {120, 30}, 18)->SetText(Text("maze_ui_floor"));
     screen->TMP_Floor = TextAt("TMP_Floor", floor, {0, 0}, {12, 6}, {100, 54}, 44);
     screen->TMP_MonsterLevel = TextAt("TMP_MonsterLevel", floor, {1, 0}, {-12, 10}, {200, 30}, 17, TextAnchor::MiddleRight);
     GameObject* clear = Frame("AllClear", &root, {0, 1}, {20, -12}, {330, 96});
     TextAt("AllClearText", clear, {0.5f, 0.5f}, {0, 0}, {310, 60}, 26, TextAnchor::MiddleCenter)
         ->SetText(Text("maze_ui_all_clear"));
-    clear->SetActive(false);
-    screen->AllClear = clear;
+    clear->Parent()->SetActive(false);
+    screen->AllClear = clear->Parent();
 
     // The season ticker runs in a strip beside the floor panel.
     GameObject* ticker = Placed("FlowText", &root, {0, 1}, {370, -20}, {480, 30});
@@ -229,8 +230,10 @@ void BuildMaze(GameObject& root)
                                   Text("maze_ui_team_detail"), list,
                                   [](UIMazeMode_CharacterList& l) { l.OnClickInfo(); });
     list->InfoButton->SetActive(false);
-    list->TMP_AliveCount = TextAt("TMP_AliveCount", side, {0, 0}, {10, 18}, {190, 34}, 17);
-    list->TMP_DeadCount = TextAt("TMP_DeadCount", side, {1, 0}, {-10, 18}, {190, 34}, 17, TextAnchor::MiddleRight);
+    TextAt("AliveLabel", side, {0, 0}, {10, 18}, {120, 34}, 17)->SetText(Text("maze_ui_alive"));
+    list->TMP_AliveCount = TextAt("TMP_AliveCount", side, {0, 0}, {130, 18}, {60, 34}, 17);
+    TextAt("DeadLabel", side, {1, 0}, {-80, 18}, {120, 34}, 17, TextAnchor::MiddleRight)->SetText(Text("maze_ui_dead"));
+    list->TMP_DeadCount = TextAt("TMP_DeadCount", side, {1, 0}, {-10, 18}, {60, 34}, 17, TextAnchor::MiddleRight);
 
     // The dim covers of the change mode: over the bottom bar and over the list.
     GameObject* dimRight = Placed("DimRight", &root, {1, 1}, {-16, -12}, {410, 620});
@@ -260,6 +263,7 @@ void BuildMaze(GameObject& root)
     TextAt("StartText", eventFace, {0.5f, 1}, {0, -6}, {220, 34}, 24, TextAnchor::MiddleCenter)->SetText(Text("maze_ui_start"));
     start->TMP_EventBefore = TextAt("TMP_EventBefore", eventFace, {0, 0}, {16, 6}, {90, 30}, 16, TextAnchor::MiddleCenter);
     start->TMP_EventHeart = TextAt("TMP_EventHeart", eventFace, {1, 0}, {-16, 6}, {90, 30}, 18, TextAnchor::MiddleCenter);
+    TextAt("Arrow", eventFace, {0.5f, 0}, {0, 6}, {40, 30}, 18, TextAnchor::MiddleCenter)->SetText(">");
     auto* ticket = TextAt("TicketCost", &start->GameObject(), {1, 1}, {-4, 26}, {160, 22}, 14, TextAnchor::MiddleRight);
     ticket->SetText(Text("maze_ui_ticket_cost"));
     start->TicketCost = &ticket->GameObject();

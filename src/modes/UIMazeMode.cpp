@@ -53,6 +53,8 @@ void UIMazeMode::AddMessageListener()
 void UIMazeMode::Start()
 {
     UIBase::Start();
+    // The navigation brought the lobby in behind the closed curtain.
+    SendMessage(ID::Call_ChangeAction_Hide);
     SendMessage(ID::Call_MazeSeason_EnableAutoMaintenanceCheck, true);
 }
 

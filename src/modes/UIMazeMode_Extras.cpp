@@ -142,7 +142,7 @@ void UIMazeMode_RecoveryButton::Redraw()
     if (!_userData)
         return;
     if (auto* count = PotionCount.Get())
-        count->Set(1, _userData->GetItemCount(ID_Item::MazeRevivalPotion));
+        count->Set(_userData->GetItemCount(ID_Item::MazeRevivalPotion));
     const bool dead = _userData->MazeData() && !_userData->MazeData()->DeadValkyrieIDs.empty();
     heroine_view::Show(Dim, !dead);
     SetButtonEnable(dead);

@@ -51,6 +51,8 @@
 #include "tables/Table_Story_Voice.h"
 #include "tables/Table_Trophy_exp.h"
 #include "tables/Table_Voice.h"
+#include "tables/Table_Maze_random_buff.h"
+#include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_World.h"
 
 #include <nlohmann/json.hpp>
@@ -536,6 +538,12 @@ int main(int argc, char** argv)
     // The world map's site pictures.
     for (const auto& world : tables.GetDataList<Table_World>())
         AddIcon(bundles, world->local_image);
+    // The maze lobby's buff icons, season grade icons and grade boxes (closed and opened).
+    for (const auto& buff : tables.GetDataList<Table_Maze_random_buff>())
+        AddIcon(bundles, buff->condition_resource);
+    for (const auto& grade : tables.GetDataList<Table_Maze_season_reward>())
+        for (const std::string* icon : {&grade->grade_resource, &grade->reward_resource, &grade->reward_open_resource})
+            AddIcon(bundles, *icon);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());
