@@ -170,6 +170,12 @@
 #               the store stand-in delivered the offer's product, the result leads to the vault,
 #               which holds it; the account has the weekly booster waiting in the vault
 #               (scripts/ui/offer-sale-account.json), which the keeper shows so
+
+#   maze        scripts/ui/maze.txt (seed 7) on a new account of level 30 that has seen the maze's
+#               content tutorial: the world map's maze button opens the maze lobby on floor 01,
+#               the automatic placement fills the team, the start sends the eight slot ids
+#               (/dungeon/start), the auto toggle wins the floor (/dungeon/complete with a star)
+#               and the maze result's close button comes back to the lobby on floor 02
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1418,6 +1424,22 @@ offer-sale)
   sed -n '/List_Locker/,$p' "$work/data/offer-sale-vault.txt" 2>/dev/null | grep -qF 'Text: "First Victory Pack"' \
     || fail "the vault shows no First Victory Pack"
   expect_shots offer-sale-keeper offer-sale-avatars offer-sale-offer offer-sale-result offer-sale-vault
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+maze)
+  # The server data with the new account at the maze's gate level, its content tutorial seen.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.level = 30; d.user.tutorials.push(13); fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  play_script maze --seed 7 --standin-content "$work/server"
+  paths="$(posted_paths "$work/record.json" /dungeon/)"
+  [ "$paths" = "/dungeon/start /dungeon/complete" ] || fail "the stand-in recorded '$paths', not one start and one completion"
+  grep -F '[REQ] [Post][DungeonStart]' -A1 "$work/client.log" | grep -qE '"hero_ids":\[([0-9]+,){7}[0-9]+\]' \
+    || fail "the start did not carry eight slot ids"
+  grep -F '[RES][DungeonComplete]' "$work/client.log" | grep -qF '"level":1' || fail "the completion did not clear floor 1"
+  grep -A1 -E '^ +TMP_Floor \[' "$work/data/maze-return.txt" 2>/dev/null | grep -qF 'Text: "02"' \
+    || fail "the maze lobby does not show floor 02 after the run"
+  expect_shots maze-lobby maze-victory maze-return
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)
