@@ -274,21 +274,21 @@ void BuildMaze(GameObject& root)
 
     // The run's buffs, the revival, the floor rewards and the season grade, under the ticker.
     GameObject* tools = Placed("Tools", &root, {0, 1}, {370, -58}, {480, 56});
-    LabelButton<UIMazeMode_BuffButton>("Button_Buff", tools, {0, 0.5f}, {0, 0}, {110, 50}, SlateColor,
+    LabelButton<UIMazeMode_BuffButton>("Button_Buff", tools, {0, 0.5f}, {0, 0}, {100, 50}, SlateColor,
                                        Text("maze_ui_buff"), 18);
-    auto* revival = ButtonAt<UIMazeMode_RecoveryButton>("Button_Revival", tools, {0, 0.5f}, {120, 0}, {110, 50},
+    auto* revival = ButtonAt<UIMazeMode_RecoveryButton>("Button_Revival", tools, {0, 0.5f}, {108, 0}, {100, 50},
                                                         SlateColor);
-    TextAt("Text", &revival->GameObject(), {0.5f, 1}, {0, -2}, {110, 26}, 16, TextAnchor::MiddleCenter)
+    TextAt("Text", &revival->GameObject(), {0.5f, 1}, {0, -2}, {100, 26}, 16, TextAnchor::MiddleCenter)
         ->SetText(Text("maze_ui_revival"));
     revival->PotionCount = AmountAt("PotionCount", &revival->GameObject(), {10, -12});
     GameObject* revivalDim = Stretched("Dim", &revival->GameObject());
     Fill(revivalDim, DimColor);
     revival->Dim = revivalDim;
-    LabelButton<UIMazeMode_RewardButton>("Button_FloorReward", tools, {0, 0.5f}, {240, 0}, {110, 50}, SlateColor,
+    LabelButton<UIMazeMode_RewardButton>("Button_FloorReward", tools, {0, 0.5f}, {216, 0}, {110, 50}, SlateColor,
                                          Text("maze_ui_reward_floor"), 16);
-    auto* season = ButtonAt<UIMazeMode_SeasonButton>("Button_Season", tools, {0, 0.5f}, {360, 0}, {120, 50}, GoldColor);
+    auto* season = ButtonAt<UIMazeMode_SeasonButton>("Button_Season", tools, {0, 0.5f}, {334, 0}, {146, 50}, GoldColor);
     season->Icon = Picture(Placed("Icon", &season->GameObject(), {0, 0.5f}, {4, 0}, {42, 42}), "");
-    season->Title = TextAt("Title", &season->GameObject(), {0, 0.5f}, {48, 0}, {70, 46}, 13);
+    season->Title = TextAt("Title", &season->GameObject(), {0, 0.5f}, {48, 0}, {96, 46}, 14);
 
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
     Fill(back, SlateColor, true);
@@ -367,8 +367,8 @@ void BuildGradeItem(GameObject& root)
     auto* item = root.AddComponent<UIMazeMode_Popup_SeasonInfoList_Item>();
     Fill(&root, InnerColor);
     item->GradeIcon = Picture(Placed("GradeIcon", &root, {0, 0.5f}, {8, 0}, {72, 72}), "");
-    item->Name = TextAt("Name", &root, {0, 1}, {88, -8}, {220, 30}, 20);
-    item->Condition = TextAt("Condition", &root, {0, 0}, {88, 8}, {220, 50}, 14);
+    item->Name = TextAt("Name", &root, {0, 1}, {88, -8}, {200, 30}, 20);
+    item->Condition = TextAt("Condition", &root, {0, 0}, {88, 8}, {200, 50}, 15);
     item->DiamondParent = Placed("Diamond", &root, {1, 0.5f}, {-196, 0}, {56, 56});
     GameObject* box = Placed("Box", &root, {1, 0.5f}, {-130, 0}, {56, 56});
     item->Box = Picture(box, "", true);
