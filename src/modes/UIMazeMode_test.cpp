@@ -341,4 +341,36 @@ TEST_F(MazeLobbyTest, FloorPanelAndAllClear)
     }
 }
 
+TEST_F(MazeLobbyTest, DetailOpensTheHeroineInfoAndADeadTapOffersRevival)
+{
+    SetTeam({1, 0, 0, 0, 0, 0, 0, 0}, {2});
+    player->SetItem(3001, 0);
+    Open();
+    Tap(ListSlot(3));
+    List().OnClickInfo();
+    RunFrames(2);
+    recorder->Clear();
+    recorder->SendMessageImmediate(ID::Event_ChangeAction_Showed);
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(ID::Call_UI_Push), 1u);
+    EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), "UICharacterInfo_01");
+    const auto info = recorder->Messages()[1].data.As<Msg_DeliveryData>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->SendMessageID, ID::Event_CharacterInfo_ValkyrieData);
+    EXPECT_EQ(info->SendMessageData.As<Data_Character_Valkyrie>()->ID(), 3);
+    // A later curtain opens nothing more.
+    recorder->SendMessageImmediate(ID::Event_ChangeAction_Showed);
+    RunFrames(1);
+    EXPECT_EQ(recorder->Count(ID::Call_UI_Push), 1u);
+
+    // The dead heroine is not chosen: without a potion her tap opens the potion trade.
+    recorder->SendMessageImmediate(ID::Event_Maze_UnselectionCharacter);
+    RunFrames(20);
+    recorder->Clear();
+    Tap(ListSlot(2));
+    EXPECT_FALSE(Screen().SelectionValkyrie());
+    ASSERT_EQ(recorder->Count(ID::Call_UI_Push_Popup), 1u);
+    EXPECT_EQ(*recorder->Messages()[0].data.As<std::string>(), "UICurrencyTrade");
+}
+
 } // namespace
