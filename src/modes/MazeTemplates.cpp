@@ -25,7 +25,6 @@
 #include "ui/UICommonSDImage.h"
 #include "ui/UIMaterialString.h"
 #include "ui/UITemplateParts.h"
-#include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -290,11 +289,7 @@ void BuildMaze(GameObject& root)
     season->Icon = Picture(Placed("Icon", &season->GameObject(), {0, 0.5f}, {4, 0}, {42, 42}), "");
     season->Title = TextAt("Title", &season->GameObject(), {0, 0.5f}, {48, 0}, {96, 46}, 14);
 
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
+    BackButton(root);
 }
 
 // Popups --------------------------------------------------------------------------------------

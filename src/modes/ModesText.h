@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "core/game/TextManager.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace modes_text
 {
@@ -24,6 +26,13 @@ template <typename... Args> std::string Format(std::string_view key, const Args&
     {
         return text;
     }
+}
+
+/// Writes `value` into the label, when it is still there.
+inline void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
+{
+    if (auto* t = text.Get())
+        t->SetText(value);
 }
 
 } // namespace modes_text

@@ -12,6 +12,7 @@
 #include "model/Data_User.h"
 #include "model/EventController.h"
 #include "model/GameUtil_Rules.h"
+#include "modes/ModesText.h"
 #include "modes/UIMazeMode.h"
 #include "team/UITeamTap.h"
 
@@ -19,13 +20,8 @@ namespace
 {
 
 using ID = MessageID;
+using modes_text::SetText;
 using heroine_view::Show;
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (auto* t = text.Get())
-        t->SetText(value);
-}
 
 } // namespace
 

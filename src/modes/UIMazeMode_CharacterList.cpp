@@ -22,12 +22,7 @@ namespace
 {
 
 using ID = MessageID;
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (auto* t = text.Get())
-        t->SetText(value);
-}
+using modes_text::SetText;
 
 } // namespace
 

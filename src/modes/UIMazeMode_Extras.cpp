@@ -39,14 +39,9 @@ namespace
 {
 
 using ID = MessageID;
+using modes_text::SetText;
 
 const Table_Manager& Tables() { return Table_Manager::Instance(); }
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (auto* t = text.Get())
-        t->SetText(value);
-}
 
 void SetIcon(const engine::Ref<engine::ui::Image>& image, const std::string& name)
 {
