@@ -175,7 +175,8 @@
 #               content tutorial: the world map's maze button opens the maze lobby on floor 01,
 #               the automatic placement fills the team, the start sends the eight slot ids
 #               (/dungeon/start), the auto toggle wins the floor (/dungeon/complete with a star)
-#               and the maze result's close button comes back to the lobby on floor 02
+#               and the maze result's close button comes back to the lobby on floor 02; its
+#               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1439,7 +1440,10 @@ maze)
   grep -F '[RES][DungeonComplete]' "$work/client.log" | grep -qF '"level":1' || fail "the completion did not clear floor 1"
   grep -A1 -E '^ +TMP_Floor \[' "$work/data/maze-return.txt" 2>/dev/null | grep -qF 'Text: "02"' \
     || fail "the maze lobby does not show floor 02 after the run"
-  expect_shots maze-lobby maze-victory maze-return
+  for runs in 01~02 03~04 05~07; do
+    grep -qF "Text: \"$runs\"" "$work/data/maze-floors.txt" 2>/dev/null || fail "the floor reward popup shows no run $runs"
+  done
+  expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

@@ -339,7 +339,7 @@ void BuildFloorItem(GameObject& root)
     item->RewardParent = Placed("Rewards", &root, {0, 0.5f}, {200, 0}, {560, 80});
     GameObject* current = Placed("Current", &root, {1, 0.5f}, {-16, 0}, {120, 40});
     Fill(current, GoldColor);
-    TextAt("Text", current, {0.5f, 0.5f}, {0, 0}, {120, 40}, 16, TextAnchor::MiddleCenter)->SetText(Text("maze_ui_floor"));
+    TextAt("Text", current, {0.5f, 0.5f}, {0, 0}, {120, 40}, 16, TextAnchor::MiddleCenter)->SetText(Text("maze_ui_current"));
     item->Current = current;
 }
 
