@@ -176,7 +176,8 @@
 #               the automatic placement fills the team, the start sends the eight slot ids
 #               (/dungeon/start), the auto toggle wins the floor (/dungeon/complete with a star)
 #               and the maze result's close button comes back to the lobby on floor 02; its
-#               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open
+#               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open,
+#               and a chosen heroine's info button opens her info window
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1443,7 +1444,7 @@ maze)
   for runs in 01~02 03~04 05~07; do
     grep -qF "Text: \"$runs\"" "$work/data/maze-floors.txt" 2>/dev/null || fail "the floor reward popup shows no run $runs"
   done
-  expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades
+  expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

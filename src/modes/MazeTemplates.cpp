@@ -362,8 +362,8 @@ void BuildGradeItem(GameObject& root)
     auto* item = root.AddComponent<UIMazeMode_Popup_SeasonInfoList_Item>();
     Fill(&root, InnerColor);
     item->GradeIcon = Picture(Placed("GradeIcon", &root, {0, 0.5f}, {8, 0}, {72, 72}), "");
-    item->Name = TextAt("Name", &root, {0, 1}, {88, -8}, {200, 30}, 20);
-    item->Condition = TextAt("Condition", &root, {0, 0}, {88, 8}, {200, 50}, 15);
+    item->Name = TextAt("Name", &root, {0, 1}, {88, -8}, {172, 30}, 17);
+    item->Condition = TextAt("Condition", &root, {0, 0}, {88, 8}, {172, 50}, 15);
     item->DiamondParent = Placed("Diamond", &root, {1, 0.5f}, {-196, 0}, {56, 56});
     GameObject* box = Placed("Box", &root, {1, 0.5f}, {-130, 0}, {56, 56});
     item->Box = Picture(box, "", true);
