@@ -348,7 +348,9 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/dungeon/start", [](AccountCall& call) {
         json& dungeon = Dungeon(call);
         const json heroes = call.Arg<json>("hero_ids", json::array());
-        if (!heroes.is_array() || heroes.empty())
+        // A team needs one placed heroine; empty slots come as 0.
+        if (!heroes.is_array() ||
+            std::none_of(heroes.begin(), heroes.end(), [](const json& id) { return id.is_number_integer() && id.get<int64_t>() > 0; }))
             return Fail(ErrorCode::kWrongDataId);
         if (IntOf(dungeon, "ticket") <= 0)
             return Fail(ErrorCode::kNotEnoughItem);

@@ -94,6 +94,8 @@ TEST_F(StandinRewardsTest, MazeStartSpendsATicketAndTheFloorsHeartsAndAGradePays
                                                {"buffs", json::array()}, {"reward_ids", json::array()}}}})
                   .status,
               200u);
+    EXPECT_NE(Status("POST", "/dungeon/start", {{"hero_ids", {0, 0, 0, 0, 0, 0, 0, 0}}}, h), 0) << "no heroine placed";
+    EXPECT_EQ(Login(h)["dungeon"]["ticket"], 1) << "a refused start spends nothing";
     const json started = Must("POST", "/dungeon/start", {{"hero_ids", {1, 0, 0, 0, 0, 0, 0, 0}}}, h);
     EXPECT_FALSE(started["dungeon_token"].get<std::string>().empty());
     EXPECT_EQ(started["heart"], 100 - floors[1]->need_energy) << "the hearts of floor 2";
