@@ -215,6 +215,14 @@
 #               (/tower/towers/1), its cover goes, the floors open on floor 1, the floor is won with
 #               auto on (/tower/stages/7101 and its completion), and the result's lobby button comes
 #               back on the tower's floors with floor 2 current and floor 1 cleared
+
+#   maze        scripts/ui/maze.txt (seed 7) on a new account of level 30 that has seen the maze's
+#               content tutorial: the world map's maze button opens the maze lobby on floor 01,
+#               the automatic placement fills the team, the start sends the eight slot ids
+#               (/dungeon/start), the auto toggle wins the floor (/dungeon/complete with a star)
+#               and the maze result's close button comes back to the lobby on floor 02; its
+#               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open,
+#               and a chosen heroine's info button opens her info window
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1811,6 +1819,25 @@ exploration)
   else
     fail "the run wrote no back.txt"
   fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+maze)
+  # The server data with the new account at the maze's gate level, its content tutorial seen.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.level = 30; d.user.tutorials.push(13); fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  play_script maze --seed 7 --standin-content "$work/server"
+  paths="$(posted_paths "$work/record.json" /dungeon/)"
+  [ "$paths" = "/dungeon/start /dungeon/complete" ] || fail "the stand-in recorded '$paths', not one start and one completion"
+  grep -F '[REQ] [Post][DungeonStart]' -A1 "$work/client.log" | grep -qE '"hero_ids":\[([0-9]+,){7}[0-9]+\]' \
+    || fail "the start did not carry eight slot ids"
+  grep -F '[RES][DungeonComplete]' "$work/client.log" | grep -qF '"level":1' || fail "the completion did not clear floor 1"
+  grep -A1 -E '^ +TMP_Floor \[' "$work/data/maze-return.txt" 2>/dev/null | grep -qF 'Text: "02"' \
+    || fail "the maze lobby does not show floor 02 after the run"
+  for runs in 01~02 03~04 05~07; do
+    grep -qF "Text: \"$runs\"" "$work/data/maze-floors.txt" 2>/dev/null || fail "the floor reward popup shows no run $runs"
+  done
+  expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

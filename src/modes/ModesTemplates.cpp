@@ -10,10 +10,11 @@
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
 #include "modes/AstroneDungeonTemplates.h"
-#include "modes/UIPhotoBook.h"
-#include "modes/UIPhotoBook_Item.h"
+#include "modes/MazeTemplates.h"
 #include "modes/SearchTemplates.h"
 #include "modes/TowerTemplates.h"
+#include "modes/UIPhotoBook.h"
+#include "modes/UIPhotoBook_Item.h"
 #include "modes/WorldTemplates.h"
 #include "ui/UITemplateParts.h"
 
@@ -86,4 +87,5 @@ void RegisterModesTemplates()
     RegisterAstroneDungeonTemplates();
     RegisterTowerTemplates();
     RegisterSearchTemplates();
+    RegisterMazeTemplates();
 }

@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "core/game/TextManager.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+#include "modes/ModesUi.h"
 
 namespace modes_text
 {
@@ -25,5 +28,7 @@ template <typename... Args> std::string Format(std::string_view key, const Args&
         return text;
     }
 }
+
+using modes_ui::SetText;
 
 } // namespace modes_text

@@ -139,6 +139,24 @@ def item_icon(size, name):
         ctx.arc(c - size * 0.1, size * 0.58, size * 0.06, 0, 2 * math.pi)
         ctx.set_source_rgba(1, 1, 1, 0.6)
         ctx.fill()
+    elif name.startswith("icon_maze_box_open_"):
+        # An opened grade box: the body with its lid lifted and tilted back, a glow inside.
+        draw.rounded_rect(ctx, size * 0.16, size * 0.42, size * 0.68, size * 0.4, 6)
+        _fill(ctx, grade)
+        ctx.arc(c, size * 0.44, size * 0.2, math.pi, 2 * math.pi)
+        _fill(ctx, draw.ui("gold_light"))
+        ctx.save()
+        ctx.translate(size * 0.2, size * 0.3)
+        ctx.rotate(-0.45)
+        draw.rounded_rect(ctx, 0, -size * 0.08, size * 0.7, size * 0.14, 6)
+        _fill(ctx, draw.lighter(grade, 0.25))
+        ctx.restore()
+        ctx.rectangle(c - size * 0.06, size * 0.42, size * 0.12, size * 0.4)
+        _fill(ctx, draw.ui("gold"))
+    elif name.startswith("icon_maze_grade_"):
+        # A season grade: a badge in the grade's colour with one more star point per grade.
+        coin(ctx, c, c, size * 0.4, grade)
+        star(ctx, c, c, size * 0.22, draw.ui("gold_light"), 4 + int(name.rsplit("_", 1)[1]) % 4)
     elif "kit" in name or "box" in name or "production" in name:
         draw.rounded_rect(ctx, size * 0.16, size * 0.3, size * 0.68, size * 0.5, 6)
         _fill(ctx, hue)

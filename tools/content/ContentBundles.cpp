@@ -53,6 +53,8 @@
 #include "tables/Table_Voice.h"
 #include "modes/UIWorld_SearchSite.h"
 #include "tables/Table_Box_item.h"
+#include "tables/Table_Maze_random_buff.h"
+#include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_World.h"
 
 #include <nlohmann/json.hpp>
@@ -545,6 +547,12 @@ int main(int argc, char** argv)
     AddIcon(bundles, UIWorld_SearchSite::LockedEmblemIcon);
     for (const char* sound : {"ui_open_box_low", "ui_open_box_middle", "ui_open_box_high", "ui_open_box_max"})
         bundles[std::string(Name_AssetBundle::audio)].emplace(std::string(sound) + ".wav", ToneWav(sound));
+    // The maze lobby's buff icons, season grade icons and grade boxes (closed and opened).
+    for (const auto& buff : tables.GetDataList<Table_Maze_random_buff>())
+        AddIcon(bundles, buff->condition_resource);
+    for (const auto& grade : tables.GetDataList<Table_Maze_season_reward>())
+        for (const std::string* icon : {&grade->grade_resource, &grade->reward_resource, &grade->reward_open_resource})
+            AddIcon(bundles, *icon);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

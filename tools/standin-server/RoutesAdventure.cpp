@@ -20,6 +20,7 @@
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_Guild_request_info.h"
 #include "tables/Table_Stage.h"
+#include "tables/Table_Stage_maze.h"
 #include "tables/Table_Stage_reward.h"
 #include "tables/Table_Stage_tower.h"
 #include "tables/Table_Stage_tower_list.h"
@@ -454,14 +455,26 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/dungeon/start", [](AccountCall& call) {
         json& dungeon = Dungeon(call);
         const json heroes = call.Arg<json>("hero_ids", json::array());
-        if (!heroes.is_array() || heroes.empty())
+        // A team needs one placed heroine; empty slots come as 0.
+        if (!heroes.is_array() ||
+            std::none_of(heroes.begin(), heroes.end(), [](const json& id) { return id.is_number_integer() && id.get<int64_t>() > 0; }))
             return Fail(ErrorCode::kWrongDataId);
         if (IntOf(dungeon, "ticket") <= 0)
             return Fail(ErrorCode::kNotEnoughItem);
+        // The floor to play is the one after the cleared ones; its hearts go with the
+        // running stamina discount, as the lobby's start button reckons them.
+        const auto floors = Tables().GetDataList<Table_Stage_maze>();
+        const auto level = static_cast<size_t>(std::max(IntOf(dungeon, "level"), 0));
+        if (level >= floors.size())
+            return Fail(ErrorCode::kWrongDataId);
+        if (const ErrorCode paid = call.account.Pay("heart", StageEnergy(call, floors[level]->need_energy));
+            paid != ErrorCode::kSuccess)
+            return Fail(paid);
         dungeon["ticket"] = IntOf(dungeon, "ticket") - 1;
         const std::string token = RandomHex(16);
         PlayTokens(call)["dungeon_token"] = token;
-        return Ok(json{{"dungeon_token", token}});
+        return Ok(json{{"dungeon_token", token}, {"heart", call.account.Int("heart")},
+                       {"heart_next_regen_seconds", call.account.Int("heart_next_regen_seconds")}});
     });
     AddAccountRoute(table, "POST", "/dungeon/complete", [](AccountCall& call) {
         json& play = PlayTokens(call);
@@ -519,7 +532,10 @@ void RegisterAdventureRoutes(RouteTable& table)
         if (!row || IntOf(dungeon, "level") < row->clear_stage || Contains(dungeon["reward_ids"], row->id))
             return Fail(ErrorCode::kWrongDataId);
         dungeon["reward_ids"].push_back(row->id);
+        // A grade pays its diamonds and the contents of its box.
         json rewards = json::array({call.account.Grant(ID_Currency::Diamond, 0, row->reward_cash_value)});
+        for (json& reward : GrantGroup(call, row->reward_id, true))
+            rewards.push_back(std::move(reward));
         return call.Rewarded(json{{"dungeon", dungeon}, {"rewards", rewards}});
     });
 

@@ -9,6 +9,8 @@
 #include "StandinRoutesFixture.h"
 #include "core/ID_Item.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Maze_season_reward.h"
+#include "tables/Table_Stage_maze.h"
 #include "tables/Table_Rest_reward.h"
 
 namespace standin
@@ -77,6 +79,45 @@ TEST_F(StandinRewardsTest, ConversionsAndMazePurchasesPayWhatTheSettingsAndRowsA
     EXPECT_EQ(again["dungeon"]["ticket"].get<int32_t>() - traded["dungeon"]["ticket"].get<int32_t>(), 2);
     ASSERT_EQ(Control("settings", {{"dungeon_ticket_cash", 1000000}}).status, 200u);
     EXPECT_EQ(Status("POST", "/dungeon/ticket", json::object(), h), -103);
+}
+
+TEST_F(StandinRewardsTest, MazeStartSpendsATicketAndTheFloorsHeartsAndAGradePaysOnce)
+{
+    Start(false);
+    const Headers h = SignIn();
+    const auto floors = Tables().GetDataList<Table_Stage_maze>();
+    const auto grades = Tables().GetDataList<Table_Maze_season_reward>();
+    ASSERT_GE(floors.size(), 2u);
+    ASSERT_GE(grades.size(), 2u);
+    ASSERT_EQ(Control("account", {{"heart", 100},
+                                  {"dungeon", {{"level", 1}, {"ticket", 1}, {"dead_hero_ids", json::array()},
+                                               {"buffs", json::array()}, {"reward_ids", json::array()}}}})
+                  .status,
+              200u);
+    EXPECT_NE(Status("POST", "/dungeon/start", {{"hero_ids", {0, 0, 0, 0, 0, 0, 0, 0}}}, h), 0) << "no heroine placed";
+    EXPECT_EQ(Login(h)["dungeon"]["ticket"], 1) << "a refused start spends nothing";
+    const json started = Must("POST", "/dungeon/start", {{"hero_ids", {1, 0, 0, 0, 0, 0, 0, 0}}}, h);
+    EXPECT_FALSE(started["dungeon_token"].get<std::string>().empty());
+    EXPECT_EQ(started["heart"], 100 - floors[1]->need_energy) << "the hearts of floor 2";
+    EXPECT_EQ(Login(h)["dungeon"]["ticket"], 0);
+    EXPECT_EQ(Status("POST", "/dungeon/start", {{"hero_ids", {1, 0, 0, 0, 0, 0, 0, 0}}}, h), -107) << "no ticket";
+
+    // The second grade: refused until its floors are cleared, then paid once.
+    const auto& grade = *grades[1];
+    ASSERT_EQ(Control("account", {{"dungeon", {{"level", grade.clear_stage - 1}, {"ticket", 0},
+                                               {"reward_ids", json::array()}}}})
+                  .status,
+              200u);
+    EXPECT_NE(Status("POST", "/dungeon/rewards/2", json::object(), h), 0);
+    ASSERT_EQ(Control("account", {{"dungeon", {{"level", grade.clear_stage}, {"ticket", 0},
+                                               {"reward_ids", json::array()}}}})
+                  .status,
+              200u);
+    const json paid = Must("POST", "/dungeon/rewards/2", json::object(), h);
+    EXPECT_EQ(paid["dungeon"]["reward_ids"], json::array({2}));
+    ASSERT_FALSE(paid["rewards"].empty());
+    EXPECT_EQ(paid["rewards"][0]["amount"], grade.reward_cash_value);
+    EXPECT_NE(Status("POST", "/dungeon/rewards/2", json::object(), h), 0) << "a grade pays once";
 }
 
 TEST_F(StandinRewardsTest, MailsCountDownAndAnExpiredOrUnknownOneIsRefused)

@@ -1,0 +1,281 @@
+#include "modes/UIMazeMode_CharacterList.h"
+
+#include <algorithm>
+
+#include "core/SaveManager.h"
+#include "core/game/Audio.h"
+#include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "heroine/HeroineView.h"
+#include "heroine/UICharacterManagement_List.h"
+#include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
+#include "modes/MazeRevival.h"
+#include "modes/ModesText.h"
+#include "modes/UIMazeMode_PlacementList.h"
+#include "resources/ResourceLoad.h"
+#include "ui/UISprite.h"
+
+namespace
+{
+
+using ID = MessageID;
+using modes_text::SetText;
+
+} // namespace
+
+// The slot ------------------------------------------------------------------------------------
+
+void UIMazeMode_CharacterList_Slot::AwakeImpl()
+{
+    UIListItemBase::AwakeImpl();
+    heroine_view::Show(Dim, false);
+}
+
+void UIMazeMode_CharacterList_Slot::UpdateInfo()
+{
+    if (const auto info = _data.As<SlotInfo>())
+        SetItemInfo(*info);
+}
+
+void UIMazeMode_CharacterList_Slot::ResetImpl() { _info.reset(); }
+
+void UIMazeMode_CharacterList_Slot::SetItemInfo(const SlotInfo& info)
+{
+    _info = info.valkyrie;
+    heroine_view::Show(Panel, true);
+    heroine_view::Show(Awaken, false);
+    heroine_view::Show(TeamNumber, false);
+    heroine_view::Show(DetailButton, false);
+    heroine_view::Show(SlotNumber, false);
+    if (!_info || !_info->Valkrire)
+        return;
+    const Data_Character_Valkyrie& v = *_info->Valkrire;
+    const std::string& owner = GameObject().Name();
+    SetText(Level, std::to_string(v.Level));
+    SetText(Power, GameUtil::ToPowerText(v.Power));
+    SetText(Name, v.Name());
+    const int grade = static_cast<int>(v.Grade());
+    heroine_view::SetSpriteEntry(GradeMark, GradeMarks, grade - 1, "grade mark", owner);
+    heroine_view::SetSpriteEntry(GradeFrame, GradeFrames, grade - 1, "grade frame", owner);
+    if (auto* portrait = Portrait.Get())
+        ui_sprite::Apply(*portrait, ResourceLoad::GetCharacterPotraitImage(v.ResourceKey().value_or(""), v.Skin));
+    if (auto* faction = Affiliation.Get())
+        ui_sprite::Apply(*faction, ResourceLoad::GetIcon(v.Icon_Faction().value_or("")));
+    heroine_view::Show(Dim, _info->Dead);
+    heroine_view::SetRebirthAndAwaken(Rebirth, Awaken, AwakenMarks, v, owner);
+    if (_info->Index >= 0 && !_info->Dead)
+    {
+        heroine_view::Show(TeamNumber, true);
+        SetText(TeamNumberText, std::to_string(_info->Index + 1));
+    }
+    heroine_view::Show(Selected, _info->ListSelected);
+}
+
+void UIMazeMode_CharacterList_Slot::SetEmpty(int32_t index)
+{
+    _info.reset();
+    heroine_view::Show(Panel, false);
+    heroine_view::Show(SlotNumber, true);
+    SetText(SlotNumber, GameUtil::NumberToText(index + 1));
+}
+
+void UIMazeMode_CharacterList_Slot::ShowDetailButton(bool show) { heroine_view::Show(DetailButton, show); }
+
+void UIMazeMode_CharacterList_Slot::OnClickImpl()
+{
+    if (!_info || !_info->Valkrire)
+        return;
+    if (_info->Dead)
+    {
+        if (auto* list = GameObject().GetComponentInParent<UIMazeMode_CharacterList>())
+            list->OfferRevival();
+        return;
+    }
+    ShowDetailButton(true);
+    SendMessage(ID::Event_Maze_SelectCharacter, std::make_shared<engine::Ref<UIMazeMode_CharacterList_Slot>>(this));
+}
+
+// The list ------------------------------------------------------------------------------------
+
+UIMazeMode_CharacterList::Type_Sort UIMazeMode_CharacterList::NextSort(Type_Sort sort)
+{
+    const int next = (static_cast<int>(sort) + 1) % static_cast<int>(Type_Sort::Max);
+    return static_cast<Type_Sort>(next);
+}
+
+UIMazeMode_CharacterList::InfoList UIMazeMode_CharacterList::Arrange(const Data_User& user, const Data_Maze& maze,
+                                                                     bool favorite, Type_Sort sort)
+{
+    InfoList placed, living, dead;
+    for (const auto& valkyrie : user.Valkyries())
+    {
+        if (!valkyrie || !valkyrie->IsEnable())
+            continue;
+        if (favorite && SaveManager::GetInt(heroine_view::FavoriteKey(valkyrie->ID()), 0) == 0)
+            continue;
+        auto info = std::make_shared<UIMazeMode::MazeValkyrieInfo>();
+        info->Valkrire = valkyrie;
+        const auto& team = maze.TeamValkyrieIDs;
+        for (size_t i = 0; i < team.size() && i < static_cast<size_t>(Data_Maze::TeamSlotCount); ++i)
+            if (team[i] == valkyrie->ID())
+            {
+                info->Index = static_cast<int32_t>(i);
+                break;
+            }
+        info->Dead = std::find(maze.DeadValkyrieIDs.begin(), maze.DeadValkyrieIDs.end(), valkyrie->ID()) !=
+                     maze.DeadValkyrieIDs.end();
+        (info->Index >= 0 ? placed : info->Dead ? dead : living).push_back(std::move(info));
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a->Index < b->Index; });
+    // The heroine list's comparison, highest first with ties by ascending id, is the maze's.
+    const auto bySort = [sort](const auto& a, const auto& b) {
+        return UICharacterManagement_List::Compare(*a->Valkrire, *b->Valkrire,
+                                                   static_cast<UICharacterManagement_List::Type_Sort>(sort),
+                                                   UICharacterManagement_List::Type_Order::Down) < 0;
+    };
+    std::stable_sort(living.begin(), living.end(), bySort);
+    std::stable_sort(dead.begin(), dead.end(), bySort);
+    InfoList rows = std::move(placed);
+    rows.insert(rows.end(), living.begin(), living.end());
+    rows.insert(rows.end(), dead.begin(), dead.end());
+    return rows;
+}
+
+void UIMazeMode_CharacterList::AddMessageListener()
+{
+    UIListVertical::AddMessageListener();
+    for (ID id : {ID::Event_Maze_SelectCharacter, ID::Event_Maze_UnselectionCharacter, ID::Event_Maze_OnClick_TeamEdit,
+                  ID::Event_Maze_UpdateValyrieSlots, ID::Event_InfoUpdate_MazeData, ID::Event_Team_Click_SortType,
+                  ID::Event_Team_Click_Favorite})
+        AddListener(id);
+}
+
+void UIMazeMode_CharacterList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    UIListVertical::OnMessage(msgID, sender, data);
+    switch (msgID)
+    {
+    case ID::Event_Maze_SelectCharacter:
+        if (const auto slot = data.As<engine::Ref<UIMazeMode_CharacterList_Slot>>())
+            _selectSlot = *slot;
+        heroine_view::Show(InfoButton, true);
+        heroine_view::Show(Dim, true);
+        break;
+    case ID::Event_Maze_UnselectionCharacter:
+        heroine_view::Show(Dim, false);
+        heroine_view::Show(InfoButton, false);
+        if (auto* slot = _selectSlot.Get())
+            slot->ShowDetailButton(false);
+        _selectSlot = {};
+        _placementSlot = {};
+        break;
+    case ID::Event_Maze_OnClick_TeamEdit:
+        if (const auto slot = data.As<engine::Ref<UIMazeMode_PlacementList_Item>>())
+            _placementSlot = *slot;
+        break;
+    case ID::Event_InfoUpdate_MazeData:
+        if (auto maze = data.As<Data_Maze>())
+            _maze = std::move(maze);
+        Rebuild();
+        break;
+    case ID::Event_Maze_UpdateValyrieSlots:
+        Rebuild();
+        break;
+    case ID::Event_Team_Click_SortType:
+        _sortType = NextSort(_sortType);
+        SendMessage(ID::Event_Team_ChangeSortType, static_cast<int32_t>(_sortType));
+        Rebuild();
+        break;
+    case ID::Event_Team_Click_Favorite:
+        _favorite = !_favorite;
+        Rebuild();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIMazeMode_CharacterList::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIListVertical::SetUserData(std::move(userData));
+    Rebuild();
+}
+
+void UIMazeMode_CharacterList::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIListVertical::UpdateUserData(std::move(userData));
+    Rebuild();
+}
+
+void UIMazeMode_CharacterList::Rebuild()
+{
+    if (!_userData)
+        return;
+    const auto& maze = _maze ? _maze : _userData->MazeData();
+    if (!maze)
+        return;
+    _rows = Arrange(*_userData, *maze, _favorite, _sortType);
+    DataList data;
+    int32_t alive = 0, dead = 0;
+    for (const auto& row : _rows)
+    {
+        auto info = std::make_shared<UIMazeMode_CharacterList_Slot::SlotInfo>();
+        info->valkyrie = row;
+        info->_valkrie = maze->GetValkyrie(row->Valkrire->ID());
+        data.emplace_back(info);
+        ++(row->Dead && row->Index < 0 ? dead : alive);
+    }
+    if (!_isCreate)
+    {
+        _isCreate = true;
+        Reset();
+        Set(SlotStart_X, SlotStart_Y, SlotSpace_X, SlotSpace_Y, ListLine, std::move(data));
+    }
+    else
+        SetSlots(std::move(data));
+    _selectSlot = {};
+    SetText(TMP_AliveCount, modes_text::Format("maze_count_tavrin", alive));
+    SetText(TMP_DeadCount, modes_text::Format("maze_count_tavrin", dead));
+}
+
+void UIMazeMode_CharacterList::OnClickInfo()
+{
+    _clickDetail = true;
+    if (auto* slot = _selectSlot.Get())
+        slot->ShowDetailButton(false);
+    SendMessage(ID::Call_Audio_PlayFX, Audio::ui_button);
+    SendMessage(ID::Call_ChangeAction_Show);
+}
+
+void UIMazeMode_CharacterList::OfferRevival()
+{
+    if (_userData)
+        maze_revival::Start(*this, *_userData);
+}
+
+void UIMazeMode_CharacterList::OnClickDim()
+{
+    SendMessage(ID::Event_Maze_UnselectionCharacter);
+    heroine_view::Show(Dim, false);
+}
+
+std::shared_ptr<Data_Character_Valkyrie> UIMazeMode_CharacterList::TakeDetail()
+{
+    if (!_clickDetail && !_placementSlot.Get())
+        return nullptr;
+    _clickDetail = false;
+    if (auto* slot = _selectSlot.Get(); slot && slot->Info())
+    {
+        _selectSlot = {};
+        return slot->Info()->Valkrire;
+    }
+    if (auto* slot = _placementSlot.Get())
+    {
+        _placementSlot = {};
+        return slot->Valkyrie();
+    }
+    return nullptr;
+}
