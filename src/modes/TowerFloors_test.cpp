@@ -41,8 +41,9 @@ protected:
         RunFrames(2);
         recorder->SendMessage(M::Event_Info_UserData, player);
         RunFrames(1);
-        recorder->SendMessage(M::Event_PhantomTower_Enter,
-                              std::make_shared<UIPhantomTowerInfo>(UIPhantomTowerInfo{player->GetTower(towerID), player}));
+        recorder->SendMessage(
+            M::Event_PhantomTower_Enter,
+            std::make_shared<UIPhantomTowerInfo>(UIPhantomTowerInfo{player->GetTower(towerID), player}));
         RunFrames(3);
         return window->GetComponent<UIPhantomTower_List>();
     }
@@ -146,7 +147,8 @@ TEST_F(TowerFloorsTest, ADimmedFloorShowsInThePanelFreeAndWithoutStart)
     EXPECT_EQ(list.NeedHearts(*list.ChosenFloor()), 0);
     EXPECT_TRUE(Panel().Free->ActiveSelf());
     EXPECT_FALSE(StartEnabled());
-    EXPECT_EQ(Marks(), (std::vector<std::string>{":C", "2:", "3:D", "4:SD", "5:D"})) << "the selected mark follows the choice";
+    EXPECT_EQ(Marks(), (std::vector<std::string>{":C", "2:", "3:D", "4:SD", "5:D"}))
+        << "the selected mark follows the choice";
 }
 
 TEST_F(TowerFloorsTest, OnlyARunningTowerHeartEventLowersTheCostTheLastOneWinningAndStaying)
@@ -204,9 +206,11 @@ TEST_F(TowerFloorsTest, TheStartSendsTheFloorWithThePanelsTeamAndLocksInput)
     EXPECT_EQ(starts[0]->WebPath, "/tower/stages/7102");
     EXPECT_EQ(starts[0]->RequestData()->team_index, 1);
     EXPECT_EQ(recorder->Count(M::Call_InputEvent_Lock), 1u);
-    const auto* type = UIStateInfoManager::Instance().GetInfo(UIStateInfoManager::Key::Battle_Type).As<Type_Battle>();
-    ASSERT_TRUE(type);
-    EXPECT_EQ(*type, Type_Battle::Tower);
+    // The stored payload is read by value: a typed view of an enum lives only as long as its payload.
+    EXPECT_EQ(UIStateInfoManager::Instance()
+                  .GetInfo(UIStateInfoManager::Key::Battle_Type)
+                  .ValueOr<Type_Battle>(Type_Battle::Stage),
+              Type_Battle::Tower);
 }
 
 TEST_F(TowerFloorsTest, TooFewHeartsShowTheDialogAndSendNothing)
@@ -244,7 +248,8 @@ TEST_F(TowerFloorsTest, ARankingRowShowsItsBackgroundRankFloorAndPower)
     auto* row = o->AddComponent<UIPhantomTower_Ranking_Item>();
     for (size_t i = 0; i < row->Backgrounds.size(); ++i)
         row->Backgrounds[i] = engine::GameObject::Create("Back" + std::to_string(i), o);
-    const auto label = [o](const char* name) {
+    const auto label = [o](const char* name)
+    {
         return engine::GameObject::Create(name, o)->AddComponent<engine::ui::Text>();
     };
     row->TMP_Rank = label("Rank");
@@ -252,7 +257,8 @@ TEST_F(TowerFloorsTest, ARankingRowShowsItsBackgroundRankFloorAndPower)
     row->TMP_GuildName = label("Guild");
     row->TMP_Floor = label("Floor");
     row->TMP_Power = label("Power");
-    const auto shown = [row] {
+    const auto shown = [row]
+    {
         for (size_t i = 0; i < row->Backgrounds.size(); ++i)
             if (row->Backgrounds[i]->ActiveSelf())
                 return static_cast<int>(i);
