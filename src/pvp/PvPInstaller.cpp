@@ -3,12 +3,26 @@
 #include "battle/BattlePvPScene.h"
 #include "battle/BattleScenes.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "pvp/PvPTemplates.h"
 #include "ui/UIGlobalCanvas.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplateParts.h"
+
+namespace
+{
+
+void AddRoundBanner(engine::GameObject& root)
+{
+    RegisterPvP3vs3BattleTemplates();
+    engine::GameObject* canvas = ui_template::Stretched("UIPvP3vs3BattleWinInfoCanvas", &root);
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::Templates::Instantiate("UI/UIPvP3vs3BattleWinInfo", canvas);
+}
+
+} // namespace
 
 namespace PvPInstaller
 {
@@ -18,6 +32,9 @@ void Install()
     BattleScenes::SetInstaller("pvp", [](BattleSceneParts& parts) {
         if (parts.PvPScene != nullptr)
             parts.PvPScene->GameObject().AddComponent<BattlePvPSeasonChecker>()->SetAutoMaintenanceCheck(true);
+        // The marks of a 3v3 match's rounds already fought, over the battle.
+        if (parts.PvPScene != nullptr && parts.Root != nullptr)
+            AddRoundBanner(*parts.Root);
     });
 }
 
