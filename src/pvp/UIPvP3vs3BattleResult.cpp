@@ -318,8 +318,9 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
             if (!team || info == nullptr)
                 continue;
             FillSlots(*info, team->Valkyries(), team->LeaderID());
-            if (team->Formation)
-                info->SetFormationInfo(team->Formation->IconName(), team->Formation->Level);
+            // A team may stand without a formation: its icon is hidden then.
+            pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
+                                         team->Formation ? team->Formation->Level : 0);
             if (i < TeamPowers.size())
                 pvp_ui::SetLabel(TeamPowers[i], GameUtil::ToPowerText(team->Power()));
         }
@@ -347,12 +348,19 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
 void UIPvP3vs3BattleWinInfo::AddMessageListener()
 {
     MessageListener::AddMessageListener();
-    AddListener(ID::Call_PvPBattle_Ready);
+    for (ID id : {ID::Call_PvPBattle_Ready, ID::Event_Battle_GameResult_Success, ID::Event_Battle_GameResult_Failure})
+        AddListener(id);
 }
 
 void UIPvP3vs3BattleWinInfo::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     MessageListener::OnMessage(msgID, sender, data);
+    // The round is over: the curtain or the result takes the screen.
+    if (msgID == ID::Event_Battle_GameResult_Success || msgID == ID::Event_Battle_GameResult_Failure)
+    {
+        pvp_ui::SetShown(Window, false);
+        return;
+    }
     if (msgID != ID::Call_PvPBattle_Ready)
         return;
     const auto ready = data.As<Msg_BattlePvPReady>();

@@ -359,8 +359,9 @@ void UIReadyPvP3vs3TeamInfo::DrawPlayer()
         if (info == nullptr || !team)
             continue;
         FillSlots(*info, team->Valkyries(), team->LeaderID());
-        if (team->Formation)
-            info->SetFormationInfo(team->Formation->IconName(), team->Formation->Level);
+        // A team may stand without a formation: its icon is hidden then.
+        pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
+                                     team->Formation ? team->Formation->Level : 0);
     }
 }
 
