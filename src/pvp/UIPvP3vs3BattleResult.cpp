@@ -73,19 +73,6 @@ template <typename T> std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>
     return index < list.size() ? list[index] : nullptr;
 }
 
-void FillSlots(UICommonTeamInfo& info, const Data_Team_Heroine::ValkyrieList& heroines, int32_t leaderID)
-{
-    for (size_t j = 0; j < heroines.size(); ++j)
-    {
-        const auto& h = heroines[j];
-        if (!h)
-            info.SetBlank(static_cast<int>(j));
-        else
-            info.Set(static_cast<int>(j), h->Level, static_cast<int>(h->Grade()), h->Awaken, h->Rebirth,
-                     h->ResourceKey().value_or(std::string()), h->Skin, h->ID() == leaderID, 0);
-    }
-}
-
 engine::Routine ShowAfterFrames(std::function<void()> show, std::function<void()> after)
 {
     co_await engine::WaitFrames(1);
@@ -317,7 +304,7 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
             UICommonTeamInfo* info = TeamInfos[i].Get();
             if (!team || info == nullptr)
                 continue;
-            FillSlots(*info, team->Valkyries(), team->LeaderID());
+            pvp_ui::FillTeamSlots(*info, team->Valkyries(), team->LeaderID());
             // A team may stand without a formation: its icon is hidden then.
             pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
                                          team->Formation ? team->Formation->Level : 0);
@@ -336,7 +323,7 @@ void UIPvP3vs3BattleTeamInfo::Redraw()
         UICommonTeamInfo* info = TeamInfos[i].Get();
         if (!team || info == nullptr)
             continue;
-        FillSlots(*info, team->Valkyries, team->LeaderID);
+        pvp_ui::FillTeamSlots(*info, team->Valkyries, team->LeaderID);
         pvp3vs3_rules::ShowFormation(*info, team->FormationID, team->FormationLevel);
         if (i < TeamPowers.size())
             pvp_ui::SetLabel(TeamPowers[i], GameUtil::ToPowerText(team->Power));
@@ -435,12 +422,7 @@ void UIPvP3vs3BattleResult_Button_Revenge::OnMessage(MessageID msgID, MessageLis
         if (!_targetEnemy)
         {
             // The refreshed list lost the opponent: tell the player rather than stay silent.
-            LogManager::LogError("GroupArenaRevenge: the opponent is not in the refreshed list");
-            auto popup = std::make_shared<Msg_Popup>();
-            popup->Text = TextManager::Instance().GetText("ui_game_error");
-            popup->CallBack = [](bool, int32_t) {};
-            SendMessageImmediate(ID::Call_Popup_ShowDialog_Error, popup);
-            SendMessageImmediate(ID::Call_InputEvent_Unlock);
+            pvp_ui::TellRevengeOpponentGone(*this, "GroupArenaRevenge");
             break;
         }
         _loading = true;
@@ -468,17 +450,10 @@ void UIPvP3vs3BattleResult_Button_Revenge::OnClickImpl()
 {
     if (!_userData)
         return;
-    auto popup = std::make_shared<Msg_Popup>();
-    TextManager& texts = TextManager::Instance();
-    popup->Title = texts.GetText("ui_revenge");
-    popup->Text = texts.GetText("ui_revenge_try");
-    popup->YesText = texts.GetText("ui_ok");
-    popup->NoText = texts.GetText("ui_cancel");
-    popup->CallBack = [self = engine::Ref<UIPvP3vs3BattleResult_Button_Revenge>(this)](bool yes, int32_t) {
-        if (yes && self)
+    pvp_ui::AskRevenge(*this, [self = engine::Ref<UIPvP3vs3BattleResult_Button_Revenge>(this)] {
+        if (self)
             self->Confirm();
-    };
-    SendMessageImmediate(ID::Call_Popup_ShowDialog_YesNo, popup);
+    });
 }
 
 void UIPvP3vs3BattleResult_Button_Revenge::Confirm()

@@ -64,21 +64,6 @@ template <typename T> std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>
     return index < list.size() ? list[index] : nullptr;
 }
 
-void FillSlots(UICommonTeamInfo& info, const Data_Team_Heroine::ValkyrieList& heroines, int32_t leaderID)
-{
-    for (size_t i = 0; i < heroines.size(); ++i)
-    {
-        const auto& h = heroines[i];
-        if (!h)
-        {
-            info.SetBlank(static_cast<int>(i));
-            continue;
-        }
-        info.Set(static_cast<int>(i), h->Level, static_cast<int>(h->Grade()), h->Awaken, h->Rebirth,
-                 h->ResourceKey().value_or(std::string()), h->Skin, h->ID() == leaderID, 0);
-    }
-}
-
 void ShowPortrait(const engine::Ref<engine::ui::Image>& image, const std::string& key, int32_t skin, bool wanted)
 {
     engine::ui::Image* portrait = image.Get();
@@ -274,21 +259,8 @@ void UIReadyPvP3vs3FirstAttack::Redraw()
         return;
     const bool allyFirst = pvp3_ready::AllyFirst(_allyData.get(), _enemyData.get());
     const bool first = UIType == 0 ? allyFirst : !allyFirst;
-    if (!AttackOrder.empty())
-        pvp_ui::SetShown(AttackOrder[0], first);
-    if (AttackOrder.size() > 1)
-        pvp_ui::SetShown(AttackOrder[1], !first);
-    if (engine::ui::Image* portrait = Portrait.Get())
-    {
-        engine::Color color = portrait->GetColor();
-        color.a = first ? 1.0f : 0.5f;
-        portrait->SetColor(color);
-    }
-    if (engine::ui::Text* text = TeamPower.Get())
-    {
-        text->SetText(GameUtil::ToPowerText(UIType == 0 ? _allyData->AttackTeamPower() : _enemyData->Power()));
-        text->SetFontSize(first ? _oriFontSize + static_cast<int>(AddFontSize) : _oriFontSize);
-    }
+    pvp_ui::ShowFirstStrike(AttackOrder, Portrait, TeamPower, first,
+                            UIType == 0 ? _allyData->AttackTeamPower() : _enemyData->Power(), _oriFontSize, AddFontSize);
 }
 
 // The side cards -----------------------------------------------------------------------------------
@@ -358,7 +330,7 @@ void UIReadyPvP3vs3TeamInfo::DrawPlayer()
         UICommonTeamInfo* info = TeamInfos[i].Get();
         if (info == nullptr || !team)
             continue;
-        FillSlots(*info, team->Valkyries(), team->LeaderID());
+        pvp_ui::FillTeamSlots(*info, team->Valkyries(), team->LeaderID());
         // A team may stand without a formation: its icon is hidden then.
         pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
                                      team->Formation ? team->Formation->Level : 0);
@@ -385,7 +357,7 @@ void UIReadyPvP3vs3TeamInfo::DrawEnemy()
         UICommonTeamInfo* info = TeamInfos[i].Get();
         if (info == nullptr || !team)
             continue;
-        FillSlots(*info, team->Valkyries, team->LeaderID);
+        pvp_ui::FillTeamSlots(*info, team->Valkyries, team->LeaderID);
         pvp3vs3_rules::ShowFormation(*info, team->FormationID, team->FormationLevel);
     }
 }
