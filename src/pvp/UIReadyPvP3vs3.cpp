@@ -30,6 +30,7 @@
 #include "net/Packet_GroupArenaBattleStart.h"
 #include "net/Packet_GroupArenaTeams.h"
 #include "net/Packet_GroupArenaUser.h"
+#include "pvp/PvPRowDrag.h"
 #include "pvp/PvPWidgets.h"
 #include "pvp/UIPvP3vs3Lobby.h"
 #include "pvp/UIPvPLobby.h"
@@ -73,15 +74,6 @@ void ShowPortrait(const engine::Ref<engine::ui::Image>& image, const std::string
     portrait->GameObject().SetActive(found);
 }
 
-float PosY(const UIReadyPvP3vs3TeamSlot& row)
-{
-    return engine::ui::RectTransform::Of(row.GameObject()).AnchoredPosition().y;
-}
-
-void SetPos(UIReadyPvP3vs3TeamSlot& row, engine::Vector2 position)
-{
-    engine::ui::RectTransform::Of(row.GameObject()).SetAnchoredPosition(position);
-}
 
 } // namespace
 
@@ -515,41 +507,14 @@ void UIReadyPvP3vs3TeamSlotController::Save()
 
 void UIReadyPvP3vs3TeamSlotController::Follow()
 {
-    UIReadyPvP3vs3TeamSlot* held = _currentMoveButton.Get();
-    if (held == nullptr || _currentIndex < 0 || static_cast<size_t>(_currentIndex) >= _checkButtons.size())
-        return;
-    const engine::Vector2 pointer = engine::Input::PointerPosition();
-    const float screenHeight = static_cast<float>(std::max(1, engine::Application::ScreenHeight()));
-    const float previousY = PosY(*held);
-    const float y = std::clamp(previousY + (pointer.y - _prePosition.y) / screenHeight *
-                                               GameDefine::Instance().CurrentUIScreenHeight,
-                               MinPosY, MaxPosY);
-    for (size_t i = 0; i < _checkButtons.size(); ++i)
-    {
-        UIReadyPvP3vs3TeamSlot* other = _checkButtons[i].Get();
-        if (other == nullptr || other == held || std::fabs(PosY(*other) - previousY) >= CheckChanageSpace)
-            continue;
-        if (static_cast<int32_t>(i) != _currentIndex)
-        {
-            RowRef moved = _checkButtons[static_cast<size_t>(_currentIndex)];
-            _checkButtons.erase(_checkButtons.begin() + _currentIndex);
-            _checkButtons.insert(_checkButtons.begin() + static_cast<std::ptrdiff_t>(i), moved);
-            _currentIndex = static_cast<int32_t>(i);
-            for (size_t k = 0; k < _checkButtons.size() && k < _buttonPos.size(); ++k)
-                if (auto* r = _checkButtons[k].Get(); r != nullptr && r != held)
-                    SetPos(*r, _buttonPos[k]);
-        }
-        break;
-    }
-    SetPos(*held, {engine::ui::RectTransform::Of(held->GameObject()).AnchoredPosition().x, y});
-    _prePosition = pointer;
+    pvp_drag::Follow(_checkButtons, _currentIndex, _prePosition, MinPosY, MaxPosY, CheckChanageSpace, _buttonPos);
 }
 
 void UIReadyPvP3vs3TeamSlotController::PlaceRows()
 {
     for (size_t k = 0; k < AllySlots.size() && k < _buttonPos.size(); ++k)
         if (auto* row = AllySlots[k].Get())
-            SetPos(*row, _buttonPos[k]);
+            pvp_drag::SetPos(*row, _buttonPos[k]);
     _currentButtons = AllySlots;
 }
 
