@@ -17,6 +17,9 @@
 #include "net/Packet_GroupArenaUser.h"
 #include "pvp/PvP3vs3Fixture.h"
 #include "pvp/UIReadyPvP3vs3.h"
+#include "model/TutorialDataManager.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Tutorial.h"
 
 namespace
 {
@@ -277,6 +280,42 @@ TEST_F(PvP3vs3ReadyTest, TheStartResetsTheRoundsThenTheCurtainHandsTheMatchItsRe
     recorder3->SendMessage(M::Event_PvPBattle_LoadingReady);
     RunFrames(2);
     EXPECT_EQ(bus->Count(M::Call_Scene_Load), 1u) << "one match per start";
+}
+
+// The tutorial's press on the first row arms its drag; the drag's save moves the tutorial on
+// only while its step waits for this drag.
+TEST_F(PvP3vs3ReadyTest, TheDragTutorialPressesTheFirstRowAndGoesOnAtItsSave)
+{
+    tables.Set<Table_Tutorial>("id,tutorial_type,tutorial_id,touch_event_key\n2801,2,28,3v3pvp_drag1\n"
+                               "2802,2,28,3v3pvp_drag2\n");
+    tables.Load();
+    OpenReady();
+    auto* controller = ready->GetComponentInChildren<UIReadyPvP3vs3TeamSlotController>(true);
+    const engine::Vector2 at = Centre(*Row(1));
+    engine::Input::PushPointerDown(at);
+    RunFrames(1);
+    recorder3->SendMessageImmediate(M::Call_Tutorial_PvP3vs3Drag2);
+    RunFrames(8);
+    EXPECT_TRUE(controller->IsMoving());
+    auto& tutorials = TutorialDataManager::Instance();
+    tutorials.IsTutorialPlay = true;
+    tutorials.CurrentTutorial = Table_Manager::Instance().GetData<Table_Tutorial>(2802);
+    ASSERT_NE(tutorials.CurrentTutorial, nullptr);
+    for (int k = 1; k <= 8; ++k)
+    {
+        engine::Input::PushPointerMove({at.x, at.y - 230.0f * static_cast<float>(k) / 8.0f});
+        RunFrames(1);
+    }
+    engine::Input::PushPointerUp({at.x, at.y - 230.0f});
+    RunFrames(3);
+    const auto saves = SentOf<Network::Packet_GroupArenaTeams>();
+    ASSERT_EQ(saves.size(), 1u);
+    recorder3->Clear();
+    recorder3->SendMessage(M::Response_Net_Packet, engine::Payload(std::shared_ptr<Network::Packet_Base>(saves[0])));
+    RunFrames(2);
+    EXPECT_EQ(recorder3->Count(M::Call_Tutorial_Next), 1u);
+    tutorials.IsTutorialPlay = false;
+    tutorials.CurrentTutorial = nullptr;
 }
 
 } // namespace
