@@ -11,6 +11,8 @@
 #include "app/ClientOptions.h"
 #include "modes/ModesInstaller.h"
 #include "pvp/PvPInstaller.h"
+#include "pvp/UIReadyPvP3vs3.h"
+#include "model/Data_User.h"
 #include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/entry/HeadlessBattle.h"
@@ -119,6 +121,13 @@ int RunBattleEntry(engine::Engine& engine, const ClientOptions& options,
     // and clock, and comes in and goes out behind the arena's own loading curtain.
     battle->installArenaBattle = PvPInstaller::Install;
     battle->installArenaScreens = PvPInstaller::InstallCurtainHost;
+    // A 3v3 match starts as the 3v3 ready panel starts one.
+    battle->startMatch = [](const std::shared_ptr<Data_User>& user, const std::shared_ptr<Data_PvPEnemy>& enemy) {
+        pvp3_ready::ResetRounds();
+        const auto pvp = user ? user->PvP3vs3Data() : nullptr;
+        return HeadlessBattle::Options::MatchStart{pvp3_ready::LoadingInfo(user, pvp, enemy),
+                                                   pvp3_ready::BattleReady(user, pvp, enemy)};
+    };
     // The maze battle holds the maze's season clock, a tower floor the tower's.
     ModesInstaller::Install();
     // The battle has signed the developer account in by now: its per-user settings take the

@@ -1840,6 +1840,70 @@ maze)
   expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+arena-3v3)
+  # The group arena opens at account level 30; the account holds 3v3 tickets and has taken its
+  # weekly settlement. The day and week markers are the stand-in's own, so that it keeps the
+  # counters.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.user.level = 30;
+    account.user.ticket2 = 5;
+    const now = new Date();
+    const day = now.toISOString().slice(0, 10);
+    const thursday = new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate()));
+    thursday.setUTCDate(thursday.getUTCDate() + 3 - ((thursday.getUTCDay() + 6) % 7));
+    const firstThursday = new Date(Date.UTC(thursday.getUTCFullYear(), 0, 4));
+    const week = 1 + Math.round(((thursday - firstThursday) / 86400000 - 3 + ((firstThursday.getUTCDay() + 6) % 7)) / 7);
+    account.group_pvp_user_entered = true;
+    account.group_pvp_day = day;
+    account.group_pvp_week = thursday.getUTCFullYear() + "-W" + String(week).padStart(2, "0");
+    // Third of seven by rating: the match (a loss with this seed) drops it a place and a grade.
+    account.user.group_pvp_user = {rating: 1265, weekly_rating: 1265, best_grade: 19, enemies: [], token: "", attack_teams: [],
+      defense_teams: [], weekly_grade_reward_avail: false, daily_play_count: 0, daily_play_reward: 0,
+      daily_enemy_refresh: 0, daily_ticket_purchase: 0, weekly_win: 0, weekly_rating_reward: 0};
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the group arena account was not laid over the state"
+  play_script arena-3v3 --seed 7 --standin-state "$work/state"
+  expect_shots arena-3v3-ready arena-3v3-curtain arena-3v3-round arena-3v3-result arena-3v3-back
+  # One match: started with a ticket and a token, reported once with that token, its rounds won
+  # as star, the summed play time and the three round records, which the history keeps.
+  checked="$(node -e '
+    const fs = require("fs");
+    const calls = JSON.parse(fs.readFileSync(process.argv[1])).filter(c => c.path.startsWith("/group-arena/battle"));
+    const paths = calls.map(c => c.path).join(" ");
+    if (paths !== "/group-arena/battle /group-arena/battle/complete") { console.log("the calls " + paths); process.exit(); }
+    const token = calls[0].reply.group_pvp_user.token;
+    if (calls[0].reply.ticket2 !== 4) { console.log("ticket2 " + calls[0].reply.ticket2); process.exit(); }
+    const sent = JSON.parse(calls[1].plain);
+    if (!token || sent.token !== token) { console.log("the token " + sent.token + " of a match given " + token); process.exit(); }
+    if (!(sent.star >= 0 && sent.star <= 3)) { console.log("star " + sent.star); process.exit(); }
+    if (!(sent.playtime > 0)) { console.log("playtime " + sent.playtime); process.exit(); }
+    const rounds = JSON.parse(sent.custom);
+    if (!Array.isArray(rounds) || rounds.length !== 3) { console.log("custom " + sent.custom.slice(0, 80)); process.exit(); }
+    const won = rounds.filter(r => r.IsWin).length;
+    if (won !== sent.star) { console.log("star " + sent.star + " with " + won + " rounds won"); process.exit(); }
+    const total = rounds.reduce((t, r) => t + r.Time, 0);
+    if (Math.abs(total - sent.playtime) > 3) { console.log("playtime " + sent.playtime + " for rounds of " + total); process.exit(); }
+    const state = JSON.parse(fs.readFileSync(process.argv[2]));
+    const history = state.accounts[state.latest_user_id].group_arena_histories || [];
+    const kept = history[0] ? JSON.parse(history[0].custom) : null;
+    if (!Array.isArray(kept) || kept.length !== 3) { console.log("the history holds " + (history[0] ? history[0].custom.slice(0, 80) : "nothing")); process.exit(); }
+    console.log("ok");
+  ' "$work/record.json" "$work/state/state.json" 2>&1 || echo -)"
+  [ "$checked" = "ok" ] || fail "the match: $checked"
+  # The lobby button led back to the arena; the result showed its round marks.
+  grep -q "UIPvP3vs3_Button_ReflashButton" "$work/data/arena-3v3-back.txt" 2>/dev/null \
+    || fail "the lobby button did not lead back to UIPvP3vs3"
+  grep -q "UIPvP3vs3BattleResultInfo" "$work/data/arena-3v3-back.txt" 2>/dev/null \
+    || fail "the arena did not show the grade popup"
+  grep -q "UIPvP3vs3BattleResultTeamInfo" "$work/data/arena-3v3-result.txt" 2>/dev/null \
+    || fail "the result screen shows no round marks"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 *)
   echo "unknown case $case_name" >&2
   exit 2

@@ -335,4 +335,5 @@ void RegisterPvPBattleTemplates()
     engine::Templates::Register("UI/UIPvPBattleResult_Failure", BuildLoss);
     engine::Templates::Register("UI/UIPvPBattleResult_Info", BuildGradePopup);
     engine::Templates::Register("UI/UIPvPBattleResult_Weekly", BuildWeeklyPopup);
+    RegisterPvP3vs3BattleTemplates();
 }

@@ -3,6 +3,7 @@
 #include "battle/BattlePvPScene.h"
 #include "battle/BattleScenes.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "pvp/BattlePvPSeasonChecker.h"
 #include "pvp/PvPBattleHud.h"
@@ -10,6 +11,19 @@
 #include "ui/UIGlobalCanvas.h"
 #include "ui/UILoader.h"
 #include "ui/UITemplateParts.h"
+
+namespace
+{
+
+void AddRoundBanner(engine::GameObject& root)
+{
+    RegisterPvP3vs3BattleTemplates();
+    engine::GameObject* canvas = ui_template::Stretched("UIPvP3vs3BattleWinInfoCanvas", &root);
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::Templates::Instantiate("UI/UIPvP3vs3BattleWinInfo", canvas);
+}
+
+} // namespace
 
 namespace PvPInstaller
 {
@@ -21,6 +35,9 @@ void Install()
             return;
         parts.PvPScene->GameObject().AddComponent<BattlePvPSeasonChecker>()->SetAutoMaintenanceCheck(true);
         PvPBattleHud::Build(*parts.Root);
+        // The marks of a 3v3 match's rounds already fought, over the battle.
+        if (parts.Root != nullptr)
+            AddRoundBanner(*parts.Root);
     });
 }
 

@@ -25,6 +25,12 @@ void RegisterPvPBattleTemplates();
 /// "UI/UIPvP3vs3_Ranking_EnemyTeam" and the team editor's 3v3 column and opponent panel.
 void RegisterPvP3vs3Templates();
 
+/// Registers the group arena match's templates: "UI/UIReadyPvP3vs3" (the ready panel),
+/// "UI/UIPvP3vs3BattleResult_Success" and "_Failure" (the win and loss screens), "_Info" (the
+/// grade popup), "_Weekly" (the weekly settlement) and "UI/UIPvP3vs3BattleWinInfo" (the round
+/// banner in the battle).
+void RegisterPvP3vs3BattleTemplates();
+
 namespace pvp_template
 {
 /// A row of a grade board on `root` with `item`'s parts: emblem, name, section and two rewards.

@@ -18,6 +18,7 @@
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
 #include "model/UITeamWindowRecords.h"
+#include "pvp/PvPRowDrag.h"
 #include "pvp/PvPWidgets.h"
 #include "tables/Table_Tutorial.h"
 #include "ui/UICommonContentNotice.h"
@@ -41,11 +42,6 @@ std::shared_ptr<Data_Team_Valkyrie> StoredTeam(const std::shared_ptr<Data_User>&
 engine::Payload ObjectPayload(engine::GameObject* object)
 {
     return engine::Payload(std::make_shared<ObjectRef>(object));
-}
-
-float PosY(const UIPvP3vs3TeamSlot_Button_Team& button)
-{
-    return engine::ui::RectTransform::Of(button.GameObject()).AnchoredPosition().y;
 }
 
 void SetPos(UIPvP3vs3TeamSlot_Button_Team& button, engine::Vector2 position)
@@ -301,34 +297,7 @@ void UIPvP3vs3TeamSlotButtonController::Release()
 
 void UIPvP3vs3TeamSlotButtonController::Follow()
 {
-    UIPvP3vs3TeamSlot_Button_Team* held = _currentMoveButton.Get();
-    if (_currentIndex < 0 || static_cast<size_t>(_currentIndex) >= _checkButtons.size())
-        return;
-    const engine::Vector2 pointer = engine::Input::PointerPosition();
-    const float screenHeight = static_cast<float>(std::max(1, engine::Application::ScreenHeight()));
-    const float previousY = PosY(*held);
-    const float y = std::clamp(previousY + (pointer.y - _prePosition.y) / screenHeight *
-                                               GameDefine::Instance().CurrentUIScreenHeight,
-                               MinPosY, MaxPosY);
-    for (size_t i = 0; i < _checkButtons.size(); ++i)
-    {
-        UIPvP3vs3TeamSlot_Button_Team* other = _checkButtons[i].Get();
-        if (other == nullptr || other == held || std::fabs(PosY(*other) - previousY) >= CheckChanageSpace)
-            continue;
-        if (static_cast<int32_t>(i) != _currentIndex)
-        {
-            ButtonRef moved = _checkButtons[static_cast<size_t>(_currentIndex)];
-            _checkButtons.erase(_checkButtons.begin() + _currentIndex);
-            _checkButtons.insert(_checkButtons.begin() + static_cast<std::ptrdiff_t>(i), moved);
-            _currentIndex = static_cast<int32_t>(i);
-            for (size_t k = 0; k < _checkButtons.size() && k < _buttonPos.size(); ++k)
-                if (auto* b = _checkButtons[k].Get(); b != nullptr && b != held)
-                    SetPos(*b, _buttonPos[k]);
-        }
-        break;
-    }
-    SetPos(*held, {engine::ui::RectTransform::Of(held->GameObject()).AnchoredPosition().x, y});
-    _prePosition = pointer;
+    pvp_drag::Follow(_checkButtons, _currentIndex, _prePosition, MinPosY, MaxPosY, CheckChanageSpace, _buttonPos);
 }
 
 void UIPvP3vs3TeamSlotButtonController::PlaceButtons(const std::vector<ButtonRef>& order)

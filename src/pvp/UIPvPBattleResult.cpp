@@ -395,12 +395,7 @@ void UIPvPBattleResult_Button_Revenge::OnMessage(MessageID msgID, MessageListene
         if (!_targetEnemy)
         {
             // The refreshed list lost the opponent: tell the player rather than stay silent.
-            LogManager::LogError("ArenaBattleRevenge: the opponent is not in the refreshed list");
-            auto popup = std::make_shared<Msg_Popup>();
-            popup->Text = TextManager::Instance().GetText("ui_game_error");
-            popup->CallBack = [](bool, int32_t) {};
-            SendMessageImmediate(ID::Call_Popup_ShowDialog_Error, popup);
-            SendMessageImmediate(ID::Call_InputEvent_Unlock);
+            pvp_ui::TellRevengeOpponentGone(*this, "ArenaBattleRevenge");
             break;
         }
         _loading = true;
@@ -426,17 +421,10 @@ void UIPvPBattleResult_Button_Revenge::OnClickImpl()
 {
     if (!_userData)
         return;
-    auto popup = std::make_shared<Msg_Popup>();
-    TextManager& texts = TextManager::Instance();
-    popup->Title = texts.GetText("ui_revenge");
-    popup->Text = texts.GetText("ui_revenge_try");
-    popup->YesText = texts.GetText("ui_ok");
-    popup->NoText = texts.GetText("ui_cancel");
-    popup->CallBack = [self = engine::Ref<UIPvPBattleResult_Button_Revenge>(this)](bool yes, int32_t) {
-        if (yes && self)
+    pvp_ui::AskRevenge(*this, [self = engine::Ref<UIPvPBattleResult_Button_Revenge>(this)] {
+        if (self)
             self->Confirm();
-    };
-    SendMessageImmediate(ID::Call_Popup_ShowDialog_YesNo, popup);
+    });
 }
 
 void UIPvPBattleResult_Button_Revenge::Confirm()

@@ -119,19 +119,8 @@ std::shared_ptr<Msg_ReadyPvP_Set> ReadySet(const engine::Payload& data)
 
 void FillSlots(UICommonTeamInfo* info, const Data_Team_Heroine::ValkyrieList& heroines, int32_t leaderID)
 {
-    if (info == nullptr)
-        return;
-    for (size_t i = 0; i < heroines.size(); ++i)
-    {
-        const auto& h = heroines[i];
-        if (!h)
-        {
-            info->SetBlank(static_cast<int>(i));
-            continue;
-        }
-        info->Set(static_cast<int>(i), h->Level, static_cast<int>(h->Grade()), h->Awaken, h->Rebirth,
-                  h->ResourceKey().value_or(std::string()), h->Skin, h->ID() == leaderID, 0);
-    }
+    if (info != nullptr)
+        pvp_ui::FillTeamSlots(*info, heroines, leaderID);
 }
 
 } // namespace
@@ -291,24 +280,10 @@ void UIReadyPvPFirstAttack::Redraw()
         return;
     const bool allyFirst = pvp_ready::AllyFirst(_allyData.get(), _enemyData.get());
     const bool first = UIType == 0 ? allyFirst : !allyFirst;
-    if (!AttackOrder.empty())
-        pvp_ui::SetShown(AttackOrder[0], first);
-    if (AttackOrder.size() > 1)
-        pvp_ui::SetShown(AttackOrder[1], !first);
-    if (engine::ui::Image* portrait = Portrait.Get())
-    {
-        engine::Color color = portrait->GetColor();
-        color.a = first ? 1.0f : 0.5f;
-        portrait->SetColor(color);
-    }
-    if (engine::ui::Text* text = TeamPower.Get())
-    {
-        const auto team = _enemyData->MainTeam();
-        const int32_t power = UIType == 0 ? (_allyData->AttackTeam ? _allyData->AttackTeam->Power() : 0)
-                                          : (team ? team->Power : 0);
-        text->SetText(GameUtil::ToPowerText(power));
-        text->SetFontSize(first ? _oriFontSize + static_cast<int>(AddFontSize) : _oriFontSize);
-    }
+    const auto team = _enemyData->MainTeam();
+    const int32_t power = UIType == 0 ? (_allyData->AttackTeam ? _allyData->AttackTeam->Power() : 0)
+                                      : (team ? team->Power : 0);
+    pvp_ui::ShowFirstStrike(AttackOrder, Portrait, TeamPower, first, power, _oriFontSize, AddFontSize);
 }
 
 // The buttons -------------------------------------------------------------------------------------

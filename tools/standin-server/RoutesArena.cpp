@@ -336,6 +336,9 @@ StandinReply Complete(AccountCall& call, const Arena& arena)
         return Fail(ErrorCode::kWrongDataId);
     // 1v1: 1 won, 0 lost; 3v3: the rounds won, two of three win the fight.
     const int32_t star = call.Arg<int32_t>("star", 0);
+    // A match has three rounds: more rounds won than fought is no result.
+    if (star < 0 || star > (arena.group ? 3 : 1))
+        return Fail(ErrorCode::kWrongDataId);
     const bool win = arena.group ? star >= 2 : star >= 1;
     const int32_t bestBefore = IntOf(state, "best_grade");
     MarkFought(state, fight.value("user_id", ""), win);

@@ -116,3 +116,46 @@ TEST_F(StandinGroupArenaTest, ClaimsComeOneStepAfterAnotherAsThePlaysAndWinsReac
 
 } // namespace
 } // namespace standin
+
+namespace standin
+{
+namespace
+{
+
+// A match: its start spends a 3v3 ticket and issues a token; a result of more rounds won than
+// a match has is refused with the token kept; the three round records stay in the history as
+// sent; the weekly grade reward is claimed once.
+TEST_F(StandinGroupArenaTest, AMatchSpendsATicketAndSettlesOnceWithItsRoundRecords)
+{
+    const Headers h = SignIn();
+    const json enemies = Must("POST", "/group-arena/enemies", json::object(), h)["group_pvp_user"]["enemies"];
+    ASSERT_FALSE(enemies.empty());
+    Account({{"ticket2", 2}});
+    const json start = Must("POST", "/group-arena/battle", {{"enemy_id", enemies[0]["user_id"]}}, h);
+    EXPECT_EQ(IntOf(start, "ticket2"), 1);
+    const std::string token = start["group_pvp_user"]["token"];
+    ASSERT_FALSE(token.empty());
+    const std::string custom = R"([{"Time":40,"IsWin":true},{"Time":35,"IsWin":false},{"Time":0,"IsWin":false}])";
+    for (const int32_t star : {4, -1})
+        EXPECT_NE(Call("POST", "/group-arena/battle/complete",
+                       {{"star", star}, {"playtime", 75}, {"token", token}, {"custom", custom}}, h)
+                      .status,
+                  0)
+            << star;
+    const json done = Must("POST", "/group-arena/battle/complete",
+                           {{"star", 1}, {"playtime", 75}, {"token", token}, {"custom", custom}}, h);
+    EXPECT_EQ(IntOf(done, "inc_rating"), -10);
+    const json history = Must("GET", "/group-arena/histories", json::object(), h)["pvp_histories"];
+    ASSERT_FALSE(history.empty());
+    const json rounds = json::parse(history[0]["custom"].get<std::string>());
+    ASSERT_TRUE(rounds.is_array());
+    EXPECT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(history[0]["win"], false);
+    const auto first = Call("POST", "/group-arena/grade-reward", json::object(), h);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(first.record["rewards"].is_array());
+    EXPECT_NE(Call("POST", "/group-arena/grade-reward", json::object(), h).status, 0) << "claimed once";
+}
+
+} // namespace
+} // namespace standin

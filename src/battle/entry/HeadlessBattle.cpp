@@ -167,7 +167,9 @@ std::shared_ptr<Msg_BattleMazeReady> MazeReady(const std::shared_ptr<Data_User>&
 /// The arena ready record from the developer account and the sample opponent, its teams made
 /// ready as the arena start makes them; null with the error set when the content lacks them.
 std::shared_ptr<Msg_BattlePvPReady> ArenaReady(const std::shared_ptr<Data_User>& user, bool match,
-                                               std::shared_ptr<Data_PvPEnemy>& opponent, std::string& error)
+                                               std::shared_ptr<Data_PvPEnemy>& opponent, std::string& error,
+                                               const HeadlessBattle::Options& options,
+                                               std::shared_ptr<Msg_PvPBattleLoading>& loading)
 {
     opponent = SampleOpponent(match ? "Developer/arena_opponent_3vs3.json" : "Developer/arena_opponent.json", error);
     if (!opponent)
@@ -204,11 +206,23 @@ std::shared_ptr<Msg_BattlePvPReady> ArenaReady(const std::shared_ptr<Data_User>&
             error = "the developer account or the sample opponent has fewer than three arena teams";
             return nullptr;
         }
+        if (options.startMatch)
+        {
+            ready->PvP3vs3Data->AttackTeams.push_back(std::move(ally));
+            continue;
+        }
         ally->PlayPvP3vs3Ready();
         enemy->PlayPvP3vs3Ready();
         ready->PvP3vs3Data->AttackTeams.push_back(ally);
         ready->PvP3vs3AllyTeams.push_back(std::move(ally));
         ready->PvP3vs3EnemyTeams.push_back(std::move(enemy));
+    }
+    // As the ready panel starts a match, from the account's teams as its attack teams.
+    if (options.startMatch)
+    {
+        HeadlessBattle::Options::MatchStart start = options.startMatch(user, opponent);
+        loading = std::move(start.Loading);
+        return start.Ready;
     }
     return ready;
 }
@@ -325,6 +339,7 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     std::shared_ptr<Msg_BattleStageReady> ready;
     std::shared_ptr<Msg_BattlePvPReady> arenaReady;
     std::shared_ptr<Data_PvPEnemy> opponent;
+    std::shared_ptr<Msg_PvPBattleLoading> matchLoading; // the ready panel's, for a 3v3 match
     std::shared_ptr<Msg_BattleMazeReady> mazeReady;
     std::shared_ptr<const Table_Story_low> story;
     if (options.mode == Mode::Maze)
@@ -335,7 +350,7 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
     }
     else if (arena)
     {
-        arenaReady = ArenaReady(user, options.mode == Mode::PvP3vs3, opponent, error);
+        arenaReady = ArenaReady(user, options.mode == Mode::PvP3vs3, opponent, error, options, matchLoading);
         if (!arenaReady)
             return {2, error};
     }
@@ -410,12 +425,16 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
         maze->PickBuff = options.mazeBuffStandIn;
         if (mazeReady)
             user->SetItem(ID_Item::MazeRevivalPotion, 1);
-        // As the 3v3 start does: the first round.
-        UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP3vs3_Play, engine::Payload(0));
-        for (const auto key : {UIStateInfoManager::Key::PvP3vs3_Result_1, UIStateInfoManager::Key::PvP3vs3_Result_2,
-                               UIStateInfoManager::Key::PvP3vs3_Result_3, UIStateInfoManager::Key::PvP3vs3_PlayTime,
-                               UIStateInfoManager::Key::PvP3vs3_Staistics})
-            UIStateInfoManager::Instance().Remove(key);
+        // As the 3v3 start does: the first round (the ready panel's start has reset them).
+        if (!matchLoading)
+        {
+            UIStateInfoManager::Instance().SetInfo(UIStateInfoManager::Key::PvP3vs3_Play, engine::Payload(0));
+            for (const auto key :
+                 {UIStateInfoManager::Key::PvP3vs3_Result_1, UIStateInfoManager::Key::PvP3vs3_Result_2,
+                  UIStateInfoManager::Key::PvP3vs3_Result_3, UIStateInfoManager::Key::PvP3vs3_PlayTime,
+                  UIStateInfoManager::Key::PvP3vs3_Staistics})
+                UIStateInfoManager::Instance().Remove(key);
+        }
         const auto afterLoad = [watcher](MessageID id, engine::Payload data) {
             watcher->SendMessage(MessageID::Call_Scene_MesssageAfterLoad,
                                  engine::Payload(std::make_shared<Msg_DeliveryData>(id, std::move(data))));
@@ -430,7 +449,8 @@ HeadlessBattle::Result HeadlessBattle::Run(engine::Engine& engine, const Options
             watcher->SendMessage(MessageID::Call_UI_MessageAfterPush,
                                  engine::Payload(std::make_shared<Msg_DeliveryData>(
                                      MessageID::Event_PvPBattle_LoadingInfo,
-                                     engine::Payload(ArenaLoading(*arenaReady, *opponent)))));
+                                     engine::Payload(matchLoading ? matchLoading
+                                                                  : ArenaLoading(*arenaReady, *opponent)))));
         }
         else
         {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ namespace engine
 class Engine;
 class GameObject;
 }
+class Data_PvPEnemy;
+class Data_User;
+class Msg_BattlePvPReady;
+struct Msg_PvPBattleLoading;
 
 /// Fights one battle in the given engine, whose tables and resources are loaded: it builds the
 /// ready record from the developer account's first team ("Developer/developer_account.json",
@@ -96,6 +101,16 @@ public:
         /// banner that gives the first turn and starts the battle, the team health bars and
         /// the clock), set before the stand-ins; none keeps the stand-in opening banner.
         std::function<void()> installArenaBattle;
+        /// What the 3v3 ready panel's start makes of a match: the new match's round state,
+        /// the curtain's record of the first round and the match's ready record (every team
+        /// made ready), from the player, whose group arena model holds the attack teams, and
+        /// the opponent. None builds them here.
+        struct MatchStart
+        {
+            std::shared_ptr<Msg_PvPBattleLoading> Loading;
+            std::shared_ptr<Msg_BattlePvPReady> Ready;
+        };
+        std::function<MatchStart(const std::shared_ptr<Data_User>&, const std::shared_ptr<Data_PvPEnemy>&)> startMatch;
         /// The story viewer's set-up (its templates and a window stack in the stage battle
         /// scene); a story battle plays its scenarios through it and cannot end without it.
         std::function<void()> installStory;
