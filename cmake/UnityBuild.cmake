@@ -73,9 +73,13 @@ set(GC_UNITY_SOLO_SOURCES
   src/platform/RewardedAds.cpp
   src/platform/ShareSheet.cpp
   src/platform/ZipExtract.cpp
+  src/pvp/PvPBattleTemplates.cpp
   src/pvp/PvPTemplates.cpp
   src/pvp/UIPvP3vs3Rewards.cpp
+  src/pvp/UIPvPBattleResult.cpp
   src/pvp/UIPvPLobby.cpp
+  src/pvp/UIReadyPvP3vs3.cpp
+  src/pvp/screenshot/PvP3vs3MatchScreens_test.cpp
   src/pvp/screenshot/PvP3vs3Screens_test.cpp
   src/stage/AutoNextPlay.cpp
   src/stage/AutoNextPlayTemplates.cpp
