@@ -25,6 +25,9 @@ void RegisterPvPBattleTemplates();
 /// "UI/UIPvP3vs3_Ranking_EnemyTeam" and the team editor's 3v3 column and opponent panel.
 void RegisterPvP3vs3Templates();
 
+/// Registers the arenas' records: the battle history "UI/UIPvP_History" and its row.
+void RegisterPvPRecordTemplates();
+
 namespace pvp_template
 {
 /// A row of a grade board on `root` with `item`'s parts: emblem, name, section and two rewards.

@@ -34,15 +34,18 @@ public:
             int32_t TeamPower = 0;
             std::string FormationImage;
             int32_t FormationLevel = 0;
+            int32_t TeamLeaderID = 0;
             std::vector<std::shared_ptr<CharacterInfo>> CharacterInfos;
         };
 
         int32_t Rank = 0;
+        std::string UserResourceKey;
         std::string UserName;
         std::string GuildName;
         int32_t UserLevel = 0;
         int32_t UserGrade = 0;
         int32_t UserRating = 0;
+        int32_t UserSkin = 0;
         std::vector<TeamInfo> TeamInfos;
     };
 };

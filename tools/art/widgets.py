@@ -11,6 +11,7 @@ import cairo
 import draw
 import pvp_battle
 import pvp_arena3
+import pvp_records
 
 GRADES = [draw.rgba(c) for c in draw.PALETTE["grades"]]
 
@@ -578,6 +579,8 @@ def build_builtin(content, out, resources):
     rules.update(pvp_battle.pvp_battle_rules())
     # The group arena lobby: the weekly chest and the ranking medal backs.
     rules.update(pvp_arena3.pvp_arena3_rules())
+    # The arenas' records: the history rows' result plates.
+    rules.update(pvp_records.pvp_records_rules())
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))
