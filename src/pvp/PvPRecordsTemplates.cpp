@@ -14,6 +14,7 @@
 #include "pvp/UIPvPHistory.h"
 #include "pvp/UIPvPLobby.h"
 #include "pvp/UIPvPOpponents.h"
+#include "pvp/UIPvPSeasonBuff.h"
 #include "ui/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonTeamInfo.h"
@@ -36,6 +37,8 @@ using ui_template::Stretched;
 using namespace heroine_template;
 
 constexpr const char* HistoryRowTemplate = "UI/CommonUI/UIPvP_History_ListItem";
+constexpr const char* SeasonBuffRowTemplate = "UI/CommonUI/UIPvP_Popup_SeasonBuff_ListItem";
+constexpr engine::Color TabOnColor = engine::Color::FromBytes(96, 84, 48);
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    float scale)
@@ -136,10 +139,63 @@ void BuildHistory(GameObject& root)
                                                       HistoryRowTemplate, 5);
 }
 
+// The season buff popup ----------------------------------------------------------------------------
+
+void BuildSeasonBuffRow(GameObject& root)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({940, 82});
+    auto* row = root.AddComponent<UIPvP_Popup_SeasonBuff_ListItem>();
+    row->Button = root.AddComponent<engine::ui::Button>();
+    Fill(&root, InnerColor, true);
+    GameObject* iconBack = Placed("IconBack", &root, {0, 0.5f}, {10, 0}, {68, 68});
+    Fill(iconBack, PanelColor);
+    row->Icon = Picture(Stretched("Icon", iconBack), "");
+    row->BuffName = TextAt("BuffName", &root, {0, 1}, {92, -6}, {830, 30}, 20);
+    row->BuffExpl = TextAt("BuffExpl", &root, {0, 0}, {92, 6}, {830, 40}, 15);
+}
+
+void BuildSeasonBuffTab(GameObject* parent, UIPvP_Popup_SeasonBuff_Tap::SeasonType season, float x, const char* label)
+{
+    const std::string name = season == UIPvP_Popup_SeasonBuff_Tap::SeasonType::Now ? "Tap_Now" : "Tap_Next";
+    auto* tab = ButtonAt<UIPvP_Popup_SeasonBuff_Tap>(name.c_str(), parent, {0, 1}, {x, 0}, {200, 50});
+    tab->SeasonTime = season;
+    GameObject* normal = Stretched("Normal", &tab->GameObject());
+    Fill(normal, SlateColor);
+    TextAt("Text", normal, {0.5f, 0.5f}, {0, 0}, {200, 50}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
+    GameObject* enable = Stretched("Enable", &tab->GameObject());
+    Fill(enable, TabOnColor);
+    Picture(Stretched("Frame", enable), "Sprites/frame_selection");
+    TextAt("Text", enable, {0.5f, 0.5f}, {0, 0}, {200, 50}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
+    tab->Normal = normal;
+    tab->Enable = enable;
+}
+
+void BuildSeasonBuff(GameObject& root)
+{
+    GameObject* frame = PopupFrame(root, Text("ui_pvp_season_buff"), {1000, 600});
+    GameObject* tabs = Placed("Taps", frame, {0, 1}, {20, -60}, {420, 50});
+    BuildSeasonBuffTab(tabs, UIPvP_Popup_SeasonBuff_Tap::SeasonType::Now, 0, "ui_pvp_seasonbuff_now");
+    BuildSeasonBuffTab(tabs, UIPvP_Popup_SeasonBuff_Tap::SeasonType::Next, 210, "ui_pvp_seasonbuff_next");
+    auto* list = ui_template::VerticalListView<UIPvP_Popup_SeasonBuff_List>(
+        "UIPvP_Popup_SeasonBuff_List", frame, {0.5f, 1}, {0, -170}, {960, 410}, SeasonBuffRowTemplate, 5);
+    GameObject* time = Placed("SeasonTimeObject", frame, {0, 1}, {20, -120}, {960, 40});
+    Fill(time, PanelColor);
+    TextAt("Title", time, {0, 0.5f}, {12, 0}, {220, 36}, 17)->SetText(Text("ui_pvp_season_period"));
+    list->SeasonTimeText = TextAt("SeasonTimeText", time, {0, 0.5f}, {240, 0}, {700, 36}, 18);
+    list->SeasonTimeObject = time;
+    GameObject* empty = Placed("BuffEmpty", frame, {0.5f, 0.5f}, {0, -60}, {600, 60});
+    TextAt("Text", empty, {0.5f, 0.5f}, {0, 0}, {600, 60}, 20, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_seasonbuff_empty"));
+    list->BuffEmpty = empty;
+    empty->SetActive(false);
+}
+
 } // namespace
 
 void RegisterPvPRecordTemplates()
 {
     engine::Templates::Register(std::string("UI/") + pvp_window::History, BuildHistory);
     engine::Templates::Register(HistoryRowTemplate, BuildHistoryRow);
+    engine::Templates::Register(std::string("UI/") + pvp_window::SeasonBuff, BuildSeasonBuff);
+    engine::Templates::Register(SeasonBuffRowTemplate, BuildSeasonBuffRow);
 }
