@@ -1651,10 +1651,10 @@ arena-history)
   gets="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/arena/histories").length)' "$work/record.json" 2>/dev/null || echo -)"
   [ "$gets" = "1" ] || fail "the history asked /arena/histories $gets times, not once"
   grep -q "UIPvP_History_ListItem" "$work/data/arena-history.txt" 2>/dev/null || fail "the history showed no row"
-  # The statistics popup's subtree of each dump, its object ids left out.
+  # The statistics popup's subtree of each dump, without the instance number of its name.
   popup_of() {
     awk '/UIBattleStaistics/ && !on { on = 1; match($0, /^ */); depth = RLENGTH; print; next }
-         on { match($0, /^ */); if (RLENGTH <= depth) exit; print }' "$1" | sed -E 's/#[0-9]+//g'
+         on { match($0, /^ */); if (RLENGTH <= depth) exit; print }' "$1" | sed -E 's/^( *UIBattleStaistics)_[0-9]+/\1/'
   }
   first="$(popup_of "$work/data/arena-history-result-statistics.txt")"
   again="$(popup_of "$work/data/arena-history-statistics.txt")"

@@ -1,12 +1,15 @@
 // The templates of the arenas' records: the battle history "UI/UIPvP_History" with its row.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineTemplateParts.h"
 #include "pvp/PvPTemplates.h"
@@ -14,9 +17,12 @@
 #include "pvp/UIPvPHistory.h"
 #include "pvp/UIPvPLobby.h"
 #include "pvp/UIPvPOpponents.h"
+#include "pvp/UIPvPRanking.h"
 #include "pvp/UIPvPSeasonBuff.h"
 #include "ui/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UIProgressBarBase.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
@@ -38,6 +44,9 @@ using namespace heroine_template;
 
 constexpr const char* HistoryRowTemplate = "UI/CommonUI/UIPvP_History_ListItem";
 constexpr const char* SeasonBuffRowTemplate = "UI/CommonUI/UIPvP_Popup_SeasonBuff_ListItem";
+constexpr const char* RankingRowTemplate = "UI/CommonUI/UIPvP_Ranking_ListItem";
+constexpr const char* LadderRowTemplate = "UI/CommonUI/UIPvP_Ranking_PopupInfo_ListItem";
+constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
 constexpr engine::Color TabOnColor = engine::Color::FromBytes(96, 84, 48);
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
@@ -86,29 +95,61 @@ UIPvPUserInfo* PlayerCard(GameObject* parent, Vector2 position, Vector2 size)
     return card;
 }
 
-/// The parts both row kinds share, from `x` on: portrait, card, the 1v1 team panel and the
-/// 3v3 leader cells.
-template <class Row> void BuildTeamRow(GameObject& root, Row& row, float x)
+/// Where a row of another player puts its parts, from the left.
+struct RowGeometry
 {
+    float Portrait = 0;
+    float CardWidth = 360;
+    float TeamScale = 0.7f;
+};
+
+/// The parts both row kinds share: portrait, card, the 1v1 team panel and the 3v3 leader
+/// cells.
+template <class Row> void BuildTeamRow(GameObject& root, Row& row, const RowGeometry& at)
+{
+    const float x = at.Portrait;
     GameObject* imageBack = Placed("UserImageBack", &root, {0, 0.5f}, {x, 0}, {88, 88});
     Fill(imageBack, PanelColor);
     row.UserImage = Picture(Stretched("UserImage", imageBack), "");
-    row.PvPvUserInfo = PlayerCard(&root, {x + 100, 0}, {360, 88});
-    GameObject* single = Placed("PvP1vs1", &root, {0, 0.5f}, {x + 480, 0}, {470, 100});
+    row.PvPvUserInfo = PlayerCard(&root, {x + 100, 0}, {at.CardWidth, 88});
+    const float teamX = x + 100 + at.CardWidth + 20;
+    const float teamWidth = 630 * at.TeamScale;
+    GameObject* single = Placed("PvP1vs1", &root, {0, 0.5f}, {teamX, 0}, {teamWidth, 100});
     row.PvP1vs1 = single;
-    row.CommonTeamInfo = CommonWidget<UICommonTeamInfo>("UI/CommonUI/UICommonTeamInfo", single, {0, 0.5f}, {0, 0}, 0.7f);
-    GameObject* group = Placed("PvP3vs3", &root, {0, 0.5f}, {x + 480, 0}, {470, 100});
+    row.CommonTeamInfo =
+        CommonWidget<UICommonTeamInfo>("UI/CommonUI/UICommonTeamInfo", single, {0, 0.5f}, {0, 0}, at.TeamScale);
+    GameObject* group = Placed("PvP3vs3", &root, {0, 0.5f}, {teamX, 0}, {teamWidth, 100});
     row.PvP3vs3 = group;
+    const float cell = std::min(100.0f, teamWidth / 3.0f - 6.0f);
     for (int i = 0; i < 3; ++i)
     {
         const std::string name = "PvP3vs3InfoSlot" + std::to_string(i);
-        GameObject* cell = Placed(name.c_str(), group, {0, 0.5f}, {110.0f * static_cast<float>(i), 0}, {100, 100});
-        TextAt("Team", cell, {0, 1}, {0, 0}, {100, 16}, 12, TextAnchor::MiddleCenter)
+        GameObject* slot = Placed(name.c_str(), group, {0, 0.5f}, {(cell + 8) * static_cast<float>(i), 0}, {cell, 100});
+        TextAt("Team", slot, {0, 1}, {0, 0}, {cell, 16}, 12, TextAnchor::MiddleCenter)
             ->SetText(pvp_ui::Format("ui_team_number", i + 1, 0, 0));
-        row.PvP3vs3InfoSlots.emplace_back(
-            CommonWidget<UICommonCharacterSlot>("UI/CommonUI/UICommonCharacterSlot", cell, {0.5f, 0}, {0, 0}, 0.7f));
+        row.PvP3vs3InfoSlots.emplace_back(CommonWidget<UICommonCharacterSlot>(
+            "UI/CommonUI/UICommonCharacterSlot", slot, {0.5f, 0}, {0, 0}, (cell - 16) / 120.0f));
     }
     group->SetActive(false);
+}
+
+/// The four rank backs (gold, silver, bronze medals and the plain back) on `parent`, with the
+/// rank number on the plain one.
+void RankBacks(GameObject* parent, Vector2 position, Vector2 size, std::vector<engine::Ref<GameObject>>& backs,
+               engine::Ref<engine::ui::Text>& number)
+{
+    const char* sprites[] = {"Sprites/pvp3_rank_back_1", "Sprites/pvp3_rank_back_2", "Sprites/pvp3_rank_back_3",
+                             "Sprites/pvp3_rank_back"};
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string name = "RankBack" + std::to_string(i + 1);
+        GameObject* back = Placed(name.c_str(), parent, {0, 0.5f}, position, size);
+        Picture(back, sprites[i]);
+        back->SetActive(false);
+        backs.emplace_back(back);
+    }
+    number = TextAt("Rank", backs.back().Get(), {0, 0.5f}, {size.y * 0.9f, 0}, {size.x - size.y, size.y}, 24,
+                    TextAnchor::MiddleCenter);
 }
 
 // The battle history ------------------------------------------------------------------------------
@@ -129,7 +170,7 @@ void BuildHistoryRow(GameObject& root)
             ->SetText(Text(std::string("ui_pvp_history_").append(kind).c_str()));
         (std::string(name) == "Win" ? row->Win : row->Lose) = mark;
     }
-    BuildTeamRow(root, *row, 120);
+    BuildTeamRow(root, *row, RowGeometry{120, 360, 0.7f});
 }
 
 void BuildHistory(GameObject& root)
@@ -190,6 +231,115 @@ void BuildSeasonBuff(GameObject& root)
     empty->SetActive(false);
 }
 
+// The rankings ------------------------------------------------------------------------------------------
+
+void BuildRankingRow(GameObject& root)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({830, 112});
+    auto* row = root.AddComponent<UIPvP_Ranking_ListItem>();
+    row->Button = root.AddComponent<engine::ui::Button>();
+    Fill(&root, InnerColor, true);
+    RankBacks(&root, {8, 0}, {150, 56}, row->RankBacks, row->Rank);
+    BuildTeamRow(root, *row, RowGeometry{166, 250, 0.47f});
+}
+
+UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject* bar = Placed(name, parent, anchor, position, size);
+    Fill(bar, TrackColor);
+    GameObject* fill = Stretched("Fill", bar);
+    Fill(fill, BarColor);
+    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
+    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
+    scrollbar->SetInteractable(false);
+    scrollbar->SetValue(0.0f);
+    return bar->AddComponent<UIProgressBarBase>();
+}
+
+void BuildRanking(GameObject& root)
+{
+    GameObject* frame = PopupFrame(root, Text("ui_pvp_ranking"), {1200, 660});
+    GameObject* standing = Placed("UIPvP_Ranking_RankInfo", frame, {0, 1}, {14, -60}, {300, 580});
+    auto* info = standing->AddComponent<UIPvP_Ranking_RankInfo>();
+    GameObject* window = Placed("Window", standing, {0, 1}, {0, 0}, {300, 580});
+    Fill(window, InnerColor);
+    info->Window = window;
+    TextAt("Title", window, {0.5f, 1}, {0, -8}, {280, 30}, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_my_ranking"));
+    info->SeasonalPeriod = TextAt("SeasonalPeriod", window, {0.5f, 1}, {0, -40}, {280, 24}, 14, TextAnchor::MiddleCenter);
+    engine::Ref<engine::ui::Text> number;
+    RankBacks(window, {30, 190}, {240, 64}, info->RankBacks, number);
+    info->Ranking = number;
+    GameObject* cardObject = Placed("PvPUserInfo", window, {0, 1}, {14, -180}, {272, 220});
+    auto* card = cardObject->AddComponent<UIPvPUserInfo>();
+    card->RankGradeIcon = Picture(Placed("RankGradeIcon", cardObject, {0.5f, 1}, {0, 0}, {72, 72}), "");
+    card->Name = TextAt("Name", cardObject, {0, 1}, {0, -78}, {190, 30}, 20);
+    card->Level = TextAt("Level", cardObject, {1, 1}, {0, -78}, {80, 30}, 16, TextAnchor::MiddleRight);
+    card->Rating = TextAt("Rating", cardObject, {0, 1}, {0, -110}, {272, 24}, 16);
+    Picture(Placed("PowerIcon", cardObject, {0, 1}, {0, -140}, {22, 22}), "Sprites/icon_power");
+    card->TotalPowers = TextAt("TotalPowers", cardObject, {0, 1}, {26, -138}, {246, 26}, 18);
+    for (int k = 0; k < 3; ++k)
+    {
+        const std::string name = "TeamPower" + std::to_string(k);
+        GameObject* group = Placed(name.c_str(), cardObject, {0, 1}, {0, -168.0f - 18.0f * static_cast<float>(k)}, {272, 18});
+        card->TeamPowers.emplace_back(group);
+        card->TeamPowerTexts.emplace_back(TextAt("Text", group, {0, 1}, {0, 0}, {272, 18}, 13));
+        group->SetActive(false);
+    }
+    info->PvPUserInfo = card;
+    info->Guild = TextAt("Guild", window, {0, 0}, {14, 56}, {272, 26}, 16);
+    info->BestRanking = TextAt("BestRanking", window, {0, 0}, {14, 20}, {272, 26}, 16);
+    ui_template::VerticalListView<UIPvP_Ranking_List>("UIPvP_Ranking_List", frame, {1, 1}, {-14, -60}, {845, 580},
+                                                      RankingRowTemplate, 5);
+    LabelButton<UIPvP_Ranking_Button_Close>("UIPvP_Ranking_Button_Close", frame, {1, 1}, {-8, -8}, {44, 44},
+                                            SlateColor, "X", 22);
+    // The popup frame's own close control gives way to the screen's close button.
+    if (GameObject* close = frame->Find("CloseButton"))
+        engine::GameObject::Destroy(close);
+}
+
+void BuildLadderRow(GameObject& root)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({976, 110});
+    auto* row = root.AddComponent<UIPvP_Ranking_PopupInfo_ListItem>();
+    row->Button = root.AddComponent<engine::ui::Button>();
+    Fill(&root, InnerColor, true);
+    row->RankIcon = Picture(Placed("RankIcon", &root, {0, 0.5f}, {10, 0}, {90, 90}), "");
+    row->GradeText = TextAt("GradeText", &root, {0, 1}, {110, -8}, {330, 30}, 20);
+    row->Explain = TextAt("Explain", &root, {0, 0}, {110, 8}, {330, 62}, 14);
+    for (int i = 0; i < 6; ++i)
+    {
+        const std::string name = "RewardSlot" + std::to_string(i + 1);
+        GameObject* holder = Placed(name.c_str(), &root, {0, 0.5f}, {450.0f + 86.0f * static_cast<float>(i), 0}, {80, 80});
+        row->RewardSlots.emplace_back(
+            CommonWidget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", holder, {0, 0}, {0, 0}, 80.0f / 110.0f));
+    }
+}
+
+void BuildRankingReward(GameObject& root)
+{
+    GameObject* frame = PopupFrame(root, Text("ui_pvp_season_reward"), {1040, 680});
+    auto* popup = root.AddComponent<UIPvP_Ranking_PopupInfo>();
+    GameObject* mine = Placed("MyGrade", frame, {0.5f, 1}, {0, -58}, {1000, 150});
+    Fill(mine, InnerColor);
+    popup->MyRankIcon = Picture(Placed("MyRankIcon", mine, {0, 0.5f}, {12, 0}, {110, 110}), "");
+    popup->MyRankText = TextAt("MyRankText", mine, {0, 1}, {134, -12}, {300, 34}, 24);
+    popup->MyPoint = TextAt("MyPoint", mine, {0, 1}, {134, -52}, {300, 28}, 18);
+    popup->PointBar = Bar("PointBar", mine, {0, 1}, {134, -90}, {300, 16});
+    popup->RemainTime = TextAt("RemainTime", mine, {0, 0}, {134, 10}, {330, 26}, 15);
+    TextAt("MyRewardsTitle", mine, {0, 1}, {480, -8}, {300, 24}, 15)->SetText(Text("ui_pvp_my_season_reward"));
+    for (int i = 0; i < 4; ++i)
+    {
+        const std::string name = "MyReward" + std::to_string(i + 1);
+        GameObject* holder = Placed(name.c_str(), mine, {0, 0}, {480.0f + 90.0f * static_cast<float>(i), 10}, {84, 84});
+        popup->MyRewards.emplace_back(
+            CommonWidget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", holder, {0, 0}, {0, 0}, 84.0f / 110.0f));
+    }
+    ui_template::VerticalListView<UIPvP_Ranking_PopupInfo_List>("UIPvP_Ranking_PopupInfo_List", frame, {0.5f, 0},
+                                                                {0, 14}, {998, 440}, LadderRowTemplate, 4);
+}
+
 } // namespace
 
 void RegisterPvPRecordTemplates()
@@ -198,4 +348,8 @@ void RegisterPvPRecordTemplates()
     engine::Templates::Register(HistoryRowTemplate, BuildHistoryRow);
     engine::Templates::Register(std::string("UI/") + pvp_window::SeasonBuff, BuildSeasonBuff);
     engine::Templates::Register(SeasonBuffRowTemplate, BuildSeasonBuffRow);
+    engine::Templates::Register(std::string("UI/") + pvp_window::Ranking, BuildRanking);
+    engine::Templates::Register(RankingRowTemplate, BuildRankingRow);
+    engine::Templates::Register(std::string("UI/") + pvp_window::RankingReward, BuildRankingReward);
+    engine::Templates::Register(LadderRowTemplate, BuildLadderRow);
 }

@@ -5,6 +5,7 @@
 #include "core/Type_Contents.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
+#include "engine/Time.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
 
@@ -39,6 +40,14 @@ std::string Format(std::string_view key, int32_t a, int32_t b, int32_t c)
     {
         return text;
     }
+}
+
+std::string SeasonUntil(std::chrono::system_clock::time_point end)
+{
+    const auto left = std::max(std::chrono::system_clock::duration::zero(), end - engine::Time::LocalNow());
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count();
+    return Format("arena_1vs1_ui_season_until", static_cast<int32_t>(minutes / 1440), static_cast<int32_t>(minutes / 60 % 24),
+                  static_cast<int32_t>(minutes % 60));
 }
 
 } // namespace pvp_ui

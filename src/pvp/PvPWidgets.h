@@ -2,6 +2,7 @@
 // Small drawing steps the arena's screens share.
 
 #include <algorithm>
+#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -64,5 +65,9 @@ void SetGradeIcon(const engine::Ref<engine::ui::Image>& image, int32_t grade);
 
 /// The text `key` with its arguments filled; the text as it stands when they do not fit.
 std::string Format(std::string_view key, int32_t a, int32_t b, int32_t c);
+
+/// The time from now to a season's `end` in the text of "arena_1vs1_ui_season_until" (days,
+/// hours and minutes; none below zero).
+std::string SeasonUntil(std::chrono::system_clock::time_point end);
 
 } // namespace pvp_ui
