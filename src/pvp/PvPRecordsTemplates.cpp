@@ -19,6 +19,7 @@
 #include "pvp/UIPvPOpponents.h"
 #include "pvp/UIPvPRanking.h"
 #include "pvp/UIPvPSeasonBuff.h"
+#include "pvp/UIRankBoard.h"
 #include "ui/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
@@ -47,6 +48,7 @@ constexpr const char* SeasonBuffRowTemplate = "UI/CommonUI/UIPvP_Popup_SeasonBuf
 constexpr const char* RankingRowTemplate = "UI/CommonUI/UIPvP_Ranking_ListItem";
 constexpr const char* LadderRowTemplate = "UI/CommonUI/UIPvP_Ranking_PopupInfo_ListItem";
 constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
+constexpr const char* RankBoardRowTemplate = "UI/CommonUI/UIRank_ListItem_RankInfo";
 constexpr engine::Color TabOnColor = engine::Color::FromBytes(96, 84, 48);
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
@@ -340,6 +342,173 @@ void BuildRankingReward(GameObject& root)
                                                                 {0, 14}, {998, 440}, LadderRowTemplate, 4);
 }
 
+// The account ranking board ---------------------------------------------------------------------------
+
+std::vector<std::string> GradeMarks()
+{
+    std::vector<std::string> marks;
+    for (int t = 0; t < 4; ++t)
+        marks.push_back("Sprites/account_grade_mark_" + std::to_string(t));
+    return marks;
+}
+
+void BuildRankBoardRow(GameObject& root)
+{
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetSizeDelta({610, 86});
+    auto* row = root.AddComponent<UIRank_ListItem_RankInfo>();
+    row->Button = root.AddComponent<engine::ui::Button>();
+    Fill(&root, InnerColor, true);
+    const char* medals[] = {"Sprites/pvp3_rank_back_1", "Sprites/pvp3_rank_back_2", "Sprites/pvp3_rank_back_3"};
+    engine::Ref<GameObject>* fields[] = {&row->Rank1, &row->Rank2, &row->Rank3};
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::string name = "Rank" + std::to_string(i + 1);
+        GameObject* medal = Placed(name.c_str(), &root, {0, 0.5f}, {8, 0}, {72, 60});
+        Picture(medal, medals[i]);
+        *fields[i] = medal;
+    }
+    GameObject* plain = Placed("Rank", &root, {0, 0.5f}, {8, 0}, {72, 60});
+    row->Rank = plain;
+    row->NormalRank = TextAt("NormalRank", plain, {0.5f, 0.5f}, {0, 0}, {72, 60}, 22, TextAnchor::MiddleCenter);
+    row->RankGradeIcon = Picture(Placed("RankGradeIcon", &root, {0, 0.5f}, {92, 0}, {64, 64}), "");
+    row->Icons = GradeMarks();
+    row->Name = TextAt("Name", &root, {0, 1}, {168, -8}, {250, 30}, 20);
+    row->GuildName = TextAt("GuildName", &root, {0, 0}, {168, 10}, {250, 26}, 15);
+    TextAt("LevelTitle", &root, {0, 0.5f}, {428, 18}, {40, 24}, 14)->SetText("Lv.");
+    row->Level = TextAt("Level", &root, {0, 0.5f}, {468, 18}, {60, 24}, 16);
+    Picture(Placed("PowerIcon", &root, {0, 0.5f}, {428, -16}, {22, 22}), "Sprites/icon_power");
+    row->Power = TextAt("Power", &root, {0, 0.5f}, {454, -16}, {150, 26}, 17);
+}
+
+void BuildRankBoardTab(GameObject* parent, UIRankTab::Tap tap, float x, const char* label)
+{
+    const std::string name = tap == UIRankTab::Tap::Grade ? "UIRank_Button_Tap_Grade" : "UIRank_Button_Tap_Rank";
+    auto* tab = ButtonAt<UIRank_Button_Tap>(name.c_str(), parent, {0, 1}, {x, 0}, {200, 48});
+    tab->Tap = tap;
+    GameObject* off = Stretched("Off", &tab->GameObject());
+    Fill(off, SlateColor);
+    TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {200, 48}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
+    GameObject* on = Stretched("On", &tab->GameObject());
+    Fill(on, TabOnColor);
+    Picture(Stretched("Frame", on), "Sprites/frame_selection");
+    TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {200, 48}, 20, TextAnchor::MiddleCenter)->SetText(Text(label));
+    tab->On = on;
+    tab->Off = off;
+}
+
+void BuildPlace(GameObject* window)
+{
+    GameObject* o = Placed("UIRank_RankInfo", window, {0, 1}, {0, 0}, {300, 330});
+    auto* info = o->AddComponent<UIRank_RankInfo>();
+    GameObject* panel = Placed("Window", o, {0, 1}, {0, 0}, {300, 330});
+    Fill(panel, InnerColor);
+    info->Window = panel;
+    info->RankMarks = GradeMarks();
+    info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0.5f, 1}, {0, -10}, {96, 96}), "");
+    info->Name = TextAt("Name", panel, {0, 1}, {14, -112}, {200, 30}, 20);
+    info->Level = TextAt("Level", panel, {1, 1}, {-14, -112}, {70, 30}, 16, TextAnchor::MiddleRight);
+    info->GuildName = TextAt("GuildName", panel, {0, 1}, {14, -144}, {272, 24}, 15);
+    Picture(Placed("PowerIcon", panel, {0, 1}, {14, -176}, {22, 22}), "Sprites/icon_power");
+    info->Power = TextAt("Power", panel, {0, 1}, {40, -174}, {246, 26}, 18);
+    info->CurrentRank = TextAt("CurrentRank", panel, {0.5f, 0}, {0, 56}, {272, 40}, 28, TextAnchor::MiddleCenter);
+    info->BestRank = TextAt("BestRank", panel, {0.5f, 0}, {0, 20}, {272, 26}, 16, TextAnchor::MiddleCenter);
+}
+
+void BuildLadder(GameObject* window)
+{
+    GameObject* o = Placed("UIRank_GradeTable", window, {0, 1}, {312, 0}, {250, 520});
+    Fill(o, InnerColor);
+    auto* table = o->AddComponent<UIRank_GradeTable>();
+    table->MarkImages = GradeMarks();
+    for (int step = 1; step <= 3; ++step)
+        table->OnImages.push_back("Sprites/account_grade_step_" + std::to_string(step));
+    // Tiers from the top: the highest tier's marks first, grade 11 at the top left.
+    for (int tier = 3; tier >= 0; --tier)
+    {
+        const float y = -16.0f - 124.0f * static_cast<float>(3 - tier);
+        const std::string markName = "Icon_Mark" + std::to_string(tier);
+        table->Icon_Mark.resize(4);
+        table->Icon_Mark[static_cast<size_t>(tier)] = Picture(Placed(markName.c_str(), o, {0, 1}, {10, y}, {72, 72}), "");
+    }
+    table->Tiers.resize(12);
+    for (int grade = 0; grade < 12; ++grade)
+    {
+        const int tier = grade / 3, step = grade % 3;
+        const float y = -16.0f - 124.0f * static_cast<float>(3 - tier);
+        const std::string name = "Tier" + std::to_string(grade);
+        GameObject* cell = Placed(name.c_str(), o, {0, 1}, {90.0f + 52.0f * static_cast<float>(step), y - 10}, {46, 52});
+        table->Tiers[static_cast<size_t>(grade)] = Picture(cell, "Sprites/account_grade_tier");
+        TextAt("Number", cell, {0.5f, 0.5f}, {0, 0}, {46, 52}, 16, TextAnchor::MiddleCenter)
+            ->SetText(std::to_string(12 - grade));
+    }
+}
+
+void BuildGradeRows(GameObject* window, UIRank_GradeTable& table)
+{
+    GameObject* o = Placed("Grades", window, {0, 1}, {574, 0}, {596, 436});
+    const struct
+    {
+        const char* key;
+        float x, w;
+    } columns[] = {{"ui_rank_board_number", 0, 50}, {"ui_rank_board_grade", 54, 150}, {"ui_rank_board_standard", 208, 150},
+                   {"ui_rank_board_income", 362, 90}, {"ui_rank_board_box", 456, 136}};
+    for (const auto& c : columns)
+        TextAt(c.key, o, {0, 1}, {c.x, 0}, {c.w, 28}, 14, TextAnchor::MiddleCenter)->SetText(Text(c.key));
+    for (int i = 0; i < 12; ++i)
+    {
+        const std::string name = "UIRank_Grade" + std::to_string(i);
+        GameObject* row = Placed(name.c_str(), o, {0, 1}, {0, -30.0f - 34.0f * static_cast<float>(i)}, {596, 32});
+        auto* grade = row->AddComponent<UIRank_Grade>();
+        GameObject* back1 = Stretched("Back1", row);
+        Fill(back1, InnerColor);
+        GameObject* back2 = Stretched("Back2", row);
+        Fill(back2, PanelColor);
+        grade->Back1 = back1;
+        grade->Back2 = back2;
+        engine::Ref<engine::ui::Text>* fields[] = {&grade->Number, &grade->Grade, &grade->Standard, &grade->Income,
+                                                   &grade->RewardBox};
+        for (size_t k = 0; k < 5; ++k)
+            *fields[k] = TextAt(columns[k].key, row, {0, 0.5f}, {columns[k].x, 0}, {columns[k].w, 32}, 15,
+                                TextAnchor::MiddleCenter);
+        table.GradeRows.emplace_back(grade);
+    }
+}
+
+void BuildRankBoard(GameObject& root)
+{
+    GameObject* frame = PopupFrame(root, Text("ui_rank_board"), {1200, 660});
+    if (GameObject* close = frame->Find("CloseButton"))
+        engine::GameObject::Destroy(close);
+    LabelButton<UIRank_Button_Close>("UIRank_Button_Close", frame, {1, 1}, {-8, -8}, {44, 44}, SlateColor, "X", 22);
+    GameObject* tabs = Placed("Taps", frame, {0, 1}, {14, -8}, {420, 48});
+    BuildRankBoardTab(tabs, UIRankTab::Tap::Grade, 0, "ui_rank_board_grade_tab");
+    BuildRankBoardTab(tabs, UIRankTab::Tap::Rank, 210, "ui_rank_board_rank_tab");
+    auto* tab = frame->AddComponent<UIRankTab>();
+    GameObject* gradeWindow = Placed("GradeWindow", frame, {0, 1}, {14, -64}, {1170, 580});
+    GameObject* rankWindow = Placed("RankWindow", frame, {0, 1}, {14, -64}, {1170, 580});
+    tab->TapWindowList = {gradeWindow, rankWindow};
+    BuildPlace(gradeWindow);
+    BuildLadder(gradeWindow);
+    auto* table = gradeWindow->GetComponentInChildren<UIRank_GradeTable>(true);
+    BuildGradeRows(gradeWindow, *table);
+    auto* claim = ButtonAt<UIRank_Button_Reward>("UIRank_Button_Reward", gradeWindow, {0, 1}, {0, -342}, {300, 118}, InnerColor);
+    TextAt("Title", &claim->GameObject(), {0, 1}, {110, -10}, {180, 30}, 17)->SetText(Text("ui_rank_board_claim"));
+    claim->BoxIcon = CommonWidget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", &claim->GameObject(), {0, 0.5f},
+                                                      {10, 0}, 96.0f / 110.0f);
+    GameObject* disable = Stretched("Disable", &claim->GameObject());
+    Fill(disable, DimColor, true);
+    claim->Disable = disable;
+    auto* overview = LabelButton<UIRank_Button_RewardInfo>("UIRank_Button_RewardInfo", gradeWindow, {0, 1}, {0, -470},
+                                                           {300, 50}, SlateColor, Text("ui_rank_board_rewards"), 18);
+    for (int g = 0; g < 12; ++g)
+        overview->Grades.push_back(g);
+    GameObject* powerTitle = Placed("Notice", gradeWindow, {0, 1}, {574, -450}, {596, 60});
+    TextAt("Text", powerTitle, {0, 0.5f}, {0, 0}, {596, 60}, 14)->SetText(Text("ui_rank_board_notice"));
+    ui_template::VerticalListView<UIRank_List_RankTable>("UIRank_List_RankTable", rankWindow, {0.5f, 1}, {0, 0},
+                                                         {626, 570}, RankBoardRowTemplate, 6);
+}
+
 } // namespace
 
 void RegisterPvPRecordTemplates()
@@ -352,4 +521,6 @@ void RegisterPvPRecordTemplates()
     engine::Templates::Register(RankingRowTemplate, BuildRankingRow);
     engine::Templates::Register(std::string("UI/") + pvp_window::RankingReward, BuildRankingReward);
     engine::Templates::Register(LadderRowTemplate, BuildLadderRow);
+    engine::Templates::Register("UI/UIRankBoard", BuildRankBoard);
+    engine::Templates::Register(RankBoardRowTemplate, BuildRankBoardRow);
 }
