@@ -87,13 +87,13 @@ UIPvPUserInfo* PlayerCard(GameObject* parent, Vector2 position, Vector2 size)
     GameObject* o = Placed("PvPvUserInfo", parent, {0, 0.5f}, position, size);
     auto* card = o->AddComponent<UIPvPUserInfo>();
     card->RankGradeIcon = Picture(Placed("RankGradeIcon", o, {0, 0.5f}, {0, 0}, {64, 64}), "");
-    card->Name = TextAt("Name", o, {0, 1}, {70, -4}, {size.x - 170, 28}, 20);
-    card->Level = TextAt("Level", o, {1, 1}, {0, -4}, {96, 28}, 16, TextAnchor::MiddleRight);
-    card->GuildNameGroup = Placed("GuildNameGroup", o, {0, 1}, {70, -32}, {size.x - 70, 22});
-    card->GuildName = TextAt("GuildName", card->GuildNameGroup.Get(), {0, 1}, {0, 0}, {size.x - 70, 22}, 14);
-    card->Rating = TextAt("Rating", o, {0, 0}, {70, 30}, {size.x - 70, 22}, 15);
-    Picture(Placed("PowerIcon", o, {0, 0}, {70, 6}, {20, 20}), "Sprites/icon_power");
-    card->TotalPowers = TextAt("TotalPowers", o, {0, 0}, {94, 4}, {size.x - 94, 24}, 17);
+    card->Name = TextAt("Name", o, {0, 1}, {70, -4}, {size.x - 70, 28}, 19);
+    card->Level = TextAt("Level", o, {1, 0}, {0, 24}, {80, 20}, 15, TextAnchor::MiddleRight);
+    card->GuildNameGroup = Placed("GuildNameGroup", o, {0, 1}, {70, -30}, {size.x - 70, 20});
+    card->GuildName = TextAt("GuildName", card->GuildNameGroup.Get(), {0, 1}, {0, 0}, {size.x - 70, 20}, 14);
+    card->Rating = TextAt("Rating", o, {0, 0}, {70, 24}, {size.x - 150, 20}, 15);
+    Picture(Placed("PowerIcon", o, {0, 0}, {70, 3}, {18, 18}), "Sprites/icon_power");
+    card->TotalPowers = TextAt("TotalPowers", o, {0, 0}, {92, 0}, {size.x - 92, 22}, 16);
     return card;
 }
 
@@ -493,7 +493,7 @@ void BuildRankBoard(GameObject& root)
     auto* table = gradeWindow->GetComponentInChildren<UIRank_GradeTable>(true);
     BuildGradeRows(gradeWindow, *table);
     auto* claim = ButtonAt<UIRank_Button_Reward>("UIRank_Button_Reward", gradeWindow, {0, 1}, {0, -342}, {300, 118}, InnerColor);
-    TextAt("Title", &claim->GameObject(), {0, 1}, {110, -10}, {180, 30}, 17)->SetText(Text("ui_rank_board_claim"));
+    TextAt("Title", &claim->GameObject(), {0, 0.5f}, {118, 0}, {176, 60}, 16)->SetText(Text("ui_rank_board_claim"));
     claim->BoxIcon = CommonWidget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", &claim->GameObject(), {0, 0.5f},
                                                       {10, 0}, 96.0f / 110.0f);
     GameObject* disable = Stretched("Disable", &claim->GameObject());
