@@ -47,22 +47,14 @@ constexpr const char* HistoryRowTemplate = "UI/CommonUI/UIPvP_History_ListItem";
 constexpr const char* SeasonBuffRowTemplate = "UI/CommonUI/UIPvP_Popup_SeasonBuff_ListItem";
 constexpr const char* RankingRowTemplate = "UI/CommonUI/UIPvP_Ranking_ListItem";
 constexpr const char* LadderRowTemplate = "UI/CommonUI/UIPvP_Ranking_PopupInfo_ListItem";
-constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
 constexpr const char* RankBoardRowTemplate = "UI/CommonUI/UIRank_ListItem_RankInfo";
 constexpr engine::Color TabOnColor = engine::Color::FromBytes(96, 84, 48);
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    float scale)
 {
-    GameObject* o = engine::Templates::Instantiate(templateName, parent);
-    if (o == nullptr)
-        return nullptr;
-    RectTransform& rect = RectTransform::Of(*o);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    o->Transform().SetLocalScale({scale, scale, 1.0f});
-    return o->GetComponent<C>();
+    GameObject* o = pvp_template::ScaledWidget(templateName, parent, anchor, position, scale);
+    return o ? o->GetComponent<C>() : nullptr;
 }
 
 /// A popup on `root` titled `title`: the dimmed back, the frame and its close button.
@@ -246,19 +238,6 @@ void BuildRankingRow(GameObject& root)
     BuildTeamRow(root, *row, RowGeometry{166, 250, 0.47f});
 }
 
-UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject* bar = Placed(name, parent, anchor, position, size);
-    Fill(bar, TrackColor);
-    GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, BarColor);
-    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
-    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
-    scrollbar->SetInteractable(false);
-    scrollbar->SetValue(0.0f);
-    return bar->AddComponent<UIProgressBarBase>();
-}
-
 void BuildRanking(GameObject& root)
 {
     GameObject* frame = PopupFrame(root, Text("ui_pvp_ranking"), {1200, 660});
@@ -328,7 +307,7 @@ void BuildRankingReward(GameObject& root)
     popup->MyRankIcon = Picture(Placed("MyRankIcon", mine, {0, 0.5f}, {12, 0}, {110, 110}), "");
     popup->MyRankText = TextAt("MyRankText", mine, {0, 1}, {134, -12}, {300, 34}, 24);
     popup->MyPoint = TextAt("MyPoint", mine, {0, 1}, {134, -52}, {300, 28}, 18);
-    popup->PointBar = Bar("PointBar", mine, {0, 1}, {134, -90}, {300, 16});
+    popup->PointBar = pvp_template::ProgressBar("PointBar", mine, {0, 1}, {134, -90}, {300, 16});
     popup->RemainTime = TextAt("RemainTime", mine, {0, 0}, {134, 10}, {330, 26}, 15);
     TextAt("MyRewardsTitle", mine, {0, 1}, {480, -8}, {300, 24}, 15)->SetText(Text("ui_pvp_my_season_reward"));
     for (int i = 0; i < 4; ++i)
@@ -510,6 +489,37 @@ void BuildRankBoard(GameObject& root)
 }
 
 } // namespace
+
+namespace pvp_template
+{
+
+GameObject* ScaledWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position, float scale)
+{
+    GameObject* o = engine::Templates::Instantiate(templateName, parent);
+    if (o == nullptr)
+        return nullptr;
+    RectTransform& rect = RectTransform::Of(*o);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(anchor);
+    rect.SetAnchoredPosition(position);
+    o->Transform().SetLocalScale({scale, scale, 1.0f});
+    return o;
+}
+
+UIProgressBarBase* ProgressBar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject* bar = Placed(name, parent, anchor, position, size);
+    Fill(bar, TrackColor);
+    GameObject* fill = Stretched("Fill", bar);
+    Fill(fill, engine::Color::FromBytes(220, 170, 70));
+    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
+    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
+    scrollbar->SetInteractable(false);
+    scrollbar->SetValue(0.0f);
+    return bar->AddComponent<UIProgressBarBase>();
+}
+
+} // namespace pvp_template
 
 void RegisterPvPRecordTemplates()
 {
