@@ -257,7 +257,18 @@ json ArenaRankers(AccountCall& call, const json& state, bool group)
         self["rating"] = IntOf(state, "rating");
         rankers.push_back(self);
     }
-    return Ranked(call, rankers, "rating");
+    json ranked = Ranked(call, rankers, "rating");
+    // The rankers of rankings.json come after, ranked among the others by rating but in the
+    // file's order, as a server may list them: the client sorts what it shows.
+    for (const json& listed : call.content.Rankings().value(group ? "group_arena" : "arena", json::array()))
+    {
+        json ranker = listed;
+        const auto [rank, grade] = RankAndGrade(call, ranked, "rating", IntOf(listed, "rating"));
+        ranker["rank"] = rank;
+        ranker["grade"] = grade;
+        ranked.push_back(std::move(ranker));
+    }
+    return ranked;
 }
 
 int64_t ParseTime(const std::string& text)
