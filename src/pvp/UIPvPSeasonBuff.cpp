@@ -3,11 +3,14 @@
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_PvPSeasonInfo.h"
 #include "model/Data_User.h"
 #include "pvp/PvPWidgets.h"
+#include "resources/ResourceLoad.h"
 #include "tables/Table_Skill_info_pvp.h"
+#include "ui/UISprite.h"
 
 namespace
 {
@@ -116,7 +119,12 @@ void UIPvP_Popup_SeasonBuff_ListItem::UpdateInfo()
     const auto buff = _data.As<Table_Skill_info_pvp>();
     if (!buff)
         return;
-    pvp_ui::SetIcon(Icon, buff->skill_icon);
+    // The pack keeps the season buff icons with the skill images, not in the icon bundle.
+    if (engine::ui::Image* icon = Icon.Get())
+    {
+        const bool found = ui_sprite::Apply(*icon, ResourceLoad::GetSkillImage(buff->skill_icon));
+        icon->GameObject().SetActive(found);
+    }
     TextManager& texts = TextManager::Instance();
     pvp_ui::SetLabel(BuffName, texts.GetText(buff->skill_name));
     pvp_ui::SetLabel(BuffExpl, texts.GetText(buff->skill_expl));
