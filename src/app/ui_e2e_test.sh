@@ -1904,6 +1904,45 @@ arena-3v3)
     || fail "the result screen shows no round marks"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+arena-history)
+  # One fight as in arena-1v1, then the history: the row of the fight just reported reopens its
+  # statistics from the text the stand-in kept, and the popup shows what the result screen's
+  # statistics button showed.
+  sign_in_once
+  lay_arena_account "[1001, 1002, 1003, 1004]"
+  # Four raised heroines against three opponents who each field one new heroine behind a large
+  # stored power: every slot offers a fight (no sweep), and the fight is won, so the win screen
+  # offers its statistics.
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const account = state.accounts[state.latest_user_id];
+    for (const hero of account.heroes)
+      if ([1001, 1002, 1003, 1004].includes(hero.hero_id)) Object.assign(hero, {level: 45, star: 3});
+    account.arena.enemies = [1, 2, 3].map(n => ({
+      user_id: "rookie-" + n, name: "Rookie " + n, level: 5, profile_hero_id: 1002, profile_hero_skin_id: 0,
+      rank: 20 + n, rating: 900, grade: 1, runes: [], guild_name: "", battle_result: 0,
+      battle_teams: [{formation_id: 1, formation_level: 1, leader_hero_id: 1002, attack_power: 500000,
+        battle_heroes: [{hero_id: 1002, skin: 0, level: 1, star: 0, awake: 0, upgrade: 0, skill_levels: [1, 1, 1],
+          equips: [{level: 0, prefix: 0, suffix: 0}, {level: 0, prefix: 0, suffix: 0}]}]}]}));
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the arena account was not raised"
+  play_script arena-history --seed 7 --standin-state "$work/state"
+  expect_shots arena-history arena-history-statistics
+  gets="$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/arena/histories").length)' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$gets" = "1" ] || fail "the history asked /arena/histories $gets times, not once"
+  grep -q "UIPvP_History_ListItem" "$work/data/arena-history.txt" 2>/dev/null || fail "the history showed no row"
+  # The statistics popup's subtree of each dump, without the instance number of its name.
+  popup_of() {
+    awk '/UIBattleStaistics/ && !on { on = 1; match($0, /^ */); depth = RLENGTH; print; next }
+         on { match($0, /^ */); if (RLENGTH <= depth) exit; print }' "$1" | sed -E 's/^( *UIBattleStaistics)_[0-9]+/\1/'
+  }
+  first="$(popup_of "$work/data/arena-history-result-statistics.txt")"
+  again="$(popup_of "$work/data/arena-history-statistics.txt")"
+  [ -n "$first" ] || fail "the result screen's statistics popup was not dumped"
+  [ "$first" = "$again" ] || { fail "the history's statistics differ from the result's"; diff <(echo "$first") <(echo "$again") | head -20 >&2; }
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 *)
   echo "unknown case $case_name" >&2
   exit 2

@@ -46,7 +46,6 @@ using namespace heroine_template;
 constexpr const char* SettlementRowTemplate = "UI/CommonUI/UIPvP3vs3_WeeklyReward_List_Item";
 constexpr engine::Color FightColor = engine::Color::FromBytes(190, 70, 60);
 constexpr engine::Color TeamColor = engine::Color::FromBytes(70, 130, 210);
-constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
 
 GameObject* Inactive(GameObject* o)
 {
@@ -57,15 +56,8 @@ GameObject* Inactive(GameObject* o)
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    float scale = 1.0f)
 {
-    GameObject* o = engine::Templates::Instantiate(templateName, parent);
-    if (o == nullptr)
-        return nullptr;
-    RectTransform& rect = RectTransform::Of(*o);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    o->Transform().SetLocalScale({scale, scale, 1.0f});
-    return o->GetComponent<C>();
+    GameObject* o = pvp_template::ScaledWidget(templateName, parent, anchor, position, scale);
+    return o ? o->GetComponent<C>() : nullptr;
 }
 
 /// A reward slot `size` across: the slot's own 110 units scaled down, so that its parts keep
@@ -78,15 +70,7 @@ UICommonRewardSlot* RewardSlot(GameObject* parent, Vector2 anchor, Vector2 posit
 /// A progress bar of `width` at `position`: a dark track and a gold fill.
 UIProgressBarBase* Bar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
-    GameObject* bar = Placed(name, parent, anchor, position, size);
-    Fill(bar, TrackColor);
-    GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, BarColor);
-    auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
-    scrollbar->SetHandleRect(&RectTransform::Of(*fill));
-    scrollbar->SetInteractable(false);
-    scrollbar->SetValue(0.0f);
-    return bar->AddComponent<UIProgressBarBase>();
+    return pvp_template::ProgressBar(name, parent, anchor, position, size);
 }
 
 // The information area ------------------------------------------------------------------------

@@ -310,4 +310,5 @@ void RegisterPvPTemplates()
     engine::Templates::Register(RewardRowTemplate, BuildRewardRow);
     RegisterPvPBattleTemplates();
     RegisterPvP3vs3Templates();
+    RegisterPvPRecordTemplates();
 }

@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "engine/Math.h"
+
 class UIPvP_WeeklyReward_List_Item;
+class UIProgressBarBase;
 namespace engine
 {
 class GameObject;
@@ -30,6 +33,8 @@ void RegisterPvP3vs3Templates();
 /// grade popup), "_Weekly" (the weekly settlement) and "UI/UIPvP3vs3BattleWinInfo" (the round
 /// banner in the battle).
 void RegisterPvP3vs3BattleTemplates();
+/// Registers the arenas' records: the battle history "UI/UIPvP_History" and its row.
+void RegisterPvPRecordTemplates();
 
 namespace pvp_template
 {
@@ -38,4 +43,11 @@ void BuildGradeRow(engine::GameObject& root, UIPvP_WeeklyReward_List_Item& item)
 /// A grade board popup on `root` titled `title`, with its close button; its frame, where the
 /// caller puts the list.
 engine::GameObject* BuildGradeBoard(engine::GameObject& root, const std::string& title);
+/// The common widget template `templateName` under `parent`, anchored and pivoted at `anchor`,
+/// at `position` and scaled by `scale` (its parts keep their places); null when it is missing.
+engine::GameObject* ScaledWidget(const char* templateName, engine::GameObject* parent, engine::Vector2 anchor,
+                                 engine::Vector2 position, float scale);
+/// A progress bar of `size` at `position`: a dark track and a gold fill.
+UIProgressBarBase* ProgressBar(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size);
 } // namespace pvp_template

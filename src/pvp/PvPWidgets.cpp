@@ -8,6 +8,7 @@
 #include "core/Type_Contents.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
+#include "engine/Time.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UICommonTeamInfo.h"
@@ -29,8 +30,9 @@ void SetIcon(const engine::Ref<engine::ui::Image>& image, std::string_view name)
 
 void SetGradeIcon(const engine::Ref<engine::ui::Image>& image, int32_t grade)
 {
-    SetIcon(image, GameUtil::GetContentIconName(Type_ContentResources::PvPGrade, GameUtil::PvPGradeToNumber(grade))
-                       .value_or(std::string()));
+    SetIcon(image,
+            GameUtil::GetContentIconName(Type_ContentResources::PvPGrade, GameUtil::PvPGradeToNumber(grade))
+                .value_or(std::string()));
 }
 
 std::string Format(std::string_view key, int32_t a, int32_t b, int32_t c)
@@ -46,8 +48,8 @@ std::string Format(std::string_view key, int32_t a, int32_t b, int32_t c)
     }
 }
 
-void FillTeamSlots(UICommonTeamInfo& info, const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& heroines,
-                   int32_t leaderID)
+void FillTeamSlots(UICommonTeamInfo& info,
+                   const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& heroines, int32_t leaderID)
 {
     for (size_t i = 0; i < heroines.size(); ++i)
     {
@@ -63,8 +65,9 @@ void FillTeamSlots(UICommonTeamInfo& info, const std::vector<std::shared_ptr<Dat
 }
 
 void ShowFirstStrike(const std::vector<engine::Ref<engine::GameObject>>& attackOrder,
-                     const engine::Ref<engine::ui::Image>& portrait, const engine::Ref<engine::ui::Text>& teamPower,
-                     bool first, int32_t power, int oriFontSize, float addFontSize)
+                     const engine::Ref<engine::ui::Image>& portrait,
+                     const engine::Ref<engine::ui::Text>& teamPower, bool first, int32_t power,
+                     int oriFontSize, float addFontSize)
 {
     if (!attackOrder.empty())
         SetShown(attackOrder[0], first);
@@ -91,7 +94,8 @@ void AskRevenge(MessageListener& sender, std::function<void()> yes)
     popup->Text = texts.GetText("ui_revenge_try");
     popup->YesText = texts.GetText("ui_ok");
     popup->NoText = texts.GetText("ui_cancel");
-    popup->CallBack = [yes = std::move(yes)](bool accepted, int32_t) {
+    popup->CallBack = [yes = std::move(yes)](bool accepted, int32_t)
+    {
         if (accepted && yes)
             yes();
     };
@@ -103,9 +107,17 @@ void TellRevengeOpponentGone(MessageListener& sender, const char* packetName)
     LogManager::LogError(std::string(packetName) + ": the opponent is not in the refreshed list");
     auto popup = std::make_shared<Msg_Popup>();
     popup->Text = TextManager::Instance().GetText("ui_game_error");
-    popup->CallBack = [](bool, int32_t) {};
+    popup->CallBack = [](bool, int32_t) {
+    };
     sender.SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Error, popup);
     sender.SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
-}
+    std::string SeasonUntil(std::chrono::system_clock::time_point end)
+    {
+        const auto left =
+            std::max(std::chrono::system_clock::duration::zero(), end - engine::Time::LocalNow());
+        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count();
+        return Format("arena_1vs1_ui_season_until", static_cast<int32_t>(minutes / 1440),
+                      static_cast<int32_t>(minutes / 60 % 24), static_cast<int32_t>(minutes % 60));
+    }
 
 } // namespace pvp_ui

@@ -2,10 +2,11 @@
 // Small drawing steps the arena's screens share.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,19 +76,23 @@ std::string Format(std::string_view key, int32_t a, int32_t b, int32_t c);
 
 /// A team's heroines in slot order on `info`: an empty slot blank, the heroine whose id is
 /// `leaderID` marked as the leader.
-void FillTeamSlots(UICommonTeamInfo& info, const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& heroines,
-                   int32_t leaderID);
+void FillTeamSlots(UICommonTeamInfo& info,
+                   const std::vector<std::shared_ptr<Data_Character_Valkyrie>>& heroines, int32_t leaderID);
 
 /// One side's first-strike look: the first mark (striking first) or the second, the portrait at
 /// full or half opacity, and `power` at the text's own size, grown by `addFontSize` when first.
 void ShowFirstStrike(const std::vector<engine::Ref<engine::GameObject>>& attackOrder,
-                     const engine::Ref<engine::ui::Image>& portrait, const engine::Ref<engine::ui::Text>& teamPower,
-                     bool first, int32_t power, int oriFontSize, float addFontSize);
+                     const engine::Ref<engine::ui::Image>& portrait,
+                     const engine::Ref<engine::ui::Text>& teamPower, bool first, int32_t power,
+                     int oriFontSize, float addFontSize);
 
 /// The revenge's yes/no dialog ("ui_revenge", "ui_revenge_try"); `yes` runs on its yes.
 void AskRevenge(MessageListener& sender, std::function<void()> yes);
 
 /// Tells the player that a revenge's opponent is gone from the refreshed list, and unlocks input.
 void TellRevengeOpponentGone(MessageListener& sender, const char* packetName);
+/// The time from now to a season's `end` in the text of "arena_1vs1_ui_season_until" (days,
+/// hours and minutes; none below zero).
+std::string SeasonUntil(std::chrono::system_clock::time_point end);
 
 } // namespace pvp_ui

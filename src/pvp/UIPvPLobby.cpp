@@ -337,12 +337,7 @@ void UIPvPInfoTeam::ShowRemainTime()
     // Before the first date record there is no season end to count down to: the text waits.
     if (DateInfo)
     {
-        const auto left = std::max(std::chrono::system_clock::duration::zero(),
-                                   DateInfo->SeasonEndDate - engine::Time::LocalNow());
-        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count();
-        pvp_ui::SetLabel(RemainTime, pvp_ui::Format("arena_1vs1_ui_season_until", static_cast<int32_t>(minutes / 1440),
-                                                    static_cast<int32_t>(minutes / 60 % 24),
-                                                    static_cast<int32_t>(minutes % 60)));
+        pvp_ui::SetLabel(RemainTime, pvp_ui::SeasonUntil(DateInfo->SeasonEndDate));
     }
     if (_userData && _userData->PvPSeasonInfo())
         pvp_ui::SetShown(SeasonEndButton, _userData->PvPSeasonInfo()->IsMaintenance());

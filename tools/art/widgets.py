@@ -12,6 +12,7 @@ import draw
 import pvp_battle
 import pvp_arena3
 import pvp_arena4
+import pvp_records
 
 GRADES = [draw.rgba(c) for c in draw.PALETTE["grades"]]
 
@@ -599,6 +600,8 @@ def build_builtin(content, out, resources):
     rules.update(pvp_arena3.pvp_arena3_rules())
     # The group arena match: the round marks and the ready panel's round number plate.
     rules.update(pvp_arena4.pvp_arena4_rules())
+    # The arenas' records: the history rows' result plates.
+    rules.update(pvp_records.pvp_records_rules())
     drawn_only = [n for n in rules if not os.path.exists(os.path.join(folder, n + ".png"))]
     for name in sorted(drawn_only):
         out.png(rules[name](), os.path.join(resources, "Sprites", name + ".png"))

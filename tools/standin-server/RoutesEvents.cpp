@@ -206,13 +206,14 @@ json Ranked(const AccountCall& call, json rankers, const char* member)
 
 json& Ranking(AccountCall& call)
 {
-    // The stand-in's ranking period never ends: its reward is there until taken once.
+    // The stand-in's ranking period never ends: each grade's reward is there until taken once.
     json& ranking = call.account.User()["ranking"];
     if (!ranking.is_object())
         ranking = json::object();
-    ranking["user_reward_avail"] = !call.account.Document().value("ranking_reward_taken", false);
     const auto [rank, grade] = RankAndGrade(call, call.content.Rankings().value("attack_power", json::array()),
                                             "attack_power", call.account.Int("attack_power"));
+    const json taken = call.account.Document().value("ranking_reward_grades", json::array());
+    ranking["user_reward_avail"] = std::find(taken.begin(), taken.end(), json(grade)) == taken.end();
     ranking["user_rank"] = rank;
     ranking["user_grade"] = grade;
     if (IntOf(ranking, "best_user_rank") == 0 || rank < IntOf(ranking, "best_user_rank"))
@@ -256,7 +257,18 @@ json ArenaRankers(AccountCall& call, const json& state, bool group)
         self["rating"] = IntOf(state, "rating");
         rankers.push_back(self);
     }
-    return Ranked(call, rankers, "rating");
+    json ranked = Ranked(call, rankers, "rating");
+    // The rankers of rankings.json come after, ranked among the others by rating but in the
+    // file's order, as a server may list them: the client sorts what it shows.
+    for (const json& listed : call.content.Rankings().value(group ? "group_arena" : "arena", json::array()))
+    {
+        json ranker = listed;
+        const auto [rank, grade] = RankAndGrade(call, ranked, "rating", IntOf(listed, "rating"));
+        ranker["rank"] = rank;
+        ranker["grade"] = grade;
+        ranked.push_back(std::move(ranker));
+    }
+    return ranked;
 }
 
 int64_t ParseTime(const std::string& text)
@@ -390,7 +402,7 @@ void RegisterEventRoutes(RouteTable& table)
         return Ok(json{{"ap_rankers", Ranked(call, rankers, "attack_power")}});
     });
     AddAccountRoute(table, "POST", "/rankings/attack-power", [](AccountCall& call) {
-        // The ranking's reward by the grade reached, taken once.
+        // The ranking's reward by the grade reached, taken once per grade.
         json& ranking = Ranking(call);
         if (!ranking.value("user_reward_avail", false))
             return Fail(ErrorCode::kWrongDataId);
@@ -398,7 +410,10 @@ void RegisterEventRoutes(RouteTable& table)
         for (const json& entry : call.content.Rankings().value("reward", json::array()))
             if (IntOf(entry, "grade") == IntOf(ranking, "user_grade"))
                 rewards = call.account.GrantAll(entry.value("rewards", json::array()));
-        call.account.Document()["ranking_reward_taken"] = true;
+        json& taken = call.account.Document()["ranking_reward_grades"];
+        if (!taken.is_array())
+            taken = json::array();
+        taken.push_back(IntOf(ranking, "user_grade"));
         ranking["user_reward_avail"] = false;
         return call.Rewarded(json{{"rewards", rewards}, {"ranking", ranking}});
     });

@@ -458,4 +458,18 @@ TEST_F(StandinAreaRoutesTest, TheDailyDungeonSpendsEntriesFillsItsGaugeAndPaysWh
 }
 
 } // namespace
+
+TEST_F(StandinAreaRoutesTest, TheAttackPowerRewardIsTakenOncePerGrade)
+{
+    const Headers h = SignIn();
+    Login(h);
+    const json first = Must("POST", "/rankings/attack-power", json::object(), h);
+    EXPECT_FALSE(first["ranking"].value("user_reward_avail", true));
+    const Answer again = Call("POST", "/rankings/attack-power", json::object(), h);
+    EXPECT_NE(again.status, 0) << "the grade's reward is taken";
+    const json listed = Must("GET", "/rankings/attack-power", json::object(), h);
+    EXPECT_TRUE(listed["ap_rankers"].is_array());
+    EXPECT_FALSE(Login(h)["ranking"].value("user_reward_avail", true)) << "the same grade stays taken";
+}
+
 } // namespace standin

@@ -261,6 +261,21 @@ bool IsFlatStat(Type_Attribution att)
 
 } // namespace
 
+std::string GameUtil::ToShortDateText(GameDefine::DateTime time)
+{
+    const date::year_month_day day{date::floor<date::days>(time)};
+    const int y = static_cast<int>(day.year());
+    const unsigned m = static_cast<unsigned>(day.month());
+    const unsigned d = static_cast<unsigned>(day.day());
+    switch (TextManager::Instance().CurrentLanguage())
+    {
+    case TextManager::Language::EN: return fmt::format("{}/{}/{:04}", m, d, y);
+    case TextManager::Language::JA: return fmt::format("{:04}/{:02}/{:02}", y, m, d);
+    case TextManager::Language::TW: return fmt::format("{:04}/{}/{}", y, m, d);
+    default: return fmt::format("{:04}. {}. {}.", y, m, d);
+    }
+}
+
 std::string GameUtil::ToNumberText(int32_t number)
 {
     const std::string digits = fmt::format("{}", number);

@@ -55,6 +55,10 @@ public:
     /// development builds; release builds know no developers.
     static bool DeveloperPassesMaintenance();
 
+    /// The date of `time` in the short date pattern of the text language: KO "yyyy. M. d.",
+    /// EN "M/d/yyyy", JA "yyyy/MM/dd", TW "yyyy/M/d" (any other language as KO).
+    static std::string ToShortDateText(GameDefine::DateTime time);
+
     // Amount texts: "," between groups of three digits, no decimals, the sign kept ---------
     static std::string ToNumberText(int32_t number);
     static std::string NumberToText(int32_t stone) { return ToNumberText(stone); }
