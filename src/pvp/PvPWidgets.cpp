@@ -111,13 +111,14 @@ void TellRevengeOpponentGone(MessageListener& sender, const char* packetName)
     };
     sender.SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Error, popup);
     sender.SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
-    std::string SeasonUntil(std::chrono::system_clock::time_point end)
-    {
-        const auto left =
-            std::max(std::chrono::system_clock::duration::zero(), end - engine::Time::LocalNow());
-        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count();
-        return Format("arena_1vs1_ui_season_until", static_cast<int32_t>(minutes / 1440),
-                      static_cast<int32_t>(minutes / 60 % 24), static_cast<int32_t>(minutes % 60));
-    }
+}
+
+std::string SeasonUntil(std::chrono::system_clock::time_point end)
+{
+    const auto left = std::max(std::chrono::system_clock::duration::zero(), end - engine::Time::LocalNow());
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(left).count();
+    return Format("arena_1vs1_ui_season_until", static_cast<int32_t>(minutes / 1440),
+                  static_cast<int32_t>(minutes / 60 % 24), static_cast<int32_t>(minutes % 60));
+}
 
 } // namespace pvp_ui

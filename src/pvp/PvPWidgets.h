@@ -91,6 +91,7 @@ void AskRevenge(MessageListener& sender, std::function<void()> yes);
 
 /// Tells the player that a revenge's opponent is gone from the refreshed list, and unlocks input.
 void TellRevengeOpponentGone(MessageListener& sender, const char* packetName);
+
 /// The time from now to a season's `end` in the text of "arena_1vs1_ui_season_until" (days,
 /// hours and minutes; none below zero).
 std::string SeasonUntil(std::chrono::system_clock::time_point end);
