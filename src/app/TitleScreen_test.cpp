@@ -68,10 +68,17 @@ int RunOffline(const std::vector<std::string>& args, const fs::path& log)
     return WEXITSTATUS(status);
 }
 
+// A folder of this process's own under the temporary folder, so that runs of the suite side by
+// side (two clones, or the shuffled whole run beside the case-by-case one) never share one.
+fs::path OwnFolder(const std::string& name)
+{
+    return fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+}
+
 TEST(TitleScreen, LooksAsStored)
 {
     // Kept after the test, so that a picture that differs can be looked at.
-    const fs::path folder = fs::temp_directory_path() / "gc_title_screen";
+    const fs::path folder = OwnFolder("gc_title_screen");
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path picture = folder / "title.png";
@@ -90,7 +97,7 @@ TEST(TitleScreen, LooksAsStored)
 
 TEST(TutorialBattleScreen, LooksAsStored)
 {
-    const fs::path folder = fs::temp_directory_path() / "gc_tutorial_battle_screen";
+    const fs::path folder = OwnFolder("gc_tutorial_battle_screen");
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path picture = folder / "tutorial_battle.png";
@@ -113,7 +120,7 @@ TEST(TutorialBattleScreen, LooksAsStored)
 
 TEST(TutorialBattleFrontIconScreen, LooksAsStored)
 {
-    const fs::path folder = fs::temp_directory_path() / "gc_tutorial_battle_front_icon_screen";
+    const fs::path folder = OwnFolder("gc_tutorial_battle_front_icon_screen");
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path picture = folder / "tutorial_battle_front_icon.png";
