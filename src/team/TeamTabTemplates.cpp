@@ -276,7 +276,8 @@ template <class B> void BuildPvPSideButton(const char* name, GameObject* parent,
     Fill(side->Off.Get(), InnerColor);
     side->On = Inactive(Stretched("On", &side->GameObject()));
     Picture(side->On.Get(), "Sprites/frame_selection");
-    TextAt("Label", &side->GameObject(), {0, 1}, {10, -2}, {140, 24}, 16)->SetText(label);
+    // Clear of the selection frame's border, which hides a first letter drawn over it.
+    TextAt("Label", &side->GameObject(), {0, 1}, {16, -4}, {136, 24}, 16)->SetText(label);
     Picture(Placed("PowerIcon", &side->GameObject(), {0, 0}, {8, 4}, {20, 20}), "Sprites/icon_power");
     side->Power = TextAt("Power", &side->GameObject(), {0, 0}, {32, 2}, {120, 24}, 15);
     GameObject* notice = Placed("ContentNotice", &side->GameObject(), {1, 1}, {4, 4}, {24, 24});
