@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
+#include "tables/Table_Advancement.h"
 #include "team/TeamFixture.h"
 #include "team/UITeamCharacterList.h"
 #include "team/UITeamCharacterListSlot.h"
@@ -34,7 +35,14 @@ const char* const EditorTexts =
 class TeamEditorScreens : public team_testing::TeamTestOf<ui_testing::ScreenshotTest>
 {
 protected:
-    TeamEditorScreens() { UseTexts({{"KO", EditorTexts}}); }
+    TeamEditorScreens()
+    {
+        UseTexts({{"KO", EditorTexts}});
+        // The awakening rows, so that the locked leader skill names the awakening that opens it.
+        tables.Set<Table_Advancement>("advancement_id,max_level,equip_enhancement,open_ability,tooltip_id\n"
+                                      "0,20,5,0,0\n1,30,8,1,101\n");
+        tables.Load();
+    }
     void SetUp() override
     {
         TeamTestOf::SetUp();
