@@ -94,7 +94,8 @@ void BuildFormationSlot(GameObject& root)
 
 void BuildEffectPanel(GameObject* parent)
 {
-    GameObject* panel = Placed("FormationSettingTap", parent, {0.5f, 1}, {-170, -300}, {760, 150});
+    // Ends above the heroine list's Auto and sort buttons.
+    GameObject* panel = Placed("FormationSettingTap", parent, {0.5f, 1}, {-170, -272}, {760, 150});
     Fill(panel, PanelColor, true);
     auto* tap = panel->AddComponent<UITeamFormationSettingTap>();
     tap->FormationEffectName = TextAt("FormationEffectName", panel, {0, 1}, {16, -8}, {420, 30}, 22);
@@ -144,7 +145,7 @@ void BuildEffectPanel(GameObject* parent)
 void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
 {
     RectTransform* content = nullptr;
-    GameObject* view = ScrollView("FormationList", tab, {0.5f, 1}, {0, -84}, {1180, 200}, true, &content);
+    GameObject* view = ScrollView("FormationList", tab, {0.5f, 1}, {0, -84}, {1180, 180}, true, &content);
     Fill(view, Clear, true);
     auto* list = view->AddComponent<UITeamFormationList>();
     list->ContentWindow = content;
@@ -153,7 +154,7 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
     BuildEffectPanel(tab);
 
     auto* upgrade = ButtonAt<UITeam_Button_FormationUpgrade>("Button_FormationUpgrade", tab, {1, 1},
-                                                             {-170, -300}, {250, 72}, GoldColor);
+                                                             {-170, -272}, {250, 72}, GoldColor);
     GameObject* up = &upgrade->GameObject();
     upgrade->Normal = Stretched("Normal", up);
     TextAt("Text", upgrade->Normal.Get(), {0.5f, 1}, {0, -4}, {240, 32}, 20, TextAnchor::MiddleCenter)
@@ -166,7 +167,7 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
     upgrade->ExpFx = Inactive(Placed("ExpFx", up, {0.5f, 0.5f}, {0, 0}, {300, 120}));
     Picture(upgrade->ExpFx.Get(), "Sprites/fx_formation_levelup");
 
-    LabelButton<UITeam_Button_FormationDetail>("Button_FormationDetail", tab, {1, 1}, {-20, -300}, {140, 72},
+    LabelButton<UITeam_Button_FormationDetail>("Button_FormationDetail", tab, {1, 1}, {-20, -272}, {140, 72},
                                                SlateColor, Text("ui_team_detail"));
 
     auto* save = LabelButton<UITeam_Button_FormationSettingSaveButton>(
@@ -275,7 +276,8 @@ template <class B> void BuildPvPSideButton(const char* name, GameObject* parent,
     Fill(side->Off.Get(), InnerColor);
     side->On = Inactive(Stretched("On", &side->GameObject()));
     Picture(side->On.Get(), "Sprites/frame_selection");
-    TextAt("Label", &side->GameObject(), {0, 1}, {10, -2}, {140, 24}, 16)->SetText(label);
+    // Clear of the selection frame's border, which hides a first letter drawn over it.
+    TextAt("Label", &side->GameObject(), {0, 1}, {16, -4}, {136, 24}, 16)->SetText(label);
     Picture(Placed("PowerIcon", &side->GameObject(), {0, 0}, {8, 4}, {20, 20}), "Sprites/icon_power");
     side->Power = TextAt("Power", &side->GameObject(), {0, 0}, {32, 2}, {120, 24}, 15);
     GameObject* notice = Placed("ContentNotice", &side->GameObject(), {1, 1}, {4, 4}, {24, 24});

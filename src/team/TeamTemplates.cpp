@@ -203,9 +203,11 @@ void BuildInfoButton(GameObject& root)
     GameObject* follow = Placed("CharacterInfoButton", &root, {0, 0}, {0, 0}, {10, 10});
     auto* info = follow->AddComponent<UITeamCharacterInfoButton>();
     engine::Ref<UITeamCharacterInfoButton> self(info);
-    info->Window = Placed("Window", follow, {0.5f, 0.5f}, {0, 120}, {140, 44});
+    // Level with the close button over the slot's top edge: higher up it would cover the team
+    // slots' power boxes.
+    info->Window = Placed("Window", follow, {0.5f, 0.5f}, {-16, 60}, {104, 40});
     info->CharacterDetailButton = Clickable("CharacterDetailButton", info->Window.Get(), {0.5f, 0.5f}, {0, 0},
-                                            {140, 44}, SlateColor, Text("ui_team_detail"),
+                                            {104, 40}, SlateColor, Text("ui_team_detail"),
                                             [self]
                                             {
                                                 if (auto* i = self.Get())
