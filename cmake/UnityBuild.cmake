@@ -55,7 +55,6 @@ set(GC_UNITY_SOLO_SOURCES
   src/model/ModelTime_test.cpp
   src/modes/TowerTemplates.cpp
   src/modes/UISearchStatus_List_World.cpp
-  src/modes/UIWorldWindow.cpp
   src/net/ArenaCalls_test.cpp
   src/net/BingoRankingCalls_test.cpp
   src/net/Crc32_test.cpp

@@ -312,6 +312,35 @@ lay_arena_account() {
   ' "$work/state/state.json" "${1:-}" || fail "the arena account was not laid over the state"
 }
 
+# Lays a group arena entered today over the stand-in state of sign_in_once: the account at level
+# 30 (where the group arena opens), the stand-in's own day and ISO week markers (so that it keeps
+# the counters), no opponents and no teams, the weekly settlement taken; the JSON object
+# FIELDS (by default none) replaces fields of the group arena record, and TICKETS, when given,
+# sets the account's 3v3 tickets.
+lay_group_arena_account() {
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.user.level = 30;
+    if (process.argv[3]) account.user.ticket2 = Number(process.argv[3]);
+    const now = new Date();
+    const day = now.toISOString().slice(0, 10);
+    const thursday = new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate()));
+    thursday.setUTCDate(thursday.getUTCDate() + 3 - ((thursday.getUTCDay() + 6) % 7));
+    const firstThursday = new Date(Date.UTC(thursday.getUTCFullYear(), 0, 4));
+    const week = 1 + Math.round(((thursday - firstThursday) / 86400000 - 3 + ((firstThursday.getUTCDay() + 6) % 7)) / 7);
+    account.group_pvp_user_entered = true;
+    account.group_pvp_day = day;
+    account.group_pvp_week = thursday.getUTCFullYear() + "-W" + String(week).padStart(2, "0");
+    account.user.group_pvp_user = Object.assign({rating: 1000, weekly_rating: 1000, enemies: [], token: "", attack_teams: [],
+      defense_teams: [], weekly_grade_reward_avail: false, daily_play_count: 0, daily_play_reward: 0,
+      daily_enemy_refresh: 0, daily_ticket_purchase: 0, weekly_win: 0, weekly_rating_reward: 0}, JSON.parse(process.argv[2] || "{}"));
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "${1:-}" "${2:-}" || fail "the group arena account was not laid over the state"
+}
+
 # Fails for each NAME whose NAME.png the run did not write into $work/data.
 expect_shots() {
   for shot in "$@"; do
@@ -1584,31 +1613,8 @@ group-arena)
   # the first daily step can be claimed. The day and week markers are the stand-in's own, so
   # that it keeps the counters.
   sign_in_once
-  node -e '
-    const fs = require("fs");
-    const stateFile = process.argv[1];
-    const state = JSON.parse(fs.readFileSync(stateFile));
-    const account = state.accounts[state.latest_user_id];
-    account.user.level = 30;
-    const now = new Date();
-    const day = now.toISOString().slice(0, 10);
-    const thursday = new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate()));
-    thursday.setUTCDate(thursday.getUTCDate() + 3 - ((thursday.getUTCDay() + 6) % 7));
-    const firstThursday = new Date(Date.UTC(thursday.getUTCFullYear(), 0, 4));
-    const week = 1 + Math.round(((thursday - firstThursday) / 86400000 - 3 + ((firstThursday.getUTCDay() + 6) % 7)) / 7);
-    account.group_pvp_user_entered = true;
-    account.group_pvp_day = day;
-    account.group_pvp_week = thursday.getUTCFullYear() + "-W" + String(week).padStart(2, "0");
-    account.user.group_pvp_user = {rating: 1000, weekly_rating: 1000, enemies: [], token: "", attack_teams: [],
-      defense_teams: [], weekly_grade_reward_avail: false, daily_play_count: 1, daily_play_reward: 0,
-      daily_enemy_refresh: 0, daily_ticket_purchase: 0, weekly_win: 0, weekly_rating_reward: 0};
-    fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" || fail "the group arena account was not laid over the state"
-  status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
-    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/group-arena-lobby.txt" --exit-after-script \
-    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  lay_group_arena_account '{"daily_play_count": 1}'
+  play_script group-arena-lobby --seed 7 --standin-state "$work/state"
   expect_shots group-arena-team group-arena-editor group-arena-rewards
   calls="$(posted_paths "$work/record.json" /group-arena/)"
   # The editor sends the team shown once more when it closes: the last attack save.
@@ -1845,28 +1851,8 @@ arena-3v3)
   # weekly settlement. The day and week markers are the stand-in's own, so that it keeps the
   # counters.
   sign_in_once
-  node -e '
-    const fs = require("fs");
-    const stateFile = process.argv[1];
-    const state = JSON.parse(fs.readFileSync(stateFile));
-    const account = state.accounts[state.latest_user_id];
-    account.user.level = 30;
-    account.user.ticket2 = 5;
-    const now = new Date();
-    const day = now.toISOString().slice(0, 10);
-    const thursday = new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate()));
-    thursday.setUTCDate(thursday.getUTCDate() + 3 - ((thursday.getUTCDay() + 6) % 7));
-    const firstThursday = new Date(Date.UTC(thursday.getUTCFullYear(), 0, 4));
-    const week = 1 + Math.round(((thursday - firstThursday) / 86400000 - 3 + ((firstThursday.getUTCDay() + 6) % 7)) / 7);
-    account.group_pvp_user_entered = true;
-    account.group_pvp_day = day;
-    account.group_pvp_week = thursday.getUTCFullYear() + "-W" + String(week).padStart(2, "0");
-    // Third of seven by rating: the match (a loss with this seed) drops it a place and a grade.
-    account.user.group_pvp_user = {rating: 1265, weekly_rating: 1265, best_grade: 19, enemies: [], token: "", attack_teams: [],
-      defense_teams: [], weekly_grade_reward_avail: false, daily_play_count: 0, daily_play_reward: 0,
-      daily_enemy_refresh: 0, daily_ticket_purchase: 0, weekly_win: 0, weekly_rating_reward: 0};
-    fs.writeFileSync(stateFile, JSON.stringify(state));
-  ' "$work/state/state.json" || fail "the group arena account was not laid over the state"
+  # Third of seven by rating: the match (a loss with this seed) drops it a place and a grade.
+  lay_group_arena_account '{"rating": 1265, "weekly_rating": 1265, "best_grade": 19}' 5
   play_script arena-3v3 --seed 7 --standin-state "$work/state"
   expect_shots arena-3v3-ready arena-3v3-curtain arena-3v3-round arena-3v3-result arena-3v3-back
   # One match: started with a ticket and a token, reported once with that token, its rounds won

@@ -15,11 +15,6 @@ std::string Text(std::string_view key)
     return TextManager::Instance().GetText(key);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    modes_ui::SetShown(object, active);
-}
-
 bool DailyLimitReached(const Data_User* user)
 {
     const auto& activity = user ? user->ActivityInfo() : nullptr;

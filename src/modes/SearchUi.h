@@ -24,9 +24,9 @@ namespace search_ui
 
 /// The text of `key` in the current language.
 std::string Text(std::string_view key);
-using modes_ui::SetText;
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
 using modes_ui::IsPacket;
+using modes_ui::SetText;
+using modes_ui::Show;
 /// Whether the day's searches are used up.
 bool DailyLimitReached(const Data_User* user);
 

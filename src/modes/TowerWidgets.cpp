@@ -13,11 +13,6 @@
 namespace tower_ui
 {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    modes_ui::SetShown(object, active);
-}
-
 int32_t FreeUnlocks(const Data_User& user)
 {
     const auto open = std::count_if(user.Towers().begin(), user.Towers().end(),

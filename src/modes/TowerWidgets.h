@@ -24,9 +24,9 @@ class Data_User;
 namespace tower_ui
 {
 
-using modes_ui::SetText;
-void Show(const engine::Ref<engine::GameObject>& object, bool active);
 using modes_ui::IsPacket;
+using modes_ui::SetText;
+using modes_ui::Show;
 /// Free unlocks left: the setting's free unlocks minus the towers already open, never below 0.
 int32_t FreeUnlocks(const Data_User& user);
 /// "areaoftower_rest_time" with the days, hours and minutes of `minutes`.

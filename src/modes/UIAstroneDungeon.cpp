@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "boot/analytics/GameAnalyticsManager.h"
-#include "core/game/Audio.h"
 #include "core/ID_Currency.h"
 #include "core/ID_Item.h"
 #include "core/Msg_Popup_Reward.h"
+#include "core/game/Audio.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -34,13 +34,9 @@ namespace
 
 constexpr int32_t HeartReduce = 1; // Type_GameEvent::HeartReduce
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown)
-{
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
-
 } // namespace
+
+using modes_ui::Show;
 
 void UIAstroneDungeon::AwakeImpl()
 {
@@ -72,20 +68,27 @@ void UIAstroneDungeon::OnMessage(MessageID msgID, MessageListener* sender, const
         if (const auto tab = astrone_dungeon::TabOf(data))
             ShowStageView(*tab);
         break;
-    case MessageID::Event_AstroneDungeon_SelectStage: SelectStage(data.As<Table_Stage>()); break;
-    case MessageID::Response_GameEvent_List: KeepHeartEvent(data); break;
+    case MessageID::Event_AstroneDungeon_SelectStage:
+        SelectStage(data.As<Table_Stage>());
+        break;
+    case MessageID::Response_GameEvent_List:
+        KeepHeartEvent(data);
+        break;
     case MessageID::Event_Change_Team_Index:
         if (const auto* index = data.As<int32_t>())
             _curTeamIndex = *index;
         break;
-    case MessageID::Event_ReadyBattle_StartBattle: StartBattle(); break;
+    case MessageID::Event_ReadyBattle_StartBattle:
+        StartBattle();
+        break;
     case MessageID::Response_Net_Packet:
         if (const auto packet = data.As<Network::Packet_Base>())
         {
             if (_startPacket && packet == _startPacket)
                 _startPacket = nullptr; // the user-state service starts the battle
             else if (_rewardRequested && packet->PacketID == Network::PacketID::AstronReward)
-                if (const auto reward = data.As<Network::Packet_AstronReward>(); reward && reward->ResponseData())
+                if (const auto reward = data.As<Network::Packet_AstronReward>();
+                    reward && reward->ResponseData())
                 {
                     _rewardRequested = false;
                     ShowReward(reward->ResponseData()->cash);
@@ -103,7 +106,8 @@ void UIAstroneDungeon::OnMessage(MessageID msgID, MessageListener* sender, const
         else if (packet && packet->PacketID == Network::PacketID::AstronReward)
             _rewardRequested = false;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -122,7 +126,8 @@ void UIAstroneDungeon::Refresh()
     if (!_userData)
         return;
     if (TMP_BattleableCount)
-        TMP_BattleableCount->SetText(modes_text::Format("ui_battleable_count", _userData->AstronTicket(), DailyEntries));
+        TMP_BattleableCount->SetText(
+            modes_text::Format("ui_battleable_count", _userData->AstronTicket(), DailyEntries));
     const astrone_dungeon::RewardGauge gauge = astrone_dungeon::GaugeOf(_userData->AstronProgress());
     if (gauge.Claimable)
     {
@@ -150,18 +155,20 @@ void UIAstroneDungeon::Rock(float angle)
         return;
     engine::Ref<engine::ui::Image> icon = image;
     engine::Ref<UIAstroneDungeon> self = this;
-    _moveTween = engine::tween::To(
-                     [icon] { return icon ? icon->Transform().LocalRotation() : 0.0f; },
-                     [icon](float degrees) {
-                         if (icon)
-                             icon->Transform().SetLocalRotation(degrees);
-                     },
-                     angle, Ani_Duration)
+    _moveTween = engine::tween::To([icon] { return icon ? icon->Transform().LocalRotation() : 0.0f; },
+                                   [icon](float degrees)
+                                   {
+                                       if (icon)
+                                           icon->Transform().SetLocalRotation(degrees);
+                                   },
+                                   angle, Ani_Duration)
                      .SetTarget(image->GameObject())
-                     .OnComplete([self, angle] {
-                         if (self && self->_rocking)
-                             self->Rock(-angle);
-                     });
+                     .OnComplete(
+                         [self, angle]
+                         {
+                             if (self && self->_rocking)
+                                 self->Rock(-angle);
+                         });
 }
 
 void UIAstroneDungeon::StopRocking()
@@ -250,7 +257,8 @@ void UIAstroneDungeon::StartBattle()
     if (_userData->AstronTicket() < 1)
     {
         if (_userData->GetItemCount(ID_Item::Astron_TicketCharge) < 1)
-            SendMessageImmediate(MessageID::Call_Popup_ShowToast, TextManager::Instance().GetText("ui_astron_cantenter"));
+            SendMessageImmediate(MessageID::Call_Popup_ShowToast,
+                                 TextManager::Instance().GetText("ui_astron_cantenter"));
         else
             SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(PopupName));
         return;

@@ -50,20 +50,22 @@ int32_t UISearch_SearchInfo::Percent(int32_t power, int32_t recommended)
 }
 
 std::vector<UISearch_SearchInfo::GaugeStep> UISearch_SearchInfo::GaugeSteps(int32_t previous, int32_t percent,
-                                                                          const std::array<float, 3>& fills)
+                                                                            const std::array<float, 3>& fills)
 {
     std::vector<GaugeStep> steps;
     // Each move starts where the one before it left its gauge; a gauge already at the
     // target is not moved.
     std::array<float, 3> at = fills;
-    const auto ifNeeded = [&](int gauge, float target) {
+    const auto ifNeeded = [&](int gauge, float target)
+    {
         if (at[static_cast<size_t>(gauge)] != target)
         {
             steps.emplace_back(gauge, target);
             at[static_cast<size_t>(gauge)] = target;
         }
     };
-    const auto always = [&](int gauge, float target) {
+    const auto always = [&](int gauge, float target)
+    {
         steps.emplace_back(gauge, target);
         at[static_cast<size_t>(gauge)] = target;
     };
@@ -129,8 +131,9 @@ std::vector<UISearch_SearchInfo::GaugeStep> UISearch_SearchInfo::GaugeSteps(int3
 
 std::string UISearch_SearchInfo::SearchTimeText(int32_t minutes)
 {
-    const std::string time = minutes < 60 ? modes_text::Format("ui_time_type1_min", minutes)
-                                          : modes_text::Format("ui_time_hour_min", minutes / 60, minutes % 60);
+    const std::string time = minutes < 60
+                                 ? modes_text::Format("ui_time_type1_min", minutes)
+                                 : modes_text::Format("ui_time_hour_min", minutes / 60, minutes % 60);
     return Text("ui_searchtime") + " : " + time;
 }
 
@@ -163,15 +166,19 @@ engine::ui::Image* UISearch_SearchInfo::Gauge(int index) const
 {
     switch (index)
     {
-    case 0: return ImageUnder100.Get();
-    case 1: return ImageUnder200.Get();
-    default: return ImageUnder300.Get();
+    case 0:
+        return ImageUnder100.Get();
+    case 1:
+        return ImageUnder200.Get();
+    default:
+        return ImageUnder300.Get();
     }
 }
 
 void UISearch_SearchInfo::DrawWorld(const Table_World& world)
 {
-    SetText(ReconmmanPower, Text("ui_recommended_power") + " : " + UIBattleStaistics_TeamInfo::PowerText(world.local_attackpoint));
+    SetText(ReconmmanPower, Text("ui_recommended_power") + " : " +
+                                UIBattleStaistics_TeamInfo::PowerText(world.local_attackpoint));
     SetText(IncomePercent, Text("ui_incomepercent") + " :  0%");
     SetText(WorldName, Text(world.local_name));
     if (Image_Background)
@@ -200,7 +207,8 @@ void UISearch_SearchInfo::SetIcomePercent(int32_t power)
         if (!gauge)
             continue;
         auto step = engine::tween::To([gauge] { return gauge ? gauge->FillAmount() : 0.0f; },
-                                      [gauge](float v) {
+                                      [gauge](float v)
+                                      {
                                           if (gauge)
                                               gauge->SetFillAmount(v);
                                       },
@@ -227,9 +235,9 @@ void UISearch_Portrait_ListItem::UpdateInfo()
     }
     const Data_Character_Valkyrie& v = *info->ValkyrieData;
     if (auto* slot = CharacterSlot.Get())
-        slot->Set(v.Level, static_cast<int>(v.Grade()), v.Awaken, v.Rebirth, v.ResourceKey().value_or(""), v.Skin,
-                  false, 0);
-    SetActive(EnrolledMark, info->Enrolled);
+        slot->Set(v.Level, static_cast<int>(v.Grade()), v.Awaken, v.Rebirth, v.ResourceKey().value_or(""),
+                  v.Skin, false, 0);
+    search_ui::Show(EnrolledMark, info->Enrolled);
     SetButtonEnable(!info->Enrolled);
 }
 
@@ -250,7 +258,8 @@ void UISearch_Button_SearchMember::AddMessageListener()
     AddListener(MessageID::Call_Tutorial_Search_Unselect);
 }
 
-void UISearch_Button_SearchMember::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UISearch_Button_SearchMember::OnMessage(MessageID msgID, MessageListener* sender,
+                                             const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Call_Tutorial_Search_Unselect && _info && _info->Index == 1)
@@ -259,8 +268,8 @@ void UISearch_Button_SearchMember::OnMessage(MessageID msgID, MessageListener* s
 
 void UISearch_Button_SearchMember::ShowFaces()
 {
-    SetActive(EnrolledSlot, _info != nullptr);
-    SetActive(EmptySlot, _info == nullptr);
+    search_ui::Show(EnrolledSlot, _info != nullptr);
+    search_ui::Show(EmptySlot, _info == nullptr);
 }
 
 bool UISearch_Button_SearchMember::Take(const std::shared_ptr<Info>& info)
@@ -342,7 +351,9 @@ void UISearch_SearchMember::OnMessage(MessageID msgID, MessageListener* sender, 
         if (const int32_t* percent = data.As<int32_t>())
             _searchPercent = *percent;
         break;
-    case MessageID::Call_Tutorial_Search_Start: StartSearch(); break;
+    case MessageID::Call_Tutorial_Search_Start:
+        StartSearch();
+        break;
     case MessageID::Response_Net_Packet:
         if (_isSearchStart && IsPacket(data, Network::PacketID::WorldSearchStart))
         {
@@ -358,7 +369,8 @@ void UISearch_SearchMember::OnMessage(MessageID msgID, MessageListener* sender, 
             SetStartInteractable(true);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -417,7 +429,8 @@ void UISearch_SearchMember::StartSearch()
     auto packet = std::make_shared<Network::Packet_WorldSearchStart>(_tableWorld->id);
     packet->RequestData()->hero_ids = PartyIDs();
     _isSearchStart = true;
-    SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
+    SendMessage(MessageID::Request_Net_Packet,
+                engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
     SetStartInteractable(false);
 }
 
@@ -425,23 +438,29 @@ void UISearch_SearchMember::StartSearch()
 
 void UISearch_Portrait_List::Sort(InfoList& list, SortType type, bool greater)
 {
-    const auto key = [type](const Info& info) -> int32_t {
+    const auto key = [type](const Info& info) -> int32_t
+    {
         const Data_Character_Valkyrie& v = *info.ValkyrieData;
         switch (type)
         {
-        case SortType::Grade: return static_cast<int32_t>(v.Grade());
-        case SortType::Level: return v.Level;
-        default: return v.Power;
+        case SortType::Grade:
+            return static_cast<int32_t>(v.Grade());
+        case SortType::Level:
+            return v.Level;
+        default:
+            return v.Power;
         }
     };
     // Equal values fall back to the heroine's id, so the order never depends on the model's.
-    std::sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
-        const int32_t ka = key(*a);
-        const int32_t kb = key(*b);
-        if (ka != kb)
-            return greater ? ka < kb : ka > kb;
-        return a->ValkyrieData->ID() < b->ValkyrieData->ID();
-    });
+    std::sort(list.begin(), list.end(),
+              [&](const auto& a, const auto& b)
+              {
+                  const int32_t ka = key(*a);
+                  const int32_t kb = key(*b);
+                  if (ka != kb)
+                      return greater ? ka < kb : ka > kb;
+                  return a->ValkyrieData->ID() < b->ValkyrieData->ID();
+              });
 }
 
 UISearch_Portrait_List::InfoList UISearch_Portrait_List::AutoPick(const InfoList& list, int32_t recommended)
@@ -527,9 +546,9 @@ void UISearch_Portrait_List::ShowCount()
 void UISearch_Portrait_List::ShowSortMarks()
 {
     for (size_t i = 0; i < SortTexts.size(); ++i)
-        SetActive(SortTexts[i], static_cast<int32_t>(i) == static_cast<int32_t>(_sorttype));
-    SetActive(Greater, _isGreater);
-    SetActive(Less, !_isGreater);
+        search_ui::Show(SortTexts[i], static_cast<int32_t>(i) == static_cast<int32_t>(_sorttype));
+    search_ui::Show(Greater, _isGreater);
+    search_ui::Show(Less, !_isGreater);
 }
 
 void UISearch_Portrait_List::StepSort()
@@ -537,9 +556,15 @@ void UISearch_Portrait_List::StepSort()
     SendMessage(MessageID::Call_Audio_PlayFX, Audio::ui_button);
     switch (_sorttype)
     {
-    case SortType::Grade: _sorttype = SortType::Power; break;
-    case SortType::Power: _sorttype = SortType::Level; break;
-    default: _sorttype = SortType::Grade; break;
+    case SortType::Grade:
+        _sorttype = SortType::Power;
+        break;
+    case SortType::Power:
+        _sorttype = SortType::Level;
+        break;
+    default:
+        _sorttype = SortType::Grade;
+        break;
     }
     ShowSortMarks();
     Sort(_listInfo, _sorttype, _isGreater);
@@ -588,9 +613,14 @@ void UISearch_Portrait_List::OnMessage(MessageID msgID, MessageListener* sender,
             info->Enrolled = false;
         UpdateInfos();
         break;
-    case MessageID::Call_Tutorial_Search_SelectErica: Tap(0); break;
-    case MessageID::Call_Tutorial_Search_SelectEricaNext: Tap(1); break;
-    default: break;
+    case MessageID::Call_Tutorial_Search_SelectErica:
+        Tap(0);
+        break;
+    case MessageID::Call_Tutorial_Search_SelectEricaNext:
+        Tap(1);
+        break;
+    default:
+        break;
     }
 }
 

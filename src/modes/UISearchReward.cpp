@@ -20,9 +20,9 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_User.h"
 #include "model/Data_World.h"
+#include "modes/SearchUi.h"
 #include "modes/UISearch.h"
 #include "modes/UIWorld_SearchSite.h"
-#include "modes/SearchUi.h"
 #include "net/Packet_WorldReward.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "net/Packet_WorldSearchStart.h"
@@ -54,10 +54,14 @@ int32_t CountColumn(const Table_World& world, Type_SearchBuilding building)
 {
     switch (building)
     {
-    case Type_SearchBuilding::Mine: return world.mine_count;
-    case Type_SearchBuilding::Key: return world.key_count;
-    case Type_SearchBuilding::Factory: return world.factory_count;
-    default: return world.energy_count;
+    case Type_SearchBuilding::Mine:
+        return world.mine_count;
+    case Type_SearchBuilding::Key:
+        return world.key_count;
+    case Type_SearchBuilding::Factory:
+        return world.factory_count;
+    default:
+        return world.energy_count;
     }
 }
 
@@ -128,7 +132,7 @@ void UISearchReward::OnMessage(MessageID msgID, MessageListener* sender, const e
         _closedOnce = true;
         if (auto* spine = OpenSpine.Get(); spine && spine->GetAnimationState())
             spine->GetAnimationState()->ClearTracks();
-        SetActive(DirectionWindow, false);
+        search_ui::Show(DirectionWindow, false);
         _rewardMsg.reset();
         break;
     case MessageID::Response_Net_Packet:
@@ -147,7 +151,8 @@ void UISearchReward::OnMessage(MessageID msgID, MessageListener* sender, const e
                 ReSearchButton->SetInteractable(true);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -205,11 +210,12 @@ void UISearchReward::ShowBuildings()
         const int32_t index = static_cast<int32_t>(building);
         if (const auto icon = GameUtil::GetContentIconName(Type_ContentResources::Building, index))
             ui_sprite::Apply(*image, ResourceLoad::GetIcon(*icon));
-        const int32_t points = static_cast<size_t>(index) < counts.size() ? counts[static_cast<size_t>(index)] : 0;
+        const int32_t points =
+            static_cast<size_t>(index) < counts.size() ? counts[static_cast<size_t>(index)] : 0;
         if (auto* count = image->GameObject().GetComponent<UISearchReward_Building>())
         {
             SetText(count->Count, "+" + std::to_string(points));
-            SetActive(count->Dim, points == 0);
+            search_ui::Show(count->Dim, points == 0);
         }
     }
 }
@@ -226,12 +232,13 @@ void UISearchReward::ShowCharacters()
         if (!character || !valkyrie)
             continue;
         character->GameObject().SetActive(true);
-        SetActive(character->ActiveObj, true);
+        search_ui::Show(character->ActiveObj, true);
         SetText(character->TMP_Name, valkyrie->Name());
         SetText(character->TMP_Level, GameUtil::ToLevelText(valkyrie->Level));
         if (auto* sd = character->SDChar.Get())
         {
-            sd->SetSDCharacter(0, valkyrie->SDResourceName().value_or(""), valkyrie->SDSubResourceName1().value_or(""),
+            sd->SetSDCharacter(0, valkyrie->SDResourceName().value_or(""),
+                               valkyrie->SDSubResourceName1().value_or(""),
                                valkyrie->SDSubResourceName2().value_or(""), valkyrie->Skin);
             sd->SetAnimation("Win", false);
         }
@@ -260,22 +267,26 @@ void UISearchReward::PlayBox(int32_t rarity)
     }
     state->ClearTracks();
     engine::Ref<UISearchReward> self(this);
-    _endListener = state->AddCompleteListener([self](const std::shared_ptr<engine::skeleton::TrackEntry>&) {
-        if (auto* popup = self.Get())
-            popup->EndBox();
-    });
+    _endListener = state->AddCompleteListener(
+        [self](const std::shared_ptr<engine::skeleton::TrackEntry>&)
+        {
+            if (auto* popup = self.Get())
+                popup->EndBox();
+        });
     _boxDirection = true;
     engine::Ref<engine::skeleton::SkeletonGraphic> spineRef(spine);
     engine::Ref<engine::GameObject> windowRef(window);
     _timers.push_back(engine::tween::DelayedCall(
         0.1f,
-        [spineRef, windowRef, self] {
+        [spineRef, windowRef, self]
+        {
             if (auto* s = spineRef.Get(); s && s->GetAnimationState())
                 s->GetAnimationState()->SetAnimation(0, "Idle", false);
             if (self)
                 self->_timers.push_back(engine::tween::DelayedCall(
                     0.1f,
-                    [windowRef] {
+                    [windowRef]
+                    {
                         if (auto* w = windowRef.Get())
                             w->Transform().SetLocalPosition({0, 0, 0});
                     },
@@ -285,7 +296,8 @@ void UISearchReward::PlayBox(int32_t rarity)
     // An animation that never reports its end is ended as its end would end it.
     _timers.push_back(engine::tween::DelayedCall(
         BoxWatchdogSeconds,
-        [self] {
+        [self]
+        {
             if (auto* popup = self.Get(); popup && popup->_boxDirection)
                 popup->EndBox();
         },
@@ -307,7 +319,8 @@ void UISearchReward::EndBox()
     engine::Ref<engine::GameObject> windowRef(DirectionWindow.Get());
     _timers.push_back(engine::tween::DelayedCall(
         0.15f,
-        [windowRef] {
+        [windowRef]
+        {
             if (auto* w = windowRef.Get())
                 w->SetActive(false);
         },
@@ -327,7 +340,8 @@ void UISearchReward::OnClickReSearch()
     auto packet = std::make_shared<Network::Packet_WorldSearchStart>(_info->TableWorld->id);
     packet->RequestData()->hero_ids = _info->ListSearchMember;
     _reSearch = true;
-    SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
+    SendMessage(MessageID::Request_Net_Packet,
+                engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
     if (ReSearchButton)
         ReSearchButton->SetInteractable(false);
 }
@@ -347,9 +361,12 @@ bool UISearchReward_AttainmentReward::Reached(int32_t index, int32_t progress)
 {
     switch (index)
     {
-    case 1: return progress >= CheckRate1;
-    case 2: return progress >= CheckRate2;
-    default: return progress == CheckRate3;
+    case 1:
+        return progress >= CheckRate1;
+    case 2:
+        return progress >= CheckRate2;
+    default:
+        return progress == CheckRate3;
     }
 }
 
@@ -378,7 +395,8 @@ void UISearchReward_AttainmentReward::StopRocking()
     _rocking.reset();
 }
 
-void UISearchReward_AttainmentReward::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UISearchReward_AttainmentReward::OnMessage(MessageID msgID, MessageListener* sender,
+                                                const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_StageLobby_SearchComplete)
@@ -440,9 +458,11 @@ void UISearchReward_AttainmentReward::Draw()
     // One swing each way per `Ani_Duration`, for as long as the chest waits.
     const float angle = 20.0f * Ani_Duration;
     engine::Ref<engine::GameObject> chest(ChestImage.Get());
-    const auto swing = [chest, this](float to) {
+    const auto swing = [chest, this](float to)
+    {
         auto tween = engine::tween::To([chest] { return chest ? chest->Transform().LocalRotation() : 0.0f; },
-                                       [chest](float v) {
+                                       [chest](float v)
+                                       {
                                            if (chest)
                                                chest->Transform().SetLocalRotation(v);
                                        },
@@ -454,14 +474,16 @@ void UISearchReward_AttainmentReward::Draw()
     // The first swing goes out to one side; from there the chest swings side to side for ever.
     engine::Ref<UISearchReward_AttainmentReward> self(this);
     auto first = swing(angle);
-    first.OnComplete([self, swing, angle] {
-        auto* c = self.Get();
-        if (c == nullptr || !c->_rocking)
-            return;
-        auto back = swing(-angle);
-        back.SetLoops(-1, engine::tween::LoopType::Yoyo);
-        c->_rocking = back;
-    });
+    first.OnComplete(
+        [self, swing, angle]
+        {
+            auto* c = self.Get();
+            if (c == nullptr || !c->_rocking)
+                return;
+            auto back = swing(-angle);
+            back.SetLoops(-1, engine::tween::LoopType::Yoyo);
+            c->_rocking = back;
+        });
     _rocking = first;
 }
 
@@ -479,16 +501,23 @@ void UISearchReward_AttainmentReward::OnClickReward()
     {
         _received = true;
         auto packet = std::make_shared<Network::Packet_WorldReward>(_info->TableWorld->id);
-        SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
+        SendMessage(MessageID::Request_Net_Packet,
+                    engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
         return;
     }
     const Table_World& world = *_info->TableWorld;
     auto list = std::make_shared<Msg_RewardInfo>();
     switch (Index)
     {
-    case 1: list->Rewards.push_back({world.search_reward1, world.search_reward1_id, world.search_reward1_count}); break;
-    case 2: list->Rewards.push_back({world.search_reward2, world.search_reward2_id, world.search_reward2_count}); break;
-    default: list->Rewards.push_back({world.search_reward3, world.search_reward3_id, world.search_reward3_count}); break;
+    case 1:
+        list->Rewards.push_back({world.search_reward1, world.search_reward1_id, world.search_reward1_count});
+        break;
+    case 2:
+        list->Rewards.push_back({world.search_reward2, world.search_reward2_id, world.search_reward2_count});
+        break;
+    default:
+        list->Rewards.push_back({world.search_reward3, world.search_reward3_id, world.search_reward3_count});
+        break;
     }
     SendMessage(MessageID::Call_UI_Push_Popup, std::string("UIRewardInfo"));
     SendMessage(MessageID::Call_UI_MessageAfterPush,

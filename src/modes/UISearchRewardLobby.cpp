@@ -119,16 +119,18 @@ void UISearchReward_Lobby_Building::Draw()
     if (!building)
         return;
     SetText(TMP_Level, GameUtil::ToLevelText(building->Level));
-    SetText(TMP_Name, GameUtil::GetContentName(Type_ContentResources::Building, Type_).value_or(std::string()));
-    SetText(TMP_Explain, GameUtil::GetContentExplanation(Type_ContentResources::Building, Type_).value_or(std::string()));
+    SetText(TMP_Name,
+            GameUtil::GetContentName(Type_ContentResources::Building, Type_).value_or(std::string()));
+    SetText(TMP_Explain,
+            GameUtil::GetContentExplanation(Type_ContentResources::Building, Type_).value_or(std::string()));
     const auto progress = search_building::Of(building->Level, building->Exp);
     SetText(TMP_Exp, progress.IsMax ? std::string("MAX") : progress.Percent);
     if (ProgressBar)
         ProgressBar->SetValue(progress.IsMax ? 1.0f : progress.Ratio);
     ShowIcon(Image_Building, Type_);
     const bool available = _userData->IsEnableBuildingReward(Type_);
-    SetActive(ActiveButton, available);
-    SetActive(InActiveButton, !available);
+    search_ui::Show(ActiveButton, available);
+    search_ui::Show(InActiveButton, !available);
 }
 
 void UISearchReward_Lobby_Building::OnClickReward()
@@ -138,7 +140,8 @@ void UISearchReward_Lobby_Building::OnClickReward()
     _isTarget = true;
 }
 
-void UISearchReward_Lobby_Building::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UISearchReward_Lobby_Building::OnMessage(MessageID msgID, MessageListener* sender,
+                                              const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Response_Net_Packet || !_isTarget)
@@ -177,15 +180,16 @@ void UISearchStatus_Building::Draw()
     SetText(ExpRatio, progress.Ratio_Text);
     if (Ratio)
         Ratio->SetValue(progress.Ratio);
-    SetText(Explain,
-            GameUtil::GetContentExplanation(Type_ContentResources::Building, BuildingIndex).value_or(std::string()));
+    SetText(Explain, GameUtil::GetContentExplanation(Type_ContentResources::Building, BuildingIndex)
+                         .value_or(std::string()));
     const bool available = _userData->IsEnableBuildingReward(BuildingIndex);
     if (ButtonGain)
         ButtonGain->SetInteractable(available);
     const size_t sprite = available ? 1 : 0;
     if (ButtonBack && sprite < Buttonsprite.size())
         ButtonBack->SetSprite(Buttonsprite[sprite]);
-    SetText(ButtonText, TextManager::Instance().GetText(available ? "ui_article_gain" : "ui_article_complete"));
+    SetText(ButtonText,
+            TextManager::Instance().GetText(available ? "ui_article_gain" : "ui_article_complete"));
     if (Dim)
         Dim->GameObject().SetActive(!available);
 }
@@ -208,7 +212,8 @@ void UISearchStatus_Building::OnMessage(MessageID msgID, MessageListener* sender
     }
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    if (const auto base = data.As<Network::Packet_Base>(); base && base->PacketID == Network::PacketID::WorldSearchComplete)
+    if (const auto base = data.As<Network::Packet_Base>();
+        base && base->PacketID == Network::PacketID::WorldSearchComplete)
     {
         Draw();
         return;

@@ -71,7 +71,10 @@ protected:
             n += m.id == id ? 1 : 0;
         return n;
     }
-    static void Send(M id, engine::Payload data = {}) { MessageManager::Instance().SendImmediate(id, nullptr, data); }
+    static void Send(M id, engine::Payload data = {})
+    {
+        MessageManager::Instance().SendImmediate(id, nullptr, data);
+    }
 
     model_testing::FixtureTables tables;
     model_testing::PlayerBuilder builder;
@@ -91,7 +94,7 @@ TEST_F(SearchBuildingTest, ExperienceAgainstTheLevelsRow)
     } cases[] = {
         {1, 150, 0.375f, "37%", "150 / 400", false},
         {2, 799, 0.99875f, "99%", "799 / 800", false},
-        {3, 0, 0.0f, "0%", "0 / 0", true},  // the last row: the lobby shows MAX
+        {3, 0, 0.0f, "0%", "0 / 0", true},   // the last row: the lobby shows MAX
         {7, 50, 0.0f, "0%", "0 / 0", false}, // no row for the level
     };
     for (const auto& c : cases)
@@ -109,8 +112,10 @@ TEST_F(SearchBuildingTest, LobbyPanelsShowTheLevelAndTheRewardsFace)
 {
     Player({{1, 150}, {3, 0}, {7, 5}, {2, 0}}, {1});
     engine::GameObject* lobby = Open("UI/UISearchRewardLobby");
-    const auto panel = [&](int i) {
-        return lobby->Find("Building_" + std::to_string(i) + "/Body")->GetComponent<UISearchReward_Lobby_Building>();
+    const auto panel = [&](int i)
+    {
+        return lobby->Find("Building_" + std::to_string(i) + "/Body")
+            ->GetComponent<UISearchReward_Lobby_Building>();
     };
     EXPECT_EQ(panel(0)->TMP_Exp->GetText(), "37%");
     EXPECT_EQ(panel(1)->TMP_Exp->GetText(), "MAX");
@@ -130,10 +135,12 @@ TEST_F(SearchBuildingTest, TwoLobbyPanelsShowOneDialogPerClaim)
     std::shared_ptr<Network::Packet_BuildingReward> claim;
     for (const auto& m : recorder->Messages())
         if (m.id == M::Request_Net_Packet)
-            claim = std::dynamic_pointer_cast<Network::Packet_BuildingReward>(m.data.As<Network::Packet_Base>());
+            claim =
+                std::dynamic_pointer_cast<Network::Packet_BuildingReward>(m.data.As<Network::Packet_Base>());
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->SlotIndex, 0);
-    ASSERT_TRUE(claim->SetResponseJsonText(R"({"activity":{"building_rewards":[0]},"rewards":[{"type":2,"id":0,"amount":200}]})"));
+    ASSERT_TRUE(claim->SetResponseJsonText(
+        R"({"activity":{"building_rewards":[0]},"rewards":[{"type":2,"id":0,"amount":200}]})"));
     recorder->Clear();
     Send(M::Response_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(claim)));
     RunFrames(1);

@@ -55,10 +55,14 @@ TEST(SearchRewardBox, SkinAndSoundFollowTheRarity)
         const char* skin;
         std::optional<Audio> sound;
     } cases[] = {
-        {1, "skin02", Audio::ui_open_box_low},    {3, "skin04", Audio::ui_open_box_low},
-        {4, "skin05", Audio::ui_open_box_middle}, {6, "skin07", Audio::ui_open_box_middle},
-        {7, "skin08", Audio::ui_open_box_high},   {8, "skin09", Audio::ui_open_box_max},
-        {9, "skin010", std::nullopt},             {0, "skin01", std::nullopt},
+        {1, "skin02", Audio::ui_open_box_low},
+        {3, "skin04", Audio::ui_open_box_low},
+        {4, "skin05", Audio::ui_open_box_middle},
+        {6, "skin07", Audio::ui_open_box_middle},
+        {7, "skin08", Audio::ui_open_box_high},
+        {8, "skin09", Audio::ui_open_box_max},
+        {9, "skin010", std::nullopt},
+        {0, "skin01", std::nullopt},
     };
     for (const auto& c : cases)
     {
@@ -72,15 +76,16 @@ class SearchRewardTest : public ui_testing::UIFrameworkTest
 protected:
     SearchRewardTest()
     {
-        UseTexts({{"KO", "ui_search_count_notice\tNo searches left\nui_reward_check_notice\tEarlier chest first\n"
-                         "ui_alarm_startsearch\tSearch started\nworld_name_1\tMeadow\nui_searchpercent\tprogress\n"
-                         "ui_searchtime\tTime\nui_time_hour_min\t{0} h {1} min\n"}});
+        UseTexts(
+            {{"KO", "ui_search_count_notice\tNo searches left\nui_reward_check_notice\tEarlier chest first\n"
+                    "ui_alarm_startsearch\tSearch started\nworld_name_1\tMeadow\nui_searchpercent\tprogress\n"
+                    "ui_searchtime\tTime\nui_time_hour_min\t{0} h {1} min\n"}});
         RegisterCommonWidgetTemplates();
         RegisterModesTemplates();
         GameDefine::Instance().ServerSetting.world_daily_limit = 5;
-        recorder = Record({M::Request_Net_Packet, M::Call_Popup_ShowToast, M::Call_UI_Pop, M::Call_UI_Push_Popup,
-                           M::Call_UI_MessageAfterPush, M::Call_InputEvent_Lock, M::Call_InputEvent_Unlock,
-                           M::Call_Popup_ShowDialog_Reward, M::Call_Audio_PlayFX});
+        recorder = Record({M::Request_Net_Packet, M::Call_Popup_ShowToast, M::Call_UI_Pop,
+                           M::Call_UI_Push_Popup, M::Call_UI_MessageAfterPush, M::Call_InputEvent_Lock,
+                           M::Call_InputEvent_Unlock, M::Call_Popup_ShowDialog_Reward, M::Call_Audio_PlayFX});
     }
     ~SearchRewardTest() override { GameDefine::Instance().ServerSetting.world_daily_limit = 0; }
 
@@ -88,8 +93,8 @@ protected:
     /// built-in folder.
     static void WriteBox(float seconds)
     {
-        const auto folder = std::filesystem::temp_directory_path() / ("gc_model_test_" + std::to_string(::getpid())) /
-                            "UISkeletons";
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("gc_model_test_" + std::to_string(::getpid())) / "UISkeletons";
         std::filesystem::create_directories(folder);
         std::string skins = R"({"name":"default","attachments":{}})";
         for (int i = 2; i <= 9; ++i)
@@ -103,11 +108,12 @@ protected:
     /// to 3; world progress `progress` with `claimed` chests taken.
     void Load(std::array<int32_t, 4> counts, int32_t progress, int32_t claimed)
     {
-        tables.Set<Table_World>("id,local_name,local_search_time,mine_count,key_count,factory_count,energy_count,"
-                                "search_reward1,search_reward1_id,search_reward1_count,search_reward2,search_reward2_count,"
-                                "search_reward3,search_reward3_count\n1,world_name_1,90," +
-                                std::to_string(counts[0]) + "," + std::to_string(counts[1]) + "," +
-                                std::to_string(counts[2]) + "," + std::to_string(counts[3]) + ",2,0,100,1,20,1,50\n");
+        tables.Set<Table_World>(
+            "id,local_name,local_search_time,mine_count,key_count,factory_count,energy_count,"
+            "search_reward1,search_reward1_id,search_reward1_count,search_reward2,search_reward2_count,"
+            "search_reward3,search_reward3_count\n1,world_name_1,90," +
+            std::to_string(counts[0]) + "," + std::to_string(counts[1]) + "," + std::to_string(counts[2]) +
+            "," + std::to_string(counts[3]) + ",2,0,100,1,20,1,50\n");
         tables.Set<Table_Character>("id,grade,image_key\n1,3,aster\n2,4,brielle\n3,5,corra\n");
         tables.Set<Table_Content_resources>("key,file_type,name,icon_file_name\n0,4,b1,icon_building_mine\n"
                                             "1,4,b2,icon_building_key\n2,4,b3,icon_building_factory\n"
@@ -173,7 +179,10 @@ protected:
                 return m.data.As<Network::Packet_Base>();
         return nullptr;
     }
-    static void Send(M id, engine::Payload data = {}) { MessageManager::Instance().SendImmediate(id, nullptr, data); }
+    static void Send(M id, engine::Payload data = {})
+    {
+        MessageManager::Instance().SendImmediate(id, nullptr, data);
+    }
 
     model_testing::FixtureTables tables;
     model_testing::PlayerBuilder builder;
@@ -231,7 +240,8 @@ TEST_F(SearchRewardTest, TheBoxHoldsTheInputUntilItsEndOrTheWatchdog)
         float seconds;
         int framesToEnd;
         const char* what;
-    } cases[] = {{1.0f, 80, "the animation's end"}, {60.0f, 320, "a box that never ends: the watchdog at 5 s"}};
+    } cases[] = {{1.0f, 80, "the animation's end"},
+                 {60.0f, 320, "a box that never ends: the watchdog at 5 s"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -266,17 +276,14 @@ TEST_F(SearchRewardTest, ChestsPayInTurnOnceTheirProgressIsReached)
         int tapped;
         const char* outcome; // "claim", "toast" or "info"
     } cases[] = {
-        {69, 0, true, false, false, 1, "claim"},
-        {69, 0, true, false, false, 2, "info"},
-        {69, 0, true, false, false, 3, "info"},
-        {100, 1, false, true, true, 3, "toast"},
-        {100, 1, false, true, true, 2, "claim"},
-        {100, 1, false, true, true, 1, "info"},
+        {69, 0, true, false, false, 1, "claim"}, {69, 0, true, false, false, 2, "info"},
+        {69, 0, true, false, false, 3, "info"},  {100, 1, false, true, true, 3, "toast"},
+        {100, 1, false, true, true, 2, "claim"}, {100, 1, false, true, true, 1, "info"},
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.progress) + " % with " + std::to_string(c.claimed) + " claimed, chest " +
-                     std::to_string(c.tapped));
+        SCOPED_TRACE(std::to_string(c.progress) + " % with " + std::to_string(c.claimed) +
+                     " claimed, chest " + std::to_string(c.tapped));
         builder = {};
         Load({1, 0, 0, 0}, c.progress, c.claimed);
         Open({1});
@@ -317,7 +324,8 @@ TEST_F(SearchRewardTest, AClaimShowsOneDialogAndGreysTheChest)
     RunFrames(1);
     auto claim = std::dynamic_pointer_cast<Network::Packet_WorldReward>(Sent());
     ASSERT_NE(claim, nullptr);
-    ASSERT_TRUE(claim->SetResponseJsonText(R"({"world":{"world_id":1},"reward":{"type":2,"id":0,"amount":100}})"));
+    ASSERT_TRUE(
+        claim->SetResponseJsonText(R"({"world":{"world_id":1},"reward":{"type":2,"id":0,"amount":100}})"));
     Network::WorldInfo world;
     world.world_id = 1;
     world.progress = 35;

@@ -125,7 +125,8 @@ void UISearchStatus_List_WorldItem::OnClickImpl()
     world_search::Complete(*this, _info->TableWorld->id, false);
 }
 
-void UISearchStatus_List_WorldItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UISearchStatus_List_WorldItem::OnMessage(MessageID msgID, MessageListener* sender,
+                                              const engine::Payload& data)
 {
     UIListItemBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Response_Net_Packet || !_info)
@@ -149,10 +150,12 @@ void UISearchStatus_List_World::SetUserData(std::shared_ptr<Data_User> userData)
     Build();
 }
 
-void UISearchStatus_List_World::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UISearchStatus_List_World::OnMessage(MessageID msgID, MessageListener* sender,
+                                          const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_TextManager_ChangedLanguage || (msgID == MessageID::Response_Net_Packet && IsSearchReply(data)))
+    if (msgID == MessageID::Event_TextManager_ChangedLanguage ||
+        (msgID == MessageID::Response_Net_Packet && IsSearchReply(data)))
         Build();
 }
 

@@ -43,16 +43,16 @@ TEST(SearchIncome, PercentIsTheSinglePrecisionCeilingCappedAt300)
     {
         int32_t power, recommended, percent;
     } cases[] = {
-        {9999, 10000, 100},  // ceil(99.99): the search may start
-        {10001, 10000, 101}, // a hair over a hundred
-        {12000, 3000, 300},  // 400 shown as the cap
-        {1500, 1000, 150},
-        {0, 1000, 0},        // an empty party
-        {0, 0, 0},           // a world without a recommended power: no party, nothing
-        {5, 0, 300},         // ... and any party counts as full, never a division by zero
+        {9999, 10000, 100},                // ceil(99.99): the search may start
+        {10001, 10000, 101},               // a hair over a hundred
+        {12000, 3000, 300},                // 400 shown as the cap
+        {1500, 1000, 150},   {0, 1000, 0}, // an empty party
+        {0, 0, 0},                         // a world without a recommended power: no party, nothing
+        {5, 0, 300},                       // ... and any party counts as full, never a division by zero
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UISearch_SearchInfo::Percent(c.power, c.recommended), c.percent) << c.power << " of " << c.recommended;
+        EXPECT_EQ(UISearch_SearchInfo::Percent(c.power, c.recommended), c.percent)
+            << c.power << " of " << c.recommended;
 }
 
 TEST(SearchIncome, GaugesMoveOneAfterAnotherInTheTablesOrder)
@@ -85,10 +85,11 @@ class SearchPopupTest : public ui_testing::UIFrameworkTest
 protected:
     SearchPopupTest()
     {
-        UseTexts({{"KO", "ui_search_count_notice\tNo searches left\npopup_msg_research_under\tToo weak\n"
-                         "ui_alarm_startsearch\tSearch started\nui_recommended_power\tRecommended\n"
-                         "ui_incomepercent\tIncome\nui_searchtime\tTime\nui_time_type1_min\t{0} min\n"
-                         "ui_time_hour_min\t{0} h {1} min\nui_search_count\t{0}/{1}\nworld_name_1\tMeadow\n"}});
+        UseTexts(
+            {{"KO", "ui_search_count_notice\tNo searches left\npopup_msg_research_under\tToo weak\n"
+                    "ui_alarm_startsearch\tSearch started\nui_recommended_power\tRecommended\n"
+                    "ui_incomepercent\tIncome\nui_searchtime\tTime\nui_time_type1_min\t{0} min\n"
+                    "ui_time_hour_min\t{0} h {1} min\nui_search_count\t{0}/{1}\nworld_name_1\tMeadow\n"}});
         RegisterCommonWidgetTemplates();
         RegisterModesTemplates();
         GameDefine::Instance().ServerSetting.world_daily_limit = 5;
@@ -105,11 +106,13 @@ protected:
     /// searches made.
     void Open(int32_t recommended, const std::vector<int32_t>& powers, int32_t done = 0)
     {
-        tables.Set<Table_World>("id,local_name,local_attackpoint,local_search_time,info_background\n1,world_name_1," +
-                                std::to_string(recommended) + ",90,bg_world_1\n");
+        tables.Set<Table_World>(
+            "id,local_name,local_attackpoint,local_search_time,info_background\n1,world_name_1," +
+            std::to_string(recommended) + ",90,bg_world_1\n");
         std::string characters = "id,grade,image_key\n";
         for (size_t i = 0; i < powers.size(); ++i)
-            characters += std::to_string(i + 1) + "," + std::to_string(3 + i % 3) + ",hero" + std::to_string(i + 1) + "\n";
+            characters += std::to_string(i + 1) + "," + std::to_string(3 + i % 3) + ",hero" +
+                          std::to_string(i + 1) + "\n";
         tables.Set<Table_Character>(characters);
         tables.Load();
         for (size_t i = 0; i < powers.size(); ++i)
@@ -130,7 +133,10 @@ protected:
     }
     template <class C> C* Part(const char* path) const { return popup->Find(path)->GetComponent<C>(); }
     UISearch_SearchMember* Party() const { return Part<UISearch_SearchMember>("Frame/Body/SearchMember"); }
-    UISearch_Portrait_List* List() const { return Part<UISearch_Portrait_List>("Frame/Body/PortraitSide/Portrait_List"); }
+    UISearch_Portrait_List* List() const
+    {
+        return Part<UISearch_Portrait_List>("Frame/Body/PortraitSide/Portrait_List");
+    }
     UISearch_SearchInfo* Info() const { return Part<UISearch_SearchInfo>("Frame/Body/SearchInfo"); }
     void AutoForm()
     {
@@ -139,12 +145,17 @@ protected:
     }
     void Start()
     {
-        popup->Find("Frame/Body/SearchMember/StartSearchButton")->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+        popup->Find("Frame/Body/SearchMember/StartSearchButton")
+            ->GetComponent<engine::ui::Button>()
+            ->OnClick()
+            .Invoke();
         RunFrames(1);
     }
     bool StartInteractable() const
     {
-        return popup->Find("Frame/Body/SearchMember/StartSearchButton")->GetComponent<engine::ui::Button>()->Interactable();
+        return popup->Find("Frame/Body/SearchMember/StartSearchButton")
+            ->GetComponent<engine::ui::Button>()
+            ->Interactable();
     }
     std::vector<int32_t> ListIDs() const
     {
@@ -169,7 +180,10 @@ protected:
                     return std::dynamic_pointer_cast<Network::Packet_WorldSearchStart>(base);
         return nullptr;
     }
-    static void Send(M id, engine::Payload data = {}) { MessageManager::Instance().SendImmediate(id, nullptr, data); }
+    static void Send(M id, engine::Payload data = {})
+    {
+        MessageManager::Instance().SendImmediate(id, nullptr, data);
+    }
 
     model_testing::FixtureTables tables;
     model_testing::PlayerBuilder builder;
@@ -233,7 +247,8 @@ TEST_F(SearchPopupTest, ThreeFullGaugesAtTheCap)
     AutoForm();
     RunFrames(200, 0.02f);
     EXPECT_EQ(Info()->IncomePercent->GetText(), "Income : 300 %");
-    for (auto* gauge : {Info()->ImageUnder100.Get(), Info()->ImageUnder200.Get(), Info()->ImageUnder300.Get()})
+    for (auto* gauge :
+         {Info()->ImageUnder100.Get(), Info()->ImageUnder200.Get(), Info()->ImageUnder300.Get()})
         EXPECT_FLOAT_EQ(gauge->FillAmount(), 1.0f);
 }
 
@@ -300,9 +315,9 @@ TEST_F(SearchPopupTest, EachRefusalIsItsToastWithNothingSent)
         const char* toast;
     } cases[] = {
         {5, {20000}, "No searches left"}, // the day's limit comes first
-        {0, {9999}, nullptr},            // 99.99 % rounds up to 100: it starts
-        {0, {9899}, "Too weak"},         // 98.99 % gives 99
-        {0, {}, "Too weak"},             // an empty party
+        {0, {9999}, nullptr},             // 99.99 % rounds up to 100: it starts
+        {0, {9899}, "Too weak"},          // 98.99 % gives 99
+        {0, {}, "Too weak"},              // an empty party
     };
     for (const auto& c : cases)
     {
@@ -364,8 +379,9 @@ TEST_F(SearchPopupTest, AFullPartyLeavesATappedPortraitAvailable)
     ASSERT_EQ(Party()->PartyIDs().size(), 1u); // 400 alone is already four times 100
     for (int32_t index : {1, 2, 3})
     {
-        MessageManager::Instance().SendImmediate(M::Request_Search_Enrollment, nullptr,
-                                                 engine::Payload(List()->Infos()[static_cast<size_t>(index)]));
+        MessageManager::Instance().SendImmediate(
+            M::Request_Search_Enrollment, nullptr,
+            engine::Payload(List()->Infos()[static_cast<size_t>(index)]));
         RunFrames(2);
     }
     EXPECT_EQ(Party()->PartyIDs(), (std::vector<int32_t>{1, 2, 3}));

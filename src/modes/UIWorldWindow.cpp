@@ -2,12 +2,12 @@
 
 #include <ctime>
 
-#include "core/game/Audio.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_MazeSeasonDateInfo.h"
 #include "core/Msg_TowerSeasonDateInfo.h"
 #include "core/Type_GameEvent.h"
 #include "core/Type_Navigation.h"
+#include "core/game/Audio.h"
 #include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
 #include "engine/GameObject.h"
@@ -20,6 +20,7 @@
 #include "model/ModelTime.h"
 #include "model/WorldLock.h"
 #include "modes/ModesText.h"
+#include "modes/ModesUi.h"
 #include "net/Packet_GameContens.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "resources/ResourceLoad.h"
@@ -32,28 +33,18 @@
 namespace
 {
 
-const Table_Manager& Tables() { return Table_Manager::Instance(); }
+using modes_ui::IsPacket;
+using modes_ui::SetText;
+using modes_ui::Show;
 
-bool IsPacket(const engine::Payload& data, Network::PacketID id)
+const Table_Manager& Tables()
 {
-    const auto packet = data.As<Network::Packet_Base>();
-    return packet && packet->PacketID == id;
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value)
-{
-    if (text)
-        text->SetText(value);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
-{
-    if (object)
-        object->SetActive(active);
+    return Table_Manager::Instance();
 }
 
 /// Pushes the stage list and, once it is on the stack, opens it on `worldID`.
-void OpenStageList(MessageListener& sender, int32_t worldID, const std::shared_ptr<GameEventRecord>& eventInfo)
+void OpenStageList(MessageListener& sender, int32_t worldID,
+                   const std::shared_ptr<GameEventRecord>& eventInfo)
 {
     auto info = std::make_shared<UIStage_List::WorldInfo>();
     info->WorldID = worldID;
@@ -127,14 +118,15 @@ void UIWorld_TabControl::OnMessage(MessageID msgID, MessageListener* sender, con
 
 void UIWorld_TabControl::ShowTab(bool adventure)
 {
-    SetActive(Stage, adventure);
-    SetActive(AdventureGroup, adventure);
-    SetActive(Search, !adventure);
-    SetActive(SearchGroup, !adventure);
+    Show(Stage, adventure);
+    Show(AdventureGroup, adventure);
+    Show(Search, !adventure);
+    Show(SearchGroup, !adventure);
     if (!adventure)
         FillSites();
     SendMessage(MessageID::Call_Help_Index_Change, adventure ? 2 : 20);
-    SendMessage(MessageID::Call_WindowBackButton_ChangeTextKey, std::string(adventure ? "ui_battle" : "ui_search"));
+    SendMessage(MessageID::Call_WindowBackButton_ChangeTextKey,
+                std::string(adventure ? "ui_battle" : "ui_search"));
 }
 
 void UIWorld_TabControl::SetUserData(std::shared_ptr<Data_User> userData)
@@ -204,12 +196,15 @@ void UIWorld_Site::OnMessage(MessageID msgID, MessageListener* sender, const eng
         if (data.ValueOr(0) == SiteID)
             EnterStage();
         break;
-    case MessageID::Response_GameEvent_List: _eventInfo.Take(data); break;
+    case MessageID::Response_GameEvent_List:
+        _eventInfo.Take(data);
+        break;
     case MessageID::Response_Net_Packet:
         if (IsPacket(data, Network::PacketID::WorldSearchComplete))
             ShowPercent();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -238,13 +233,14 @@ void UIWorld_Site::Refresh()
     _worldData = _userData->GetWorldData(SiteID);
     for (const auto& level : Level)
         SetText(level, std::to_string(_world->local_enter_level));
-    const std::string name = std::to_string(_world->id) + ". " + TextManager::Instance().GetText(_world->local_name);
+    const std::string name =
+        std::to_string(_world->id) + ". " + TextManager::Instance().GetText(_world->local_name);
     for (const auto& text : Name)
         SetText(text, name);
 
     _locked = IsWorldLocked(_userData.get(), *_world);
-    SetActive(Disable, _locked);
-    SetActive(Enable, !_locked);
+    Show(Disable, _locked);
+    Show(Enable, !_locked);
     if (EnterButton)
         EnterButton->SetButtonEnable(!_locked);
 
@@ -309,20 +305,20 @@ void UIWorld_Button_Reward::OnClickImpl()
 void UIWorld_Button_EventDungeon::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    SetActive(Window, false);
+    Show(Window, false);
 }
 
 void UIWorld_Button_EventDungeon::AddMessageListener()
 {
     UIButtonBase::AddMessageListener();
-    for (MessageID id :
-         {MessageID::Response_Net_Packet, MessageID::Event_ChangeAction_Showed, MessageID::Response_GameEvent_List})
+    for (MessageID id : {MessageID::Response_Net_Packet, MessageID::Event_ChangeAction_Showed,
+                         MessageID::Response_GameEvent_List})
         AddListener(id);
 }
 
 void UIWorld_Button_EventDungeon::Start()
 {
-    SetActive(Window, false);
+    Show(Window, false);
     SendMessage(MessageID::Request_Net_Packet,
                 engine::Payload(std::make_shared<Network::Packet_GameContens>()));
 }
@@ -333,7 +329,8 @@ bool UIWorld_Button_EventDungeon::InPeriod() const
     return now >= OpenTime && now < CloseTime;
 }
 
-void UIWorld_Button_EventDungeon::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIWorld_Button_EventDungeon::OnMessage(MessageID msgID, MessageListener* sender,
+                                            const engine::Payload& data)
 {
     UIButtonBase::OnMessage(msgID, sender, data);
     switch (msgID)
@@ -352,7 +349,7 @@ void UIWorld_Button_EventDungeon::OnMessage(MessageID msgID, MessageListener* se
         OpenTime = *open;
         CloseTime = *close;
         if (InPeriod())
-            SetActive(Window, true);
+            Show(Window, true);
         break;
     }
     case MessageID::Event_ChangeAction_Showed:
@@ -361,8 +358,11 @@ void UIWorld_Button_EventDungeon::OnMessage(MessageID msgID, MessageListener* se
         _moveReady = false;
         OpenStageList(*this, UIWorld_TabControl::Event, _eventInfo.Record());
         break;
-    case MessageID::Response_GameEvent_List: _eventInfo.Take(data); break;
-    default: break;
+    case MessageID::Response_GameEvent_List:
+        _eventInfo.Take(data);
+        break;
+    default:
+        break;
     }
 }
 
@@ -374,7 +374,8 @@ void UIWorld_Button_EventDungeon::OnClickImpl()
         SendMessage(MessageID::Call_ChangeAction_NewYearShow);
         return;
     }
-    SendMessage(MessageID::Call_Popup_ShowToast, modes_text::Format("popup_msg_eventworld_limit", ShortDateTime(CloseTime)));
+    SendMessage(MessageID::Call_Popup_ShowToast,
+                modes_text::Format("popup_msg_eventworld_limit", ShortDateTime(CloseTime)));
 }
 
 // Tower and maze -------------------------------------------------------------------------------
@@ -407,7 +408,7 @@ void UIWorld_Button_Season::OnMessage(MessageID msgID, MessageListener* sender, 
     if (msgID == _mode.Minutes)
     {
         if (const int32_t* minutes = data.As<int32_t>())
-            SetActive(Close, *minutes == 0);
+            Show(Close, *minutes == 0);
         return;
     }
     if (msgID != _mode.Answer)
@@ -420,7 +421,7 @@ void UIWorld_Button_Season::OnMessage(MessageID msgID, MessageListener* sender, 
 
 void UIWorld_Button_Season::OnAnswer(bool maintenance, int32_t minutesToNext)
 {
-    SetActive(Close, maintenance);
+    Show(Close, maintenance);
     if (!_buttonClick)
         return;
     if (maintenance)
@@ -438,7 +439,8 @@ UIWorld_Button_Maze::UIWorld_Button_Maze()
 }
 
 UIWorld_Button_Tower::UIWorld_Button_Tower()
-    : UIWorld_Button_Season({MessageID::Request_TowerSeason_DateInfo, MessageID::Response_TowerSeason_DateInfo,
+    : UIWorld_Button_Season({MessageID::Request_TowerSeason_DateInfo,
+                             MessageID::Response_TowerSeason_DateInfo,
                              MessageID::Event_TowerSeason_UpdateRemainingMin, "areaoftower_ui_season_start",
                              static_cast<int32_t>(Type_Navigation::World_Tower_Lobby)})
 {

@@ -17,8 +17,8 @@
 #include "model/Data_User.h"
 #include "model/Data_World.h"
 #include "modes/SearchParty.h"
-#include "modes/UISearchReward.h"
 #include "modes/SearchUi.h"
+#include "modes/UISearchReward.h"
 #include "net/Packet_WorldSearchComplete.h"
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Manager.h"
@@ -44,8 +44,9 @@ void OpenParty(MessageListener& sender, const std::shared_ptr<const Table_World>
     if (!world)
         return;
     sender.SendMessage(MessageID::Call_UI_Push_Popup, std::string(PartyPopup));
-    sender.SendMessage(MessageID::Call_UI_MessageAfterPush,
-                       std::make_shared<Msg_DeliveryData>(MessageID::Event_Search_Enter, engine::Payload(world)));
+    sender.SendMessage(
+        MessageID::Call_UI_MessageAfterPush,
+        std::make_shared<Msg_DeliveryData>(MessageID::Event_Search_Enter, engine::Payload(world)));
 }
 
 void Complete(MessageListener& sender, int32_t worldId, bool useCash)
@@ -53,10 +54,12 @@ void Complete(MessageListener& sender, int32_t worldId, bool useCash)
     auto packet = std::make_shared<Network::Packet_WorldSearchComplete>(worldId);
     if (useCash)
         packet->RequestData()->use_cash = true;
-    sender.SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
+    sender.SendMessage(MessageID::Request_Net_Packet,
+                       engine::Payload(std::static_pointer_cast<Network::Packet_Base>(packet)));
 }
 
-bool OpenResultOnReply(MessageListener& sender, const engine::Payload& data, const std::shared_ptr<const Table_World>& world,
+bool OpenResultOnReply(MessageListener& sender, const engine::Payload& data,
+                       const std::shared_ptr<const Table_World>& world,
                        const std::shared_ptr<Data_World>& dataWorld, const std::vector<int32_t>& members)
 {
     const auto base = data.As<Network::Packet_Base>();
@@ -73,7 +76,8 @@ bool OpenResultOnReply(MessageListener& sender, const engine::Payload& data, con
     info->DataWorld = dataWorld;
     sender.SendMessage(MessageID::Call_UI_Push_Popup, std::string(UISearchReward::WindowName));
     sender.SendMessage(MessageID::Call_UI_MessageAfterPush,
-                       std::make_shared<Msg_DeliveryData>(MessageID::Event_StageLobby_SearchComplete, engine::Payload(info)));
+                       std::make_shared<Msg_DeliveryData>(MessageID::Event_StageLobby_SearchComplete,
+                                                          engine::Payload(info)));
     return true;
 }
 
@@ -91,8 +95,9 @@ int32_t LastBeginnerStage(int32_t worldId)
 void UIWorld_SearchSite::AddMessageListener()
 {
     UIBase::AddMessageListener();
-    for (MessageID id : {MessageID::Response_Net_Packet, MessageID::Call_Tutorial_Search_Enter,
-                         MessageID::Call_Tutorial_Search_ChangeCompleteState, MessageID::Call_Tutorial_Search_Complete})
+    for (MessageID id :
+         {MessageID::Response_Net_Packet, MessageID::Call_Tutorial_Search_Enter,
+          MessageID::Call_Tutorial_Search_ChangeCompleteState, MessageID::Call_Tutorial_Search_Complete})
         AddListener(id);
 }
 
@@ -110,10 +115,10 @@ void UIWorld_SearchSite::SetStatus(const char* key, int colour)
 
 void UIWorld_SearchSite::ShowFace(Face face)
 {
-    SetActive(Complete, face == Face::Finished);
-    SetActive(ImmediComplete, face == Face::Running);
-    SetActive(Search, face == Face::Idle);
-    SetActive(Lock, face == Face::Locked);
+    search_ui::Show(Complete, face == Face::Finished);
+    search_ui::Show(ImmediComplete, face == Face::Running);
+    search_ui::Show(Search, face == Face::Idle);
+    search_ui::Show(Lock, face == Face::Locked);
 }
 
 void UIWorld_SearchSite::ShowFinished()
@@ -123,7 +128,7 @@ void UIWorld_SearchSite::ShowFinished()
     _searchTime = 0;
     SetText(TMP_Time, GameUtil::ToTimeString_Type1(0));
     _heroIDList = search_party::Members(_info && _info->WorldData ? _info->WorldData->SearchHeroIDList()
-                                                                    : std::vector<int32_t>());
+                                                                  : std::vector<int32_t>());
 }
 
 void UIWorld_SearchSite::SetSearchInfo(SearchInfo info)
@@ -136,7 +141,8 @@ void UIWorld_SearchSite::SetSearchInfo(SearchInfo info)
         return;
     SetText(TMP_Name, std::to_string(world->id) + ". " + Text(world->local_name));
     const int32_t faction = world->local_affiliation - 1;
-    const auto emblem = [this](int index) {
+    const auto emblem = [this](int index)
+    {
         if (Image_Mark && index >= 0 && index < static_cast<int>(Sprites_Emblem.size()))
             ui_sprite::Apply(*Image_Mark, ResourceLoad::GetIcon(Sprites_Emblem[static_cast<size_t>(index)]));
     };
@@ -241,7 +247,8 @@ void UIWorld_SearchSite::OnClickImmediComplete()
     popup->Value1 = engine::Payload(price);
     engine::Ref<UIWorld_SearchSite> self(this);
     const int32_t worldId = _info->WorldTable->id;
-    popup->CallBack = [self, price, worldId](bool yes, int32_t) {
+    popup->CallBack = [self, price, worldId](bool yes, int32_t)
+    {
         auto* card = self.Get();
         if (!yes || card == nullptr)
             return;
@@ -260,7 +267,8 @@ void UIWorld_SearchSite::OnMessage(MessageID msgID, MessageListener* sender, con
     switch (msgID)
     {
     case MessageID::Response_Net_Packet:
-        if (_info && world_search::OpenResultOnReply(*this, data, _info->WorldTable, _info->WorldData, _heroIDList))
+        if (_info &&
+            world_search::OpenResultOnReply(*this, data, _info->WorldTable, _info->WorldData, _heroIDList))
             _heroIDList.clear();
         break;
     case MessageID::Call_Tutorial_Search_Enter:
@@ -279,6 +287,7 @@ void UIWorld_SearchSite::OnMessage(MessageID msgID, MessageListener* sender, con
         if (IsWorld(1))
             world_search::Complete(*this, 1, true);
         break;
-    default: break;
+    default:
+        break;
     }
 }
