@@ -11,6 +11,8 @@
 #include "core/Msg_Send_GuildRaidInfo.h"
 #include "guild/GuildFixture.h"
 #include "model/Data_GuildRaid.h"
+#include "net/TeamInfo.h"
+#include "net/UserInfo.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Guild_buff_info.h"
@@ -98,6 +100,18 @@ protected:
             "1,1,1,buff1_lv1,10\n1,1,2,buff1_lv2,20\n"
             "1,2,1,buff2_lv1,10\n");
         SetStages(FourStages);
+        // Three saved teams, the second one played last.
+        Network::UserInfo login;
+        login.level = 40;
+        for (int i = 0; i < 3; ++i)
+        {
+            Network::TeamInfo team;
+            team.name = "Team " + std::to_string(i + 1);
+            login.teams.push_back(team);
+        }
+        this->player->SetLoginData(login);
+        this->player->SetLastPlayedTeamIndex(1);
+        SaveManager::DeleteKey(SaveManager::Key::GuildRaidTeam);
         keeper = engine::GameObject::Create("RaidKeeper")->AddComponent<RaidKeeper>();
         raid = std::make_shared<Data_GuildRaid>();
         keeper->Raid = raid;

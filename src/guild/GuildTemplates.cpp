@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "guild/GuildRaidTemplates.h"
 #include "guild/GuildRules.h"
 #include "guild/GuildTemplateParts.h"
 #include "guild/UIGuild_Create.h"
@@ -759,6 +760,7 @@ void BuildChange(GameObject& root)
 
 void RegisterGuildTemplates()
 {
+    RegisterGuildRaidTemplates();
     engine::Templates::Register(RowTemplate, BuildSearchRow);
     engine::Templates::Register(UIGuild_List_ItemMember::SlotTemplate, BuildMemberRow);
     engine::Templates::Register(UIGuild_List_ItemWaiting::SlotTemplate, BuildWaitingRow);
