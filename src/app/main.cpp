@@ -62,6 +62,7 @@
 #include "lobby/UITermsOfService.h"
 #include "core/game/WebImageController.h"
 #include "events/EventTemplates.h"
+#include "guild/GuildInstaller.h"
 #include "guild/GuildTemplates.h"
 #include "heroine/HeroineTemplates.h"
 #include "team/TeamTemplates.h"
@@ -706,6 +707,8 @@ int main(int argc, char** argv)
             PvPInstaller::Install();
             // The maze battle holds the maze's season clock, a tower floor the tower's.
             ModesInstaller::Install();
+            // A raid stage's battle holds the guild raid's season clock.
+            GuildInstaller::Install();
             engine.LoadScene(FirstScene::Name, false);
         }
 

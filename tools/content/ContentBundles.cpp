@@ -53,6 +53,7 @@
 #include "tables/Table_Voice.h"
 #include "modes/UIWorld_SearchSite.h"
 #include "tables/Table_Box_item.h"
+#include "tables/Table_Guild_buff_info.h"
 #include "tables/Table_Maze_random_buff.h"
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_World.h"
@@ -553,6 +554,9 @@ int main(int argc, char** argv)
     for (const auto& grade : tables.GetDataList<Table_Maze_season_reward>())
         for (const std::string* icon : {&grade->grade_resource, &grade->reward_resource, &grade->reward_open_resource})
             AddIcon(bundles, *icon);
+    // The guild raid's buff icons, one per buff level.
+    for (const auto& buff : tables.GetDataList<Table_Guild_buff_info>())
+        AddIcon(bundles, buff->buff_resource);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

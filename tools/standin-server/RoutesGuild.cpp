@@ -189,14 +189,92 @@ StandinReply Buff(AccountCall& call)
     return Ok(json{{"guild_coin", call.account.Int("guild_coin")}});
 }
 
+// The member's raid entry in `guild`, or null.
+json* RaidMemberOf(json& guild, const std::string& userId)
+{
+    for (json& member : ListOf(guild, "guild_raid_members"))
+        if (member.value("_id", "") == userId)
+            return &member;
+    return nullptr;
+}
+
+// A count the raid entries keep as text.
+int32_t TextCount(const json& member, const char* key)
+{
+    const json& value = member.contains(key) ? member[key] : json();
+    if (value.is_number_integer())
+        return value.get<int32_t>();
+    return value.is_string() ? std::atoi(value.get<std::string>().c_str()) : 0;
+}
+
+// A won raid battle: the client starts raid battles without asking, so a raid member's try
+// is checked and paid here (a member of the guild who is not in its raid reports nothing). A
+// stage the guild has not opened is refused; past the day's free tries a
+// coin stage costs its guild coins (up to the paid-try limit) and a ticket stage one entry
+// ticket. The try and the points are counted and the guild's members get the raid's state.
 StandinReply StageComplete(AccountCall& call)
 {
-    const auto row = FirstRow<Table_Guild_raid_info>([&](const auto& r) { return r.stage_id == call.ids[0]; });
+    const std::string userId = call.account.Document().value("user_id", std::string());
+    json* guild = MyGuild(call);
+    if (guild == nullptr)
+    {
+        // An account in no lobby guild has no raid to check against: the stage's points stay
+        // on the account, as its other raid points do.
+        const auto row = FirstRow<Table_Guild_raid_info>([&](const auto& r) { return r.stage_id == call.ids[0]; });
+        if (!row)
+            return Fail(ErrorCode::kWrongDataId);
+        AddRaidPoints(call, Raid(call), row->clear_pt);
+        const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
+        return call.Rewarded(json{{"rewards", rewards}});
+    }
+    json* member = RaidMemberOf(*guild, userId);
+    if (member == nullptr)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t season = IntOf(*guild, "guild_raid_season");
+    // The season's rows in table order: level n is the n-th.
+    std::shared_ptr<const Table_Guild_raid_info> row;
+    int32_t level = 0;
+    for (const auto& candidate : Tables().GetDataList<Table_Guild_raid_info>())
+        if (candidate->id == season && ++level == call.ids[0])
+        {
+            row = candidate;
+            break;
+        }
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
+    if (IntOf(*guild, "guild_raid_point") < row->condition_count)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t plays = TextCount(*member, "play_count");
+    const int32_t paidPlays = TextCount(*member, "limited_stage_play_count");
+    if (plays >= call.Setting("guild_raid_stage_free_try"))
+    {
+        if (row->enter_item_id == 0)
+        {
+            if (paidPlays >= call.Setting("guild_raid_stage_limit"))
+                return Fail(ErrorCode::kWrongDataId);
+            if (const ErrorCode paid = call.account.Pay("guild_coin", row->enter_guild_coin);
+                paid != ErrorCode::kSuccess)
+                return Fail(paid);
+            (*member)["limited_stage_play_count"] = std::to_string(paidPlays + 1);
+        }
+        else if (const ErrorCode paid = call.account.PayKind(ID_Currency::Item, row->enter_item_id, 1);
+                 paid != ErrorCode::kSuccess)
+            return Fail(paid);
+    }
+    (*member)["play_count"] = std::to_string(plays + 1);
     AddRaidPoints(call, Raid(call), row->clear_pt);
     const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
-    return call.Rewarded(json{{"rewards", rewards}});
+    json members = json::array();
+    for (const json& m : ListOf(*guild, "members"))
+        members.push_back(m.value("user_id", ""));
+    const json raidInfo = {{"guild_raid_season", season},
+                           {"guild_raid_point", IntOf(*guild, "guild_raid_point")},
+                           {"guild_raid_members", ListOf(*guild, "guild_raid_members")},
+                           {"guild_raid_buff_exps", ListOf(*guild, "guild_raid_buff_exps")}};
+    QueueLobbyPush(call.state, members, "guild/raid-info", json::array({raidInfo}));
+    return call.Rewarded(json{{"rewards", rewards},
+                              {"guild_coin", call.account.Int("guild_coin")},
+                              {"items", call.account.User()["items"]}});
 }
 
 } // namespace
