@@ -46,7 +46,11 @@ UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({size, size});
+    // The common cell's icon and count are laid out for its own 110 units: the whole cell is
+    // drawn scaled to `size`, so neither spills past the cell.
+    constexpr float CommonCellSize = 110.0f;
+    rect.SetSizeDelta({CommonCellSize, CommonCellSize});
+    cell->Transform().SetLocalScale({size / CommonCellSize, size / CommonCellSize, 1});
     if (auto* button = cell->GetComponent<engine::ui::Button>())
         button->SetEnabled(false);
     auto* slot = cell->GetComponent<UICommonRewardSlot>();
