@@ -39,18 +39,9 @@ std::string Text(const char* key)
 
 UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
 {
-    GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
+    GameObject* cell = ui_template::ScaledRewardCell(parent, position, size);
     if (cell == nullptr)
         return nullptr;
-    RectTransform& rect = RectTransform::Of(*cell);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    // The common cell's icon and count are laid out for its own 110 units: the whole cell is
-    // drawn scaled to `size`, so neither spills past the cell.
-    constexpr float CommonCellSize = 110.0f;
-    rect.SetSizeDelta({CommonCellSize, CommonCellSize});
-    cell->Transform().SetLocalScale({size / CommonCellSize, size / CommonCellSize, 1});
     if (auto* button = cell->GetComponent<engine::ui::Button>())
         button->SetEnabled(false);
     auto* slot = cell->GetComponent<UICommonRewardSlot>();

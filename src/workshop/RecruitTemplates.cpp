@@ -62,23 +62,13 @@ engine::ui::Text* Caption(GameObject* parent, const std::string& text, int size 
     return label;
 }
 
-constexpr float CommonRewardCellSize = 110.0f;
-
 UICommonRewardSlot* RewardCell(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, float size)
 {
     GameObject* holder = Placed(name, parent, anchor, position, {size, size});
-    GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", holder);
-    if (cell == nullptr)
-        return nullptr;
-    // The common cell is laid out 110 wide: drawn scaled to the holder, its frame and count
-    // stay inside the holder instead of spilling over the texts beside it.
-    RectTransform& rect = RectTransform::Of(*cell);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({0, 0});
-    const float scale = size / CommonRewardCellSize;
-    cell->Transform().SetLocalScale({scale, scale, 1});
-    return cell->GetComponent<UICommonRewardSlot>();
+    // Drawn scaled to the holder, the cell's frame and count stay inside it instead of
+    // spilling over the texts beside it.
+    GameObject* cell = ui_template::ScaledRewardCell(holder, {0, 0}, size);
+    return cell != nullptr ? cell->GetComponent<UICommonRewardSlot>() : nullptr;
 }
 
 // The screen ---------------------------------------------------------------------------------
