@@ -128,7 +128,8 @@ void BuildEquipmentTab(GameObject& root)
         }
     }
     auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance1>("Button_Enhance", window, {1, 0}, {-90, 30},
-                                                                                {160, 50}, GoldColor, "+");
+                                                                                {160, 50}, GoldColor,
+                                                                                Text("ui_equipment_enhance"));
     // The row of the tab's buttons, and the name of the piece the enhance button opens on.
     auto* buttons = window->AddComponent<UICharacterInfo_Equipment_BaseButtonInfo>();
     buttons->EnhanceButton = &enhance->GameObject();
@@ -349,7 +350,10 @@ void BuildEnhancePopup(GameObject& root)
                                 TextAnchor::MiddleCenter);
     auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance>("Button_Enhance", normal, {1, 0}, {-20, 26},
                                                                        {260, 64}, GoldColor, "");
-    enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0.5f}, {0, 0}, {240, 40}, 22,
+    // Its caption over the gold it costs.
+    TextAt("Caption", &enhance->GameObject(), {0.5f, 1}, {0, -4}, {240, 28}, 20, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_equipment_enhance"));
+    enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0}, {0, 4}, {240, 30}, 20,
                                 TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
     enhance->Disable = Stretched("Disable", &enhance->GameObject());
     Fill(enhance->Disable.Get(), DimColor);

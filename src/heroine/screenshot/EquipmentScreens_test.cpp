@@ -40,7 +40,7 @@ const char* const EnhanceTexts =
     "ui_equipment_upgrade_succession_set\tRepeat enhancement\nui_equipment_upgrade_succession_total\tTotal\n"
     "ui_equipment_upgrade_succession_success\tSuccess\nui_equipment_upgrade_succession_fail\tFailure\n"
     "ui_equipment_upgrade_succession_play\tEnhancing\nui_equipment_go_enchant\tTo Enchantment\n"
-    "ui_equipment_enchant\tEnchant\nequip_11\tSword of Dawn\nequip_12\tStarlit Coat\n";
+    "ui_equipment_enchant\tEnchant\nui_equipment_enhance\tEnhance\nequip_11\tSword of Dawn\nequip_12\tStarlit Coat\n";
 
 class EquipmentScreens : public heroine_testing::EquipmentTestOf<ui_testing::ScreenshotTest>
 {
