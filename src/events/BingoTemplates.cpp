@@ -185,7 +185,18 @@ void BuildPanel(GameObject& root)
     reset->ResetBingoCost = normal;
     reset->ResetBingoCostDim = dimmed;
     reset->ResetButtonDim = dim;
-    TextAt("ResetText", &root, {0, 1}, {770, -320}, {150, 72}, 16)->SetText(Text("event_100days_bingo_reset"));
+    // The fresh-board caption on both faces of its button, over the cost, as the random and
+    // choose buttons carry their names over their counts.
+    for (engine::ui::Text* cost : {normal, dimmed})
+    {
+        RectTransform& lower = RectTransform::Of(cost->GameObject());
+        lower.SetAnchors({0, 0}, {1, 0.5f});
+        lower.SetSizeDelta({0, 0});
+        lower.SetAnchoredPosition({0, 4});
+        TextAt("ResetText", cost->GameObject().Parent(), {0.5f, 1}, {0, -6}, {146, 30}, 16,
+               TextAnchor::MiddleCenter)
+            ->SetText(Text("event_100days_bingo_reset"));
+    }
     PlainButton<UIEventPanel_Bingo_Button_AllReward>("Button_AllReward", &root, {0, 1}, {600, -420}, {150, 60},
                                                      "Sprites/button_gray", Text("event_100days_bingo_all_list"));
     PlainButton<UIEventPanel_Bingo_Button_BasicReward>("Button_BasicReward", &root, {0, 1}, {770, -420}, {150, 60},

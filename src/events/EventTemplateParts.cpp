@@ -39,14 +39,9 @@ std::string Text(const char* key)
 
 UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)
 {
-    GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
+    GameObject* cell = ui_template::ScaledRewardCell(parent, position, size);
     if (cell == nullptr)
         return nullptr;
-    RectTransform& rect = RectTransform::Of(*cell);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({size, size});
     if (auto* button = cell->GetComponent<engine::ui::Button>())
         button->SetEnabled(false);
     auto* slot = cell->GetComponent<UICommonRewardSlot>();

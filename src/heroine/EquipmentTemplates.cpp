@@ -128,7 +128,8 @@ void BuildEquipmentTab(GameObject& root)
         }
     }
     auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance1>("Button_Enhance", window, {1, 0}, {-90, 30},
-                                                                                {160, 50}, GoldColor, "+");
+                                                                                {160, 50}, GoldColor,
+                                                                                Text("ui_equipment_enhance"));
     // The row of the tab's buttons, and the name of the piece the enhance button opens on.
     auto* buttons = window->AddComponent<UICharacterInfo_Equipment_BaseButtonInfo>();
     buttons->EnhanceButton = &enhance->GameObject();
@@ -261,9 +262,11 @@ void BuildEnhancePopup(GameObject& root)
                                                                 SlateColor, "<");
     LabelledButtonAt<UICharacterInfo_Equipment_Button_Next>("Button_Next", frame, {0, 1}, {268, -256}, {48, 48}, SlateColor,
                                                             ">");
-    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -330}, {300, 104}, 3);
+    // Four whole rows (the rows are 32 apart from 19.5 down): a piece's three stats and an
+    // enchantment's first one show without a row cut at the list's edge; more scroll.
+    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -326}, {300, 134}, 4);
 
-    auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -472}, {300, 80})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
+    auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -492}, {300, 62})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
     GameObject* bend = Stretched("BendObj", &counters->GameObject());
     Fill(bend, PanelColor);
     counters->BendObj = bend;
@@ -273,13 +276,13 @@ void BuildEnhancePopup(GameObject& root)
     for (size_t i = 0; i < std::size(columns); ++i)
     {
         const float x = 50.0f + 100.0f * static_cast<float>(i);
-        *columns[i].first = TextAt("Caption", bend, {0, 1}, {x - 45, -6}, {90, 28}, 16, TextAnchor::MiddleCenter);
-        *columns[i].second = TextAt("Value", bend, {0, 1}, {x - 45, -40}, {90, 32}, 22, TextAnchor::MiddleCenter);
+        *columns[i].first = TextAt("Caption", bend, {0, 1}, {x - 45, -2}, {90, 26}, 16, TextAnchor::MiddleCenter);
+        *columns[i].second = TextAt("Value", bend, {0, 1}, {x - 45, -30}, {90, 30}, 22, TextAnchor::MiddleCenter);
         (*columns[i].first)->GameObject().SetName(i == 0 ? "Count" : i == 1 ? "Success" : "Fail");
         (*columns[i].second)->GameObject().SetName(i == 0 ? "CountText" : i == 1 ? "SuccText" : "FailText");
     }
     bend->SetActive(false);
-    counters->Progresstext = TextAt("Progresstext", frame, {0, 1}, {20, -438}, {300, 28}, 18);
+    counters->Progresstext = TextAt("Progresstext", frame, {0, 1}, {20, -462}, {300, 28}, 18);
 
     // Right column: the materials, the explanation line, the repeat controls, the rate and the
     // enhance button; or one of the three cap panels.
@@ -347,7 +350,10 @@ void BuildEnhancePopup(GameObject& root)
                                 TextAnchor::MiddleCenter);
     auto* enhance = LabelledButtonAt<UICharacterInfo_Equipment_Button_Enhance>("Button_Enhance", normal, {1, 0}, {-20, 26},
                                                                        {260, 64}, GoldColor, "");
-    enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0.5f}, {0, 0}, {240, 40}, 22,
+    // Its caption over the gold it costs.
+    TextAt("Caption", &enhance->GameObject(), {0.5f, 1}, {0, -4}, {240, 28}, 20, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_equipment_enhance"));
+    enhance->GoldValue = TextAt("GoldValue", &enhance->GameObject(), {0.5f, 0}, {0, 4}, {240, 30}, 20,
                                 TextAnchor::MiddleCenter)->GameObject().AddComponent<UIMaterialString>();
     enhance->Disable = Stretched("Disable", &enhance->GameObject());
     Fill(enhance->Disable.Get(), DimColor);

@@ -30,6 +30,19 @@
 namespace heroine_testing
 {
 
+/// The info window's captions as the shipped text tables hold them: its tabs, its bottom
+/// buttons and every stat name, so that each screen of the window shows its labels. Tests
+/// that bring texts of their own add them to these.
+inline constexpr const char* WindowTexts =
+    "hero_1\tAster\nhero_2\tBrielle\nhero_3\tCorra\n"
+    "ui_character_tab_stat\tStats\nui_character_tab_level\tLevel\n"
+    "ui_character_tab_skill\tSkills\nui_character_tab_equipment\tGear\n"
+    "ui_character_tab_awaken\tAwaken\nui_character_tab_rebirth\tRebirth\n"
+    "ui_character_skin\tSkins\nui_character_illust\tPortrait\n"
+    "ui_hp\tHP\nui_attack\tAttack\nui_defence\tDefence\nui_magic_defence\tMagic Defence\n"
+    "ui_critical\tCritical Rate\nui_critical_value\tCritical Damage\nui_critical_defence\tCritical Defence\n"
+    "ui_dodge\tDodge\nui_hit\tHit\nui_blance\tBalance\nui_add_exp\tBonus EXP\nui_add_gold\tBonus Gold\n";
+
 /// Heroines 1 (grade 3), 2 (grade 5) and 3 (grade 3), with skins 1 and 2 of heroine 1 and
 /// skin 3 of heroine 2. Levels need 100 experience each up to level 10 and 1000 from there;
 /// potions 1001 to 1004 give 50, 100, 1000 and 5000. Heroine 1 is level 1 of at most 30.
@@ -38,24 +51,7 @@ template <class Base> class HeroineTestOf : public Base
 protected:
     HeroineTestOf()
     {
-        Base::UseTexts({{"KO", "hero_1\tAster\nhero_2\tBrielle\nhero_3\tCorra\n"
-                               "skin_1\tSummer\nskin_2\tWinter\nskin_3\tNight\n"
-                               "ui_consume_use\t+{0} EXP\n"
-                               "ui_levelup_notice\tLevel {0} -> {1}\n"
-                               "ui_maxlevel_notice\tMaximum level\n"
-                               "ui_popup_limit_skin\tNo skins\n"
-                               "potion_1001\tSmall potion\n"
-                               "ui_character_tab_stat\tStats\nui_character_tab_level\tLevel\n"
-                               "ui_character_tab_skill\tSkills\nui_character_tab_equipment\tGear\n"
-                               "ui_character_tab_awaken\tAwaken\nui_character_tab_rebirth\tRebirth\n"
-                               "ui_character_skin\tSkins\nui_character_illust\tPortrait\n"
-                               "ui_character_management_title\tHeroines\nui_character_sort_grade\tGrade\n"
-                               "ui_character_order_down\tDown\nui_character_filter_favorite\tFavourites\n"
-                               "ui_skin_popup_title\tSkins\nui_skin_buy\tShop\n"
-                               "ui_hp\tHP\nui_attack\tAttack\nui_defence\tDefence\nui_magic_defence\tMagic Defence\n"
-                               "ui_critical\tCritical Rate\nui_critical_value\tCritical Damage\n"
-                               "ui_critical_defence\tCritical Defence\n"
-                               "faction_name_1\tRosemary\n"}});
+        Base::UseTexts({{"KO", std::string(WindowTexts) + OwnTexts}});
         tables.Set<Table_Character>("id,grade,name,image_key,affiliation\n"
                                     "1,3,hero_1,aster,1\n2,5,hero_2,brielle,2\n3,3,hero_3,corra,3\n");
         tables.Set<Table_Character_skin>("id,charactor_id,skin_name,image_key\n"
@@ -82,6 +78,18 @@ protected:
         this->user->User = player;
         local = this->controllers->template AddComponent<LocalNetworkController>();
     }
+
+    /// The heroine list's, skin popup's and level tab's own texts, beside WindowTexts.
+    static constexpr const char* OwnTexts = "skin_1\tSummer\nskin_2\tWinter\nskin_3\tNight\n"
+                                            "ui_consume_use\t+{0} EXP\n"
+                                            "ui_levelup_notice\tLevel {0} -> {1}\n"
+                                            "ui_maxlevel_notice\tMaximum level\n"
+                                            "ui_popup_limit_skin\tNo skins\n"
+                                            "potion_1001\tSmall potion\n"
+                                            "ui_character_management_title\tHeroines\nui_character_sort_grade\tGrade\n"
+                                            "ui_character_order_down\tDown\nui_character_filter_favorite\tFavourites\n"
+                                            "ui_skin_popup_title\tSkins\nui_skin_buy\tShop\n"
+                                            "faction_name_1\tRosemary\n";
 
     static std::shared_ptr<Data_User> LoggedIn()
     {

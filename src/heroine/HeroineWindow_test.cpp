@@ -15,6 +15,7 @@
 #include "heroine/UICharacterInfo_Button_Favorite.h"
 #include "heroine/UICharacterInfo_Button_NextPrev.h"
 #include "heroine/UICharacterInfo_Button_Tap.h"
+#include "heroine/UICharacterInfo_Stat_Slot.h"
 #include "heroine/UICharacterManagement_List.h"
 #include "heroine/UICharacterManagement_ListItem.h"
 #include "ui/UICommonContentNotice.h"
@@ -72,6 +73,23 @@ TEST_F(HeroineWindowTest, AnOpenersTabComesAfterTheWindowsOwnStatsTab)
     // The skill texts are prepared with the heroine, as the model of a character.
     ASSERT_EQ(recorder->Count(M::Call_Info_SetCharcterSkillValue), 1u);
     EXPECT_NE(recorder->Messages().front().data.As<Data_Character>(), nullptr);
+}
+
+TEST_F(HeroineWindowTest, TheStatsTabBuiltWhileTheWindowIsHiddenShowsTheHeroineOnceShown)
+{
+    // As the screen loader does: the heroine is delivered right after the build, then the
+    // window stays hidden until the curtain has closed, and the stats tab is built meanwhile.
+    window = engine::Templates::Instantiate("UI/UICharacterInfo_01", canvasObject);
+    recorder->SendMessageImmediate(M::Call_Info_EventUserData);
+    Show(1);
+    window->SetActive(false);
+    RunFrames(2);
+    ASSERT_TRUE(Host()->IsCreated(Tap::Stat));
+    window->SetActive(true);
+    RunFrames(2);
+    auto* hp = window->Find("Window/TapWindows/TapWindow1")->GetComponentInChildren<UICharacterInfo_Stat_Slot>();
+    ASSERT_NE(hp, nullptr);
+    EXPECT_FALSE(hp->StatValue->GetText().empty());
 }
 
 TEST_F(HeroineWindowTest, TheCurrentTabClickedAgainOnlyPointsTheHelpButton)

@@ -1,6 +1,7 @@
 #include "heroine/UICharacterInfoTapHost.h"
 
 #include <string>
+#include <utility>
 
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "core/EnumName.h"
@@ -114,6 +115,25 @@ void UICharacterInfoTapHost::CreateTapWindow(UICharacterInfoTap tap)
         return;
     if (asset->Instantiate(parent) == nullptr)
         return;
+    // Under a hidden window the new parts wake, and start listening, only once it shows.
+    if (!parent->ActiveInHierarchy())
+    {
+        _sendWhenShown = true;
+        return;
+    }
+    SendTabData();
+}
+
+void UICharacterInfoTapHost::SendTabData()
+{
     SendMessageImmediate(MessageID::Event_CharacterInfo_UserData, engine::Payload(_userData));
     SendMessageImmediate(MessageID::Event_CharacterInfo_SetValkyrieData, engine::Payload(_valkyrieData));
+}
+
+void UICharacterInfoTapHost::Update()
+{
+    UIBase::Update();
+    if (!std::exchange(_sendWhenShown, false))
+        return;
+    SendTabData();
 }

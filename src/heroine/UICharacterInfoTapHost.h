@@ -15,7 +15,9 @@ class Data_Character_Valkyrie;
 /// is chosen, under its scene object, and afterwards only shown and hidden; right after it is
 /// built it receives the player model (Event_CharacterInfo_UserData) and the current heroine
 /// (Event_CharacterInfo_SetValkyrieData) at once, since its parts were not alive for the
-/// earlier heroine message. A tab whose template is missing stays shown and empty.
+/// earlier heroine message. A tab built while the window is still hidden (the first tab, chosen
+/// before the window is shown) has no live parts yet: it receives both once the window shows.
+/// A tab whose template is missing stays shown and empty.
 class UICharacterInfoTapHost : public UIBase
 {
 public:
@@ -40,12 +42,15 @@ public:
 
 protected:
     void AddMessageListener() override;
+    void Update() override;
 
 private:
     void CreateTapWindow(UICharacterInfoTap tap);
+    void SendTabData();
     engine::GameObject* TapWindow(UICharacterInfoTap tap) const;
 
     std::map<UICharacterInfoTap, bool> _checkTapWindow;
     UICharacterInfoTap _currentTap = UICharacterInfoTap::None;
     std::shared_ptr<Data_Character_Valkyrie> _valkyrieData;
+    bool _sendWhenShown = false;
 };

@@ -152,7 +152,8 @@ void BuildTradePopup(GameObject& root)
     popup->Button_Minus = ButtonAt("Button_Minus", counter, {0, 0.5f}, {76, 0}, {56, 48}, ExtrasSlate, "-", 26);
     popup->Button_Add = ButtonAt("Button_Add", counter, {1, 0.5f}, {-76, 0}, {56, 48}, ExtrasSlate, "+", 26);
     popup->Button_Maximum = ButtonAt("Button_Maximum", counter, {1, 0.5f}, {0, 0}, {70, 48}, ExtrasSlate, "MAX", 18);
-    popup->Button_KeyPad = ButtonAt("Button_KeyPad", frame, {0.5f, 0.5f}, {-260, -60}, {60, 48}, ExtrasSlate, "#", 22);
+    popup->Button_KeyPad = ButtonAt("Button_KeyPad", frame, {0.5f, 0.5f}, {-260, -60}, {60, 48}, ExtrasSlate,
+                                     ExtrasText("ui_exchange_keypad"), 16);
     auto trade = ui_template::PushButton("Button_Trade", frame, {0, 24}, ui_template::YesColor);
     trade.label->SetText(std::string());
     popup->Button_Trade = trade.button;
@@ -167,7 +168,7 @@ void BuildTradePopup(GameObject& root)
 
 // The promotion popup -------------------------------------------------------------------------
 
-GameObject* Mark(const char* name, GameObject* parent, engine::Color color, const char* caption)
+GameObject* Mark(const char* name, GameObject* parent, engine::Color color, const std::string& caption)
 {
     GameObject* o = Placed(name, parent, {1, 0.5f}, {-12, 0}, {120, 48});
     Panel(o, color);
@@ -190,10 +191,10 @@ void BuildPromotionItem(GameObject& root)
     item->TMP_Name = TextAt("TMP_Name", &root, {0, 1}, {132, -8}, {380, 32}, 22, TextAnchor::MiddleLeft);
     item->TMP_Explain = TextAt("TMP_Explain", &root, {0, 0.5f}, {132, -10}, {400, 56}, 16, TextAnchor::MiddleLeft);
     item->TMP_LeftTime = TextAt("TMP_LeftTime", &root, {1, 1}, {-140, -8}, {110, 48}, 16);
-    item->Reward = Mark("Reward", &root, ExtrasGold, "!");
-    item->Locker = Mark("Locker", &root, ExtrasSlate, "[ ]");
-    item->Complete = Mark("Complete", &root, ui_template::NoColor, "OK");
-    item->Shop = Mark("Shop", &root, ui_template::YesColor, "$");
+    item->Reward = Mark("Reward", &root, ExtrasGold, ExtrasText("ui_daily_payments_claim"));
+    item->Locker = Mark("Locker", &root, ExtrasSlate, ExtrasText("ui_daily_payments_storage"));
+    item->Complete = Mark("Complete", &root, ui_template::NoColor, ExtrasText("ui_daily_payments_claimed"));
+    item->Shop = Mark("Shop", &root, ui_template::YesColor, ExtrasText("ui_daily_payments_shop"));
 }
 
 void BuildPromotionPopup(GameObject& root)

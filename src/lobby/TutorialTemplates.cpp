@@ -85,8 +85,10 @@ void TapAnywhere(GameObject* tutorials, const char* name)
     GameObject* step = Stretched(name, tutorials);
     Fill(step, TutorialClear, true);
     NextButtonOn(step);
-    GameObject* prompt = Placed("Prompt", step, {1.0f, 0.0f}, {-24, 200}, {220, 40});
-    Label(prompt, "Text", 22, TextAnchor::MiddleRight)->SetText(TutorialText("tutorial_ui_tap"));
+    // Under the guide's bubble, in the strip at the screen's foot: higher up at the right it
+    // covered the lobby's banner and the world button.
+    GameObject* prompt = Placed("Prompt", step, {0.5f, 0.0f}, {0, 2}, {400, 32});
+    Label(prompt, "Text", 20, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_tap"));
 }
 
 // A step that highlights one spot of the screen below and moves on when it is touched.
@@ -143,7 +145,8 @@ void HoldButton(GameObject* tutorials, const char* name)
 void PressButton(GameObject* tutorials, const char* name)
 {
     GameObject* step = TutorialStep(tutorials, name);
-    GameObject* button = Placed("Button_Press", step, {0.5f, 0.5f}, {0, 40}, {280, 88});
+    // Just above the guide's bubble, clear of the face of the lobby's heroine in the middle.
+    GameObject* button = Placed("Button_Press", step, {0.5f, 0.5f}, {0, -110}, {280, 88});
     Fill(button, TutorialGoldButton, true);
     Label(button, "Text", 26, TextAnchor::MiddleCenter)->SetText(TutorialText("tutorial_ui_press"));
     auto* press = button->AddComponent<UITutorial_Button_Press>();

@@ -482,7 +482,12 @@ void BuildRow(GameObject& root)
     rect.SetSizeDelta({ListWidth, UIMailMessageList::MailBoxHeight - 8});
     Fill(&root, RowColor);
     auto* row = root.AddComponent<UIMailMessage>();
-    row->Title = TextAt("Title", &root, {0, 1}, {14, -8}, {220, 30}, 22);
+    // One line, cut at the box's edge: a long subject (raw markup included, shown as typed)
+    // would otherwise wrap over the content line below.
+    GameObject* titleBox = Placed("TitleBox", &root, {0, 1}, {14, -8}, {220, 30});
+    titleBox->AddComponent<engine::ui::Mask>();
+    row->Title = TextAt("Title", titleBox, {0, 0.5f}, {0, 0}, {220, 30}, 22, TextAnchor::MiddleLeft);
+    row->Title->SetWrap(false);
     row->Content = TextAt("Content", &root, {0, 1}, {14, -40}, {220, 40}, 16, TextAnchor::UpperLeft);
     row->TimeRemaining = TextAt("TimeRemaining", &root, {0, 0}, {14, 6}, {300, 24}, 16);
     // The reward cells keep their own layout (icon and count placed for the full-size cell)

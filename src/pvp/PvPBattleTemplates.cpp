@@ -229,6 +229,9 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
     Fill(&root, DimColor, true);
     auto* screen = root.AddComponent<Screen>();
     GameObject* window = Stretched("Window", &root);
+    // The result stands on its own backdrop, as the 3v3 result does: the arena lobby behind
+    // it no longer shows through.
+    Fill(window, Backdrop);
     screen->Window = window;
     screen->BattleResultCharacterInfos = StageResultCharacterRow(window, {0, 90});
     BuildUserLine(*screen, window);

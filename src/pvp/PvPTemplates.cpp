@@ -60,10 +60,13 @@ template <class C> C* CommonWidget(const char* templateName, GameObject* parent,
     return o->GetComponent<C>();
 }
 
+/// A reward slot `size` across: the common slot's own 110 units drawn scaled down, so that its
+/// icon and count stay inside it.
 UICommonRewardSlot* RewardSlot(GameObject* parent, Vector2 position, float size)
 {
-    return CommonWidget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", parent, {0, 0.5f}, position,
-                                            {size, size});
+    GameObject* o = pvp_template::ScaledWidget("UI/CommonUI/UICommonRewardSlot", parent, {0, 0.5f}, position,
+                                               size / 110.0f);
+    return o != nullptr ? o->GetComponent<UICommonRewardSlot>() : nullptr;
 }
 
 // The standing panel ----------------------------------------------------------------------------
@@ -101,14 +104,10 @@ void BuildStanding(GameObject& root)
     for (int i = 0; i < 6; ++i)
     {
         UICommonRewardSlot* slot = RewardSlot(rewards, {58.0f * static_cast<float>(i), 0}, 54);
-        // The counts of these small slots stay within their own slot: at the common size a
-        // "15,000" ran into the next slot's count.
+        // Drawn at half size, the counts of these small slots take a larger font to stay
+        // legible; a "15,000" still fits its own slot.
         if (engine::ui::Text* count = slot ? slot->Count.Get() : nullptr)
-        {
-            count->SetFontSize(13);
-            RectTransform& rect = RectTransform::Of(count->GameObject());
-            rect.SetSizeDelta({56, rect.SizeDelta().y});
-        }
+            count->SetFontSize(26);
         team->MyRewards.emplace_back(slot);
     }
 

@@ -240,7 +240,7 @@ void BuildItem(GameObject& root)
     item->Percentage = percentage;
     item->Button_Percentage = button;
     GameObject* help = Group("Help", notes, {75, -40}, {140, 48}, SlateColor, &button);
-    ui_template::Label(help, "Text", 18, TextAnchor::MiddleCenter)->SetText("?");
+    ui_template::Label(help, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_help"));
     item->Help = help;
     item->Button_Help = button;
 

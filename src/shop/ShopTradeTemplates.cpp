@@ -167,7 +167,11 @@ void TradeCellFrame(GameObject& root, engine::ui::Text** name, engine::ui::Text*
     *cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {16, 0}, {160, 32}, 18, TextAnchor::MiddleCenter);
     if (priceIcon != nullptr)
         *priceIcon = TradeCell(price, {0, 0.5f}, {6, 0}, 0.28f, "Slot_Price");
-    *soldOut = TradeCover("SoldOut", &root, engine::Color(0, 0, 0, 0), "SOLD OUT");
+    // The sold-out label on a dark band across the goods picture, clear of the name below it.
+    *soldOut = TradeCover("SoldOut", &root, engine::Color(0, 0, 0, 0), "");
+    GameObject* band = Placed("Band", *soldOut, {0.5f, 1}, {0, -36}, {240, 40});
+    Fill(band, engine::Color(0, 0, 0, 0.6f));
+    Label(band, "Text", 24, TextAnchor::MiddleCenter)->SetText("SOLD OUT");
 }
 
 void BuildExchangeCell(GameObject& root)

@@ -301,6 +301,9 @@ void BuildEnermySlot(GameObject& root)
     Fill(boss, engine::Color::FromBytes(170, 50, 50));
     Label(boss, "Text", 14, TextAnchor::MiddleCenter)->SetText("BOSS");
     slot->Boss = boss;
+    // A dark plate under the level, which sits over the portrait's lower edge: light figures
+    // (a golem, a wraith) otherwise swallow the light text.
+    Fill(Placed("LevelPlate", &root, {0, 0}, {2, 2}, {46, 20}), engine::Color(0, 0, 0, 0.55f));
     slot->Level = TextAt("Level", &root, {0, 0}, {4, 2}, {60, 22}, 16, TextAnchor::LowerLeft);
     slot->Count = TextAt("Count", &root, {1, 0}, {-4, 2}, {60, 22}, 16, TextAnchor::LowerRight);
 }

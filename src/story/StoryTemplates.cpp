@@ -138,8 +138,9 @@ void BuildScriptItem(GameObject& root)
     GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {120, 120});
     item->Portrait = portrait;
     item->Image_Portrait = Fill(portrait, {1, 1, 1, 1});
+    // A line without a portrait (the narrator's) leaves the portrait's place empty rather
+    // than showing a blank box there.
     GameObject* noImage = Placed("NoImage", &root, {0, 0.5f}, {10, 0}, {120, 120});
-    Fill(noImage, SlateColor);
     item->NoImage = noImage;
     GameObject* talker = Placed("TMP_Talker", &root, {0, 1}, {150, -8}, {780, 34});
     item->TMP_Talker = Label(talker, "Text", 22, TextAnchor::MiddleLeft);

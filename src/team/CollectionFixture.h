@@ -35,16 +35,7 @@ template <class Base> class CollectionTestOf : public Base
 protected:
     CollectionTestOf()
     {
-        std::string names;
-        for (int id = 1; id <= 8; ++id)
-            names += "hero_" + std::to_string(id) + "\tHero" + std::to_string(id) + "\n";
-        names += "ui_collection_tab_album\tAlbum\nui_collection_tab_picture\tPhoto Book\n"
-                 "ui_collection_sort_high\tGrade\nui_collection_recruit\tRecruit\nui_collection_awake_reward\tReward\n"
-                 "ui_collection_tab_profile\tProfile\nui_collection_tab_skill\tSkills\nui_collection_voice\tVoice\n"
-                 "ui_collection_skin\tSkins\nui_collection_story\tStory\n";
-        for (int faction = 1; faction <= 6; ++faction)
-            names += "ui_collection_faction_" + std::to_string(faction) + "\tFaction " + std::to_string(faction) + "\n";
-        Base::UseTexts({{"KO", names + "ui_popup_limit_skin\tNo skins\nprofile_like\tTea\n"}});
+        Base::UseTexts({{"KO", CollectionTexts()}});
         tables.Set<Table_Character>(
             "id,affiliation,grade,name,image_key,image_id,skill_id,skill2_id,special_skill_id,passive_id,"
             "leader_skill_id,age,like1\n"
@@ -78,6 +69,22 @@ protected:
                                  MessageID::Call_InputEvent_Lock, MessageID::Call_InputEvent_Unlock,
                                  MessageID::Call_Story_SetSort});
     }
+
+    /// The collection screens' captions: the heroines' names, tabs, buttons and factions.
+    static std::string CollectionTexts()
+    {
+        std::string names;
+        for (int id = 1; id <= 8; ++id)
+            names += "hero_" + std::to_string(id) + "\tHero" + std::to_string(id) + "\n";
+        names += "ui_collection_tab_album\tAlbum\nui_collection_tab_picture\tPhoto Book\n"
+                 "ui_collection_sort_high\tGrade\nui_collection_recruit\tRecruit\nui_collection_awake_reward\tReward\n"
+                 "ui_collection_tab_profile\tProfile\nui_collection_tab_skill\tSkills\nui_collection_voice\tVoice\n"
+                 "ui_collection_skin\tSkins\nui_collection_story\tStory\n";
+        for (int faction = 1; faction <= 6; ++faction)
+            names += "ui_collection_faction_" + std::to_string(faction) + "\tFaction " + std::to_string(faction) + "\n";
+        return names + "ui_popup_limit_skin\tNo skins\nprofile_like\tTea\n";
+    }
+
     ~CollectionTestOf() override { SaveManager::DeleteKey(SaveManager::Key::NewValkyries); }
 
     /// Opens "UI/" + `name` under the canvas and hands it the player.

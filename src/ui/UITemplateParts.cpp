@@ -1,6 +1,7 @@
 #include "ui/UITemplateParts.h"
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,6 +63,21 @@ engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::
     engine::GameObject* body = Placed("Body", trim, {0.5f, 0.5f}, {0, 0}, {size.x - 4, size.y - 4});
     Fill(body, Body);
     return body;
+}
+
+engine::GameObject* ScaledRewardCell(engine::GameObject* parent, engine::Vector2 position, float size)
+{
+    constexpr float CommonCellSize = 110.0f;
+    engine::GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
+    if (cell == nullptr)
+        return nullptr;
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*cell);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta({CommonCellSize, CommonCellSize});
+    cell->Transform().SetLocalScale({size / CommonCellSize, size / CommonCellSize, 1});
+    return cell;
 }
 
 } // namespace ui_template

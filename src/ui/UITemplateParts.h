@@ -33,5 +33,9 @@ engine::ui::Image* Picture(engine::GameObject* o, const std::string& sprite, boo
 /// `Placed` places it; returns the body.
 engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                           engine::Vector2 position, engine::Vector2 size);
+/// The common reward cell ("UI/CommonUI/UICommonRewardSlot", laid out 110 units across) under
+/// `parent`, centred at `position` and drawn scaled to `size` units across, so that its icon,
+/// frame and count keep their places inside it; null when the template is missing.
+engine::GameObject* ScaledRewardCell(engine::GameObject* parent, engine::Vector2 position, float size);
 
 } // namespace ui_template

@@ -65,7 +65,9 @@ engine::ui::Text* Caption(GameObject* parent, const std::string& text, int size 
 UICommonRewardSlot* RewardCell(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, float size)
 {
     GameObject* holder = Placed(name, parent, anchor, position, {size, size});
-    GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", holder);
+    // Drawn scaled to the holder, the cell's frame and count stay inside it instead of
+    // spilling over the texts beside it.
+    GameObject* cell = ui_template::ScaledRewardCell(holder, {0, 0}, size);
     return cell != nullptr ? cell->GetComponent<UICommonRewardSlot>() : nullptr;
 }
 

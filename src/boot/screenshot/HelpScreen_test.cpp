@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "boot/HelpTemplates.h"
+#include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
 #include "core/game/testing/GameTestSupport.h"
 #include "engine/Templates.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -19,6 +22,9 @@ protected:
     {
         ScreenshotTest::SetUp();
         RegisterHelpTemplates();
+        // The page's picture comes from the pack's screen bundle.
+        ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
+        AssetBundleManager::Instance().Init({});
         UseTexts({{"KO", "help_title_1\t전투의 기본\nhelp_expl_1\t카드를 골라 공격합니다.\n"
                          "help_title_2\t카드 합성\nhelp_expl_2\t같은 카드를 나란히 놓으면 합쳐집니다.\n"
                          "help_title_3\t영웅\nhelp_expl_3\t영웅을 모아 팀을 짭니다.\n"}});

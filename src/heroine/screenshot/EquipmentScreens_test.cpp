@@ -30,9 +30,25 @@ namespace
 
 using M = MessageID;
 
+// The enhancement popup's captions as the shipped text tables hold them, beside the window's.
+const char* const EnhanceTexts =
+    "ui_equipment_upgrade_expl_base\tAdd materials to raise the success rate.\n"
+    "ui_equipment_upgrade_expl_succession_1\tChoose how many times to enhance in a row.\n"
+    "ui_equipment_upgrade_expl_succession_2\tEnhancing.\n"
+    "ui_equipment_upgrade_expl_result_1\tThe enhancement run is over.\n"
+    "ui_equipment_upgrade_value_set\tTarget rate\nui_equipment_upgrade_value_range\t50-100%\n"
+    "ui_equipment_upgrade_succession_set\tRepeat enhancement\nui_equipment_upgrade_succession_total\tTotal\n"
+    "ui_equipment_upgrade_succession_success\tSuccess\nui_equipment_upgrade_succession_fail\tFailure\n"
+    "ui_equipment_upgrade_succession_play\tEnhancing\nui_equipment_go_enchant\tTo Enchantment\n"
+    "ui_equipment_enchant\tEnchant\nui_equipment_enhance\tEnhance\nequip_11\tSword of Dawn\nequip_12\tStarlit Coat\n";
+
 class EquipmentScreens : public heroine_testing::EquipmentTestOf<ui_testing::ScreenshotTest>
 {
 protected:
+    EquipmentScreens()
+    {
+        UseTexts({{"KO", std::string(heroine_testing::WindowTexts) + OwnTexts + EnhanceTexts}});
+    }
     void SetUp() override
     {
         EquipmentTestOf::SetUp();
@@ -151,7 +167,8 @@ TEST_F(EquipmentScreens, TheRepeatResultWithCountsSpentMaterialsAndStats)
 
 TEST_F(EquipmentScreens, TheEnchantmentPopupWithAPickedRowAndScrolls)
 {
-    UseTexts({{"KO", "equip_11\tSword of Dawn\nenchant_name_1\tMight\nenchant_name_2\tGuard\nenchant_name_3\tWarding\n"
+    UseTexts({{"KO", std::string(heroine_testing::WindowTexts) +
+                         "equip_11\tSword of Dawn\nenchant_name_1\tMight\nenchant_name_2\tGuard\nenchant_name_3\tWarding\n"
                      "enchant_name_5\tPrecision\nenchant_name_6\tFerocity\nui_attack\tAttack\nui_critical\tCritical Rate\n"
                      "ui_defence\tDefence\nui_enchant_prefix\tPrefix enchantments\nui_enchant_suffix\tSuffix enchantments\n"
                      "ui_enchant_selected\tSelected\nui_enchant_current\tCarried\nui_enchant_applied\tApplied\n"

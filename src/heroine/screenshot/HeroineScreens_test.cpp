@@ -11,6 +11,9 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
 #include "core/Msg_Characters_SkinInfo.h"
+#include "tables/Table_Character_stat.h"
+#include "tables/Table_Content_resources.h"
+#include "tables/Table_Skill_info.h"
 #include "heroine/HeroineFixture.h"
 #include "ui/testing/ScreenshotTest.h"
 
@@ -25,6 +28,28 @@ protected:
     void SetUp() override
     {
         HeroineTestOf::SetUp();
+        // The stat sets, skills and faction icons of the shipped tables, so the stats tab shows
+        // her values, her skill cards and her faction as the pack draws them.
+        tables.Set<Table_Character>(
+            "id,grade,name,image_key,affiliation,stat_id,skill_id,skill2_id,special_skill_id\n"
+            "1,3,hero_1,aster,1,101,10011,10012,10013\n2,5,hero_2,brielle,2,102,10021,10022,10023\n"
+            "3,3,hero_3,corra,3,103,10031,10032,10033\n");
+        tables.Set<Table_Character_stat>(
+            "id,grade,attack,defence,magic_defence,hp,critical,critical_value,critical_defence,attack_up,"
+            "defence_up,magic_defence_up,hp_up\n"
+            "101,3,234,117,113,2170,1000,15000,550,16,8,8,135\n102,5,180,140,150,2600,800,15000,700,12,10,10,160\n"
+            "103,3,260,100,90,1900,1200,16000,400,18,7,6,120\n");
+        tables.Set<Table_Skill_info>("id,skill_name,skill_card_image,skill_icon_image\n"
+                                     "10011,skill_name_10011,card_aster_1,icon_skill_aster_1\n"
+                                     "10012,skill_name_10012,card_aster_2,icon_skill_aster_2\n"
+                                     "10013,skill_name_10013,card_aster_3,icon_skill_aster_3\n");
+        tables.Set<Table_Content_resources>("key,file_type,name,icon_file_name\n"
+                                            "1,2,faction_name_1,icon_faction_rosemary\n"
+                                            "2,2,faction_name_2,icon_faction_volkslock\n"
+                                            "3,2,faction_name_3,icon_faction_fairysong\n");
+        tables.Load();
+        player = LoggedIn();
+        user->User = player;
         // The built pack's pictures and character bundles; the tables are this test's own and
         // are loaded already.
         engine::Resources::SetRoot(GC_RESOURCE_DIR);

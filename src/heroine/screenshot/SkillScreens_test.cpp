@@ -29,13 +29,11 @@ protected:
     void SetUp() override
     {
         HeroineTestOf::SetUp();
-        UseTexts({{"KO", "hero_1\tAster\nskill_101\tStarfall Slash\nskill_102\tGuarding Light\n"
+        UseTexts({{"KO", std::string(heroine_testing::WindowTexts) +
+                         "skill_101\tStarfall Slash\nskill_102\tGuarding Light\n"
                          "skill_103\tDawn Breaker\nskill_104\tCalm Mind\nskill_105\tBanner of Hope\n"
                          "expl_101\tDeals @1@ damage.\nexpl_105\tAllies gain attack.\n"
                          "lv_101\tDamage#@1@\\nHits#@2@\\nEffect-Heal#@5@-@6@\nlv_103\tDamage#@1@\n"
-                         "ui_character_tab_stat\tStats\nui_character_tab_level\tLevel\n"
-                         "ui_character_tab_skill\tSkills\nui_character_tab_equipment\tGear\n"
-                         "ui_character_tab_awaken\tAwaken\nui_character_tab_rebirth\tRebirth\n"
                          "ui_awken_limit_leaderskill\tOpens at awakening {0}\n"
                          "ui_skill_training\tTrain\nui_skill_upgrade\tUpgrade\nui_skill_lock\tLocked\n"
                          "ui_skilltype_normal\tActive Skill\nui_skilltype_awaken\tAwakening Skill\n"

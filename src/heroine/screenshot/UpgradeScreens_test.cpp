@@ -27,19 +27,14 @@ protected:
     void SetUp() override
     {
         HeroineTestOf::SetUp();
-        UseTexts({{"KO", "hero_1\tAster\n"
-                         "ui_character_tab_stat\tStats\nui_character_tab_level\tLevel\n"
-                         "ui_character_tab_skill\tSkills\nui_character_tab_equipment\tGear\n"
-                         "ui_character_tab_awaken\tAwaken\nui_character_tab_rebirth\tRebirth\n"
+        UseTexts({{"KO", std::string(heroine_testing::WindowTexts) +
                          "ui_awaken_open_ability_1\tAwakening 1: the leader skill opens\n"
                          "ui_awaken_open_ability_2\tAwakening 2: equipment enchanting opens\n"
                          "ui_awaken_open_ability_3\tAwakening 3: the passive skill opens\n"
                          "ui_awaken_complete\tAwakening complete\nui_power\tPower\nui_ok\tOK\n"
                          "ui_rebirth_open_ability_1\tRebirth 1: Critical Rate +{0}\n"
                          "ui_rebirth_open_ability_2\tRebirth 2: Critical Rate +{0}\n"
-                         "ui_rebirth_button\tRebirth\nui_rebirth_info\tRebirth bonuses\n"
-                         "ui_attack\tAttack\nui_defence\tDefence\nui_magic_defence\tMagic Defence\n"
-                         "ui_hp\tHP\nui_critical\tCritical Rate\n"}});
+                         "ui_rebirth_button\tRebirth\nui_rebirth_info\tRebirth bonuses\n"}});
         tables.Set<Table_Character>("id,grade,name,image_key,affiliation,stat_id\n1,3,hero_1,aster,1,1\n");
         tables.Set<Table_Character_stat>("id,grade,attack,defence,magic_defence,hp,critical\n"
                                          "1,3,1234,420,380,5200,1500\n");

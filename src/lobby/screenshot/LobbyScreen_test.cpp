@@ -68,7 +68,7 @@ protected:
                          "ui_lobby_aster_lines_0\tWelcome back, commander! The skies "
                          "are clear today.\n"
                          "tutorial_text_3001\tThe World Map is open! Let me show you around.\n"
-                         "tutorial_ui_tap\tTap to continue\n"}},
+                         "tutorial_ui_tap\tTap to continue\ntutorial_ui_press\tPress\n"}},
                  TextManager::Language::EN);
         RegisterLobbyTemplates();
         RegisterTutorialTemplates();

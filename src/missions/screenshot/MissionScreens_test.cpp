@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
 #include "missions/MissionFixture.h"
 #include "missions/screenshot/PackPictures.h"
 #include "net/Packet_Achievements.h"
 #include "ui/NavigationTabs.h"
+#include "tables/Table_Content_resources.h"
+#include "tables/Table_Trophy_exp.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -29,6 +32,15 @@ protected:
     {
         MissionTestOf::SetUp();
         pictures = mission_testing::PackPictures();
+        // The shipped icons of the goods and achievement kinds (kind 1, the fixture's own, under
+        // the stage icon) and the pack's trophy pictures, so rows and rewards show them.
+        tables.SetShipped<Table_Content_resources>(fs::path(GC_SOURCE_DIR) / "content" / "tables",
+                                                   "1,achievement stage clears,9,,icon_achieve_stage,,,\n");
+        tables.Set<Table_Trophy_exp>("level,trophy_exp_maximum,trophy_image,trophy_name\n"
+                                     "1,30,icon_trophy_1,trophy_name_1\n"
+                                     "2,60,icon_trophy_2,trophy_name_2\n"
+                                     "3,90,icon_trophy_3,trophy_name_3\n");
+        tables.Load();
         // Stage 1011 cleared twice, 1012 once; mission 2 claimed.
         Clears({2, 1, 0});
         player->SetCompleteStageMissions({2});

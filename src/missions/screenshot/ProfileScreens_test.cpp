@@ -46,6 +46,8 @@ constexpr const char* ScreenTexts =
     "ui_userinfo_count_training\tSkill training\nui_userinfo_count_search\tSearches\n"
     "ui_userinfo_collection\tCollection\nui_userinfo_open\tOpen\nui_userinfo_ranking_board\tRanking Board\n"
     "ui_guild_no_affiliation\tNo guild\nui_pvp_norank\tUnranked\n"
+    "ui_pvp_grade_1\tBronze\nui_pvp_grade_2\tSilver\nui_pvp_grade_3\tGold\nui_pvp_grade_4\tPlatinum\n"
+    "ui_pvp_grade_5\tDiamond\nui_pvp_grade_6\tMaster\nui_pvp_grade_7\tGrandmaster\nui_pvp_grade_8\t#O[Legend]\n"
     "ui_time_year_month_day_hour_min\t{0}-{1:02}-{2:02}\n"
     "ui_change_name_title\tChange Name\nui_change_name_notice\tEnter a new name (2 to 8 characters).\n"
     "ui_change_name_tutorial\tWhat shall we call you, commander?\nui_ok\tOK\n"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,26 @@ public:
                 plain += '\n';
             }
         }
+        const auto stored = Encrypt::AESEncrypt256(plain, Encrypt::Key::Get());
+        if (!stored)
+            throw std::logic_error("the content key cannot encipher");
+        std::ofstream(_root / "Data" / "TableData" / T::FileName, std::ios::binary) << *stored;
+        return *this;
+    }
+
+    /// The shipped rows of table T, as the content pack holds them in `contentTables` (the
+    /// source tree's content/tables), followed by `extraRows` written with every column in
+    /// file order: screenshots then look up what the real content looks up.
+    template <class T>
+    FixtureTables& SetShipped(const std::filesystem::path& contentTables, std::string_view extraRows = {})
+    {
+        std::ifstream file(contentTables / (std::string(T::FileName) + ".csv"), std::ios::binary);
+        if (!file)
+            throw std::logic_error(fmt::format("no shipped table {}", T::FileName));
+        std::string plain((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!plain.empty() && plain.back() != '\n')
+            plain += '\n';
+        plain += extraRows;
         const auto stored = Encrypt::AESEncrypt256(plain, Encrypt::Key::Get());
         if (!stored)
             throw std::logic_error("the content key cannot encipher");

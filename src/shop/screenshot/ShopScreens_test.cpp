@@ -27,6 +27,14 @@ protected:
     void SetUp() override
     {
         ShopTestOf::SetUp();
+        // The booster's third daily goods with an amount, as the shipped boosters have (the
+        // fixture's zero count serves the detail list's behaviour test).
+        tables.Set<Table_Repeat_goods>(
+            "id,period,repeat_script,repeat_reward_icon,repeat_goods_type,repeat_goods_id,repeat_goods_count,"
+            "repeat_goods_type1,repeat_goods_id1,repeat_goods_count1,repeat_goods_type2,repeat_goods_id2,"
+            "repeat_goods_count2,name,expain,image_file\n"
+            "1,30,repeat_script_1,icon_repeat_1,1,0,100,3,0,30,6,1002,2,n7,repeat_expl_1,icon_shop_pack\n");
+        tables.Load();
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
         AssetBundleManager::Instance().Init({});

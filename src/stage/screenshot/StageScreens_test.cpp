@@ -7,10 +7,15 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "buildpaths/BuildPaths.h"
 #include "core/MessageManager.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResourceLoad.h"
 #include "stage/StageFixture.h"
 #include "stage/UIStage_List.h"
+#include "tables/Table_Enemy.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Stage.h"
 #include "ui/testing/ScreenshotTest.h"
 
 namespace
@@ -34,13 +39,22 @@ protected:
                 fs::create_directory_symlink(pack / folder, root / folder);
         // World 1's Beginner row: cleared, current, locked, and the boss.
         tables.Set<Table_Stage>("id,world_id,stage_type,need_energy,stage_atkpower,stage_enemy_data,reward_table_id,"
-                                "reward_character_id,stage_degree,info_reward_box,info_background\n"
-                                "1011,1,2,12,0,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02\n"
-                                "1012,1,2,12,100,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02\n"
-                                "1013,1,2,12,0,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02\n"
-                                "1014,1,2,12,0,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02\n"
-                                "1021,1,3,12,0,0,0,0,2,stage_box_reward,stage_lobby_bg_world_02\n");
+                                "reward_character_id,stage_degree,info_reward_box,info_background,stage_level\n"
+                                "1011,1,2,12,0,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02,2\n"
+                                "1012,1,2,12,100,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02,3\n"
+                                "1013,1,2,12,0,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02,4\n"
+                                "1014,1,2,12,0,9001,1,0,1,stage_box_reward,stage_lobby_bg_world_02,5\n"
+                                "1021,1,3,12,0,0,0,0,2,stage_box_reward,stage_lobby_bg_world_02,6\n");
+        // The fixture's monsters under the pack's slime and wolf figures.
+        tables.Set<Table_Enemy>("id,name,image_key,image_id\n501,enemy_name_3001,slime,3001\n"
+                                "502,enemy_name_3004,wolfalpha,3004\n");
         tables.Load();
+        // The monsters' portraits come from their figures' bundles.
+        ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
+        AssetBundleManager::Instance().Init({});
+        ResourceLoad::ImageIndex index;
+        index.monsters = {{"slime", "3001"}, {"wolfalpha", "3004"}};
+        ResourceLoad::SetImageIndex(std::move(index));
         player = LoggedIn(2);
         player->SetStageState(1011, 1);
         user->User = player;

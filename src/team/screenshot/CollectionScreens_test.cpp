@@ -9,6 +9,7 @@
 #include "model/Data_Character_Valkyrie.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourceLoad.h"
+#include "tables/Table_Skill_info.h"
 #include "team/CollectionFixture.h"
 #include "team/UICollection_CharacterInfo.h"
 #include "ui/testing/ScreenshotTest.h"
@@ -16,12 +17,30 @@
 namespace
 {
 
+const char* const SkillTexts =
+    "skill_name_21\tPiercing Lance\nskill_name_22\tIron Guard\nskill_name_23\tComet Charge\n"
+    "skill_name_24\tSteady Footing\nskill_name_25\tShield Wall Order\n"
+    "skill_expl_21\tDeals moderate damage to one enemy and may inflict Defence Down.\n"
+    "skill_expl_22\tGrants Shield to all allies. Effect: small.\n"
+    "skill_expl_24\tRaises her own physical defence.\n"
+    "skill_expl_25\tAs leader, raises the physical defence of all allies.\n";
+
 class CollectionScreens : public collection_testing::CollectionTestOf<ui_testing::ScreenshotTest>
 {
 protected:
     void SetUp() override
     {
         CollectionTestOf::SetUp();
+        // Heroine 2's skills under the pictures the pack draws for her, with their shipped
+        // names, so the skill tab shows her cards.
+        tables.Set<Table_Skill_info>("id,skill_name,skill_explication,skill_card_image,skill_icon_image\n"
+                                     "21,skill_name_21,skill_expl_21,card_brielle_1,icon_skill_brielle_1\n"
+                                     "22,skill_name_22,skill_expl_22,card_brielle_2,icon_skill_brielle_2\n"
+                                     "23,skill_name_23,skill_expl_23,card_brielle_3,icon_skill_brielle_3\n"
+                                     "24,skill_name_24,skill_expl_24,card_brielle_4,icon_skill_brielle_4\n"
+                                     "25,skill_name_25,skill_expl_25,card_brielle_5,icon_skill_brielle_5\n");
+        tables.Load();
+        UseTexts({{"KO", std::string(SkillTexts) + CollectionTexts()}});
         engine::Resources::SetRoot(GC_RESOURCE_DIR);
         ResourceLoad::SetDataFolder(GC_BUNDLE_DIR);
         AssetBundleManager::Instance().Init({});
