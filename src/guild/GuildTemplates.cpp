@@ -16,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
+#include "guild/RaidRewardTemplates.h"
 #include "guild/UIGuild_Create.h"
 #include "guild/UIGuildRequest_List.h"
 #include "guild/UIGuild_Donation.h"
@@ -827,4 +828,5 @@ void RegisterGuildTemplates()
     engine::Templates::Register("UI/" + std::string(UIGuild_Create::PopupName), BuildCreate);
     engine::Templates::Register("UI/" + std::string(UIGuild_InfoWindow::PopupName), BuildInfo);
     engine::Templates::Register("UI/" + std::string(UIGuild_Popup_Change::PopupName), BuildChange);
+    RegisterRaidRewardTemplates();
 }

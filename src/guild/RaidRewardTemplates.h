@@ -1,0 +1,16 @@
+#pragma once
+// The templates of the raid's buff, ticket trade and reward popups and of the raid lobby's
+// point bar, member ranking and popup buttons.
+
+/// The panels the raid lobby places (instantiate them under the lobby's layout).
+namespace raid_reward_templates
+{
+inline constexpr const char* PointBar = "UI/CommonUI/UIGuild_PT_Progress";
+inline constexpr const char* Ranking = "UI/CommonUI/UIGuild_PointList";
+/// The buff, ticket trade and reward buttons in a row.
+inline constexpr const char* Buttons = "UI/CommonUI/UIGuild_RaidButtons";
+} // namespace raid_reward_templates
+
+/// Registers "UI/UIGuild_Popup_TicketDonation", "UI/UIGuild_TradePopup", "UI/UIGuild_Reward"
+/// with its two row templates, and the lobby panels above with the ranking row.
+void RegisterRaidRewardTemplates();
