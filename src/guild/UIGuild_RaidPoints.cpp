@@ -49,7 +49,8 @@ void UIGuildRaid_RewardBarList::Set(std::shared_ptr<const Table_Guild_raid_rewar
     if (_rewardInfo)
     {
         target_pt = _rewardInfo->target_pt;
-        ShowIcon(BoxImage, _rewardInfo->box_icon + (claimed ? "_open" : ""));
+        _boxName = _rewardInfo->box_icon + (claimed ? "_open" : "");
+        ShowIcon(BoxImage, _boxName);
     }
     SetRewardAble(claimable);
 }

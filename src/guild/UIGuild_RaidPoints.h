@@ -50,6 +50,8 @@ public:
     bool IsComplete() const { return _isComplete; }
     bool IsRequest() const { return _isRequest; }
     bool IsWobbling() const;
+    /// The box picture's name shown.
+    const std::string& BoxName() const { return _boxName; }
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
@@ -67,6 +69,7 @@ private:
     std::shared_ptr<const Table_Guild_raid_reward> _rewardInfo;
     std::shared_ptr<Network::Packet_Base> _request;
     engine::tween::Tween _wobble;
+    std::string _boxName;
 };
 
 /// The personal point bar: passed thresholds fill it in equal parts, one box per personal
