@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "battle/BattleSeasonCheckers.h"
 #include "battle/BattleStoryViewer.h"
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
@@ -206,8 +205,6 @@ void BattleStageScene::OnReady(const engine::Payload& data)
     if (!stage)
         return;
     Store().SetInfo(Key::StageType, engine::Payload(stage->StageType));
-    if (stage->StageType == Type_Stage::GuildRaid)
-        GameObject().AddComponent<GuildRaidSeasonChecker>()->SetAutoMaintenanceCheck(true);
 }
 
 void BattleStageScene::OnResult(bool win)

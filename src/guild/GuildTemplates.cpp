@@ -15,7 +15,9 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "guild/GuildRaidTemplates.h"
 #include "guild/GuildRules.h"
+#include "guild/GuildTemplateParts.h"
 #include "guild/RaidRewardTemplates.h"
 #include "guild/UIGuild_Create.h"
 #include "guild/UIGuildRequest_List.h"
@@ -30,6 +32,7 @@
 #include "guild/UIGuild_Popup_Change.h"
 #include "guild/UIGuild_UnJoinedWindow.h"
 #include "guild/UIGuild_Window.h"
+#include "guild/UI_Guild_Button_Cooperative.h"
 #include "ui/ListTemplateParts.h"
 #include "ui/PopupTemplateParts.h"
 #include "stage/StageTemplates.h"
@@ -52,42 +55,9 @@ using ui_template::Frame;
 using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
+using namespace guild_template;
 
-constexpr engine::Color BackColor = engine::Color::FromBytes(22, 27, 40);
-constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color FieldColor = engine::Color::FromBytes(16, 20, 30);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color DangerColor = engine::Color::FromBytes(176, 64, 58);
-constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
-constexpr engine::Color BarColor = engine::Color::FromBytes(110, 190, 120);
-constexpr engine::Color WaitColor = engine::Color::FromBytes(90, 90, 100);
 constexpr const char* RowTemplate = UIGuild_ListSearch::SlotTemplate;
-
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
-{
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
-/// Text from other players: never read as markup.
-engine::ui::Text* PlayerTextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                               int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
-{
-    engine::ui::Text* text = TextAt(name, parent, anchor, position, size, fontSize, align);
-    text->SetRichText(false);
-    return text;
-}
-
-/// A button object `name` with a centred label of the text of `key` (or `label` as it is).
-engine::ui::Button* ButtonAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                             engine::Color color, const std::string& label, int fontSize = 22)
-{
-    GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
-    Label(o, "Text", fontSize, TextAnchor::MiddleCenter)->SetText(label);
-    return o->AddComponent<engine::ui::Button>();
-}
 
 engine::ui::InputField* InputAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
                                 int limit)
@@ -134,34 +104,6 @@ ChooserParts ChooserAt(const char* name, GameObject* parent, Vector2 anchor, Vec
     Fill(labelBox, FieldColor);
     parts.label = Label(labelBox, "Label", 20, TextAnchor::MiddleCenter);
     return parts;
-}
-
-/// A dialog frame of `size` titled with the text of `titleKey`; its guide text, when
-/// `guideKey` is null, hidden. The frame and the guide text.
-std::pair<GameObject*, engine::ui::Text*> GuildDialog(GameObject& root, Vector2 size, const char* titleKey,
-                                                      const char* guideKey = nullptr)
-{
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, size);
-    if (titleKey)
-        title->SetText(Text(titleKey));
-    if (guideKey)
-        text->SetText(Text(guideKey));
-    else
-        text->GameObject().Parent()->SetActive(false);
-    return {frame, text};
-}
-
-/// The screen's back button at its upper left corner.
-void BackButton(GameObject& root)
-{
-    GameObject* back = Placed("Button_Back", &root, {0, 1}, {20, -12}, {110, 52});
-    Fill(back, SlateColor, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
 }
 
 // The search row -------------------------------------------------------------------------------
@@ -555,7 +497,10 @@ void BuildJoined(GameObject& tab, UIGuild_JoinedWIndow& joined)
 {
     GameObject* panel = Frame("GuildPanel", &tab, {0, 1}, {20, -76}, {640, 250});
     joined.GuildLevel = TextAt("GuildLevel", panel, {0, 1}, {20, -12}, {130, 44}, 24);
-    joined.GuildName = PlayerTextAt("GuildName", panel, {0, 1}, {150, -12}, {470, 44}, 28);
+    joined.GuildName = PlayerTextAt("GuildName", panel, {0, 1}, {150, -12}, {300, 44}, 28);
+    engine::ui::Button* raid =
+        ButtonAt("ButtonCooperative", panel, {1, 1}, {-20, -12}, {160, 44}, GoldColor, Text("ui_guildraid"), 18);
+    raid->GameObject().AddComponent<UI_Guild_Button_Cooperative>()->Button = raid;
     engine::ui::Text* expText = nullptr;
     joined.ExpProgress = ExpBar(panel, {0, 1}, {20, -62}, {596, 24}, &expText);
     joined.GuildExp = expText;
@@ -816,6 +761,7 @@ void BuildChange(GameObject& root)
 
 void RegisterGuildTemplates()
 {
+    RegisterGuildRaidTemplates();
     engine::Templates::Register(RowTemplate, BuildSearchRow);
     engine::Templates::Register(UIGuild_List_ItemMember::SlotTemplate, BuildMemberRow);
     engine::Templates::Register(UIGuild_List_ItemWaiting::SlotTemplate, BuildWaitingRow);

@@ -10,8 +10,8 @@
 #include "model/Data_User.h"
 #include "model/TutorialDataManager.h"
 
-SeasonChecker::SeasonChecker(Messages messages, std::string dialogKey)
-    : _messages(messages), _dialogKey(std::move(dialogKey))
+SeasonChecker::SeasonChecker(Messages messages, std::string dialogKey, float tickSeconds)
+    : _messages(messages), _dialogKey(std::move(dialogKey)), _tickSeconds(tickSeconds)
 {
 }
 
@@ -34,7 +34,7 @@ void SeasonChecker::Update()
     // Real time: a paused or scaled game clock does not hold the tick back. The tick only
     // compares with the dates it has; it does not recompute them.
     _minCheck += engine::Time::UnscaledDeltaTime();
-    if (_minCheck <= MinuteTick)
+    if (_minCheck <= _tickSeconds)
         return;
     int32_t minutes = 0;
     if (IsMaintenance())

@@ -14,10 +14,10 @@ class Data_User;
 
 /// A season clock: asks for the player model on its first frame, answers date, minute and
 /// maintenance requests on the bus with the messages its content names, announces the
-/// minutes left every 60 real seconds and when the application regains focus (0 in
-/// maintenance), and, with its automatic check on, closes the content with a one-button
-/// dialog leading back to the lobby once maintenance has begun (at most once per clock, never
-/// during a tutorial). The contents differ in where their dates come from, their messages,
+/// minutes left every 60 real seconds (or the content's own interval) and when the
+/// application regains focus (0 in maintenance), and, with its automatic check on, closes
+/// the content with a one-button dialog leading back to the lobby once maintenance has begun
+/// (at most once per clock, never during a tutorial). The contents differ in where their dates come from, their messages,
 /// the dialog's text and what is cleaned up before leaving.
 class SeasonChecker : public MessageListener
 {
@@ -49,7 +49,8 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
 
 protected:
-    SeasonChecker(Messages messages, std::string dialogKey);
+    /// `tickSeconds`: real seconds between two announcements of the minutes left.
+    SeasonChecker(Messages messages, std::string dialogKey, float tickSeconds = MinuteTick);
 
     void AddMessageListener() override;
     void Start() override;
@@ -85,4 +86,5 @@ private:
     std::shared_ptr<Data_User> _userData;
     bool _exitPopup = false;
     float _minCheck = 0.0f;
+    float _tickSeconds = MinuteTick;
 };

@@ -1,0 +1,193 @@
+#include "guild/GuildRaidTemplates.h"
+
+#include <string>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "guild/GuildTemplateParts.h"
+#include "guild/UIGuild_Cooperative.h"
+#include "guild/UI_Guild_Button_Cooperative.h"
+#include "ui/UICommonCharacterSlot.h"
+#include "ui/UICommonRewardSlot.h"
+#include "ui/UICommonTeamInfo.h"
+#include "ui/UITemplateParts.h"
+#include "ui/UIWindowBase.h"
+
+namespace
+{
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using guild_rules::Text;
+using ui_template::Fill;
+using ui_template::Frame;
+using ui_template::Label;
+using ui_template::Placed;
+using ui_template::Stretched;
+using namespace guild_template;
+
+constexpr engine::Color LockColor = engine::Color(0, 0, 0, 0.6f);
+
+/// The common widget `name` built under `parent`, centred at `position` from `anchor` and
+/// scaled by `scale`.
+template <typename C>
+C* Widget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position, float scale)
+{
+    GameObject* o = engine::Templates::Instantiate(templateName, parent);
+    if (o == nullptr)
+        return nullptr;
+    RectTransform& rect = RectTransform::Of(*o);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(position);
+    o->Transform().SetLocalScale({scale, scale, 1.0f});
+    return o->GetComponent<C>();
+}
+
+// The raid lobby ---------------------------------------------------------------------------------
+
+GameObject* BuildStagePanel(GameObject& root)
+{
+    GameObject* panel = Frame("StagePanel", &root, {0, 1}, {20, -76}, {760, 380});
+    auto* info = panel->AddComponent<UIGuild_Coope_Info>();
+    info->SeasonName = TextAt("SeasonName", panel, {0, 1}, {20, -10}, {460, 40}, 26);
+    info->SeasonPeriod =
+        TextAt("SeasonPeriod", panel, {1, 1}, {-20, -10}, {240, 40}, 16, TextAnchor::MiddleRight);
+    GameObject* stage = Placed("StageBox", panel, {0.5f, 1}, {0, -58}, {600, 150});
+    Fill(stage, FieldColor);
+    info->StageName = TextAt("StageName", stage, {0.5f, 1}, {0, -8}, {560, 36}, 24, TextAnchor::MiddleCenter);
+    info->SeasonDetail =
+        TextAt("SeasonDetail", stage, {0.5f, 1}, {0, -48}, {560, 96}, 17, TextAnchor::UpperCenter);
+    for (const auto& [name, type, x, label] :
+         {std::tuple{"Button_StageLeft", UIGuildRaid_Button_StageLeft::Button_Type::Left, 0.0f, "<"},
+          std::tuple{"Button_StageRight", UIGuildRaid_Button_StageLeft::Button_Type::Right, 1.0f, ">"}})
+    {
+        engine::ui::Button* button = ButtonAt(name, panel, {x, 1}, {x == 0.0f ? 20.0f : -20.0f, -100},
+                                              {56, 64}, SlateColor, label, 28);
+        auto* arrow = button->GameObject().AddComponent<UIGuildRaid_Button_StageLeft>();
+        arrow->Button = button;
+        arrow->Stage_ButtonType = type;
+    }
+
+    // The recommended heroines of the shown stage.
+    GameObject* recommend = Placed("RecommandPanel", panel, {0, 0}, {20, 14}, {420, 150});
+    Fill(recommend, InnerColor);
+    auto* heroines = recommend->AddComponent<UIGuild_CopRecomValkyrie>();
+    TextAt("Title", recommend, {0, 1}, {12, -4}, {396, 30}, 17)->SetText(Text("ui_guildraid_recommand"));
+    for (int i = 0; i < 3; ++i)
+        heroines->RecommandSlot.emplace_back(Widget<UICommonCharacterSlot>(
+            "UI/CommonUI/UICommonCharacterSlot", recommend, {0, 0}, {70.0f + 130.0f * i, 58}, 0.8f));
+
+    // The stage portraits under the panel, one per stage.
+    GameObject* portraits = Placed("PortraitBend", &root, {0, 1}, {20, -466}, {760, 160});
+    for (int k = 0; k < 4; ++k)
+    {
+        GameObject* o = Placed(("Portrait" + std::to_string(k + 1)).c_str(), portraits, {0, 0.5f},
+                               {10.0f + 190.0f * k, 0}, {170, 156});
+        Fill(o, InnerColor, true);
+        auto* portrait = o->AddComponent<UIGuildRaid_BossPortrait>();
+        portrait->Button = o->AddComponent<engine::ui::Button>();
+        portrait->BossPortraitImage =
+            ui_template::Picture(Placed("BossPortraitImage", o, {0.5f, 0.5f}, {0, 0}, {150, 140}), "");
+        portrait->Ticket_Icon =
+            Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", o, {1, 0}, {-28, 28}, 0.45f);
+        TextAt("Level", o, {0, 1}, {6, -4}, {60, 28}, 18)->SetText(std::to_string(k + 1));
+        GameObject* lock = Stretched("Lock", o);
+        Fill(lock, LockColor);
+        Label(Placed("LockText", lock, {0.5f, 0.5f}, {0, 0}, {160, 30}), "Text", 16, TextAnchor::MiddleCenter)
+            ->SetText(Text("ui_guildraid_locked"));
+        portrait->Lock = lock;
+        info->PortraitBend.emplace_back(portrait);
+    }
+    return panel;
+}
+
+void BuildTeamPanel(GameObject& root)
+{
+    GameObject* panel = Placed("TeamPanel", &root, {1, 1}, {-20, -76}, {460, 250});
+    Fill(panel, InnerColor, true);
+    auto* team = panel->AddComponent<UIGuildCooperTeamInfo>();
+    team->Button = panel->AddComponent<engine::ui::Button>();
+    GameObject* window = Stretched("Window", panel);
+    team->Window = window;
+    TextAt("RankLabel", window, {0, 1}, {16, -8}, {100, 30}, 16)->SetText(Text("ui_guildraid_rank"));
+    team->Rank = TextAt("Rank", window, {0, 1}, {116, -8}, {100, 30}, 20);
+    TextAt("PointLabel", window, {0, 1}, {220, -8}, {100, 30}, 16)->SetText(Text("ui_guildraid_my_point"));
+    team->CooperPoint =
+        TextAt("CooperPoint", window, {1, 1}, {-16, -8}, {120, 30}, 20, TextAnchor::MiddleRight);
+    TextAt("PowerLabel", window, {0, 1}, {16, -40}, {100, 30}, 16)->SetText(Text("ui_power"));
+    team->Power = TextAt("Power", window, {0, 1}, {116, -40}, {200, 30}, 20);
+    team->TeamInfo =
+        Widget<UICommonTeamInfo>("UI/CommonUI/UICommonTeamInfo", window, {0.5f, 1}, {0, -124}, 0.68f);
+    TextAt("BuffLabel", window, {0, 0}, {16, 14}, {120, 40}, 16)->SetText(Text("ui_guildraid_buff"));
+    for (int b = 0; b < 4; ++b)
+    {
+        GameObject* icon = Placed(("Buff" + std::to_string(b + 1)).c_str(), window, {0, 0},
+                                  {140.0f + 56.0f * b, 10}, {48, 48});
+        team->BuffsImage.emplace_back(ui_template::Picture(icon, ""));
+    }
+}
+
+void BuildRewardBar(GameObject& root)
+{
+    GameObject* panel = Placed("GuildPointBar", &root, {1, 1}, {-20, -336}, {460, 90});
+    Fill(panel, InnerColor);
+    auto* bar = panel->AddComponent<UIGuild_Cooper_RewardBar>();
+    TextAt("Title", panel, {0, 1}, {12, -4}, {200, 28}, 16)->SetText(Text("ui_guildraid_guild_point"));
+    bar->CheckCount = TextAt("CheckCount", panel, {1, 1}, {-12, -4}, {220, 28}, 16, TextAnchor::MiddleRight);
+    GameObject* track = Placed("Track", panel, {0.5f, 0}, {0, 30}, {430, 18});
+    Fill(track, TrackColor);
+    GameObject* fill = Stretched("Point_Progress", track);
+    Fill(fill, BarColor);
+    bar->Point_Progress = &RectTransform::Of(*fill);
+    GameObject* arrow = Placed("Arrow", fill, {1, 0.5f}, {6, 0}, {12, 26});
+    Fill(arrow, GoldColor);
+    bar->Arrow = arrow;
+    bar->Check1 = TextAt("Check1", panel, {0.5f, 0}, {0, 4}, {200, 24}, 14, TextAnchor::MiddleCenter);
+    bar->Check2 = TextAt("Check2", panel, {1, 0}, {-12, 4}, {120, 24}, 14, TextAnchor::MiddleRight);
+}
+
+/// A lobby button with no behaviour of its own yet: the popups it opens attach to it by name.
+engine::ui::Button* LobbyButton(GameObject& root, const char* name, float x, const char* key)
+{
+    return ButtonAt(name, &root, {0, 0}, {20.0f + 256.0f * x, 20}, {240, 56}, SlateColor, Text(key), 20);
+}
+
+void BuildCooperative(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, BackColor, true);
+    TextAt("Title", &root, {0.5f, 1}, {0, -16}, {600, 50}, 32, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_guildraid"));
+    GameObject* stagePanel = BuildStagePanel(root);
+    BuildTeamPanel(root);
+    BuildRewardBar(root);
+    // The enter button at the stage panel's lower right.
+    ButtonAt("Button_Enter", stagePanel, {1, 0}, {-20, 14}, {280, 150}, GoldColor, Text("ui_guildraid_enter"),
+             26);
+    // The buff, ticket trade and reward buttons, and the places of the personal point
+    // progress and the member ranking.
+    LobbyButton(root, "UIGuild_Button_RaidBuffs", 0, "ui_guildraid_buff");
+    LobbyButton(root, "UIGuild_Button_RaidDonation", 1, "ui_guildraid_ticket_trade");
+    LobbyButton(root, "UIGuild_Button_Reward", 2, "ui_guildraid_reward");
+    Placed("UIGuild_PT_Progress", &root, {1, 1}, {-20, -436}, {460, 100});
+    Placed("UIGuild_PointList", &root, {1, 1}, {-20, -546}, {460, 154});
+    BackButton(root);
+}
+
+} // namespace
+
+void RegisterGuildRaidTemplates()
+{
+    engine::Templates::Register("UI/" + std::string(UI_Guild_Button_Cooperative::LobbyName),
+                                BuildCooperative);
+}
