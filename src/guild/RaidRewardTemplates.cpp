@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "guild/GuildRules.h"
+#include "guild/GuildTemplateParts.h"
 #include "guild/UIGuild_RaidBuffs.h"
 #include "guild/UIGuild_RaidPoints.h"
 #include "guild/UIGuild_RaidReward.h"
@@ -24,34 +25,23 @@
 #include "ui/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
+#include "ui/UIResourceIcon.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 
 namespace
 {
 
-using engine::GameObject;
-using engine::Vector2;
+using namespace guild_template;
 using engine::ui::RectTransform;
-using engine::ui::TextAnchor;
 using guild_rules::Text;
-using ui_template::Fill;
-using ui_template::Label;
 using ui_template::Picture;
-using ui_template::Placed;
-using ui_template::Stretched;
 
 constexpr const char* RewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
 constexpr const char* PersonalRowTemplate = "UI/CommonUI/UIGuild_Reward_userListItem";
 constexpr const char* GuildRowTemplate = "UI/CommonUI/UIGuild_GuildReward_userListItem";
 
-constexpr engine::Color CardColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color WellColor = engine::Color::FromBytes(16, 20, 30);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color GoldLight = engine::Color::FromBytes(240, 200, 110);
-constexpr engine::Color TrackColor = engine::Color::FromBytes(18, 22, 32);
-constexpr engine::Color FillColor = engine::Color::FromBytes(110, 190, 120);
 constexpr engine::Color DimColor = engine::Color(0, 0, 0, 0.6f);
 constexpr engine::Color DoneColor = engine::Color::FromBytes(60, 120, 80);
 
@@ -60,20 +50,11 @@ constexpr const char* BuffIcons[] = {"icon_raid_buff_1", "icon_raid_buff_2", "ic
 constexpr const char* MedalIcons[] = {"icon_guildraid_medal_1", "icon_guildraid_medal_2", "icon_guildraid_medal_3"};
 constexpr const char* TabIcons[] = {"icon_guildraid_tab_personal", "icon_guildraid_tab_guild"};
 
-engine::ui::Text* TextOn(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
-                         TextAnchor align = TextAnchor::MiddleLeft)
+/// The icon `name` of the icon bundle on `o`.
+void IconOn(GameObject* o, const char* name)
 {
-    return Label(Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
-/// A filled button object with a centred label; the engine button on it.
-engine::ui::Button* PushButtonOn(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                                 engine::Color color, const std::string& label, int fontSize = 20)
-{
-    GameObject* o = Placed(name, parent, anchor, position, size);
-    Fill(o, color, true);
-    Label(o, "Text", fontSize, TextAnchor::MiddleCenter)->SetText(label);
-    return o->AddComponent<engine::ui::Button>();
+    Picture(o, "");
+    o->AddComponent<UIResourceIcon>()->IconName = name;
 }
 
 /// A cover `name` over `parent` with a centred text of `key` (none for null), catching taps.
@@ -100,16 +81,10 @@ UICommonRewardSlot* SlotOn(GameObject* parent, Vector2 anchor, Vector2 position,
     return slot->GetComponent<UICommonRewardSlot>();
 }
 
-/// The popup's frame titled with the text of `titleKey`, its guide text hidden, with the
-/// close button that pops it.
+/// The popup's frame titled with the text of `titleKey`, with the close button that pops it.
 GameObject* PopupFrame(GameObject& root, Vector2 size, const char* titleKey)
 {
-    GameObject* titleWindow = nullptr;
-    engine::ui::Text* title = nullptr;
-    engine::ui::Text* text = nullptr;
-    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, size);
-    title->SetText(Text(titleKey));
-    text->GameObject().Parent()->SetActive(false);
+    GameObject* frame = guild_template::GuildDialog(root, size, titleKey).first;
     ui_template::CloseButton(frame)->GameObject().AddComponent<UIWindowBackButton>();
     return frame;
 }
@@ -120,7 +95,7 @@ UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, V
     GameObject* bar = Placed(name, parent, anchor, position, size);
     Fill(bar, TrackColor);
     GameObject* fill = Stretched("Fill", bar);
-    Fill(fill, FillColor);
+    Fill(fill, BarColor);
     auto* scrollbar = bar->AddComponent<engine::ui::Scrollbar>();
     scrollbar->SetHandleRect(&RectTransform::Of(*fill));
     scrollbar->SetInteractable(false);
@@ -138,49 +113,48 @@ void BuildBuffs(GameObject& root)
     {
         GameObject* card = Placed(("Buff" + std::to_string(i + 1)).c_str(), frame, {0.5f, 0.5f},
                                   {-355.0f + 355.0f * i, -30}, {340, 440});
-        Fill(card, CardColor);
-        GameObject* icon = Placed("Icon", card, {0, 1}, {14, -14}, {72, 72});
-        Picture(icon, BuffIcons[i]);
-        popup->NameText.emplace_back(TextOn("NameText", card, {0, 1}, {98, -14}, {230, 36}, 22));
-        popup->LevelText.emplace_back(TextOn("LevelText", card, {0, 1}, {98, -52}, {230, 30}, 18));
+        Fill(card, InnerColor);
+        IconOn(Placed("Icon", card, {0, 1}, {14, -14}, {72, 72}), BuffIcons[i]);
+        popup->NameText.emplace_back(TextAt("NameText", card, {0, 1}, {98, -14}, {230, 36}, 22));
+        popup->LevelText.emplace_back(TextAt("LevelText", card, {0, 1}, {98, -52}, {230, 30}, 18));
         GameObject* exp = Placed("Exp", card, {0.5f, 1}, {0, -100}, {312, 34});
-        Fill(exp, WellColor);
-        TextOn("ExpLabel", exp, {0, 0.5f}, {10, 0}, {100, 34}, 15)->SetText(Text("ui_guildraid_buff_exp"));
-        popup->DonationText.emplace_back(TextOn("DonationText", exp, {1, 0.5f}, {-10, 0}, {190, 34}, 17, TextAnchor::MiddleRight));
+        Fill(exp, FieldColor);
+        TextAt("ExpLabel", exp, {0, 0.5f}, {10, 0}, {100, 34}, 15)->SetText(Text("ui_guildraid_buff_exp"));
+        popup->DonationText.emplace_back(TextAt("DonationText", exp, {1, 0.5f}, {-10, 0}, {190, 34}, 17, TextAnchor::MiddleRight));
 
         GameObject* stats = Placed("BuffExplain", card, {0.5f, 1}, {0, -146}, {312, 190});
-        Fill(stats, WellColor);
+        Fill(stats, FieldColor);
         auto* stat = stats->AddComponent<UIGuild_BuffStat>();
-        TextOn("NextLabel", stats, {1, 1}, {-8, -4}, {80, 24}, 14, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_buff_next"));
+        TextAt("NextLabel", stats, {1, 1}, {-8, -4}, {80, 24}, 14, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_buff_next"));
         for (int line = 0; line < 2; ++line)
         {
             const float y = -30.0f - 80.0f * line;
-            engine::ui::Text* now = TextOn(("BuffStatValue" + std::to_string(line + 1)).c_str(), stats, {0, 1},
+            engine::ui::Text* now = TextAt(("BuffStatValue" + std::to_string(line + 1)).c_str(), stats, {0, 1},
                                            {8, y}, {214, 76}, 14, TextAnchor::UpperLeft);
             now->SetWrap(true);
             stat->BuffStatValue.emplace_back(now);
             GameObject* next = Placed(("Next" + std::to_string(line + 1)).c_str(), stats, {1, 1}, {-8, y}, {80, 40});
-            Fill(next, CardColor);
+            Fill(next, InnerColor);
             stat->BuffStatValue2.emplace_back(Label(next, "BuffStatValue2", 18, TextAnchor::MiddleCenter));
         }
         popup->BuffExplain.emplace_back(stat);
 
         GameObject* donate = Placed("Donate", card, {0.5f, 0}, {0, 16}, {312, 60});
-        engine::ui::Button* button = PushButtonOn("Button_Dona", donate, {0, 0.5f}, {0, 0}, {180, 60}, GoldColor,
+        engine::ui::Button* button = ButtonAt("Button_Dona", donate, {0, 0.5f}, {0, 0}, {180, 60}, GoldColor,
                                                   Text("ui_guildraid_buff_donate"));
         auto* dona = button->GameObject().AddComponent<UIGuild_Raid_Button_Dona>();
         dona->Button = button;
         dona->BuffType = static_cast<UIGuild_Raid_Button_Dona::Buff_Type>(i + 1);
         popup->DimObject.emplace_back(Cover("DimObject", &button->GameObject(), DimColor, nullptr));
         GameObject* cost = Placed("Cost", donate, {1, 0.5f}, {0, 0}, {122, 60});
-        Fill(cost, WellColor);
+        Fill(cost, FieldColor);
         if (UICommonRewardSlot* coin = SlotOn(cost, {0, 0.5f}, {4, 0}, 48))
         {
             coin->Init = true;
             coin->CurrencyID = ID_Currency::GuildCoin;
             coin->GameObject().SetName("CostIcon");
         }
-        popup->CostText.emplace_back(TextOn("CostText", cost, {1, 0.5f}, {-8, 0}, {64, 60}, 18, TextAnchor::MiddleRight));
+        popup->CostText.emplace_back(TextAt("CostText", cost, {1, 0.5f}, {-8, 0}, {64, 60}, 18, TextAnchor::MiddleRight));
     }
 }
 
@@ -190,7 +164,7 @@ void BuildTrade(GameObject& root)
 {
     GameObject* frame = PopupFrame(root, {760, 540}, "ui_guildraid_trade_title");
     auto* popup = root.AddComponent<UIGuildRaid_TradeTicketInfo>();
-    TextOn("Guide", frame, {0.5f, 1}, {0, -66}, {680, 30}, 17, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_trade_guide"));
+    TextAt("Guide", frame, {0.5f, 1}, {0, -66}, {680, 30}, 17, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_trade_guide"));
     for (int i = 0; i < 2; ++i)
     {
         GameObject* rowObject = Placed(("TradeTicketList" + std::to_string(i + 1)).c_str(), frame, {0.5f, 1},
@@ -198,18 +172,18 @@ void BuildTrade(GameObject& root)
         GameObject* selection = Stretched("Selection", rowObject);
         Fill(selection, GoldColor);
         GameObject* body = Placed("Body", rowObject, {0.5f, 0.5f}, {0, 0}, {312, 142});
-        Fill(body, CardColor, true);
+        Fill(body, InnerColor, true);
         auto* row = rowObject->AddComponent<UIGuildRaid_TradeTicketList>();
         row->Button = rowObject->AddComponent<engine::ui::Button>();
         row->Selection = selection;
         row->TradeSlot = SlotOn(body, {0, 0.5f}, {16, 0}, 110);
-        TextOn("PointLabel", body, {1, 1}, {-14, -22}, {160, 30}, 15, TextAnchor::MiddleRight)->SetText(Text("ui_guildraid_trade_per_ticket"));
-        row->GetPointText = TextOn("GetPointText", body, {1, 0.5f}, {-14, -8}, {160, 44}, 26, TextAnchor::MiddleRight);
+        TextAt("PointLabel", body, {1, 1}, {-14, -22}, {160, 30}, 15, TextAnchor::MiddleRight)->SetText(Text("ui_guildraid_trade_per_ticket"));
+        row->GetPointText = TextAt("GetPointText", body, {1, 0.5f}, {-14, -8}, {160, 44}, 26, TextAnchor::MiddleRight);
         popup->TradeTicketLists.emplace_back(row);
     }
     using Kind = UIGuild_RaidTicket_ButtonType::Button_Type;
     const auto control = [&](const char* name, Kind kind, float x, Vector2 size, engine::Color color, const std::string& label) {
-        engine::ui::Button* button = PushButtonOn(name, frame, {0.5f, 0}, {x, 156}, size, color, label, 22);
+        engine::ui::Button* button = ButtonAt(name, frame, {0.5f, 0}, {x, 156}, size, color, label, 22);
         auto* type = button->GameObject().AddComponent<UIGuild_RaidTicket_ButtonType>();
         type->Button = button;
         type->ButtonType = kind;
@@ -217,14 +191,14 @@ void BuildTrade(GameObject& root)
     };
     control("Button_Min", Kind::Min, -290, {90, 56}, SlateColor, "MIN");
     control("Button_Minus", Kind::Minus, -180, {70, 56}, SlateColor, "-");
-    engine::ui::Button* pad = control("Button_NumberPad", Kind::NumberPad, 0, {250, 56}, WellColor, "");
+    engine::ui::Button* pad = control("Button_NumberPad", Kind::NumberPad, 0, {250, 56}, FieldColor, "");
     popup->CountText = Label(&pad->GameObject(), "CountText", 26, TextAnchor::MiddleCenter);
     pad->GameObject().Find("Text")->SetActive(false);
     control("Button_Plus", Kind::Plus, 180, {70, 56}, SlateColor, "+");
     control("Button_Max", Kind::Max, 290, {90, 56}, SlateColor, "MAX");
     GameObject* point = Placed("Point", frame, {0.5f, 0}, {0, 100}, {400, 40});
-    TextOn("PointLabel", point, {0, 0.5f}, {0, 0}, {220, 40}, 18)->SetText(Text("ui_guildraid_trade_point"));
-    popup->GetPointText = TextOn("GetPointText", point, {1, 0.5f}, {0, 0}, {170, 40}, 24, TextAnchor::MiddleRight);
+    TextAt("PointLabel", point, {0, 0.5f}, {0, 0}, {220, 40}, 18)->SetText(Text("ui_guildraid_trade_point"));
+    popup->GetPointText = TextAt("GetPointText", point, {1, 0.5f}, {0, 0}, {170, 40}, 24, TextAnchor::MiddleRight);
     engine::ui::Button* trade = control("Button_Trade", Kind::Trade, 0, {240, 60}, GoldColor, Text("ui_guildraid_trade"));
     RectTransform::Of(trade->GameObject()).SetAnchoredPosition({0, 24});
     popup->Disable = Cover("Disable", &trade->GameObject(), DimColor, nullptr);
@@ -260,11 +234,11 @@ GameObject* RowPage(const char* name, GameObject* parent, Vector2 position, Vect
 GameObject* RewardRowParts(GameObject& root, engine::ui::Text** score)
 {
     RectTransform::Of(root).SetSizeDelta({900, 128});
-    Fill(&root, CardColor);
+    Fill(&root, InnerColor);
     GameObject* threshold = Placed("Threshold", &root, {0, 0.5f}, {10, 0}, {130, 108});
-    Fill(threshold, WellColor);
-    TextOn("PointLabel", threshold, {0.5f, 1}, {0, -10}, {120, 28}, 15, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_reward_point"));
-    *score = TextOn("ScoreText", threshold, {0.5f, 0}, {0, 14}, {120, 44}, 24, TextAnchor::MiddleCenter);
+    Fill(threshold, FieldColor);
+    TextAt("PointLabel", threshold, {0.5f, 1}, {0, -10}, {120, 28}, 15, TextAnchor::MiddleCenter)->SetText(Text("ui_guildraid_reward_point"));
+    *score = TextAt("ScoreText", threshold, {0.5f, 0}, {0, 14}, {120, 44}, 24, TextAnchor::MiddleCenter);
     GameObject* slots = Placed("ContentWindow", &root, {0, 0.5f}, {150, 0}, {560, 110});
     auto* group = slots->AddComponent<engine::ui::HorizontalLayoutGroup>();
     group->SetSpacing(2);
@@ -281,7 +255,7 @@ void BuildPersonalRow(GameObject& root)
     row->ContentWindow = RewardRowParts(root, &score);
     row->ScoreText = score;
     row->SlotObj = RewardSlotTemplate;
-    engine::ui::Button* claim = PushButtonOn("Button_Receive", &root, {1, 0.5f}, {-14, 0}, {160, 64}, GoldColor,
+    engine::ui::Button* claim = ButtonAt("Button_Receive", &root, {1, 0.5f}, {-14, 0}, {160, 64}, GoldColor,
                                              Text("ui_guildraid_reward_receive"));
     row->Button = claim;
     row->ButtonDisable = Cover("ButtonDisable", &claim->GameObject(), engine::Color::FromBytes(60, 64, 76),
@@ -302,7 +276,7 @@ void BuildGuildRow(GameObject& root)
     row->Complete = reached;
     GameObject* bend = Placed("ButtonBend", &root, {1, 0.5f}, {-14, 0}, {160, 64});
     row->ButtonBend = bend;
-    engine::ui::Button* claim = PushButtonOn("Button_Receive", bend, {0.5f, 0.5f}, {0, 0}, {160, 64}, GoldColor,
+    engine::ui::Button* claim = ButtonAt("Button_Receive", bend, {0.5f, 0.5f}, {0, 0}, {160, 64}, GoldColor,
                                              Text("ui_guildraid_reward_receive"));
     row->Button = claim;
     row->ButtonShortCut = Cover("ButtonShortCut", &claim->GameObject(), engine::Color::FromBytes(60, 64, 76),
@@ -329,8 +303,8 @@ void BuildReward(GameObject& root)
         GameObject* selected = Stretched("Selected", tabObject);
         Fill(selected, GoldColor);
         tabs->TapButton_Obj.emplace_back(selected);
-        Picture(Placed("Icon", tabObject, {0, 0.5f}, {8, 0}, {44, 44}), TabIcons[i]);
-        TextOn("Label", tabObject, {0, 0.5f}, {58, 0}, {156, 56}, 19)->SetText(Text(tabKeys[i]));
+        IconOn(Placed("Icon", tabObject, {0, 0.5f}, {8, 0}, {44, 44}), TabIcons[i]);
+        TextAt("Label", tabObject, {0, 0.5f}, {58, 0}, {156, 56}, 19)->SetText(Text(tabKeys[i]));
         auto* tap = tabObject->AddComponent<UIGuild_Raid_RewardTap>();
         tap->Button = tabObject->AddComponent<engine::ui::Button>();
         tap->Tap = static_cast<UIGuild_RewardInfo::TapButton>(i + 1);
@@ -342,7 +316,7 @@ void BuildReward(GameObject& root)
         GameObject* content = RowPage("Rows", page, {0, 0}, {940, 470});
         (i == 0 ? lists->ContentWindow : lists->SubContentWindow) = content;
     }
-    engine::ui::Button* preview = PushButtonOn("Button_PersonalRewardInfo", frame, {1, 1}, {-80, -70}, {220, 48},
+    engine::ui::Button* preview = ButtonAt("Button_PersonalRewardInfo", frame, {1, 1}, {-80, -70}, {220, 48},
                                                SlateColor, Text("ui_guildraid_reward_preview"), 17);
     preview->GameObject().AddComponent<UIGuild_Button_PersonalRewardInfo>()->Button = preview;
 }
@@ -351,22 +325,22 @@ void BuildReward(GameObject& root)
 
 void BuildPointBar(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({600, 150});
+    RectTransform::Of(root).SetSizeDelta({460, 100});
     Fill(&root, engine::Color(0.06f, 0.08f, 0.12f, 0.85f));
     auto* bar = root.AddComponent<UIGuild_PT_Progress>();
-    TextOn("Title", &root, {0, 1}, {16, -8}, {300, 30}, 18)->SetText(Text("ui_guildraid_personal_point"));
-    bar->CheckCount = TextOn("CheckCount", &root, {1, 1}, {-16, -8}, {260, 30}, 18, TextAnchor::MiddleRight);
-    constexpr float barWidth = 520.0f;
-    bar->Point_Progress = Gauge("Point_Progress", &root, {0.5f, 0}, {0, 26}, {barWidth, 16});
+    TextAt("Title", &root, {0, 1}, {12, -2}, {230, 26}, 16)->SetText(Text("ui_guildraid_personal_point"));
+    bar->CheckCount = TextAt("CheckCount", &root, {1, 1}, {-12, -2}, {200, 26}, 16, TextAnchor::MiddleRight);
+    constexpr float barWidth = 400.0f;
+    bar->Point_Progress = Gauge("Point_Progress", &root, {0.5f, 0}, {0, 12}, {barWidth, 14});
     for (int i = 0; i < 5; ++i)
     {
         // Each box stands over the end of its fifth of the bar.
-        const float x = -barWidth / 2 + barWidth * (i + 1) / 5.0f - 30.0f;
-        GameObject* boxObject = Placed(("BoxObject" + std::to_string(i + 1)).c_str(), &root, {0.5f, 0}, {x, 46},
-                                       {60, 60});
+        const float x = -barWidth / 2 + barWidth * (i + 1) / 5.0f - 24.0f;
+        GameObject* boxObject = Placed(("BoxObject" + std::to_string(i + 1)).c_str(), &root, {0.5f, 0}, {x, 28},
+                                       {48, 48});
         auto* box = boxObject->AddComponent<UIGuildRaid_RewardBarList>();
-        box->Button = boxObject->AddComponent<engine::ui::Button>();
         Fill(boxObject, engine::Color(0, 0, 0, 0), true);
+        box->Button = boxObject->AddComponent<engine::ui::Button>();
         box->BoxImage = Picture(Stretched("BoxImage", boxObject), "");
         bar->BoxObject.emplace_back(box);
     }
@@ -377,37 +351,43 @@ void BuildRankingRow(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetPivot({0.5f, 0.5f});
     RectTransform::Of(root).SetSizeDelta({420, 90});
-    Fill(&root, CardColor);
+    Fill(&root, InnerColor);
     auto* row = root.AddComponent<UIGuild_Raid_UserRanking>();
     GameObject* medal = Placed("Rank", &root, {0, 0.5f}, {8, 0}, {52, 52});
     row->Rank = Picture(medal, "");
     for (const char* icon : MedalIcons)
         row->RankImage.emplace_back(icon);
     GameObject* portrait = Placed("PortraitFrame", &root, {0, 0.5f}, {68, 0}, {76, 76});
-    Fill(portrait, WellColor);
+    Fill(portrait, FieldColor);
     row->Portrait = Picture(Stretched("Portrait", portrait), "");
-    row->Name = TextOn("Name", &root, {0, 1}, {154, -8}, {180, 34}, 19);
+    row->Name = TextAt("Name", &root, {0, 1}, {154, -8}, {180, 34}, 19);
     row->Name->SetRichText(false);
-    TextOn("LevelLabel", &root, {0, 0}, {154, 10}, {40, 30}, 15)->SetText("Lv.");
-    row->Level = TextOn("Level", &root, {0, 0}, {190, 10}, {60, 30}, 15);
-    row->Guild_Point = TextOn("Guild_Point", &root, {1, 0.5f}, {-12, 0}, {120, 40}, 20, TextAnchor::MiddleRight);
+    TextAt("LevelLabel", &root, {0, 0}, {154, 10}, {40, 30}, 15)->SetText("Lv.");
+    row->Level = TextAt("Level", &root, {0, 0}, {190, 10}, {60, 30}, 15);
+    row->Guild_Point = TextAt("Guild_Point", &root, {1, 0.5f}, {-12, 0}, {120, 40}, 20, TextAnchor::MiddleRight);
     row->Guild_Point->SetColor(GoldLight);
 }
 
 void BuildRanking(GameObject& root)
 {
-    RectTransform::Of(root).SetSizeDelta({460, 420});
+    RectTransform::Of(root).SetSizeDelta({460, 154});
     Fill(&root, engine::Color(0.06f, 0.08f, 0.12f, 0.85f));
-    TextOn("Title", &root, {0, 1}, {16, -6}, {300, 34}, 18)->SetText(Text("ui_guildraid_ranking"));
-    ui_template::VerticalListView<UIGuild_PointList>("PointList", &root, {0.5f, 0}, {0, 10}, {436, 366},
-                                                      UIGuild_Raid_UserRanking::SlotTemplate, 4);
+    TextAt("Title", &root, {0, 1}, {12, -2}, {300, 26}, 16)->SetText(Text("ui_guildraid_ranking"));
+    auto* list = ui_template::VerticalListView<UIGuild_PointList>("PointList", &root, {0.5f, 0}, {0, 4}, {436, 122},
+                                                                  UIGuild_Raid_UserRanking::SlotTemplate, 2);
+    // Filling its place, the view keeps the title's line above it.
+    RectTransform& view = RectTransform::Of(list->GameObject());
+    view.SetAnchors({0, 0}, {1, 1});
+    view.SetPivot({0.5f, 0.5f});
+    view.SetSizeDelta({-24, -32});
+    view.SetAnchoredPosition({0, -12});
 }
 
 void BuildButtons(GameObject& root)
 {
     RectTransform::Of(root).SetSizeDelta({560, 64});
     const auto add = [&](const char* name, float x, const char* key) {
-        return PushButtonOn(name, &root, {0.5f, 0.5f}, {x, 0}, {176, 60}, SlateColor, Text(key), 19);
+        return ButtonAt(name, &root, {0.5f, 0.5f}, {x, 0}, {176, 60}, SlateColor, Text(key), 19);
     };
     engine::ui::Button* buffs = add("Button_RaidBuffs", -190, "ui_guildraid_button_buff");
     buffs->GameObject().AddComponent<UIGuild_Button_RaidBuffs>()->Button = buffs;
@@ -417,7 +397,33 @@ void BuildButtons(GameObject& root)
     reward->GameObject().AddComponent<UIGuild_Button_Reward>()->Button = reward;
 }
 
+/// The panel `name` of the templates under `place`, filling it.
+void PlaceIn(GameObject* place, const char* name)
+{
+    if (place == nullptr)
+        return;
+    if (GameObject* panel = engine::Templates::Instantiate(name, place))
+        RectTransform::Of(*panel).StretchToParent();
+}
+
+template <class C> void BehaveAs(GameObject& lobby, const char* name)
+{
+    GameObject* o = lobby.Find(name);
+    auto* button = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+    if (button != nullptr)
+        o->AddComponent<C>()->Button = button;
+}
+
 } // namespace
+
+void AttachRaidRewardParts(GameObject& lobby)
+{
+    BehaveAs<UIGuild_Button_RaidBuffs>(lobby, "UIGuild_Button_RaidBuffs");
+    BehaveAs<UIGuild_Button_RaidDonation>(lobby, "UIGuild_Button_RaidDonation");
+    BehaveAs<UIGuild_Button_Reward>(lobby, "UIGuild_Button_Reward");
+    PlaceIn(lobby.Find("UIGuild_PT_Progress"), raid_reward_templates::PointBar);
+    PlaceIn(lobby.Find("UIGuild_PointList"), raid_reward_templates::Ranking);
+}
 
 void RegisterRaidRewardTemplates()
 {

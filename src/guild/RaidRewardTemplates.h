@@ -11,6 +11,16 @@ inline constexpr const char* Ranking = "UI/CommonUI/UIGuild_PointList";
 inline constexpr const char* Buttons = "UI/CommonUI/UIGuild_RaidButtons";
 } // namespace raid_reward_templates
 
+namespace engine
+{
+class GameObject;
+}
+
+/// Puts the buff, ticket trade and reward buttons' behaviour on the raid lobby's buttons of
+/// those names, and the point bar and the ranking into its places "UIGuild_PT_Progress" and
+/// "UIGuild_PointList", filling them.
+void AttachRaidRewardParts(engine::GameObject& lobby);
+
 /// Registers "UI/UIGuild_Popup_TicketDonation", "UI/UIGuild_TradePopup", "UI/UIGuild_Reward"
 /// with its two row templates, and the lobby panels above with the ranking row.
 void RegisterRaidRewardTemplates();

@@ -1,5 +1,6 @@
 #include "guild/UIGuild_RaidBuffs.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,6 +11,8 @@
 #include "core/Msg_Send_GuildRaidInfo.h"
 #include "core/game/GameDefine.h"
 #include "core/game/GameUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "guild/GuildWidgets.h"
 #include "missions/RewardTexts.h"
 #include "model/Data_GuildRaid.h"
@@ -56,13 +59,18 @@ void UIGuild_BuffStat::Set(int32_t level, const Table_Guild_buff_info& row, cons
     const std::string second = level == 0 ? std::string("0") : Hundredths(row.attribution2_value);
     const auto lines = Lines(reward_text::Format(row.buff_explain, first, second));
     const Table_Guild_buff_info& next = nextRow ? *nextRow : row;
-    for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t i = 0; i < std::max(lines.size(), BuffStatValue2.size()); ++i)
     {
+        const bool shown = i < lines.size();
         if (i < BuffStatValue.size())
-            guild_ui::SetText(BuffStatValue[i], lines[i]);
-        if (i < BuffStatValue2.size())
-            guild_ui::SetText(BuffStatValue2[i],
-                              Hundredths(i == 0 ? next.attribution1_value : next.attribution2_value) + "%");
+            guild_ui::SetText(BuffStatValue[i], shown ? lines[i] : std::string());
+        if (i >= BuffStatValue2.size() || !BuffStatValue2[i])
+            continue;
+        guild_ui::SetText(BuffStatValue2[i],
+                          shown ? Hundredths(i == 0 ? next.attribution1_value : next.attribution2_value) + "%" : "");
+        // A buff of fewer stat lines than the popup has places leaves the rest out, box and all.
+        if (engine::GameObject* box = BuffStatValue2[i]->GameObject().Parent())
+            box->SetActive(shown);
     }
 }
 
