@@ -58,7 +58,6 @@
 #include "engine/graph/FreeOperations.h"
 #include "engine/ui/UiSystem.h"
 #include "lobby/IntroTemplates.h"
-#include "lobby/LobbyScene.h"
 #include "lobby/UILogo.h"
 #include "lobby/UITermsOfService.h"
 #include "core/game/WebImageController.h"
@@ -708,8 +707,8 @@ int main(int argc, char** argv)
             PvPInstaller::Install();
             // The maze battle holds the maze's season clock, a tower floor the tower's.
             ModesInstaller::Install();
-            // The lobby scene and a raid stage's battle hold the guild raid's season clock.
-            GuildInstaller::Install(engine, &LobbyScene::Build);
+            // A raid stage's battle holds the guild raid's season clock.
+            GuildInstaller::Install();
             engine.LoadScene(FirstScene::Name, false);
         }
 

@@ -1,15 +1,9 @@
 #include "guild/GuildInstaller.h"
 
-#include <string>
-#include <utility>
-
 #include "battle/BattleScenes.h"
 #include "battle/BattleStageScene.h"
 #include "battle/records/Msg_BattleStageReady.h"
-#include "core/SceneName.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "guild/GuildRaidSeasonChecker.h"
 #include "model/Data_Stage.h"
 
@@ -35,29 +29,12 @@ void GuildRaidBattleSeasonHook::OnMessage(MessageID msgID, MessageListener* send
 namespace GuildInstaller
 {
 
-void Install(engine::Engine& engine, std::function<void(engine::Scene&)> lobbyScene)
+void Install()
 {
-    BattleScenes::SetInstaller(
-        "guild",
-        [](BattleSceneParts& parts)
-        {
-            if (parts.StageScene != nullptr)
-                parts.StageScene->GameObject().AddComponent<GuildRaidBattleSeasonHook>();
-        });
-    if (!lobbyScene)
-        return;
-    const std::string name(EnumToString(SceneName::LobbyScene));
-    engine.RegisterScene(name,
-                         [build = std::move(lobbyScene), name](engine::Scene& scene)
-                         {
-                             build(scene);
-                             for (engine::GameObject* root : scene.Roots())
-                                 if (root->Name() == name)
-                                 {
-                                     root->AddComponent<GuildRaidSeasonChecker>();
-                                     break;
-                                 }
-                         });
+    BattleScenes::SetInstaller("guild", [](BattleSceneParts& parts) {
+        if (parts.StageScene != nullptr)
+            parts.StageScene->GameObject().AddComponent<GuildRaidBattleSeasonHook>();
+    });
 }
 
 } // namespace GuildInstaller

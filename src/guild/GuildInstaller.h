@@ -1,15 +1,7 @@
 #pragma once
-// What the guild adds to the lobby scene and to the battle scenes.
-
-#include <functional>
+// What the guild adds to the battle scenes.
 
 #include "core/MessageListener.h"
-
-namespace engine
-{
-class Engine;
-class Scene;
-} // namespace engine
 
 /// Waits on a stage battle scene for its ready record; for a guild raid stage it adds the
 /// raid's season clock beside itself, with its automatic check on, once.
@@ -28,9 +20,9 @@ private:
 namespace GuildInstaller
 {
 
-/// Sets the battle scenes' installer of the guild (a raid stage's battle gets the raid's
-/// season clock) and registers the lobby scene again as `lobbyScene` followed by the raid's
-/// season clock on the scene's root, which answers the raid screens.
-void Install(engine::Engine& engine, std::function<void(engine::Scene&)> lobbyScene);
+/// Sets the battle scenes' installer of the guild: a stage battle waits for its ready record
+/// and, for a raid stage, adds the raid's season clock. (In the lobby scene the guild window
+/// carries the clock the raid screens ask.)
+void Install();
 
 } // namespace GuildInstaller

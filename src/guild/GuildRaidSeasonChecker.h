@@ -10,8 +10,9 @@
 /// dialog "guildraid_repairing"), ticking every 10 real seconds. Its dates come from the raid
 /// season table; they are computed at the first request or model broadcast and again once the
 /// next season's start has passed, each time followed by the daily re-sync so that the new
-/// season's server state reaches the player model. The lobby scene holds one for the raid
-/// screens, and a raid stage's battle scene adds one with its automatic check on.
+/// season's server state reaches the player model. The guild window holds one for the raid
+/// screens pushed over it, and a raid stage's battle scene adds one with its automatic check
+/// on.
 class GuildRaidSeasonChecker : public SeasonChecker
 {
 public:

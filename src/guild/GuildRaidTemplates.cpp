@@ -13,7 +13,11 @@
 #include "guild/GuildTemplateParts.h"
 #include "guild/RaidRewardTemplates.h"
 #include "guild/UIGuild_Cooperative.h"
+#include "guild/UIGuild_Ready.h"
 #include "guild/UI_Guild_Button_Cooperative.h"
+#include "stage/StageTemplates.h"
+#include "stage/UICommonSDReadyBattle.h"
+#include "ui/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
@@ -172,9 +176,21 @@ void BuildCooperative(GameObject& root)
     GameObject* stagePanel = BuildStagePanel(root);
     BuildTeamPanel(root);
     BuildRewardBar(root);
-    // The enter button at the stage panel's lower right.
-    ButtonAt("Button_Enter", stagePanel, {1, 0}, {-20, 14}, {280, 150}, GoldColor, Text("ui_guildraid_enter"),
-             26);
+    // The enter button at the stage panel's lower right, after the stage panel so that the
+    // panel has taken the lobby's record when the button moves the carousel.
+    GameObject* enterObject = Placed("Button_Enter", stagePanel, {1, 0}, {-20, 14}, {280, 150});
+    Fill(enterObject, GoldColor, true);
+    TextAt("Label", enterObject, {0.5f, 1}, {0, -14}, {260, 50}, 28, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_guildraid_enter"));
+    TextAt("PointLabel", enterObject, {0.5f, 0}, {0, 46}, {260, 26}, 15, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_guildraid_guild_point"));
+    auto* enter = enterObject->AddComponent<UIGuild_Ready_BattleStart>();
+    enter->Button = enterObject->AddComponent<engine::ui::Button>();
+    enter->Guild_PointText =
+        TextAt("Guild_PointText", enterObject, {0.5f, 0}, {0, 12}, {260, 32}, 18, TextAnchor::MiddleCenter);
+    GameObject* disable = Stretched("DisableObj", enterObject);
+    Fill(disable, LockColor);
+    enter->DisableObj = disable;
     // The buff, ticket trade and reward buttons, and the places of the personal point
     // progress and the member ranking.
     LobbyButton(root, "UIGuild_Button_RaidBuffs", 0, "ui_guildraid_buff");
@@ -186,10 +202,94 @@ void BuildCooperative(GameObject& root)
     BackButton(root);
 }
 
+// The ready screen ---------------------------------------------------------------------------------
+
+void BuildReadyRow(GameObject& root)
+{
+    // Placed by its centre from the list's upper left corner.
+    RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(root).SetPivot({0.5f, 0.5f});
+    RectTransform::Of(root).SetSizeDelta({370, 186});
+    Fill(&root, InnerColor);
+    auto* row = root.AddComponent<UIGuild_CoopReady_listItem>();
+    row->Button = root.AddComponent<engine::ui::Button>();
+    GameObject* portrait = Placed("Portrait", &root, {0, 0.5f}, {10, 0}, {140, 166});
+    Fill(portrait, FieldColor);
+    row->Image_Portrait = ui_template::Picture(Stretched("Image_Portrait", portrait), "");
+    row->TMP_StageName = TextAt("TMP_StageName", &root, {0, 1}, {160, -8}, {200, 32}, 19);
+    TextAt("PointLabel", &root, {0, 1}, {160, -42}, {110, 26}, 14)->SetText(Text("ui_guildraid_clear_point"));
+    row->TMP_GetPoint =
+        TextAt("TMP_GetPoint", &root, {1, 1}, {-12, -42}, {90, 26}, 16, TextAnchor::MiddleRight);
+    GameObject* free = Placed("Free", &root, {0, 0}, {160, 44}, {198, 40});
+    Fill(free, engine::Color::FromBytes(80, 150, 96));
+    Label(free, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_guild_free"));
+    row->Free = free;
+    GameObject* cost = Placed("Cost", &root, {0, 0}, {160, 44}, {198, 40});
+    Fill(cost, FieldColor);
+    row->Slot_Cost =
+        Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", cost, {0, 0.5f}, {22, 0}, 0.3f);
+    row->TMP_Cost = TextAt("TMP_Cost", cost, {0, 0.5f}, {46, 0}, {80, 40}, 17);
+    row->TMP_TicketCount =
+        TextAt("TMP_TicketCount", cost, {1, 0.5f}, {-8, 0}, {70, 40}, 15, TextAnchor::MiddleRight);
+    row->Cost = cost;
+    GameObject* selected = Placed("Selected", &root, {1, 0.5f}, {0, 0}, {10, 186});
+    Fill(selected, GoldColor);
+    row->Selected = selected;
+    GameObject* lock = Stretched("Lock", &root);
+    Fill(lock, LockColor);
+    row->TMP_OpenCondition =
+        TextAt("TMP_OpenCondition", lock, {0, 0}, {160, 8}, {200, 30}, 15, TextAnchor::MiddleCenter);
+    row->Lock = lock;
+}
+
+void BuildReady(GameObject& root)
+{
+    RectTransform::Of(root).StretchToParent();
+    root.AddComponent<UIWindowBase>();
+    Fill(&root, BackColor, true);
+    TextAt("Title", &root, {0.5f, 1}, {0, -16}, {600, 50}, 32, TextAnchor::MiddleCenter)
+        ->SetText(Text("ui_guildraid"));
+    GameObject* left = Frame("StagePanel", &root, {0, 0.5f}, {20, -30}, {620, 640});
+    auto* ready = StageReadyPanel(&root);
+    ready->Sweep->SetActive(false);
+    // Below the title, as the list is.
+    RectTransform::Of(*ready->GameObject().Parent()).SetAnchoredPosition({-20, -30});
+    auto* controller = root.AddComponent<UIGuild_ReadyBattleInfo>();
+    controller->BattleInfo = ready;
+    ui_template::VerticalListView<UIGuild_BattleReady_Stage>(
+        "StageList", left, {0.5f, 0.5f}, {0, 0}, {386, 600}, UIGuild_CoopReady_listItem::SlotTemplate, 3);
+    BackButton(root);
+}
+
+void BuildUseRaidCoin(GameObject& root)
+{
+    GameObject* titleWindow = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* text = nullptr;
+    GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {560, 360});
+    auto* popup = root.AddComponent<UIGuild_UseRaidCoin>();
+    popup->Title = title;
+    popup->Text = text;
+    GameObject* cost = Placed("Cost", frame, {0.5f, 0}, {0, 100}, {220, 56});
+    Fill(cost, FieldColor);
+    popup->ItemSlot =
+        Widget<UICommonRewardSlot>("UI/CommonUI/UICommonRewardSlot", cost, {0, 0.5f}, {32, 0}, 0.42f);
+    popup->Value = TextAt("Value", cost, {1, 0.5f}, {-16, 0}, {130, 56}, 24, TextAnchor::MiddleRight);
+    engine::ui::Button* yes = ButtonAt("YesButton", frame, {0.5f, 0}, {120, 24}, {200, 56}, GoldColor, "");
+    engine::ui::Button* no = ButtonAt("NoButton", frame, {0.5f, 0}, {-120, 24}, {200, 56}, SlateColor, "");
+    popup->YesButton = yes;
+    popup->NoButton = no;
+    popup->YesText = yes->GameObject().GetComponentInChildren<engine::ui::Text>();
+    popup->NoText = no->GameObject().GetComponentInChildren<engine::ui::Text>();
+}
+
 } // namespace
 
 void RegisterGuildRaidTemplates()
 {
+    engine::Templates::Register(UIGuild_CoopReady_listItem::SlotTemplate, BuildReadyRow);
+    engine::Templates::Register("UI/" + std::string(UIGuild_Ready_BattleStart::ReadyName), BuildReady);
+    engine::Templates::Register("UI/" + std::string(UIGuild_UseRaidCoin::PopupName), BuildUseRaidCoin);
     engine::Templates::Register("UI/" + std::string(UI_Guild_Button_Cooperative::LobbyName),
                                 BuildCooperative);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "guild/GuildRaidSeasonChecker.h"
 #include "guild/GuildRaidTemplates.h"
 #include "guild/GuildRules.h"
 #include "guild/GuildTemplateParts.h"
@@ -574,6 +575,8 @@ void BuildGuildWindow(GameObject& root)
         ButtonAt("ButtonCreate", unJoinedTab, {1, 0}, {-20, 20}, {240, 56}, GoldColor, Text("ui_guild_create"));
     create->GameObject().AddComponent<UIGuild_Button_UnJoinedTab>()->Button = create;
 
+    // Answers the raid screens pushed over this window.
+    root.AddComponent<GuildRaidSeasonChecker>();
     auto* window = root.AddComponent<UIGuild_Window>();
     window->JoinedTab = joinedTab;
     window->UnJoinedTab = unJoinedTab;

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
 #include "guild/GuildWidgets.h"
+#include "guild/UIGuild_Ready.h"
 #include "missions/RewardTexts.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_GuildRaid.h"
@@ -123,8 +124,8 @@ void UIGuildRaid_BossPortrait::SetStage(const Data_GuildRaid& raid, int32_t inde
     if (BossPortraitImage)
         ui_sprite::Apply(*BossPortraitImage, ResourceLoad::GetCharacterPotraitImage(stage.Boss_Resource, 0));
     if (Ticket_Icon)
-        Ticket_Icon->Set(index == 0 ? ID_Currency::GuildCoin : ID_Currency::Item, row.enter_item_id, 0, false,
-                         false);
+        Ticket_Icon->Set(guild_raid::PaidWithGuildCoin(row) ? ID_Currency::GuildCoin : ID_Currency::Item,
+                         row.enter_item_id, 0, false, false);
     _locked = raid.GuildRaid_Point < row.condition_count;
     guild_ui::SetShown(Lock, _locked);
     SetButtonEnable(_locked);
