@@ -171,6 +171,10 @@
 #               (their POSTs recorded), another member's line and the owner's promotion in the
 #               feed dump, the first request stage fought (its result line) and the request
 #               stages reopened after it
+#   guild-raid  scripts/ui/raid-stage1.txt (seed 7) on a guest raised to level 15 and seated in
+#               "Silver Lantern" as a raid member: the raid lobby and ready screen, stage 1 won
+#               (its completion recorded, no start request, its result line) and the ready
+#               screen back on stage 1 with the points toast in its dump
 #   avatar-sale scripts/ui/avatar-sale.txt (seed 7): the lobby menu opens the shop; the token tab's
 #               first tile opens the avatar sale, two avatars of the first heroine are sold in one
 #               request (/heroes/sell) and paid in heroine tokens
@@ -1954,6 +1958,32 @@ arena-history)
   [ "$first" = "$again" ] || { fail "the history's statistics differ from the result's"; diff <(echo "$first") <(echo "$again") | head -20 >&2; }
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+guild-raid)
+  # A guest (level 15) as a raid member of the content guild "Silver Lantern": the raid lobby
+  # from the guild window, the ready screen on stage 1, a free try won and reported (no
+  # request at the start), and back on the ready screen at stage 1 with the points toast.
+  sign_in_once
+  raise_to_guild_level Rook
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/raid-stage1.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  paths="$(posted_paths "$work/record.json" /)"
+  [[ " $paths " == *" /guild-raid/stages/1/complete "* ]] || fail "the stand-in recorded no raid completion: $paths"
+  [[ " $paths " != *" /stage/v1/"* ]] || fail "a raid start sent a stage request: $paths"
+  grep -qE '^stage:[0-9]+ seed [0-9]+ result ' "$work/client.log" || fail "the raid battle printed no result line"
+  expect_shots raid-lobby raid-ready raid-return
+  if [ -f "$work/data/raid-ready.txt" ]; then
+    grep -qF "Golem King" "$work/data/raid-ready.txt" || fail "the ready screen does not show stage 1"
+    first="$(grep -m1 -E '^ +Selected ' "$work/data/raid-ready.txt" || true)"
+    [[ -n "$first" && "$first" != *"(inactive)"* ]] || fail "the ready screen reopened on another stage: $first"
+    grep -qF "Your guild gained 1,000 raid points!" "$work/data/raid-ready.txt" || fail "the dump shows no points toast"
+  else
+    fail "the run wrote no raid-ready.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 raid-rewards)
   # A raid member's personal rewards, ticket trade and buff donation after a won raid stage.
   sign_in_once
@@ -1967,7 +1997,7 @@ raid-rewards)
   done
   expect_shots raid-rewards-lobby raid-rewards-box raid-rewards-trade raid-rewards-popup raid-rewards-buffs
   if [ -f "$work/data/raid-trade.txt" ]; then
-    grep -qF "The guild gained 300 raid points." "$work/data/raid-trade.txt" || fail "the trade toast shows no 300 points"
+    grep -qF "Your guild gained 300 raid points!" "$work/data/raid-trade.txt" || fail "the trade toast shows no 300 points"
   else
     fail "the run wrote no raid-trade.txt"
   fi

@@ -238,7 +238,7 @@ void BuildReadyRow(GameObject& root)
     GameObject* lock = Stretched("Lock", &root);
     Fill(lock, LockColor);
     row->TMP_OpenCondition =
-        TextAt("TMP_OpenCondition", lock, {0, 0}, {160, 8}, {200, 30}, 15, TextAnchor::MiddleCenter);
+        TextAt("TMP_OpenCondition", lock, {0, 1}, {160, -68}, {204, 34}, 13, TextAnchor::MiddleLeft);
     row->Lock = lock;
 }
 
@@ -254,6 +254,13 @@ void BuildReady(GameObject& root)
     ready->Sweep->SetActive(false);
     // Below the title, as the list is.
     RectTransform::Of(*ready->GameObject().Parent()).SetAnchoredPosition({-20, -30});
+    // The day's free tries between the team button and the start button, clear of the
+    // stage's rewards.
+    if (GameObject* daily = ready->DailyCount.Get())
+    {
+        RectTransform::Of(*daily).SetAnchoredPosition({192, 36});
+        RectTransform::Of(*daily).SetSizeDelta({160, 30});
+    }
     auto* controller = root.AddComponent<UIGuild_ReadyBattleInfo>();
     controller->BattleInfo = ready;
     ui_template::VerticalListView<UIGuild_BattleReady_Stage>(

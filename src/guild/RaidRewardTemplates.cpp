@@ -383,20 +383,6 @@ void BuildRanking(GameObject& root)
     view.SetAnchoredPosition({0, -12});
 }
 
-void BuildButtons(GameObject& root)
-{
-    RectTransform::Of(root).SetSizeDelta({560, 64});
-    const auto add = [&](const char* name, float x, const char* key) {
-        return ButtonAt(name, &root, {0.5f, 0.5f}, {x, 0}, {176, 60}, SlateColor, Text(key), 19);
-    };
-    engine::ui::Button* buffs = add("Button_RaidBuffs", -190, "ui_guildraid_button_buff");
-    buffs->GameObject().AddComponent<UIGuild_Button_RaidBuffs>()->Button = buffs;
-    engine::ui::Button* trade = add("Button_RaidDonation", 0, "ui_guildraid_button_trade");
-    trade->GameObject().AddComponent<UIGuild_Button_RaidDonation>()->Button = trade;
-    engine::ui::Button* reward = add("Button_Reward", 190, "ui_guildraid_button_reward");
-    reward->GameObject().AddComponent<UIGuild_Button_Reward>()->Button = reward;
-}
-
 /// The panel `name` of the templates under `place`, filling it.
 void PlaceIn(GameObject* place, const char* name)
 {
@@ -435,5 +421,4 @@ void RegisterRaidRewardTemplates()
     engine::Templates::Register(raid_reward_templates::PointBar, BuildPointBar);
     engine::Templates::Register(raid_reward_templates::Ranking, BuildRanking);
     engine::Templates::Register(UIGuild_Raid_UserRanking::SlotTemplate, BuildRankingRow);
-    engine::Templates::Register(raid_reward_templates::Buttons, BuildButtons);
 }

@@ -7,8 +7,6 @@ namespace raid_reward_templates
 {
 inline constexpr const char* PointBar = "UI/CommonUI/UIGuild_PT_Progress";
 inline constexpr const char* Ranking = "UI/CommonUI/UIGuild_PointList";
-/// The buff, ticket trade and reward buttons in a row.
-inline constexpr const char* Buttons = "UI/CommonUI/UIGuild_RaidButtons";
 } // namespace raid_reward_templates
 
 namespace engine

@@ -22,6 +22,7 @@
 #include "guild/UIGuild_Ready.h"
 #include "missions/RewardTexts.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Formation.h"
 #include "model/Data_GuildRaid.h"
 #include "model/Data_Stage_GuildRaid.h"
 #include "model/Data_Team_Valkyrie.h"
@@ -383,6 +384,8 @@ void UIGuildCooperTeamInfo::SetInfo()
     guild_ui::SetText(Power, GameUtil::ToPowerText(team ? team->Power() : 0));
     if (UICommonTeamInfo* info = TeamInfo.Get())
     {
+        if (team && team->Formation)
+            info->SetFormationInfo(team->Formation->IconName(), team->Formation->Level);
         const auto heroines = team ? team->Valkyries() : Data_Team_Valkyrie::ValkyrieList{};
         const auto leader = team ? team->Leader() : nullptr;
         for (int slot = 0; slot < 4; ++slot)
@@ -404,13 +407,16 @@ void UIGuildCooperTeamInfo::SetInfo()
         engine::ui::Image* image = BuffsImage[b].Get();
         if (image == nullptr)
             continue;
-        const bool buff = b < raid.GuildRaid_buff_exps.size();
-        image->SetEnabled(buff);
-        if (!buff)
-            continue;
-        const int32_t level = raid.GetBuffLevelToExp(static_cast<int32_t>(b));
-        ui_sprite::Apply(
-            *image, ResourceLoad::GetIcon(raid.GetImageTobuff(static_cast<int32_t>(b), std::max(level, 1))));
+        // A level-0 buff shows its level-1 icon; a buff the season's buff table does not know
+        // has no icon and is not shown.
+        const std::string icon =
+            b < raid.GuildRaid_buff_exps.size()
+                ? raid.GetImageTobuff(static_cast<int32_t>(b),
+                                      std::max(raid.GetBuffLevelToExp(static_cast<int32_t>(b)), 1))
+                : std::string();
+        image->SetEnabled(!icon.empty());
+        if (!icon.empty())
+            ui_sprite::Apply(*image, ResourceLoad::GetIcon(icon));
     }
 }
 

@@ -198,7 +198,7 @@ TEST_F(CooperativeLobbyTest, TheRaidTeamIsTheStoredOneElseTheLastPlayedWhichIsSt
 
 TEST_F(CooperativeLobbyTest, TheTeamPanelShowsRankPointsAndEveryBuff)
 {
-    SetRaid(1500, {RaidMember("top", 900), RaidMember(Me, 0), RaidMember("third", 0)}, {0, 15});
+    SetRaid(1500, {RaidMember("top", 900), RaidMember(Me, 0), RaidMember("third", 0)}, {0, 15, 30});
     OpenLobby();
     EXPECT_TRUE(team->Window->ActiveSelf());
     EXPECT_EQ(TextOf(team->Rank), GameUtil::ToRankText(2)) << "a member with 0 points still has a rank";
@@ -207,7 +207,7 @@ TEST_F(CooperativeLobbyTest, TheTeamPanelShowsRankPointsAndEveryBuff)
     EXPECT_TRUE(team->BuffsImage[0]->Enabled()) << "a level-0 buff shows its level-1 icon";
     EXPECT_TRUE(team->BuffsImage[1]->Enabled());
     for (size_t b = 2; b < team->BuffsImage.size(); ++b)
-        EXPECT_FALSE(team->BuffsImage[b]->Enabled()) << "no experience entry for buff " << b + 1;
+        EXPECT_FALSE(team->BuffsImage[b]->Enabled()) << "no buff row or no experience entry for buff " << b + 1;
     EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::GuildRaidTeam, -1), 1);
 
     SetRaid(1500, {RaidMember("top", 900)});

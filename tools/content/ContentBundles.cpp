@@ -53,8 +53,8 @@
 #include "tables/Table_Voice.h"
 #include "modes/UIWorld_SearchSite.h"
 #include "tables/Table_Box_item.h"
-#include "tables/Table_Maze_random_buff.h"
 #include "tables/Table_Guild_buff_info.h"
+#include "tables/Table_Maze_random_buff.h"
 #include "tables/Table_Guild_raid_reward.h"
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_World.h"
@@ -555,10 +555,10 @@ int main(int argc, char** argv)
     for (const auto& grade : tables.GetDataList<Table_Maze_season_reward>())
         for (const std::string* icon : {&grade->grade_resource, &grade->reward_resource, &grade->reward_open_resource})
             AddIcon(bundles, *icon);
-    // The guild raid's buff icons, reward boxes (closed and opened), ranking medals and
-    // reward tab icons.
+    // The guild raid's buff icons, one per buff level.
     for (const auto& buff : tables.GetDataList<Table_Guild_buff_info>())
         AddIcon(bundles, buff->buff_resource);
+    // The guild raid's reward boxes (closed and opened), ranking medals and reward tab icons.
     for (const auto& box : tables.GetDataList<Table_Guild_raid_reward>())
     {
         AddIcon(bundles, box->box_icon);

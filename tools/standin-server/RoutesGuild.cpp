@@ -107,9 +107,13 @@ json* RaidEntry(AccountCall& call, json& guild)
     return nullptr;
 }
 
-int32_t EntryPoints(const json& entry)
+// A count the raid entries keep as text.
+int32_t TextCount(const json& member, const char* key)
 {
-    return std::atoi(entry.value("point", std::string("0")).c_str());
+    const json& value = member.contains(key) ? member[key] : json();
+    if (value.is_number_integer())
+        return value.get<int32_t>();
+    return value.is_string() ? std::atoi(value.get<std::string>().c_str()) : 0;
 }
 
 // Sends the guild's raid values to its members, as the lobby does after each raid change.
@@ -133,7 +137,7 @@ struct RaidSeat
     json* entry = nullptr; // the caller's raid entry (its own record without a guild)
     int32_t season = 0;
 
-    int32_t Points() const { return guild ? EntryPoints(*entry) : IntOf(*entry, "point"); }
+    int32_t Points() const { return guild ? TextCount(*entry, "point") : IntOf(*entry, "point"); }
     int32_t GuildPoints() const { return guild ? IntOf(*guild, "guild_raid_point") : IntOf(*entry, "point"); }
     json& Claimed(bool guildRewards) const
     {
@@ -347,14 +351,54 @@ StandinReply TicketDonation(AccountCall& call)
     return Ok(json{{"items", call.account.User()["items"]}});
 }
 
+// A won raid battle: the client starts raid battles without asking, so the try is checked
+// and paid here. A stage the guild has not opened is refused; past the day's free tries a
+// coin stage costs its guild coins (up to the paid-try limit) and a ticket stage one entry
+// ticket. The try and the points are counted and the guild's members get the raid's state.
 StandinReply StageComplete(AccountCall& call)
 {
-    const auto row = FirstRow<Table_Guild_raid_info>([&](const auto& r) { return r.stage_id == call.ids[0]; });
+    json* guild = MyGuild(call);
+    json* member = guild != nullptr ? RaidEntry(call, *guild) : nullptr;
+    if (member == nullptr)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t season = IntOf(*guild, "guild_raid_season");
+    // The season's rows in table order: level n is the n-th.
+    std::shared_ptr<const Table_Guild_raid_info> row;
+    int32_t level = 0;
+    for (const auto& candidate : Tables().GetDataList<Table_Guild_raid_info>())
+        if (candidate->id == season && ++level == call.ids[0])
+        {
+            row = candidate;
+            break;
+        }
     if (!row)
         return Fail(ErrorCode::kWrongDataId);
+    if (IntOf(*guild, "guild_raid_point") < row->condition_count)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t plays = TextCount(*member, "play_count");
+    const int32_t paidPlays = TextCount(*member, "limited_stage_play_count");
+    if (plays >= call.Setting("guild_raid_stage_free_try"))
+    {
+        if (row->enter_item_id == 0)
+        {
+            if (paidPlays >= call.Setting("guild_raid_stage_limit"))
+                return Fail(ErrorCode::kWrongDataId);
+            if (const ErrorCode paid = call.account.Pay("guild_coin", row->enter_guild_coin);
+                paid != ErrorCode::kSuccess)
+                return Fail(paid);
+            (*member)["limited_stage_play_count"] = std::to_string(paidPlays + 1);
+        }
+        else if (const ErrorCode paid = call.account.PayKind(ID_Currency::Item, row->enter_item_id, 1);
+                 paid != ErrorCode::kSuccess)
+            return Fail(paid);
+    }
+    (*member)["play_count"] = std::to_string(plays + 1);
     AddRaidPoints(call, Raid(call), row->clear_pt);
     const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
-    return call.Rewarded(json{{"rewards", rewards}});
+    PushRaidInfo(call, *guild);
+    return call.Rewarded(json{{"rewards", rewards},
+                              {"guild_coin", call.account.Int("guild_coin")},
+                              {"items", call.account.User()["items"]}});
 }
 
 } // namespace

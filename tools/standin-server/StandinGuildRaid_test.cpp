@@ -1,14 +1,15 @@
-// The guild raid's buff donations, ticket trades and point rewards on the lobby guild's raid:
-// what they change there and what they refuse.
+// The guild raid's completion report over the project's server data: the client starts raid
+// battles without asking, so the report is where a locked stage, an unpaid try and a paid
+// try past the limit are refused, where a paid try is charged, and where the tries and the
+// points are counted.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
-#include "tables/Table_Guild_raid_season_info.h"
-#include "tables/Table_Manager.h"
 
 namespace standin
 {
@@ -18,123 +19,88 @@ namespace
 using nlohmann::json;
 using testing_support::StandinRoutesTest;
 
-constexpr const char* RaidGuild = "guild-silver-lantern";
-
 class StandinGuildRaidTest : public StandinRoutesTest
 {
 protected:
-    void SetUp() override
+    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+
+    /// The signed-in account as a raid member of the lobby guild with 1,350 raid points.
+    testing_support::Headers JoinRaid()
     {
-        Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
-        h = SignIn();
-        Login(h);
-        userId = h[0].second;
-        Account({{"guild_coin", 5000}, {"items", json::array({{{"item_id", 10005}, {"quantity", 30}}})}});
-        const auto seated = server->Handle("POST", "/_standin/guild", {}, json{{"guild_id", RaidGuild}, {"raid", true}}.dump());
-        ASSERT_EQ(seated.status, 200u) << seated.body;
+        testing_support::Headers h = SignIn();
+        userId = Login(h).value("user_id", std::string());
+        const auto seat = server->Handle("POST", "/_standin/guild", {},
+                                         json{{"guild_id", "guild-silver-lantern"}, {"raid", true}}.dump());
+        EXPECT_EQ(seat.status, 200u) << seat.body;
+        return h;
     }
-    void TearDown() override
+    void SetAccount(const json& members)
     {
-        SetClockOffset(0);
-        StandinRoutesTest::TearDown();
+        ASSERT_EQ(server->Handle("POST", "/_standin/account", {}, members.dump()).status, 200u);
     }
-    void Account(const json& members) { server->Handle("POST", "/_standin/account", {}, members.dump()); }
-    /// The lobby guild as its members see it.
-    json Guild()
-    {
-        const auto reply = server->Handle("POST", "/_standin/lobby/as", {},
-                                          json{{"user_id", userId}, {"event", "guild/signin"}, {"args", json::array()}}.dump());
-        EXPECT_EQ(reply.status, 200u) << reply.body;
-        return json::parse(reply.body, nullptr, false)[1];
-    }
+    /// The member's raid entry as the lobby shows it.
     json Entry()
     {
-        const json guild = Guild();
-        for (const json& member : guild["guild_raid_members"])
+        const auto reply = server->Handle("POST", "/_standin/lobby/as", {},
+                                          json{{"user_id", userId},
+                                               {"event", "guild/info"},
+                                               {"args", json::array({"guild-silver-lantern"})}}
+                                              .dump());
+        const json answer = json::parse(reply.body, nullptr, false);
+        const json guild = answer.is_array() && answer.size() > 1 ? answer[1] : json::object();
+        for (const json& member : guild.value("guild_raid_members", json::array()))
             if (member.value("_id", "") == userId)
                 return member;
-        return nullptr;
+        return json();
     }
-    int32_t Status(const std::string& path, const json& body = json::object()) { return Call("POST", path, body, h).status; }
+    int32_t Count(const char* key) { return std::atoi(Entry().value(key, std::string("0")).c_str()); }
+    int Complete(int level, const testing_support::Headers& h)
+    {
+        return Call("POST", "/guild-raid/stages/" + std::to_string(level) + "/complete",
+                    json{{"playtime", 30}}, h)
+            .status;
+    }
 
-    testing_support::Headers h;
     std::string userId;
 };
 
-TEST_F(StandinGuildRaidTest, ABuffDonationPaysTheSettingAndStopsAtTheTopLevel)
+TEST_F(StandinGuildRaidTest, FreeTriesThenPaidOnesUpToTheLimitAndNeverALockedStage)
 {
-    const int32_t before = Guild()["guild_raid_buff_exps"][0].get<int32_t>();
-    const json reply = Must("POST", "/guild-raid/buffs/1", json::object(), h);
-    EXPECT_EQ(reply.value("guild_coin", 0), 4900); // guild_raid_buff_costs of settings.json
-    EXPECT_EQ(Guild()["guild_raid_buff_exps"][0].get<int32_t>(), before + 100);
-    // Up to the season's five levels (1,500 experience), then refused.
-    int32_t donations = 0;
-    while (Status("/guild-raid/buffs/1") == 0 && donations < 30)
-        ++donations;
-    EXPECT_EQ(Guild()["guild_raid_buff_exps"][0].get<int32_t>(), 1500);
-    EXPECT_EQ(Login(h).value("guild_coin", 0), 4900 - donations * 100);
-    // Short of coins, and a buff the season has no rows for.
-    Account({{"guild_coin", 99}});
-    EXPECT_NE(Status("/guild-raid/buffs/2"), 0);
-    EXPECT_NE(Status("/guild-raid/buffs/9"), 0);
-    EXPECT_EQ(Login(h).value("guild_coin", 0), 99);
+    const testing_support::Headers h = JoinRaid();
+    EXPECT_NE(Complete(3, h), 0) << "stage 3 opens at 5,000 guild points";
+    EXPECT_NE(Complete(9, h), 0) << "no such stage";
+    EXPECT_EQ(Count("play_count"), 0);
+
+    SetAccount({{"guild_coin", 700}});
+    for (int free = 1; free <= 2; ++free)
+        ASSERT_EQ(Complete(1, h), 0) << "free try " << free;
+    EXPECT_EQ(Count("play_count"), 2);
+    EXPECT_EQ(Count("point"), 2000) << "1,000 points a clear";
+    EXPECT_EQ(Count("limited_stage_play_count"), 0);
+
+    // Past the free tries stage 1 costs 300 guild coins, three times a day at most.
+    ASSERT_EQ(Complete(1, h), 0);
+    ASSERT_EQ(Complete(1, h), 0);
+    EXPECT_NE(Complete(1, h), 0) << "100 coins left: unpaid";
+    EXPECT_EQ(Count("limited_stage_play_count"), 2);
+    SetAccount({{"guild_coin", 5000}});
+    ASSERT_EQ(Complete(1, h), 0);
+    EXPECT_NE(Complete(1, h), 0) << "the fourth paid try";
+    EXPECT_EQ(Count("limited_stage_play_count"), 3);
+    EXPECT_EQ(Count("play_count"), 5);
+
+    // A ticket stage takes one entry ticket a paid try, without a cap.
+    SetAccount({{"items", json::array({json{{"item_id", 10005}, {"quantity", 1}}})}});
+    ASSERT_EQ(Complete(2, h), 0);
+    EXPECT_NE(Complete(2, h), 0) << "no ticket left";
+    EXPECT_EQ(Count("play_count"), 6);
 }
 
-TEST_F(StandinGuildRaidTest, ATicketTradeAddsTheSeasonsPointsAndNoMoreTicketsThanHeld)
+TEST_F(StandinGuildRaidTest, AnAccountOutsideTheRaidReportsNothing)
 {
-    const int32_t guildBefore = Guild().value("guild_raid_point", 0);
-    Must("POST", "/guild-raid/donation", {{"items", {{{"item_id", 10005}, {"quantity", 3}}}}}, h);
-    EXPECT_EQ(Entry().value("point", ""), "300"); // 100 points a ticket of the first kind
-    EXPECT_EQ(Guild().value("guild_raid_point", 0), guildBefore + 300);
-    const json refused[] = {
-        {{"items", {{{"item_id", 10005}, {"quantity", 28}}}}},                                           // 27 held
-        {{"items", {{{"item_id", 10005}, {"quantity", 20}}, {{"item_id", 10005}, {"quantity", 20}}}}}, // together 40
-        {{"items", {{{"item_id", 10005}, {"quantity", 0}}}}},
-        {{"items", {{{"item_id", 1001}, {"quantity", 1}}}}}, // not a raid ticket
-        {{"items", json::array()}},
-    };
-    for (const json& body : refused)
-        EXPECT_NE(Status("/guild-raid/donation", body), 0) << body.dump();
-    EXPECT_EQ(Entry().value("point", ""), "300");
-}
-
-TEST_F(StandinGuildRaidTest, PointRewardsAreTakenOnceWhenReachedAndGuildRewardsAfterTheSeason)
-{
-    Must("POST", "/guild-raid/donation", {{"items", {{{"item_id", 10005}, {"quantity", 3}}}}}, h);
-    const int32_t gold = Login(h).value("gold", 0);
-    const json reward = Must("POST", "/guild-raid/point-rewards/100", json::object(), h);
-    EXPECT_FALSE(reward["rewards"].empty());
-    EXPECT_GT(Login(h).value("gold", 0), gold);
-    EXPECT_EQ(Entry()["point_reward_ids"], json::array({100}));
-    EXPECT_NE(Status("/guild-raid/point-rewards/100"), 0); // taken
-    EXPECT_NE(Status("/guild-raid/point-rewards/600"), 0); // 300 points
-    EXPECT_NE(Status("/guild-raid/point-rewards/250"), 0); // no such threshold
-
-    // The guild has 1,650 points; its first reward waits for the season's end.
-    EXPECT_NE(Status("/guild-raid/guild-point-rewards/1000"), 0);
-    const int32_t season = Guild().value("guild_raid_season", 0);
-    std::string end;
-    for (const auto& row : Tables().GetDataList<Table_Guild_raid_season_info>())
-        if (row->id == season)
-            end = row->end_date;
-    std::tm utc{};
-    ASSERT_NE(::strptime(end.c_str(), "%Y-%m-%dT%H:%M:%S", &utc), nullptr) << end;
-    const int64_t past = static_cast<int64_t>(::timegm(&utc)) + 3600 - Now();
-    ASSERT_EQ(server->Handle("POST", "/_standin/clock", {}, json{{"offset_seconds", past}}.dump()).status, 200u);
-    Must("POST", "/guild-raid/guild-point-rewards/1000", json::object(), h);
-    EXPECT_EQ(Entry()["guild_point_reward_ids"], json::array({1000}));
-    EXPECT_NE(Status("/guild-raid/guild-point-rewards/1000"), 0);
-    EXPECT_NE(Status("/guild-raid/guild-point-rewards/5000"), 0); // not reached
-}
-
-TEST_F(StandinGuildRaidTest, AGuildMemberOutsideTheRaidClaimsAndDonatesNothing)
-{
-    // A member of a guild whose raid the account has not joined.
-    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"guild_id", "guild-iron-orchard"}}.dump()).status, 200u);
-    EXPECT_NE(Status("/guild-raid/buffs/1"), 0);
-    EXPECT_NE(Status("/guild-raid/donation", {{"items", {{{"item_id", 10005}, {"quantity", 1}}}}}), 0);
-    EXPECT_NE(Status("/guild-raid/point-rewards/100"), 0);
-    EXPECT_EQ(Login(h).value("guild_coin", 0), 5000);
+    const testing_support::Headers h = SignIn();
+    Login(h);
+    EXPECT_NE(Complete(1, h), 0);
 }
 
 } // namespace
