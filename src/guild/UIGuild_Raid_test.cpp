@@ -641,4 +641,41 @@ TEST_F(RaidLobbyTest, TheRankingListsScoringMembersWithMedalsForTheFirstThree)
     EXPECT_EQ(rows, expected);
 }
 
+TEST_F(RaidLobbyTest, TheLobbyButtonsOpenTheirPopupsWithTheLobbysRecordAlsoOnTheTutorialsSteps)
+{
+    engine::GameObject* lobby = engine::GameObject::Create("Lobby", canvasObject);
+    for (const char* name : {"UIGuild_Button_RaidBuffs", "UIGuild_Button_RaidDonation", "UIGuild_Button_Reward"})
+        engine::GameObject::Create(name, lobby)->AddComponent<engine::ui::Button>();
+    AttachRaidRewardParts(*lobby);
+    RunFrames(1);
+    Lobby(Raid(0, {Member(Me, "0")}));
+    struct Case
+    {
+        const char* button; // null: the tutorial's message
+        M tutorial;
+        const char* popup;
+        M delivered;
+    };
+    const Case cases[] = {
+        {"UIGuild_Button_RaidDonation", M::None, UIGuildRaid_TradeTicketInfo::PopupName, M::Event_Call_Guild_RaidDonation},
+        {nullptr, M::Call_Tutorial_GuildRaid_BuffPopup, UIGuild_RaidBuffs_info::PopupName, M::Event_GuildCooperative_Call_Buffs},
+        {nullptr, M::Call_Tutorial_GuildRaid_RewardPopup, UIGuild_Reward_userList::PopupName, M::Event_GuildCooperative_Call_Rewards},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.button)
+            lobby->Find(c.button)->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+        else
+            recorder->SendMessage(c.tutorial);
+        RunFrames(2);
+        EXPECT_EQ(Strings(M::Call_UI_Push_Popup).back(), c.popup);
+        const auto delivery = Deliveries().back();
+        EXPECT_EQ(delivery->SendMessageID, c.delivered) << c.popup;
+        auto record = delivery->SendMessageData.As<Msg_Send_GuildRaidInfo>();
+        ASSERT_NE(record, nullptr) << c.popup;
+        EXPECT_EQ(record->UserData, player);
+        RunFrames(20);
+    }
+}
+
 } // namespace
