@@ -194,27 +194,3 @@ void UIGuild_Raid_Button_Dona::OnClickImpl()
 {
     SendMessage(MessageID::Event_Click_Button_RaidDonation, static_cast<int32_t>(BuffType));
 }
-
-void UIGuild_Button_RaidBuffs::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_GuildCooperative_Call_GuildData);
-    AddListener(MessageID::Call_Tutorial_GuildRaid_BuffPopup);
-}
-
-void UIGuild_Button_RaidBuffs::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_GuildCooperative_Call_GuildData)
-        _guildData = data.As<Msg_Send_GuildRaidInfo>();
-    else if (msgID == MessageID::Call_Tutorial_GuildRaid_BuffPopup)
-        OnClickImpl();
-}
-
-void UIGuild_Button_RaidBuffs::OnClickImpl()
-{
-    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(UIGuild_RaidBuffs_info::PopupName));
-    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                         std::make_shared<Msg_DeliveryData>(MessageID::Event_GuildCooperative_Call_Buffs,
-                                                            engine::Payload(_guildData)));
-}

@@ -9,6 +9,7 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "guild/UIGuild_RaidPopupButton.h"
 #include "ui/UIButtonBase.h"
 
 class Data_GuildRaid;
@@ -92,15 +93,10 @@ protected:
 
 /// The raid lobby's buff button: keeps the lobby's raid record and opens the buff popup with
 /// it, on a click and on the tutorial's step.
-class UIGuild_Button_RaidBuffs : public UIButtonBase
+class UIGuild_Button_RaidBuffs : public UIGuild_RaidPopupButton
 {
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
 protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Msg_Send_GuildRaidInfo> _guildData;
+    const char* PopupName() const override { return UIGuild_RaidBuffs_info::PopupName; }
+    MessageID PopupMessage() const override { return MessageID::Event_GuildCooperative_Call_Buffs; }
+    MessageID TutorialMessage() const override { return MessageID::Call_Tutorial_GuildRaid_BuffPopup; }
 };

@@ -27,6 +27,24 @@ namespace
 {
 constexpr const char* RewardInfoName = "UIRewardInfo";
 
+// The lobby's raid record (Event_GuildCooperative_Call_GuildData) kept, or a raid update for a
+// component that has one: whether to draw.
+bool TakeLobbyRecord(MessageID msgID, const engine::Payload& data, std::shared_ptr<Data_GuildRaid>& raid,
+                     std::shared_ptr<Data_User>& user)
+{
+    if (msgID == MessageID::Event_Net_UpdateGuildRaidData)
+        return raid != nullptr;
+    if (msgID != MessageID::Event_GuildCooperative_Call_GuildData)
+        return false;
+    auto info = data.As<Msg_Send_GuildRaidInfo>();
+    if (!info || !info->Guild_Raid_Data)
+        return false;
+    raid = info->Guild_Raid_Data;
+    if (info->UserData)
+        user = info->UserData;
+    return true;
+}
+
 void ShowIcon(const engine::Ref<engine::ui::Image>& image, const std::string& name)
 {
     if (engine::ui::Image* i = image.Get())
@@ -65,7 +83,7 @@ void UIGuildRaid_RewardBarList::SetRewardAble(bool able)
     if (!able)
     {
         // Stops where it stands.
-        _wobble.Kill();
+        _wobble.Stop();
         if (engine::ui::Image* box = BoxImage.Get())
             engine::tween::KillTarget(box->GameObject().Transform());
         _isRewardAble = false;
@@ -77,29 +95,13 @@ void UIGuildRaid_RewardBarList::SetRewardAble(bool able)
     engine::ui::Image* box = BoxImage.Get();
     if (box == nullptr)
         return;
-    engine::Transform* transform = &box->GameObject().Transform();
-    const engine::Ref<engine::GameObject> owner(&box->GameObject());
-    const float degree = Ani_Degree;
-    const float duration = Ani_Duration;
-    const auto getter = [transform, owner] { return owner ? transform->LocalRotation() : 0.0f; };
-    const auto setter = [transform, owner](float value) {
-        if (owner)
-            transform->SetLocalRotation(value);
-    };
-    engine::Ref<UIGuildRaid_RewardBarList> self(this);
-    _wobble = engine::tween::To(getter, setter, degree, duration)
-                  .SetTarget(*transform)
-                  .OnComplete([self, getter, setter, degree, duration, transform] {
-                      if (auto* item = self.Get())
-                          item->_wobble = engine::tween::To(getter, setter, -degree, duration)
-                                              .SetTarget(*transform)
-                                              .SetLoops(-1, engine::tween::LoopType::Yoyo);
-                  });
+    _wobble.Start(box->GameObject().Transform(), engine::Ref<engine::GameObject>(&box->GameObject()), Ani_Degree,
+                  Ani_Duration);
 }
 
 void UIGuildRaid_RewardBarList::StopWobble()
 {
-    _wobble.Kill();
+    _wobble.Stop();
     if (engine::ui::Image* box = BoxImage.Get())
     {
         engine::tween::KillTarget(box->GameObject().Transform());
@@ -109,7 +111,7 @@ void UIGuildRaid_RewardBarList::StopWobble()
 
 void UIGuildRaid_RewardBarList::OnDestroyImpl()
 {
-    _wobble.Kill();
+    _wobble.Stop();
     UIButtonBase::OnDestroyImpl();
 }
 
@@ -159,17 +161,7 @@ void UIGuild_PT_Progress::AddMessageListener()
 void UIGuild_PT_Progress::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_GuildCooperative_Call_GuildData)
-    {
-        auto info = data.As<Msg_Send_GuildRaidInfo>();
-        if (!info || !info->Guild_Raid_Data)
-            return;
-        _raidData = info->Guild_Raid_Data;
-        if (info->UserData)
-            _userData = info->UserData;
-        Draw();
-    }
-    else if (msgID == MessageID::Event_Net_UpdateGuildRaidData && _raidData)
+    if (TakeLobbyRecord(msgID, data, _raidData, _userData))
         Draw();
 }
 
@@ -242,17 +234,7 @@ void UIGuild_PointList::AddMessageListener()
 void UIGuild_PointList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIListVertical::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_GuildCooperative_Call_GuildData)
-    {
-        auto info = data.As<Msg_Send_GuildRaidInfo>();
-        if (!info || !info->Guild_Raid_Data)
-            return;
-        _raidData = info->Guild_Raid_Data;
-        if (info->UserData)
-            _userData = info->UserData;
-        Rebuild();
-    }
-    else if (msgID == MessageID::Event_Net_UpdateGuildRaidData && _raidData)
+    if (TakeLobbyRecord(msgID, data, _raidData, _userData))
         Rebuild();
 }
 

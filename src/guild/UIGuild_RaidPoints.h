@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "engine/tween/Tween.h"
 #include "ui/UIBase.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListItemBase.h"
 #include "ui/UIListVertical.h"
+#include "ui/UIWobble.h"
 #include "net/GuildInfo.h"
 
 class Data_GuildRaid;
@@ -68,7 +68,7 @@ private:
     bool _isComplete = false;
     std::shared_ptr<const Table_Guild_raid_reward> _rewardInfo;
     std::shared_ptr<Network::Packet_Base> _request;
-    engine::tween::Tween _wobble;
+    UIWobble _wobble;
     std::string _boxName;
 };
 

@@ -98,20 +98,28 @@ void UIGuild_Raid_RewardTap::OnClickImpl()
     SendMessage(MessageID::Event_Click_Button_RaidRewardTap, static_cast<int32_t>(Tap));
 }
 
-// A personal row ------------------------------------------------------------------------------
+// The rows --------------------------------------------------------------------------------------
 
-void UIGuild_Reward_userListItem::AddMessageListener()
+void UIGuild_RaidRewardRow::AddMessageListener()
 {
     UIListItemBase::AddMessageListener();
     AddListener(MessageID::Event_Net_UpdateGuildRaidData);
 }
 
-void UIGuild_Reward_userListItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+void UIGuild_RaidRewardRow::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIListItemBase::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_Net_UpdateGuildRaidData)
         UpdateStatus();
 }
+
+void UIGuild_RaidRewardRow::ShowRow(const std::vector<Msg_RewardInfo::Reward>& columns, int32_t target)
+{
+    FillSlots(columns, ContentWindow.Get(), SlotObj);
+    guild_ui::SetText(ScoreText, std::to_string(target));
+}
+
+// A personal row ------------------------------------------------------------------------------
 
 void UIGuild_Reward_userListItem::UpdateInfo()
 {
@@ -121,8 +129,7 @@ void UIGuild_Reward_userListItem::UpdateInfo()
     RaidData = _RaidRewardInfo->SendMsg->Guild_Raid_Data;
     _userData = _RaidRewardInfo->SendMsg->UserData;
     const Table_Guild_raid_reward& row = *_RaidRewardInfo->Reward_TableInfo;
-    FillSlots(guild_raid_rules::Columns(row), ContentWindow.Get(), SlotObj);
-    guild_ui::SetText(ScoreText, std::to_string(row.target_pt));
+    ShowRow(guild_raid_rules::Columns(row), row.target_pt);
     UpdateStatus();
 }
 
@@ -146,19 +153,6 @@ void UIGuild_Reward_userListItem::OnClickImpl()
 
 // A guild row ---------------------------------------------------------------------------------
 
-void UIGuild_GuildReward_userListItem::AddMessageListener()
-{
-    UIListItemBase::AddMessageListener();
-    AddListener(MessageID::Event_Net_UpdateGuildRaidData);
-}
-
-void UIGuild_GuildReward_userListItem::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIListItemBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_Net_UpdateGuildRaidData)
-        UpdateStatus();
-}
-
 void UIGuild_GuildReward_userListItem::UpdateInfo()
 {
     _RaidRewardInfo = _data.As<Raid_GuildReward_ListInfo>();
@@ -167,8 +161,7 @@ void UIGuild_GuildReward_userListItem::UpdateInfo()
     _RaidData = _RaidRewardInfo->SendMsg->Guild_Raid_Data;
     _userData = _RaidRewardInfo->SendMsg->UserData;
     const Table_Guild_raid_guild_reward& row = *_RaidRewardInfo->Reward_TableInfo;
-    FillSlots(guild_raid_rules::Columns(row), ContentWindow.Get(), SlotObj);
-    guild_ui::SetText(ScoreText, std::to_string(row.target_pt));
+    ShowRow(guild_raid_rules::Columns(row), row.target_pt);
     UpdateStatus();
 }
 
@@ -325,29 +318,6 @@ void UIGuild_Reward_userList::Build(const std::shared_ptr<Msg_Send_GuildRaidInfo
 
 // The buttons ---------------------------------------------------------------------------------
 
-void UIGuild_Button_Reward::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_GuildCooperative_Call_GuildData);
-    AddListener(MessageID::Call_Tutorial_GuildRaid_RewardPopup);
-}
-
-void UIGuild_Button_Reward::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_GuildCooperative_Call_GuildData)
-        _raidData = data.As<Msg_Send_GuildRaidInfo>();
-    else if (msgID == MessageID::Call_Tutorial_GuildRaid_RewardPopup)
-        OnClickImpl();
-}
-
-void UIGuild_Button_Reward::OnClickImpl()
-{
-    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(UIGuild_Reward_userList::PopupName));
-    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                         std::make_shared<Msg_DeliveryData>(MessageID::Event_GuildCooperative_Call_Rewards,
-                                                            engine::Payload(_raidData)));
-}
 
 void UIGuild_Button_PersonalRewardInfo::OnClickImpl()
 {

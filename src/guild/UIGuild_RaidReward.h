@@ -10,8 +10,10 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "guild/UIGuild_RaidPopupButton.h"
 #include "ui/UIButtonBase.h"
 #include "ui/UIListItemBase.h"
+#include "core/Msg_RewardInfo.h"
 
 class Data_GuildRaid;
 class Table_Guild_raid_guild_reward;
@@ -68,9 +70,35 @@ protected:
 };
 
 
-/// One personal reward row: the rewards, the threshold, the cover while the player's points
-/// fall short and the mark once claimed. A click asks for the claim.
-class UIGuild_Reward_userListItem : public UIListItemBase
+/// What both reward rows have: the strip of reward slots, the threshold, and the status
+/// redrawn on every raid update.
+class UIGuild_RaidRewardRow : public UIListItemBase
+{
+public:
+    static constexpr int32_t _maxScrollEnable = 5;
+
+    engine::Ref<engine::GameObject> ContentWindow;
+    std::string SlotObj;
+    engine::Ref<engine::ui::Text> ScoreText;
+
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    /// Reached (personal points, or guild points for a guild row).
+    bool IsActiveButton() const { return _IsActiveButton; }
+    bool IsComplete() const { return _IsComplete; }
+
+protected:
+    void AddMessageListener() override;
+    /// One slot per reward column with a count, and the threshold.
+    void ShowRow(const std::vector<Msg_RewardInfo::Reward>& columns, int32_t target);
+    virtual void UpdateStatus() = 0;
+
+    bool _IsActiveButton = false;
+    bool _IsComplete = false;
+};
+
+/// One personal reward row: the cover while the player's points fall short and the mark once
+/// claimed. A click asks for the claim.
+class UIGuild_Reward_userListItem : public UIGuild_RaidRewardRow
 {
 public:
     struct Raid_Reward_ListInfo
@@ -78,36 +106,25 @@ public:
         std::shared_ptr<const Table_Guild_raid_reward> Reward_TableInfo;
         std::shared_ptr<Msg_Send_GuildRaidInfo> SendMsg;
     };
-    static constexpr int32_t _maxScrollEnable = 5;
 
-    engine::Ref<engine::GameObject> ContentWindow;
-    std::string SlotObj;
-    engine::Ref<engine::ui::Text> ScoreText;
     engine::Ref<engine::GameObject> ButtonDisable;
     engine::Ref<engine::GameObject> ButtonComplete;
 
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void UpdateInfo() override;
-    bool IsActiveButton() const { return _IsActiveButton; }
-    bool IsComplete() const { return _IsComplete; }
 
 protected:
-    void AddMessageListener() override;
     void OnClickImpl() override;
+    void UpdateStatus() override;
 
 private:
-    void UpdateStatus();
-
     std::shared_ptr<Raid_Reward_ListInfo> _RaidRewardInfo;
     std::shared_ptr<Data_GuildRaid> RaidData;
-    bool _IsActiveButton = false;
-    bool _IsComplete = false;
 };
 
 /// One guild reward row: during the season only the reached mark; in the claim period after
 /// the season the claim button, with the short-cut and the cover while the guild's points
 /// fall short and the mark once claimed. A click asks for the claim.
-class UIGuild_GuildReward_userListItem : public UIListItemBase
+class UIGuild_GuildReward_userListItem : public UIGuild_RaidRewardRow
 {
 public:
     struct Raid_GuildReward_ListInfo
@@ -116,33 +133,22 @@ public:
         std::shared_ptr<Msg_Send_GuildRaidInfo> SendMsg;
         bool IsRewardPeriod = false;
     };
-    static constexpr int32_t _maxScrollEnable = 5;
 
-    engine::Ref<engine::GameObject> ContentWindow;
-    std::string SlotObj;
-    engine::Ref<engine::ui::Text> ScoreText;
     engine::Ref<engine::GameObject> Complete;
     engine::Ref<engine::GameObject> ButtonBend;
     engine::Ref<engine::GameObject> ButtonShortCut;
     engine::Ref<engine::GameObject> ButtonComplete;
     engine::Ref<engine::GameObject> AllDimObj;
 
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
     void UpdateInfo() override;
-    bool IsActiveButton() const { return _IsActiveButton; }
-    bool IsComplete() const { return _IsComplete; }
 
 protected:
-    void AddMessageListener() override;
     void OnClickImpl() override;
+    void UpdateStatus() override;
 
 private:
-    void UpdateStatus();
-
     std::shared_ptr<Raid_GuildReward_ListInfo> _RaidRewardInfo;
     std::shared_ptr<Data_GuildRaid> _RaidData;
-    bool _IsActiveButton = false;
-    bool _IsComplete = false;
 };
 
 /// The two lists: built once from the season's reward rows, they send a raid member's claims
@@ -184,17 +190,12 @@ private:
 
 /// The raid lobby's reward button: keeps the lobby's raid record and opens the reward popup
 /// with it, on a click and on the tutorial's step.
-class UIGuild_Button_Reward : public UIButtonBase
+class UIGuild_Button_Reward : public UIGuild_RaidPopupButton
 {
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
 protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Msg_Send_GuildRaidInfo> _raidData;
+    const char* PopupName() const override { return UIGuild_Reward_userList::PopupName; }
+    MessageID PopupMessage() const override { return MessageID::Event_GuildCooperative_Call_Rewards; }
+    MessageID TutorialMessage() const override { return MessageID::Call_Tutorial_GuildRaid_RewardPopup; }
 };
 
 /// The fixed preview of what a personal reward holds: gold, stamina and a potion.

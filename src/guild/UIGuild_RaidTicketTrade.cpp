@@ -197,24 +197,3 @@ void UIGuild_RaidTicket_ButtonType::OnClickImpl()
     if (kind < std::size(messages))
         SendMessage(messages[kind]);
 }
-
-void UIGuild_Button_RaidDonation::AddMessageListener()
-{
-    UIButtonBase::AddMessageListener();
-    AddListener(MessageID::Event_GuildCooperative_Call_GuildData);
-}
-
-void UIGuild_Button_RaidDonation::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
-{
-    UIButtonBase::OnMessage(msgID, sender, data);
-    if (msgID == MessageID::Event_GuildCooperative_Call_GuildData)
-        _raidData = data.As<Msg_Send_GuildRaidInfo>();
-}
-
-void UIGuild_Button_RaidDonation::OnClickImpl()
-{
-    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(UIGuildRaid_TradeTicketInfo::PopupName));
-    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                         std::make_shared<Msg_DeliveryData>(MessageID::Event_Call_Guild_RaidDonation,
-                                                            engine::Payload(_raidData)));
-}

@@ -9,6 +9,7 @@
 
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "guild/UIGuild_RaidPopupButton.h"
 #include "ui/UIButtonBase.h"
 
 class UICommonRewardSlot;
@@ -97,15 +98,9 @@ protected:
 };
 
 /// The raid lobby's ticket trade button: keeps the lobby's raid record and opens the popup with it.
-class UIGuild_Button_RaidDonation : public UIButtonBase
+class UIGuild_Button_RaidDonation : public UIGuild_RaidPopupButton
 {
-public:
-    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
-
 protected:
-    void AddMessageListener() override;
-    void OnClickImpl() override;
-
-private:
-    std::shared_ptr<Msg_Send_GuildRaidInfo> _raidData;
+    const char* PopupName() const override { return UIGuildRaid_TradeTicketInfo::PopupName; }
+    MessageID PopupMessage() const override { return MessageID::Event_Call_Guild_RaidDonation; }
 };
