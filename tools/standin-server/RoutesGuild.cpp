@@ -180,7 +180,9 @@ template <class Row> StandinReply PointReward(AccountCall& call, bool guildRewar
     const int32_t points = guildReward ? seat->GuildPoints() : seat->Points();
     if (!row || points < threshold || Contains(taken, threshold))
         return Fail(ErrorCode::kWrongDataId);
-    if (guildReward)
+    // A lobby guild's rewards wait for its season's end; an account in no lobby guild keeps
+    // its own record, as before.
+    if (guildReward && seat->guild)
     {
         const auto seasonRow = SeasonRow(season);
         if (!seasonRow || Now() < SeasonTime(seasonRow->end_date))
