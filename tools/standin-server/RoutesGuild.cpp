@@ -353,14 +353,26 @@ StandinReply TicketDonation(AccountCall& call)
     return Ok(json{{"items", call.account.User()["items"]}});
 }
 
-// A won raid battle: the client starts raid battles without asking, so the try is checked
-// and paid here. A stage the guild has not opened is refused; past the day's free tries a
+// A won raid battle: the client starts raid battles without asking, so a raid member's try
+// is checked and paid here (a member of the guild who is not in its raid reports nothing). A
+// stage the guild has not opened is refused; past the day's free tries a
 // coin stage costs its guild coins (up to the paid-try limit) and a ticket stage one entry
 // ticket. The try and the points are counted and the guild's members get the raid's state.
 StandinReply StageComplete(AccountCall& call)
 {
     json* guild = MyGuild(call);
-    json* member = guild != nullptr ? RaidEntry(call, *guild) : nullptr;
+    if (guild == nullptr)
+    {
+        // An account in no lobby guild has no raid to check against: the stage's points stay
+        // on the account, as its other raid points do.
+        const auto row = FirstRow<Table_Guild_raid_info>([&](const auto& r) { return r.stage_id == call.ids[0]; });
+        if (!row)
+            return Fail(ErrorCode::kWrongDataId);
+        AddRaidPoints(call, Raid(call), row->clear_pt);
+        const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
+        return call.Rewarded(json{{"rewards", rewards}});
+    }
+    json* member = RaidEntry(call, *guild);
     if (member == nullptr)
         return Fail(ErrorCode::kWrongDataId);
     const int32_t season = IntOf(*guild, "guild_raid_season");

@@ -96,10 +96,13 @@ TEST_F(StandinGuildRaidTest, FreeTriesThenPaidOnesUpToTheLimitAndNeverALockedSta
     EXPECT_EQ(Count("play_count"), 6);
 }
 
-TEST_F(StandinGuildRaidTest, AnAccountOutsideTheRaidReportsNothing)
+TEST_F(StandinGuildRaidTest, AGuildMemberOutsideTheRaidReportsNothing)
 {
     const testing_support::Headers h = SignIn();
-    Login(h);
+    userId = Login(h).value("user_id", std::string());
+    ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"guild_id", "guild-silver-lantern"}}.dump())
+                  .status,
+              200u);
     EXPECT_NE(Complete(1, h), 0);
 }
 
