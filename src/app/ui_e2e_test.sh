@@ -227,6 +227,17 @@
 #               and the maze result's close button comes back to the lobby on floor 02; its
 #               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open,
 #               and a chosen heroine's info button opens her info window
+#   raid-rewards scripts/ui/raid-rewards.txt (seed 7) on a guest raised to level 15 and seated in
+#               "Silver Lantern" as a raid member: raid stage 1 won from the raid lobby, the first
+#               personal box claimed from the point bar (/guild-raid/point-rewards/100), three
+#               tickets traded (/guild-raid/donation, the points toast), the second personal
+#               reward claimed in the reward popup (/guild-raid/point-rewards/300) and a buff
+#               donation (/guild-raid/buffs/1); the buff popup opened again shows the attack
+#               buff's new experience from the "guild/raid-info" push
+#   raid-guild-reward scripts/ui/raid-guild-reward.txt (seed 7) on a guest raised to level 15
+#               and seated in "Silver Lantern" in its raid season 2, the stand-in's clock past
+#               that season's end: the raid button opens the reward popup, whose guild tab claims
+#               the 1,000-point reward (/guild-raid/guild-point-rewards/1000), shown claimed
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1956,6 +1967,50 @@ guild-raid)
     grep -qF "Your guild gained 1,000 raid points!" "$work/data/raid-ready.txt" || fail "the dump shows no points toast"
   else
     fail "the run wrote no raid-ready.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+raid-rewards)
+  # A raid member's personal rewards, ticket trade and buff donation after a won raid stage.
+  sign_in_once
+  raise_to_guild_level
+  play_script raid-rewards --seed 7 --standin-state "$work/state"
+  paths="$(posted_paths "$work/record.json" /guild-raid/)"
+  [[ "$paths" == "/guild-raid/stages/1/complete /guild-raid/point-rewards/100 /guild-raid/donation "* ]] ||
+    fail "the raid calls were not the stage, the first box and the trade first: $paths"
+  for path in /guild-raid/point-rewards/300 /guild-raid/buffs/1; do
+    [[ " $paths " == *" $path "* ]] || fail "the stand-in recorded no POST $path: $paths"
+  done
+  expect_shots raid-rewards-lobby raid-rewards-box raid-rewards-trade raid-rewards-popup raid-rewards-buffs
+  if [ -f "$work/data/raid-trade.txt" ]; then
+    grep -qF "Your guild gained 300 raid points!" "$work/data/raid-trade.txt" || fail "the trade toast shows no 300 points"
+  else
+    fail "the run wrote no raid-trade.txt"
+  fi
+  if [ -f "$work/data/raid-buffs.txt" ]; then
+    # The content guild's attack buff had 300 experience: one donation of 100 is level 2 and
+    # 100 of the 300 the third level needs.
+    buff="$(sed -n '/UIGuild_Popup_TicketDonation/,$p' "$work/data/raid-buffs.txt" | sed -n '/Buff1 \[/,/Buff2 \[/p')"
+    grep -qF 'Text: "Lv.2"' <<<"$buff" || fail "the attack buff is not shown at level 2"
+    grep -qF 'Text: "100/300"' <<<"$buff" || fail "the attack buff does not show 100/300"
+  else
+    fail "the run wrote no raid-buffs.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+raid-guild-reward)
+  # A guild reward claimed after the guild's raid season, by the stand-in's clock.
+  sign_in_once
+  raise_to_guild_level
+  play_script raid-guild-reward --seed 7 --standin-state "$work/state"
+  paths="$(posted_paths "$work/record.json" /guild-raid/)"
+  [ "$paths" = "/guild-raid/guild-point-rewards/1000" ] || fail "the guild reward was not claimed once: $paths"
+  expect_shots raid-guild-reward raid-guild-reward-dialog
+  if [ -f "$work/data/raid-guild-reward.txt" ]; then
+    row="$(sed -n '/Reward_Guild \[/,$p' "$work/data/raid-guild-reward.txt" | sed -n '/RewardTypeSlot_0 \[/,/RewardTypeSlot_1 \[/p')"
+    grep -qE '^ +ButtonComplete \[' <<<"$row" || fail "the claimed guild row shows no claimed mark"
+  else
+    fail "the run wrote no raid-guild-reward.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;

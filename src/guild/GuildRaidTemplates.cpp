@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildTemplateParts.h"
+#include "guild/RaidRewardTemplates.h"
 #include "guild/UIGuild_Cooperative.h"
 #include "guild/UIGuild_Ready.h"
 #include "guild/UI_Guild_Button_Cooperative.h"
@@ -197,6 +198,7 @@ void BuildCooperative(GameObject& root)
     LobbyButton(root, "UIGuild_Button_Reward", 2, "ui_guildraid_reward");
     Placed("UIGuild_PT_Progress", &root, {1, 1}, {-20, -436}, {460, 100});
     Placed("UIGuild_PointList", &root, {1, 1}, {-20, -546}, {460, 154});
+    AttachRaidRewardParts(root);
     BackButton(root);
 }
 

@@ -19,6 +19,7 @@
 #include "guild/GuildRaidTemplates.h"
 #include "guild/GuildRules.h"
 #include "guild/GuildTemplateParts.h"
+#include "guild/RaidRewardTemplates.h"
 #include "guild/UIGuild_Create.h"
 #include "guild/UIGuildRequest_List.h"
 #include "guild/UIGuild_Donation.h"
@@ -776,4 +777,5 @@ void RegisterGuildTemplates()
     engine::Templates::Register("UI/" + std::string(UIGuild_Create::PopupName), BuildCreate);
     engine::Templates::Register("UI/" + std::string(UIGuild_InfoWindow::PopupName), BuildInfo);
     engine::Templates::Register("UI/" + std::string(UIGuild_Popup_Change::PopupName), BuildChange);
+    RegisterRaidRewardTemplates();
 }

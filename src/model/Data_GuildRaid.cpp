@@ -199,11 +199,19 @@ std::shared_ptr<const Table_Guild_buff_info> Data_GuildRaid::GetBuffTable(int32_
 
 int32_t Data_GuildRaid::BuffNextLevel_Meteor(int32_t id, int32_t level) const
 {
+    // The season's own rows: with several seasons in the table, another season's costs would
+    // disagree with the level counted from this season's rows.
     const int32_t wanted = level >= BuffMaxLevel ? BuffMaxLevel : level + 1;
-    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Guild_buff_info>())
-        if (row->buff_id == id && row->buff_lv == wanted)
-            return row->buff_meteor;
-    return 0;
+    const auto row = GetBuffRow(id - 1, wanted);
+    return row ? row->buff_meteor : 0;
+}
+
+std::shared_ptr<const Table_Guild_buff_info> Data_GuildRaid::GetBuffRow(int32_t index, int32_t level) const
+{
+    for (const auto& row : SeasonBuffRows(index + 1))
+        if (row->buff_lv == level)
+            return row;
+    return nullptr;
 }
 
 std::string Data_GuildRaid::GetImageTobuff(int32_t index, int32_t level) const

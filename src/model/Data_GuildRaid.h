@@ -63,9 +63,11 @@ public:
     int32_t GetBuffLevelToExp(int32_t index) const;
     /// The season's row of the buff at its current level; null at level 0.
     std::shared_ptr<const Table_Guild_buff_info> GetBuffTable(int32_t index) const;
-    /// The experience the level after `level` costs (the top level's cost from level 5 on);
-    /// 0 without a row.
+    /// The experience the level after `level` of buff `id` costs in the season (the top
+    /// level's cost from level 5 on); 0 without a row.
     int32_t BuffNextLevel_Meteor(int32_t id, int32_t level) const;
+    /// The season's row of the buff at 0-based position `index` for `level`; null without one.
+    std::shared_ptr<const Table_Guild_buff_info> GetBuffRow(int32_t index, int32_t level) const;
     /// The buff's icon at a level; empty at level 0 and without a row.
     std::string GetImageTobuff(int32_t index, int32_t level) const;
 

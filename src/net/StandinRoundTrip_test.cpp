@@ -526,7 +526,7 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
         Call<Packet_GuildRaidDonation>(104, New<Packet_GuildRaidDonation>(), [](auto& p) { p.RequestData()->items = {Item(10005, 70)}; }),
         Call<Packet_GuildRaidStagecomplete>(105, New<Packet_GuildRaidStagecomplete>(3), [](auto& p) { p.RequestData()->playtime = 95; }),
         Call<Packet_GuildRaidPointRewards>(106, New<Packet_GuildRaidPointRewards>(1000)),
-        Call<Packet_GuildRaidGuildPointRewards>(107, New<Packet_GuildRaidGuildPointRewards>(10000)),
+        Call<Packet_GuildRaidGuildPointRewards>(107, New<Packet_GuildRaidGuildPointRewards>(1000)),
 
         Call<Packet_ArenaUser>(108, New<Packet_ArenaUser>()),
         Call<Packet_ArenaEnemies>(110, New<Packet_ArenaEnemies>(), {},

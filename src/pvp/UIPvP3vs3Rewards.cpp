@@ -265,28 +265,14 @@ void UIPvP3vs3InfoWeeklyReward_Button_Chest::Set(int32_t index, int32_t point, b
     pvp_ui::SetLabel(Score, std::to_string(point));
     if (!reached || chest == nullptr)
         return;
-    engine::Transform* transform = &chest->GameObject().Transform();
-    const engine::Ref<engine::GameObject> owner(&chest->GameObject());
-    const float degree = Ani_Degree;
-    const float duration = Ani_Duration;
-    const auto getter = [transform, owner] { return owner ? transform->LocalRotation() : 0.0f; };
-    const auto setter = [transform, owner](float value) {
-        if (owner)
-            transform->SetLocalRotation(value);
-    };
     // Out to one side, then swinging between the two sides until the next Set stops it.
-    engine::Ref<UIPvP3vs3InfoWeeklyReward_Button_Chest> self(this);
-    _wobble = engine::tween::To(getter, setter, degree, duration).SetTarget(*transform).OnComplete([self, getter, setter, degree, duration, transform] {
-        if (auto* chest = self.Get())
-            chest->_wobble = engine::tween::To(getter, setter, -degree, duration)
-                                 .SetTarget(*transform)
-                                 .SetLoops(-1, engine::tween::LoopType::Yoyo);
-    });
+    _wobble.Start(chest->GameObject().Transform(), engine::Ref<engine::GameObject>(&chest->GameObject()), Ani_Degree,
+                  Ani_Duration);
 }
 
 void UIPvP3vs3InfoWeeklyReward_Button_Chest::StopWobble()
 {
-    _wobble.Kill();
+    _wobble.Stop();
     if (engine::ui::Image* chest = ChestImage.Get())
     {
         engine::tween::KillTarget(chest->GameObject().Transform());
@@ -296,7 +282,7 @@ void UIPvP3vs3InfoWeeklyReward_Button_Chest::StopWobble()
 
 void UIPvP3vs3InfoWeeklyReward_Button_Chest::OnDestroyImpl()
 {
-    _wobble.Kill();
+    _wobble.Stop();
     UIButtonBase::OnDestroyImpl();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIButtonBase.h"
+#include "ui/UIWobble.h"
 #include "pvp/UIPvPLobby.h"
 
 class Data_PvP3vs3;
@@ -112,7 +113,7 @@ private:
 
     int32_t _index = 0;
     bool _available = false;
-    engine::tween::Tween _wobble;
+    UIWobble _wobble;
 };
 
 /// The weekly chests along the wins bar, the wins against the last chest, and the claims in

@@ -141,7 +141,47 @@ def item_icon(size, name):
         ctx.arc(c - size * 0.1, size * 0.58, size * 0.06, 0, 2 * math.pi)
         ctx.set_source_rgba(1, 1, 1, 0.6)
         ctx.fill()
-    elif name.startswith("icon_maze_box_open_"):
+    elif name.startswith("icon_guildraid_medal_"):
+        # A ranking medal: gold, silver and bronze discs on a ribbon, the place as pips.
+        place = int(name.rsplit("_", 1)[1]) if name.rsplit("_", 1)[1].isdigit() else 1
+        metal = draw.rgba(["#d6a84a", "#b8c0cc", "#b07a48"][(place - 1) % 3])
+        for dx, hue_name in ((-0.12, "crimson"), (0.12, "azure")):
+            ctx.move_to(c + size * dx - size * 0.08, size * 0.06)
+            ctx.line_to(c + size * dx + size * 0.08, size * 0.06)
+            ctx.line_to(c + size * dx * 0.4 + size * 0.05, size * 0.5)
+            ctx.line_to(c + size * dx * 0.4 - size * 0.05, size * 0.5)
+            ctx.close_path()
+            _fill(ctx, draw.named(hue_name))
+        coin(ctx, c, size * 0.6, size * 0.3, metal)
+        star(ctx, c, size * 0.6, size * 0.14, draw.ui("white"), 4 + place)
+    elif name.startswith("icon_raid_buff_"):
+        # A guild raid buff: a shield in the buff's colour with an arrow up.
+        index = int(name.rsplit("_", 1)[1]) if name.rsplit("_", 1)[1].isdigit() else 1
+        body = draw.named(["crimson", "amber", "azure"][(index - 1) % 3])
+        ctx.move_to(c, size * 0.1)
+        ctx.line_to(size * 0.84, size * 0.22)
+        ctx.curve_to(size * 0.84, size * 0.6, size * 0.7, size * 0.8, c, size * 0.92)
+        ctx.curve_to(size * 0.3, size * 0.8, size * 0.16, size * 0.6, size * 0.16, size * 0.22)
+        ctx.close_path()
+        _fill(ctx, body)
+        ctx.move_to(c, size * 0.26)
+        ctx.line_to(c + size * 0.2, size * 0.5)
+        ctx.line_to(c + size * 0.08, size * 0.5)
+        ctx.line_to(c + size * 0.08, size * 0.72)
+        ctx.line_to(c - size * 0.08, size * 0.72)
+        ctx.line_to(c - size * 0.08, size * 0.5)
+        ctx.line_to(c - size * 0.2, size * 0.5)
+        ctx.close_path()
+        _fill(ctx, draw.ui("gold_light"))
+    elif name.startswith("icon_guildraid_tab_"):
+        # The reward tabs: one figure for the personal rewards, three for the guild's.
+        heads = [(c, 0.36)] if name.endswith("personal") else [(size * 0.28, 0.42), (size * 0.72, 0.42), (c, 0.34)]
+        for x, y in heads:
+            ctx.arc(x, size * (y + 0.34), size * 0.2, math.pi, 2 * math.pi)
+            _fill(ctx, draw.ui("slate") if len(heads) > 1 and x != c else draw.ui("gold"))
+            ctx.arc(x, size * y, size * 0.11, 0, 2 * math.pi)
+            _fill(ctx, draw.ui("gold_light"))
+    elif name.startswith("icon_maze_box_open_") or ("box" in name and name.endswith("_open")):
         # An opened grade box: the body with its lid lifted and tilted back, a glow inside.
         draw.rounded_rect(ctx, size * 0.16, size * 0.42, size * 0.68, size * 0.4, 6)
         _fill(ctx, grade)

@@ -55,6 +55,7 @@
 #include "tables/Table_Box_item.h"
 #include "tables/Table_Guild_buff_info.h"
 #include "tables/Table_Maze_random_buff.h"
+#include "tables/Table_Guild_raid_reward.h"
 #include "tables/Table_Maze_season_reward.h"
 #include "tables/Table_World.h"
 
@@ -557,6 +558,15 @@ int main(int argc, char** argv)
     // The guild raid's buff icons, one per buff level.
     for (const auto& buff : tables.GetDataList<Table_Guild_buff_info>())
         AddIcon(bundles, buff->buff_resource);
+    // The guild raid's reward boxes (closed and opened), ranking medals and reward tab icons.
+    for (const auto& box : tables.GetDataList<Table_Guild_raid_reward>())
+    {
+        AddIcon(bundles, box->box_icon);
+        AddIcon(bundles, box->box_icon + "_open");
+    }
+    for (const char* icon : {"icon_guildraid_medal_1", "icon_guildraid_medal_2", "icon_guildraid_medal_3",
+                             "icon_guildraid_tab_personal", "icon_guildraid_tab_guild"})
+        AddIcon(bundles, icon);
 
     // The shared sounds: a stand-in hit and button click, until the content has its own.
     bundles[std::string(Name_AssetBundle::audio)].emplace("hit_basic.wav", SilentWav());

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "RouteAreas.h"
@@ -21,6 +24,7 @@
 #include "tables/Table_Guild_raid_guild_reward.h"
 #include "tables/Table_Guild_raid_info.h"
 #include "tables/Table_Guild_raid_reward.h"
+#include "tables/Table_Guild_raid_season_info.h"
 #include "tables/Table_Manager.h"
 
 namespace standin
@@ -67,24 +71,131 @@ json& Raid(AccountCall& call)
     return raid;
 }
 
-// The point reward of `rows` at the path's threshold, once, when `points` reach it.
-template <class Row>
-StandinReply PointReward(AccountCall& call, const char* takenList, bool guildPoints)
+// A season row's date text (universal time) in seconds since the epoch; 0 when unreadable.
+int64_t SeasonTime(const std::string& text)
+{
+    std::tm utc{};
+    if (::strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &utc) == nullptr &&
+        ::strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &utc) == nullptr)
+        return 0;
+    return static_cast<int64_t>(::timegm(&utc));
+}
+
+std::shared_ptr<const Table_Guild_raid_season_info> SeasonRow(int32_t season)
+{
+    return FirstRow<Table_Guild_raid_season_info>([season](const auto& r) { return r.id == season; });
+}
+
+// The raid season running by the stand-in's clock (the last row whose span holds it); 0 when none.
+int32_t RunningSeason()
+{
+    int32_t season = 0;
+    const int64_t now = Now();
+    for (const auto& row : Tables().GetDataList<Table_Guild_raid_season_info>())
+        if (SeasonTime(row->start_date) <= now && now < SeasonTime(row->end_date))
+            season = row->id;
+    return season;
+}
+
+// The caller's raid entry in its lobby guild; null when it is not a raid member there.
+json* RaidEntry(AccountCall& call, json& guild)
+{
+    const std::string userId = call.account.Document().value("user_id", std::string());
+    for (json& member : ListOf(guild, "guild_raid_members"))
+        if (member.value("_id", "") == userId)
+            return &member;
+    return nullptr;
+}
+
+// A count the raid entries keep as text.
+int32_t TextCount(const json& member, const char* key)
+{
+    const json& value = member.contains(key) ? member[key] : json();
+    if (value.is_number_integer())
+        return value.get<int32_t>();
+    return value.is_string() ? std::atoi(value.get<std::string>().c_str()) : 0;
+}
+
+// Sends the guild's raid values to its members, as the lobby does after each raid change.
+void PushRaidInfo(AccountCall& call, const json& guild)
+{
+    json members = json::array();
+    for (const json& member : guild.value("members", json::array()))
+        members.push_back(member.value("user_id", ""));
+    const json raid = {{"guild_raid_season", IntOf(guild, "guild_raid_season")},
+                       {"guild_raid_point", IntOf(guild, "guild_raid_point")},
+                       {"guild_raid_members", guild.value("guild_raid_members", json::array())},
+                       {"guild_raid_buff_exps", guild.value("guild_raid_buff_exps", json::array())}};
+    QueueLobbyPush(call.state, members, "guild/raid-info", json::array({raid}));
+}
+
+// What the raid calls read and change: the lobby guild's raid values and the caller's entry
+// there, or, for an account in no lobby guild, its own raid record.
+struct RaidSeat
+{
+    json* guild = nullptr; // null: the account's own record
+    json* entry = nullptr; // the caller's raid entry (its own record without a guild)
+    int32_t season = 0;
+
+    int32_t Points() const { return guild ? TextCount(*entry, "point") : IntOf(*entry, "point"); }
+    int32_t GuildPoints() const { return guild ? IntOf(*guild, "guild_raid_point") : IntOf(*entry, "point"); }
+    json& Claimed(bool guildRewards) const
+    {
+        if (guild)
+            return ListOf(*entry, guildRewards ? "guild_point_reward_ids" : "point_reward_ids");
+        return ListOf(*entry, guildRewards ? "guild_point_rewards" : "point_rewards");
+    }
+    json& BuffExps() const { return ListOf(guild ? *guild : *entry, "guild_raid_buff_exps"); }
+};
+
+// The caller's seat; none for a member of a lobby guild who is not in its raid.
+std::optional<RaidSeat> SeatOf(AccountCall& call)
+{
+    RaidSeat seat;
+    if (json* guild = MyGuild(call))
+    {
+        seat.guild = guild;
+        seat.entry = RaidEntry(call, *guild);
+        if (seat.entry == nullptr)
+            return std::nullopt;
+        seat.season = IntOf(*guild, "guild_raid_season");
+        return seat;
+    }
+    seat.entry = &Raid(call);
+    seat.season = RunningSeason();
+    return seat;
+}
+
+// The point reward of the season's rows at the path's threshold, once, when the points reach
+// it; a guild reward only once the season has ended by the stand-in's clock.
+template <class Row> StandinReply PointReward(AccountCall& call, bool guildReward)
 {
     const int32_t threshold = call.ids[0];
-    const auto row = FirstRow<Row>([threshold](const auto& r) { return r.target_pt == threshold; });
-    json& raid = Raid(call);
-    json& taken = ListOf(raid, takenList);
-    const json* guild = guildPoints ? MyGuild(call) : nullptr;
-    const int32_t points = guild != nullptr ? IntOf(*guild, "guild_raid_point") : IntOf(raid, "point");
+    const auto seat = SeatOf(call);
+    if (!seat)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t season = seat->season;
+    const auto row = FirstRow<Row>([&](const auto& r) { return r.season_id == season && r.target_pt == threshold; });
+    json& taken = seat->Claimed(guildReward);
+    const int32_t points = guildReward ? seat->GuildPoints() : seat->Points();
     if (!row || points < threshold || Contains(taken, threshold))
         return Fail(ErrorCode::kWrongDataId);
+    // A lobby guild's rewards wait for its season's end; an account in no lobby guild keeps
+    // its own record, as before.
+    if (guildReward && seat->guild)
+    {
+        const auto seasonRow = SeasonRow(season);
+        if (!seasonRow || Now() < SeasonTime(seasonRow->end_date))
+            return Fail(ErrorCode::kWrongDataId);
+    }
     taken.push_back(threshold);
     const json rewards = call.account.GrantAll(RewardsOf({{row->reward1_type, row->reward1_id, row->reward1_count},
                                                           {row->reward2_type, row->reward2_id, row->reward2_count},
                                                           {row->reward3_type, row->reward3_id, row->reward3_count},
                                                           {row->reward4_type, row->reward4_id, row->reward4_count},
                                                           {row->reward5_type, row->reward5_id, row->reward5_count}}));
+    if (seat->guild)
+        PushRaidInfo(call, *seat->guild);
     return call.Rewarded(json{{"rewards", rewards}});
 }
 
@@ -173,38 +284,73 @@ StandinReply Donation(AccountCall& call)
 
 StandinReply Buff(AccountCall& call)
 {
-    // The buff's next level, priced in guild coins by the table (`buff_meteor`).
-    json& levels = call.account.Document()["guild_raid_buffs"];
-    if (!levels.is_object())
-        levels = json::object();
-    const std::string key = std::to_string(call.ids[0]);
-    const int32_t next = IntOf(levels, key) + 1;
-    const auto row = FirstRow<Table_Guild_buff_info>(
-        [&](const auto& r) { return r.buff_id == call.ids[0] && r.buff_lv == next; });
-    if (!row)
+    // A donation adds the price in guild coins to the buff's experience, up to its top level
+    // by the season's rows.
+    const int32_t buffId = call.ids[0];
+    const auto seat = SeatOf(call);
+    if (!seat)
         return Fail(ErrorCode::kWrongDataId);
-    if (const ErrorCode paid = call.account.Pay("guild_coin", row->buff_meteor); paid != ErrorCode::kSuccess)
+    // The experience of the top level: the season's rows of the buff, five levels at most.
+    constexpr int32_t TopLevel = 5;
+    int64_t needed = 0;
+    int32_t levels = 0;
+    for (const auto& row : Tables().GetDataList<Table_Guild_buff_info>())
+        if (row->season_id == seat->season && row->buff_id == buffId && levels < TopLevel)
+        {
+            needed += row->buff_meteor;
+            ++levels;
+        }
+    if (levels == 0)
+        return Fail(ErrorCode::kWrongDataId);
+    json& exps = seat->BuffExps();
+    while (exps.size() < static_cast<size_t>(buffId))
+        exps.push_back(0);
+    json& exp = exps[static_cast<size_t>(buffId - 1)];
+    const int64_t had = exp.is_number_integer() ? exp.get<int64_t>() : 0;
+    if (had >= needed)
+        return Fail(ErrorCode::kWrongDataId);
+    const int32_t price = call.Setting("guild_raid_buff_costs");
+    if (price < 1)
+        return Fail(ErrorCode::kWrongDataId);
+    if (const ErrorCode paid = call.account.Pay("guild_coin", price); paid != ErrorCode::kSuccess)
         return Fail(paid);
-    levels[key] = next;
+    exp = had + price;
+    if (seat->guild)
+        PushRaidInfo(call, *seat->guild);
     return Ok(json{{"guild_coin", call.account.Int("guild_coin")}});
 }
 
-// The member's raid entry in `guild`, or null.
-json* RaidMemberOf(json& guild, const std::string& userId)
+StandinReply TicketDonation(AccountCall& call)
 {
-    for (json& member : ListOf(guild, "guild_raid_members"))
-        if (member.value("_id", "") == userId)
-            return &member;
-    return nullptr;
-}
-
-// A count the raid entries keep as text.
-int32_t TextCount(const json& member, const char* key)
-{
-    const json& value = member.contains(key) ? member[key] : json();
-    if (value.is_number_integer())
-        return value.get<int32_t>();
-    return value.is_string() ? std::atoi(value.get<std::string>().c_str()) : 0;
+    // Each ticket adds the season's points of its kind; only the season's two tickets, at
+    // least one, and no more than are held (stacks of one item counted together).
+    const auto seat = SeatOf(call);
+    const auto season = seat ? SeasonRow(seat->season) : nullptr;
+    const json items = call.Arg<json>("items", json::array());
+    if (!season || !items.is_array() || items.empty())
+        return Fail(ErrorCode::kWrongDataId);
+    std::map<int32_t, int32_t> counts;
+    for (const json& stack : items)
+    {
+        const int32_t item = IntOf(stack, "item_id");
+        const int32_t quantity = IntOf(stack, "quantity");
+        if ((item != season->enter_ticket1_id && item != season->enter_ticket2_id) || quantity < 1)
+            return Fail(ErrorCode::kWrongDataId);
+        counts[item] += quantity;
+    }
+    json merged = json::array();
+    int32_t points = 0;
+    for (const auto& [item, quantity] : counts)
+    {
+        merged.push_back({{"item_id", item}, {"quantity", quantity}});
+        points += quantity * (item == season->enter_ticket1_id ? season->ticket1_reward_pt : season->ticket2_reward_pt);
+    }
+    if (const ErrorCode paid = call.account.PayItems(merged); paid != ErrorCode::kSuccess)
+        return Fail(paid);
+    AddRaidPoints(call, Raid(call), points);
+    if (seat->guild)
+        PushRaidInfo(call, *seat->guild);
+    return Ok(json{{"items", call.account.User()["items"]}});
 }
 
 // A won raid battle: the client starts raid battles without asking, so a raid member's try
@@ -214,7 +360,6 @@ int32_t TextCount(const json& member, const char* key)
 // ticket. The try and the points are counted and the guild's members get the raid's state.
 StandinReply StageComplete(AccountCall& call)
 {
-    const std::string userId = call.account.Document().value("user_id", std::string());
     json* guild = MyGuild(call);
     if (guild == nullptr)
     {
@@ -227,7 +372,7 @@ StandinReply StageComplete(AccountCall& call)
         const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
         return call.Rewarded(json{{"rewards", rewards}});
     }
-    json* member = RaidMemberOf(*guild, userId);
+    json* member = RaidEntry(call, *guild);
     if (member == nullptr)
         return Fail(ErrorCode::kWrongDataId);
     const int32_t season = IntOf(*guild, "guild_raid_season");
@@ -264,14 +409,7 @@ StandinReply StageComplete(AccountCall& call)
     (*member)["play_count"] = std::to_string(plays + 1);
     AddRaidPoints(call, Raid(call), row->clear_pt);
     const json rewards = json::array({call.account.Grant(ID_Currency::Box, row->reward_id, 1)});
-    json members = json::array();
-    for (const json& m : ListOf(*guild, "members"))
-        members.push_back(m.value("user_id", ""));
-    const json raidInfo = {{"guild_raid_season", season},
-                           {"guild_raid_point", IntOf(*guild, "guild_raid_point")},
-                           {"guild_raid_members", ListOf(*guild, "guild_raid_members")},
-                           {"guild_raid_buff_exps", ListOf(*guild, "guild_raid_buff_exps")}};
-    QueueLobbyPush(call.state, members, "guild/raid-info", json::array({raidInfo}));
+    PushRaidInfo(call, *guild);
     return call.Rewarded(json{{"rewards", rewards},
                               {"guild_coin", call.account.Int("guild_coin")},
                               {"items", call.account.User()["items"]}});
@@ -292,22 +430,12 @@ void RegisterGuildRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/guild/mission-reward", MissionReward);
     AddAccountRoute(table, "POST", "/guild/donations/{}", Donation);
     AddAccountRoute(table, "POST", "/guild-raid/buffs/{}", Buff);
-    AddAccountRoute(table, "POST", "/guild-raid/donation", [](AccountCall& call) {
-        // Each donated raid ticket adds the raid points of one try.
-        const json items = call.Arg<json>("items", json::array());
-        if (const ErrorCode paid = call.account.PayItems(items); paid != ErrorCode::kSuccess)
-            return Fail(paid);
-        int32_t tickets = 0;
-        for (const json& stack : items)
-            tickets += IntOf(stack, "quantity");
-        AddRaidPoints(call, Raid(call), tickets * 100);
-        return Ok(json{{"items", call.account.User()["items"]}});
-    });
+    AddAccountRoute(table, "POST", "/guild-raid/donation", TicketDonation);
     AddAccountRoute(table, "POST", "/guild-raid/stages/{}/complete", StageComplete);
     AddAccountRoute(table, "POST", "/guild-raid/point-rewards/{}",
-                    [](AccountCall& call) { return PointReward<Table_Guild_raid_reward>(call, "point_rewards", false); });
+                    [](AccountCall& call) { return PointReward<Table_Guild_raid_reward>(call, false); });
     AddAccountRoute(table, "POST", "/guild-raid/guild-point-rewards/{}",
-                    [](AccountCall& call) { return PointReward<Table_Guild_raid_guild_reward>(call, "guild_point_rewards", true); });
+                    [](AccountCall& call) { return PointReward<Table_Guild_raid_guild_reward>(call, true); });
 }
 
 } // namespace standin

@@ -206,7 +206,7 @@ int32_t LobbyGuildLevel(const json& guild)
 std::variant<json, std::string> SeatInLobbyGuild(StandinState& state, json& account, const json& request)
 {
     if (!request.is_object())
-        return std::string("a guild seat is {\"guild_id\": id, \"level\": N, \"raid\": bool}");
+        return std::string("a guild seat is {\"guild_id\": id, \"level\": N, \"raid\": bool, \"raid_season\": N}");
     json& guilds = LobbyGuilds(state);
     const std::string wanted = request.value("guild_id", std::string());
     json* guild = nullptr;
@@ -249,6 +249,13 @@ std::variant<json, std::string> SeatInLobbyGuild(StandinState& state, json& acco
                         {"profile_hero_id", member["profile_hero_id"]}, {"profile_hero_skin_id", member["profile_hero_skin_id"]},
                         {"play_count", "0"}, {"limited_stage_play_count", "0"}, {"point", "0"},
                         {"point_reward_ids", json::array()}, {"guild_point_reward_ids", json::array()}});
+    // A raid season of the guild's own, as a guild still in an ended (or another) season has.
+    if (request.contains("raid_season"))
+    {
+        if (!request["raid_season"].is_number_integer())
+            return std::string("the raid season is a number");
+        (*guild)["guild_raid_season"] = request["raid_season"];
+    }
     account["user"]["guild_name"] = guild->value("name", "");
     return *guild;
 }

@@ -52,7 +52,8 @@ int32_t LobbyGuildLevel(const nlohmann::json& guild);
 /// Seeds a guild for tests and scripts: `request` {"guild_id" (optional: the first guild),
 /// "level" (optional), "raid" (optional bool)} puts `account` into that guild as a member (out
 /// of any other), sets the guild's experience to the start of `level` and, with "raid", makes
-/// the account a raid member. The guild as it stands, or an error text.
+/// the account a raid member; "raid_season" (optional) sets the guild's raid season. The guild
+/// as it stands, or an error text.
 std::variant<nlohmann::json, std::string> SeatInLobbyGuild(StandinState& state, nlohmann::json& account,
                                                            const nlohmann::json& request);
 
