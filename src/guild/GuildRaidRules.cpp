@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/MessageListener.h"
+#include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "engine/Time.h"
 #include "missions/RewardTexts.h"
@@ -47,6 +49,14 @@ int32_t GetSeasonNumToTable()
             season = row->id;
     }
     return season;
+}
+
+void ShowPreview(MessageListener& sender, std::shared_ptr<Msg_RewardInfo> info)
+{
+    sender.SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string("UIRewardInfo"));
+    sender.SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
+                                std::make_shared<Msg_DeliveryData>(MessageID::Event_RewardInfo_Info,
+                                                                   engine::Payload(std::move(info))));
 }
 
 } // namespace guild_raid_rules

@@ -11,6 +11,7 @@
 #include "net/RewardInfo.h"
 
 class Data_GuildRaid;
+class MessageListener;
 struct Msg_Popup_Reward;
 
 namespace guild_raid_rules
@@ -38,5 +39,8 @@ bool Claimed(const Data_GuildRaid& raid, int32_t threshold, bool guild);
 /// The id of the last raid season whose span holds the local now by the season table; 0 when
 /// none does. A season row with an empty or unreadable date takes no part.
 int32_t GetSeasonNumToTable();
+
+/// Pushes the reward preview "UIRewardInfo" from `sender` and hands it `info`.
+void ShowPreview(MessageListener& sender, std::shared_ptr<Msg_RewardInfo> info);
 
 } // namespace guild_raid_rules

@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr const char* RewardInfoName = "UIRewardInfo";
 
 // The lobby's raid record (Event_GuildCooperative_Call_GuildData) kept, or a raid update for a
 // component that has one: whether to draw.
@@ -128,9 +127,7 @@ void UIGuildRaid_RewardBarList::OnClickImpl()
         return;
     auto info = std::make_shared<Msg_RewardInfo>();
     info->Rewards = guild_raid_rules::Columns(*_rewardInfo);
-    SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(RewardInfoName));
-    SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                         std::make_shared<Msg_DeliveryData>(MessageID::Event_RewardInfo_Info, engine::Payload(info)));
+    guild_raid_rules::ShowPreview(*this, std::move(info));
 }
 
 void UIGuildRaid_RewardBarList::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)

@@ -22,7 +22,6 @@
 namespace
 {
 
-constexpr const char* RewardInfoName = "UIRewardInfo";
 constexpr const char* ListName = "UIGuild_Reward_userList";
 
 /// One reward slot per column with a count, from `slotTemplate` under `parent`.
@@ -47,15 +46,6 @@ void FillSlots(const std::vector<Msg_RewardInfo::Reward>& columns, engine::GameO
 bool IsMember(const Data_GuildRaid& raid)
 {
     return raid.IsRaidMember(Data_User::UserId());
-}
-
-/// Pushes the reward preview with `info`.
-void ShowPreview(MessageListener& sender, std::shared_ptr<Msg_RewardInfo> info)
-{
-    sender.SendMessageImmediate(MessageID::Call_UI_Push_Popup, std::string(RewardInfoName));
-    sender.SendMessageImmediate(MessageID::Call_UI_MessageAfterPush,
-                                std::make_shared<Msg_DeliveryData>(MessageID::Event_RewardInfo_Info,
-                                                                   engine::Payload(std::move(info))));
 }
 
 } // namespace
@@ -323,5 +313,5 @@ void UIGuild_Button_PersonalRewardInfo::OnClickImpl()
 {
     auto info = std::make_shared<Msg_RewardInfo>();
     info->Rewards = {{ID_Currency::Gold, 0, Gold}, {ID_Currency::Heart, 0, Heart}, {ID_Currency::Item, Potion, PotionCount}};
-    ShowPreview(*this, std::move(info));
+    guild_raid_rules::ShowPreview(*this, std::move(info));
 }
