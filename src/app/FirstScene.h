@@ -31,6 +31,9 @@ public:
     /// Development builds: whether the root carries the developer overlay (GameDebugMode),
     /// open on its main menu (the client's --debug-overlay).
     static void SetDebugOverlay(bool open);
+    /// Development builds: whether the root carries the battle test harness (BattleTestScene)
+    /// in place of the game's start (the client's --test-scene battle).
+    static void SetBattleTestScene(bool on);
 
 private:
     static void Build(engine::Scene& scene);

@@ -1,0 +1,19 @@
+#pragma once
+// The battle test scene: the client's --test-scene battle.
+
+namespace engine
+{
+class GameObject;
+}
+
+/// Builds the battle test harness into the persistent root of a test run, in place of the
+/// game's start: the start-up component, the sign-in, and the test screen with its skill test
+/// and AI test windows on a canvas above the battle.
+class BattleTestScene
+{
+public:
+    /// The templates of the test screen and of a skill test slot.
+    static void RegisterTemplates();
+    /// Adds the harness to `root`, which carries the persistent controllers.
+    static void Build(engine::GameObject& root);
+};
