@@ -223,6 +223,16 @@
 #               and the maze result's close button comes back to the lobby on floor 02; its
 #               buff, floor reward (runs 01~02, 03~04, 05~07) and season grade popups open,
 #               and a chosen heroine's info button opens her info window
+#   test-battle the demo of the battle test harness: with the PvP test file in the data folder
+#               (src/devtools/testdata/battle-test/pvp-snowfield.txt), --test-scene battle signs a
+#               guest in and fights the PvP test battle on the snowfield background under the AI
+#               test window, automatic play on (scripts/ui/test-battle.txt), to its result line;
+#               then with the full test file (SkillTest) the skill test window lists the four
+#               heroines and the three monsters over the stage battle (scripts/ui/test-skill.txt)
+#   dev-page    scripts/ui/dev-page.txt (seed 7) on the stand-in's alpha settings with the developer
+#               grant: the currency bar opens the developer page, +100 and +10 add 110 diamonds
+#               through one POST /user/emergency ({"type":1,"id":0,"amount":110}), and the item
+#               tab shows its sub-selection
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -1941,6 +1951,48 @@ arena-history)
   again="$(popup_of "$work/data/arena-history-statistics.txt")"
   [ -n "$first" ] || fail "the result screen's statistics popup was not dumped"
   [ "$first" = "$again" ] || { fail "the history's statistics differ from the result's"; diff <(echo "$first") <(echo "$again") | head -20 >&2; }
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+test-battle)
+  # The test scene's own data folder holds the test file; the script's run signs in afresh.
+  mkdir -p "$work/data"
+  cp "$source_dir/src/devtools/testdata/battle-test/pvp-snowfield.txt" "$work/data/tool_data_v2.txt"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene battle --seed 7 \
+    --ui-script "$source_dir/scripts/ui/test-battle.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the PvP test run exited with $status"
+  expect_shots test-battle-pvp test-battle-result
+  grep -q "Test_UI: the test battle PvPTest ends: " "$work/client.log" || fail "the PvP test battle wrote no result line"
+  grep -q "BattlePvPScene" "$work/client.log" || fail "the PvP test did not load the PvP battle scene"
+  grep -q "AITestWindow " "$work/data/test-battle-pvp.txt" 2>/dev/null || fail "the AI test window did not show"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  rm -rf "$work/data"
+  mkdir -p "$work/data"
+  cp "$source_dir/src/devtools/testdata/battle-test/full.txt" "$work/data/tool_data_v2.txt"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene battle --seed 7 \
+    --ui-script "$source_dir/scripts/ui/test-skill.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the skill test run exited with $status"
+  expect_shots test-skill-window
+  slots="$(grep -c "Test_UI_SkillTest_Slot " "$work/data/test-skill-window.txt" 2>/dev/null || echo 0)"
+  [ "$slots" = "7" ] || fail "the skill test window listed $slots units, not the 4 heroines and 3 monsters"
+  grep -q 'Text: "\[1001\]' "$work/data/test-skill-window.txt" 2>/dev/null || fail "no slot reads [1001] and her name"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+dev-page)
+  play_script dev-page --seed 7 --standin-alpha --standin-developer
+  expect_shots dev-page-items
+  grants="$(posted_paths "$work/record.json" /user/emergency)"
+  [ "$grants" = "/user/emergency" ] || fail "the page posted '$grants', not one /user/emergency"
+  sent="$(node -e 'const c = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/emergency"); console.log(c.length ? c[0].plain : "-")' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$sent" = '{"type":1,"id":0,"amount":110}' ] || fail "the grant sent $sent"
+  # The diamonds before and after the reply, as the page shows them.
+  before="$(grep -A1 "CurrentValue " "$work/data/dev-page-steps.txt" 2>/dev/null | grep -o 'Text: "[0-9,]*"' | head -1 | tr -dc '0-9')"
+  after="$(grep -A1 "CurrentValue " "$work/data/dev-page-applied.txt" 2>/dev/null | grep -o 'Text: "[0-9,]*"' | head -1 | tr -dc '0-9')"
+  [ -n "$before" ] && [ -n "$after" ] && [ "$((after - before))" = "110" ] || fail "the diamonds went from '$before' to '$after', not up by 110"
+  grep -q "SubTapWindow " "$work/data/dev-page-items.txt" 2>/dev/null || fail "the item tab showed no sub-selection"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

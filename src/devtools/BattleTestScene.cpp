@@ -61,18 +61,18 @@ engine::ui::InputField* NumberField(engine::GameObject* parent, const char* name
 void BuildSlot(engine::GameObject& root)
 {
     auto& rect = engine::ui::RectTransform::Of(root);
-    rect.SetSizeDelta({300, 50});
+    rect.SetSizeDelta({270, 50});
     Fill(&root, {0.0f, 0.0f, 0.0f, 0.55f});
     auto* slot = root.AddComponent<Test_UI_SkillTest_Slot>();
     slot->CharacterName =
-        Label(Placed("CharacterName", &root, {0, 0.5f}, {8, 0}, {130, 44}), "Text", 18, engine::ui::TextAnchor::MiddleLeft);
+        Label(Placed("CharacterName", &root, {0, 0.5f}, {6, 0}, {112, 44}), "Text", 16, engine::ui::TextAnchor::MiddleLeft);
     const char* names[] = {"Skill1", "Skill2"};
     for (int i = 0; i < Test_UI_SkillTest_Slot::MaxSkill; ++i)
-        slot->SkillButtonList.emplace_back(&Button(&root, names[i], {1, 0.5f}, {-112.0f + 52.0f * i, 0}, {48, 40},
+        slot->SkillButtonList.emplace_back(&Button(&root, names[i], {1, 0.5f}, {-100.0f + 48.0f * i, 0}, {44, 40},
                                                    i == 0 ? "S1" : "S2", slot,
                                                    [i](Test_UI_SkillTest_Slot& s) { s.OnClickSkill(i + 1); })
                                                 ->GameObject());
-    slot->AwakenSkillButtonList.emplace_back(&Button(&root, "Awaken1", {1, 0.5f}, {-4, 0}, {52, 40}, "각성", slot,
+    slot->AwakenSkillButtonList.emplace_back(&Button(&root, "Awaken1", {1, 0.5f}, {-2, 0}, {46, 40}, "각성", slot,
                                                      [](Test_UI_SkillTest_Slot& s) { s.OnClickAwakenSkill(1); })
                                                   ->GameObject());
 }
@@ -88,7 +88,8 @@ void BuildScreen(engine::GameObject& root)
     // inputs and the turn button at the top.
     engine::GameObject* skill = ui_template::Stretched("SkillTestWindow", &root);
     auto* skillWindow = skill->AddComponent<Test_UI_SkillTest_Window>();
-    engine::GameObject* top = Placed("Top", skill, {0.5f, 1}, {0, -8}, {720, 56});
+    // Below the battle's top row (phase, turn banner, auto, speed and pause).
+    engine::GameObject* top = Placed("Top", skill, {0.5f, 1}, {0, -72}, {720, 56});
     Fill(top, {0.0f, 0.0f, 0.0f, 0.6f});
     skillWindow->SkillLevel = NumberField(top, "SkillLevel", {12, -8}, "스킬 레벨");
     skillWindow->CardRank = NumberField(top, "CardRank", {232, -8}, "카드 등급");
@@ -98,7 +99,7 @@ void BuildScreen(engine::GameObject& root)
     for (const bool ally : {true, false})
     {
         engine::GameObject* list = Placed(ally ? "AllyTransform" : "MonsterTransform", skill, {ally ? 0.0f : 1.0f, 1},
-                                          {ally ? 12.0f : -12.0f, -80}, {300, 420});
+                                          {ally ? 8.0f : -8.0f, -160}, {270, 420});
         auto* layout = list->AddComponent<engine::ui::VerticalLayoutGroup>();
         layout->SetSpacing(6);
         layout->SetChildControlHeight(false);
@@ -110,7 +111,7 @@ void BuildScreen(engine::GameObject& root)
     skillWindow->Disable = cover;
 
     // The AI test window: its step buttons and the auto play switch in a column on the left.
-    engine::GameObject* ai = Placed("AITestWindow", &root, {0, 1}, {12, -80}, {240, 320});
+    engine::GameObject* ai = Placed("AITestWindow", &root, {0, 1}, {8, -160}, {240, 320});
     Fill(ai, {0.0f, 0.0f, 0.0f, 0.55f});
     auto* aiWindow = ai->AddComponent<Test_UI_AITest_Window>();
     const struct
