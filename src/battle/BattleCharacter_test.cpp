@@ -265,6 +265,28 @@ TEST_F(BattleCharacterTest, TestModeInvincibilityByOptionAndSide)
     test.TestMode = false;
     test.Option = {};
 }
+#else
+// A release build has no test switch: the developer keys post nothing and every HP change
+// applies.
+TEST_F(BattleCharacterTest, AReleaseBuildHasNoDeveloperKeysNorInvincibility)
+{
+    Record({ID::Call_Battle_CharacterText, ID::Event_Battle_CharacterSkillDamage});
+    BattleCharacter* monster = Monster(3, 100);
+    BattleCharacter* heroine = Heroine(30, 100);
+    for (const engine::Key key : {engine::Key::T, engine::Key::Alpha1, engine::Key::Equals})
+    {
+        engine::Input::PushKeyDown(key);
+        RunFrames(1);
+        engine::Input::PushKeyUp(key);
+        RunFrames(1);
+    }
+    EXPECT_TRUE(recorder->Messages().empty());
+    monster->AddHP(-40, nullptr);
+    heroine->AddHP(-40, nullptr);
+    monster->AddHP(30, nullptr);
+    EXPECT_EQ(monster->CurrentHp(), 90);
+    EXPECT_EQ(heroine->CurrentHp(), 60);
+}
 #endif
 
 TEST_F(BattleCharacterTest, ACardFillsTheGaugeOnceAndAFullGaugeTakesNothing)

@@ -21,6 +21,9 @@
 #include "devtools/BattleTestScene.h"
 #include "devtools/Test_UI.h"
 #include "devtools/Test_UI_SkillTest_Window.h"
+#include "devtools/Tool_GameBackgroundTest.h"
+#include "engine/Transform.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -251,6 +254,28 @@ TEST_F(BattleTestHarnessTest, AutoPlayDisablesTheStepsAndIsStored)
     for (const auto& button : window->Buttons)
         EXPECT_TRUE(button->Interactable());
     EXPECT_FALSE(Test_Manager::Instance().Option.AIPvPAutoPlay);
+}
+
+} // namespace
+
+namespace
+{
+
+class BackgroundTestTest : public engine::testing::EngineTest
+{
+};
+
+TEST_F(BackgroundTestTest, TheCameraPansRightAtEightUnitsASecond)
+{
+    engine::GameObject* camera = engine::GameObject::Create("Camera");
+    auto* tool = engine::GameObject::Create("Tool")->AddComponent<Tool_GameBackgroundTest>();
+    tool->MainCamera = camera;
+    tool->SetBackground(Name_IngameBackground::Map_Snowfield);
+    EXPECT_EQ(tool->BackgroundName, Name_IngameBackground::Map_Snowfield);
+    RunFrames(1);
+    const float start = camera->Transform().Position().x;
+    RunFrames(30, 1.0 / 60.0);
+    EXPECT_NEAR(camera->Transform().Position().x - start, 4.0f, 0.01f);
 }
 
 } // namespace
