@@ -22,6 +22,7 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
+#include "ui/ListTemplateParts.h"
 #include "ui/PopupTemplateParts.h"
 #include "ui/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
@@ -359,22 +360,8 @@ void BuildPage(GameObject& root)
     GameObject* sub = Placed("SubTapWindow", window, {0, 1}, {20, -140}, {1120, 190});
     Panel(sub, TitleColor);
     page->SubTapWindow = sub;
-    GameObject* view = Placed("DevSubButtonList", sub, {0, 1}, {0, 0}, {1120, 190});
-    view->AddComponent<engine::ui::Mask>();
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.2f));
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetVertical(false);
-    GameObject* content = GameObject::Create("Content", view);
-    RectTransform& contentRect = RectTransform::Of(*content);
-    contentRect.SetAnchors({0, 1}, {0, 1});
-    contentRect.SetPivot({0, 1});
-    contentRect.SetSizeDelta({1120, 190});
-    scroll->SetContent(&contentRect);
-    scroll->SetViewport(&RectTransform::Of(*view));
-    auto* list = view->AddComponent<UIDevSubButtonList>();
-    list->ContentWindow = &contentRect;
-    list->SlotObject = SubButtonTemplate;
-    list->ScrollableMaxItemCount = 7;
+    auto* list = HorizontalListView<UIDevSubButtonList>("DevSubButtonList", sub, {0, 1}, {0, 0}, {1120, 190},
+                                                        SubButtonTemplate, 7, engine::Color(0, 0, 0, 0.2f));
     page->DevSubButtonList = list;
 
     // The amount: the current value, the value after the change, the steps and the apply.
