@@ -84,8 +84,9 @@ void BuildScreen(engine::GameObject& root)
     rect.SetSizeDelta({0, 0});
     root.AddComponent<engine::ui::Canvas>()->SetSortingOrder(SortingOrder);
 
-    // The skill test window: the ally slots down the left, the enemies' down the right, the
-    // inputs and the turn button at the top.
+    // The skill test window: the inputs and the turn button under the battle's top row, the
+    // enemies' slots down the right below the buff button, the allies' at the lower left,
+    // clear of the heroines and the card hand.
     engine::GameObject* skill = ui_template::Stretched("SkillTestWindow", &root);
     auto* skillWindow = skill->AddComponent<Test_UI_SkillTest_Window>();
     // Below the battle's top row (phase, turn banner, auto, speed and pause).
@@ -99,7 +100,7 @@ void BuildScreen(engine::GameObject& root)
     for (const bool ally : {true, false})
     {
         engine::GameObject* list = Placed(ally ? "AllyTransform" : "MonsterTransform", skill, {ally ? 0.0f : 1.0f, 1},
-                                          {ally ? 8.0f : -8.0f, -160}, {270, 420});
+                                          {ally ? 8.0f : -8.0f, ally ? -380.0f : -160.0f}, {270, 230});
         auto* layout = list->AddComponent<engine::ui::VerticalLayoutGroup>();
         layout->SetSpacing(6);
         layout->SetChildControlHeight(false);
