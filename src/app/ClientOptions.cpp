@@ -252,8 +252,8 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
             out.storyExport = std::filesystem::path(value);
             break;
         case Option::TestScene:
-            if (value != "battle")
-                return {std::nullopt, "--test-scene is battle, not " + std::string(value)};
+            if (value != "battle" && value != "background")
+                return {std::nullopt, "--test-scene is battle or background, not " + std::string(value)};
             out.testScene = std::string(value);
             break;
         }
@@ -310,6 +310,8 @@ std::string ClientOptions::Usage()
            "                      default: Assets/Resources/Data/StoryData under the working folder\n"
            "  --test-scene battle the battle test harness: sign in, then fight the test battle of\n"
            "                      tool_data_v2.txt in the data folder\n"
+           "  --test-scene background\n"
+           "                      the battle background of tool_data_v2.txt, the camera panning over it\n"
 #endif
            "  --help              show this text\n";
 }

@@ -375,6 +375,7 @@ TEST(ClientOptionsTest, TheBattleTestSceneExistsInDevelopmentBuildsOnly)
 #ifdef GC_DEV_TOOLS
     ASSERT_TRUE(battle.options) << battle.error;
     EXPECT_EQ(battle.options->testScene, "battle");
+    EXPECT_EQ(ClientOptions::Parse({"--test-scene=background"}).options->testScene, "background");
     EXPECT_FALSE(ClientOptions::Parse({"--test-scene", "stage"}).options);
     EXPECT_FALSE(ClientOptions::Parse({"--test-scene"}).options);
 #else

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/AutoStart.h"
 #include "app/BattleSeeds.h"
@@ -89,17 +90,17 @@ bool& DebugOverlay()
     return open;
 }
 
-bool& BattleTest()
+std::string& TestScene()
 {
-    static bool on = false;
-    return on;
+    static std::string kind;
+    return kind;
 }
 
 } // namespace
 
 void FirstScene::SetDebugOverlay(bool open) { DebugOverlay() = open; }
 
-void FirstScene::SetBattleTestScene(bool on) { BattleTest() = on; }
+void FirstScene::SetTestScene(std::string kind) { TestScene() = std::move(kind); }
 
 void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
 {
@@ -124,7 +125,7 @@ void FirstScene::Build(engine::Scene&)
     root->AddComponent<MessageController>();
 #ifdef GC_DEV_TOOLS
     // The battle test harness starts the run its own way (see BattleTestScene).
-    if (!BattleTest())
+    if (TestScene().empty())
         root->AddComponent<GameInit>();
 #else
     root->AddComponent<GameInit>();
@@ -203,8 +204,9 @@ void FirstScene::Build(engine::Scene&)
     // The server's urgent messages and notice banner, on a canvas above every screen.
     EmergenceMessageController::Create(root);
 #ifdef GC_DEV_TOOLS
-    if (BattleTest())
-        BattleTestScene::Build(*root);
+    if (!TestScene().empty())
+        BattleTestScene::Build(*root, TestScene() == "background" ? BattleTestScene::Kind::Background
+                                                                   : BattleTestScene::Kind::Battle);
 #endif
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

@@ -510,7 +510,7 @@ int main(int argc, char** argv)
     BattleSeeds::SetSeed(options.seedGiven && options.battle.empty() ? std::optional<uint64_t>(options.seed)
                                                                      : std::nullopt);
     FirstScene::SetDebugOverlay(options.debugOverlay);
-    FirstScene::SetBattleTestScene(!options.testScene.empty());
+    FirstScene::SetTestScene(options.testScene);
     FirstScene::SetCannedReplyFolder(options.networkModeOff
                                          ? std::filesystem::path(build_paths::SourceDir()) / "content" /
                                                "server" / "canned"

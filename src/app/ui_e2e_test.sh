@@ -228,7 +228,9 @@
 #               guest in and fights the PvP test battle on the snowfield background under the AI
 #               test window, automatic play on (scripts/ui/test-battle.txt), to its result line;
 #               then with the full test file (SkillTest) the skill test window lists the four
-#               heroines and the three monsters over the stage battle (scripts/ui/test-skill.txt)
+#               heroines and the three monsters over the stage battle, a skill fires by hand and
+#               the turn button hands the turn over and back (scripts/ui/test-skill.txt); and
+#               --test-scene background shows the PvP file's snowfield (scripts/ui/test-background.txt)
 #   dev-page    scripts/ui/dev-page.txt (seed 7) on the stand-in's alpha settings with the developer
 #               grant: the currency bar opens the developer page, +100 and +10 add 110 diamonds
 #               through one POST /user/emergency ({"type":1,"id":0,"amount":110}), and the item
@@ -1979,6 +1981,19 @@ test-battle)
   slots="$(grep -c "Test_UI_SkillTest_Slot " "$work/data/test-skill-window.txt" 2>/dev/null || echo 0)"
   [ "$slots" = "7" ] || fail "the skill test window listed $slots units, not the 4 heroines and 3 monsters"
   grep -q 'Text: "\[1001\]' "$work/data/test-skill-window.txt" 2>/dev/null || fail "no slot reads [1001] and her name"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  # The background test shows the PvP test file's snowfield.
+  rm -rf "$work/data"
+  mkdir -p "$work/data"
+  cp "$source_dir/src/devtools/testdata/battle-test/pvp-snowfield.txt" "$work/data/tool_data_v2.txt"
+  status=0
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene background \
+    --ui-script "$source_dir/scripts/ui/test-background.txt" --exit-after-script --data-dir "$work/data" \
+    >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the background test run exited with $status"
+  expect_shots test-background-start test-background-panned
+  grep -q "Tool_GameBackgroundTest: Map_Snowfield" "$work/client.log" || fail "the background test did not show Map_Snowfield"
+  grep -q "bg_ice_back_01" "$work/data/test-background-start.txt" 2>/dev/null || fail "the snowfield's pieces are not in the scene"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 dev-page)

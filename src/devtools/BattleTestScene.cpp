@@ -5,6 +5,7 @@
 
 #include "devtools/Test_UI.h"
 #include "devtools/Test_UI_SkillTest_Window.h"
+#include "devtools/Tool_GameBackgroundTest.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -150,9 +151,14 @@ void BattleTestScene::RegisterTemplates()
     engine::Templates::Register(Test_UI_SkillTest_Window::SkillSlotObject, &BuildSlot);
 }
 
-void BattleTestScene::Build(engine::GameObject& root)
+void BattleTestScene::Build(engine::GameObject& root, Kind kind)
 {
     root.AddComponent<Test_GameInit>();
+    if (kind == Kind::Background)
+    {
+        root.AddComponent<Tool_GameBackgroundTestLoader>();
+        return;
+    }
     root.AddComponent<Test_Controller>()->UserControllerRef = root.GetComponent<UserController>();
     if (engine::GameObject* screen = engine::Templates::Instantiate(ScreenTemplate, &root))
         if (auto* ui = screen->GetComponent<Test_UI>())

@@ -8,12 +8,19 @@ class GameObject;
 
 /// Builds the battle test harness into the persistent root of a test run, in place of the
 /// game's start: the start-up component, the sign-in, and the test screen with its skill test
-/// and AI test windows on a canvas above the battle.
+/// and AI test windows on a canvas above the battle; or, for the background test, the
+/// start-up component and the loader of the stage battle scene whose background it shows.
 class BattleTestScene
 {
 public:
     /// The templates of the test screen and of a skill test slot.
     static void RegisterTemplates();
-    /// Adds the harness to `root`, which carries the persistent controllers.
-    static void Build(engine::GameObject& root);
+    enum class Kind
+    {
+        Battle,     // sign in, then the test battle of the test data's play type
+        Background, // the test data's battle background, the camera panning over it
+    };
+
+    /// Adds the harness of `kind` to `root`, which carries the persistent controllers.
+    static void Build(engine::GameObject& root, Kind kind);
 };

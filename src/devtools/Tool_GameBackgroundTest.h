@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/MessageListener.h"
 #include "core/game/Tool_GameTestSaveData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -32,6 +33,19 @@ public:
 
     void Start() override;
     void Update() override;
+};
+
+/// The background test scene's start: once the static data is loaded it reads the test data
+/// and loads the stage battle scene, then puts a Tool_GameBackgroundTest on the scene's
+/// background, showing the test data's `MapName`, with the scene's camera rig to pan.
+class Tool_GameBackgroundTestLoader : public MessageListener
+{
+protected:
+    void AddMessageListener() override;
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+private:
+    bool _shown = false;
 };
 
 /// Three unit lists held for the process; nothing in the client fills or reads them.
