@@ -252,8 +252,8 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
             out.storyExport = std::filesystem::path(value);
             break;
         case Option::TestScene:
-            if (value != "battle" && value != "background")
-                return {std::nullopt, "--test-scene is battle or background, not " + std::string(value)};
+            if (value != "battle" && value != "background" && value != "ui")
+                return {std::nullopt, "--test-scene is battle, background or ui, not " + std::string(value)};
             out.testScene = std::string(value);
             break;
         }
@@ -312,6 +312,7 @@ std::string ClientOptions::Usage()
            "                      tool_data_v2.txt in the data folder\n"
            "  --test-scene background\n"
            "                      the battle background of tool_data_v2.txt, the camera panning over it\n"
+           "  --test-scene ui     the developer page on a built-in player model, without a server\n"
 #endif
            "  --help              show this text\n";
 }

@@ -376,6 +376,7 @@ TEST(ClientOptionsTest, TheBattleTestSceneExistsInDevelopmentBuildsOnly)
     ASSERT_TRUE(battle.options) << battle.error;
     EXPECT_EQ(battle.options->testScene, "battle");
     EXPECT_EQ(ClientOptions::Parse({"--test-scene=background"}).options->testScene, "background");
+    EXPECT_EQ(ClientOptions::Parse({"--test-scene", "ui"}).options->testScene, "ui");
     EXPECT_FALSE(ClientOptions::Parse({"--test-scene", "stage"}).options);
     EXPECT_FALSE(ClientOptions::Parse({"--test-scene"}).options);
 #else

@@ -206,7 +206,8 @@ void FirstScene::Build(engine::Scene&)
 #ifdef GC_DEV_TOOLS
     if (!TestScene().empty())
         BattleTestScene::Build(*root, TestScene() == "background" ? BattleTestScene::Kind::Background
-                                                                   : BattleTestScene::Kind::Battle);
+                                      : TestScene() == "ui"       ? BattleTestScene::Kind::Ui
+                                                                  : BattleTestScene::Kind::Battle);
 #endif
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

@@ -33,7 +33,7 @@ public:
     /// open on its main menu (the client's --debug-overlay).
     static void SetDebugOverlay(bool open);
     /// Development builds: the test scene whose harness the root carries in place of the
-    /// game's start (the client's --test-scene battle|background; see BattleTestScene), or
+    /// game's start (the client's --test-scene battle|background|ui; see BattleTestScene), or
     /// none when empty.
     static void SetTestScene(std::string kind);
 

@@ -230,7 +230,9 @@
 #               then with the full test file (SkillTest) the skill test window lists the four
 #               heroines and the three monsters over the stage battle, a skill fires by hand and
 #               the turn button hands the turn over and back (scripts/ui/test-skill.txt); and
-#               --test-scene background shows the PvP file's snowfield (scripts/ui/test-background.txt)
+#               --test-scene background shows the PvP file's snowfield (scripts/ui/test-background.txt);
+#               --test-scene ui, without a server, opens the developer page on its built-in
+#               model's 4,800 diamonds (scripts/ui/test-ui.txt)
 #   dev-page    scripts/ui/dev-page.txt (seed 7) on the stand-in's alpha settings with the developer
 #               grant: the currency bar opens the developer page, +100 and +10 add 110 diamonds
 #               through one POST /user/emergency ({"type":1,"id":0,"amount":110}), and the item
@@ -1994,6 +1996,15 @@ test-battle)
   expect_shots test-background-start test-background-panned
   grep -q "Tool_GameBackgroundTest: Map_Snowfield" "$work/client.log" || fail "the background test did not show Map_Snowfield"
   grep -q "bg_ice_back_01" "$work/data/test-background-start.txt" 2>/dev/null || fail "the snowfield's pieces are not in the scene"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  # The UI test scene needs no server: its built-in model fills the developer page.
+  rm -rf "$work/data"
+  status=0
+  "$build_dir/src/app/game-client" --headless --test-scene ui --config "$source_dir/config/client.json" \
+    --resources "$build_dir/Resources" --data-dir "$work/data" --ui-script "$source_dir/scripts/ui/test-ui.txt" \
+    --exit-after-script >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the UI test run exited with $status"
+  expect_shots test-ui-dev-page
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 dev-page)

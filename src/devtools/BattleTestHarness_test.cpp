@@ -20,7 +20,9 @@
 #include "battle/records/Msg_BattleStageReady.h"
 #include "devtools/BattleTestScene.h"
 #include "devtools/Test_UI.h"
+#include "devtools/Test_UITest.h"
 #include "devtools/Test_UI_SkillTest_Window.h"
+#include "core/MessageManager.h"
 #include "devtools/Tool_GameBackgroundTest.h"
 #include "engine/Transform.h"
 #include "engine/testing/EngineFixture.h"
@@ -276,6 +278,27 @@ TEST_F(BackgroundTestTest, TheCameraPansRightAtEightUnitsASecond)
     const float start = camera->Transform().Position().x;
     RunFrames(30, 1.0 / 60.0);
     EXPECT_NEAR(camera->Transform().Position().x - start, 4.0f, 0.01f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(BattleTestHarnessTest, TheUiTestModelIsGivenToEveryScreenShown)
+{
+    auto* feeder = engine::GameObject::Create("Feeder")->AddComponent<Test_UITest>();
+    recorder = Record({M::Event_Info_UserData});
+    RunFrames(2);
+    ASSERT_TRUE(feeder->UserData());
+    EXPECT_EQ(feeder->UserData()->Level(), 26);
+    EXPECT_EQ(feeder->UserData()->Diamond(), 4800);
+    EXPECT_EQ(feeder->UserData()->Valkyries().size(), 6u);
+    EXPECT_EQ(recorder->Count(M::Event_Info_UserData), 1u) << "when its scene starts";
+    MessageManager::SendMessageImmediate(M::Event_UI_Showed, engine::Payload(std::string("UIOnlyDevPage")));
+    RunFrames(1);
+    ASSERT_EQ(recorder->Count(M::Event_Info_UserData), 2u);
+    EXPECT_EQ(recorder->Messages()[1].data.As<Data_User>(), feeder->UserData());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "devtools/Test_UI.h"
+#include "devtools/Test_UITest.h"
 #include "devtools/Test_UI_SkillTest_Window.h"
 #include "devtools/Tool_GameBackgroundTest.h"
 #include "engine/GameObject.h"
@@ -143,6 +144,24 @@ void BuildScreen(engine::GameObject& root)
     screen->AITestWindow = ai;
 }
 
+// The UI test scene's screen: once the static data is loaded, the developer page, which the
+// built-in model fills.
+class UiTestScreenOpener : public MessageListener
+{
+protected:
+    void AddMessageListener() override
+    {
+        MessageListener::AddMessageListener();
+        AddListener(MessageID::Event_Init_LoadedStaticData);
+    }
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override
+    {
+        MessageListener::OnMessage(msgID, sender, data);
+        if (msgID == MessageID::Event_Init_LoadedStaticData)
+            SendMessage(MessageID::Call_UI_Push_Popup, engine::Payload("UIOnlyDevPage"));
+    }
+};
+
 } // namespace
 
 void BattleTestScene::RegisterTemplates()
@@ -157,6 +176,15 @@ void BattleTestScene::Build(engine::GameObject& root, Kind kind)
     if (kind == Kind::Background)
     {
         root.AddComponent<Tool_GameBackgroundTestLoader>();
+        return;
+    }
+    if (kind == Kind::Ui)
+    {
+        // No server and no sign-in: the built-in model is the only one the screens are given.
+        if (auto* users = root.GetComponent<UserController>())
+            engine::Component::Destroy(users);
+        root.AddComponent<Test_UITest>();
+        root.AddComponent<UiTestScreenOpener>();
         return;
     }
     root.AddComponent<Test_Controller>()->UserControllerRef = root.GetComponent<UserController>();
