@@ -1958,41 +1958,32 @@ arena-history)
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 test-battle)
-  # The test scene's own data folder holds the test file; the script's run signs in afresh.
-  mkdir -p "$work/data"
-  cp "$source_dir/src/devtools/testdata/battle-test/pvp-snowfield.txt" "$work/data/tool_data_v2.txt"
-  status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene battle --seed 7 \
-    --ui-script "$source_dir/scripts/ui/test-battle.txt" --exit-after-script --data-dir "$work/data" \
-    >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || fail "the PvP test run exited with $status"
+  # A test scene run with FIXTURE as the data folder's test file, playing scripts/ui/NAME.txt:
+  # test_scene_run KIND FIXTURE NAME.
+  test_scene_run() {
+    rm -rf "$work/data"
+    mkdir -p "$work/data"
+    cp "$source_dir/src/devtools/testdata/battle-test/$2" "$work/data/tool_data_v2.txt"
+    status=0
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene "$1" --seed 7 \
+      --ui-script "$source_dir/scripts/ui/$3.txt" --exit-after-script --data-dir "$work/data" \
+      >"$work/client.log" 2>"$work/stderr.log" || status=$?
+    [ "$status" -eq 0 ] || fail "the $3 run exited with $status"
+  }
+  test_scene_run battle pvp-snowfield.txt test-battle
   expect_shots test-battle-pvp test-battle-result
   grep -q "Test_UI: the test battle PvPTest ends: " "$work/client.log" || fail "the PvP test battle wrote no result line"
   grep -q "BattlePvPScene" "$work/client.log" || fail "the PvP test did not load the PvP battle scene"
   grep -q "AITestWindow " "$work/data/test-battle-pvp.txt" 2>/dev/null || fail "the AI test window did not show"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
-  rm -rf "$work/data"
-  mkdir -p "$work/data"
-  cp "$source_dir/src/devtools/testdata/battle-test/full.txt" "$work/data/tool_data_v2.txt"
-  status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene battle --seed 7 \
-    --ui-script "$source_dir/scripts/ui/test-skill.txt" --exit-after-script --data-dir "$work/data" \
-    >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || fail "the skill test run exited with $status"
+  test_scene_run battle full.txt test-skill
   expect_shots test-skill-window
   slots="$(grep -c "Test_UI_SkillTest_Slot " "$work/data/test-skill-window.txt" 2>/dev/null || echo 0)"
   [ "$slots" = "7" ] || fail "the skill test window listed $slots units, not the 4 heroines and 3 monsters"
   grep -q 'Text: "\[1001\]' "$work/data/test-skill-window.txt" 2>/dev/null || fail "no slot reads [1001] and her name"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   # The background test shows the PvP test file's snowfield.
-  rm -rf "$work/data"
-  mkdir -p "$work/data"
-  cp "$source_dir/src/devtools/testdata/battle-test/pvp-snowfield.txt" "$work/data/tool_data_v2.txt"
-  status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene background \
-    --ui-script "$source_dir/scripts/ui/test-background.txt" --exit-after-script --data-dir "$work/data" \
-    >"$work/client.log" 2>"$work/stderr.log" || status=$?
-  [ "$status" -eq 0 ] || fail "the background test run exited with $status"
+  test_scene_run background pvp-snowfield.txt test-background
   expect_shots test-background-start test-background-panned
   grep -q "Tool_GameBackgroundTest: Map_Snowfield" "$work/client.log" || fail "the background test did not show Map_Snowfield"
   grep -q "bg_ice_back_01" "$work/data/test-background-start.txt" 2>/dev/null || fail "the snowfield's pieces are not in the scene"
