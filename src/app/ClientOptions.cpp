@@ -44,6 +44,7 @@ enum class Option
     Authoring,
     Docs,
     StoryExport,
+    TestScene,
 };
 
 struct OptionInfo
@@ -76,6 +77,7 @@ constexpr std::array Options = {
     OptionInfo{"--authoring", Option::Authoring, false},
     OptionInfo{"--docs", Option::Docs, true},
     OptionInfo{"--story-export", Option::StoryExport, true},
+    OptionInfo{"--test-scene", Option::TestScene, true},
 #endif
     OptionInfo{"--help", Option::Help, false},
     OptionInfo{"-h", Option::Help, false},
@@ -249,6 +251,11 @@ ClientOptionsResult ClientOptions::Parse(const std::vector<std::string>& args)
         case Option::StoryExport:
             out.storyExport = std::filesystem::path(value);
             break;
+        case Option::TestScene:
+            if (value != "battle" && value != "background" && value != "ui")
+                return {std::nullopt, "--test-scene is battle, background or ui, not " + std::string(value)};
+            out.testScene = std::string(value);
+            break;
         }
     }
     return {out, {}};
@@ -301,6 +308,11 @@ std::string ClientOptions::Usage()
            "  --docs DIR          the authoring tool's documents folder (remembered in the data folder)\n"
            "  --story-export DIR  where the authoring tool exports the story files\n"
            "                      default: Assets/Resources/Data/StoryData under the working folder\n"
+           "  --test-scene battle the battle test harness: sign in, then fight the test battle of\n"
+           "                      tool_data_v2.txt in the data folder\n"
+           "  --test-scene background\n"
+           "                      the battle background of tool_data_v2.txt, the camera panning over it\n"
+           "  --test-scene ui     the developer page on a built-in player model, without a server\n"
 #endif
            "  --help              show this text\n";
 }

@@ -72,6 +72,9 @@ struct ClientOptions
     /// --story-export DIR (development builds only): the folder the authoring tool exports the
     /// story files to, in place of Assets/Resources/Data/StoryData under the working folder.
     std::filesystem::path storyExport;
+    /// --test-scene battle|background|ui (development builds only): the battle test harness,
+    /// the background test or the UI test scene, in place of the game's start.
+    std::string testScene;
     /// Whether --seed was given: without --battle it seeds each battle of the run.
     bool seedGiven = false;
 

@@ -368,3 +368,20 @@ TEST(ClientOptionsTest, TheBattleSpeedIsALevelFromZeroToTwo)
     }
 }
 #endif
+
+TEST(ClientOptionsTest, TheBattleTestSceneExistsInDevelopmentBuildsOnly)
+{
+    const ClientOptionsResult battle = ClientOptions::Parse({"--test-scene", "battle"});
+#ifdef GC_DEV_TOOLS
+    ASSERT_TRUE(battle.options) << battle.error;
+    EXPECT_EQ(battle.options->testScene, "battle");
+    EXPECT_EQ(ClientOptions::Parse({"--test-scene=background"}).options->testScene, "background");
+    EXPECT_EQ(ClientOptions::Parse({"--test-scene", "ui"}).options->testScene, "ui");
+    EXPECT_FALSE(ClientOptions::Parse({"--test-scene", "stage"}).options);
+    EXPECT_FALSE(ClientOptions::Parse({"--test-scene"}).options);
+#else
+    // A release build has no test scene: the option is unknown.
+    EXPECT_FALSE(battle.options);
+#endif
+    EXPECT_TRUE(ClientOptions::Parse({}).options->testScene.empty());
+}

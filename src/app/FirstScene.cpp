@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/AutoStart.h"
 #include "app/BattleSeeds.h"
@@ -26,6 +27,7 @@
 #include "core/game/BGMController.h"
 #include "core/game/ObjectSpawnPool.h"
 #ifdef GC_DEV_TOOLS
+#include "devtools/BattleTestScene.h"
 #include "devtools/GameDebugMode.h"
 #endif
 #include "engine/Engine.h"
@@ -88,9 +90,17 @@ bool& DebugOverlay()
     return open;
 }
 
+std::string& TestScene()
+{
+    static std::string kind;
+    return kind;
+}
+
 } // namespace
 
 void FirstScene::SetDebugOverlay(bool open) { DebugOverlay() = open; }
+
+void FirstScene::SetTestScene(std::string kind) { TestScene() = std::move(kind); }
 
 void FirstScene::SetCannedReplyFolder(std::filesystem::path folder)
 {
@@ -113,7 +123,13 @@ void FirstScene::Build(engine::Scene&)
     engine::GameObject* root = engine::GameObject::Create(std::string(RootName));
     // The bus runner first: the start component posts deferred messages as it wakes.
     root->AddComponent<MessageController>();
+#ifdef GC_DEV_TOOLS
+    // The battle test harness starts the run its own way (see BattleTestScene).
+    if (TestScene().empty())
+        root->AddComponent<GameInit>();
+#else
     root->AddComponent<GameInit>();
+#endif
     // All sound of the run: the music plays on the root's own source, effects and voices on
     // pooled sources that the controller spawns from this pool, as children of the root.
     root->AddComponent<ObjectSpawnPool>();
@@ -187,5 +203,11 @@ void FirstScene::Build(engine::Scene&)
     AddTouchRipple(root, uiRoot);
     // The server's urgent messages and notice banner, on a canvas above every screen.
     EmergenceMessageController::Create(root);
+#ifdef GC_DEV_TOOLS
+    if (!TestScene().empty())
+        BattleTestScene::Build(*root, TestScene() == "background" ? BattleTestScene::Kind::Background
+                                      : TestScene() == "ui"       ? BattleTestScene::Kind::Ui
+                                                                  : BattleTestScene::Kind::Battle);
+#endif
     engine::Engine::Current()->DontDestroyOnLoad(root);
 }

@@ -2,6 +2,7 @@
 // The first scene the client loads.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine
@@ -31,6 +32,10 @@ public:
     /// Development builds: whether the root carries the developer overlay (GameDebugMode),
     /// open on its main menu (the client's --debug-overlay).
     static void SetDebugOverlay(bool open);
+    /// Development builds: the test scene whose harness the root carries in place of the
+    /// game's start (the client's --test-scene battle|background|ui; see BattleTestScene), or
+    /// none when empty.
+    static void SetTestScene(std::string kind);
 
 private:
     static void Build(engine::Scene& scene);

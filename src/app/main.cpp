@@ -50,6 +50,8 @@
 #include "core/game/TextManager.h"
 #ifdef GC_DEV_TOOLS
 #include "devtools/AuthoringScene.h"
+#include "devtools/BattleTestScene.h"
+#include "devtools/UIDevPage.h"
 #endif
 #include "lobby/UINotice_Window.h"
 #ifdef GC_WITH_FFMPEG
@@ -509,6 +511,7 @@ int main(int argc, char** argv)
     BattleSeeds::SetSeed(options.seedGiven && options.battle.empty() ? std::optional<uint64_t>(options.seed)
                                                                      : std::nullopt);
     FirstScene::SetDebugOverlay(options.debugOverlay);
+    FirstScene::SetTestScene(options.testScene);
     FirstScene::SetCannedReplyFolder(options.networkModeOff
                                          ? std::filesystem::path(build_paths::SourceDir()) / "content" /
                                                "server" / "canned"
@@ -602,6 +605,10 @@ int main(int argc, char** argv)
         RegisterCardTemplates();
         RegisterHelpTemplates();
         RegisterGuildTemplates();
+#ifdef GC_DEV_TOOLS
+        BattleTestScene::RegisterTemplates();
+        RegisterDevPageTemplates();
+#endif
         engine::graph::FreeOperations::Register(engine::graph::OperationRegistry::Current());
         RegisterCardGraphOperations(engine::graph::OperationRegistry::Current());
 #ifdef GC_DEV_TOOLS

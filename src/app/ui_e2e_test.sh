@@ -238,6 +238,20 @@
 #               and seated in "Silver Lantern" in its raid season 2, the stand-in's clock past
 #               that season's end: the raid button opens the reward popup, whose guild tab claims
 #               the 1,000-point reward (/guild-raid/guild-point-rewards/1000), shown claimed
+#   test-battle the demo of the battle test harness: with the PvP test file in the data folder
+#               (src/devtools/testdata/battle-test/pvp-snowfield.txt), --test-scene battle signs a
+#               guest in and fights the PvP test battle on the snowfield background under the AI
+#               test window, automatic play on (scripts/ui/test-battle.txt), to its result line;
+#               then with the full test file (SkillTest) the skill test window lists the four
+#               heroines and the three monsters over the stage battle, a skill fires by hand and
+#               the turn button hands the turn over and back (scripts/ui/test-skill.txt); and
+#               --test-scene background shows the PvP file's snowfield (scripts/ui/test-background.txt);
+#               --test-scene ui, without a server, opens the developer page on its built-in
+#               model's 4,800 diamonds (scripts/ui/test-ui.txt)
+#   dev-page    scripts/ui/dev-page.txt (seed 7) on the stand-in's alpha settings with the developer
+#               grant: the currency bar opens the developer page, +100 and +10 add 110 diamonds
+#               through one POST /user/emergency ({"type":1,"id":0,"amount":110}), and the item
+#               tab shows its sub-selection
 set -euo pipefail
 case_name="$1"
 source_dir="$2"
@@ -2012,6 +2026,61 @@ raid-guild-reward)
   else
     fail "the run wrote no raid-guild-reward.txt"
   fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+test-battle)
+  # A test scene run with FIXTURE as the data folder's test file, playing scripts/ui/NAME.txt:
+  # test_scene_run KIND FIXTURE NAME.
+  test_scene_run() {
+    rm -rf "$work/data"
+    mkdir -p "$work/data"
+    cp "$source_dir/src/devtools/testdata/battle-test/$2" "$work/data/tool_data_v2.txt"
+    status=0
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene "$1" --seed 7 \
+      --ui-script "$source_dir/scripts/ui/$3.txt" --exit-after-script --data-dir "$work/data" \
+      >"$work/client.log" 2>"$work/stderr.log" || status=$?
+    [ "$status" -eq 0 ] || fail "the $3 run exited with $status"
+  }
+  test_scene_run battle pvp-snowfield.txt test-battle
+  expect_shots test-battle-pvp test-battle-result
+  grep -q "Test_UI: the test battle PvPTest ends: " "$work/client.log" || fail "the PvP test battle wrote no result line"
+  grep -q "BattlePvPScene" "$work/client.log" || fail "the PvP test did not load the PvP battle scene"
+  grep -q "AITestWindow " "$work/data/test-battle-pvp.txt" 2>/dev/null || fail "the AI test window did not show"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  test_scene_run battle full.txt test-skill
+  expect_shots test-skill-window
+  slots="$(grep -c "Test_UI_SkillTest_Slot " "$work/data/test-skill-window.txt" 2>/dev/null || echo 0)"
+  [ "$slots" = "7" ] || fail "the skill test window listed $slots units, not the 4 heroines and 3 monsters"
+  grep -q 'Text: "\[1001\]' "$work/data/test-skill-window.txt" 2>/dev/null || fail "no slot reads [1001] and her name"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  # The background test shows the PvP test file's snowfield.
+  test_scene_run background pvp-snowfield.txt test-background
+  expect_shots test-background-start test-background-panned
+  grep -q "Tool_GameBackgroundTest: Map_Snowfield" "$work/client.log" || fail "the background test did not show Map_Snowfield"
+  grep -q "bg_ice_back_01" "$work/data/test-background-start.txt" 2>/dev/null || fail "the snowfield's pieces are not in the scene"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  # The UI test scene needs no server: its built-in model fills the developer page.
+  rm -rf "$work/data"
+  status=0
+  "$build_dir/src/app/game-client" --headless --test-scene ui --config "$source_dir/config/client.json" \
+    --resources "$build_dir/Resources" --data-dir "$work/data" --ui-script "$source_dir/scripts/ui/test-ui.txt" \
+    --exit-after-script >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the UI test run exited with $status"
+  expect_shots test-ui-dev-page
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+dev-page)
+  play_script dev-page --seed 7 --standin-alpha --standin-developer
+  expect_shots dev-page-items
+  grants="$(posted_paths "$work/record.json" /user/emergency)"
+  [ "$grants" = "/user/emergency" ] || fail "the page posted '$grants', not one /user/emergency"
+  sent="$(node -e 'const c = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.path === "/user/emergency"); console.log(c.length ? c[0].plain : "-")' "$work/record.json" 2>/dev/null || echo -)"
+  [ "$sent" = '{"type":1,"id":0,"amount":110}' ] || fail "the grant sent $sent"
+  # The diamonds before and after the reply, as the page shows them.
+  before="$(grep -A1 "CurrentValue " "$work/data/dev-page-steps.txt" 2>/dev/null | grep -o 'Text: "[0-9,]*"' | head -1 | tr -dc '0-9')"
+  after="$(grep -A1 "CurrentValue " "$work/data/dev-page-applied.txt" 2>/dev/null | grep -o 'Text: "[0-9,]*"' | head -1 | tr -dc '0-9')"
+  [ -n "$before" ] && [ -n "$after" ] && [ "$((after - before))" = "110" ] || fail "the diamonds went from '$before' to '$after', not up by 110"
+  grep -q "SubTapWindow " "$work/data/dev-page-items.txt" 2>/dev/null || fail "the item tab showed no sub-selection"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 *)

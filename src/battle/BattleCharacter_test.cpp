@@ -233,26 +233,59 @@ TEST_F(BattleCharacterTest, DeveloperKeysWorkOnlyInTestModeOnTheFirstSlot)
 TEST_F(BattleCharacterTest, TestModeInvincibilityByOptionAndSide)
 {
     Test_Manager& test = Test_Manager::Instance();
+    // Damage and healing alike: a heal on an invincible monster changes nothing either.
     const struct
     {
         bool testMode, allies, enemies;
-        int32_t heroineHp, monsterHp;
+        int32_t change, heroineHp, monsterHp;
     } cases[] = {
-        {true, true, false, 100, 60}, {true, false, true, 60, 100}, {false, true, true, 60, 60},
+        {true, true, false, -40, 100, 60}, {true, false, true, -40, 60, 100}, {false, true, true, -40, 60, 60},
+        {true, false, true, 30, 90, 60},   {false, false, true, 30, 90, 90},
     };
     for (const auto& c : cases)
     {
-        test.TestMode = c.testMode;
-        test.Option = {c.allies, c.enemies};
+        test.TestMode = false;
+        test.Option = {};
         BattleCharacter* heroine = Heroine(30, 100);
         BattleCharacter* monster = Monster(3, 100);
-        heroine->AddHP(-40, nullptr);
-        monster->AddHP(-40, nullptr);
-        EXPECT_EQ(heroine->CurrentHp(), c.heroineHp);
-        EXPECT_EQ(monster->CurrentHp(), c.monsterHp);
+        // A heal needs room: both units lose 40 first, outside the test mode.
+        if (c.change > 0)
+        {
+            heroine->AddHP(-40, nullptr);
+            monster->AddHP(-40, nullptr);
+        }
+        test.TestMode = c.testMode;
+        test.Option.Invincibility_Ally = c.allies;
+        test.Option.Invincibility_Enemy = c.enemies;
+        heroine->AddHP(c.change, nullptr);
+        monster->AddHP(c.change, nullptr);
+        EXPECT_EQ(heroine->CurrentHp(), c.heroineHp) << c.change;
+        EXPECT_EQ(monster->CurrentHp(), c.monsterHp) << c.change;
     }
     test.TestMode = false;
     test.Option = {};
+}
+#else
+// A release build has no test switch: the developer keys post nothing and every HP change
+// applies.
+TEST_F(BattleCharacterTest, AReleaseBuildHasNoDeveloperKeysNorInvincibility)
+{
+    Record({ID::Call_Battle_CharacterText, ID::Event_Battle_CharacterSkillDamage});
+    BattleCharacter* monster = Monster(3, 100);
+    BattleCharacter* heroine = Heroine(30, 100);
+    for (const engine::Key key : {engine::Key::T, engine::Key::Alpha1, engine::Key::Equals})
+    {
+        engine::Input::PushKeyDown(key);
+        RunFrames(1);
+        engine::Input::PushKeyUp(key);
+        RunFrames(1);
+    }
+    EXPECT_TRUE(recorder->Messages().empty());
+    monster->AddHP(-40, nullptr);
+    heroine->AddHP(-40, nullptr);
+    monster->AddHP(30, nullptr);
+    EXPECT_EQ(monster->CurrentHp(), 90);
+    EXPECT_EQ(heroine->CurrentHp(), 60);
 }
 #endif
 

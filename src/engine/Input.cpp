@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,7 +24,29 @@ void Push(InputEvent ev)
     if (InputState* s = State())
         s->queue.push_back(std::move(ev));
 }
+
+// Indexed by the key's value: every key but Count has its name.
+constexpr std::string_view KeyNames[] = {
+    "Escape", "Return", "Backspace", "Left",   "Right",  "Up",     "Down",   "Space",  "T",      "BackQuote",
+    "Alpha0", "Alpha1", "Alpha2",    "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
+    "Minus",  "Equals", "A",         "Q",      "W",      "E",      "R",      "None",
+};
+static_assert(std::size(KeyNames) == static_cast<size_t>(Key::Count), "one name per key");
 } // namespace
+
+std::string_view KeyName(Key key)
+{
+    const auto index = static_cast<size_t>(key);
+    return index < std::size(KeyNames) ? KeyNames[index] : std::string_view();
+}
+
+std::optional<Key> KeyFromName(std::string_view name)
+{
+    for (size_t i = 0; i < std::size(KeyNames); ++i)
+        if (KeyNames[i] == name)
+            return static_cast<Key>(i);
+    return std::nullopt;
+}
 
 bool Input::GetKeyDown(Key key)
 {

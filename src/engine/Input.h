@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -16,7 +18,9 @@ namespace engine
 class GameObject;
 
 /// Keys the game reads. Escape is the phone's back key; T, the back quote, the digit row
-/// (Alpha0 to Alpha9 in order) and minus and equals are the developer keys of the battle.
+/// (Alpha0 to Alpha9 in order) and minus and equals are the developer keys of the battle;
+/// Q, W, E and R the battle test harness's default shortcuts. None is no key: it never goes
+/// down, and names an unset shortcut.
 enum class Key : int32_t
 {
     Escape,
@@ -42,8 +46,18 @@ enum class Key : int32_t
     Minus,
     Equals,
     A,
+    Q,
+    W,
+    E,
+    R,
+    None,
     Count
 };
+
+/// The key's name as files write it ("Q", "Alpha1", "BackQuote", "None").
+std::string_view KeyName(Key key);
+/// The key of exactly that name; none for a name no key has.
+std::optional<Key> KeyFromName(std::string_view name);
 
 /// One pointer event as a handler sees it. Positions are in screen pixels, y up.
 struct PointerEvent

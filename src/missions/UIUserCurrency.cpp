@@ -309,9 +309,10 @@ UIUserCurrency* BuildUserCurrency(GameObject& bar)
     currency->GuildRaidEnter1->SetActive(false);
     currency->GuildRaidEnter2->SetActive(false);
 #ifdef GC_DEV_TOOLS
-    GameObject* dev = ui_template::Placed("OnlyDev", &bar, {0, 0.5f}, {-60, 0}, {52, 44});
-    ui_template::Fill(dev, engine::Color::FromBytes(150, 60, 60), true);
-    ui_template::Label(dev, "Text", 16, TextAnchor::MiddleCenter)->SetText("DEV");
+    // The whole bar is the shortcut's tap area, over the entries: a button of its own beside
+    // the bar would cover the screens' buttons next to it.
+    GameObject* dev = ui_template::Stretched("OnlyDev", &bar);
+    ui_template::Fill(dev, engine::Color(0, 0, 0, 0), true);
     engine::Ref<UIUserCurrency> self = currency;
     dev->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
         if (self)

@@ -21,6 +21,7 @@
 //   std::vector<T>                             a JSON array of any of these types
 //   std::shared_ptr<R>                         a nested record that may hold nothing (null)
 //   R                                          a nested record by value (list elements)
+//   an enumeration of core/EnumName.h          its value name ("Map_Forest"); a name it lacks fails
 //
 // A record that repeats another record's members (the reward members that many replies carry)
 // extends it: GC_RECORD_EXTENDS(Name, Base, LIST) puts Base's members first, so the same

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/EnumName.h"
 #include "net/Record.h"
 
 namespace Network
@@ -153,6 +154,17 @@ template <typename T> bool ReadValue(const Json& j, T& out, RecordReadError& err
     {
         return ReadInteger(j, out, error);
     }
+    else if constexpr (NamedEnum<T>)
+    {
+        // Enumerations travel as their value names ("Map_Forest"); an unknown name fails.
+        if (!j.is_string())
+            return FailType(error, "a value name", j);
+        const std::optional<T> value = EnumFromString<T>(j.get_ref<const std::string&>());
+        if (!value)
+            return FailRange(error, "a value name", j);
+        out = *value;
+        return true;
+    }
     else if constexpr (std::is_same_v<T, std::string>)
     {
         if (j.is_null())
@@ -232,6 +244,10 @@ template <typename T> OrderedJson WriteValue(const T& value)
     if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string>)
     {
         return OrderedJson(value);
+    }
+    else if constexpr (NamedEnum<T>)
+    {
+        return OrderedJson(std::string(EnumToString(value)));
     }
     else if constexpr (IsOptional<T>::value)
     {

@@ -1,5 +1,5 @@
 #pragma once
-// Template parts of the recycled lists: a masked vertical scroll view holding a list.
+// Template parts of the recycled lists: a masked vertical or horizontal scroll view holding a list.
 
 #include <string>
 
@@ -14,19 +14,22 @@
 namespace ui_template
 {
 
-/// A list `L` (a UIListBase) on a masked, vertically scrolled view `name` of `size` at
-/// `position` from `anchor` of `parent`, tinted with `tint`; its items are built from
-/// `slotTemplate` under the view's "Content", `rows` of them fitting without a scroll.
+/// A list `L` (a UIListBase) on a masked view `name` of `size` at `position` from `anchor` of
+/// `parent`, scrolled sideways or up and down, tinted with `tint`; its items are built from
+/// `slotTemplate` under the view's "Content", `fit` rows or columns of them fitting without
+/// a scroll.
 template <class L>
-L* VerticalListView(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
-                    engine::Vector2 size, const std::string& slotTemplate, int rows,
-                    engine::Color tint = engine::Color(0, 0, 0, 0.25f))
+L* ListView(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+            engine::Vector2 size, const std::string& slotTemplate, int fit, bool horizontal, engine::Color tint)
 {
     engine::GameObject* view = Placed(name, parent, anchor, position, size);
     view->AddComponent<engine::ui::Image>()->SetColor(tint);
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(false);
+    if (horizontal)
+        scroll->SetVertical(false);
+    else
+        scroll->SetHorizontal(false);
     engine::GameObject* content = engine::GameObject::Create("Content", view);
     engine::ui::RectTransform& contentRect = engine::ui::RectTransform::Of(*content);
     contentRect.SetAnchors({0, 1}, {0, 1});
@@ -37,8 +40,26 @@ L* VerticalListView(const char* name, engine::GameObject* parent, engine::Vector
     auto* list = view->AddComponent<L>();
     list->ContentWindow = &contentRect;
     list->SlotObject = slotTemplate;
-    list->ScrollableMaxItemCount = rows;
+    list->ScrollableMaxItemCount = fit;
     return list;
+}
+
+/// ListView scrolled up and down, `rows` of items fitting without a scroll.
+template <class L>
+L* VerticalListView(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+                    engine::Vector2 size, const std::string& slotTemplate, int rows,
+                    engine::Color tint = engine::Color(0, 0, 0, 0.25f))
+{
+    return ListView<L>(name, parent, anchor, position, size, slotTemplate, rows, false, tint);
+}
+
+/// ListView scrolled sideways, `columns` of items fitting without a scroll.
+template <class L>
+L* HorizontalListView(const char* name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
+                      engine::Vector2 size, const std::string& slotTemplate, int columns,
+                      engine::Color tint = engine::Color(0, 0, 0, 0.25f))
+{
+    return ListView<L>(name, parent, anchor, position, size, slotTemplate, columns, true, tint);
 }
 
 } // namespace ui_template

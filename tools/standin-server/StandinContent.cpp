@@ -90,6 +90,25 @@ std::optional<std::string> StandinContent::Image(std::string_view name) const
     return ReadWholeFile(_folder / "images" / std::string(name));
 }
 
+void StandinContent::MapClientVersions(int32_t serverType)
+{
+    const std::string text = _settings.value("client_custom_data", std::string());
+    std::string mapped;
+    size_t start = 0;
+    for (bool first = true; start <= text.size(); first = false)
+    {
+        size_t end = text.find('#', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string element = text.substr(start, end - start);
+        start = end + 1;
+        if (const size_t eq = element.find('='); !first && eq != std::string::npos)
+            element = element.substr(0, eq + 1) + std::to_string(serverType);
+        mapped += (first ? "" : "#") + element;
+    }
+    _settings["client_custom_data"] = mapped;
+}
+
 void StandinContent::ClearNewAccountTutorials()
 {
     if (!_newAccount.contains("user") || !_newAccount["user"].is_object())

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,11 @@ public:
     /// also own the heroines of new_account.json's "tutorial_heroes" that the tutorial's
     /// steps name (--new-account-tutorial).
     void ClearNewAccountTutorials();
+    /// Maps every client version of the settings' client_custom_data to server type
+    /// `serverType` ("0#1.23.0 kqm=0" becomes "0#1.23.0 kqm=10"), keeping the choice flag.
+    void MapClientVersions(int32_t serverType);
+    /// Replaces the settings reply (tests).
+    void SetSettingsForTest(nlohmann::json settings) { _settings = std::move(settings); }
     const nlohmann::json& GameEvents() const { return _gameEvents; }
     const nlohmann::json& GameContents() const { return _gameContents; }
     const nlohmann::json& Notices() const { return _notices; }

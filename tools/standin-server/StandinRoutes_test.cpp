@@ -619,4 +619,30 @@ TEST_F(StandinRoutesTest, TowersOpenFreeThenForPaidDiamondsAndAreClimbedFloorByF
     EXPECT_EQ(Call("POST", "/tower/stages/7102", {{"team_index", 0}}, h).status, 0) << "the next floor";
 }
 
+TEST(StandinContentTest, TheAlphaSettingsMapEveryClientVersionToTheAlphaServer)
+{
+    std::string error;
+    std::optional<StandinContent> content =
+        StandinContent::Load(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", error);
+    ASSERT_TRUE(content) << error;
+    const struct
+    {
+        const char* given;
+        const char* mapped;
+    } cases[] = {
+        {"0#1.23.0 kqm=0", "0#1.23.0 kqm=10"},
+        {"1#1.23.0 kqm=1#1.22.0 kqm=0", "1#1.23.0 kqm=10#1.22.0 kqm=10"},
+        {"0", "0"},
+    };
+    for (const auto& c : cases)
+    {
+        nlohmann::json settings = content->Settings();
+        settings["client_custom_data"] = c.given;
+        StandinContent changed = *content;
+        changed.SetSettingsForTest(settings);
+        changed.MapClientVersions(10);
+        EXPECT_EQ(changed.Settings()["client_custom_data"], c.mapped) << c.given;
+    }
+}
+
 } // namespace standin

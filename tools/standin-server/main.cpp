@@ -2,7 +2,7 @@
 //
 //     game-server-standin --state DIR [--port N] [--config FILE] [--content DIR]
 //                         [--resources DIR] [--content-root DIR] [--developer] [--seed N]
-//                         [--new-account-tutorial]
+//                         [--new-account-tutorial] [--alpha]
 //
 // Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
 // keeps the accounts in DIR/state.json. The first line of output is the server's address
@@ -16,6 +16,8 @@
 // --content-root the content server's files it serves under "/content/" (built by
 // content-server-root). --new-account-tutorial starts new accounts without first-play
 // progress and with the tutorial's heroines, so that the first-play tutorial runs.
+// --alpha answers the settings with every client version mapped to the alpha server, where
+// the currency bar opens the developer page.
 
 #include <csignal>
 #include <cstdio>
@@ -36,9 +38,12 @@ namespace
 
 constexpr int ExitBadInput = 2;
 
+// The server type of the alpha (development) environment in the settings' version map.
+constexpr int32_t AlphaServerType = 10;
+
 constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
                                   "[--resources DIR] [--content-root DIR] [--developer] [--seed N] "
-                                  "[--new-account-tutorial]";
+                                  "[--new-account-tutorial] [--alpha]";
 
 int Usage(const std::string& problem)
 {
@@ -76,6 +81,7 @@ int main(int argc, char** argv)
     std::string contentRoot = build_paths::ContentRootDir();
     bool developer = false;
     bool newAccountTutorial = false;
+    bool alpha = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -92,6 +98,11 @@ int main(int argc, char** argv)
         if (arg == "--new-account-tutorial")
         {
             newAccountTutorial = true;
+            continue;
+        }
+        if (arg == "--alpha")
+        {
+            alpha = true;
             continue;
         }
         std::string* value = arg == "--state"       ? &state
@@ -146,6 +157,8 @@ int main(int argc, char** argv)
         return Usage(error);
     if (newAccountTutorial)
         options.content->ClearNewAccountTutorials();
+    if (alpha)
+        options.content->MapClientVersions(AlphaServerType);
     if (!standin::StandinContent::LoadTables(resources, Text(tableKeys, "content_key"), Text(tableKeys, "log_key"),
                                              error))
         return Usage(error);

@@ -103,6 +103,10 @@ std::optional<Key> MapKey(SDL_Keycode code)
     case SDLK_MINUS: return Key::Minus;
     case SDLK_EQUALS: return Key::Equals;
     case SDLK_a: return Key::A;
+    case SDLK_q: return Key::Q;
+    case SDLK_w: return Key::W;
+    case SDLK_e: return Key::E;
+    case SDLK_r: return Key::R;
     default:
         // The digit row; the keypad's digits stay unmapped, as developer keys use the row.
         if (code >= SDLK_0 && code <= SDLK_9)

@@ -68,6 +68,9 @@ TEST_F(BackgroundContentTest, EveryMapHasBothRowsOfBuiltInPieces)
     std::set<std::string> maps = Column("Stage.csv", 18);
     maps.merge(Column("Stage_story.csv", 2));
     maps.merge(Column("Stage_maze.csv", 9, '#'));
+    // The battle test harness's default background and the one its test files name.
+    maps.insert("Map_Forest");
+    maps.insert("Map_Snowfield");
     ASSERT_GE(maps.size(), 10u);
     for (const std::string& map : maps)
         for (const char* layer : {BattleViewInstaller::BackLayerName, BattleViewInstaller::FrontLayerName})

@@ -141,6 +141,27 @@ TEST_F(LoadingTest, StageLoaderStartsTheBattleUnderOnePauseAndRemovesItself)
     EXPECT_FALSE(TimeManager::IsPause());
 }
 
+TEST_F(LoadingTest, ADeveloperTestBattleHasTheStageLoaderStandDownAndUnlock)
+{
+    for (const ID ready : {ID::Call_Test_Battle_SkillTestReady, ID::Call_Test_Battle_AITestReady})
+    {
+        recorder->Clear();
+        auto* loader = MakeLoader<UIBattleStageLoading>();
+        const engine::Ref<engine::GameObject> object(&loader->GameObject());
+        Unlock(); // the scene switcher's unlock before the battle starts is still answered
+        EXPECT_EQ(Locks(), 1u);
+        Send(ready, engine::Payload(std::make_shared<Msg_Test_SkillTestReady>()));
+        RunFrames(1);
+        EXPECT_FALSE(object);
+        EXPECT_EQ(recorder->Count(ID::Call_InputEvent_Unlock), 2u);
+        EXPECT_EQ(recorder->Count(ID::Call_Battle_LoadingEnd), 0u);
+        EXPECT_FALSE(TimeManager::IsPause());
+        Unlock();
+        RunFrames(1);
+        EXPECT_EQ(Locks(), 1u);
+    }
+}
+
 TEST_F(LoadingTest, AnUnlockWhileLoadingIsAnsweredWithALockOnTheLoadersFrame)
 {
     struct Case

@@ -113,7 +113,8 @@ void UIBattleStageLoading::AwakeImpl()
 void UIBattleStageLoading::AddMessageListener()
 {
     MessageListener::AddMessageListener();
-    for (ID id : {ID::Call_Battle_LoadingStart, ID::Call_InputEvent_Unlock, ID::Call_StoryBattle_LoadingStart})
+    for (ID id : {ID::Call_Battle_LoadingStart, ID::Call_InputEvent_Unlock, ID::Call_StoryBattle_LoadingStart,
+                  ID::Call_Test_Battle_SkillTestReady, ID::Call_Test_Battle_AITestReady})
         AddListener(id);
 }
 
@@ -131,6 +132,16 @@ void UIBattleStageLoading::OnMessage(MessageID msgID, MessageListener* sender, c
             SendMessageImmediate(ID::Call_InputEvent_Lock);
         break;
     case ID::Call_StoryBattle_LoadingStart: StoryBattleLoadingStart(data); break;
+    case ID::Call_Test_Battle_SkillTestReady:
+    case ID::Call_Test_Battle_AITestReady:
+        // A developer test battle starts without the loading: the screen, which paused
+        // nothing, stands down at once and gives the input back.
+        if (_loaded)
+            break;
+        _loaded = true;
+        GameObject().Destroy();
+        SendMessageImmediate(ID::Call_InputEvent_Unlock);
+        break;
     default: break;
     }
 }
