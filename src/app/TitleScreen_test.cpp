@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 
 using client_testing::AllowedDifferentFraction;
 using client_testing::ChannelTolerance;
+using client_testing::OwnFolder;
+using client_testing::RunOffline;
 
 constexpr const char* TitleStart = "MainScene/UIRoot/UILoader/UIIntro*/Intro_Title/TitleStart";
 constexpr const char* TutorialHand =
@@ -38,42 +40,6 @@ constexpr const char* TutorialCover = "BattleTutorialScene/BattleView/UIBattleDi
 // The step object of the third battle's condition icons, and an icon it brought in front.
 constexpr const char* ConditionIconsStep = "MainScene/UIRoot/UITutorial/Tutorials/UIBattle/ConditionIcons";
 constexpr const char* FrontIcon = "BattleTutorialScene/FrontWorldCanvas/ConditionPage/UIBattleConditionIcon";
-
-/// Runs scripts/run-offline with the programs of this build and `args` for the client, under
-/// SDL's dummy drivers, its output into `log`; its exit code, or -1.
-int RunOffline(const std::vector<std::string>& args, const fs::path& log)
-{
-    // The client program lives in <build>/src/app.
-    const std::string build =
-        fs::path(build_paths::Client()).parent_path().parent_path().parent_path().string();
-    const std::string script = (fs::path(build_paths::SourceDir()) / "scripts" / "run-offline").string();
-    const pid_t child = ::fork();
-    if (child == 0)
-    {
-        ::setenv("GC_BUILD_DIR", build.c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (FILE* out = std::freopen(log.string().c_str(), "w", stdout); out != nullptr)
-            ::dup2(::fileno(out), STDERR_FILENO);
-        std::vector<const char*> argv = {"/bin/bash", script.c_str()};
-        for (const std::string& arg : args)
-            argv.push_back(arg.c_str());
-        argv.push_back(nullptr);
-        ::execv("/bin/bash", const_cast<char* const*>(argv.data()));
-        ::_exit(127);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// A folder of this process's own under the temporary folder, so that runs of the suite side by
-// side (two clones, or the shuffled whole run beside the case-by-case one) never share one.
-fs::path OwnFolder(const std::string& name)
-{
-    return fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-}
 
 TEST(TitleScreen, LooksAsStored)
 {
