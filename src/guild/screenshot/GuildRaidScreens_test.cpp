@@ -86,7 +86,16 @@ protected:
         raid = std::make_shared<Data_GuildRaid>();
         // The pack's season 1: the guild has opened stages 1 to 3; the player played both free
         // tries and one paid one today.
-        raid->Set(1, 6200, {RaidMember("cpu-1", 2400), RaidMember(Me, 1800, 2, 1), RaidMember("cpu-2", 900)},
+        // The ranking shows each member's name, level and profile heroine.
+        const auto named = [](Network::GuildRaidUser member, const char* name, int32_t hero) {
+            member.name = name;
+            member.level = 30;
+            member.profile_hero_id = hero;
+            return member;
+        };
+        raid->Set(1, 6200,
+                  {named(RaidMember("cpu-1", 2400), "Mira Lantern", 1001), named(RaidMember(Me, 1800, 2, 1), "Ada", 1002),
+                   named(RaidMember("cpu-2", 900), "Oren Vale", 1003)},
                   {300, 100, 0});
         keeper->Raid = raid;
         keeper->User = player;
