@@ -348,14 +348,14 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     for (size_t i = 0; i < ready->Infos.size(); ++i)
     {
         GameObject* info = Placed(("Info" + std::to_string(i)).c_str(), panel, {0, 1},
-                                  {20.0f + 148.0f * static_cast<float>(i), -180}, {136, 150});
+                                  {20.0f + 148.0f * static_cast<float>(i), -175}, {136, 130});
         GameObject* card = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", info);
         auto* characterInfo = info->AddComponent<UIPhantomTower_CharacterInfo>();
         if (card != nullptr)
             characterInfo->Slot = card->GetComponent<UICommonCharacterSlot>();
         ready->Infos[i] = characterInfo;
     }
-    GameObject* attack = Placed("AttackInfo", panel, {0, 1}, {20, -345}, {580, 40});
+    GameObject* attack = Placed("AttackInfo", panel, {0, 1}, {20, -310}, {580, 40});
     ready->AttackInfo = attack;
     ready->TeamPower = TextAt("TeamPower", attack, {0, 0.5f}, {0, 0}, {180, 36}, 22, TextAnchor::MiddleLeft);
     ready->EnermyPower = TextAt("EnermyPower", attack, {1, 0.5f}, {0, 0}, {180, 36}, 22, TextAnchor::MiddleRight);
@@ -367,8 +367,9 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
     Label(second, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_second_attack"));
     ready->FirstAttack = first;
     ready->SecondAttack = second;
-    ready->MonsterList = RowView("MonsterList", panel, {20, -395}, ready->MonsterScroll);
-    ready->RewardList = RowView("RewardList", panel, {20, -500}, ready->RewardScroll);
+    // The monster and reward rows end above the bottom row of buttons.
+    ready->MonsterList = RowView("MonsterList", panel, {20, -355}, ready->MonsterScroll);
+    ready->RewardList = RowView("RewardList", panel, {20, -455}, ready->RewardScroll);
     GameObject* daily = Placed("DailyCount", panel, {0, 0}, {20, 80}, {260, 30});
     ready->DailyCount = daily;
     ready->TMP_DailyCount = Label(daily, "Text", 18, TextAnchor::MiddleLeft);
