@@ -58,7 +58,7 @@ using namespace heroine_template;
 constexpr int StatRows = 10;
 constexpr float StatRowHeight = 34.0f;
 constexpr int FrameGrades = 5;
-constexpr float StatItemWidth = 290.0f;
+constexpr float StatItemWidth = 320.0f;
 constexpr float ForgeArtScale = 0.45f;
 constexpr engine::Color DangerColor = engine::Color::FromBytes(178, 64, 56);
 constexpr const char* StatItemTemplate = "UI/CommonUI/UICharacterInfo_Equipment_StatListItem";
@@ -147,14 +147,18 @@ void BuildStatItem(GameObject& root)
     for (int stat = 1; stat < static_cast<int>(Type_Attribution::StatEnd); ++stat)
         item->StatIcons.push_back("Sprites/icon_stat_" + std::to_string(stat));
     item->Icon = Picture(Placed("Icon", &root, {0, 0.5f}, {0, 0}, {26, 26}), "");
-    item->StatName = TextAt("StatName", &root, {0, 0.5f}, {30, 0}, {112, 28}, 15);
-    item->StatValue = TextAt("StatValue", &root, {0, 0.5f}, {142, 0}, {64, 28}, 15, TextAnchor::MiddleRight);
-    item->Next = &TextAt("Next", &root, {0, 0.5f}, {208, 0}, {16, 28}, 14, TextAnchor::MiddleCenter)->GameObject();
+    // One line each: the longest stat name ("Critical Damage") and a value with its bonus
+    // ("1% (+1%)") fit their columns.
+    item->StatName = TextAt("StatName", &root, {0, 0.5f}, {30, 0}, {122, 28}, 14);
+    item->StatValue = TextAt("StatValue", &root, {0, 0.5f}, {152, 0}, {76, 28}, 14, TextAnchor::MiddleRight);
+    item->Next = &TextAt("Next", &root, {0, 0.5f}, {230, 0}, {14, 28}, 14, TextAnchor::MiddleCenter)->GameObject();
     item->Next->GetComponent<engine::ui::Text>()->SetText(">");
-    item->NextBox = Placed("NextBox", &root, {0, 0.5f}, {226, 0}, {64, 28});
+    item->NextBox = Placed("NextBox", &root, {0, 0.5f}, {244, 0}, {76, 28});
     Fill(item->NextBox.Get(), InnerColor);
-    item->NextStatValue = TextAt("NextStatValue", item->NextBox.Get(), {0.5f, 0.5f}, {0, 0}, {60, 28}, 15,
+    item->NextStatValue = TextAt("NextStatValue", item->NextBox.Get(), {0.5f, 0.5f}, {0, 0}, {72, 28}, 14,
                                  TextAnchor::MiddleRight);
+    for (engine::ui::Text* text : {item->StatName.Get(), item->StatValue.Get(), item->NextStatValue.Get()})
+        text->SetWrap(false);
 }
 
 /// A piece cell: grade frame, icon and level, with the frame pictures of the grades.
@@ -264,7 +268,7 @@ void BuildEnhancePopup(GameObject& root)
                                                             ">");
     // Four whole rows (the rows are 32 apart from 19.5 down): a piece's three stats and an
     // enchantment's first one show without a row cut at the list's edge; more scroll.
-    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -326}, {300, 134}, 4);
+    StatListAt<UICharacterInfo_Equipment_StatList>(frame, {20, -326}, {330, 134}, 4);
 
     auto* counters = Placed("LowerLeftSet", frame, {0, 1}, {20, -492}, {300, 62})->AddComponent<UICharacterInfo_Equipment_LowerLeftSet>();
     GameObject* bend = Stretched("BendObj", &counters->GameObject());
