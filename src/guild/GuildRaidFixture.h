@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/MessageListener.h"
 #include "core/Msg_Send_GuildRaidInfo.h"
 #include "guild/GuildFixture.h"
 #include "model/Data_GuildRaid.h"
+#include "model/Data_User.h"
+#include "net/RecordJson.h"
 #include "net/TeamInfo.h"
 #include "net/UserInfo.h"
 #include "tables/Table_Character.h"
@@ -59,6 +63,43 @@ inline Network::GuildRaidUser RaidMember(std::string id, int32_t point, int32_t 
     member.play_count = std::to_string(plays);
     member.limited_stage_play_count = std::to_string(paidPlays);
     return member;
+}
+
+/// Gives `player` the pack's first three heroines (level 30) in the first of three teams, in
+/// formation 1, as a raid member's screens show them; false when the login record was not read.
+inline bool SeatRaidTeam(Data_User& player)
+{
+    // The pack's first three heroines in the first of three teams, in formation 1.
+    Network::UserInfo login;
+    if (!Network::ReadRecordJson(
+            nlohmann::json{{"level", 40},
+                           {"formations", {{{"formation_id", 1}, {"level", 1}, {"exp", 0}}}},
+                           {"teams",
+                            {{{"name", "Team 1"},
+                              {"formation_id", 1},
+                              {"hero_ids", {1001, 1002, 1003, 0}},
+                              {"leader_hero_id", 1001}},
+                             {{"name", "Team 2"},
+                              {"formation_id", 1},
+                              {"hero_ids", {0, 0, 0, 0}},
+                              {"leader_hero_id", 0}},
+                             {{"name", "Team 3"},
+                              {"formation_id", 1},
+                              {"hero_ids", {0, 0, 0, 0}},
+                              {"leader_hero_id", 0}}}}},
+            login, "test login"))
+        return false;
+    player.SetLoginData(login);
+    std::vector<Network::HeroInfo> heroes;
+    for (int32_t id = 1001; id <= 1003; ++id)
+    {
+        Network::HeroInfo hero;
+        hero.hero_id = id;
+        hero.level = 30;
+        heroes.push_back(hero);
+    }
+    player.SetValkyrieInfos(heroes, false);
+    return true;
 }
 
 /// Season 1 (running in every test's clock) with the raid stages of `raidRows` (the columns

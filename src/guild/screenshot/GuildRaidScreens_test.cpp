@@ -47,35 +47,7 @@ protected:
         RegisterStageTemplates();
         RegisterGuildTemplates();
         PlaceWindows(screen);
-        // The pack's first three heroines in the first of three teams, in formation 1.
-        Network::UserInfo login;
-        ASSERT_TRUE(Network::ReadRecordJson(
-            nlohmann::json{{"level", 40},
-                           {"formations", {{{"formation_id", 1}, {"level", 1}, {"exp", 0}}}},
-                           {"teams",
-                            {{{"name", "Team 1"},
-                              {"formation_id", 1},
-                              {"hero_ids", {1001, 1002, 1003, 0}},
-                              {"leader_hero_id", 1001}},
-                             {{"name", "Team 2"},
-                              {"formation_id", 1},
-                              {"hero_ids", {0, 0, 0, 0}},
-                              {"leader_hero_id", 0}},
-                             {{"name", "Team 3"},
-                              {"formation_id", 1},
-                              {"hero_ids", {0, 0, 0, 0}},
-                              {"leader_hero_id", 0}}}}},
-            login, "test login"));
-        player->SetLoginData(login);
-        std::vector<Network::HeroInfo> heroes;
-        for (int32_t id = 1001; id <= 1003; ++id)
-        {
-            Network::HeroInfo hero;
-            hero.hero_id = id;
-            hero.level = 30;
-            heroes.push_back(hero);
-        }
-        player->SetValkyrieInfos(heroes, false);
+        ASSERT_TRUE(guild_testing::SeatRaidTeam(*player));
         player->SetGuildCoin(900);
         player->SetItem(10005, 2);
         SaveManager::DeleteKey(SaveManager::Key::GuildRaidTeam);
@@ -87,14 +59,16 @@ protected:
         // The pack's season 1: the guild has opened stages 1 to 3; the player played both free
         // tries and one paid one today.
         // The ranking shows each member's name, level and profile heroine.
-        const auto named = [](Network::GuildRaidUser member, const char* name, int32_t hero) {
+        const auto named = [](Network::GuildRaidUser member, const char* name, int32_t hero)
+        {
             member.name = name;
             member.level = 30;
             member.profile_hero_id = hero;
             return member;
         };
         raid->Set(1, 6200,
-                  {named(RaidMember("cpu-1", 2400), "Mira Lantern", 1001), named(RaidMember(Me, 1800, 2, 1), "Ada", 1002),
+                  {named(RaidMember("cpu-1", 2400), "Mira Lantern", 1001),
+                   named(RaidMember(Me, 1800, 2, 1), "Ada", 1002),
                    named(RaidMember("cpu-2", 900), "Oren Vale", 1003)},
                   {300, 100, 0});
         keeper->Raid = raid;

@@ -11,6 +11,7 @@
 #include "core/game/GameDefine.h"
 #include "engine/Time.h"
 #include "guild/GuildFixture.h"
+#include "guild/GuildRaidFixture.h"
 #include "guild/UIGuild_RaidBuffs.h"
 #include "guild/UIGuild_RaidReward.h"
 #include "guild/UIGuild_RaidTicketTrade.h"
@@ -49,6 +50,8 @@ protected:
         pack = std::make_unique<boot_testing::BuiltPack>();
         ASSERT_TRUE(pack->Opened());
         GuildTestOf::SetUp();
+        // The raid lobby's team panel shows the player's first team.
+        ASSERT_TRUE(guild_testing::SeatRaidTeam(*player));
         TextManager& texts = TextManager::Instance();
         texts.ChangeLanguage(TextManager::Language::EN, false);
         texts.Init_AssetBundle();
