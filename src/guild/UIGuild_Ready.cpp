@@ -122,7 +122,10 @@ void UIGuild_Ready_BattleStart::OnMessage(MessageID msgID, MessageListener* send
         UIStateInfoManager& store = UIStateInfoManager::Instance();
         if (!store.ContainsKey(StateKey::GuildRaidStageAutoMove))
             return;
-        if (const int32_t* index = store.GetInfo(StateKey::GuildRaidStageIndex).As<int32_t>())
+        // The stored index is read out of the payload: a typed view of the returned copy
+        // would not outlive this statement.
+        const engine::Payload stored = store.GetInfo(StateKey::GuildRaidStageIndex);
+        if (const int32_t* index = stored.As<int32_t>())
         {
             SendMessageImmediate(ID::Call_RaidStageInfo_Index, *index);
             _readyRaidInfo->StageIndex = *index;
