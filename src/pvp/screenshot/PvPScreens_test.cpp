@@ -123,6 +123,9 @@ TEST_F(PvPScreens, TheWinScreen)
     Open();
     engine::GameObject* win = engine::Templates::Instantiate("UI/UIPvPBattleResult_Success", screen);
     ASSERT_NE(win, nullptr);
+    // The account line shows the player's level and profile heroine, as a signed-in account has.
+    player->SetLevel(12);
+    player->SetProfileValkyrieID(1001);
     recorder->SendMessageImmediate(M::Event_Info_UserData, engine::Payload(player));
     RunFrames(1);
     auto info = std::make_shared<Msg_PvPBattleResultInfo>();
