@@ -46,15 +46,8 @@ constexpr engine::Color LockColor = engine::Color(0, 0, 0, 0.6f);
 template <typename C>
 C* Widget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position, float scale)
 {
-    GameObject* o = engine::Templates::Instantiate(templateName, parent);
-    if (o == nullptr)
-        return nullptr;
-    RectTransform& rect = RectTransform::Of(*o);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    o->Transform().SetLocalScale({scale, scale, 1.0f});
-    return o->GetComponent<C>();
+    GameObject* o = ui_template::ScaledWidget(templateName, parent, anchor, {0.5f, 0.5f}, position, scale);
+    return o != nullptr ? o->GetComponent<C>() : nullptr;
 }
 
 // The raid lobby ---------------------------------------------------------------------------------

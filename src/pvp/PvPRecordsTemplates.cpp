@@ -495,15 +495,7 @@ namespace pvp_template
 
 GameObject* ScaledWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position, float scale)
 {
-    GameObject* o = engine::Templates::Instantiate(templateName, parent);
-    if (o == nullptr)
-        return nullptr;
-    RectTransform& rect = RectTransform::Of(*o);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(position);
-    o->Transform().SetLocalScale({scale, scale, 1.0f});
-    return o;
+    return ui_template::ScaledWidget(templateName, parent, anchor, anchor, position, scale);
 }
 
 UIProgressBarBase* ProgressBar(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)

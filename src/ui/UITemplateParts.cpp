@@ -65,18 +65,27 @@ engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::
     return body;
 }
 
+engine::GameObject* ScaledWidget(const char* templateName, engine::GameObject* parent, engine::Vector2 anchor,
+                                 engine::Vector2 pivot, engine::Vector2 position, float scale)
+{
+    engine::GameObject* o = engine::Templates::Instantiate(templateName, parent);
+    if (o == nullptr)
+        return nullptr;
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*o);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(position);
+    o->Transform().SetLocalScale({scale, scale, 1.0f});
+    return o;
+}
+
 engine::GameObject* ScaledRewardCell(engine::GameObject* parent, engine::Vector2 position, float size)
 {
     constexpr float CommonCellSize = 110.0f;
-    engine::GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
-    if (cell == nullptr)
-        return nullptr;
-    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*cell);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({CommonCellSize, CommonCellSize});
-    cell->Transform().SetLocalScale({size / CommonCellSize, size / CommonCellSize, 1});
+    engine::GameObject* cell = ScaledWidget("UI/CommonUI/UICommonRewardSlot", parent, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                            position, size / CommonCellSize);
+    if (cell != nullptr)
+        engine::ui::RectTransform::Of(*cell).SetSizeDelta({CommonCellSize, CommonCellSize});
     return cell;
 }
 

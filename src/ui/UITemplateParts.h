@@ -33,6 +33,10 @@ engine::ui::Image* Picture(engine::GameObject* o, const std::string& sprite, boo
 /// `Placed` places it; returns the body.
 engine::GameObject* Frame(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                           engine::Vector2 position, engine::Vector2 size);
+/// The widget template `templateName` under `parent`, anchored at `anchor`, pivoted at `pivot`,
+/// at `position` and scaled by `scale` (its parts keep their places); null when it is missing.
+engine::GameObject* ScaledWidget(const char* templateName, engine::GameObject* parent, engine::Vector2 anchor,
+                                 engine::Vector2 pivot, engine::Vector2 position, float scale);
 /// The common reward cell ("UI/CommonUI/UICommonRewardSlot", laid out 110 units across) under
 /// `parent`, centred at `position` and drawn scaled to `size` units across, so that its icon,
 /// frame and count keep their places inside it; null when the template is missing.
