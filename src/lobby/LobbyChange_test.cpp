@@ -71,6 +71,11 @@ protected:
                            M::Event_LobbyChange_ChangeBackground});
         heroine = engine::GameObject::Create("Character", canvasObject);
     }
+    ~LobbyChangeTest() override
+    {
+        // The screen marks its entry tutorial in the process-wide records.
+        TutorialDataManager::Instance().SetTutorials({});
+    }
 
     /// Opens the screen and hands the heroine's root over, as the lobby heroine does.
     UILobbyChange_Manager* Open()

@@ -50,6 +50,9 @@ protected:
                                    "93,2,9,0,,content_wait,button_touch,\n");
         tables.Set<Table_Formation_Info>("id\n1\n");
         tables.Load();
+        // The tutorial records are process-wide: a screen test run earlier in the same process
+        // may have marked one.
+        TutorialDataManager::Instance().SetTutorials({});
         root = engine::GameObject::Create("MainScene");
         root->AddComponent<MessageController>();
         recorder = root->AddComponent<BusRecorder>(std::vector<MessageID>{
