@@ -145,6 +145,21 @@
 #               scripts/ui/profile-rename.txt: the lobby's user panel opens the user info
 #               window; its rename popup's first name is refused as taken (-22, the popup
 #               stays), the second is sent and stored on the stand-in, and the profile shows it
+#   event-first-tab
+#               scripts/ui/event-first-tab.txt on a fresh data folder: the event window that the
+#               lobby opens after sign-in names its first tab (the account tab) "Account Level
+#               Rewards"
+#   stage-mission-gauge
+#               scripts/ui/stage-mission-gauge.txt on an account with stage 101 won: the
+#               achievement window's first stage mission reads 1/1 with its claim shown and its
+#               gauge as wide as its track
+#   bingo-back-key
+#               scripts/ui/bingo-back-key.txt: two back presses during a bingo random pick
+#               leave the event window open, the pick ends on its reward dialog (one
+#               /bingo/select-com), and a press after it closes the window
+#   mail-english
+#               scripts/ui/mail-english.txt: the new account's mailbox in the English client
+#               lists its four mails under English titles
 #   account-reward
 #               scripts/ui/account-reward.txt on an account of level 6: the event window's
 #               account tab claims the level-5 reward (one /user/level-reward, level_reward 5),
@@ -320,17 +335,30 @@ SCRIPT
   [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
 }
 
+# Lays stage STAGE as won once over the stand-in state of sign_in_once.
+lay_won_stage() {
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const stage = Number(process.argv[2]);
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== stage);
+    account.stages.push({stage_id: stage, play: 1, victory: 1, token: ""});
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "$1" || fail "stage $1 was not laid over the state as won"
+}
+
 # Lays the arena's gate stage (206) as won over the stand-in state of sign_in_once; given a JSON
 # list of four heroine ids, also an arena entered at the start rating with that attack team
 # and the weekly settlement taken.
 lay_arena_account() {
+  lay_won_stage 206
   node -e '
     const fs = require("fs");
     const stateFile = process.argv[1];
     const state = JSON.parse(fs.readFileSync(stateFile));
     const account = state.accounts[state.latest_user_id];
-    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
-    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
     if (process.argv[2]) {
       const heroes = JSON.parse(process.argv[2]);
       account.arena = {rating: 1000, enemies: [], token: "", season_reward_avail: false,
@@ -1342,6 +1370,58 @@ profile-rename)
     fail "the run wrote no renamed.txt"
   fi
   expect_shots profile-info profile-rename
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-first-tab)
+  play_script event-first-tab
+  expect_shots event-first-tab
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+stage-mission-gauge)
+  # A first run signs in; stage 101 is laid over its state as won, and the second run plays.
+  sign_in_once
+  lay_won_stage 101
+  play_script stage-mission-gauge --seed 7 --standin-state "$work/state"
+  if [ -f "$work/data/stage-mission-gauge.txt" ]; then
+    # The widths of the cleared mission's track and of its gauge (its entry is the second, under
+    # the next mission's), as the dump writes their rectangles.
+    widths="$(awk '/ UIAchievement/ { seen = 1 } seen && / Slot_1 \[/ { on = 1 } on && / (GageTrack|Gage) \[/ { match($0, /rect=\([-0-9.]*,[-0-9.]*,[-0-9.]*/); split(substr($0, RSTART + 5, RLENGTH - 5), r, ","); printf "%s ", r[3] } on && / Slot_2 \[/ { exit }' "$work/data/stage-mission-gauge.txt")"
+    read -r track gauge _ <<<"$widths"
+    [ -n "$track" ] && [ "$track" = "$gauge" ] || fail "the cleared mission's gauge is ${gauge:-?} wide on a track of ${track:-?}"
+  else
+    fail "the run wrote no stage-mission-gauge.txt"
+  fi
+  expect_shots stage-mission-gauge
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+bingo-back-key)
+  play_script bingo-back-key --seed 7
+  picks="$(posted_paths "$work/record.json" /bingo/select-com | wc -w)"
+  [ "$picks" = "1" ] || fail "the stand-in recorded $picks random picks, not one"
+  if [ -f "$work/data/bingo-back-key-reward.txt" ]; then
+    grep -q "UIPopDialog_Reward" "$work/data/bingo-back-key-reward.txt" || fail "the pick ended without its reward dialog"
+    grep -qE '^ +UIEventPanel_Bingo \[' "$work/data/bingo-back-key-reward.txt" || fail "the back key closed the event window during the pick"
+  else
+    fail "the run wrote no bingo-back-key-reward.txt"
+  fi
+  if [ -f "$work/data/bingo-back-key-closed.txt" ]; then
+    if grep -qE '^ +UIEventPanel_Bingo \[' "$work/data/bingo-back-key-closed.txt"; then fail "the back key did not close the window after the pick"; fi
+  else
+    fail "the run wrote no bingo-back-key-closed.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+mail-english)
+  play_script mail-english
+  if [ -f "$work/data/mail-english.txt" ]; then
+    titles="$(grep -A2 -E '^ +TitleBox \[' "$work/data/mail-english.txt" | grep -o 'Text: "[^"]*"' || true)"
+    [ "$(printf '%s\n' "$titles" | grep -c 'Text: ')" = "4" ] || fail "the mailbox lists these titles, not four: $titles"
+    grep -qF 'Text: "Welcome!"' <<<"$titles" || fail "the welcome mail is not titled Welcome!: $titles"
+    if grep -qP '[\x{AC00}-\x{D7A3}]' <<<"$titles"; then fail "a mail title is in Korean: $titles"; fi
+  else
+    fail "the run wrote no mail-english.txt"
+  fi
+  expect_shots mail-english
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 account-reward)

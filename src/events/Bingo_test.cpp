@@ -12,6 +12,7 @@
 #include "core/Msg_Popup.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/game/Audio.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "net/Packet_BingoReset.h"
 #include "net/Packet_BingoSelectCom.h"
 #include "net/Packet_BingoSelectUser.h"
+#include "ui/BackKeyController.h"
 #include "ui/UICommonRewardSlot.h"
 #include "engine/testing/EngineFixture.h"
 
@@ -229,6 +231,39 @@ TEST_F(BingoTest, InputStaysLockedThroughARandomPick)
     EXPECT_LE(frames, 100);
     RunFrames(1, 1.0 / 60.0);
     EXPECT_EQ(recorder->Count(M::Call_InputEvent_Unlock), 1u);
+}
+
+TEST_F(BingoTest, TheBackKeyWaitsForARandomPicksRewardDialog)
+{
+    controllers->AddComponent<BackKeyController>();
+    auto* keys = Record({M::Call_BackKey_Back});
+    Make();
+    Load(Board());
+    Send(M::Call_BackKey_Register, std::string("UIEvent"));
+    const auto press = [this]
+    {
+        engine::Input::PushKeyDown(engine::Key::Escape);
+        RunFrames(1, 1.0 / 60.0);
+        engine::Input::PushKeyUp(engine::Key::Escape);
+        RunFrames(12, 1.0 / 60.0);
+    };
+
+    // The pick's reply lifts the request's lock on the key; the roll and the open hold it.
+    random->OnClick();
+    RunFrames(1, 1.0 / 60.0);
+    Reply<Network::Packet_BingoSelectCom>(Board{{{12, 0}}}, "\"bingo_slot\": 12, \"rewards\": [{\"type\": 2, \"id\": 0, \"amount\": 5}]", 1);
+    for (int i = 0; i < 4 && board->IsAnimating(); ++i)
+    {
+        press();
+        EXPECT_EQ(keys->Count(M::Call_BackKey_Back), 0u) << "press " << i << " during the pick";
+    }
+    RunFrames(120, 1.0 / 60.0);
+    ASSERT_FALSE(board->IsAnimating());
+    EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Reward), 1u);
+
+    // The pick over, the key closes the window again.
+    press();
+    EXPECT_EQ(keys->Count(M::Call_BackKey_Back), 1u);
 }
 
 TEST_F(BingoTest, LinesRedrawOnlyWhenNewlyComplete)

@@ -338,6 +338,7 @@ void UIEventPanel_Bingo_BoxList::OnReply(const std::shared_ptr<Network::Packet_B
         if (!reply || !bingo::IsWholeBoard(reply->bingo.get()) || !bingo_board::IsSlot(bingo_board::PickedSlot(reply->bingo_slot)))
             return RefuseReply("the random pick");
         selectCom = com;
+        LockBackKey(true);
         RandomAnimation(bingo_board::PickedSlot(reply->bingo_slot));
     }
     else if (auto user = std::dynamic_pointer_cast<Network::Packet_BingoSelectUser>(packet))
@@ -475,6 +476,7 @@ engine::Routine UIEventPanel_Bingo_BoxList::OpenBoxRandom(int32_t slotNum)
     if (!reply || !reply->bingo)
     {
         SendMessage(MessageID::Call_InputEvent_Unlock);
+        LockBackKey(false);
         co_return;
     }
     const std::shared_ptr<Network::BingoInfo> board = reply->bingo;
@@ -482,6 +484,24 @@ engine::Routine UIEventPanel_Bingo_BoxList::OpenBoxRandom(int32_t slotNum)
     CheckClearInfo(*board, false);
     ShowRewardPopup();
     SendMessage(MessageID::Call_InputEvent_Unlock);
+    LockBackKey(false);
+}
+
+void UIEventPanel_Bingo_BoxList::LockBackKey(bool lock)
+{
+    if (_backKeyLocked == lock)
+        return;
+    _backKeyLocked = lock;
+    // At once: a key pressed in this frame already finds it locked.
+    SendMessageImmediate(lock ? MessageID::Call_InputEvent_BackKey_ForceLock
+                              : MessageID::Call_InputEvent_BackKey_ForceUnlock);
+}
+
+void UIEventPanel_Bingo_BoxList::OnDestroyImpl()
+{
+    // A board that goes mid-pick (a scene change) leaves the key as it found it.
+    LockBackKey(false);
+    UIListItemBase::OnDestroyImpl();
 }
 
 engine::Routine UIEventPanel_Bingo_BoxList::OpenBoxSelect(std::shared_ptr<Network::BingoInfo> info,

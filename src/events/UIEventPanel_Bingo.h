@@ -144,9 +144,14 @@ protected:
     void AwakeImpl() override;
     void AddMessageListener() override;
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    void OnDestroyImpl() override;
 
 private:
     UIEventPanel_Bingo_BoxList_Item* Box(int32_t slot) const;
+    /// Holds the back key off (or lets it go) while a random pick rolls and opens its box: the
+    /// pick's reply lifts the network's lock on the key, and a window closed mid-pick would
+    /// take the coin and the reward without the reward dialog.
+    void LockBackKey(bool lock);
     void DrawSlot(const Network::BingoInfo& info, int32_t slot, bool isBombClear);
     void OnReply(const std::shared_ptr<Network::Packet_Base>& packet);
     /// A reply whose board cannot be drawn: one error line, input back on, the board asked again.
@@ -168,6 +173,7 @@ private:
     engine::Routine HideAfter(engine::Ref<engine::GameObject> object, float time);
 
     int _animating = 0;
+    bool _backKeyLocked = false;
 };
 
 /// The bingo panel (the `Event_info` row "UIEventPanel_Bingo"): the coin line, the next

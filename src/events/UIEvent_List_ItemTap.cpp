@@ -54,7 +54,7 @@ void UIEvent_List_ItemTap::UpdateInfo()
         if (text)
         {
             text->SetRichText(!serverName);
-            text->SetText(tab.Name);
+            text->SetText(tab.DisplayName());
         }
     for (const auto& text : TMP_SubName_2)
         if (text)

@@ -297,7 +297,7 @@ TEST_F(GuildActivitiesTest, TheCountdownRunsOnRealTimeFromTheServerClockAndRefil
     const int32_t start = player->TimeLeftUntilMidnight();
     if (start != 3725)
         GTEST_SKIP() << "the server clock estimate is not the device clock in this fixture";
-    EXPECT_EQ(list->TMP_DeadLine->GetText(), "1:2:5");
+    EXPECT_EQ(list->TMP_DeadLine->GetText(), "1:02:05") << "minutes and seconds in two digits";
     EXPECT_EQ(list->DeadLine(), 3725);
 
     // Paused game time does not stop it: the clock moves on and the text follows in real time.
@@ -305,6 +305,7 @@ TEST_F(GuildActivitiesTest, TheCountdownRunsOnRealTimeFromTheServerClockAndRefil
     now += seconds(65);
     RunFrames(90);
     EXPECT_EQ(list->DeadLine(), 3660);
+    EXPECT_EQ(list->TMP_DeadLine->GetText(), "1:01:00");
     engine::Time::SetTimeScale(1.0f);
 
     // Past midnight the rows start the new day.

@@ -39,6 +39,19 @@ std::string WithoutLineFeeds(std::string text)
     return out;
 }
 
+/// A player's name that the bubble never breaks: its spaces become no-break spaces, so that a
+/// name of two words stays on its line with what follows it.
+std::string Unbroken(const std::string& name)
+{
+    std::string out;
+    for (const char c : name)
+        if (c == ' ')
+            out += NoBreakSpace;
+        else
+            out += c;
+    return out;
+}
+
 } // namespace
 
 // A bubble ------------------------------------------------------------------------------------
@@ -104,8 +117,8 @@ UIGuild_List_ItemHistory::HistoryType UIGuild_List_ItemHistory::SizedBubble(cons
 
 std::string UIGuild_List_ItemHistory::EntryText(const Network::GuildHistoryInfo& entry)
 {
-    const std::string a = entry.source_user ? entry.source_user->name : "";
-    const std::string b = entry.target_user ? entry.target_user->name : "";
+    const std::string a = entry.source_user ? Unbroken(entry.source_user->name) : "";
+    const std::string b = entry.target_user ? Unbroken(entry.target_user->name) : "";
     const std::string& m = entry.message;
     const std::string& action = entry.action;
     if (action == "join")

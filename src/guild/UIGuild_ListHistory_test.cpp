@@ -122,6 +122,8 @@ TEST_F(GuildFeedTest, EachActionHasItsBubbleAndText)
     const Case cases[] = {
         {Entry("chat", Me, "one\ntwo\nthree"), Type::ChatPlayer, "name-me\u00A0:\u00A0one\u00A0two\u00A0three"},
         {Entry("chat", "b", "<color=#FF0000>x"), Type::ChatFriend, "name-b\u00A0:\u00A0<color=#FF0000>x"},
+        // A name of two words never breaks between them: the bubble's first line holds it whole.
+        {Entry("chat", "c d", "hello there"), Type::ChatFriend, "name-c\u00A0d\u00A0:\u00A0hello there"},
         {Entry("donation", "b", "1"), Type::Positive, "name-bui_guild_pos1ui_history_donation1"},
         {Entry("promote", "a"), Type::Positive, "name-aui_guild_pos1 name-tui_history_subowner"},
         {Entry("kick", "a"), Type::Negative, "name-tui_history_kick"},

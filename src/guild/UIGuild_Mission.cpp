@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
@@ -290,8 +292,10 @@ void UIGuild_ListMission::SetMissionList()
 void UIGuild_ListMission::ShowDeadLine()
 {
     if (TMP_DeadLine)
+        // Minutes and seconds in two digits, as a clock reads: "5:19:06", not "5:19:6".
         TMP_DeadLine->SetText(reward_text::Format("ui_guild_left_time", _deadLine / 3600,
-                                                  _deadLine % 3600 / 60, _deadLine % 60));
+                                                  fmt::format("{:02}", _deadLine % 3600 / 60),
+                                                  fmt::format("{:02}", _deadLine % 60)));
 }
 
 void UIGuild_ListMission::Update()

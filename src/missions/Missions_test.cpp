@@ -11,6 +11,7 @@
 #include "core/Msg_Popup_Reward.h"
 #include "core/Type_Achievement.h"
 #include "core/Type_Stage.h"
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/AchievementNavigation.h"
@@ -440,6 +441,26 @@ TEST_F(AchievementWindowTest, AStageMissionClaimUpdatesItsEntryInPlace)
     player->SetCompleteStageMissions({1, 2, 3, 4, 8});
     SelectTab(Tap::Tap1_Mission);
     EXPECT_FALSE(button->Enabled());
+}
+
+TEST_F(AchievementWindowTest, StageMissionGaugesFillAsFarAsTheirCount)
+{
+    // The stage tab is the one shown at opening: its entries wake inside a shown list.
+    Clears({2, 1, 1, 0});
+    Open();
+    const auto items = Items<UIAchievementMission_ListItem>(*List<UIAchievementMission_List>());
+    ASSERT_EQ(items.size(), 4u);
+    for (auto* item : items)
+    {
+        const auto& info = *item->CurrentInfo();
+        ASSERT_GT(info.MaxGage, 0) << info.ID;
+        const float track = engine::ui::RectTransform::Of(*item->Gage->GameObject().Parent()).SizeDelta().x;
+        ASSERT_GT(track, 0.0f);
+        EXPECT_FLOAT_EQ(item->Gage->SizeDelta().x,
+                        track * static_cast<float>(info.CurGage) / static_cast<float>(info.MaxGage))
+            << info.ID << ": " << info.CurGage << "/" << info.MaxGage;
+    }
+    EXPECT_GT(items[2]->Gage->SizeDelta().x, 0.0f) << "a reached mission's gauge is full";
 }
 
 TEST_F(AchievementWindowTest, TheGoToButtonJumpsOnceToTheStagesPreparation)

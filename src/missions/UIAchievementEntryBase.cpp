@@ -13,8 +13,17 @@
 void UIAchievementEntryBase::AwakeImpl()
 {
     UIListItemBase::AwakeImpl();
-    if (Gage)
-        _gageMaxWidth = Gage->SizeDelta().x;
+    ReadGageMaxWidth();
+}
+
+void UIAchievementEntryBase::ReadGageMaxWidth()
+{
+    // An entry built inside a shown list wakes as its component is added, before its template
+    // has given it the gauge: the full width is read at the first draw instead.
+    if (_gageMaxWidthRead || !Gage)
+        return;
+    _gageMaxWidth = Gage->SizeDelta().x;
+    _gageMaxWidthRead = true;
 }
 
 void UIAchievementEntryBase::DrawGauge(int32_t curGage, int32_t maxGage)
@@ -23,6 +32,7 @@ void UIAchievementEntryBase::DrawGauge(int32_t curGage, int32_t maxGage)
         GageValue->SetText(std::to_string(curGage) + "/" + std::to_string(maxGage));
     if (!Gage)
         return;
+    ReadGageMaxWidth();
     const float rate = maxGage == 0 ? 0.0f : static_cast<float>(curGage) / static_cast<float>(maxGage);
     Gage->SetSizeDelta({_gageMaxWidth * rate, Gage->SizeDelta().y});
 }

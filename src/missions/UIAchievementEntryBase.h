@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::ui::Image> TrophyIcon;
     engine::Ref<engine::ui::Text> Name;
     engine::Ref<engine::ui::Text> Explanation;
-    /// The gauge's fill rectangle; its width at creation is the full width.
+    /// The gauge's fill rectangle; its width before the first draw is the full width.
     engine::Ref<engine::ui::RectTransform> Gage;
     engine::Ref<engine::ui::Text> GageValue;
     engine::Ref<UICommonRewardSlot> RewardInfo;
@@ -59,6 +59,12 @@ protected:
     void DrawState(bool finish, bool complete);
 
     float _gageMaxWidth = 0.0f;
+
+private:
+    /// Takes the gauge's width as its full width, once, as soon as the entry has its gauge.
+    void ReadGageMaxWidth();
+
+    bool _gageMaxWidthRead = false;
 };
 
 /// Puts the icon named `name` on `image` (an empty name clears it).

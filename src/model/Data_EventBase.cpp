@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game/GameUtil.h"
+#include "core/game/TextManager.h"
 #include "net/UserAttendanceInfo.h"
 #include "tables/Table_Goal_event.h"
 #include "tables/Table_Goal_event_reward.h"
@@ -17,6 +18,11 @@ void Data_EventBase::SetContentWarningType(std::string_view typeName)
 {
     NoticeWarning =
         GameUtil::StringToEnum<Type_ContentWarningNotice>(typeName).value_or(Type_ContentWarningNotice::None);
+}
+
+std::string Data_EventBase::DisplayName() const
+{
+    return NameKey.empty() ? Name : TextManager::Instance().GetText(NameKey);
 }
 
 bool Data_EventBase::IsActive() const

@@ -20,6 +20,8 @@ public:
     void SetEventID(int32_t id) { ID = id; }
     void SetPrefebName(std::string prefName) { PrefebName = std::move(prefName); }
     void SetName(std::string name) { Name = std::move(name); }
+    /// Names the tab by a text key, looked up again each time the name is shown.
+    void SetNameKey(std::string key) { NameKey = std::move(key); }
     void SetSubName(std::string subName) { SubName = std::move(subName); }
     void SetTabImage(std::string resourceName) { TabImageName = std::move(resourceName); }
     void SetTabWebTexture(std::string texture) { TabWebImage = std::move(texture); }
@@ -36,9 +38,14 @@ public:
     /// goal and every point reward claimed.
     bool IsActive() const;
 
+    /// The name a tab shows: the text of its key as the texts stand now (a tab made before the
+    /// downloaded texts arrived reads them once they are in), else `Name` (the server's own).
+    std::string DisplayName() const;
+
     int32_t ID = 0;
     std::string PrefebName;
     std::string Name;
+    std::string NameKey;
     std::string SubName;
     std::string TabImageName;
     std::string EventDate;

@@ -45,20 +45,22 @@ int32_t SecondsUntil(ModelTime::DateTime until, ModelTime::DateTime now)
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-std::string Text(const char* key)
+std::string Text(std::string_view key)
 {
     return TextManager::Instance().GetText(key);
 }
 
-/// A fixed tab of type T with its template, name, icon and notice kind.
+/// A fixed tab of type T with its template, name text key (empty: `name` as it stands), icon
+/// and notice kind.
 template <class T>
-std::shared_ptr<T> FixedTab(int32_t id, const char* prefab, std::string name, const char* icon,
-                            Type_ContentNotice notice)
+std::shared_ptr<T> FixedTab(int32_t id, const char* prefab, std::string_view nameKey, const char* icon,
+                            Type_ContentNotice notice, std::string name = {})
 {
     auto tab = std::make_shared<T>();
     tab->SetEventID(id);
     tab->SetPrefebName(prefab);
-    tab->SetName(std::move(name));
+    tab->SetNameKey(std::string(nameKey));
+    tab->SetName(nameKey.empty() ? std::move(name) : Text(nameKey));
     tab->SetTabImage(icon);
     tab->SetContentType(notice);
     return tab;
@@ -304,7 +306,7 @@ void EventController::OnAttendance(const Network::UserAttendanceInfo& reply)
         if (!month)
         {
             month = FixedTab<Data_AttendanceEvent>(ID_Attendance_Default, "UIEventPanel_MonthReward",
-                                                   Text("ui_month_reward"), "btn_event_check_month_base_1",
+                                                   "ui_month_reward", "btn_event_check_month_base_1",
                                                    Type_ContentNotice::MonthAttendance);
             tabs.Set(ID_Attendance_Default, month);
         }
@@ -324,7 +326,7 @@ void EventController::OnAttendance(const Network::UserAttendanceInfo& reply)
         if (!tab)
         {
             tab = FixedTab<Data_AttendanceEvent>(
-                ID_Attendance_Newbie, "UIEventPanel_NewbieAttandence_En", Text("ui_newbie_attandence"),
+                ID_Attendance_Newbie, "UIEventPanel_NewbieAttandence_En", "ui_newbie_attandence",
                 "btn_event_check_week_beginner_1", Type_ContentNotice::Event_NewbieAttendance);
             tabs.Set(ID_Attendance_Newbie, tab);
         }
@@ -345,7 +347,7 @@ void EventController::OnAttendance(const Network::UserAttendanceInfo& reply)
     }
     else
     {
-        tab = FixedTab<Data_EventBase>(ID_Goal, "UIEventPanel_MissionWeek_En", Text("ui_week_event_name"),
+        tab = FixedTab<Data_EventBase>(ID_Goal, "UIEventPanel_MissionWeek_En", "ui_week_event_name",
                                        "btn_event_open_beginner_1_ZR", Type_ContentNotice::Event_Goal);
         tab->SetEventData(goal);
         tabs.Set(ID_Goal, tab);
@@ -359,9 +361,8 @@ void EventController::OnAttendance(const Network::UserAttendanceInfo& reply)
         if (!tab)
         {
             // The name is the server's subject as it stands, not a text key.
-            tab = FixedTab<Data_AttendanceEvent>(ID_Attendance_Period, "UIEventPanel_7DaysReward_En",
-                                                 period->subject, "",
-                                                 Type_ContentNotice::Event_PeriodAttendance);
+            tab = FixedTab<Data_AttendanceEvent>(ID_Attendance_Period, "UIEventPanel_7DaysReward_En", "", "",
+                                                 Type_ContentNotice::Event_PeriodAttendance, period->subject);
             tabs.Set(ID_Attendance_Period, tab);
             tab->SetEventData(period);
             tab->SetAttendanceDay(reply.period_attendance_day);
@@ -403,6 +404,7 @@ void EventController::AddTableTabs()
         auto tab = std::make_shared<Data_EventBase>();
         tab->SetEventID(row.id);
         tab->SetPrefebName(row.event_prefab);
+        tab->SetNameKey(row.event_name);
         tab->SetName(TextManager::Instance().GetText(row.event_name));
         tab->SetTabImage(row.event_image);
         tab->SetContentType(std::string_view(row.event_notice));
@@ -495,6 +497,6 @@ void EventController::OnUserData(const std::shared_ptr<Data_User>& user)
     if (!user || _tabs->Contains(ID_AccountLevel))
         return;
     _tabs->Set(ID_AccountLevel, FixedTab<Data_EventBase>(ID_AccountLevel, "UIEventPanel_AccountReward",
-                                                         Text("ui_account_reward"), "btn_event_lv_account_1",
+                                                         "ui_account_reward", "btn_event_lv_account_1",
                                                          Type_ContentNotice::UserReward));
 }

@@ -282,6 +282,24 @@ TEST_F(EventControllerTest, TabOrderFixedThenTable)
     EXPECT_EQ(recorder->Messages()[1].data.As<Data_EventBase>(), keeper->Tabs().Find(101));
 }
 
+TEST_F(EventControllerTest, TabNamesReadTheTextsThatArriveAfterTheTab)
+{
+    // The first (empty) player model arrives on the first scene change, before the downloaded
+    // texts are in: the account tab made then must read its name from the texts loaded later.
+    tables.UseTexts("ui_month_reward\tMonthly\n");
+    GiveUser();
+    const auto account = keeper->Tabs().Find(EventController::ID_AccountLevel);
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->DisplayName(), "");
+    tables.UseTexts("ui_account_reward\tAccount\nui_month_reward\tMonthly\n");
+    EXPECT_EQ(account->DisplayName(), "Account");
+
+    // The period tab keeps the server's subject, whatever the texts hold.
+    Reply<Network::Packet_UserAttendances>(FullAttendance);
+    EXPECT_EQ(Attendance(EventController::ID_Attendance_Period)->DisplayName(), "<color=red>Spring</color>");
+    EXPECT_EQ(Attendance(EventController::ID_Attendance_Default)->DisplayName(), "Monthly");
+}
+
 TEST_F(EventControllerTest, LaterRepliesRemoveAndKeepTabs)
 {
     Reply<Network::Packet_UserAttendances>(FullAttendance);

@@ -141,6 +141,38 @@ TEST_F(TextContent, NoKeyIsWrittenTwiceInAFile)
     }
 }
 
+// A text that sends the player on names where it sends them in the words of the screen there:
+// the currency it asks for as the exchange names it, the window a button opens by its title.
+TEST_F(TextContent, TextsNameWhatTheyLeadToInItsOwnWords)
+{
+    struct Case
+    {
+        const char* key;      // the text shown first
+        const char* named;    // the text of what it leads to
+        bool whole;           // the first is exactly the second (else it only contains it)
+    };
+    const Case cases[] = {
+        {"ui_popup_lackpdia_buy", "currency_name_cash_diamond", false}, // the paid-diamond question
+        {"ui_lobby_achievement", "ui_achievement_title", true},         // the lobby button's window
+    };
+    for (Language language : {Language::KO, Language::EN, Language::JA, Language::TW})
+    {
+        TextManager texts;
+        texts.ChangeLanguage(language, false);
+        for (const Case& c : cases)
+        {
+            const std::string text = texts.GetText(c.key);
+            const std::string named = texts.GetText(c.named);
+            ASSERT_FALSE(named.empty()) << c.named;
+            if (c.whole)
+                EXPECT_EQ(text, named) << EnumToString(language) << " " << c.key;
+            else
+                EXPECT_NE(text.find(named), std::string::npos)
+                    << EnumToString(language) << " " << c.key << ": \"" << text << "\" lacks \"" << named << "\"";
+        }
+    }
+}
+
 TEST_F(TextContent, BannedWordListParses)
 {
     auto text = engine::Resources::LoadText("Data/TableData/Slang_TW");
