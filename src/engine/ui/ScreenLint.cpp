@@ -381,8 +381,10 @@ LintReport ScreenLint::Check(const LintOptions& options)
 LintLogWatch::LintLogWatch()
 {
     _sink = Log::AddSink([this](LogType, std::string_view message, std::string_view) {
-        if (message.find("[ResourceNotFound]") == std::string_view::npos &&
-            message.find("Not loaded") == std::string_view::npos)
+        // The checks' own lines, which quote findings, are not findings again.
+        if ((message.find("[ResourceNotFound]") == std::string_view::npos &&
+             message.find("Not loaded") == std::string_view::npos) ||
+            message.starts_with("ui-lint:") || message.starts_with("ui-script:"))
             return;
         const std::lock_guard lock(_mutex);
         _lines.emplace_back(message);

@@ -206,6 +206,7 @@ TEST(LintLogWatch, TakesMissingResourceAndSoundLinesSinceTheLastTake)
     Log::Info("[ResourceNotFound] Sprites/icon_none");
     Log::Error("PlaySoundFX - Not loaded Runtime:voice_none");
     Log::Info("the lobby opens"); // the sound form: an ordinary line
+    Log::Warning("ui-lint: line 3 shot a.png: missing-resource [ResourceNotFound] Sprites/icon_none"); // its own
     const std::vector<LintFinding> first = watch.Take();
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0].Subject(), "missing-resource [ResourceNotFound] Sprites/icon_none");
