@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/StandinControl.h"
+#include "app/UiScriptLint.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -153,6 +154,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"choose", Step::Kind::Choose},
             {"drag", Step::Kind::Drag},
             {"holddrag", Step::Kind::Drag},
+            {"lint", Step::Kind::Lint},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -230,8 +232,9 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             step.cap = std::max(DefaultCap, step.count + 1);
             break;
         case Step::Kind::Back:
+        case Step::Kind::Lint:
             if (!rest.empty())
-                return bad("back takes no argument");
+                return bad(std::string(verb) + " takes no argument");
             break;
         case Step::Kind::Pace:
             step.path = std::string(Word(rest));
@@ -271,6 +274,54 @@ bool UiScript::TakesShots() const
     return std::any_of(_steps.begin(), _steps.end(), [](const Step& step) { return step.kind == Step::Kind::Shot; });
 }
 
+void UiScript::SetOutputFolder(std::filesystem::path folder)
+{
+    _output = std::move(folder);
+    if (_lint)
+        _lint->SetOutput(_output, _lintRecord);
+}
+
+bool UiScript::NeedsPictures() const
+{
+    return _lintAll || TakesShots() ||
+           std::any_of(_steps.begin(), _steps.end(), [](const Step& step) { return step.kind == Step::Kind::Lint; });
+}
+
+bool UiScript::EnableLint(const std::filesystem::path& allowList, const std::filesystem::path& recordFolder,
+                          const std::string& scriptName, std::string& error)
+{
+    auto lint = std::make_unique<UiScriptLint>();
+    if (!lint->Open(allowList, scriptName, error))
+        return false;
+    _lintRecord = recordFolder;
+    lint->SetOutput(_output, recordFolder);
+    _lint = std::move(lint);
+    _lintAll = true;
+    return true;
+}
+
+bool UiScript::CheckScreen(engine::Engine& engine, const Step* step, const std::filesystem::path& picture)
+{
+    if (!_lint)
+    {
+        std::string error;
+        auto lint = std::make_unique<UiScriptLint>();
+        if (!lint->Open(UiScriptLint::DefaultAllowList(), "script", error))
+        {
+            if (step != nullptr)
+                Fail(*step, "the screen check's allow-list: " + error);
+            return false;
+        }
+        lint->SetOutput(_output, {});
+        _lint = std::move(lint);
+    }
+    const std::string label = step == nullptr ? std::string("end of script")
+                                              : "line " + std::to_string(step->line) + " " + step->source;
+    for (const engine::ui::LintFinding& f : _lint->Check(engine, label, picture))
+        engine::Log::Warning("ui-lint: " + label + ": " + f.Describe());
+    return true;
+}
+
 engine::GameObject* UiScript::Find(engine::Engine& engine, std::string_view path)
 {
     std::vector<std::string_view> segments;
@@ -300,6 +351,20 @@ UiScript::Status UiScript::AfterFrame(engine::Engine& engine)
     {
         if (_next >= _steps.size())
         {
+            if (_lintAll && !_endChecked)
+            {
+                _endChecked = true;
+                CheckScreen(engine, nullptr);
+            }
+            if (_lint)
+                engine::Log::Info("ui-lint: " + _lint->Summary());
+            if (_lint && _lint->Failed() && _lintFails)
+            {
+                _status = Status::Failed;
+                _failure = "ui-script: the screen checks found what the allow-list does not keep: " + _lint->Summary();
+                engine::Log::Error(_failure);
+                break;
+            }
             _status = Status::Done;
             break;
         }
@@ -351,7 +416,11 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
     case Kind::Shot:
         if (!engine.SaveScreenshot(Output(step.path)))
             return Fail(step, "the frame could not be saved (a headless run without SDL cannot take pictures)");
+        if (_lintAll && !CheckScreen(engine, &step, Output(step.path)))
+            return Progress::Failed;
         return Progress::Done;
+    case Kind::Lint:
+        return CheckScreen(engine, &step) ? Progress::Done : Progress::Failed;
     case Kind::Standin: {
         if (_phase == 0)
         {

@@ -51,7 +51,12 @@ class HttpRequest;
 ///                         as drawn: after the text table, tags removed
 ///   frames N              N frames
 ///   dump FILE             the loaded scenes' object trees (engine::DumpScene) into FILE
-///   shot FILE             a PNG of the last frame, as --screenshot writes it
+///   shot FILE             a PNG of the last frame, as --screenshot writes it; the screen is
+///                         checked too (see lint)
+///   lint                  checks the screen shown now (engine::ui::ScreenLint); with the
+///                         checks on (EnableLint) every shot and the end of the script check it
+///                         as well. A finding not on the allow-list fails the script once its
+///                         last step is done, with a summary of what and where
 ///   back                  a press of the device's back key (Escape) through the engine's key
 ///                         input: down, and up on the next frame
 ///   standin NAME JSON     POST JSON to the stand-in's "/_standin/NAME" (StandinControl); the
@@ -70,6 +75,8 @@ class HttpRequest;
 /// "wait PATH CAP" sets another); past it the script fails: one error line names the step and
 /// its line number, and the scene trees go into "ui-script-failure.txt" of the output folder,
 /// beside the game log.
+class UiScriptLint;
+
 class UiScript
 {
 public:
@@ -95,6 +102,7 @@ public:
             Pace,
             Choose,
             Drag,
+            Lint,
         };
         Kind kind = Kind::Wait;
         int line = 0;
@@ -114,6 +122,17 @@ public:
     const std::vector<Step>& Steps() const { return _steps; }
     /// Whether a step takes a picture (the run then needs a renderer that can).
     bool TakesShots() const;
+    /// Whether the run needs a renderer that draws pictures: a step takes one, or the screen
+    /// checks are on (they measure text with the fonts it is drawn in).
+    bool NeedsPictures() const;
+    /// Turns the screen checks on, against the allow-list `allowList`; false (and `error`)
+    /// when it cannot be read. `recordFolder`, if not empty, collects the report and the
+    /// pictures of the screens checked.
+    bool EnableLint(const std::filesystem::path& allowList, const std::filesystem::path& recordFolder,
+                    const std::string& scriptName, std::string& error);
+    /// Whether a finding not on the allow-list fails the script (on by default); off, the
+    /// checks only report.
+    void SetLintFails(bool on) { _lintFails = on; }
 
     enum class Status
     {
@@ -130,7 +149,7 @@ public:
     bool Paced() const { return _paced; }
     /// The failure line (empty while none).
     const std::string& Failure() const { return _failure; }
-    void SetOutputFolder(std::filesystem::path folder) { _output = std::move(folder); }
+    void SetOutputFolder(std::filesystem::path folder);
 
     /// The object at `path` among the loaded scenes' roots (see above); null when none.
     static engine::GameObject* Find(engine::Engine& engine, std::string_view path);
@@ -151,6 +170,8 @@ private:
     Progress Fail(const Step& step, const std::string& why);
     std::filesystem::path Output(const std::string& file) const;
     void DumpScenes(engine::Engine& engine, const std::filesystem::path& file) const;
+    // Checks the screen after `step` (null: the end of the script); false once it failed.
+    bool CheckScreen(engine::Engine& engine, const Step* step, const std::filesystem::path& picture = {});
 
     std::vector<Step> _steps;
     std::filesystem::path _output;
@@ -166,6 +187,11 @@ private:
     engine::Ref<engine::GameObject> _dropdown; // the dropdown a choose step opened
     std::string _lastSeen;
     std::unique_ptr<platform::HttpRequest> _request;
+    std::unique_ptr<UiScriptLint> _lint; // made by EnableLint or the first lint step
+    bool _lintAll = false;               // every shot and the end are checked
+    bool _endChecked = false;
+    bool _lintFails = true;
+    std::filesystem::path _lintRecord;
 };
 
 #endif

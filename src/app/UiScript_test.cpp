@@ -159,6 +159,30 @@ TEST_F(UiScriptTest, APressIsSwallowedByLockedInputAndTheClickGuard)
     EXPECT_EQ(cover->actions, 1) << "the raycast finds the object on top";
 }
 
+// A lint step checks the screen: a finding the allow-list does not keep fails the script once
+// its steps are done, naming what and where, and the report beside the log lists it.
+TEST_F(UiScriptTest, ALintStepFailsTheScriptOnAFinding)
+{
+    AddButton("Ok", {100, 100, 200, 80})->GameObject().GetComponent<engine::ui::Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
+    EXPECT_EQ(Play("lint\n"), UiScript::Status::Done) << script.Failure();
+
+    // A clear layer over it takes its taps.
+    AddButton("Cover", {0, 0, 400, 400})->GameObject().GetComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0});
+    EXPECT_EQ(Play("lint\nframes 1\n"), UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("1 screens checked, 1 findings (1 not on the allow-list)"), std::string::npos)
+        << script.Failure();
+    EXPECT_NE(script.Failure().find("dead-control Canvas/Ok (100,100 200x80): a tap at its centre reaches Canvas/Cover"),
+              std::string::npos)
+        << script.Failure();
+    std::ifstream report(output / "ui-lint.txt");
+    std::stringstream text;
+    text << report.rdbuf();
+    EXPECT_NE(text.str().find("screen 1 line 1 lint\nfinding dead-control Canvas/Ok"), std::string::npos) << text.str();
+
+    std::string error;
+    EXPECT_FALSE(UiScript::Parse("lint now\n", error));
+}
+
 TEST_F(UiScriptTest, AHoldKeepsThePointerDownForItsSeconds)
 {
     engine::GameObject* pad = Box("Pad", nullptr, {100, 100, 200, 80});

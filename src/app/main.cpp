@@ -28,6 +28,7 @@
 #include "app/FirstScene.h"
 #include "app/StandinControl.h"
 #include "app/UiScript.h"
+#include "app/UiScriptLint.h"
 #include "battle/BattleScenes.h"
 #include "battle/cards/BattleCardsInstaller.h"
 #include "battle/cards/CardTemplates.h"
@@ -540,8 +541,22 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "game-client: --ui-script %s\n", error.c_str());
             return ExitBadInput;
         }
+        // Every screen a script shows is checked, unless GC_UI_LINT=off; GC_UI_LINT=report
+        // checks without failing the run.
+        const char* lint = std::getenv("GC_UI_LINT");
+        if (lint == nullptr || std::string_view(lint) != "off")
+        {
+            uiScript->SetLintFails(lint == nullptr || std::string_view(lint) != "report");
+            const char* record = std::getenv("GC_UI_LINT_DIR");
+            if (!uiScript->EnableLint(UiScriptLint::DefaultAllowList(), record != nullptr ? record : "",
+                                      options.uiScript.string(), error))
+            {
+                std::fprintf(stderr, "game-client: the screen checks' allow-list: %s\n", error.c_str());
+                return ExitBadInput;
+            }
+        }
     }
-    const bool scriptTakesShots = uiScript && uiScript->TakesShots();
+    const bool scriptTakesShots = uiScript && uiScript->NeedsPictures();
 #else
     constexpr bool scriptTakesShots = false;
 #endif

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "buildpaths/BuildPaths.h"
 #include "engine/render/ScreenshotCompare.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/ui/ScreenLint.h"
 
 namespace engine::testing
 {
@@ -55,16 +58,42 @@ protected:
     }
 
     /// Saves the last frame and compares it with the stored picture `stored` (a path in the
-    /// source tree); a missing picture is written from the frame and the test skipped.
+    /// source tree); a missing picture is written from the frame and the test skipped. The
+    /// screen drawn is checked as the play-throughs check theirs (ExpectScreenPasses).
     void ExpectStoredPicture(const std::string& name, const std::filesystem::path& stored)
     {
         const std::filesystem::path actual = SaveFrame(name);
         ASSERT_FALSE(actual.empty());
+        ExpectScreenPasses(name);
         GC_EXPECT_STORED_PICTURE(actual, std::filesystem::path(GC_SOURCE_DIR) / stored, ChannelTolerance,
                                  AllowedDifferentFraction);
     }
 
+    /// The screen lint over what the canvases show, against the play-throughs' allow-list:
+    /// each finding it does not keep is printed naming what and where, and is a failure with
+    /// GC_UI_LINT=on (as the play-throughs, the pictures report until their findings are
+    /// reviewed).
+    void ExpectScreenPasses(const std::string& name)
+    {
+        std::string error;
+        const auto allow = ui::LintAllowList::Load(
+            (std::filesystem::path(GC_SOURCE_DIR) / "scripts" / "ui" / "lint-allow.txt").string(), error);
+        ASSERT_TRUE(allow) << error;
+        const char* mode = std::getenv("GC_UI_LINT");
+        const bool fails = mode != nullptr && std::string(mode) == "on";
+        for (const ui::LintFinding& finding : ui::ScreenLint::Check(lintOptions).findings)
+            if (!allow->Allows(finding))
+            {
+                if (fails)
+                    ADD_FAILURE() << name << ": " << finding.Describe();
+                else
+                    std::printf("ui-lint: %s: %s\n", name.c_str(), finding.Describe().c_str());
+            }
+    }
+
     SdlBackend* sdl = nullptr;
+    /// What the screen checks know of the game (a derived fixture may say more).
+    ui::LintOptions lintOptions;
 };
 
 } // namespace engine::testing
