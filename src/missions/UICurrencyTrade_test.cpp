@@ -93,7 +93,7 @@ TEST_F(CurrencyTradeTest, EveryKindHasItsTitleAndEveryRequestIsAnnounced)
         const char* title;
     };
     const Case cases[] = {
-        {0, "Not enough diamonds"}, {1, "Not enough diamonds"}, {2, ""}, {3, "Unlock slot"},
+        {0, "Not enough diamonds"}, {1, "Not enough diamonds"}, {2, "Not enough diamonds"}, {3, "Unlock slot"},
         {4, "Revival potion"},      {5, "Revival potion"},      {6, "Maze tickets"},
     };
     for (const Case& c : cases)
@@ -129,7 +129,9 @@ TEST_F(CurrencyTradeTest, AConversionShowsTheNeedAndSendsItOnlyWhenThePaidDiamon
         bool sent;
     };
     const Case cases[] = {
-        {3, 16, {101, 0, "17"}, {1, 0, "51"}, "Convert 17 paid into 51", false},
+        // Short of paid diamonds: no conversion is offered, OK opens the lack dialog.
+        {3, 16, {101, 0, "17"}, {1, 0, "51"}, "Not enough paid", false},
+        {3, 0, {101, 0, "17"}, {1, 0, "51"}, "Not enough paid", false},
         {3, 17, {101, 0, "17"}, {1, 0, "51"}, "Convert 17 paid into 51", true},
         {1, 50, {101, 0, "50"}, {1, 0, "50"}, "Convert 50 paid into 50", true},
         {1000, 1, {101, 0, "1"}, {1, 0, "1,000"}, "Convert 1 paid into 1,000", true},

@@ -55,8 +55,8 @@ protected:
         SaveManager::SetString(SaveManager::Key::UserID, "u1");
         SaveManager::SetString(SaveManager::Key::NewValkyries, "1");
         builder.Level(10)
-            .Hero({.id = 1, .level = 10, .awaken = 5})
-            .Hero({.id = 2, .level = 10, .avatars = 2, .awakenReward = true})
+            .Hero({.id = 1, .level = 10, .awaken = 5, .awakenReward = true /* the server's flag: waiting */})
+            .Hero({.id = 2, .level = 10, .awaken = 5, .avatars = 2})
             .Hero({.id = 3, .level = 0, .pieces = 39})
             .Hero({.id = 4, .level = 10})
             .Hero({.id = 5, .level = 0, .pieces = 40})
