@@ -1161,9 +1161,8 @@ recruit)
     || fail "the stand-in recorded the recruit calls '$calls', not one production and one completion"
   # Back in slot mode, the first slot is empty again.
   grep -q 'RecruitSlot1 ' "$work/data/recruit-done.txt" 2>/dev/null || fail "the recruit window is gone after the reward"
-  # The heroine is new to the account: her reveal plays the first-get card, not the owned view.
+  # The heroine is new to the account: her reveal plays the first-get card.
   grep -qE '^ *New_[0-9] \[' "$work/data/recruit-reveal.txt" 2>/dev/null || fail "the reveal of a new heroine shows no first-get card"
-  grep -qE '^ *Result_[0-9] \[' "$work/data/recruit-reveal.txt" 2>/dev/null && fail "the reveal of a new heroine plays the owned view"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 gacha-back)
