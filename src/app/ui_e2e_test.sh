@@ -100,7 +100,8 @@
 #               studied once and then five times by the automatic study: six rune studies
 #   gacha       scripts/ui/gacha.txt twice: the lobby menu opens the summon screen, whose first
 #               banner is summoned ten times; each run sends one ten-summon and both reveals
-#               show the same ten heroines
+#               show the same ten heroines; the new SSR's review prompt says what it asks, is
+#               answered, and a tap on "<" leaves the summon screen
 #   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
@@ -973,6 +974,11 @@ gacha)
       grep -oP 'Image_Illust .*sprite=\K[a-z_0-9]+' | tr '\n' ' ')"
     [ "$(echo "$heroines" | wc -w)" -eq 10 ] || fail "run $run revealed '$heroines', not ten heroines"
     reveals+=("$heroines")
+    # The review prompt that the new SSR brought says what it asks, on both buttons too.
+    review="$(sed -n '/UIEvaluation_/,/UIChangeAction/p' "$work/data$run/gacha-review.txt" 2>/dev/null)"
+    [ -n "$review" ] || fail "run $run showed no review prompt"
+    grep -q 'Text: "" ' <<<"$review" && fail "run $run showed the review prompt with an empty text"
+    [ -f "$work/data$run/gacha-review.png" ] || fail "run $run wrote no picture of the review prompt"
   done
   [ "${reveals[0]}" = "${reveals[1]}" ] || fail "the runs revealed '${reveals[0]}' and '${reveals[1]}'"
   [ "$failed" -eq 0 ] || show "$work/client1.log" "$work/stderr1.log"

@@ -301,6 +301,16 @@ void UICurrencyTrade_Conversion::OnMessage(MessageID msgID, MessageListener* sen
         return;
     if (packet->PacketID == PacketID::ShopPCashToCash)
     {
+        // The conversion's reply carries the server's balances and is applied to the model
+        // before it reaches here. A refusal for lack of diamonds carries none, so the need
+        // shown first came from a model the server had contradicted; while the fresh balance
+        // still falls short, the popup shows what is left to convert instead of repeating a
+        // request the server would refuse again.
+        if (_userData && _userData->Diamond() < _needCount)
+        {
+            SetUIImpl();
+            return;
+        }
         _converted = true;
         if (_info && _info->TradeComplete)
             _info->TradeComplete();
