@@ -100,7 +100,8 @@
 #               studied once and then five times by the automatic study: six rune studies
 #   gacha       scripts/ui/gacha.txt twice: the lobby menu opens the summon screen, whose first
 #               banner is summoned ten times; each run sends one ten-summon and both reveals
-#               show the same ten heroines
+#               show the same ten heroines; the new SSR's review prompt says what it asks, is
+#               answered, and a tap on "<" leaves the summon screen
 #   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
@@ -112,7 +113,14 @@
 #               claims the full gauge (one break-hero-reward)
 #   recruit     scripts/ui/recruit.txt (seed 7): the recruit window from the lobby, a random
 #               recipe produced in the first slot (/research/hero-v1), finished at once for
-#               diamonds (/research/hero/complete), the heroine revealed and listed
+#               diamonds (/research/hero/complete), the heroine, new to the account, revealed
+#               with her first-get card and listed
+#   gacha-back  scripts/ui/gacha-back.txt: the summon screen from the lobby menu, closed by a
+#               tap on its "<" button
+#   awaken-reward scripts/ui/awaken-reward.txt: the album's heroine at awakening 5 has her
+#               reward waiting; one claim (/heroes/{id}/awake-reward) and her taken stamp
+#   grinder-refused scripts/ui/grinder-refused.txt: two grinds, the second refused for the gold
+#               the stand-in was cut to; the gauge reads the first reply's total, claim shown
 #   reset-trans scripts/ui/reset-trans.txt on the developer account of
 #               scripts/ui/reset-trans-account.json, laid over the stand-in state of a first
 #               sign-in: one heroine reset with a ticket (/heroes/1001/refund, use_ticket true)
@@ -1004,6 +1012,11 @@ gacha)
       grep -oP 'Image_Illust .*sprite=\K[a-z_0-9]+' | tr '\n' ' ')"
     [ "$(echo "$heroines" | wc -w)" -eq 10 ] || fail "run $run revealed '$heroines', not ten heroines"
     reveals+=("$heroines")
+    # The review prompt that the new SSR brought says what it asks, on both buttons too.
+    review="$(sed -n '/UIEvaluation_/,/UIChangeAction/p' "$work/data$run/gacha-review.txt" 2>/dev/null)"
+    [ -n "$review" ] || fail "run $run showed no review prompt"
+    grep -q 'Text: "" ' <<<"$review" && fail "run $run showed the review prompt with an empty text"
+    [ -f "$work/data$run/gacha-review.png" ] || fail "run $run wrote no picture of the review prompt"
   done
   [ "${reveals[0]}" = "${reveals[1]}" ] || fail "the runs revealed '${reveals[0]}' and '${reveals[1]}'"
   [ "$failed" -eq 0 ] || show "$work/client1.log" "$work/stderr1.log"
@@ -1192,6 +1205,42 @@ recruit)
     || fail "the stand-in recorded the recruit calls '$calls', not one production and one completion"
   # Back in slot mode, the first slot is empty again.
   grep -q 'RecruitSlot1 ' "$work/data/recruit-done.txt" 2>/dev/null || fail "the recruit window is gone after the reward"
+  # The heroine is new to the account: her reveal plays the first-get card.
+  grep -qE '^ *New_[0-9] \[' "$work/data/recruit-reveal.txt" 2>/dev/null || fail "the reveal of a new heroine shows no first-get card"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+gacha-back)
+  play_script gacha-back
+  expect_shots gacha-back-screen
+  grep -q "UIGacha" "$work/data/gacha-back-lobby.txt" 2>/dev/null && fail "the summon screen is still open after a tap on its back button"
+  [ -f "$work/data/gacha-back-lobby.txt" ] || fail "the lobby did not show again"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+awaken-reward)
+  play_script awaken-reward
+  expect_shots awaken-reward-album awaken-reward-dialog
+  claims="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && /^\/heroes\/\d+\/awake-reward$/.test(c.path));
+    console.log(calls.length + " " + calls.map(c => c.reply ? "ok" : "refused").join(","));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$claims" = "1 ok" ] || fail "the stand-in recorded the awakening reward claims '$claims', not one answered"
+  # After the claim no slot offers the reward again.
+  grep -qE '^ *Reward \[' "$work/data/awaken-reward-after.txt" 2>/dev/null && fail "a slot still offers the awakening reward"
+  grep -qE '^ *Mark \[' "$work/data/awaken-reward-after.txt" 2>/dev/null || fail "no slot shows the taken stamp"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+grinder-refused)
+  play_script grinder-refused
+  expect_shots grinder-refused-selected grinder-refused-error grinder-refused-gauge
+  # Two grinds, the first answered, the second refused; the gauge reads the first reply's total.
+  grinds="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => c.method === "POST" && c.path === "/research/break-hero");
+    console.log(calls.map(c => c.reply ? c.reply.break_hero_point : "refused").join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  read -r total refused <<<"$grinds"
+  [ "$refused" = "refused" ] && [ -n "$total" ] || fail "the stand-in recorded the grinds '$grinds', not one answered and one refused"
+  grep -q "Text: \"$total" "$work/data/grinder-refused-gauge.txt" 2>/dev/null || fail "the gauge does not read the server's $total points"
+  grep -qE '^ *GetRewardButton \[' "$work/data/grinder-refused-gauge.txt" 2>/dev/null || fail "the full gauge offers no claim"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 reset-trans)

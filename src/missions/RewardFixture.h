@@ -44,6 +44,7 @@ protected:
                          "maze_ui_potion_change_title\tRevival potion\n"
                          "maze_ui_ticket_change_title\tMaze tickets\n"
                          "ui_popup_lackdia_gacha\tConvert {0} paid into {1}\n"
+                         "ui_popup_lackpdia\tNot enough paid\n"
                          "ui_popup_lackdia_formationExpUp\tFormation {0} into {1}\n"
                          "ui_popup_lackdia_productionSlotBuy\tSlot {0} into {1}\n"
                          "maze_ui_potion_check\tBuy a potion?\n"

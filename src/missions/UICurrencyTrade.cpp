@@ -42,7 +42,9 @@ const char* TitleKey(Type_Trade type)
     {
     case Type_Trade::Gacha1:
     case Type_Trade::Gacha10: return "ui_popup_lackdia_title";
-    case Type_Trade::FormationExp: return nullptr;
+    // The formation's shortfall is a shortfall of diamonds too: its popup says so, where an
+    // empty title bar said nothing.
+    case Type_Trade::FormationExp: return "ui_popup_lackdia_title";
     case Type_Trade::ProductionSlot: return "ui_popup_token_slot_title";
     case Type_Trade::MazeRevivalPotion:
     case Type_Trade::MazeRevivalPotion_InGame: return "maze_ui_potion_change_title";
@@ -252,6 +254,13 @@ void UICurrencyTrade_Conversion::SetUIImpl()
     const int32_t diamonds = _checkCurrencyCount * rate;
     SetFromInfo(ID_Currency::CashDiamond, 0, _checkCurrencyCount);
     SetToInfo(ID_Currency::Diamond, 0, diamonds);
+    // Paid diamonds the player does not hold are not offered: the notice says they lack, and
+    // OK leads to the lack-of-paid-diamonds dialog.
+    if (!_userData || _userData->PDiamond() < _checkCurrencyCount)
+    {
+        SetNotice(reward_text::Text("ui_popup_lackpdia"));
+        return;
+    }
     SetNotice(reward_text::Format(_noticeKey, GameUtil::NumberToText(_checkCurrencyCount),
                                   GameUtil::NumberToText(diamonds)));
 }
@@ -292,6 +301,16 @@ void UICurrencyTrade_Conversion::OnMessage(MessageID msgID, MessageListener* sen
         return;
     if (packet->PacketID == PacketID::ShopPCashToCash)
     {
+        // The conversion's reply carries the server's balances and is applied to the model
+        // before it reaches here. A refusal for lack of diamonds carries none, so the need
+        // shown first came from a model the server had contradicted; while the fresh balance
+        // still falls short, the popup shows what is left to convert instead of repeating a
+        // request the server would refuse again.
+        if (_userData && _userData->Diamond() < _needCount)
+        {
+            SetUIImpl();
+            return;
+        }
         _converted = true;
         if (_info && _info->TradeComplete)
             _info->TradeComplete();

@@ -63,6 +63,15 @@ protected:
         player->SetPDiamond(paid);
         player->AddGold(gold);
     }
+    /// The conversion's reply with the server's balances, applied to the model first as the
+    /// user-state controller does.
+    void Converted(int32_t diamonds, int32_t paid)
+    {
+        player->SetDiamond(diamonds);
+        player->SetPDiamond(paid);
+        Reply(std::make_shared<Network::Packet_ShopPCashToCash>(),
+              R"({"cash":)" + std::to_string(diamonds) + R"(,"pcash":)" + std::to_string(paid) + "}");
+    }
 };
 
 TEST(CurrencyTradeNeed, IsTheShortfallOverTheRateRoundedUpAndAtLeastOne)
@@ -93,7 +102,7 @@ TEST_F(CurrencyTradeTest, EveryKindHasItsTitleAndEveryRequestIsAnnounced)
         const char* title;
     };
     const Case cases[] = {
-        {0, "Not enough diamonds"}, {1, "Not enough diamonds"}, {2, ""}, {3, "Unlock slot"},
+        {0, "Not enough diamonds"}, {1, "Not enough diamonds"}, {2, "Not enough diamonds"}, {3, "Unlock slot"},
         {4, "Revival potion"},      {5, "Revival potion"},      {6, "Maze tickets"},
     };
     for (const Case& c : cases)
@@ -129,7 +138,9 @@ TEST_F(CurrencyTradeTest, AConversionShowsTheNeedAndSendsItOnlyWhenThePaidDiamon
         bool sent;
     };
     const Case cases[] = {
-        {3, 16, {101, 0, "17"}, {1, 0, "51"}, "Convert 17 paid into 51", false},
+        // Short of paid diamonds: no conversion is offered, OK opens the lack dialog.
+        {3, 16, {101, 0, "17"}, {1, 0, "51"}, "Not enough paid", false},
+        {3, 0, {101, 0, "17"}, {1, 0, "51"}, "Not enough paid", false},
         {3, 17, {101, 0, "17"}, {1, 0, "51"}, "Convert 17 paid into 51", true},
         {1, 50, {101, 0, "50"}, {1, 0, "50"}, "Convert 50 paid into 50", true},
         {1000, 1, {101, 0, "1"}, {1, 0, "1,000"}, "Convert 1 paid into 1,000", true},
@@ -199,7 +210,7 @@ TEST_F(CurrencyTradeTest, TheWireOrderIsConversionReplyCallerRequestReplyThenThe
         ASSERT_EQ(Sent().size(), 1u);
         EXPECT_EQ(Sent()[0]->PacketID, PacketID::ShopPCashToCash);
         recorder->Clear();
-        Reply(std::make_shared<Network::Packet_ShopPCashToCash>(), "");
+        Converted(301, 83);
         EXPECT_EQ(completions, 1);
         ASSERT_EQ(Sent().size(), 1u) << "the caller repeats its request";
         EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 0u) << "the conversion's reply does not close";
@@ -221,7 +232,7 @@ TEST_F(CurrencyTradeTest, AfterAConversionOkRepeatsTheCallersRequestInsteadOfCon
         recorder->SendMessage(M::Request_Net_Packet, own);
     });
     Ok();
-    Reply(std::make_shared<Network::Packet_ShopPCashToCash>(), "");
+    Converted(301, 83);
     // The caller's summon fails; the popup stays for another try.
     Reply(own, "", M::Response_Net_Error);
     EXPECT_NE(Top(), nullptr);
@@ -344,3 +355,32 @@ TEST_F(CurrencyTradeTest, MazeTicketsAreTwoForTheSettingsPrice)
 }
 
 } // namespace
+
+// A summon refused for lack of diamonds while the model showed enough: the refusal carries no
+// balance, so the popup offers the least conversion; its reply brings the server's balance,
+// and while that is still short the popup shows what is left instead of repeating a summon
+// the server would refuse again. Once enough, the caller's request goes as usual.
+TEST_F(CurrencyTradeTest, AConversionReplyThatLeavesTooFewDiamondsShowsWhatIsLeftFromItsBalance)
+{
+    Money(1000, 100); // the model's balance; the server holds 200
+    int completions = 0;
+    UICurrencyTrade* popup = Open(Type_Trade::Gacha1, 300, [&] { ++completions; });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Shown(popup->FromItem.Get()), std::make_tuple(101, 0, std::string("1")));
+    Ok();
+    ASSERT_EQ(Sent().size(), 1u);
+    Converted(203, 99);
+    EXPECT_EQ(completions, 0) << "a summon with 203 of 300 diamonds is refused again";
+    EXPECT_EQ(Shown(popup->FromItem.Get()), std::make_tuple(101, 0, std::string("33")));
+    EXPECT_EQ(Shown(popup->ToItem.Get()), std::make_tuple(1, 0, std::string("99")));
+    EXPECT_EQ(popup->Notice->GetText(), "Convert 33 paid into 99");
+    Ok();
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    auto conversion = std::dynamic_pointer_cast<Network::Packet_ShopPCashToCash>(sent[0]);
+    ASSERT_NE(conversion, nullptr);
+    EXPECT_EQ(conversion->RequestData()->amount, 33);
+    Converted(302, 66);
+    EXPECT_EQ(completions, 1);
+    EXPECT_NE(Top(), nullptr) << "the popup closes on the caller's reply";
+}

@@ -1,5 +1,7 @@
 #include "model/Data_User.h"
 
+#include "model/AwakenRewardFlag.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,6 +14,7 @@
 #include "core/game/Audio.h"
 #include "core/game/GameUtil.h"
 #include "engine/Log.h"
+#include "model/AwakenRewardFlag.h"
 #include "model/Data_Affiliation.h"
 #include "model/Data_Building.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -558,7 +561,7 @@ bool Data_User::SetValkyrieInfo(const Network::HeroInfo& heroInfo, bool newCheck
         valkyrie->SetAwake(heroInfo.awake);
         valkyrie->SetPiece(heroInfo.soul);
         valkyrie->SetAvatar(heroInfo.avatar);
-        valkyrie->SetAwakeReward(heroInfo.awake_reward);
+        valkyrie->SetAwakeReward(awaken_reward::CollectedOf(*valkyrie, heroInfo.awake_reward));
         valkyrie->SetSkin(heroInfo.skin);
         valkyrie->SetTranscend(heroInfo.upgrade);
         const auto& skills = valkyrie->SkillList();
@@ -584,7 +587,8 @@ bool Data_User::SetValkyrieInfo(const Network::HeroInfo& heroInfo, bool newCheck
         valkyrie = std::make_shared<Data_Character_Valkyrie>(
             std::move(row), heroInfo.level, heroInfo.max_level, heroInfo.upgrade, heroInfo.max_equip_level,
             heroInfo.exp, heroInfo.star, heroInfo.awake, SkillLevelAt(heroInfo, 0), SkillLevelAt(heroInfo, 1),
-            SkillLevelAt(heroInfo, 2), heroInfo.soul, heroInfo.avatar, heroInfo.awake_reward, heroInfo.skin);
+            SkillLevelAt(heroInfo, 2), heroInfo.soul, heroInfo.avatar, false, heroInfo.skin);
+        valkyrie->SetAwakeReward(awaken_reward::CollectedOf(*valkyrie, heroInfo.awake_reward));
         newlyOwned = heroInfo.level > 0;
     }
 

@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "model/AwakenRewardFlag.h"
 #include "model/Data_Affiliation.h"
 #include "model/Data_Building.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -794,6 +795,40 @@ TEST_F(DataUserTest, UpdatingAnOwnedHeroineIsNoNewOwnership)
     EXPECT_FALSE(user->SetValkyrieInfo(Hero(1005, 0), true)) << "a new heroine at level 0 is not owned";
     EXPECT_EQ(user->Valkyries().size(), 2u);
     EXPECT_FALSE(user->GetValkyrie(1005)->IsEnable());
+}
+
+// The server's flag says the awakening reward waits; the model keeps whether it has been
+// collected, for a new heroine and an update alike, and gives the server's meaning back.
+TEST_F(DataUserTest, TheAwakeningRewardFlagIsTakenAsWaiting)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t awake;
+        bool waiting;   // the hero record's awake_reward
+        bool collected; // AwakenReward
+    } const cases[] = {
+        {"fully awakened with the reward waiting", 5, true, false},
+        {"fully awakened with nothing waiting", 5, false, true},
+        {"below the rewarded awakening", 2, false, false},
+        {"a waiting flag below it", 2, true, false},
+    };
+    for (const Case& c : cases)
+        for (const bool update : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.name) + (update ? ", updated" : ", created"));
+            auto user = LoggedIn();
+            if (update)
+                ASSERT_TRUE(user->SetValkyrieInfo(Hero(1001, 5), false));
+            auto record = Hero(1001, 5);
+            record.awake = c.awake;
+            record.awake_reward = c.waiting;
+            user->SetValkyrieInfo(record, false);
+            const auto heroine = user->GetValkyrie(1001);
+            ASSERT_NE(heroine, nullptr);
+            EXPECT_EQ(heroine->AwakenReward, c.collected);
+            EXPECT_EQ(awaken_reward::Waiting(*heroine), c.waiting && c.awake >= 5);
+        }
 }
 
 TEST_F(DataUserTest, HeroRecordsWithoutARowOrOfTheWrongLengthAreSafe)

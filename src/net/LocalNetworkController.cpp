@@ -10,6 +10,7 @@
 #include "core/LogManager.h"
 #include "core/game/GameFormula.h"
 #include "engine/Log.h"
+#include "model/AwakenRewardFlag.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
 #include "model/Data_Skill.h"
@@ -98,7 +99,7 @@ std::shared_ptr<Network::HeroInfo> LocalNetworkController::HeroRecord(const Data
     hero->avatar = valkyrie.Avatar;
     hero->soul = valkyrie.Piece;
     hero->exp = valkyrie.Exp;
-    hero->awake_reward = valkyrie.AwakenReward;
+    hero->awake_reward = awaken_reward::Waiting(valkyrie);
     for (const auto& skill : valkyrie.SkillList())
         hero->skill_levels.push_back(skill ? skill->Level : 0);
     for (int32_t slot : {Data_Character_Valkyrie::EquipmentSlot0, Data_Character_Valkyrie::EquipmentSlot1})

@@ -17,6 +17,7 @@
 #include "net/Packet_GachaFree2.h"
 #include "net/Packet_Gachas.h"
 #include "shop/GachaFixture.h"
+#include "ui/testing/TapReach.h"
 
 namespace
 {
@@ -100,6 +101,35 @@ TEST_F(GachaScreenTest, EachSummonKindSendsItsRequestAndKeys)
         if (auto paid = std::dynamic_pointer_cast<Network::Packet_Gacha>(Packets()[0]))
             EXPECT_EQ(paid->RequestJsonText(), "{\"count\":" + std::to_string(c.count) + "}");
     }
+}
+
+// A mouse or touch player leaves by "<" and reaches every other button of the screen, before
+// and after a summon: no layer of the screen lies over them.
+TEST_F(GachaScreenTest, EveryShownButtonTakesATapAndBackLeaves)
+{
+    Open();
+    const auto tapBack = [&]
+    {
+        engine::GameObject* back = window->Find("UI/Button_Back");
+        ASSERT_NE(back, nullptr);
+        ASSERT_TRUE(back->ActiveInHierarchy());
+        recorder->Clear();
+        engine::Input::PushClick(engine::ui::RectTransform::Of(*back).ScreenRect().Center());
+        RunFrames(2);
+        EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 1u);
+    };
+    EXPECT_EQ(ui_testing::ButtonsATapMisses(*window), std::vector<std::string>{});
+    tapBack();
+
+    Send(M::Event_Gacha_Single, 1);
+    NewHeroines({1002});
+    SummonReply({1002});
+    SkipProduction();
+    ASSERT_TRUE(FinishIntroduction());
+    RunFrames(2);
+    ASSERT_TRUE(Screen()->UI->ActiveSelf());
+    EXPECT_EQ(ui_testing::ButtonsATapMisses(*window), std::vector<std::string>{});
+    tapBack();
 }
 
 TEST_F(GachaScreenTest, EveryReplyTurnsTheErrorDialogBackOn)

@@ -74,8 +74,9 @@ void BuildGacha(GameObject& root)
     GameObject* ui = Stretched("UI", &root);
     gacha->UI = ui;
     TextAt("Title", ui, {0, 1}, {140, -36}, {400, 48}, 30)->SetText(Text("ui_gacha_title"));
-    BackButton(*ui);
 
+    // The carousel takes swipes over the whole screen: it lies under the back button, which is
+    // made after it so that a tap on "<" reaches the button.
     GameObject* listObject = Stretched("UIGacha_List", ui);
     Fill(listObject, Clear, true);
     auto* list = listObject->AddComponent<UIGacha_List>();
@@ -95,6 +96,7 @@ void BuildGacha(GameObject& root)
     GameObject* next = arrow("Button_Next", 600, ">");
     list->Next = next;
     list->Button_Next = next->AddComponent<engine::ui::Button>();
+    BackButton(*ui);
 
     GameObject* holder = Stretched("UIGacha_Production", &root);
     auto* production = holder->AddComponent<UIGacha_Production>();

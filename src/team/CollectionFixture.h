@@ -38,11 +38,11 @@ protected:
         Base::UseTexts({{"KO", CollectionTexts()}});
         tables.Set<Table_Character>(
             "id,affiliation,grade,name,image_key,image_id,skill_id,skill2_id,special_skill_id,passive_id,"
-            "leader_skill_id,age,like1\n"
-            "1,1,3,hero_1,aster,1,11,12,13,14,15,18,profile_like\n2,2,5,hero_2,brielle,1,21,22,23,24,25,19,\n"
-            "3,3,3,hero_3,corra,1,31,32,33,34,35,20,\n4,4,4,hero_4,delphine,2,41,42,43,44,45,21,\n"
-            "5,5,2,hero_5,esme,1,51,52,53,54,55,22,\n6,6,3,hero_6,fenna,1,61,62,63,64,65,23,\n"
-            "7,1,5,hero_7,gwen,1,71,72,73,74,75,24,\n8,2,4,hero_8,halle,1,81,82,83,84,85,25,\n");
+            "leader_skill_id,age,like1,character_story\n"
+            "1,1,3,hero_1,aster,1,11,12,13,14,15,18,profile_like,story_1\n2,2,5,hero_2,brielle,1,21,22,23,24,25,19,,\n"
+            "3,3,3,hero_3,corra,1,31,32,33,34,35,20,,\n4,4,4,hero_4,delphine,2,41,42,43,44,45,21,,\n"
+            "5,5,2,hero_5,esme,1,51,52,53,54,55,22,,\n6,6,3,hero_6,fenna,1,61,62,63,64,65,23,,\n"
+            "7,1,5,hero_7,gwen,1,71,72,73,74,75,24,,\n8,2,4,hero_8,halle,1,81,82,83,84,85,25,,\n");
         std::string voices = "id,ingame_hit,ui_base,etc_logo,etc_intro\n";
         for (int id = 1; id <= 7; ++id)
             voices += std::to_string(id) + ",hit_a#hit_b#hit_c,base,logo,intro\n";
@@ -55,8 +55,8 @@ protected:
         SaveManager::SetString(SaveManager::Key::UserID, "u1");
         SaveManager::SetString(SaveManager::Key::NewValkyries, "1");
         builder.Level(10)
-            .Hero({.id = 1, .level = 10, .awaken = 5})
-            .Hero({.id = 2, .level = 10, .avatars = 2, .awakenReward = true})
+            .Hero({.id = 1, .level = 10, .awaken = 5, .awakenReward = true /* the server's flag: waiting */})
+            .Hero({.id = 2, .level = 10, .awaken = 5, .avatars = 2})
             .Hero({.id = 3, .level = 0, .pieces = 39})
             .Hero({.id = 4, .level = 10})
             .Hero({.id = 5, .level = 0, .pieces = 40})
@@ -82,7 +82,10 @@ protected:
                  "ui_collection_skin\tSkins\nui_collection_story\tStory\n";
         for (int faction = 1; faction <= 6; ++faction)
             names += "ui_collection_faction_" + std::to_string(faction) + "\tFaction " + std::to_string(faction) + "\n";
-        return names + "ui_popup_limit_skin\tNo skins\nprofile_like\tTea\n";
+        return names + "ui_popup_limit_skin\tNo skins\nprofile_like\tTea\n"
+                       "story_1\tShe keeps the lighthouse on the northern cape and has never missed a night. "
+                       "Sailors say her lamp turns twice when a storm is near, and they trust it more than "
+                       "any chart. In winter she mends their nets and hears their stories by the fire.\n";
     }
 
     ~CollectionTestOf() override { SaveManager::DeleteKey(SaveManager::Key::NewValkyries); }

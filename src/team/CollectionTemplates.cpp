@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -283,18 +285,35 @@ void BuildProfileTab(GameObject& root)
                                          "ui_collection_profile_star",     "ui_collection_profile_weight"};
     for (int i = 0; i < UICollection_CharacterInfo_TapWindow01::ProfileCount; ++i)
     {
-        const float x = i % 2 == 0 ? 150.0f : 420.0f;
+        // Two columns of label and value that end 75 short of the panel's right edge, where
+        // the detail's ">" button lies over it.
+        const float x = i % 2 == 0 ? 20.0f : 280.0f;
         const float y = -76.0f - 30.0f * static_cast<float>(i / 2);
-        TextAt(("Label" + std::to_string(i)).c_str(), &root, {0, 1}, {x - 60.0f, y}, {110, 26}, 15)
+        TextAt(("Label" + std::to_string(i)).c_str(), &root, {0, 1}, {x, y}, {100, 26}, 15)
             ->SetText(Text(labels[i]));
         tab->ProfileTexts.emplace_back(
-            TextAt(("Profile" + std::to_string(i)).c_str(), &root, {0, 1}, {x + 70.0f, y}, {150, 26}, 15));
+            TextAt(("Profile" + std::to_string(i)).c_str(), &root, {0, 1}, {x + 105.0f, y}, {140, 26}, 15));
     }
     RectTransform* content = nullptr;
-    GameObject* view = ScrollView("StoryScroll", &root, {0.5f, 0}, {0, 110}, {520, 200}, false, &content);
+    // The story's view fills the panel below the profile rows.
+    GameObject* view = ScrollView("StoryScroll", &root, {0, 0}, {20, 20}, {500, 210}, false, &content);
     tab->StoryScroll = view->GetComponent<engine::ui::ScrollRect>();
-    GameObject* story = Placed("Story", &content->GameObject(), {0, 1}, {260, -100}, {500, 200});
-    tab->Story = ui_template::Label(story, "Text", 16, TextAnchor::UpperLeft);
+    // The story wraps at the view's width and the content grows with it, so a long story
+    // scrolls inside its panel instead of running out of it.
+    content->SetSizeDelta({500, 0});
+    auto* layout = content->GameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout->SetPadding({10, 10, 8, 8});
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(true);
+    content->GameObject().AddComponent<engine::ui::ContentSizeFitter>()->SetVerticalFit(
+        engine::ui::FitMode::PreferredSize);
+    GameObject* story = Placed("Story", &content->GameObject(), {0, 1}, {0, 0}, {480, 24});
+    tab->Story = story->AddComponent<engine::ui::Text>();
+    tab->Story->SetFontSize(16);
+    tab->Story->SetAlignment(TextAnchor::UpperLeft);
+    tab->Story->SetColor(engine::Color::FromBytes(235, 240, 250));
+    tab->Story->SetRaycastTarget(false);
+    tab->Story->SetWrap(true);
 }
 
 void BuildSkillTab(GameObject& root)
@@ -302,7 +321,8 @@ void BuildSkillTab(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     auto* tab = root.AddComponent<UICollection_CharacterInfo_TapWindow02>();
     RectTransform* content = nullptr;
-    GameObject* view = ScrollView("SkillScroll", &root, {0.5f, 1}, {0, -40}, {540, 150}, true, &content);
+    // The strip ends short of the ">" button over the panel's right edge.
+    GameObject* view = ScrollView("SkillScroll", &root, {0, 1}, {20, -40}, {520, 150}, true, &content);
     tab->SkillScroll = view->GetComponent<engine::ui::ScrollRect>();
     content->SetSizeDelta({9 * 104.0f, 150});
     GameObject* items = &content->GameObject();

@@ -6,6 +6,8 @@
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "heroine/UICharacterInfo_Button_SkinList_item.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -365,6 +367,56 @@ TEST_F(CollectionDetailTest, SkillTabIsCreatedOneFrameAfterItsFirstShowWithNineI
     Send(MessageID::Event_CollectionCharacterInfo_ChangedTap, UICollection_CharacterInfoTap::Tap::Skill);
     EXPECT_EQ(tabs().size(), 1u);
     EXPECT_EQ(detail->GetComponentsInChildren<UICollection_CharacterInfo_TapWindow01>(true).size(), 1u);
+}
+
+// The profile tab's texts stay inside its panel and clear of the ">" button that lies over the
+// panel's right edge, and the whole story can be scrolled to: its content is as tall as the
+// wrapped text and as wide as the view.
+TEST_F(CollectionDetailTest, TheProfileStaysInItsPanelClearOfTheArrowAndTheWholeStoryScrolls)
+{
+    Show(1);
+    RunFrames(2);
+    const auto rectOf = [](engine::GameObject* o) { return engine::ui::RectTransform::Of(*o).ScreenRect(); };
+    engine::GameObject* panel = detail->FindInChildren("TapPanel");
+    engine::GameObject* next = detail->FindInChildren("Button_Right");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(next, nullptr);
+    const engine::Rect panelRect = rectOf(panel);
+    const engine::Rect arrow = rectOf(next);
+    auto* tab = Find<UICollection_CharacterInfo_TapWindow01>();
+    ASSERT_NE(tab, nullptr);
+    for (auto* text : tab->GameObject().GetComponentsInChildren<engine::ui::Text>())
+    {
+        engine::GameObject& o = text->GameObject();
+        SCOPED_TRACE(o.Name());
+        const engine::Rect r = rectOf(&o);
+        if (text != tab->Story.Get())
+        {
+            EXPECT_EQ(engine::Intersect(r, panelRect), r) << "outside the panel";
+            EXPECT_EQ(engine::Intersect(r, arrow).width, 0.0f) << "under the arrow";
+        }
+    }
+    ASSERT_TRUE(tab->Story);
+    ASSERT_TRUE(tab->StoryScroll);
+    EXPECT_NE(tab->Story->GetText().find("In winter"), std::string::npos);
+    const engine::Rect view = rectOf(&tab->StoryScroll->GameObject());
+    const engine::Rect story = rectOf(&tab->Story->GameObject());
+    EXPECT_EQ(engine::Intersect(view, panelRect), view);
+    EXPECT_EQ(engine::Intersect(view, arrow).width, 0.0f);
+    for (const auto& row : tab->ProfileTexts)
+        EXPECT_EQ(engine::Intersect(rectOf(&row->GameObject()), view).height, 0.0f) << "a profile row under the story";
+    EXPECT_GE(story.x, view.x);
+    EXPECT_LE(story.x + story.width, view.x + view.width) << "the story runs past its view";
+    EXPECT_GT(tab->Story->PreferredHeight(), 24.0f) << "the story wraps onto several lines";
+    EXPECT_GE(story.height, tab->Story->PreferredHeight()) << "the story's last lines cannot be reached";
+    const engine::Rect content = rectOf(&tab->StoryScroll->Content()->GameObject());
+    EXPECT_GE(content.height, story.height);
+    // The skill strip too stays clear of the arrow.
+    Send(MessageID::Event_CollectionCharacterInfo_ChangedTap, UICollection_CharacterInfoTap::Tap::Skill);
+    RunFrames(2);
+    engine::GameObject* skills = detail->FindInChildren("SkillScroll");
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(engine::Intersect(rectOf(skills), arrow).width, 0.0f);
 }
 
 TEST_F(CollectionDetailTest, PickModeShowsThePickButtonAndACountOfZeroHidesTheArrows)

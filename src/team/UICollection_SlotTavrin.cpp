@@ -63,7 +63,7 @@ void UICollection_SlotTavrin::Set(std::shared_ptr<TavrinInfo> data)
         ShowIf(Enable, !owned);
         ShowIf(GetTavrin, model->Piece >= recruit);
         ShowIf(Mark, owned && model->AwakenReward);
-        ShowIf(Reward, owned && !model->AwakenReward && (model->Awaken >= MaxAwaken || model->IsMaxAwaken()));
+        ShowIf(Reward, owned && awaken_reward::Waiting(*model));
         if (owned)
         {
             if (TMP_Avatar && model->Avatar > 0)

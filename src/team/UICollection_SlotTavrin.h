@@ -6,6 +6,7 @@
 
 #include "core/MessageListener.h"
 #include "engine/Ref.h"
+#include "model/AwakenRewardFlag.h"
 #include "team/UICollection_ListTavrin.h"
 #include "ui/UIListItemBase.h"
 
@@ -17,7 +18,7 @@ class UIProgressBarBase;
 class UICollection_SlotTavrin : public MessageListener
 {
 public:
-    static constexpr int32_t MaxAwaken = 5;
+    static constexpr int32_t MaxAwaken = awaken_reward::RewardedAwakening;
 
     engine::Ref<engine::ui::Text> TMP_Name;
     engine::Ref<engine::ui::Text> TMP_PieceCount;

@@ -86,13 +86,23 @@ void BuildNumberPad(GameObject& root)
     Key<UINumberPad_Click_Enter>(frame, "Enter", {53, -238}, "OK");
 }
 
+// The review prompt: a dimmed backdrop that takes the taps meant for the screen below (a tap
+// on the summon screen's "<" closed the prompt instead of the screen), the request and its
+// two buttons, each saying what it does.
 void BuildEvaluation(GameObject& root)
 {
     GameObject* frame = Window(root, {560, 320});
-    Label(Placed("Text", frame, {0.5f, 1}, {0, -30}, {500, 160}), "Text", 24, TextAnchor::MiddleCenter);
+    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Label(Placed("Text", frame, {0.5f, 1}, {0, -30}, {500, 160}), "ui_evaluation_text", 24, TextAnchor::MiddleCenter)
+        ->GameObject()
+        .AddComponent<UIString>();
     auto* evaluation = root.AddComponent<UIEvaluation>();
-    evaluation->Button_Exit = PushButton("Button_Exit", frame, {-120, 24}, NoColor).button;
-    evaluation->Button_Eavaluation = PushButton("Button_Eavaluation", frame, {120, 24}, YesColor).button;
+    const ButtonParts exit = PushButton("Button_Exit", frame, {-120, 24}, NoColor);
+    exit.label->GameObject().AddComponent<UIString>()->SetName("ui_evaluation_later");
+    evaluation->Button_Exit = exit.button;
+    const ButtonParts review = PushButton("Button_Eavaluation", frame, {120, 24}, YesColor);
+    review.label->GameObject().AddComponent<UIString>()->SetName("ui_evaluation_review");
+    evaluation->Button_Eavaluation = review.button;
 }
 
 // The special rewards: a dimmed backdrop that takes the taps meant for the screen below, the

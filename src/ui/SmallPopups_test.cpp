@@ -14,8 +14,10 @@
 #include "core/Msg_RewardInfo.h"
 #include "core/SaveManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -187,6 +189,32 @@ TEST_F(SmallPopupsTest, ReviewStoresItsAnswerAndCloses)
     RunFrames(1);
     EXPECT_EQ(SaveManager::GetInt(SaveManager::Key::EvaluationComplete, 0), 1);
     EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 1u);
+}
+
+// The prompt lies over a screen whose buttons sit outside its frame: a tap there stays on the
+// prompt (a tap on the summon screen's "<" under it closed the prompt, not the screen), and
+// its request and both buttons say something.
+TEST_F(SmallPopupsTest, ReviewTakesTheTapsMeantForTheScreenBelowAndSaysWhatItAsks)
+{
+    UseTexts({{"KO", "ui_evaluation_text\tReview?\nui_evaluation_later\tLater\nui_evaluation_review\tReview\n"}});
+    auto* review = Make<UIEvaluation>("UIEvaluation");
+    ASSERT_NE(review, nullptr);
+    for (const engine::Vector2 outsideFrame : {engine::Vector2{80, 48}, engine::Vector2{1240, 680}})
+    {
+        const engine::GameObject* hit = engine::Input::Raycast(outsideFrame);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit == &review->GameObject() || hit->IsChildOf(&review->GameObject()));
+    }
+    for (const engine::ui::Button* button : {review->Button_Exit.Get(), review->Button_Eavaluation.Get()})
+    {
+        ASSERT_NE(button, nullptr);
+        const auto* caption = button->GameObject().GetComponentInChildren<engine::ui::Text>();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_FALSE(caption->GetText().empty()) << button->GameObject().Name();
+    }
+    const auto* request = review->GameObject().GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_FALSE(request->GetText().empty());
 }
 
 TEST_F(SmallPopupsTest, SpecialRewardRevealsAsManyAsItHasCellsAfterItsOpening)

@@ -58,7 +58,8 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
     RunFrames(2);
 
     // Among them: the welcome mail, the account-level reward not yet taken, the production
-    // slots standing free, the first achievement (reached by the starting heroines) and the
+    // slots standing free, the awakening reward waiting for the heroine at awakening 5, the
+    // first achievement (reached by the starting heroines) and the
     // daily and weekly check-in missions (reached by the sign-in), and on the
     // warning side the unread notices, the teams with empty places, the events' tabs and
     // heroine 1004, ready for her awakening and her rebirth; the daily dungeon's gauge is full.
@@ -70,7 +71,8 @@ TEST_F(ContentNoticeStandinTest, SignInRaisesTheMarksOfTheNewAccount)
                                      "Event_Trade", "Event_VeltraPass", "Gacha_Free", "GenericShop_FreeItem",
                                      "GrindPoint_Reward", "Mail", "MonthAttendance", "NewLobbyItem_BGM",
                                      "RandomShopNewOpen", "Story", "Story_Main", "Story_Valkyrie", "Subscription",
-                                     "UserReward", "ValkyrieProduction", "VaultCount", "WeeklyMission"}));
+                                     "UserReward", "ValkyrieProduction", "ValkyrieReward", "VaultCount",
+                                     "WeeklyMission"}));
     EXPECT_EQ(RaisedWarnings(),
               (std::set<std::string>{"DailyHalloweenPlay", "Event_Bingo_Play", "Event_Halloween_Mission",
                                      "Event_Halloween_Pumpkin", "Event_Halloween_Trade", "Notice", "Tavrin_Awake",

@@ -68,17 +68,26 @@ protected:
         ASSERT_TRUE(packet->SetResponseJsonText(json));
         Send(M::Response_Net_Packet, std::static_pointer_cast<Network::Packet_Base>(packet));
     }
-    /// A reply and the heroine update the player model posts while the reply is delivered,
-    /// which arrives a frame later.
+    /// A reply and the heroine update the player model posts while it applies the reply: as
+    /// in the live client, the update is posted for the next frame from inside the reply's
+    /// delivery, so it reaches the routine pass of the frame after, once the components'
+    /// Updates of that frame have run.
     template <class P> void ReplyWithUpdate(const char* json, std::vector<int32_t> newValkyries)
     {
         auto packet = std::make_shared<P>();
         ASSERT_TRUE(packet->SetResponseJsonText(json));
-        recorder->SendMessage(M::Response_Net_Packet, std::static_pointer_cast<Network::Packet_Base>(packet));
         auto infos = std::make_shared<Msg_ValkyrieInfos>();
         infos->NewValkyries = std::move(newValkyries);
-        recorder->SendMessageDelay(M::Event_InfoUpdate_Valkyries, infos, 0.0f);
-        RunFrames(3);
+        recorder->Listen(M::Response_Net_Packet);
+        recorder->SetReaction(
+            [infos](BusRecorder& self, const BusRecorder::Received& message)
+            {
+                if (message.id == M::Response_Net_Packet)
+                    self.SendMessage(M::Event_InfoUpdate_Valkyries, infos);
+            });
+        recorder->SendMessage(M::Response_Net_Packet, std::static_pointer_cast<Network::Packet_Base>(packet));
+        RunFrames(4);
+        recorder->SetReaction({});
     }
     std::vector<UICommonGachaCharacterProduction::CharInfo> Reveal() const
     {
@@ -269,7 +278,8 @@ TEST_F(RecruitSlotsTest, ABatchOfOneHeroineTwiceRevealsHerNewOnceThenTheRewards)
     Slot(false, 1, 0); Slot(false, 1, 0);
     OpenRecruit();
     ReplyWithUpdate<Network::Packet_ResearchHeroCompleteAll>(
-        R"({"research_hero_results":[{"hero_id":1001,"items":[]},{"hero_id":1001,"items":[]},{"hero_id":5555,"items":[]}]})",
+        R"({"research_hero_results":[{"hero_id":1001,"items":[]},{"hero_id":1001,"items":[]},{"hero_id":5555,"items":[]}],)"
+        R"("updated_heroes":[{"hero_id":1001,"level":1}]})",
         {1001});
     const auto reveal = Reveal();
     ASSERT_EQ(reveal.size(), 2u) << "a heroine without a row is left out";
@@ -319,14 +329,26 @@ TEST_F(RecruitSlotsTest, WithoutAHeroineUpdateTheRevealRunsOneFrameAfterTheReply
     EXPECT_TRUE(Received(M::Call_Popup_ShowDialog_Reward).empty());
 }
 
-TEST_F(RecruitSlotsTest, TheUpdateRightAfterTheReplyMarksTheNewHeroine)
+// A reply that changed heroines waits for the player model's update, which arrives with the
+// deferred messages of the frame after; it reveals without it only once the wait is over.
+TEST_F(RecruitSlotsTest, TheHeroineUpdateAfterTheReplyMarksTheNewHeroine)
 {
     Slot(false, 1, 0);
     OpenRecruit();
-    ReplyWithUpdate<Network::Packet_ResearchHeroComplete>(R"({"research_hero_result":{"hero_id":1002,"items":[]}})", {1002});
-    const auto reveal = Reveal();
+    const char* reply =
+        R"({"research_hero_result":{"hero_id":1002,"items":[]},"updated_heroes":[{"hero_id":1002,"level":1}]})";
+    ReplyWithUpdate<Network::Packet_ResearchHeroComplete>(reply, {1002});
+    auto reveal = Reveal();
     ASSERT_EQ(reveal.size(), 1u);
-    EXPECT_TRUE(reveal[0].IsNew);
+    EXPECT_TRUE(reveal[0].IsNew) << "revealed as her first get, not as a duplicate";
+
+    Part<UICommonGachaCharacterProduction>()->GameObject().SetActive(false);
+    Reply<Network::Packet_ResearchHeroComplete>(reply);
+    EXPECT_TRUE(Reveal().empty()) << "still waiting for the update";
+    RunFrames(static_cast<int>(UIRecruit_SlotMode::HeroUpdateWaitFrames));
+    reveal = Reveal();
+    ASSERT_EQ(reveal.size(), 1u);
+    EXPECT_FALSE(reveal[0].IsNew);
 }
 
 } // namespace

@@ -424,20 +424,28 @@ void UIRecruit_SlotMode::SendCompleteAll()
 void UIRecruit_SlotMode::OnReply(const std::shared_ptr<Network::Packet_Base>& packet)
 {
     std::vector<const Network::ResearchHeroResultInfo*> results;
+    bool heroesChanged = false;
     if (const auto* one = dynamic_cast<const Network::Packet_ResearchHeroComplete*>(packet.get()))
     {
         if (const auto response = one->ResponseData(); response && response->research_hero_result)
+        {
             results.push_back(response->research_hero_result.get());
+            heroesChanged = !response->updated_heroes.empty();
+        }
     }
     else if (const auto* all = dynamic_cast<const Network::Packet_ResearchHeroCompleteAll*>(packet.get()))
     {
         if (const auto response = all->ResponseData())
+        {
             for (const auto& result : response->research_hero_results)
                 results.push_back(&result);
+            heroesChanged = !response->updated_heroes.empty();
+        }
     }
     else
         return;
     _resultInfoReady = true;
+    _heroUpdateDue = heroesChanged;
     _replyFrame = engine::Time::FrameCount();
     _resultInfos.clear();
     for (const auto* result : results)
@@ -456,8 +464,13 @@ void UIRecruit_SlotMode::OnReply(const std::shared_ptr<Network::Packet_Base>& pa
 
 void UIRecruit_SlotMode::Update()
 {
-    // A reply that changed no heroine brings no heroine update: reveal without one.
-    if (_resultInfoReady && engine::Time::FrameCount() >= _replyFrame + 1)
+    // A reply that changed no heroine brings no heroine update: reveal without one. One that
+    // changed some waits for the update, which tells which heroines are new, and reveals
+    // without it only when it never comes.
+    if (!_resultInfoReady)
+        return;
+    const int64_t waited = engine::Time::FrameCount() - _replyFrame;
+    if (waited >= (_heroUpdateDue ? HeroUpdateWaitFrames : 1))
         Reveal({});
 }
 

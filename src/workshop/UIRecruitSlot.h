@@ -122,6 +122,9 @@ public:
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
     bool ResultInfoReady() const { return _resultInfoReady; }
+    /// Frames the reveal waits for the heroine update of a reply that changed heroines
+    /// before it reveals without it.
+    static constexpr int64_t HeroUpdateWaitFrames = 30;
     const UIWorkshopValkyriePieceSlot::SlotInfoList& ResultInfos() const { return _resultInfos; }
 
 protected:
@@ -138,4 +141,7 @@ private:
     UIWorkshopValkyriePieceSlot::SlotInfoList _resultInfos;
     bool _resultInfoReady = false;
     int64_t _replyFrame = 0;
+    // The reply changed heroines, so the player model's heroine update follows it: it is
+    // posted while the reply is applied and arrives with the next frame's deferred messages.
+    bool _heroUpdateDue = false;
 };

@@ -46,7 +46,8 @@ void UIWorkshopGrinder_Point::AddMessageListener()
     for (MessageID id : {MessageID::Event_Workshop_Grinder_Click_Token, MessageID::Event_Workshop_Grinder_SelectedCharacter,
                          MessageID::Event_Workshop_Grinder_RemoveCharacter, MessageID::Event_Workshop_Grinder_Change_ValkyrieCount,
                          MessageID::Event_Workshop_Grinder_Click_Reset, MessageID::Call_Workshop_Grinder_Update_GrinderPoint,
-                         MessageID::Event_Recruit_ChangeTap, MessageID::Response_Net_Packet, MessageID::Response_Net_Error})
+                         MessageID::Event_Recruit_ChangeTap, MessageID::Response_Net_Packet, MessageID::Response_Net_Error,
+                         MessageID::Event_Workshop_Grinder_GrindError})
         AddListener(id);
     if (auto* o = GetRewardButton.Get())
         if (auto* button = o->GetComponent<engine::ui::Button>())
@@ -103,6 +104,13 @@ void UIWorkshopGrinder_Point::OnMessage(MessageID msgID, MessageListener* sender
     case MessageID::Call_Workshop_Grinder_Update_GrinderPoint:
         SelectedCharacters.clear();
         SetCurrentBar();
+        break;
+    case MessageID::Event_Workshop_Grinder_GrindError:
+        // A refused grind ends the run without its rewards' refresh, yet the grinds before it
+        // raised the server's total: read it, and keep forecasting the heroines still chosen
+        // (the ground ones leave the forecast as they leave their slots).
+        SetCurrentBar();
+        Recount(nullptr);
         break;
     case MessageID::Event_Recruit_ChangeTap:
         if (const auto* tap = data.As<UIRecruitTap>(); tap != nullptr && *tap != UIRecruitTap::DismantleToken)

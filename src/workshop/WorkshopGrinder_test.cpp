@@ -239,12 +239,16 @@ TEST_F(WorkshopGrinderTest, TooLittleGoldOpensOnlyTheLackOfGoldDialog)
 
 TEST_F(WorkshopGrinderTest, AFailureShowsWhatWasPaidEmptiesTheGroundSlotAndKeepsTheRest)
 {
-    OpenGrinder({{1001, 10}, {1002, 5}, {1003, 3}});
-    for (int32_t id : {1001, 1002, 1003})
+    OpenGrinder({{1001, 10}, {1002, 5}, {1003, 3}}, 290);
+    TapToken(1001);
+    const int firstGain = Gauge()->Forecast() - Gauge()->UserGrinderPoint();
+    for (int32_t id : {1002, 1003})
         TapToken(id);
+    const int restGain = Gauge()->Forecast() - Gauge()->UserGrinderPoint() - firstGain;
     recorder->Clear();
     Click(Part<UIWorkshopGrinder_Button_Grind>());
     Answer(GrindReply1001);
+    player->SetBreakHeroPoint(315); // the total the first reply brought, as its applier stores it
     Answer(nullptr);
     RunFrames(2);
     EXPECT_EQ(Grinds().size(), 2u) << "no request after the failure";
@@ -260,6 +264,11 @@ TEST_F(WorkshopGrinderTest, AFailureShowsWhatWasPaidEmptiesTheGroundSlotAndKeeps
     EXPECT_EQ(Grinder()->RequiredGold(), 400);
     EXPECT_FALSE(Part<UIWorkshopGrinder_Button_Grind>()->Disable->ActiveSelf()) << "the rest can be ground again";
     EXPECT_EQ(Gauge()->Selected().size(), 2u);
+    // The gauge reads the total the server holds now and forecasts the heroines left.
+    EXPECT_EQ(Gauge()->UserGrinderPoint(), 315);
+    EXPECT_EQ(Gauge()->Forecast(), 315 + restGain);
+    EXPECT_TRUE(Gauge()->GetRewardButton->ActiveSelf()) << "the full gauge can be claimed";
+    EXPECT_NEAR(Gauge()->CurrentBar->Bar->Size(), 1.0f, 1e-4);
 }
 
 TEST_F(WorkshopGrinderTest, TheGaugeShowsTheForecastAndRefusesTapsOverFull)
