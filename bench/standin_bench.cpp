@@ -16,7 +16,6 @@
 
 #include <unistd.h>
 
-#include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -89,9 +88,13 @@ Server StartServer(int accounts)
 
 const Server& ServerWith(int accounts)
 {
-    static Server few = StartServer(10);
-    static Server many = StartServer(10000);
-    return accounts <= 10 ? few : many;
+    if (accounts <= 10)
+    {
+        static const Server few = StartServer(10);
+        return few;
+    }
+    static const Server many = StartServer(10000);
+    return many;
 }
 
 class Client
@@ -100,9 +103,8 @@ public:
     explicit Client(uint16_t port) : _context(ssl::context::tls_client), _stream(_io, _context)
     {
         _context.set_verify_mode(ssl::verify_none);
-        tcp::resolver resolver(_io);
-        net::connect(beast::get_lowest_layer(_stream), resolver.resolve("127.0.0.1", std::to_string(port)));
-        beast::get_lowest_layer(_stream).set_option(tcp::no_delay(true));
+        beast::get_lowest_layer(_stream).connect(tcp::endpoint(net::ip::make_address_v4("127.0.0.1"), port));
+        beast::get_lowest_layer(_stream).socket().set_option(tcp::no_delay(true));
         _stream.handshake(ssl::stream_base::client);
     }
 

@@ -199,6 +199,20 @@ TEST_F(GachaScreenTest, AReplyWithoutHeroinesTellsThePlayerAndAsksTheBannersAgai
     }
 }
 
+TEST_F(GachaScreenTest, AReplyNamingMoreHeroinesThanDrawnPresentsOnlyTheDrawnCount)
+{
+    builder.Hero({.id = 1003});
+    Open();
+    Send(M::Event_Gacha_Single, 1);
+    recorder->Clear();
+    engine::testing::LogRecorder log;
+    std::vector<int32_t> many(5000, 1002);
+    SummonReply(many);
+    SkipProduction();
+    EXPECT_EQ(Introduced().size(), 1u);
+    EXPECT_EQ(log.Count("UIGacha summon: the reply names 5000 heroines for 1 drawn", engine::LogType::Error), 1u);
+}
+
 TEST_F(GachaScreenTest, AFailureWithoutATextShowsTheQueuesFallback)
 {
     Open();

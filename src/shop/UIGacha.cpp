@@ -1,5 +1,6 @@
 #include "shop/UIGacha.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Msg_CurrencyTradeInfo.h"
@@ -9,6 +10,7 @@
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "shop/GachaShared.h"
 #include "model/UIStateInfoManager.h"
 #include "net/ErrorCode.h"
@@ -184,7 +186,16 @@ void UIGacha::ShowProduction(bool shown)
 
 void UIGacha::ResponseGachaPachet(const std::vector<int32_t>& gacha_hero_ids)
 {
-    const std::vector<int32_t> ids = gacha_hero_ids;
+    std::vector<int32_t> ids = gacha_hero_ids;
+    // A summon draws as many heroines as it asked for: a longer list is the server's fault,
+    // and presenting it whole would stall the screen.
+    const size_t drawn = static_cast<size_t>(std::max(StoredInt(Key::GachaCount, 1), 1));
+    if (ids.size() > drawn)
+    {
+        engine::Log::Error("UIGacha summon: the reply names " + std::to_string(ids.size()) + " heroines for " +
+                             std::to_string(drawn) + " drawn; the first are presented");
+        ids.resize(drawn);
+    }
     if (ids.empty())
     {
         // Paid for and nothing drawn: the player is told and the banners are asked again.

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/LogManager.h"
 #include "core/MessageListener.h"
 #include "core/Msg_Popup.h"
 #include "core/game/TextManager.h"
+#include "engine/Log.h"
 
 namespace ui
 {
@@ -13,7 +13,7 @@ namespace ui
 void ReportResultlessReply(MessageListener& sender, std::string_view what,
                            std::vector<std::shared_ptr<Network::Packet_Base>> refresh)
 {
-    LogManager::LogError(std::string(what) + ": the reply carries no result; the screen's data is asked again");
+    engine::Log::Error(std::string(what) + ": the reply carries no result; the screen's data is asked again");
     auto popup = std::make_shared<Msg_Popup>();
     popup->Text = TextManager::Instance().GetText("ui_game_error");
     popup->CallBack = [](bool, int32_t) {};

@@ -56,8 +56,8 @@ void SetIntegers(json& value, int64_t to, bool idsOnly, bool underId = false)
         for (json& entry : value)
             SetIntegers(entry, to, idsOnly, underId);
     else if (value.is_object())
-        for (auto& [name, member] : value.items())
-            SetIntegers(member, to, idsOnly, IsIdName(name));
+        for (auto it = value.begin(); it != value.end(); ++it)
+            SetIntegers(*it, to, idsOnly, IsIdName(it.key()));
 }
 
 // The longest list anywhere under `value`; null when it holds none.
@@ -127,7 +127,7 @@ json ReplyRewrites::Rewrite(const json& record, RewriteKind kind)
     {
     case RewriteKind::WrongType:
         if (out.is_object())
-            for (auto& [name, member] : out.items())
+            for (json& member : out)
                 member = OtherType(member);
         else
             out = OtherType(out);
@@ -135,7 +135,7 @@ json ReplyRewrites::Rewrite(const json& record, RewriteKind kind)
     case RewriteKind::Missing: out = json::object(); break;
     case RewriteKind::Nulls:
         if (out.is_object())
-            for (auto& [name, member] : out.items())
+            for (json& member : out)
                 member = nullptr;
         break;
     case RewriteKind::Negative: SetIntegers(out, -999999, false); break;

@@ -131,7 +131,6 @@ json* StandinAccountBook::Authenticate(const StandinRequest& request)
     const std::string stored = it->value("credential_sha256", "");
     if (stored.empty() || !SameText(stored, Sha256Hex(credential)))
         return nullptr;
-    NoteStateEntry(_document, "accounts", userId);
     return &*it;
 }
 

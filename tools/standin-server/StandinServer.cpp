@@ -177,10 +177,15 @@ void StandinState::NoteEntry(std::string_view group, const std::string& key)
     if (_noted.contains(path))
         return;
     std::optional<json> value;
-    if (const auto map = _document.find(group); map != _document.end() && map->is_object())
+    if (const auto map = _document.find(path[0]); map != _document.end() && map->is_object())
         if (const auto entry = map->find(key); entry != map->end())
             value = *entry;
     _noted.emplace(std::move(path), std::move(value));
+}
+
+void StandinState::NoteEntry(std::string_view group, const std::string& key, json before)
+{
+    _noted.emplace(StatePath{std::string(group), key}, std::move(before));
 }
 
 bool StandinState::Save()
@@ -369,7 +374,10 @@ void StandinServer::Serve(Accepted& accepted, void* slotPointer)
         s.close(ignored);
         return;
     }
-    slot.fd = s.native_handle();
+    ssl::stream<tcp::socket> stream(std::move(s),
+                                    action == ConnectionAction::Untrusted ? _impl->untrusted : _impl->trusted);
+    // Declared after the stream, so the watchdog lets go of the socket before it is closed.
+    slot.fd = stream.next_layer().native_handle();
     struct Release
     {
         Pool::Slot& slot;
@@ -379,8 +387,6 @@ void StandinServer::Serve(Accepted& accepted, void* slotPointer)
             slot.fd = -1;
         }
     } release{slot};
-    ssl::stream<tcp::socket> stream(std::move(s),
-                                    action == ConnectionAction::Untrusted ? _impl->untrusted : _impl->trusted);
     limit(_options.handshakeTimeoutMs);
     stream.handshake(ssl::stream_base::server, ignored);
     if (ignored)

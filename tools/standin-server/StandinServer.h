@@ -62,6 +62,8 @@ public:
     bool Flush();
     /// See NoteStateEntry: keeps the entry as it is now, once per save.
     void NoteEntry(std::string_view group, const std::string& key);
+    /// The same with the entry's value from before the call, which the caller kept.
+    void NoteEntry(std::string_view group, const std::string& key, nlohmann::json before);
     /// The draws of summons, matchmaking and races: seeded by --seed, so two servers started
     /// with the same seed and sent the same calls draw the same.
     std::mt19937& Random() { return _random; }

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "StateFile.h"
 #include "net/CryptoUtility.h"
@@ -119,6 +126,42 @@ TEST_F(StandinServerTest, RewritesSpoilTheNextAnswersOfTheirRouteOnly)
     Call("POST", "/_standin/rewrite", R"({"route":"POST /stage/v1/{}","kind":"missing"})");
     Call("POST", "/_standin/reset");
     EXPECT_EQ(answer("/api/stage/v1/5"), std::make_pair(0, std::string(R"({"stage":"5","team":3})")));
+}
+
+TEST(StandinServerConnectionsTest, AConnectionThatNeverHandsShakesIsClosedAtItsTimeLimit)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("gc_standin_timeout_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    StandinServer::Options options{dir, 0, Key, Iv};
+    options.handshakeTimeoutMs = 200;
+    std::string error;
+    // Run never returns: the server lives on with its workers for the rest of the process.
+    StandinServer* server = StandinServer::Start(std::move(options), error).release();
+    ASSERT_NE(server, nullptr) << error;
+    std::thread([server] { server->Run(); }).detach();
+
+    // Idle sockets beyond the workers wait their turn; each is closed once its limit passes.
+    std::vector<int> sockets;
+    for (size_t i = 0; i < StandinServer::Workers + 8; ++i)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(server->Port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        timeval wait{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        sockets.push_back(fd);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (const int fd : sockets)
+    {
+        char byte = 0;
+        EXPECT_LE(::recv(fd, &byte, 1, 0), 0) << "closed, not answered";
+        ::close(fd);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "closed by the limit, not by the test's wait";
 }
 
 TEST_F(StandinServerTest, TheRecordOfReceivedCallsKeepsTheLatestOnly)

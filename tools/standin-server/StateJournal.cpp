@@ -170,7 +170,10 @@ void StateJournal::Fold()
     ReplayFile(document, _folding);
     std::string error;
     if (WriteFileReplacing(_snapshot, document.dump(), false, error))
-        std::filesystem::remove(_folding);
+    {
+        std::error_code ignored;
+        std::filesystem::remove(_folding, ignored);
+    }
     else
         std::cerr << "game-server-standin: cannot fold the journal: " << error << "\n";
 }

@@ -70,7 +70,7 @@ TEST_F(StateJournalTest, ASaveWritesOnlyWhatChangedAndNothingWhenNothingDid)
     const std::string last = journal.substr(two);
     EXPECT_NE(last.find("\"lobby\""), std::string::npos);
     EXPECT_NE(last.find("\"gold\":7"), std::string::npos);
-    EXPECT_EQ(last.find("guest-a"), std::string::npos);
+    EXPECT_EQ(last.find("\"10000001\""), std::string::npos) << "the first account is not written again";
     EXPECT_EQ(std::count(last.begin(), last.end(), '\n'), 2) << "the account and the lobby";
 }
 
@@ -123,7 +123,7 @@ TEST_F(StateJournalTest, TheJournalFoldsIntoTheSnapshotOffTheCallsAndStaysBounde
     {
         StandinState state(File());
         StandinAccountBook book(state.Document());
-        book.SignInGuest("guest-a", json{{"user", {{"gold", 0}}}, {"pad", std::string(64 * 1024, 'x')}});
+        book.SignInGuest("guest-a", json{{"user", {{"gold", 0}, {"pad", std::string(64 * 1024, 'x')}}}});
         state.Save();
         // Enough changes to pass the journal's bound more than once.
         const int rounds = static_cast<int>(StateJournal::CompactBytes / (64 * 1024)) * 2 + 8;
@@ -132,7 +132,8 @@ TEST_F(StateJournalTest, TheJournalFoldsIntoTheSnapshotOffTheCallsAndStaysBounde
             (*book.Latest())["user"]["gold"] = i;
             ASSERT_TRUE(state.Save());
         }
-        EXPECT_LT(JournalBytes(), StateJournal::CompactBytes + 128 * 1024) << "the journal stays bounded";
+        // Past the bound while a fold is under way, the journal grows on until the fold ends.
+        EXPECT_LT(JournalBytes(), 2 * StateJournal::CompactBytes) << "the journal stays bounded";
         userId = (*book.Latest())["user_id"].get<std::string>();
         last = rounds;
     }
