@@ -654,6 +654,8 @@ int main(int argc, char** argv)
                 const UiScript::Status status = uiScript->AfterFrame(e);
                 if (status == UiScript::Status::Failed)
                 {
+                    // On the console at once, whatever the log's echo does with it.
+                    std::fprintf(stderr, "%s\n", uiScript->Failure().c_str());
                     exitCode = ExitScriptFailed;
                     return false;
                 }

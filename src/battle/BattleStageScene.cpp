@@ -5,6 +5,7 @@
 #include "battle/BattleStoryViewer.h"
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
+#include "core/ClampedSum.h"
 #include "core/LogManager.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/ID_Item.h"
@@ -50,7 +51,7 @@ void MergeRewards(Msg_BattleResultNetInfo& info, const std::vector<Network::Rewa
         for (Msg_BattleResultNetInfo::ItemReward& line : info.ItemRewardList)
             if (line.ItemType == reward.type && line.ItemID == reward.id)
             {
-                line.ItemAmount += reward.amount;
+                ClampedAdd(line.ItemAmount, reward.amount);
                 merged = true;
                 break;
             }
@@ -69,10 +70,10 @@ void MergeRewards(Msg_BattleResultNetInfo& info, const std::vector<Network::Rewa
 
 void BattleStageScene::FillStageResult(Msg_BattleResultNetInfo& info, const Network::StageResult& result)
 {
-    info.AcquiredGold = result.gold + result.extra_gold;
+    info.AcquiredGold = ClampedSum(result.gold, result.extra_gold);
     info.AddGold = result.extra_gold;
     info.AcquiredUserExp = result.user_exp;
-    info.AcquiredValkyrieExp = result.hero_exp + result.extra_hero_exp;
+    info.AcquiredValkyrieExp = ClampedSum(result.hero_exp, result.extra_hero_exp);
     info.IsAccountLevelUp = result.is_level_up;
     MergeRewards(info, result.rewards);
 }
@@ -273,7 +274,7 @@ void BattleStageScene::OnPacket(const std::shared_ptr<Network::Packet_Base>& pac
         if (const auto& result = response->tower_result)
         {
             info->AcquiredUserExp = result->user_exp;
-            info->AcquiredValkyrieExp = result->hero_exp + result->extra_hero_exp;
+            info->AcquiredValkyrieExp = ClampedSum(result->hero_exp, result->extra_hero_exp);
             info->IsAccountLevelUp = result->is_level_up;
         }
         MergeRewards(*info, response->rewards);

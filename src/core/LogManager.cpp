@@ -483,26 +483,30 @@ void LogManager::CaptureLogThread(std::string_view condition, std::string_view s
     _threadLogs.push_back(std::move(entry));
 }
 
+void LogManager::WriteCaptured()
+{
+    if (_exception)
+        return;
+    // Take the captured lines out under the lock and write them after releasing it: writing
+    // may save files, encipher and post bus messages, and whatever logs meanwhile (on this
+    // thread or another) must be able to take the lock again.
+    std::vector<LogData> captured;
+    {
+        std::lock_guard lock(_threadLock);
+        captured.swap(_threadLogs);
+    }
+    for (const LogData& entry : captured)
+    {
+        if (entry.Stacktrace.empty())
+            GameLog(entry.Tag, entry.Text);
+        else
+            GameLog(entry.Tag, entry.Text + "\tStacktrace:" + entry.Stacktrace);
+    }
+}
+
 void LogManager::Update()
 {
-    if (!_exception)
-    {
-        // Take the captured lines out under the lock and write them after releasing it: writing
-        // may save files, encipher and post bus messages, and whatever logs meanwhile (on this
-        // thread or another) must be able to take the lock again.
-        std::vector<LogData> captured;
-        {
-            std::lock_guard lock(_threadLock);
-            captured.swap(_threadLogs);
-        }
-        for (const LogData& entry : captured)
-        {
-            if (entry.Stacktrace.empty())
-                GameLog(entry.Tag, entry.Text);
-            else
-                GameLog(entry.Tag, entry.Text + "\tStacktrace:" + entry.Stacktrace);
-        }
-    }
+    WriteCaptured();
 
     const double now = engine::Time::RealtimeSinceStartup();
     if (now < _lastSaveTime)
@@ -523,6 +527,8 @@ void LogManager::Save()
 {
     if (!_stringBuilder)
         return;
+    // The lines captured since the last frame (the last frame's, at a quit) are saved too.
+    WriteCaptured();
     _dirty = false;
     _lastSaveTime = engine::Time::RealtimeSinceStartup();
     ReportSaveFailure(WriteFile(_logIndex, *_stringBuilder));

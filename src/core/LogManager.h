@@ -96,7 +96,8 @@ public:
     void GameLog(Tag tag, std::string_view text);
     /// Main thread, every frame: writes the captured engine lines and saves on the timer.
     void Update();
-    /// Writes the buffer to the current file without rotating.
+    /// Writes the captured engine lines and then the buffer to the current file, without
+    /// rotating.
     void Save();
     /// The text the player shares: the previous file, the buffer and the build and device
     /// lines; empty before Init.
@@ -161,6 +162,8 @@ public:
 
 private:
     void LoadFiles();
+    /// Moves the engine lines captured on any thread into the log (none after the stop).
+    void WriteCaptured();
     void SaveAndRotate();
     /// Enciphers `text` into LOG<index>.log; the failure text, or none.
     std::optional<std::string> WriteFile(int index, std::string_view text) const;

@@ -328,6 +328,20 @@ TEST_F(LogManagerTest, EngineLinesArriveAtUpdateWithTheirTagsAndOneLineTraces)
                        }));
 }
 
+TEST_F(LogManagerTest, ASaveAtQuitWritesTheEngineLinesOfTheLastFrame)
+{
+    Log().Init();
+    engine::Log::Error("ui-script line 3 (tap Nothing): no such button");
+    Log().Save(); // the quit: no Update after the last frame
+    const auto saved = ReadFile(0);
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("ui-script line 3 (tap Nothing): no such button"), std::string::npos);
+    Log().Update();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{Line("INFO", "Ver:1.23.0 kqm SERVER:61"),
+                                                 Line("ERROR", "ui-script line 3 (tap Nothing): no such button")}))
+        << "written once";
+}
+
 // Writers on several threads while the main thread drains: every line arrives once, each
 // thread's lines in their order.
 TEST_F(LogManagerTest, ConcurrentWritersLoseNothing)

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "core/LogManager.h"
+#include "core/MessageListener.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 #include "net/Packet_Base.h"
+#include "ui/ResultlessReply.h"
 
 namespace event_detail
 {
@@ -31,6 +34,22 @@ template <class P> std::shared_ptr<Msg_Popup_Reward> ClaimDialog(const engine::P
     for (const auto& reward : packet->ResponseData()->rewards)
         popup->AddRewardInfo(reward.type, reward.id, reward.amount, false);
     return popup;
+}
+
+/// Answers a claim reply of type P: its reward dialog, or, when it grants nothing (no record
+/// or no reward), the generic error with `refresh` asked again. False for any other packet.
+template <class P>
+bool ShowClaimResult(MessageListener& panel, const engine::Payload& data, std::string_view what,
+                     std::shared_ptr<Network::Packet_Base> refresh)
+{
+    if (!std::dynamic_pointer_cast<P>(data.As<Network::Packet_Base>()))
+        return false;
+    auto popup = ClaimDialog<P>(data);
+    if (!popup || popup->Rewards.empty())
+        ui::ReportResultlessReply(panel, what, {std::move(refresh)});
+    else
+        panel.SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
+    return true;
 }
 
 /// One warning when a panel has more rows than its template has widgets; those are not shown.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ protected:
     {
         recorder = Record({M::Call_ContentNotice_Update, M::Call_ContentWarningNotice_Update,
                            M::Request_Net_Packet, M::Call_Popup_ShowDialog_Reward, M::Call_UI_Push_Popup,
-                           M::Call_UI_MessageAfterPush, M::Request_Web_Image, M::Call_Audio_PlayFX});
+                           M::Call_UI_MessageAfterPush, M::Request_Web_Image, M::Call_Audio_PlayFX,
+                           M::Call_Popup_ShowDialog_Error});
         for (Key key :
              {Key::Notice_Event_Trade, Key::Notice_Event_NewbieAttendance, Key::Notice_Event_PeriodAttendance,
               Key::Notice_Event_MonthAttendance, Key::Notice_Event_Halloween_Trade})
@@ -72,6 +74,7 @@ protected:
         UIEventPanelBase* panel = Host()->PanelAt(Host()->CurrentIndex());
         return dynamic_cast<P*>(panel);
     }
+public:
     template <class P> void Reply(const std::string& json)
     {
         auto packet = std::make_shared<P>();
@@ -93,6 +96,7 @@ protected:
         return out;
     }
 
+protected:
     BusRecorder* recorder = nullptr;
 };
 
@@ -363,6 +367,42 @@ TEST_F(EventWindowTest, PeriodClaim)
     Reply<Network::Packet_UserAttendancesPeriod>(
         R"({"period_attendance_day": 2, "rewards": [{"type": 1, "id": 0, "amount": 2000}]})");
     EXPECT_EQ(LastDialog(), (std::vector<std::string>{"1:0:2000"}));
+}
+
+TEST_F(EventWindowTest, AClaimReplyThatGrantsNothingTellsThePlayerAndAsksTheAttendanceAgain)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t tab;
+        std::function<void(EventWindowTest&)> reply;
+    };
+    const Case cases[] = {
+        {"monthly, no day and no rewards", 100,
+         [](EventWindowTest& t) { t.Reply<Network::Packet_UserAttendancesDefault>("{}"); }},
+        {"newcomer, null rewards", 101,
+         [](EventWindowTest& t) { t.Reply<Network::Packet_UserAttendancesNewbie>(R"({"rewards":null})"); }},
+        {"period, only a zero amount", 103,
+         [](EventWindowTest& t)
+         { t.Reply<Network::Packet_UserAttendancesPeriod>(R"({"rewards":[{"type":1,"id":0,"amount":0}]})"); }},
+    };
+    Attendance(event_testing::AttendanceJson(0, true, 2, true, 3, 1, true));
+    Open();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Tap(c.tab);
+        recorder->Clear();
+        c.reply(*this);
+        RunFrames(2);
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Reward), 0u);
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 1u);
+        size_t asked = 0;
+        for (const auto& m : recorder->Messages())
+            if (auto packet = m.data.As<Network::Packet_Base>(); packet && m.id == M::Request_Net_Packet)
+                asked += packet->PacketID == Network::PacketID::UserAttendances;
+        EXPECT_EQ(asked, 1u);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "events/EventPanelHelpers.h"
 #include "model/Data_EventBase.h"
 #include "model/Data_User.h"
+#include "net/Packet_UserAttendances.h"
 #include "net/Packet_UserAttendancesNewbie.h"
 #include "net/Packet_UserAttendancesPeriod.h"
 #include "net/UserAttendanceInfo.h"
@@ -23,7 +24,6 @@
 namespace
 {
 
-using event_detail::ClaimDialog;
 using event_detail::WarnSurplus;
 
 } // namespace
@@ -120,8 +120,8 @@ void UIEventPanel_Newbie::OnMessage(MessageID msgID, MessageListener* sender, co
     UIEventPanelBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    if (auto popup = ClaimDialog<Network::Packet_UserAttendancesNewbie>(data))
-        SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
+    event_detail::ShowClaimResult<Network::Packet_UserAttendancesNewbie>(
+        *this, data, "UIEventPanel_Newbie claim", std::make_shared<Network::Packet_UserAttendances>());
 }
 
 // Period panel --------------------------------------------------------------------------------
@@ -205,6 +205,6 @@ void UIEventPanel_7Attendance::OnMessage(MessageID msgID, MessageListener* sende
     UIEventPanelBase::OnMessage(msgID, sender, data);
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    if (auto popup = ClaimDialog<Network::Packet_UserAttendancesPeriod>(data))
-        SendMessage(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
+    event_detail::ShowClaimResult<Network::Packet_UserAttendancesPeriod>(
+        *this, data, "UIEventPanel_7Attendance claim", std::make_shared<Network::Packet_UserAttendances>());
 }

@@ -14,9 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
+#include "net/Packet_UserAttendances.h"
 #include "net/Packet_UserAttendancesDefault.h"
 #include "tables/Table_Attendance.h"
 #include "tables/Table_Manager.h"
+#include "ui/ResultlessReply.h"
 #include "ui/UICommonRewardSlot.h"
 
 namespace
@@ -163,6 +165,12 @@ void UIMonthReward::Build(bool claimReply)
         TMP_Term->SetText(TermText(static_cast<int>(today.year()), month));
 }
 
+void UIMonthReward::ReportEmptyClaim()
+{
+    // Claimed, and neither the reply nor the tables say what was granted.
+    ui::ReportResultlessReply(*this, "UIMonthReward claim", {std::make_shared<Network::Packet_UserAttendances>()});
+}
+
 void UIMonthReward::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
 {
     UIEventPanelBase::OnMessage(msgID, sender, data);
@@ -170,8 +178,13 @@ void UIMonthReward::OnMessage(MessageID msgID, MessageListener* sender, const en
         return;
     const auto packet =
         std::dynamic_pointer_cast<Network::Packet_UserAttendancesDefault>(data.As<Network::Packet_Base>());
-    if (!packet || !packet->ResponseData())
+    if (!packet)
         return;
+    if (!packet->ResponseData())
+    {
+        ReportEmptyClaim();
+        return;
+    }
     Build(true);
     // What the server granted when it says so; else the claimed day's reward of the server's
     // month, which is the month the day items show.
@@ -183,7 +196,10 @@ void UIMonthReward::OnMessage(MessageID msgID, MessageListener* sender, const en
     {
         const auto row = Table_Manager::Instance().GetData<Table_Attendance>(reply.attendance_day);
         if (!row)
+        {
+            ReportEmptyClaim();
             return;
+        }
         const MonthDayReward reward = MonthRewardOf(*row);
         popup->AddRewardInfo(reward.Type, reward.ID, reward.Count, false);
     }

@@ -86,4 +86,5 @@ protected:
 
 private:
     void Build(bool claimReply);
+    void ReportEmptyClaim();
 };

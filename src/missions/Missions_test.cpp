@@ -57,7 +57,8 @@ protected:
     AchievementWindowTest()
     {
         recorder = Record({M::Request_Net_Packet, M::Call_Popup_ShowDialog_Reward, M::Call_Navigation_Goto,
-                           M::Call_ChangeAction_Show, M::Call_UI_Set, M::Call_UI_MessageAfterPush});
+                           M::Call_ChangeAction_Show, M::Call_UI_Set, M::Call_UI_MessageAfterPush,
+                           M::Call_Popup_ShowDialog_Error});
     }
 
     /// Opens the window; unless `answer` is false, the counters' reply shows its content.
@@ -189,21 +190,23 @@ TEST_F(AchievementWindowTest, EveryClaimReplyGivesOneRewardDialogWithSummedEntri
     {
         std::shared_ptr<Network::Packet_Base> packet;
         std::string rewards;
-        std::vector<std::vector<int32_t>> shown; // currency, item, count
+        std::vector<std::vector<int32_t>> shown; // currency, item, count; none: nothing granted
         const char* why;
     };
     const std::string three = R"([{"type":3,"id":0,"amount":100},{"type":3,"id":0,"amount":50},)"
                               R"({"type":3,"id":0,"amount":25}])";
+    // A claim that grants nothing shows the error dialog and asks the counters again instead.
     const Case cases[] = {
         {std::make_shared<Network::Packet_UserAchievements>(), three, {{3, 0, 175}}, "claim-all: one summed entry"},
         {std::make_shared<Network::Packet_StageMissions>(), three, {{3, 0, 175}}, "stage claim-all"},
-        {std::make_shared<Network::Packet_UserDailyMission>(1), "[]", {}, "an empty list still opens a dialog"},
+        {std::make_shared<Network::Packet_UserDailyMission>(1), "[]", {}, "an empty list"},
         {std::make_shared<Network::Packet_UserWeeklyMissions>(),
          R"([{"type":6,"id":100,"amount":1},{"type":3,"id":0,"amount":0},{"type":6,"id":200,"amount":2}])",
          {{6, 100, 1}, {6, 200, 2}},
          "a zero amount is dropped"},
-        {std::make_shared<Network::Packet_UserAchievement>(1), "[]", {}, "one achievement"},
-        {std::make_shared<Network::Packet_UserDailyMissions>(), "[]", {}, "daily claim-all"},
+        {std::make_shared<Network::Packet_UserAchievement>(1), "null", {}, "one achievement, null rewards"},
+        {std::make_shared<Network::Packet_UserDailyMissions>(), R"([{"type":3,"id":0,"amount":0}])", {},
+         "daily claim-all, only a zero amount"},
         {std::make_shared<Network::Packet_UserWeeklyMission>(1), "[]", {}, "one weekly"},
         {std::make_shared<Network::Packet_StageMission>(1), "[]", {}, "one stage mission"},
     };
@@ -214,7 +217,19 @@ TEST_F(AchievementWindowTest, EveryClaimReplyGivesOneRewardDialogWithSummedEntri
         ASSERT_TRUE(c.packet->SetResponseJsonText(R"({"rewards":)" + c.rewards + "}")) << c.why;
         recorder->SendMessage(M::Response_Net_Packet, c.packet);
         RunFrames(2);
+        if (c.shown.empty())
+        {
+            EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Reward), 0u) << c.why;
+            EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 1u) << c.why;
+            size_t counters = 0;
+            for (const auto& m : recorder->Messages())
+                if (auto packet = m.data.As<Network::Packet_Base>(); packet && m.id == M::Request_Net_Packet)
+                    counters += packet->PacketID == Network::PacketID::Achievements;
+            EXPECT_EQ(counters, 1u) << c.why << ": the counters are asked again";
+            continue;
+        }
         ASSERT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Reward), 1u) << c.why;
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 0u) << c.why;
         const auto popup = recorder->Messages()[0].data.As<Msg_Popup_Reward>();
         ASSERT_TRUE(popup) << c.why;
         std::vector<std::vector<int32_t>> shown;

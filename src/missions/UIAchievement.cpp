@@ -13,6 +13,7 @@
 #include "net/Packet_UserDailyMissions.h"
 #include "net/Packet_UserWeeklyMission.h"
 #include "net/Packet_UserWeeklyMissions.h"
+#include "ui/ResultlessReply.h"
 
 namespace
 {
@@ -85,6 +86,15 @@ void UIAchievement::OnMessage(MessageID msgID, MessageListener* sender, const en
     }
     if (msgID != MessageID::Response_Net_Packet)
         return;
-    if (auto popup = ClaimDialog(packet))
-        SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
+    auto popup = ClaimDialog(packet);
+    if (!popup)
+        return;
+    if (popup->Rewards.empty())
+    {
+        // A claim that grants nothing: the player is told and the counters come again.
+        ui::ReportResultlessReply(*this, "UIAchievement claim",
+                                  {std::make_shared<Network::Packet_Achievements>()});
+        return;
+    }
+    SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
 }

@@ -16,6 +16,7 @@
 #include "model/ReminingTimeChecker.h"
 #include "net/Packet_GiftList.h"
 #include "net/Packet_GiftReceive.h"
+#include "ui/ResultlessReply.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSpeechNPC.h"
@@ -304,6 +305,7 @@ void UIMailMessageList::StartRun()
 {
     _receiveMailList.clear();
     _errorPacket.reset();
+    _emptyReply = false;
     _rewardMsg = std::make_shared<Msg_Popup_Reward>();
     std::vector<std::string> expired;
     for (const auto& row : _mailList)
@@ -346,16 +348,20 @@ void UIMailMessageList::OnReceiveReply(const std::shared_ptr<Network::Packet_Bas
     const auto reply = receive->ResponseData();
     const std::string deleted = reply ? reply->deleted_gift_id : std::string();
     RemoveRow(deleted);
-    if (!_allReceiveMode)
-    {
-        if (reply)
-            reward_text::AddRewards(*_rewardMsg, reply->rewards);
-        if (!_rewardMsg->Rewards.empty())
-            ShowRewardDialog();
-        return;
-    }
     if (reply)
         reward_text::AddRewards(*_rewardMsg, reply->rewards);
+    const bool granted = reply && std::any_of(reply->rewards.begin(), reply->rewards.end(),
+                                              [](const Network::RewardInfo& reward) { return reward.amount != 0; });
+    if (!_allReceiveMode)
+    {
+        if (!_rewardMsg->Rewards.empty())
+            ShowRewardDialog();
+        else
+            ReportEmptyReceive();
+        return;
+    }
+    if (!granted && packet == _sentPacket)
+        _emptyReply = true;
     if (packet != _sentPacket)
         return;
     // The sent row leaves the run even when the reply names no listed mail: it would
@@ -376,10 +382,19 @@ void UIMailMessageList::OnError(const std::shared_ptr<Network::Packet_Base>& pac
     SendNext();
 }
 
+void UIMailMessageList::ReportEmptyReceive()
+{
+    // A claimed mail whose reply grants nothing: the player is told and the mailbox comes
+    // again from the server.
+    ui::ReportResultlessReply(*this, "UIMail receive", {std::make_shared<Network::Packet_GiftList>()});
+}
+
 void UIMailMessageList::EndRun()
 {
     if (!_rewardMsg->Rewards.empty())
         ShowRewardDialog();
+    else if (_emptyReply && !_errorPacket)
+        ReportEmptyReceive();
     else if (_errorPacket && _errorPacket->Error && !_errorPacket->Error->empty())
     {
         auto popup = std::make_shared<Msg_Popup>();
@@ -388,6 +403,7 @@ void UIMailMessageList::EndRun()
         SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Error, engine::Payload(std::move(popup)));
     }
     _errorPacket.reset();
+    _emptyReply = false;
     _sentPacket.reset();
     _sendMailMessage = nullptr;
     SendMessage(MessageID::Call_Net_Error_PopupEnable, engine::Payload(true));

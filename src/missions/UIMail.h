@@ -120,6 +120,7 @@ private:
     bool RemoveRow(const std::string& id);
     void DropPending(const UIMailMessage* row);
     void ShowRewardDialog();
+    void ReportEmptyReceive();
     void UpdateNoMail();
 
     std::vector<engine::Ref<UIMailMessage>> _mailList;
@@ -130,6 +131,8 @@ private:
     // The request of the run under way: only its own reply or failure moves the run on.
     std::shared_ptr<Network::Packet_Base> _sentPacket;
     std::shared_ptr<Network::Packet_Base> _errorPacket;
+    /// A reply of the run received its mail and granted nothing.
+    bool _emptyReply = false;
 };
 
 /// The receive-all button: its look follows the gift count; a click asks the list for a run.

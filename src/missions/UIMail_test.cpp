@@ -10,6 +10,7 @@
 #include "core/Msg_Popup.h"
 #include "core/Msg_Popup_Reward.h"
 #include "engine/Time.h"
+#include "engine/testing/EngineFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/RewardFixture.h"
@@ -312,6 +313,50 @@ TEST_F(MailTest, ARunCountsOnlyItsOwnFailureAndMovesOnPastAReplyNamingNoRow)
     EXPECT_EQ(Ids(), (std::vector<std::string>{"a"}));
     ASSERT_EQ(RewardDialogs().size(), 1u);
     EXPECT_EQ(RewardDialogs()[0]->Rewards[0].Count, 105);
+}
+
+TEST_F(MailTest, AReceiveThatGrantsNothingTellsThePlayerAndAsksTheMailboxAgain)
+{
+    struct Case
+    {
+        const char* name;
+        bool run;          // receive-all, else one mail
+        const char* reply; // the reply of every receive
+    };
+    const Case cases[] = {
+        {"one mail, no rewards member", false, R"({"deleted_gift_id":"a"})"},
+        {"one mail, null rewards", false, R"({"deleted_gift_id":"a","rewards":null})"},
+        {"one mail, empty reply", false, "{}"},
+        {"a run, every reply empty", true, R"({"rewards":[]})"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open();
+        List({Gift("a")});
+        recorder->Clear();
+        if (c.run)
+            ReceiveAll();
+        else
+        {
+            list->Rows()[0]->OnClickReceive();
+            RunFrames(2);
+        }
+        engine::testing::LogRecorder log;
+        Answer(c.reply);
+        RunFrames(2);
+        EXPECT_TRUE(RewardDialogs().empty());
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 1u);
+        EXPECT_EQ(log.Count("UIMail receive: the reply carries no result", engine::LogType::Error), 1u);
+        size_t lists = 0;
+        for (const auto& packet : Sent())
+            if (std::dynamic_pointer_cast<Network::Packet_GiftList>(packet))
+                ++lists;
+        EXPECT_EQ(lists, 1u) << "the mailbox is asked again";
+        recorder->SendMessage(M::Call_UI_Pop);
+        RunFrames(6);
+        ASSERT_EQ(Top(), nullptr);
+    }
 }
 
 TEST_F(MailTest, ClosingThePopupMidRunSwitchesTheNetworkDialogsBackOn)

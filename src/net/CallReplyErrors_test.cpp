@@ -5,6 +5,10 @@
 
 #include "engine/testing/EngineFixture.h"
 #include "net/Packet_ArenaBattle.h"
+#include "net/Packet_ArenaBattleRevenge.h"
+#include "net/Packet_GiftList.h"
+#include "net/Packet_StageComplete.h"
+#include "net/Packet_UserEmergency.h"
 #include "net/Packet_BingoSelectUser.h"
 #include "net/Packet_GachaFree2.h"
 #include "net/Packet_GroupArenaBattleComplete.h"
@@ -55,6 +59,42 @@ TEST(CallReplyErrorsTest, WrongMemberTypeFailsWithOneLine)
         EXPECT_FALSE(c.call.hasReply()) << "nothing is left of the reply, nor of the one before";
         EXPECT_EQ(log.Count("", engine::LogType::Error), 1u);
         EXPECT_EQ(log.Count(c.line, engine::LogType::Error), 1u);
+    }
+}
+
+TEST(CallReplyErrorsTest, NegativeCountsAreUnreadableAndZeroIsNot)
+{
+    struct Case
+    {
+        MadeCall call;
+        const char* reply;
+        const char* line; // the start of its error line; null when the reply reads
+    };
+    const Case cases[] = {
+        // Counts, totals and times left of the protocol are never negative.
+        {Make<Packet_ArenaBattleRevenge>(), R"({"cash":-999999})", "Packet_ArenaBattleRevenge reply: cash"},
+        {Make<Packet_ArenaBattleRevenge>(), R"({"cash":0,"ticket":0})", nullptr},
+        {Make<Packet_UserEmergency>(), R"({"items":[{"item_id":30001,"quantity":-999999}]})",
+         "Packet_UserEmergency reply: items[0].quantity"},
+        {Make<Packet_UserEmergency>(), R"({"gold":-1})", "Packet_UserEmergency reply: gold"},
+        {Make<Packet_UserEmergency>(), R"({"gold":null,"cash":7})", nullptr},
+        {Make<Packet_GiftList>(), R"({"gifts":[{"_id":"a","expires":-999999}]})", "Packet_GiftList reply: gifts[0].expires"},
+        {Make<Packet_StageComplete>(101), R"({"stage_result":{"extra_gold":-5}})",
+         "Packet_StageComplete reply: stage_result.extra_gold"},
+        // A subscription's time left may be 0 or less: ended.
+        {Make<Packet_UserEmergency>(), R"({"subscriptions":[{"subscription_id":1,"expires":-3}]})", nullptr},
+        // Reward amounts are not counts: the screens skip those below 1.
+        {Make<Packet_StageComplete>(101), R"({"stage_result":{"rewards":[{"type":1,"id":2,"amount":-2}]}})", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.reply);
+        engine::testing::LogRecorder log;
+        EXPECT_EQ(c.call.packet->SetResponseJsonText(c.reply), c.line == nullptr);
+        EXPECT_EQ(c.call.hasReply(), c.line == nullptr);
+        EXPECT_EQ(log.Count("", engine::LogType::Error), c.line ? 1u : 0u);
+        if (c.line)
+            EXPECT_EQ(log.Count(c.line, engine::LogType::Error), 1u);
     }
 }
 

@@ -30,6 +30,7 @@ struct DungeonInfo
     };
 
     GC_RECORD(DungeonInfo, GC_MEMBERS_DungeonInfo);
+    GC_RECORD_COUNTS("ticket");
 };
 
 } // namespace Network

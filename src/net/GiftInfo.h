@@ -21,6 +21,7 @@ namespace Network
 struct GiftInfo
 {
     GC_RECORD(GiftInfo, GC_MEMBERS_GiftInfo);
+    GC_RECORD_COUNTS("expires");
 };
 
 } // namespace Network

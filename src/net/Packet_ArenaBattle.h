@@ -40,6 +40,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ArenaBattle_Encrypted);
+        GC_RECORD_COUNTS("ticket");
     };
 
     Packet_ArenaBattle();

@@ -42,6 +42,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ArenaBattleRevenge_Encrypted);
+        GC_RECORD_COUNTS("ticket", "cash");
     };
 
     Packet_ArenaBattleRevenge();

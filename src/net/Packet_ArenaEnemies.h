@@ -31,6 +31,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ArenaEnemies_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     Packet_ArenaEnemies();

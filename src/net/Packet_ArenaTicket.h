@@ -30,6 +30,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ArenaTicket_Encrypted);
+        GC_RECORD_COUNTS("ticket", "cash");
     };
 
     Packet_ArenaTicket();

@@ -29,6 +29,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_AstronReward_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     Packet_AstronReward();

@@ -30,6 +30,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_BingoReset_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     Packet_BingoReset();

@@ -28,6 +28,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_DungeonBuffReset_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     Packet_DungeonBuffReset();

@@ -30,6 +30,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_DungeonTicket_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     Packet_DungeonTicket();

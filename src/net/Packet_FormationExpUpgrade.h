@@ -31,6 +31,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_FormationExpUpgrade_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     explicit Packet_FormationExpUpgrade(int32_t formationId);

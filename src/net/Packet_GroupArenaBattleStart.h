@@ -41,6 +41,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_GroupArenaBattleStart_Encrypted);
+        GC_RECORD_COUNTS("ticket2");
     };
 
     Packet_GroupArenaBattleStart();

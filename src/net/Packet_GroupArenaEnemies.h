@@ -30,6 +30,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_GroupArenaEnemies_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     Packet_GroupArenaEnemies();

@@ -42,6 +42,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_GroupArenaRevenge_Encrypted);
+        GC_RECORD_COUNTS("ticket2", "cash");
     };
 
     Packet_GroupArenaRevenge();

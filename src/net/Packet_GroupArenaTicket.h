@@ -31,6 +31,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_GroupArenaTicket_Encrypted);
+        GC_RECORD_COUNTS("ticket2", "cash");
     };
 
     Packet_GroupArenaTicket();

@@ -37,6 +37,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_GuildDonation_Encrypted);
+        GC_RECORD_COUNTS("cash", "gold", "guild_coin");
     };
 
     explicit Packet_GuildDonation(int32_t guildDonationId);

@@ -28,6 +28,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_GuildRaidBuffs_Encrypted);
+        GC_RECORD_COUNTS("guild_coin");
     };
 
     explicit Packet_GuildRaidBuffs(int32_t buffId);

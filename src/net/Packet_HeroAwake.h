@@ -33,6 +33,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_HeroAwake_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     explicit Packet_HeroAwake(int32_t heroId);

@@ -34,6 +34,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_HeroAwakeReward_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     explicit Packet_HeroAwakeReward(int32_t heroId);

@@ -44,6 +44,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_HeroEquipment_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     explicit Packet_HeroEquipment(int32_t heroId);

@@ -46,6 +46,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_HeroEquipmentEnchant_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     explicit Packet_HeroEquipmentEnchant(int32_t heroId);

@@ -33,6 +33,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_HeroesUpgrade_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     explicit Packet_HeroesUpgrade(int32_t heroId);

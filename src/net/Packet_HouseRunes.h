@@ -35,6 +35,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_HouseRunes_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     explicit Packet_HouseRunes(int32_t runeId);

@@ -38,6 +38,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ItemSell_Encrypted);
+        GC_RECORD_COUNTS("pendant");
     };
 
     Packet_ItemSell();

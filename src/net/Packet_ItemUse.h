@@ -38,6 +38,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ItemUse_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     explicit Packet_ItemUse(int32_t itemId);

@@ -44,6 +44,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ResearchBreakHero_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     Packet_ResearchBreakHero();

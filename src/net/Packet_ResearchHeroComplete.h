@@ -44,6 +44,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ResearchHeroComplete_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     Packet_ResearchHeroComplete();

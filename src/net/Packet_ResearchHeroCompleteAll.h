@@ -37,6 +37,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ResearchHeroCompleteAll_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     Packet_ResearchHeroCompleteAll();

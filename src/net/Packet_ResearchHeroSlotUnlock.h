@@ -38,6 +38,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ResearchHeroSlotUnlock_Encrypted);
+        GC_RECORD_COUNTS("cash");
     };
 
     Packet_ResearchHeroSlotUnlock();

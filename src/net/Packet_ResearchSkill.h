@@ -39,6 +39,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ResearchSkill_Encrypted);
+        GC_RECORD_COUNTS("gold");
     };
 
     explicit Packet_ResearchSkill(int32_t heroId);

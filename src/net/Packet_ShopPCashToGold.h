@@ -38,6 +38,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ShopPCashToGold_Encrypted);
+        GC_RECORD_COUNTS("pcash", "gold");
     };
 
     Packet_ShopPCashToGold();

@@ -41,6 +41,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_ShopPCashToHeart_Encrypted);
+        GC_RECORD_COUNTS("pcash", "heart", "heart_next_regen_seconds");
     };
 
     Packet_ShopPCashToHeart();

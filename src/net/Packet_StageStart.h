@@ -39,6 +39,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_StageStart_Encrypted);
+        GC_RECORD_COUNTS("heart", "heart_next_regen_seconds");
     };
 
     explicit Packet_StageStart(int32_t stageId);

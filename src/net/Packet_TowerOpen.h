@@ -30,6 +30,7 @@ public:
     struct Encrypted
     {
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_TowerOpen_Encrypted);
+        GC_RECORD_COUNTS("pcash");
     };
 
     explicit Packet_TowerOpen(int32_t towerId);

@@ -60,6 +60,7 @@ public:
         using Tower_levels = UserInfo::Tower_levels;
 
         GC_RECORD(Encrypted, GC_MEMBERS_Packet_UserCheckDaily_Encrypted);
+        GC_RECORD_COUNTS("heart", "heart_next_regen_seconds", "ticket", "ticket2");
     };
 
     Packet_UserCheckDaily();

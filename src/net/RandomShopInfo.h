@@ -27,6 +27,7 @@ struct RandomShopInfo
     struct Items
     {
         GC_RECORD(Items, GC_MEMBERS_RandomShopInfo_Items);
+        GC_RECORD_COUNTS("gold");
     };
 
     GC_RECORD(RandomShopInfo, GC_MEMBERS_RandomShopInfo);

@@ -27,6 +27,11 @@
 // extends it: GC_RECORD_EXTENDS(Name, Base, LIST) puts Base's members first, so the same
 // struct can be handed to code that takes the base.
 //
+// Counts: members that the protocol gives as counts, totals or times left, which are never
+// negative, are named once with GC_RECORD_COUNTS("gold", "cash") inside the record. A reply
+// with a negative value in one of them is unreadable: its read fails as a wrong type does.
+// An extending record also checks its base's counts.
+//
 // Presence: a reader also notes which declared members the reply held, so code can tell an
 // absent member from one that arrived empty ("apply the list when the reply holds it").
 // `record.Has(&Record::member)` is true when the last read found the member with a value;
@@ -145,9 +150,13 @@ template <typename T> std::shared_ptr<T> New()
     ::Network::MemberPresence _presence;                                                                     \
     GC_RECORD_DETAIL_HAS(Name)
 
+/// Names the members of the record that are never negative (see "Counts" above).
+#define GC_RECORD_COUNTS(...) static constexpr std::string_view CountMembers[] = {__VA_ARGS__}
+
 /// As GC_RECORD, for struct Name deriving from the record Base: Base's members come first.
 #define GC_RECORD_EXTENDS(Name, Base, LIST)                                                                  \
     LIST(GC_RECORD_DETAIL_FIELD)                                                                             \
+    using RecordBase = Base;                                                                                 \
     static constexpr std::string_view RecordName = #Name;                                                    \
     static constexpr auto Members()                                                                          \
     {                                                                                                        \

@@ -116,6 +116,34 @@ template <std::integral I> bool ReadInteger(const Json& j, I& out, RecordReadErr
 
 template <typename T> bool ReadValue(const Json& j, T& out, RecordReadError& error);
 
+/// True when R, or a record it extends, names `name` among its counts.
+template <typename R> constexpr bool IsCountMember(std::string_view name)
+{
+    if constexpr (requires { R::CountMembers; })
+        for (std::string_view count : R::CountMembers)
+            if (count == name)
+                return true;
+    if constexpr (requires { typename R::RecordBase; })
+        return IsCountMember<typename R::RecordBase>(name);
+    return false;
+}
+
+/// False, with the error, when the integer just read into a count member is negative.
+template <typename R, typename T> bool CheckCount(const Json& j, const T& value, std::string_view name, RecordReadError& error)
+{
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    {
+        if (value < 0 && IsCountMember<R>(name))
+            return FailRange(error, "a count of 0 or more", j);
+    }
+    else if constexpr (IsOptional<T>::value)
+    {
+        if (value)
+            return CheckCount<R>(j, *value, name, error);
+    }
+    return true;
+}
+
 template <typename R, typename M>
 bool ReadMember(const Json::object_t& object, R& out, const M& member, size_t index, RecordReadError& error)
 {
@@ -123,7 +151,8 @@ bool ReadMember(const Json::object_t& object, R& out, const M& member, size_t in
     if (it == object.end())
         return true;
     out._presence.Set(index, !it->second.is_null());
-    if (ReadValue(it->second, out.*(member.pointer), error))
+    if (ReadValue(it->second, out.*(member.pointer), error) &&
+        CheckCount<R>(it->second, out.*(member.pointer), member.name, error))
         return true;
     error.path.emplace_back(member.name);
     return false;

@@ -34,6 +34,7 @@ struct RewardInfo
 struct ItemInfo
 {
     GC_RECORD(ItemInfo, GC_MEMBERS_ItemInfo);
+    GC_RECORD_COUNTS("quantity");
 };
 
 /// One subscription of the player; `expires` is the seconds left (0 or less: ended).

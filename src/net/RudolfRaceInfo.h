@@ -50,6 +50,7 @@ struct RudolfRaceResultInfo
 struct RudolfRaceBettingInfo
 {
     GC_RECORD(RudolfRaceBettingInfo, GC_MEMBERS_RudolfRaceBettingInfo);
+    GC_RECORD_COUNTS("cash");
 };
 
 } // namespace Network

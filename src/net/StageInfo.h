@@ -42,12 +42,14 @@ struct StageInfo
 struct StageResult
 {
     GC_RECORD(StageResult, GC_MEMBERS_StageResult);
+    GC_RECORD_COUNTS("gold", "user_exp", "hero_exp", "formation_exp", "extra_gold", "extra_hero_exp");
 };
 
 /// What a finished tower battle gave, in the roles of the StageResult members of the same names.
 struct TowerResult
 {
     GC_RECORD(TowerResult, GC_MEMBERS_TowerResult);
+    GC_RECORD_COUNTS("user_exp", "hero_exp", "formation_exp", "extra_hero_exp");
 };
 
 } // namespace Network

@@ -38,6 +38,7 @@ namespace Network
 struct UserInfoRewardRelated
 {
     GC_RECORD(UserInfoRewardRelated, GC_MEMBERS_UserInfoRewardRelated);
+    GC_RECORD_COUNTS("gold", "cash", "pcash", "heart", "heart_next_regen_seconds", "ticket", "ticket2", "guild_coin", "arena_coin", "arena_coin2", "pendant");
 };
 
 } // namespace Network

@@ -39,9 +39,9 @@ bool IsLink(zip_t* archive, zip_uint64_t index)
 }
 
 // Copies one entry to `target` through a temporary file beside it; more than `maxBytes`
-// bytes fail the copy.
-std::string WriteEntry(zip_t* archive, zip_uint64_t index, const std::filesystem::path& target,
-                       uint64_t maxBytes = UINT64_MAX)
+// bytes fail the copy. `copied`, when given, receives the bytes written.
+std::string WriteEntry(zip_t* archive, zip_uint64_t index, const std::filesystem::path& target, uint64_t maxBytes,
+                       uint64_t* copied = nullptr)
 {
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, index, 0));
     if (!file)
@@ -71,6 +71,8 @@ std::string WriteEntry(zip_t* archive, zip_uint64_t index, const std::filesystem
             out.write(buffer.data(), got);
             written += static_cast<uint64_t>(got);
         }
+        if (copied != nullptr)
+            *copied = written;
         out.flush();
         if (!out)
         {
@@ -124,17 +126,39 @@ bool IsContainedEntryName(const std::string& name)
     return true;
 }
 
-ZipExtractResult ExtractZip(const std::filesystem::path& archivePath, const std::filesystem::path& folder)
+ZipExtractResult ExtractZip(const std::filesystem::path& archivePath, const std::filesystem::path& folder,
+                            const ZipEntryLimits& limits)
 {
     ZipExtractResult result;
     std::unique_ptr<zip_t, ArchiveCloser> archive = OpenArchive(archivePath, result.error);
     if (!archive)
         return result;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || static_cast<uint64_t>(count) > limits.maxEntries)
+    {
+        result.error = "the archive holds " + std::to_string(count) + " entries, more than " +
+                       std::to_string(limits.maxEntries);
+        return result;
+    }
+    uint64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i)
     {
         const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         const std::string name = raw != nullptr ? raw : "";
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_SIZE))
+        {
+            result.error = "the archive entry \"" + name + "\" has no size";
+            return result;
+        }
+        if (stat.size > limits.maxBytes - declared)
+        {
+            result.error = "the archive's entries declare more than " + std::to_string(limits.maxBytes) + " bytes";
+            return result;
+        }
+        declared += stat.size;
         if (!IsContainedEntryName(name))
         {
             result.error = "the archive entry \"" + name + "\" leaves the folder";
@@ -146,6 +170,7 @@ ZipExtractResult ExtractZip(const std::filesystem::path& archivePath, const std:
             return result;
         }
     }
+    uint64_t unpacked = 0;
     for (zip_int64_t i = 0; i < count; ++i)
     {
         const std::string name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
@@ -167,9 +192,11 @@ ZipExtractResult ExtractZip(const std::filesystem::path& archivePath, const std:
             result.error = "cannot create " + target.parent_path().string() + ": " + error.message();
             return result;
         }
-        result.error = WriteEntry(archive.get(), static_cast<zip_uint64_t>(i), target);
+        uint64_t copied = 0;
+        result.error = WriteEntry(archive.get(), static_cast<zip_uint64_t>(i), target, limits.maxBytes - unpacked, &copied);
         if (!result.error.empty())
             return result;
+        unpacked += copied;
         result.written.push_back(target);
     }
     result.ok = true;

@@ -19,22 +19,26 @@ struct ZipExtractResult
     std::vector<std::filesystem::path> written;
 };
 
-/// Unpacks every entry of the zip archive `archive` into `folder` with libzip. The whole
-/// archive is checked before anything is written: an entry whose name is absolute, climbs
-/// out with "..", or that is a symbolic link fails the unpack, and nothing is written. Each
-/// file is written under a temporary name beside its target and then renamed over it, so a
-/// reader never sees half a file and an interrupted unpack leaves the previous file intact.
-/// Folders named by the entries are created.
-ZipExtractResult ExtractZip(const std::filesystem::path& archive, const std::filesystem::path& folder);
-
-/// What `ExtractEntry` takes from an archive.
+/// What `ExtractEntry` and `ExtractZip` take from an archive.
 struct ZipEntryLimits
 {
-    /// The most bytes the entry may declare and may unpack to.
+    /// The most bytes the entry (`ExtractZip`: all entries together) may declare and may
+    /// unpack to.
     uint64_t maxBytes = 0;
     /// The most entries the archive may hold, folders included.
     size_t maxEntries = 16;
 };
+
+/// Unpacks every entry of the zip archive `archive` into `folder` with libzip. The whole
+/// archive is checked before anything is written: more than `limits.maxEntries` entries,
+/// entries declaring more than `limits.maxBytes` together, an entry whose name is absolute,
+/// climbs out with "..", or that is a symbolic link fail the unpack, and nothing is written.
+/// The unpack also stops and fails once the entries have inflated past `limits.maxBytes`,
+/// whatever they declared. Each file is written under a temporary name beside its target and
+/// then renamed over it, so a reader never sees half a file and an interrupted unpack leaves
+/// the previous file intact. Folders named by the entries are created.
+ZipExtractResult ExtractZip(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                            const ZipEntryLimits& limits);
 
 /// Unpacks the one entry `entryName` of the zip archive `archive` into the file `target`,
 /// through a temporary beside it that is renamed over it, so a reader sees the old file or

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 using Entry = platform::testing::ZipEntry;
 
+// Room for every archive of these tests.
+constexpr platform::ZipEntryLimits Limits{.maxBytes = 4096, .maxEntries = 8};
+
 void WriteZip(const fs::path& path, const std::vector<Entry>& entries)
 {
     const std::vector<uint8_t> bytes = platform::testing::ZipBytes(entries);
@@ -55,7 +58,7 @@ TEST_F(ZipExtractTest, UnpacksFilesAndFoldersReplacingOlderFilesWithoutLeavingTe
         old << "an older and longer file";
     }
     WriteZip(_root / "a.zip", {{"fx", "new fx"}, {"sub/", ""}, {"sub/deep/clip.mp4", "video"}});
-    const platform::ZipExtractResult result = platform::ExtractZip(_root / "a.zip", _root / "data");
+    const platform::ZipExtractResult result = platform::ExtractZip(_root / "a.zip", _root / "data", Limits);
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(ReadFile(_root / "data" / "fx"), "new fx");
     EXPECT_EQ(ReadFile(_root / "data" / "sub" / "deep" / "clip.mp4"), "video");
@@ -84,11 +87,36 @@ TEST_F(ZipExtractTest, AnEntryLeavingTheFolderOrALinkFailsTheUnpackBeforeAnythin
         fs::remove_all(_root / "data");
         fs::create_directories(_root / "data");
         WriteZip(_root / "bad.zip", {{"first", "written first"}, c.bad});
-        const platform::ZipExtractResult result = platform::ExtractZip(_root / "bad.zip", _root / "data");
+        const platform::ZipExtractResult result = platform::ExtractZip(_root / "bad.zip", _root / "data", Limits);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.empty());
         EXPECT_TRUE(fs::is_empty(_root / "data"));
         EXPECT_FALSE(fs::exists(_root / "prefs.db"));
+    }
+}
+
+TEST_F(ZipExtractTest, AnArchiveOverItsBoundsFailsBeforeAnythingIsWritten)
+{
+    const struct
+    {
+        const char* label;
+        std::vector<Entry> entries;
+        platform::ZipEntryLimits limits;
+    } cases[] = {
+        {"more entries than allowed", {{"a", "1"}, {"b", "2"}, {"c", "3"}}, {.maxBytes = 4096, .maxEntries = 2}},
+        {"declared bytes over the bound together", {{"a", std::string(600, 'x')}, {"b", std::string(600, 'y')}},
+         {.maxBytes = 1000, .maxEntries = 8}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        fs::remove_all(_root / "data");
+        fs::create_directories(_root / "data");
+        WriteZip(_root / "big.zip", c.entries);
+        const platform::ZipExtractResult result = platform::ExtractZip(_root / "big.zip", _root / "data", c.limits);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_TRUE(fs::is_empty(_root / "data"));
     }
 }
 
@@ -100,7 +128,7 @@ TEST_F(ZipExtractTest, ACorruptOrMissingArchiveFails)
     }
     for (const char* name : {"junk.zip", "missing.zip"})
     {
-        const platform::ZipExtractResult result = platform::ExtractZip(_root / name, _root / "data");
+        const platform::ZipExtractResult result = platform::ExtractZip(_root / name, _root / "data", Limits);
         EXPECT_FALSE(result.ok) << name;
         EXPECT_FALSE(result.error.empty()) << name;
     }

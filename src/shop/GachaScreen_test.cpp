@@ -16,6 +16,7 @@
 #include "net/Packet_GachaFree.h"
 #include "net/Packet_GachaFree2.h"
 #include "net/Packet_Gachas.h"
+#include "engine/testing/EngineFixture.h"
 #include "shop/GachaFixture.h"
 #include "ui/testing/TapReach.h"
 
@@ -206,17 +207,54 @@ TEST_F(GachaScreenTest, OtherFailuresShowTheErrorDialogWithTheCode)
     EXPECT_EQ(codes, std::vector<std::string>{"code:-5"});
 }
 
-TEST_F(GachaScreenTest, AnEmptyReplyLeavesTheScreenIdle)
+TEST_F(GachaScreenTest, AReplyWithoutHeroinesTellsThePlayerAndAsksTheBannersAgain)
+{
+    // A paid summon whose reply draws nothing (an empty or a null list): the diamonds may be
+    // gone, so the player is told and the banner list comes again from the server.
+    Open();
+    for (const char* reply : {R"({"gacha_hero_ids":[]})", R"({"gacha_hero_ids":null})", "{}"})
+    {
+        SCOPED_TRACE(reply);
+        Send(M::Event_Gacha_Single, 1);
+        recorder->Clear();
+        engine::testing::LogRecorder log;
+        Reply(std::make_shared<Network::Packet_Gacha>(1), reply);
+        EXPECT_TRUE(Screen()->UI->ActiveSelf());
+        EXPECT_FALSE(Screen()->TestGacha->GameObject().ActiveSelf());
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 1u);
+        EXPECT_EQ(log.Count("UIGacha summon: the reply carries no result", engine::LogType::Error), 1u);
+        EXPECT_EQ(Requests(), std::vector<std::string>{"/gacha"});
+        EXPECT_EQ(recorder->Count(M::Call_Audio_BGMFadeOut), 0u);
+        EXPECT_EQ(recorder->Count(M::Call_InputEvent_BackKey_Lock), 0u);
+    }
+}
+
+TEST_F(GachaScreenTest, AReplyNamingMoreHeroinesThanDrawnPresentsOnlyTheDrawnCount)
+{
+    builder.Hero({.id = 1003});
+    Open();
+    Send(M::Event_Gacha_Single, 1);
+    recorder->Clear();
+    engine::testing::LogRecorder log;
+    std::vector<int32_t> many(5000, 1002);
+    SummonReply(many);
+    SkipProduction();
+    EXPECT_EQ(Introduced().size(), 1u);
+    EXPECT_EQ(log.Count("UIGacha summon: the reply names 5000 heroines for 1 drawn", engine::LogType::Error), 1u);
+}
+
+TEST_F(GachaScreenTest, AFailureWithoutATextShowsTheQueuesFallback)
 {
     Open();
     Send(M::Event_Gacha_Single, 1);
     recorder->Clear();
-    SummonReply({});
-    EXPECT_TRUE(Screen()->UI->ActiveSelf());
-    EXPECT_FALSE(Screen()->TestGacha->GameObject().ActiveSelf());
-    EXPECT_EQ(Requests(), std::vector<std::string>{});
-    EXPECT_EQ(recorder->Count(M::Call_Audio_BGMFadeOut), 0u);
-    EXPECT_EQ(recorder->Count(M::Call_InputEvent_BackKey_Lock), 0u);
+    Fail(77);
+    std::vector<std::string> texts;
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Call_Popup_ShowDialog_Error)
+            if (auto popup = m.data.As<Msg_Popup>())
+                texts.push_back(popup->Text);
+    EXPECT_EQ(texts, std::vector<std::string>{"Error[77]"});
 }
 
 TEST_F(GachaScreenTest, ASummonPresentsTheHeroinesWithTheirNewMarks)
@@ -359,6 +397,7 @@ TEST_F(GachaScreenTest, ASummonOfUnknownHeroinesReturnsToIdleAtOnce)
     EXPECT_EQ(recorder->Count(M::Call_InputEvent_BackKey_Unlock), 1u);
     EXPECT_EQ(Values<float>(M::Call_Audio_BGMFadeIn), std::vector<float>{0.5f});
     EXPECT_EQ(Requests(), std::vector<std::string>{"/gacha"});
+    EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 1u) << "the player is told";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shop/UIGacha.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Msg_CurrencyTradeInfo.h"
@@ -9,6 +10,7 @@
 #include "core/SaveManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "shop/GachaShared.h"
 #include "model/UIStateInfoManager.h"
 #include "net/ErrorCode.h"
@@ -21,6 +23,7 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Gacha_basic.h"
 #include "tables/Table_Manager.h"
+#include "ui/ResultlessReply.h"
 
 namespace
 {
@@ -183,10 +186,20 @@ void UIGacha::ShowProduction(bool shown)
 
 void UIGacha::ResponseGachaPachet(const std::vector<int32_t>& gacha_hero_ids)
 {
-    const std::vector<int32_t> ids = gacha_hero_ids;
+    std::vector<int32_t> ids = gacha_hero_ids;
+    // A summon draws as many heroines as it asked for: a longer list is the server's fault,
+    // and presenting it whole would stall the screen.
+    const size_t drawn = static_cast<size_t>(std::max(StoredInt(Key::GachaCount, 1), 1));
+    if (ids.size() > drawn)
+    {
+        engine::Log::Error("UIGacha summon: the reply names " + std::to_string(ids.size()) + " heroines for " +
+                             std::to_string(drawn) + " drawn; the first are presented");
+        ids.resize(drawn);
+    }
     if (ids.empty())
     {
-        // Nothing to present: the screen stays as it was.
+        // Paid for and nothing drawn: the player is told and the banners are asked again.
+        ui::ReportResultlessReply(*this, "UIGacha summon", {std::make_shared<Network::Packet_Gachas>()});
         return;
     }
     StartPresentation(ids, false);
@@ -246,8 +259,12 @@ void UIGacha::OnProductionEnd(const std::vector<int32_t>& ids, bool forced)
     }
     if (intro.empty())
     {
-        // The introduction widget would never call back with an empty list.
+        // The introduction widget would never call back with an empty list. A summon that
+        // drew only heroines the tables lack presents nothing: the player is told (the
+        // banners were asked again with the reply).
         BackToIdle();
+        if (!forced)
+            ui::ReportResultlessReply(*this, "UIGacha summon", {});
         return;
     }
     UICommonGachaCharacterProduction* widget = GachaReward.Get();
@@ -334,7 +351,11 @@ void UIGacha::OnNetError(const engine::Payload& data)
         else
         {
             auto popup = std::make_shared<Msg_Popup>();
-            popup->Text = TextManager::Instance().GetErrorText(code).value_or("");
+            // The queue's text of the code, which falls back to "Error[N]" for a code
+            // without a text.
+            popup->Text = packet->Error && !packet->Error->empty()
+                              ? *packet->Error
+                              : TextManager::Instance().GetErrorText(code).value_or("Error[" + std::to_string(code) + "]");
             popup->Value1 = "code:" + std::to_string(code);
             popup->CallBack = [](bool, int32_t) {
             };

@@ -77,11 +77,12 @@ protected:
         return out;
     }
 
-    /// Answers the latest request with 10 + 2 gold and `rewards` ("type,id,amount" each).
-    void Reply(const std::vector<std::string>& rewards)
+    /// Answers the latest request with `gold` + 2 gold and `rewards` ("type,id,amount" each).
+    void Reply(const std::vector<std::string>& rewards, int32_t gold = 10)
     {
         auto packet = Requests().back();
-        std::string json = R"({"stage_result":{"gold":10,"extra_gold":2,"user_exp":5,"hero_exp":3,"extra_hero_exp":1,"rewards":[)";
+        std::string json = R"({"stage_result":{"gold":)" + std::to_string(gold) +
+                           R"(,"extra_gold":2,"user_exp":5,"hero_exp":3,"extra_hero_exp":1,"rewards":[)";
         for (size_t i = 0; i < rewards.size(); ++i)
         {
             int type = 0, id = 0, amount = 0;
@@ -299,6 +300,19 @@ TEST_F(SweepTest, EqualRewardsAreSummedWhileTheStripShowsEachRunUnmerged)
     EXPECT_EQ(screen->Sum()->AcquiredValkyrieExp, 8);
     EXPECT_EQ(screen->Sum()->AddGold, 4);
     EXPECT_GE(recorder->Count(M::Call_ClearTicket_UpdateRewardItems), 2u) << "the box burst each run";
+}
+
+TEST_F(SweepTest, SumsOfHugeAmountsSaturateInsteadOfOverflowing)
+{
+    auto* screen = StartRuns(2);
+    Reply({"6,100,2147483647"}, 2147483647);
+    PlayRun();
+    Reply({"6,100,2147483647"}, 2147483647);
+    PlayRun();
+    ASSERT_TRUE(screen->Ended());
+    EXPECT_EQ(screen->Sum()->AcquiredGold, 2147483647);
+    ASSERT_EQ(screen->Sum()->ItemRewardList.size(), 1u);
+    EXPECT_EQ(screen->Sum()->ItemRewardList[0].ItemAmount, 2147483647);
 }
 
 TEST_F(SweepTest, AFailedRequestEndsTheSeries)

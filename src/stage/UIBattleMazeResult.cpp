@@ -12,8 +12,10 @@
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_DungeonComplete.h"
+#include "net/Packet_UserCheckDaily.h"
 #include "stage/StageWidgets.h"
 #include "stage/UIBattleMazeResultCharacterInfo.h"
+#include "ui/ResultlessReply.h"
 
 using ID = MessageID;
 using Key = UIStateInfoManager::Key;
@@ -192,6 +194,16 @@ void UIBattleMazeResultSuccess::OnReply(const Network::Packet_Base& reply)
 {
     const auto* complete = dynamic_cast<const Network::Packet_DungeonComplete*>(&reply);
     const auto response = complete ? complete->ResponseData() : nullptr;
+    using Reply = Network::Packet_DungeonComplete::Encrypted;
+    if (!response || (!response->Has(&Reply::dungeon) && response->rewards.empty()))
+    {
+        // A won battle whose report came back with neither the maze nor a reward: the player
+        // is told, the account (the maze with it) is asked again, and the exit page shows.
+        ui::ReportResultlessReply(*this, "UIBattleMazeResultSuccess completion",
+                                  {std::make_shared<Network::Packet_UserCheckDaily>()});
+        OnReportFailed();
+        return;
+    }
     std::vector<battle_result::Reward> rewards;
     if (response)
         for (const auto& reward : response->rewards)

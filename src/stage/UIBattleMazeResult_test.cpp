@@ -49,7 +49,8 @@ protected:
         maze->TeamValkyrieIDs = {1, 2, 0, 3, 4, 0, 0, 0};
         maze->StageToken = "maze-token";
         player->MazeData()->TeamValkyrieIDs = maze->TeamValkyrieIDs;
-        recorder = Record({M::Request_Net_Packet, M::Call_UI_Push_Popup, M::Request_GameEvent_List});
+        recorder = Record({M::Request_Net_Packet, M::Call_UI_Push_Popup, M::Request_GameEvent_List,
+                           M::Call_Popup_ShowDialog_Error});
     }
 
     void Open(const char* name, bool win, std::vector<int32_t> dead)
@@ -81,7 +82,7 @@ protected:
     void Reply(std::vector<Network::RewardInfo> rewards = {})
     {
         auto report = Report();
-        std::string json = R"({"rewards":[)";
+        std::string json = R"({"dungeon":{},"rewards":[)";
         for (size_t i = 0; i < rewards.size(); ++i)
             json += (i ? "," : "") + std::string(R"({"type":)") + std::to_string(rewards[i].type) + R"(,"id":)" +
                     std::to_string(rewards[i].id) + R"(,"amount":)" + std::to_string(rewards[i].amount) + "}";
@@ -224,6 +225,29 @@ TEST_F(MazeResultTest, TheSecondPageShowsTheRewardsAndAFailedReportLeavesTheExit
         RunFrames(2);
         EXPECT_TRUE(Shown("UIBattleMazeResult_Button_Exit")) << name;
         EXPECT_EQ(recorder->Count(M::Request_Net_Packet), 1u) << name << ": nothing is resent";
+        engine::GameObject::Destroy(screen);
+        RunFrames(1);
+    }
+}
+
+TEST_F(MazeResultTest, AVictoryReplyWithoutTheMazeOrARewardTellsThePlayerAndLeavesTheExit)
+{
+    for (const char* reply : {"{}", R"({"dungeon":null,"rewards":null})", R"({"rewards":[]})"})
+    {
+        SCOPED_TRACE(reply);
+        recorder->Clear();
+        Open("UIMazeMode_Success", true, {});
+        auto report = Report();
+        ASSERT_TRUE(report->SetResponseJsonText(reply));
+        recorder->SendMessageImmediate(M::Response_Net_Packet, std::shared_ptr<Network::Packet_Base>(report));
+        RunFrames(2);
+        EXPECT_EQ(recorder->Count(M::Call_Popup_ShowDialog_Error), 1u);
+        EXPECT_TRUE(Shown("UIBattleMazeResult_Button_Exit"));
+        size_t resyncs = 0;
+        for (const auto& m : recorder->Messages())
+            if (auto packet = m.data.As<Network::Packet_Base>(); packet && m.id == M::Request_Net_Packet)
+                resyncs += packet->PacketID == Network::PacketID::UserCheckDaily;
+        EXPECT_EQ(resyncs, 1u) << "the account, the maze with it, is asked again";
         engine::GameObject::Destroy(screen);
         RunFrames(1);
     }

@@ -41,7 +41,7 @@ void UIBattleResultAutoNextPlay::RewardInfo::AddRewardItem(int32_t currencyID, i
         return item.CurrencyID == currencyID && item.ItemID == itemID;
     });
     if (same != Items.end())
-        same->Count += count;
+        ClampedAdd(same->Count, count);
     else
         Items.push_back(Item{currencyID, itemID, count});
 }

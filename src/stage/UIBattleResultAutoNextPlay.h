@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ClampedSum.h"
 #include "core/MessageListener.h"
 #include "engine/Payload.h"
 #include "engine/Ref.h"
@@ -50,7 +51,7 @@ public:
         std::vector<Item> Items;
 
         void AddCount() { ++Count; }
-        void AddGold(int32_t gold) { Gold += gold; }
+        void AddGold(int32_t gold) { ClampedAdd(Gold, gold); }
         /// Adds to the entry of the same currency and item id, else appends one; entries keep
         /// the order they were first seen in.
         void AddRewardItem(int32_t currencyID, int32_t itemID, int32_t count);

@@ -23,6 +23,7 @@
 #include "net/Packet_StageComplete.h"
 #include "net/Packet_TowerStageComplete.h"
 #include "stage/StageFixture.h"
+#include "stage/UIBattleResultAutoNextPlay.h"
 #include "stage/UIBattleResultFailure.h"
 #include "stage/UIBattleResultFreePotion.h"
 #include "stage/UIBattleResultSuccess.h"
@@ -567,3 +568,16 @@ TEST_F(BattleResultTest, TheFreeStaminaButtonWaitsForTheNextAdvertStamina)
 }
 
 } // namespace
+
+TEST(AutoNextPlayRewardInfoTest, ASeriesSumSaturatesAtTheIntRange)
+{
+    UIBattleResultAutoNextPlay::RewardInfo sum;
+    for (int i = 0; i < 3; ++i)
+    {
+        sum.AddGold(2000000000);
+        sum.AddRewardItem(6, 100, 2000000000);
+    }
+    EXPECT_EQ(sum.Gold, 2147483647);
+    ASSERT_EQ(sum.Items.size(), 1u);
+    EXPECT_EQ(sum.Items[0].Count, 2147483647);
+}

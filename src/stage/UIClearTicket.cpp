@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/records/Msg_BattleStageReady.h"
+#include "core/ClampedSum.h"
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/game/Audio.h"
@@ -42,7 +43,7 @@ void AddMerged(std::vector<Msg_BattleResultNetInfo::ItemReward>& list, Msg_Battl
     for (auto& line : list)
         if (line.ItemType == reward.ItemType && line.ItemID == reward.ItemID)
         {
-            line.ItemAmount += reward.ItemAmount;
+            ClampedAdd(line.ItemAmount, reward.ItemAmount);
             return;
         }
     list.push_back(reward);
@@ -225,10 +226,10 @@ void UIClearTicket::AddReward(const Network::Packet_StageQuick& packet)
     if (!reply || !reply->stage_result)
         return;
     const Network::StageResult& result = *reply->stage_result;
-    sum.AcquiredGold += result.gold + result.extra_gold;
-    sum.AddGold += result.extra_gold;
-    sum.AcquiredUserExp += result.user_exp;
-    sum.AcquiredValkyrieExp += result.hero_exp + result.extra_hero_exp;
+    sum.AcquiredGold = ClampedSum(sum.AcquiredGold, result.gold, result.extra_gold);
+    ClampedAdd(sum.AddGold, result.extra_gold);
+    ClampedAdd(sum.AcquiredUserExp, result.user_exp);
+    sum.AcquiredValkyrieExp = ClampedSum(sum.AcquiredValkyrieExp, result.hero_exp, result.extra_hero_exp);
     sum.IsAccountLevelUp = sum.IsAccountLevelUp || result.is_level_up;
     for (const Network::RewardInfo& reward : result.rewards)
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ClampedSum.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/game/Audio.h"
 #include "core/game/TextManager.h"
@@ -50,7 +51,7 @@ void AddGrindRewards(Msg_Popup_Reward& popup, const std::vector<Network::RewardI
         auto& list = row->main_reward == 1 ? main : others;
         auto same = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.id == reward.id; });
         if (same != list.end())
-            same->amount += reward.amount;
+            ClampedAdd(same->amount, reward.amount);
         else
             list.push_back(reward);
     }

@@ -314,12 +314,14 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                           return Fail(ErrorCode::kWrongDataId);
                   }
                   // A refused call changes nothing, whatever the handler did before it refused.
-                  const json before = *account;
+                  json before = *account;
                   StandinReply reply = Guarded([&] { return handler(call); });
                   if (reply.status == 0)
                   {
                       CountMissionProgress(call, routeMethod, routePattern);
                       CountEventMissionProgress(call, routeMethod, routePattern, reply.record);
+                      // The account as it was serves the save's comparison too.
+                      state.NoteEntry("accounts", account->value("user_id", ""), std::move(before));
                       state.Save();
                   }
                   else

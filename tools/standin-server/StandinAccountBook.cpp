@@ -4,6 +4,7 @@
 
 #include "RouteSupport.h"
 #include "RouteTable.h"
+#include "StateJournal.h"
 
 namespace standin
 {
@@ -35,14 +36,17 @@ json& StandinAccountBook::SignIn(const char* group, const std::string& digest, c
     if (!map.is_object())
         map = json::object();
     json& accounts = Accounts();
+    NoteStateEntry(_document, group, digest);
     if (const auto it = map.find(digest); it != map.end() && it->is_string() && accounts.contains(it->get<std::string>()))
     {
         created = false;
+        NoteStateEntry(_document, "accounts", it->get<std::string>());
         return accounts[it->get<std::string>()];
     }
     const int64_t number = _document.value("next_user_id", int64_t{10000001});
     _document["next_user_id"] = number + 1;
     const std::string userId = std::to_string(number);
+    NoteStateEntry(_document, "accounts", userId);
     map[digest] = userId;
     accounts[userId] = StandinAccount::Create(accountTemplate, userId);
     created = true;
@@ -67,7 +71,10 @@ json* StandinAccountBook::Latest()
         return nullptr;
     json& accounts = Accounts();
     const auto it = accounts.find(id->get<std::string>());
-    return it == accounts.end() ? nullptr : &*it;
+    if (it == accounts.end())
+        return nullptr;
+    NoteStateEntry(_document, "accounts", it.key());
+    return &*it;
 }
 
 json StandinAccountBook::SignInGuest(const std::string& guestId, const json& accountTemplate)
@@ -103,6 +110,8 @@ json StandinAccountBook::Bind(StandinAccount account, std::string_view kind, con
     json& platforms = _document["platforms"];
     if (!platforms.is_object())
         platforms = json::object();
+    NoteStateEntry(_document, "platforms", std::string(kind) + ":" + digest);
+    NoteStateEntry(_document, "accounts", document.value("user_id", ""));
     platforms[std::string(kind) + ":" + digest] = document.value("user_id", "");
     document["account_type"] = kind;
     document["account_id"] = std::string(kind) + "-" + digest.substr(0, 20);

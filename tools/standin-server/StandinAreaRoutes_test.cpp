@@ -372,6 +372,8 @@ TEST_F(StandinAreaRoutesTest, TheLobbyTokenIsFreshAndOnlyTheLatestDigestIsKept)
     const std::string second = Must("POST", "/guild/token", json::object(), h)["lobby_server_token"];
     EXPECT_EQ(first.size(), 48u);
     EXPECT_NE(first, second);
+    // The whole state, as a stop writes it.
+    ASSERT_TRUE(server->FlushState());
     const std::string state = *ReadWholeFile(dir / "state.json");
     // Only the latest token's digest is kept, no token text.
     EXPECT_EQ(state.find(first), std::string::npos);

@@ -365,6 +365,7 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
 {
     using Network::ErrorCode;
     json& guilds = Guilds();
+    _state.NoteEntry("accounts", userId);
     json& account = _state.Document()["accounts"][userId];
     StandinAccount player(account);
     json* mine = nullptr;
@@ -557,6 +558,7 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
             if (!elsewhere)
             {
                 guild["members"].push_back(*applicant);
+                _state.NoteEntry("accounts", target);
                 _state.Document()["accounts"][target]["user"]["guild_name"] = guild.value("name", "");
             }
             Remove(guild["waiting_members"], target);
@@ -579,6 +581,7 @@ json StandinLobby::Answer(const std::string& userId, const std::string& event, c
         const json before = Members(guild);
         Remove(guild["members"], target);
         Remove(guild["managers"], target);
+        _state.NoteEntry("accounts", target);
         _state.Document()["accounts"][target]["user"]["guild_name"] = "";
         PushTo(json::array({target}), "guild-restrict", json::array({0}));
         PushTo(before, "guild", json::array({Wire(guild)}));

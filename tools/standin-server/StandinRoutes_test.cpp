@@ -117,7 +117,10 @@ TEST_F(StandinRoutesTest, AGuestIdFindsOrCreatesItsAccountFromTheTemplate)
     }
 
     // The state keeps digests of the guest id and the credential, never the texts.
-    const std::string state = *ReadWholeFile(dir / "state.json");
+    // What the journal holds and then the whole state, as a stop writes it.
+    std::string state = ReadWholeFile(dir / "state.json.journal").value_or("");
+    ASSERT_TRUE(server->FlushState());
+    state += *ReadWholeFile(dir / "state.json");
     EXPECT_EQ(state.find("guest-a"), std::string::npos);
     EXPECT_EQ(state.find(again[1].second), std::string::npos);
     EXPECT_NE(state.find(Sha256Hex("guest-a")), std::string::npos);

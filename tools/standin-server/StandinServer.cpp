@@ -8,7 +8,11 @@
 #include <charconv>
 #include <chrono>
 #include <iostream>
+#include <map>
+#include <condition_variable>
 #include <thread>
+
+#include <sys/socket.h>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -17,11 +21,13 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include "ReplyRewrite.h"
 #include "RouteAreas.h"
 #include "RouteSupport.h"
 #include "StandinAccount.h"
 #include "StandinLobby.h"
 #include "StateFile.h"
+#include "StateJournal.h"
 #include "net/CryptoUtility.h"
 #include "net/WireEnvelope.h"
 
@@ -103,25 +109,129 @@ StandinServer::HttpReply Plain(unsigned status, std::string text)
 
 } // namespace
 
-StandinState::StandinState(std::filesystem::path file) : _file(std::move(file))
+namespace
 {
-    if (std::optional<std::string> text = ReadWholeFile(_file))
+
+// The maps of many entries: journaled entry by entry, as the calls note them.
+bool IsEntryMap(std::string_view member)
+{
+    return member == "accounts" || member == "guests" || member == "platforms";
+}
+
+// The states by the document they hold, for NoteStateEntry.
+std::mutex& RegistryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::map<const json*, StandinState*>& Registry()
+{
+    static std::map<const json*, StandinState*> registry;
+    return registry;
+}
+
+} // namespace
+
+void NoteStateEntry(json& document, std::string_view group, const std::string& key)
+{
+    StandinState* state = nullptr;
     {
-        json document = json::parse(*text, nullptr, false);
-        if (document.is_object())
-            _document = std::move(document);
-        else
-            std::cerr << "game-server-standin: " << _file.string() << " is not a JSON object; starting empty\n";
+        std::lock_guard lock(RegistryMutex());
+        const auto it = Registry().find(&document);
+        if (it != Registry().end())
+            state = it->second;
     }
+    if (state != nullptr)
+        state->NoteEntry(group, key);
+}
+
+StandinState::StandinState(std::filesystem::path file)
+    : _file(std::move(file)), _journal(std::make_unique<StateJournal>(_file))
+{
+    const bool journaled = std::filesystem::exists(_file.string() + ".journal") ||
+                           std::filesystem::exists(_file.string() + ".journal.old");
+    _document = StateJournal::Load(_file);
+    // What a killed server journaled becomes the snapshot at once.
+    if (journaled)
+        _journal->WriteSnapshot(_document);
+    for (const auto& [member, value] : _document.items())
+        if (!IsEntryMap(member))
+            _saved[member] = value;
+    std::lock_guard lock(RegistryMutex());
+    Registry()[&_document] = this;
+}
+
+StandinState::~StandinState()
+{
+    {
+        std::lock_guard lock(RegistryMutex());
+        Registry().erase(&_document);
+    }
+    if (_changed)
+        Flush();
+}
+
+void StandinState::NoteEntry(std::string_view group, const std::string& key)
+{
+    StatePath path{std::string(group), key};
+    if (_noted.contains(path))
+        return;
+    std::optional<json> value;
+    if (const auto map = _document.find(path[0]); map != _document.end() && map->is_object())
+        if (const auto entry = map->find(key); entry != map->end())
+            value = *entry;
+    _noted.emplace(std::move(path), std::move(value));
+}
+
+void StandinState::NoteEntry(std::string_view group, const std::string& key, json before)
+{
+    _noted.emplace(StatePath{std::string(group), key}, std::move(before));
 }
 
 bool StandinState::Save()
 {
-    std::string error;
-    if (WriteFileReplacing(_file, _document.dump(2), false, error))
+    std::vector<std::pair<StatePath, std::optional<json>>> changes;
+    for (const auto& [member, value] : _document.items())
+    {
+        if (IsEntryMap(member))
+            continue;
+        const auto saved = _saved.find(member);
+        if (saved == _saved.end() || *saved != value)
+        {
+            changes.push_back({StatePath{member}, value});
+            _saved[member] = value;
+        }
+    }
+    for (auto it = _saved.begin(); it != _saved.end();)
+    {
+        if (!_document.contains(it.key()))
+        {
+            changes.push_back({StatePath{it.key()}, std::nullopt});
+            it = _saved.erase(it);
+        }
+        else
+            ++it;
+    }
+    for (const auto& [path, before] : _noted)
+    {
+        std::optional<json> now;
+        if (const auto map = _document.find(path[0]); map != _document.end() && map->is_object())
+            if (const auto entry = map->find(path[1]); entry != map->end())
+                now = *entry;
+        if (now != before)
+            changes.push_back({path, std::move(now)});
+    }
+    _noted.clear();
+    if (changes.empty())
         return true;
-    std::cerr << "game-server-standin: cannot save the state: " << error << "\n";
-    return false;
+    _changed = true;
+    return _journal->Append(changes);
+}
+
+bool StandinState::Flush()
+{
+    Save();
+    return _journal->WriteSnapshot(_document);
 }
 
 json StandinState::Settings() const
@@ -195,8 +305,160 @@ uint16_t StandinServer::Port() const
     return _impl->acceptor.local_endpoint().port();
 }
 
+namespace
+{
+
+int64_t SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+struct StandinServer::Accepted
+{
+    tcp::socket socket;
+    ConnectionAction action;
+    uint64_t connection;
+};
+
+/// The workers that serve the accepted connections, a bounded queue of connections waiting
+/// for one, and the watchdog that ends a connection whose handshake, read or write has
+/// outlasted its time: it shuts the socket down, which wakes the worker blocked on it.
+struct StandinServer::Pool
+{
+    struct Slot
+    {
+        std::atomic<int> fd{-1};
+        std::atomic<int64_t> deadline{0}; // steady milliseconds; 0: none
+    };
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<Accepted> waiting;
+    std::vector<std::unique_ptr<Slot>> slots;
+
+    void Watch()
+    {
+        for (;;)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int64_t now = SteadyMs();
+            for (const auto& slot : slots)
+            {
+                const int64_t deadline = slot->deadline.load();
+                if (deadline != 0 && now >= deadline)
+                {
+                    const int fd = slot->fd.load();
+                    slot->deadline = 0;
+                    if (fd >= 0)
+                        ::shutdown(fd, SHUT_RDWR);
+                }
+            }
+        }
+    }
+};
+
+void StandinServer::Serve(Accepted& accepted, void* slotPointer)
+{
+    auto& slot = *static_cast<Pool::Slot*>(slotPointer);
+    tcp::socket s = std::move(accepted.socket);
+    const ConnectionAction action = accepted.action;
+    const uint64_t connection = accepted.connection;
+    // The watchdog's handle on the socket: a time limit from now, or none.
+    auto limit = [&slot](int64_t ms) { slot.deadline = ms == 0 ? 0 : SteadyMs() + ms; };
+    beast::error_code ignored;
+    if (action == ConnectionAction::Drop)
+    {
+        s.shutdown(tcp::socket::shutdown_both, ignored);
+        s.close(ignored);
+        return;
+    }
+    ssl::stream<tcp::socket> stream(std::move(s),
+                                    action == ConnectionAction::Untrusted ? _impl->untrusted : _impl->trusted);
+    // Declared after the stream, so the watchdog lets go of the socket before it is closed.
+    slot.fd = stream.next_layer().native_handle();
+    struct Release
+    {
+        Pool::Slot& slot;
+        ~Release()
+        {
+            slot.deadline = 0;
+            slot.fd = -1;
+        }
+    } release{slot};
+    limit(_options.handshakeTimeoutMs);
+    stream.handshake(ssl::stream_base::server, ignored);
+    if (ignored)
+        return;
+    beast::flat_buffer buffer;
+    for (;;)
+    {
+        http::request_parser<http::string_body> parser;
+        parser.body_limit(MaxRequestBody);
+        beast::error_code ec2;
+        limit(_options.readTimeoutMs);
+        http::read(stream, buffer, parser, ec2);
+        limit(0);
+        if (ec2)
+            break;
+        const http::request<http::string_body>& request = parser.get();
+        if (boost::beast::websocket::is_upgrade(request))
+        {
+            const std::string target(request.target());
+            if (target.substr(0, target.find('?')) == LobbyPath)
+            {
+                // The lobby socket keeps its connection as long as its client does.
+                _lobby->Serve(stream, buffer, request);
+                return;
+            }
+        }
+        std::vector<std::pair<std::string, std::string>> headers;
+        for (const auto& field : request)
+            headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        HttpReply reply = Handle(std::string(request.method_string()), std::string(request.target()),
+                                 std::move(headers), request.body(), connection);
+        if (reply.drop)
+        {
+            stream.next_layer().shutdown(tcp::socket::shutdown_both, ec2);
+            stream.next_layer().close(ec2);
+            return;
+        }
+        http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
+        response.set(http::field::server, "game-server-standin");
+        response.set(http::field::content_type, reply.contentType);
+        response.body() = std::move(reply.body);
+        response.keep_alive(request.keep_alive());
+        response.prepare_payload();
+        limit(_options.writeTimeoutMs);
+        http::write(stream, response, ec2);
+        limit(0);
+        if (ec2 || !response.keep_alive())
+            break;
+    }
+    limit(_options.handshakeTimeoutMs);
+    stream.shutdown(ignored);
+}
+
 void StandinServer::Run()
 {
+    _pool = new Pool();
+    Pool& pool = *_pool;
+    for (size_t i = 0; i < Workers; ++i)
+        pool.slots.push_back(std::make_unique<Pool::Slot>());
+    for (size_t i = 0; i < Workers; ++i)
+        std::thread([this, &pool, slot = pool.slots[i].get()] {
+            for (;;)
+            {
+                std::unique_lock lock(pool.mutex);
+                pool.ready.wait(lock, [&pool] { return !pool.waiting.empty(); });
+                Accepted next = std::move(pool.waiting.front());
+                pool.waiting.pop_front();
+                lock.unlock();
+                Serve(next, slot);
+            }
+        }).detach();
+    std::thread([&pool] { pool.Watch(); }).detach();
     for (;;)
     {
         tcp::socket socket(_impl->io);
@@ -210,63 +472,24 @@ void StandinServer::Run()
         socket.set_option(tcp::no_delay(true), ec);
         const ConnectionAction action = NextConnectionAction();
         const uint64_t connection = ++_accepted;
-        std::thread([this, action, connection, s = std::move(socket)]() mutable {
-            beast::error_code ignored;
-            if (action == ConnectionAction::Drop)
-            {
-                s.shutdown(tcp::socket::shutdown_both, ignored);
-                s.close(ignored);
-                return;
-            }
-            ssl::stream<tcp::socket> stream(std::move(s), action == ConnectionAction::Untrusted ? _impl->untrusted
-                                                                                                : _impl->trusted);
-            stream.handshake(ssl::stream_base::server, ignored);
-            if (ignored)
-                return;
-            beast::flat_buffer buffer;
-            for (;;)
-            {
-                http::request_parser<http::string_body> parser;
-                parser.body_limit(MaxRequestBody);
-                beast::error_code ec2;
-                http::read(stream, buffer, parser, ec2);
-                if (ec2)
-                    break;
-                const http::request<http::string_body>& request = parser.get();
-                if (boost::beast::websocket::is_upgrade(request))
-                {
-                    const std::string target(request.target());
-                    if (target.substr(0, target.find('?')) == LobbyPath)
-                    {
-                        _lobby->Serve(stream, buffer, request);
-                        return;
-                    }
-                }
-                std::vector<std::pair<std::string, std::string>> headers;
-                for (const auto& field : request)
-                    headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
-                HttpReply reply = Handle(std::string(request.method_string()), std::string(request.target()),
-                                         std::move(headers), request.body(), connection);
-                if (reply.drop)
-                {
-                    stream.next_layer().shutdown(tcp::socket::shutdown_both, ec2);
-                    stream.next_layer().close(ec2);
-                    return;
-                }
-                http::response<http::string_body> response{static_cast<http::status>(reply.status),
-                                                           request.version()};
-                response.set(http::field::server, "game-server-standin");
-                response.set(http::field::content_type, reply.contentType);
-                response.body() = std::move(reply.body);
-                response.keep_alive(request.keep_alive());
-                response.prepare_payload();
-                http::write(stream, response, ec2);
-                if (ec2 || !response.keep_alive())
-                    break;
-            }
-            stream.shutdown(ignored);
-        }).detach();
+        std::unique_lock lock(pool.mutex);
+        if (pool.waiting.size() >= MaxWaitingConnections)
+        {
+            // Every worker busy and the queue full: the newest connection is turned away.
+            lock.unlock();
+            socket.close(ec);
+            continue;
+        }
+        pool.waiting.push_back(Accepted{std::move(socket), action, connection});
+        lock.unlock();
+        pool.ready.notify_one();
     }
+}
+
+bool StandinServer::FlushState()
+{
+    std::lock_guard lock(_mutex);
+    return _state.Flush();
 }
 
 StandinServer::ConnectionAction StandinServer::NextConnectionAction()
@@ -324,9 +547,27 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
     {
         _replies.clear();
         _connections.clear();
+        _rewrites.Clear();
         _received = json::array();
         _imageDownloads = json::object();
         return {200, "{}"};
+    }
+    if (method == "POST" && path == "rewrite")
+    {
+        const json rewrite = json::parse(body, nullptr, false);
+        const std::optional<RewriteKind> kind =
+            rewrite.is_object() && rewrite.value("kind", json()).is_string()
+                ? RewriteKindOf(rewrite["kind"].get<std::string>())
+                : std::nullopt;
+        const json times = rewrite.is_object() ? rewrite.value("times", json(1)) : json();
+        if (!kind || !rewrite.value("route", json()).is_string() || !times.is_number_integer() || times.get<int64_t>() < 1)
+            return Plain(400, "a rewrite is {\"route\": \"METHOD /pattern\", \"kind\": "
+                              "\"wrongtype|missing|nulls|negative|huge|hugearray|unknownids|errstatus\", \"times\": N}");
+        std::string error;
+        if (!_rewrites.Add(rewrite["route"].get<std::string>(), *kind,
+                           static_cast<int>(std::min<int64_t>(times.get<int64_t>(), 1000000)), error))
+            return Plain(400, error);
+        return {200, json{{"queued", _rewrites.Size()}}.dump()};
     }
     if (method == "POST" && path == "settings")
     {
@@ -500,6 +741,9 @@ StandinServer::HttpReply StandinServer::Api(const std::string& method, const std
     HttpReply reply;
     {
         std::unique_lock lock(_mutex);
+        // The record keeps the latest calls only: a long run must not grow it without end.
+        if (_received.size() >= MaxReceived)
+            _received.erase(_received.begin(), _received.begin() + static_cast<std::ptrdiff_t>(_received.size() / 4));
         _received.push_back(std::move(received));
         if (!_replies.empty())
         {
@@ -512,7 +756,8 @@ StandinServer::HttpReply StandinServer::Api(const std::string& method, const std
             return Plain(400, *readError);
         else if (const RouteHandler* handler = _routes.Find(method, path, request.params))
         {
-            const StandinReply answer = (*handler)(request, _state);
+            StandinReply answer = (*handler)(request, _state);
+            _rewrites.Apply(method, path, answer);
             // The record keeps what was answered, so a run can compare a screen with the outcome.
             _received.back()["reply"] = answer.record ? json(*answer.record) : json(nullptr);
             std::optional<std::string> envelope =

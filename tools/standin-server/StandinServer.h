@@ -5,20 +5,24 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "DevCertificates.h"
+#include "ReplyRewrite.h"
 #include "RouteTable.h"
 #include "StandinContent.h"
+#include "StateJournal.h"
 
 namespace standin
 {
@@ -26,12 +30,20 @@ namespace standin
 class ContentService;
 class StandinLobby;
 
-/// What the routes keep between calls: one JSON document, "state.json" in the state folder,
-/// written whole by new-then-rename after every change.
+/// What the routes keep between calls: one JSON document, "state.json" in the state folder
+/// with its journal beside it (StateJournal.h). `Save` after a call journals only the parts
+/// the call changed: the document's members other than its maps of many entries, compared
+/// with what was journaled last, and the entries of those maps ("accounts", "guests",
+/// "platforms") the call noted with NoteStateEntry. So a call that changes nothing writes
+/// nothing, and a change costs the size of what changed, whatever the number of accounts.
 class StandinState
 {
 public:
     explicit StandinState(std::filesystem::path file);
+    /// Writes the whole document as the snapshot when anything changed since the start.
+    ~StandinState();
+    StandinState(const StandinState&) = delete;
+    StandinState& operator=(const StandinState&) = delete;
 
     nlohmann::json& Document() { return _document; }
     /// The server data the routes answer from; null when the server runs without it.
@@ -43,8 +55,15 @@ public:
         _content = content;
         _developer = developer;
     }
-    /// Writes the document; false (with a line on stderr) when it could not be written.
+    /// Journals what changed since the last save; false (with a line on stderr) when it
+    /// could not be written.
     bool Save();
+    /// Writes the whole document as the snapshot and drops the journal (a clean stop).
+    bool Flush();
+    /// See NoteStateEntry: keeps the entry as it is now, once per save.
+    void NoteEntry(std::string_view group, const std::string& key);
+    /// The same with the entry's value from before the call, which the caller kept.
+    void NoteEntry(std::string_view group, const std::string& key, nlohmann::json before);
     /// The draws of summons, matchmaking and races: seeded by --seed, so two servers started
     /// with the same seed and sent the same calls draw the same.
     std::mt19937& Random() { return _random; }
@@ -58,6 +77,12 @@ public:
 private:
     std::filesystem::path _file;
     nlohmann::json _document = nlohmann::json::object();
+    std::unique_ptr<StateJournal> _journal;
+    // The members other than the maps of many entries, as journaled last.
+    nlohmann::json _saved = nlohmann::json::object();
+    // The entries noted since the last save, as they were when noted (none: absent).
+    std::map<StatePath, std::optional<nlohmann::json>> _noted;
+    bool _changed = false; // journaled anything since the start
     const StandinContent* _content = nullptr;
     bool _developer = false;
     std::mt19937 _random;
@@ -85,7 +110,13 @@ private:
 ///                               how many calls were being answered when it arrived,
 ///                               "connection": the number of the connection it came on, and
 ///                               "reply": the record a route answered with (null for none).
-///   POST /_standin/reset        forgets the scripts and the received calls.
+///                               The latest `MaxReceived` calls are kept.
+///   POST /_standin/rewrite      {"route": "METHOD /pattern", "kind": K, "times": N}: the
+///                               next N (1) answers of that route's pattern ("POST /gacha/{}")
+///                               are spoiled as K says (ReplyRewrite.h): "wrongtype",
+///                               "missing", "nulls", "negative", "huge", "hugearray",
+///                               "unknownids" or "errstatus". Only successes are spoiled.
+///   POST /_standin/reset        forgets the scripts, the rewrites and the received calls.
 ///   POST /_standin/settings     a JSON object whose members override those of the settings
 ///                               reply ("/setting") and the server settings the routes read,
 ///                               from then on (e.g. {"disable_iap": true}).
@@ -125,6 +156,11 @@ public:
         std::optional<uint32_t> seed;
         /// The content server's files (ContentRoutes.h); none: no content is served.
         std::shared_ptr<ContentService> contentFiles;
+        /// Time limits of a connection: its TLS handshake, the wait for (and reading of) each
+        /// request, the writing of each reply. One that outlasts its limit is closed.
+        int64_t handshakeTimeoutMs = 5000;
+        int64_t readTimeoutMs = 30000;
+        int64_t writeTimeoutMs = 30000;
     };
 
     /// Reads or makes the certificates and binds 127.0.0.1; none, with `error`, on failure.
@@ -134,8 +170,19 @@ public:
     uint16_t Port() const;
     const std::filesystem::path& CaFile() const { return _certificates.caFile; }
 
-    /// Accepts connections until the process ends; each is served on a thread of its own.
+    /// Connections served at once, each by a worker thread of the pool; a lobby socket keeps
+    /// its worker for as long as it is open.
+    static constexpr size_t Workers = 64;
+    /// Accepted connections waiting for a worker; more are closed at once.
+    static constexpr size_t MaxWaitingConnections = 1024;
+    /// Calls the record of received calls keeps; past it the oldest quarter is dropped.
+    static constexpr size_t MaxReceived = 4000;
+
+    /// Accepts connections until the process ends, handing each to the pool's workers.
     void Run();
+
+    /// Writes the whole state as its snapshot (a clean stop).
+    bool FlushState();
 
     /// The calls it answers (RegisterRoutes fills them at start).
     RouteTable& Routes() { return _routes; }
@@ -165,6 +212,7 @@ public:
 
 private:
     struct Impl;
+    struct Pool;
 
     StandinServer(Options options, DevCertificates certificates);
     HttpReply Control(const std::string& method, const std::string& path, const std::string& body);
@@ -172,6 +220,9 @@ private:
                   std::vector<std::pair<std::string, std::string>> headers, const std::string& body,
                   uint64_t connection);
     HttpReply Scripted(const nlohmann::json& script);
+    struct Accepted;
+    /// Serves one accepted connection on a worker; `slot` is the worker's watchdog slot.
+    void Serve(Accepted& accepted, void* slot);
 
     Options _options;
     DevCertificates _certificates;
@@ -181,6 +232,7 @@ private:
     std::mutex _mutex; // guards everything below
     std::deque<nlohmann::json> _replies;
     std::deque<ConnectionAction> _connections;
+    ReplyRewrites _rewrites;
     nlohmann::json _received = nlohmann::json::array();
     // How often each served picture was downloaded, by its name under "/images/".
     nlohmann::json _imageDownloads = nlohmann::json::object();
@@ -189,6 +241,8 @@ private:
     uint64_t _accepted = 0; // connections accepted so far (the accepting thread's own)
     // The lobby socket; its Beast headers stay out of this header.
     std::unique_ptr<StandinLobby> _lobby;
+    // Made by Run, which never returns: its detached workers use it for the rest of the run.
+    Pool* _pool = nullptr;
 };
 
 } // namespace standin

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "StateFile.h"
 #include "net/CryptoUtility.h"
@@ -72,12 +79,98 @@ TEST_F(StandinServerTest, RoutesADecipheredCallAndAnswersInTheEnvelope)
     // What the route answered is kept beside what it was asked.
     EXPECT_EQ(received[0]["reply"], (json{{"stage", "1011"}, {"team", 3}}));
 
-    // The route's state went to state.json whole, and a new server reads it back.
+    // The route's state is written whole at a stop, and a new server reads it back.
+    ASSERT_TRUE(server->FlushState());
     EXPECT_EQ(json::parse(*ReadWholeFile(dir / "state.json"))["last_stage"], "1011");
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_EQ(entry.path().string().find(".new"), std::string::npos) << entry.path();
+    server.reset();
     StandinState reread(dir / "state.json");
     EXPECT_EQ(reread.Document()["last_stage"], "1011");
+}
+
+TEST_F(StandinServerTest, RewritesSpoilTheNextAnswersOfTheirRouteOnly)
+{
+    const std::string body = *WireEnvelope::WriteRequestBody(R"({"team":3})", Key, Iv);
+    auto answer = [&](const std::string& target) {
+        const StandinServer::HttpReply reply = Call("POST", target, body);
+        WireEnvelope::ReadError error;
+        const auto envelope = WireEnvelope::ReadResponseBody(reply.body, Key, Iv, error);
+        EXPECT_TRUE(envelope) << error.message;
+        return envelope ? std::make_pair(envelope->status.value_or(-1), envelope->text) : std::make_pair(-1, std::string());
+    };
+    struct Case
+    {
+        const char* request;
+        unsigned http; // of the control call
+    };
+    const Case refused[] = {
+        {R"({"route":"POST /stage/v1/{}","kind":"sideways"})", 400},
+        {R"({"route":"/stage/v1/{}","kind":"nulls"})", 400},
+        {R"({"route":"POST /stage/v1/{}","kind":"nulls","times":0})", 400},
+        {"[]", 400},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(Call("POST", "/_standin/rewrite", c.request).status, c.http) << c.request;
+
+    ASSERT_EQ(Call("POST", "/_standin/rewrite", R"({"route":"POST /stage/v1/{}","kind":"nulls","times":2})").status, 200u);
+    ASSERT_EQ(Call("POST", "/_standin/rewrite", R"({"route":"POST /stage/v1/{}","kind":"errstatus"})").status, 200u);
+    EXPECT_EQ(answer("/api/stage/v1/1"), std::make_pair(0, std::string(R"({"stage":null,"team":null})")));
+    EXPECT_EQ(answer("/api/stage/v1/2"), std::make_pair(0, std::string(R"({"stage":null,"team":null})")));
+    EXPECT_EQ(answer("/api/stage/v1/3"), std::make_pair(77, std::string(R"({"stage":"3","team":3})")))
+        << "the next rewrite, with the success record";
+    EXPECT_EQ(answer("/api/stage/v1/4"), std::make_pair(0, std::string(R"({"stage":"4","team":3})"))) << "all used up";
+    // The record shows what was answered.
+    EXPECT_EQ(Received()[0]["reply"], (json{{"stage", nullptr}, {"team", nullptr}}));
+    // A reset forgets waiting rewrites.
+    Call("POST", "/_standin/rewrite", R"({"route":"POST /stage/v1/{}","kind":"missing"})");
+    Call("POST", "/_standin/reset");
+    EXPECT_EQ(answer("/api/stage/v1/5"), std::make_pair(0, std::string(R"({"stage":"5","team":3})")));
+}
+
+TEST(StandinServerConnectionsTest, AConnectionThatNeverHandsShakesIsClosedAtItsTimeLimit)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("gc_standin_timeout_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    StandinServer::Options options{dir, 0, Key, Iv};
+    options.handshakeTimeoutMs = 200;
+    std::string error;
+    // Run never returns: the server lives on with its workers for the rest of the process.
+    StandinServer* server = StandinServer::Start(std::move(options), error).release();
+    ASSERT_NE(server, nullptr) << error;
+    std::thread([server] { server->Run(); }).detach();
+
+    // Idle sockets beyond the workers wait their turn; each is closed once its limit passes.
+    std::vector<int> sockets;
+    for (size_t i = 0; i < StandinServer::Workers + 8; ++i)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(server->Port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        timeval wait{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        sockets.push_back(fd);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (const int fd : sockets)
+    {
+        char byte = 0;
+        EXPECT_LE(::recv(fd, &byte, 1, 0), 0) << "closed, not answered";
+        ::close(fd);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "closed by the limit, not by the test's wait";
+}
+
+TEST_F(StandinServerTest, TheRecordOfReceivedCallsKeepsTheLatestOnly)
+{
+    for (size_t i = 0; i < StandinServer::MaxReceived + 10; ++i)
+        Call("POST", "/api/nothing");
+    const json received = Received();
+    EXPECT_LE(received.size(), StandinServer::MaxReceived);
+    EXPECT_GE(received.size(), StandinServer::MaxReceived * 3 / 4);
 }
 
 TEST_F(StandinServerTest, AnswersWhatHasNoRouteOrCannotBeReadPlainly)

@@ -19,11 +19,16 @@
 // --alpha answers the settings with every client version mapped to the alpha server, where
 // the currency bar opens the developer page.
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +48,7 @@ constexpr int32_t AlphaServerType = 10;
 
 constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
                                   "[--resources DIR] [--content-root DIR] [--developer] [--seed N] "
-                                  "[--new-account-tutorial] [--alpha]";
+                                  "[--new-account-tutorial] [--alpha] [--rewrite JSON]...";
 
 int Usage(const std::string& problem)
 {
@@ -82,6 +87,8 @@ int main(int argc, char** argv)
     bool developer = false;
     bool newAccountTutorial = false;
     bool alpha = false;
+    // Each a rewrite as POST /_standin/rewrite takes it, laid before the first call.
+    std::vector<std::string> rewrites;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view arg = argv[i];
@@ -103,6 +110,11 @@ int main(int argc, char** argv)
         if (arg == "--alpha")
         {
             alpha = true;
+            continue;
+        }
+        if (arg == "--rewrite" && i + 1 < argc)
+        {
+            rewrites.emplace_back(argv[++i]);
             continue;
         }
         std::string* value = arg == "--state"       ? &state
@@ -136,6 +148,13 @@ int main(int argc, char** argv)
 
     // A client that hangs up mid-answer must not end the server.
     std::signal(SIGPIPE, SIG_IGN);
+    // A stop (SIGTERM, SIGINT) writes the whole state before the server ends; every thread
+    // started from here on has both blocked, and one of them waits for them.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     standin::StandinServer::Options options;
     options.stateDir = state;
@@ -168,12 +187,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "game-server-standin: %s\n", error.c_str());
         return 1;
     }
+    for (const std::string& rewrite : rewrites)
+        if (const auto reply = server->Handle("POST", "/_standin/rewrite", {}, rewrite); reply.status != 200)
+            return Usage("--rewrite " + rewrite + ": " + reply.body);
     std::string given;
     for (int i = 1; i < argc; ++i)
         given += std::string(" ") + argv[i];
     std::printf("https://127.0.0.1:%u\nca_file %s\nstarted with%s\n", static_cast<unsigned>(server->Port()),
                 server->CaFile().c_str(), given.c_str());
     std::fflush(stdout);
+    std::thread([&server, stops] {
+        int signal = 0;
+        sigwait(&stops, &signal);
+        const bool saved = server->FlushState();
+        std::_Exit(saved ? 0 : 1);
+    }).detach();
     server->Run();
     return 0;
 }

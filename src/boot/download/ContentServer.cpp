@@ -140,6 +140,8 @@ ContentServer::Unpacked ContentServer::Unpack(const std::vector<uint8_t>& archiv
         out.close();
         if (!out)
         {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
             result.failure = Unpacked::Failure::WriteTemp;
             result.error = "cannot write " + temporary.string();
             return result;
@@ -162,7 +164,9 @@ ContentServer::Unpacked ContentServer::Unpack(const std::vector<uint8_t>& archiv
     std::error_code ignored;
     if (!unzip.ok)
     {
+        // A refused archive leaves nothing behind: neither the staged file nor the archive.
         std::filesystem::remove(staged, ignored);
+        std::filesystem::remove(temporary, ignored);
         result.failure = Unpacked::Failure::Unzip;
         result.error = unzip.error;
         return result;
@@ -170,6 +174,7 @@ ContentServer::Unpacked ContentServer::Unpack(const std::vector<uint8_t>& archiv
     if (check && !check(staged))
     {
         std::filesystem::remove(staged, ignored);
+        std::filesystem::remove(temporary, ignored);
         result.failure = Unpacked::Failure::Check;
         result.error = storedName + ": the file does not match its list entry";
         return result;

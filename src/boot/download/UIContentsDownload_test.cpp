@@ -567,9 +567,9 @@ TEST_F(ContentsDownloadTest, ARefusedArchiveKeepsTheOldContentAndTouchesNothingO
         EXPECT_EQ(Snapshot(_folder, Data()), outside);
         for (const auto& item : fs::recursive_directory_iterator(Data()))
             EXPECT_TRUE(item.path().filename() == "fx" || item.path().filename() == "ui" ||
-                        item.path().filename() == ContentServer::StagingFolderName ||
-                        item.path().filename() == UIContentsDownload::TempFileName)
+                        item.path().filename() == ContentServer::StagingFolderName)
                 << item.path();
+        EXPECT_FALSE(fs::exists(Data() / UIContentsDownload::TempFileName)) << "the refused archive is removed";
         Close();
     }
 
