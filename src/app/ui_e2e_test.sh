@@ -63,8 +63,8 @@
 #               skills clear the first wave, the boss's wave casts its skills, and the group's
 #               end is recorded on the stand-in (1002)
 #   first-play-tutorial
-#               scripts/ui/first-play-tutorial.txt on a new account, twice at once, with the
-#               auto player: the whole first-play tutorial, its three battles included, until
+#               scripts/ui/first-play-tutorial.txt on the stand-in's own new account (a new
+#               player's start, no option), twice at once, with the auto player: the whole first-play tutorial, its three battles included, until
 #               the run exits on its end; the stand-in records 1002 to 1008 in that order, and
 #               both runs print the same battle lines (skills, damage, deaths, result checks)
 #   heroine-skill
@@ -277,7 +277,10 @@ png_size() {
 }
 
 # Plays scripts/ui/NAME.txt offline against the recording stand-in, into $work/data, with the
-# client arguments that follow NAME; a non-zero exit is a failure with the logs shown.
+# client arguments that follow NAME; a non-zero exit is a failure with the logs shown. The
+# play-throughs of later screens run on the stand-in's demo account (--standin-demo-account),
+# whose tutorial is done and whose purse pays for what they buy; a new account of the stand-in
+# starts as a new player, at the first-play tutorial.
 play_script() {
   local name="$1"
   shift
@@ -306,7 +309,7 @@ tutorial_groups() {
   ' "$1" 2>/dev/null || echo "-"
 }
 
-# A first run that signs a new guest in (seed 7) and leaves its account in the stand-in state
+# A first run that signs a new guest in on the demo account (seed 7) and leaves its account in the stand-in state
 # "$work/state" and its data in "$work/data", for a case to lay changes over before its run.
 sign_in_once() {
   cat >"$work/signin.txt" <<'SCRIPT'
@@ -1389,7 +1392,7 @@ first-play-tutorial)
   for run in 1 2; do
     mkdir -p "$work/run$run"
     RUN_OFFLINE_RECORD="$work/run$run/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
-      --standin-new-account-tutorial --headless --auto-start guest --seed 7 --auto-tutorial \
+      --headless --auto-start guest --seed 7 --auto-tutorial \
       --ui-script "$source_dir/scripts/ui/first-play-tutorial.txt" --exit-after-tutorial \
       --data-dir "$work/run$run/data" --standin-state "$work/run$run/state" \
       >"$work/run$run/client.log" 2>"$work/run$run/stderr.log" &
