@@ -639,6 +639,8 @@ int main(int argc, char** argv)
                 const UiScript::Status status = uiScript->AfterFrame(e);
                 if (status == UiScript::Status::Failed)
                 {
+                    // The game log may go to a file only; the run's console names the failure too.
+                    std::fprintf(stderr, "game-client: %s\n", uiScript->Failure().c_str());
                     exitCode = ExitScriptFailed;
                     return false;
                 }
