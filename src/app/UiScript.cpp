@@ -14,6 +14,7 @@
 
 #include "app/StandinControl.h"
 #include "app/UiScriptLint.h"
+#include "app/UiScriptLedger.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -116,7 +117,7 @@ bool Active(engine::GameObject* object)
 
 } // namespace
 
-UiScript::UiScript() = default;
+UiScript::UiScript() : _ledger(std::make_unique<UiScriptLedger>()) {}
 UiScript::UiScript(UiScript&&) noexcept = default;
 UiScript& UiScript::operator=(UiScript&&) noexcept = default;
 UiScript::~UiScript() = default;
@@ -155,6 +156,7 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             {"drag", Step::Kind::Drag},
             {"holddrag", Step::Kind::Drag},
             {"lint", Step::Kind::Lint},
+            {"ledger", Step::Kind::Ledger},
         };
         const auto known = std::find_if(std::begin(Verbs), std::end(Verbs),
                                         [verb](const auto& entry) { return entry.first == verb; });
@@ -240,6 +242,11 @@ std::optional<UiScript> UiScript::Parse(std::string_view text, std::string& erro
             step.path = std::string(Word(rest));
             if ((step.path != "on" && step.path != "off") || !rest.empty())
                 return bad("pace takes on or off");
+            break;
+        case Step::Kind::Ledger:
+            step.text = std::string(rest);
+            if (const std::string wrong = UiScriptLedger::Check(rest); !wrong.empty())
+                return bad(wrong);
             break;
         case Step::Kind::Standin:
             step.path = std::string(Word(rest));
@@ -437,6 +444,13 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         return Fail(step, state == platform::HttpRequest::State::Finished
                               ? "answered HTTP " + std::to_string(_request->Status()) + ": " + _request->Body()
                               : "not answered: " + _request->Failure());
+    }
+    case Kind::Ledger: {
+        std::string why;
+        const UiScriptLedger::Progress progress = _ledger->Run(engine, step.text, _phase, _lastSeen, why);
+        if (progress == UiScriptLedger::Progress::Failed)
+            return Fail(step, why);
+        return progress == UiScriptLedger::Progress::Done ? Progress::Done : Progress::Waiting;
     }
     default:
         break;

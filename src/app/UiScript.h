@@ -23,6 +23,7 @@ namespace platform
 {
 class HttpRequest;
 }
+class UiScriptLedger;
 
 /// Plays a script of screen steps as a person would, one step per line ('#' starts a
 /// comment, blank lines are skipped):
@@ -61,6 +62,8 @@ class HttpRequest;
 ///                         input: down, and up on the next frame
 ///   standin NAME JSON     POST JSON to the stand-in's "/_standin/NAME" (StandinControl); the
 ///                         next step runs once it is answered with 2xx
+///   ledger ...            the prices and rewards a screen shows against the stand-in's record
+///                         of the account (UiScriptLedger.h)
 ///   pace on|off           whether a headless run keeps to the frame rate on the wall clock
 ///                         (on at the start). Off, frames run as fast as they can while no
 ///                         HTTP transfer is under way: for stretches, such as a battle played to
@@ -103,6 +106,7 @@ public:
             Choose,
             Drag,
             Lint,
+            Ledger,
         };
         Kind kind = Kind::Wait;
         int line = 0;
@@ -192,6 +196,7 @@ private:
     bool _endChecked = false;
     bool _lintFails = true;
     std::filesystem::path _lintRecord;
+    std::unique_ptr<UiScriptLedger> _ledger;
 };
 
 #endif

@@ -20,7 +20,7 @@ fail() {
 run() {
   local name="$1"
   local status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --exit-after-lobby \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --exit-after-lobby \
     --frames 3600 --data-dir "$work/data" >"$work/$name.log" 2>"$work/$name.err" || status=$?
   [ "$status" -eq 0 ] || fail "$name: run-offline exited with $status"
 }

@@ -12,7 +12,7 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/run-offline-login-test.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 status=0
-GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --frames 1200 \
+GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --frames 1200 \
   --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
 
 failed=0

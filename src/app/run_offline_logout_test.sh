@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 
 status=0
 GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" \
-  bash "$source_dir/scripts/run-offline" --headless --auto-start guest --exit-after-lobby --frames 3600 \
+  bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --exit-after-lobby --frames 3600 \
   --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
 
 failed=0

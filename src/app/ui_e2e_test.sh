@@ -63,8 +63,8 @@
 #               skills clear the first wave, the boss's wave casts its skills, and the group's
 #               end is recorded on the stand-in (1002)
 #   first-play-tutorial
-#               scripts/ui/first-play-tutorial.txt on a new account, twice at once, with the
-#               auto player: the whole first-play tutorial, its three battles included, until
+#               scripts/ui/first-play-tutorial.txt on the stand-in's own new account (a new
+#               player's start, no option), twice at once, with the auto player: the whole first-play tutorial, its three battles included, until
 #               the run exits on its end; the stand-in records 1002 to 1008 in that order, and
 #               both runs print the same battle lines (skills, damage, deaths, result checks)
 #   heroine-skill
@@ -310,12 +310,15 @@ png_size() {
 }
 
 # Plays scripts/ui/NAME.txt offline against the recording stand-in, into $work/data, with the
-# client arguments that follow NAME; a non-zero exit is a failure with the logs shown.
+# client arguments that follow NAME; a non-zero exit is a failure with the logs shown. The
+# play-throughs of later screens run on the stand-in's demo account (--standin-demo-account),
+# whose tutorial is done and whose purse pays for what they buy; a new account of the stand-in
+# starts as a new player, at the first-play tutorial.
 play_script() {
   local name="$1"
   shift
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest "$@" --ui-script "$source_dir/scripts/ui/$name.txt" --exit-after-script \
     --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -339,7 +342,7 @@ tutorial_groups() {
   ' "$1" 2>/dev/null || echo "-"
 }
 
-# A first run that signs a new guest in (seed 7) and leaves its account in the stand-in state
+# A first run that signs a new guest in on the demo account (seed 7) and leaves its account in the stand-in state
 # "$work/state" and its data in "$work/data", for a case to lay changes over before its run.
 sign_in_once() {
   cat >"$work/signin.txt" <<'SCRIPT'
@@ -347,7 +350,7 @@ wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
 frames 30
 SCRIPT
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$work/signin.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
     >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the sign-in run exited with $status"; show "$work/client1.log" "$work/stderr1.log"; }
@@ -454,7 +457,7 @@ run-client)
   # the default data folder is a fresh one.
   for run in 1 2; do
     status=0
-    HOME="$work/home" XDG_DATA_HOME="" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-client" \
+    HOME="$work/home" XDG_DATA_HOME="" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-client" --standin-demo-account \
       --headless --frames 3000 --auto-start guest --exit-after-lobby >"$work/client$run.log" 2>"$work/stderr$run.log" ||
       status=$?
     [ "$status" -eq 0 ] || fail "run $run exited with $status"
@@ -476,7 +479,7 @@ run-client)
 smoke)
   for run in 1 2; do
     status=0
-    GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record$run.json" bash "$source_dir/scripts/run-offline" \
+    GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record$run.json" bash "$source_dir/scripts/run-offline" --standin-demo-account \
       --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/smoke.txt" --exit-after-script \
       --data-dir "$work/data$run" >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
     [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; continue; }
@@ -536,7 +539,7 @@ stage-start)
   lines=()
   for run in 1 2; do
     status=0
-    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
       --ui-script "$source_dir/scripts/ui/stage-start.txt" --exit-after-script --data-dir "$work/data$run" \
       >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
     [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; continue; }
@@ -559,7 +562,7 @@ stage-loop)
   rewards=()
   for run in 1 2; do
     status=0
-    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
       --ui-script "$source_dir/scripts/ui/stage-loop.txt" --exit-after-script --data-dir "$work/data$run" \
       >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
     [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; continue; }
@@ -597,7 +600,7 @@ stage-loop)
   ;;
 lobby-return)
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/lobby-return.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -617,7 +620,7 @@ lobby-return)
   ;;
 stage-repeat)
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/stage-repeat.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -640,7 +643,7 @@ stage-repeat)
   ;;
 achievements)
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/achievements.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -669,7 +672,7 @@ achievements)
   ;;
 rewards)
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/mail-receive-all.txt" --exit-after-script --data-dir "$work/mail" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the mail run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -687,7 +690,7 @@ rewards)
   node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
     d.user.welcome_back_reward = 20; fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --standin-content "$work/server" --ui-script "$source_dir/scripts/ui/welcome-back.txt" --exit-after-script \
     --data-dir "$work/back" >"$work/back.log" 2>"$work/back-stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the welcome-back run exited with $status"; show "$work/back.log" "$work/back-stderr.log"; }
@@ -702,7 +705,7 @@ rewards)
   ;;
 event-days)
   status=0
-  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" \
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --standin-demo-account \
     --headless --auto-start guest --ui-script "$source_dir/scripts/ui/event-days.txt" --exit-after-script \
     --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -830,7 +833,7 @@ lobby-extras)
   ;;
 bingo | bingo-board)
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/$case_name.txt" --exit-after-script \
     --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -864,7 +867,7 @@ content-tutorial)
   # winning stage 102 and plays its tutorial on the overlay; the second wins stage 102 again,
   # and no tutorial starts.
   status=0
-  RUN_OFFLINE_RECORD="$work/record1.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+  RUN_OFFLINE_RECORD="$work/record1.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account \
     --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/content-tutorial.txt" \
     --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
     >"$work/client1.log" 2>"$work/stderr1.log" || status=$?
@@ -914,7 +917,7 @@ frames 60
 dump again.txt
 SCRIPT
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$work/again.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
     >"$work/client2.log" 2>"$work/stderr2.log" || status=$?
   [ "$status" -eq 0 ] || { fail "run 2 exited with $status"; show "$work/client2.log" "$work/stderr2.log"; }
@@ -928,7 +931,7 @@ SCRIPT
   ;;
 event-missions)
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/event-missions.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -949,7 +952,7 @@ event-missions)
   ;;
 event-goal)
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/event-goal.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -998,7 +1001,7 @@ gacha)
   reveals=()
   for run in 1 2; do
     status=0
-    RUN_OFFLINE_RECORD="$work/record$run.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+    RUN_OFFLINE_RECORD="$work/record$run.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account \
       --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/gacha.txt" --exit-after-script \
       --data-dir "$work/data$run" >"$work/client$run.log" 2>"$work/stderr$run.log" || status=$?
     [ "$status" -eq 0 ] || { fail "run $run exited with $status"; show "$work/client$run.log" "$work/stderr$run.log"; }
@@ -1023,7 +1026,7 @@ gacha)
   ;;
 customise)
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/customise.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1075,7 +1078,7 @@ shot customise-again.png
 dump customise-again.txt
 SCRIPT
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$work/again.txt" --exit-after-script --data-dir "$work/data" --standin-state "$work/state" \
     >"$work/client2.log" 2>"$work/stderr2.log" || status=$?
   [ "$status" -eq 0 ] || { fail "run 2 exited with $status"; show "$work/client2.log" "$work/stderr2.log"; }
@@ -1093,7 +1096,7 @@ SCRIPT
   ;;
 sweep)
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/sweep.txt" --exit-after-script --data-dir "$work/data" \
     >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || fail "the run exited with $status"
@@ -1269,7 +1272,7 @@ reset-trans)
     fs.writeFileSync(stateFile, JSON.stringify(state));
   ' "$work/state/state.json" "$source_dir/scripts/ui/reset-trans-account.json" || fail "the developer account was not laid over the state"
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/reset-trans.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1322,7 +1325,7 @@ story-battle)
   ;;
 tutorial-battle)
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account \
     --standin-new-account-tutorial --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/tutorial-battle.txt" \
     --exit-after-script --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
@@ -1341,7 +1344,7 @@ tutorial-battle)
   ;;
 shop)
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --store-script ok --ui-script "$source_dir/scripts/ui/shop.txt" --exit-after-script \
     --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1506,7 +1509,7 @@ arena)
   sign_in_once
   lay_arena_account
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/arena.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1528,7 +1531,7 @@ first-play-tutorial)
   for run in 1 2; do
     mkdir -p "$work/run$run"
     RUN_OFFLINE_RECORD="$work/run$run/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
-      --standin-new-account-tutorial --headless --auto-start guest --seed 7 --auto-tutorial \
+      --headless --auto-start guest --seed 7 --auto-tutorial \
       --ui-script "$source_dir/scripts/ui/first-play-tutorial.txt" --exit-after-tutorial \
       --data-dir "$work/run$run/data" --standin-state "$work/run$run/state" \
       >"$work/run$run/client.log" 2>"$work/run$run/stderr.log" &
@@ -1566,7 +1569,7 @@ first-play-tutorial)
   printf 'pace off\n' >"$work/unpaced.txt"
   # A later login on the same account starts no tutorial.
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --exit-after-lobby --ui-script "$work/unpaced.txt" --data-dir "$work/run1/data" --standin-state "$work/run1/state" \
     >"$work/later.log" 2>"$work/later-stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the later login exited with $status"; show "$work/later.log" "$work/later-stderr.log"; }
@@ -1577,7 +1580,7 @@ first-play-tutorial)
   # rate, so that the log is watched while group 4 plays. Line-buffered, so that the log shows
   # each step as it is taken.
   printf 'pace off\nwait MainScene/UIRoot/UILoader/UICharacterInfo_01* 18000\npace on\n' >"$work/kill/to-group4.txt"
-  GC_BUILD_DIR="$build_dir" stdbuf -oL bash "$source_dir/scripts/run-offline" --standin-new-account-tutorial --headless \
+  GC_BUILD_DIR="$build_dir" stdbuf -oL bash "$source_dir/scripts/run-offline" --standin-demo-account --standin-new-account-tutorial --headless \
     --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --ui-script "$work/kill/to-group4.txt" \
     --data-dir "$work/kill/data" --standin-state "$work/kill/state" >"$work/kill/client1.log" 2>"$work/kill/stderr1.log" &
   runner=$!
@@ -1591,7 +1594,7 @@ first-play-tutorial)
     kill -KILL "$client"
     wait "$runner" 2>/dev/null || true
     status=0
-    RUN_OFFLINE_RECORD="$work/kill/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+    RUN_OFFLINE_RECORD="$work/kill/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account \
       --headless --auto-start guest --seed 7 --auto-tutorial --exit-after-tutorial --ui-script "$work/unpaced.txt" \
       --data-dir "$work/kill/data" --standin-state "$work/kill/state" >"$work/kill/client2.log" 2>"$work/kill/stderr2.log" ||
       status=$?
@@ -1617,7 +1620,7 @@ guild-create)
     fs.writeFileSync(process.argv[1], JSON.stringify(state));
   ' "$work/state/state.json" || fail "the account was not raised to level 15"
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/guild-create.txt" --exit-after-script --data-dir "$work/data" \
     --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1842,7 +1845,7 @@ guild-join)
   sign_in_once
   raise_to_guild_level
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 7 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
     --ui-script "$source_dir/scripts/ui/guild-join.txt" --exit-after-script --data-dir "$work/data" \
     --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the join run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1860,13 +1863,13 @@ guild-join)
   # The second guest: a fresh data folder on the same stand-in state.
   cp "$work/signin.txt" "$work/signin2.txt"
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 8 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 8 \
     --ui-script "$work/signin2.txt" --exit-after-script --data-dir "$work/data2" --standin-state "$work/state" \
     >"$work/client3.log" 2>"$work/stderr3.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the second sign-in exited with $status"; show "$work/client3.log" "$work/stderr3.log"; }
   raise_to_guild_level
   status=0
-  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --auto-start guest --seed 8 \
+  GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 8 \
     --ui-script "$source_dir/scripts/ui/guild-create.txt" --exit-after-script --data-dir "$work/data2" \
     --standin-state "$work/state" >"$work/client4.log" 2>"$work/stderr4.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the second guest's run exited with $status"; show "$work/client4.log" "$work/stderr4.log"; }
@@ -1889,7 +1892,7 @@ guild-daily)
   sign_in_once
   raise_to_guild_level Wren
   status=0
-  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/guild-daily.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1933,7 +1936,7 @@ tower)
     fs.writeFileSync(stateFile, JSON.stringify(state));
   ' "$work/state/state.json" || fail "the tower gate stage was not laid over the state"
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/tower.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1971,7 +1974,7 @@ exploration)
     fs.writeFileSync(stateFile, JSON.stringify(state));
   ' "$work/state/state.json" "$source_dir/scripts/ui/exploration-account.json" || fail "the stages were not laid over the state"
   status=0
-  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/exploration.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -1999,7 +2002,7 @@ maze)
   # The server data with the new account at the maze's gate level, its content tutorial seen.
   cp -r "$source_dir/content/server" "$work/server"
   node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
-    d.user.level = 30; d.user.tutorials.push(13); fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+    d.user.level = 30; d.demo_account.user.tutorials.push(13); fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
   play_script maze --seed 7 --standin-content "$work/server"
   paths="$(posted_paths "$work/record.json" /dungeon/)"
   [ "$paths" = "/dungeon/start /dungeon/complete" ] || fail "the stand-in recorded '$paths', not one start and one completion"
@@ -2104,7 +2107,7 @@ guild-raid)
   sign_in_once
   raise_to_guild_level Rook
   status=0
-  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless \
     --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/raid-stage1.txt" --exit-after-script \
     --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
   [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
@@ -2175,7 +2178,7 @@ test-battle)
     mkdir -p "$work/data"
     cp "$source_dir/src/devtools/testdata/battle-test/$2" "$work/data/tool_data_v2.txt"
     status=0
-    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless --test-scene "$1" --seed 7 \
+    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --test-scene "$1" --seed 7 \
       --ui-script "$source_dir/scripts/ui/$3.txt" --exit-after-script --data-dir "$work/data" \
       >"$work/client.log" 2>"$work/stderr.log" || status=$?
     [ "$status" -eq 0 ] || fail "the $3 run exited with $status"

@@ -12,6 +12,7 @@
 #include "model/Data_User.h"
 #include "model/GameUtil_Rules.h"
 #include "net/Packet_HeroEquipmentEnchant.h"
+#include "tables/EnhancementRate.h"
 #include "tables/Table_Enchant.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Item.h"
@@ -73,8 +74,7 @@ int64_t Cost(const Table_Enchant& row, const std::map<int32_t, int32_t>& counts)
 {
     int64_t cost = row.enchant_price;
     for (const auto& [item, count] : counts)
-        if (const auto scroll = Table_Manager::Instance().GetData<Table_Item>(item))
-            cost += static_cast<int64_t>(scroll->value2) * count;
+        cost += static_cast<int64_t>(enhancement_rate::MaterialGold(item)) * count;
     return cost;
 }
 

@@ -13,17 +13,6 @@
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
 
-namespace
-{
-
-int32_t MaterialGold(int32_t itemId)
-{
-    const auto item = Table_Manager::Instance().GetData<Table_Item>(itemId);
-    return item ? item->value2 : 0;
-}
-
-} // namespace
-
 void InputEnhanceData::Reset()
 {
     _AddEnhance->clear();
@@ -76,7 +65,7 @@ UICharacterInfo_Equipment_EnhanceCalcu::Outcome UICharacterInfo_Equipment_Enhanc
         }
         const auto rateIt = record._EnhanceRate.find(entry->first);
         const float rate = rateIt != record._EnhanceRate.end() ? rateIt->second : 0.0f;
-        const int32_t pieceGold = MaterialGold(entry->first);
+        const int32_t pieceGold = enhancement_rate::MaterialGold(entry->first);
         for (int32_t taken = 0; taken < entry->second; ++taken)
         {
             // The piece about to be taken must be paid for too, or the cost could pass the gold held.

@@ -71,7 +71,8 @@ protected:
         engine::Time::SetUtcClock([this] { return now; });
         UseTexts({{"KO", "ui_event_desc_pvp\tplus {0}\nui_event_name_pvp\tarena\n"
                          "ui_time_day\t{0} d\nui_left_time\tleft\nui_daily_payments\tdaily\n"
-                         "ui_day_purchaseable_count\t{0}/{1}\nui_popup_lackdia\tno dia\nui_popup_lackpdia\tno pdia\n"}});
+                         "ui_day_purchaseable_count\tday {0}/{1}\nui_week_purchaseable_count\tweek {0}/{1}\n"
+                         "ui_popup_lackdia\tno dia\nui_popup_lackpdia\tno pdia\n"}});
         RegisterLobbyExtrasTemplates();
         player = std::make_shared<Data_User>();
         player->SetLoginData(Network::UserInfo{});
@@ -186,6 +187,26 @@ TEST_F(LobbyTradeTest, TheCountIsClampedPerKind)
         EXPECT_EQ(popup->InputCheck(0), c.padZero);
         EXPECT_EQ(popup->InputCheck(-4), c.padZero);
         EXPECT_EQ(popup->InputCheck(999), c.padHuge);
+        engine::GameObject::Destroy(&popup->GameObject());
+        RunFrames(1);
+    }
+}
+
+TEST_F(LobbyTradeTest, TheStaminaCounterNamesThePeriodItsLimitComesBackBy)
+{
+    // The server gives the limit back by the row's `sell_type`; the counter says which period.
+    const struct
+    {
+        int32_t sellType;
+        const char* shown;
+    } cases[] = {{1, "day 0/5"}, {2, "week 0/5"}, {7, ""}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.sellType);
+        tables.Set<Table_Shop_exchange>("id,page_type,goods_type,goods_count,price_type,price_count,sell_type,sell_count\n"
+                                        "801,8,3,60,1,50," + std::to_string(c.sellType) + ",5\n");
+        auto* popup = OpenTrade(PopupType::Active);
+        EXPECT_EQ(popup->TMP_TradeAbleCount->GetText(), c.shown);
         engine::GameObject::Destroy(&popup->GameObject());
         RunFrames(1);
     }

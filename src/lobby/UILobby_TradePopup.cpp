@@ -19,6 +19,7 @@
 #include "model/Data_User.h"
 #include "net/Packet_ShopExchange.h"
 #include "net/Packet_ShopPCashToCash.h"
+#include "shop/ShopGoods.h"
 #include "tables/Table_Background_img_info.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop_exchange.h"
@@ -198,7 +199,9 @@ void UILobby_TradePopup::SetTradeInfo(PopupType type)
     SetText(TMP_CostName, GameUtil::GetRewardName(ID_Currency::Diamond, 0));
     const int32_t bought = _userData ? _userData->GetExchangeShopPurchaseCount(_table->id) : 0;
     if (type == PopupType::Active)
-        SetText(TMP_TradeAbleCount, reward_text::Format("ui_day_purchaseable_count", bought, _table->sell_count));
+        // The counter names the period the row's limit comes back by (`sell_type`), as the
+        // server resets it: the stamina row's weekly limit reads as this week's.
+        SetText(TMP_TradeAbleCount, shop_goods::LimitText(_table->sell_type, bought, _table->sell_count));
     else
         SetText(TMP_TradeAbleCount, std::string());
     const std::string goods = GameUtil::GetRewardName(_table->goods_type, _table->goods_id) + " x" +

@@ -11,6 +11,7 @@
 #include "core/Type_GameEvent.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/WindowUIName.h"
+#include "core/game/GameFormula.h"
 #include "core/game/GameUtil.h"
 #include "core/game/TextManager.h"
 #include "engine/Log.h"
@@ -323,10 +324,7 @@ int32_t GameUtil_Rules::CalculatEventValue(int32_t beforeValue, const Game_event
         return beforeValue;
     if (!GameEventActiveCheck(*gameEvent))
         return beforeValue;
-    // Single precision, as the price texts of every screen compute it.
-    const float discount = static_cast<float>(static_cast<int64_t>(beforeValue) * gameEvent->value) * -0.01f;
-    const float price = static_cast<float>(beforeValue) + discount;
-    return ModelMath::ClampToInt(static_cast<int64_t>(std::ceil(price)));
+    return GameFormula::DiscountedPrice(beforeValue, gameEvent->value);
 }
 
 // Times from ids ----------------------------------------------------------------------------

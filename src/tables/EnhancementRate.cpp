@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "tables/Table_Enhancement.h"
+#include "tables/Table_Item.h"
+#include "tables/Table_Manager.h"
 
 namespace enhancement_rate
 {
@@ -35,6 +37,12 @@ float MaterialRate(int32_t value1, int32_t successMaxCost)
     float rounded = rate;
     std::from_chars(text.data(), text.data() + text.size(), rounded);
     return rounded;
+}
+
+int32_t MaterialGold(int32_t itemId)
+{
+    const auto item = Table_Manager::Instance().GetData<Table_Item>(itemId);
+    return item ? item->value2 : 0;
 }
 
 } // namespace enhancement_rate

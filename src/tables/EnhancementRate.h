@@ -1,5 +1,6 @@
 #pragma once
-// The success percent of an equipment enhancement, shared by the popup and the stand-in server.
+// The success percent and the gold of an equipment enhancement, shared by the popup and the
+// stand-in server.
 
 #include <cstdint>
 
@@ -23,5 +24,9 @@ StartRates Start(const Table_Enhancement& row, int32_t upgradeBonusRate);
 /// between 0.01 and 100 and otherwise rounded to two decimals (written with two decimals and
 /// read back, whatever the locale); 0 when the cost is not positive.
 float MaterialRate(int32_t value1, int32_t successMaxCost);
+
+/// The gold one piece of a material costs on top of the attempt's own (the item's `value2`);
+/// 0 for an unknown item. Enhancement stones and enchantment scrolls are priced alike.
+int32_t MaterialGold(int32_t itemId);
 
 } // namespace enhancement_rate

@@ -299,6 +299,7 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                   AccountCall call{request, state, *state.Content(), book, StandinAccount(*account), {}};
                   StartAccountDay(call.account);
                   StartMissionPeriods(call.account);
+                  call.account.SettleHeart(Now());
                   for (const std::string& segment : request.params)
                   {
                       if (args == PathArgs::Integers)

@@ -162,8 +162,8 @@ constexpr int32_t AstronStageType = 6;  // Type_Stage::Astron
 // a won astron stage adds, in percent.
 constexpr int32_t AstronProgressPerPercent = 100;
 
-/// `price` under the running event of `type`, as the client reckons it: the price less the
-/// event's percent, rounded up. The stage cost takes the first running event of its kind, the
+/// `price` under the running event of `type`, by the client's own price rule: the price less
+/// the event's percent, rounded up in single precision. The stage cost takes the first running event of its kind, the
 /// tower floor the last. Event times are compared as UTC texts.
 int32_t EventEnergy(const AccountCall& call, int32_t price, int32_t type, bool lastWins)
 {
@@ -178,11 +178,10 @@ int32_t EventEnergy(const AccountCall& call, int32_t price, int32_t type, bool l
             continue;
         const std::string from = event.value("from", std::string()).substr(0, 19);
         const std::string until = event.value("until", std::string()).substr(0, 19);
-        if (from <= now && now < until)
+        // Both ends belong to the window, as the client reads it.
+        if (from <= now && now <= until)
         {
-            // ceil(price - price * value / 100) is price less the whole part of the discount.
-            const int64_t off = static_cast<int64_t>(price) * IntOf(event, "value");
-            cost = static_cast<int32_t>(price - off / 100);
+            cost = GameFormula::DiscountedPrice(price, IntOf(event, "value"));
             if (!lastWins)
                 return cost;
         }
@@ -624,7 +623,9 @@ void RegisterAdventureRoutes(RouteTable& table)
                 call.account.PayItems(json::array({{{"item_id", ClearTicketItem}, {"quantity", 1}}}));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
-        if (const ErrorCode paid = call.account.Pay("heart", row->need_energy); paid != ErrorCode::kSuccess)
+        // A sweep run costs the stamina a start costs, under the same event.
+        if (const ErrorCode paid = call.account.Pay("heart", StageEnergy(call, row->need_energy));
+            paid != ErrorCode::kSuccess)
             return Fail(paid);
         if (astron)
             call.account.SetInt("astron_pass", call.account.Int("astron_pass") - 1);

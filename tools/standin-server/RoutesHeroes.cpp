@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -88,12 +89,28 @@ bool Succeeds(AccountCall& call, int32_t rate)
     return std::uniform_int_distribution<int32_t>(0, 9999)(call.state.Random()) < rate;
 }
 
-// The gold of an equipment attempt and the materials the request lists.
-ErrorCode PayWithMaterials(AccountCall& call, int32_t gold)
+// The gold of an equipment attempt: the row's own gold and each material piece the request
+// lists at its item's gold, as the popup adds it up; a total beyond the int range cannot be paid.
+int32_t AttemptGold(int32_t rowGold, const json& items)
 {
-    if (const ErrorCode paid = call.account.Pay("gold", gold); paid != ErrorCode::kSuccess)
+    int64_t gold = rowGold;
+    if (items.is_array())
+        for (const json& item : items)
+            gold += static_cast<int64_t>(enhancement_rate::MaterialGold(IntOf(item, "item_id"))) *
+                    std::max(IntOf(item, "quantity"), 0);
+    return static_cast<int32_t>(std::min<int64_t>(gold, std::numeric_limits<int32_t>::max()));
+}
+
+// The gold of an equipment attempt and the materials the request lists, the gold checked first.
+ErrorCode PayWithMaterials(AccountCall& call, int32_t rowGold)
+{
+    const json items = call.Arg<json>("items", json::array());
+    const int32_t gold = AttemptGold(rowGold, items);
+    if (call.account.Int("gold") < gold)
+        return ErrorCode::kNotEnoughGold;
+    if (const ErrorCode paid = call.account.PayItems(items); paid != ErrorCode::kSuccess)
         return paid;
-    return call.account.PayItems(call.Arg<json>("items", json::array()));
+    return call.account.Pay("gold", gold);
 }
 
 // The success percent of an enhancement with the materials sent: the level's base and bonus

@@ -252,7 +252,12 @@ json RandomShop(AccountCall& call)
 
 StandinReply RandomBuy(AccountCall& call)
 {
-    RandomShop(call);
+    // Only the lineup the player was shown sells, and only while its time runs: once it ran
+    // out (or none was drawn) the purchase is refused and the next look draws a new one.
+    const json& document = call.account.Document();
+    const auto shown = document.find("random_shop");
+    if (shown == document.end() || !shown->is_object() || shown->value("refresh_at", int64_t{0}) <= Now())
+        return Fail(ErrorCode::kWrongDataId);
     const std::optional<int32_t> count = Count(call);
     json* entry = nullptr;
     for (json& candidate : call.account.Document()["random_shop"]["items"])
@@ -372,9 +377,8 @@ void RegisterShopRoutes(RouteTable& table)
                     [](AccountCall& call) { return FromPCash(call, ID_Currency::Gold, "gold", "gold_per_pcash"); });
     AddAccountRoute(table, "POST", "/shop/pcash/heart", [](AccountCall& call) {
         StandinReply reply = FromPCash(call, ID_Currency::Heart, "heart", "heart_per_pcash");
-        // The stand-in keeps no stamina regeneration clock: no next point is pending.
         if (reply.record)
-            (*reply.record)["heart_next_regen_seconds"] = 0;
+            (*reply.record)["heart_next_regen_seconds"] = call.account.Int("heart_next_regen_seconds");
         return reply;
     });
 }

@@ -105,6 +105,7 @@ json StandinAccount::Create(const json& accountTemplate, std::string_view userId
     }
     account["gift_serial"] = serial;
     account["vaults"] = accountTemplate.value("vaults", json::array());
+    StandinAccount(account).SettleHeart(Now());
     return account;
 }
 
@@ -140,7 +141,44 @@ ErrorCode StandinAccount::Pay(std::string_view member, int32_t amount)
         return ErrorCode::kNotEnoughItem;
     }
     SetInt(member, held - amount);
+    if (member == "heart")
+        SettleHeart(Now());
     return ErrorCode::kSuccess;
+}
+
+void StandinAccount::SettleHeart(int64_t now)
+{
+    json& document = *_document;
+    const int32_t cap = Int("max_heart");
+    const int64_t interval = std::max(Int("heart_regen_interval"), 1);
+    const int32_t amount = std::max(Int("heart_regen_amount"), 0);
+    int32_t heart = Int("heart");
+    if (heart >= cap || amount == 0)
+    {
+        document.erase("heart_regen_at");
+        SetInt("heart_next_regen_seconds", 0);
+        return;
+    }
+    int64_t next = document.value("heart_regen_at", int64_t{0});
+    if (next <= 0)
+        next = now + interval;
+    if (next <= now)
+    {
+        // Every whole interval passed brings its points, never past the cap.
+        const int64_t steps = (now - next) / interval + 1;
+        const int64_t gained = std::min<int64_t>(steps * amount, static_cast<int64_t>(cap) - heart);
+        heart += static_cast<int32_t>(gained);
+        next += steps * interval;
+        SetInt("heart", heart);
+    }
+    if (heart >= cap)
+    {
+        document.erase("heart_regen_at");
+        SetInt("heart_next_regen_seconds", 0);
+        return;
+    }
+    document["heart_regen_at"] = next;
+    SetInt("heart_next_regen_seconds", static_cast<int32_t>(next - now));
 }
 
 ErrorCode StandinAccount::PayKind(int32_t type, int32_t id, int32_t amount)
@@ -254,6 +292,8 @@ json StandinAccount::Grant(int32_t type, int32_t id, int32_t amount)
     if (const std::string_view member = CurrencyMember(type); !member.empty())
     {
         SetInt(member, Int(member) + amount);
+        if (member == "heart")
+            SettleHeart(Now());
         return reward;
     }
     switch (type)
@@ -324,6 +364,9 @@ bool StandinAccount::AddUserExp(int32_t exp)
     }
     SetInt("level", level);
     SetInt("exp", total);
+    // A raised cap starts (or ends) the regeneration.
+    if (levelUp)
+        SettleHeart(Now());
     return levelUp;
 }
 

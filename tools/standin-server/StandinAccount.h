@@ -45,6 +45,12 @@ public:
     /// or the shortage code of that currency with nothing taken.
     Network::ErrorCode Pay(std::string_view member, int32_t amount);
 
+    /// Stamina regeneration up to `now`: below the cap (`max_heart`) `heart_regen_amount`
+    /// points come every `heart_regen_interval` seconds, counted from the moment the stamina
+    /// fell below the cap (kept in the document's "heart_regen_at", the time of the next
+    /// point); `heart_next_regen_seconds` is the seconds to that point, 0 at the cap.
+    void SettleHeart(int64_t now);
+
     /// Takes `amount` of a reward kind: a currency kind from its member, `Item` from the stacks
     /// of `id`; kWrongDataId for a kind that cannot be paid with.
     Network::ErrorCode PayKind(int32_t type, int32_t id, int32_t amount);

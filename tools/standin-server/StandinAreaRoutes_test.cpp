@@ -12,6 +12,7 @@
 #include "StateFile.h"
 #include "tables/Table_Decomposition.h"
 #include "tables/Table_Enchant.h"
+#include "tables/EnhancementRate.h"
 #include "tables/Table_Enhancement.h"
 #include "tables/Table_Guild_donation.h"
 #include "tables/Table_Item_exchange.h"
@@ -320,7 +321,8 @@ TEST_F(StandinAreaRoutesTest, EnchantmentsSucceedByTheirChanceAndCostEitherWay)
 TEST_F(StandinAreaRoutesTest, EnhancementChanceCountsTheMaterialsSent)
 {
     // Materials that lift the rate to 100 % make every attempt succeed, up to the piece's cap;
-    // each attempt pays the gold of the row of the level it starts from.
+    // each attempt pays the gold of the row of the level it starts from and the gold of each
+    // material piece sent, as the popup adds them up.
     const Headers h = SignIn();
     const json items = {{{"item_id", 102}, {"quantity", 3}}, {{"item_id", 100}, {"quantity", 2}}};
     int32_t level = 0;
@@ -342,7 +344,8 @@ TEST_F(StandinAreaRoutesTest, EnhancementChanceCountsTheMaterialsSent)
         cap = IntOf(reply["hero"], "max_equip_level");
         EXPECT_TRUE(reply.value("is_success", false));
         EXPECT_EQ(IntOf(reply["hero"]["equips"][1], "level"), level + 1);
-        EXPECT_EQ(IntOf(reply, "gold"), gold - row->gold);
+        EXPECT_EQ(IntOf(reply, "gold"),
+                  gold - row->gold - 3 * enhancement_rate::MaterialGold(102) - 2 * enhancement_rate::MaterialGold(100));
         EXPECT_EQ(ItemCount(h, 102), high - 3);
     }
     EXPECT_GT(level, 0);

@@ -21,7 +21,7 @@ using testing_support::StandinRoutesTest;
 class StandinAttendanceTest : public StandinRoutesTest
 {
 protected:
-    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+    void SetUp() override { StartDemoAccount(); }
 };
 
 TEST_F(StandinAttendanceTest, ANewAccountsAttendance)

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         seed = 7;
-        Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+        StartDemoAccount();
         h = SignIn();
         Login(h);
     }

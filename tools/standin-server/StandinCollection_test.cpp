@@ -20,7 +20,7 @@ using testing_support::StandinRoutesTest;
 class StandinCollectionTest : public StandinRoutesTest
 {
 protected:
-    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+    void SetUp() override { StartDemoAccount(); }
 };
 
 TEST_F(StandinCollectionTest, RecruitsChargeFortyPiecesOfAHeroineWithARow)

@@ -109,6 +109,22 @@ void StandinContent::MapClientVersions(int32_t serverType)
     _settings["client_custom_data"] = mapped;
 }
 
+void StandinContent::UseDemoAccount()
+{
+    const auto demo = _newAccount.find("demo_account");
+    if (demo == _newAccount.end() || !demo->is_object())
+        return;
+    json& user = _newAccount["user"];
+    if (!user.is_object())
+        user = json::object();
+    const json members = demo->value("user", json::object());
+    for (const auto& [member, value] : members.items())
+        user[member] = value;
+    for (const char* list : {"heroes", "gifts", "vaults"})
+        if (demo->contains(list))
+            _newAccount[list] = (*demo)[list];
+}
+
 void StandinContent::ClearNewAccountTutorials()
 {
     if (!_newAccount.contains("user") || !_newAccount["user"].is_object())

@@ -29,6 +29,10 @@ public:
 
     const nlohmann::json& Settings() const { return _settings; }
     const nlohmann::json& NewAccount() const { return _newAccount; }
+    /// New accounts start as the demo account of new_account.json's "demo_account" (its "user"
+    /// members over the new player's, its heroines, mail and vault entries) instead of the new
+    /// player's own start (--demo-account); nothing changes without that member.
+    void UseDemoAccount();
     /// New accounts start without first-play progress, so the first-play tutorial runs, and
     /// also own the heroines of new_account.json's "tutorial_heroes" that the tutorial's
     /// steps name (--new-account-tutorial).

@@ -25,7 +25,7 @@ class StandinGuildRaidRewardsTest : public StandinRoutesTest
 protected:
     void SetUp() override
     {
-        Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+        StartDemoAccount();
         h = SignIn();
         Login(h);
         userId = h[0].second;

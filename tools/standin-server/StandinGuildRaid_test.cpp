@@ -22,7 +22,7 @@ using testing_support::StandinRoutesTest;
 class StandinGuildRaidTest : public StandinRoutesTest
 {
 protected:
-    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+    void SetUp() override { StartDemoAccount(); }
 
     /// The signed-in account as a raid member of the lobby guild with 1,350 raid points.
     testing_support::Headers JoinRaid()

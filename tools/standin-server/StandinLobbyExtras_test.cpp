@@ -23,7 +23,7 @@ using testing_support::StandinRoutesTest;
 class StandinLobbyExtrasTest : public StandinRoutesTest
 {
 protected:
-    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+    void SetUp() override { StartDemoAccount(); }
 };
 
 TEST_F(StandinLobbyExtrasTest, NoticePicturesAreServedHereAndCounted)
@@ -96,7 +96,7 @@ using testing_support::StandinRoutesTest;
 class StandinGuildDayTest : public StandinRoutesTest
 {
 protected:
-    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+    void SetUp() override { StartDemoAccount(); }
     /// A guild event sent as another member over the stand-in's control.
     json As(const std::string& userId, const std::string& event, const json& args)
     {

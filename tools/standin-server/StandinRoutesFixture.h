@@ -68,6 +68,8 @@ protected:
         StandinServer::Options options{dir, 0, Key, Iv};
         options.content = StandinContent::Load(content, error);
         ASSERT_TRUE(options.content) << error;
+        if (demoAccount)
+            options.content->UseDemoAccount();
         if (newAccountTutorial)
             options.content->ClearNewAccountTutorials();
         options.developer = developer;
@@ -123,6 +125,16 @@ protected:
     std::optional<uint32_t> seed;
     /// The next Start runs as with --new-account-tutorial.
     bool newAccountTutorial = false;
+    /// The next Start runs as with --demo-account.
+    bool demoAccount = false;
+
+    /// The project's own server data (content/server) with its demo account for new accounts,
+    /// as the play-throughs of later screens run it.
+    void StartDemoAccount()
+    {
+        demoAccount = true;
+        Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    }
 };
 
 } // namespace testing_support

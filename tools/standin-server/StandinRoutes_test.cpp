@@ -445,7 +445,7 @@ TEST_F(StandinRoutesTest, ServesTheSettingsAndTheNoticePages)
 // client's records.
 TEST_F(StandinRoutesTest, TheContentServerDataIsWhatTheClientReads)
 {
-    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    StartDemoAccount();
     const auto setting = Network::ReadRecordText<Network::ServerSetting>(Call("GET", "/setting").record.dump());
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->latest_version, 61);
@@ -573,7 +573,7 @@ TEST_F(StandinRoutesTest, FormationExperienceIsRefusedAtTheTopLevelOrWithoutDiam
 TEST_F(StandinRoutesTest, NewAccountTutorialAndTheScriptedTutorialStages)
 {
     newAccountTutorial = true;
-    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    StartDemoAccount();
     const Headers h = SignIn("guest-tutorial");
     const auto user = Network::ReadRecordText<Network::UserInfo>(Login(h).dump());
     ASSERT_TRUE(user);

@@ -111,7 +111,7 @@ TEST_F(StandinShopTest, GeneralPurchasesByMoneyTypeAndTheFirstPurchaseBonus)
 class StandinExchangeTest : public StandinShopTest
 {
 protected:
-    void SetUp() override { Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server"); }
+    void SetUp() override { StartDemoAccount(); }
     StandinServer::HttpReply Seat(const json& request)
     {
         return server->Handle("POST", "/_standin/guild", {}, request.dump());

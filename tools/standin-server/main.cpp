@@ -2,7 +2,7 @@
 //
 //     game-server-standin --state DIR [--port N] [--config FILE] [--content DIR]
 //                         [--resources DIR] [--content-root DIR] [--developer] [--seed N]
-//                         [--new-account-tutorial] [--alpha]
+//                         [--new-account-tutorial] [--demo-account] [--alpha]
 //
 // Serves HTTPS on 127.0.0.1 with a development CA kept in DIR (made on first start), and
 // keeps the accounts in DIR/state.json. The first line of output is the server's address
@@ -14,8 +14,11 @@
 // --developer answers the developer grant; --seed N seeds the draws of summons, opponents
 // and races, so two runs with the same seed answer the same calls alike.
 // --content-root the content server's files it serves under "/content/" (built by
-// content-server-root). --new-account-tutorial starts new accounts without first-play
-// progress and with the tutorial's heroines, so that the first-play tutorial runs.
+// content-server-root). A new account starts as a new player does (the first-play tutorial
+// ahead, the tutorial's heroines and a new player's currencies); --demo-account starts new
+// accounts as the rich demo account instead (first-play tutorial done, many heroines, items
+// and currencies), which the play-throughs of later screens use. --new-account-tutorial takes
+// the first-play progress off that demo account and adds the tutorial's heroines.
 // --alpha answers the settings with every client version mapped to the alpha server, where
 // the currency bar opens the developer page.
 
@@ -48,7 +51,7 @@ constexpr int32_t AlphaServerType = 10;
 
 constexpr const char* UsageText = "usage: game-server-standin --state DIR [--port N] [--config FILE] [--content DIR] "
                                   "[--resources DIR] [--content-root DIR] [--developer] [--seed N] "
-                                  "[--new-account-tutorial] [--alpha] [--rewrite JSON]...";
+                                  "[--new-account-tutorial] [--demo-account] [--alpha] [--rewrite JSON]...";
 
 int Usage(const std::string& problem)
 {
@@ -86,6 +89,7 @@ int main(int argc, char** argv)
     std::string contentRoot = build_paths::ContentRootDir();
     bool developer = false;
     bool newAccountTutorial = false;
+    bool demoAccount = false;
     bool alpha = false;
     // Each a rewrite as POST /_standin/rewrite takes it, laid before the first call.
     std::vector<std::string> rewrites;
@@ -105,6 +109,11 @@ int main(int argc, char** argv)
         if (arg == "--new-account-tutorial")
         {
             newAccountTutorial = true;
+            continue;
+        }
+        if (arg == "--demo-account")
+        {
+            demoAccount = true;
             continue;
         }
         if (arg == "--alpha")
@@ -174,6 +183,8 @@ int main(int argc, char** argv)
     options.content = standin::StandinContent::Load(content, error);
     if (!options.content)
         return Usage(error);
+    if (demoAccount)
+        options.content->UseDemoAccount();
     if (newAccountTutorial)
         options.content->ClearNewAccountTutorials();
     if (alpha)

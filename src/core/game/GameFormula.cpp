@@ -53,6 +53,12 @@ int32_t GameFormula::GetDamage(int32_t attakerValue, int32_t guardDefence)
     return CeilToInt(damage);
 }
 
+int32_t GameFormula::DiscountedPrice(int32_t price, int32_t percent)
+{
+    const float discount = static_cast<float>(static_cast<int64_t>(price) * percent) * -0.01f;
+    return CeilToInt(static_cast<float>(price) + discount);
+}
+
 int32_t GameFormula::GetImmediatelyCompleteDiaValue(int32_t second)
 {
     // Each line is one product, one sum and one truncation in single precision: in double

@@ -22,6 +22,9 @@ public:
     /// Diamonds to finish a timer with `second` seconds left: 10 up to a minute, then
     /// piecewise linear in steps of 10 (200 at one hour, 2600 at one day), without bound.
     static int32_t GetImmediatelyCompleteDiaValue(int32_t second);
+    /// An energy price under a discount event of `percent`: the price less that share, rounded
+    /// up, in single precision as every price text shows it (the server charges the same).
+    static int32_t DiscountedPrice(int32_t price, int32_t percent);
     /// The experience needed at a heroine level: `account_exp_maximum` of the last level-table
     /// row of that level, 0 when there is none.
     static int32_t GetValkyrieExp(int32_t level);

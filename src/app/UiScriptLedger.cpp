@@ -1,0 +1,271 @@
+#include "app/UiScriptLedger.h"
+
+#ifdef GC_DEV_TOOLS
+
+#include <cctype>
+#include <charconv>
+#include <utility>
+#include <vector>
+
+#include "app/StandinControl.h"
+#include "app/UiScript.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "platform/HttpRequest.h"
+
+namespace
+{
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        const size_t start = text.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos)
+            break;
+        const size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<int64_t> Integer(std::string_view text)
+{
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool IsFigureName(std::string_view name)
+{
+    if (name.empty() || std::isalpha(static_cast<unsigned char>(name.front())) == 0)
+        return false;
+    for (const char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_' && c != '-')
+            return false;
+    return true;
+}
+
+bool IsMember(std::string_view member)
+{
+    if (member.starts_with("item:"))
+        return Integer(member.substr(5)).has_value();
+    if (member.starts_with("limit:"))
+    {
+        const std::string_view rest = member.substr(6);
+        const size_t colon = rest.find(':');
+        return colon != std::string_view::npos && colon > 0 && Integer(rest.substr(colon + 1)).has_value();
+    }
+    return IsFigureName(member);
+}
+
+int64_t SignedChange(bool spent, int64_t before, int64_t after)
+{
+    return spent ? before - after : after - before;
+}
+
+} // namespace
+
+UiScriptLedger::UiScriptLedger() = default;
+UiScriptLedger::~UiScriptLedger() = default;
+
+std::string UiScriptLedger::Check(std::string_view args)
+{
+    const std::vector<std::string_view> words = Words(args);
+    if (words.empty())
+        return "ledger takes record, shown or spent/gained";
+    const std::string_view verb = words.front();
+    if (verb == "record")
+        return words.size() == 1 ? std::string() : "ledger record takes no more";
+    if (verb == "shown")
+        return words.size() == 3 && IsFigureName(words[1]) ? std::string()
+                                                             : "ledger shown takes a figure's name and a path";
+    if (verb == "spent" || verb == "gained")
+    {
+        if (words.size() != 4)
+            return "ledger " + std::string(verb) + " takes an action, a member and a figure";
+        if (!IsMember(words[2]))
+            return "ledger " + std::string(verb) + ": " + std::string(words[2]) + " is not a member of the record";
+        if (!Integer(words[3]) && !IsFigureName(words[3]))
+            return "ledger " + std::string(verb) + ": " + std::string(words[3]) + " is neither a number nor a figure";
+        return {};
+    }
+    return "unknown ledger step " + std::string(verb);
+}
+
+std::optional<int64_t> UiScriptLedger::ValueOf(const nlohmann::json& user, std::string_view member)
+{
+    if (!user.is_object())
+        return std::nullopt;
+    const auto count = [](const nlohmann::json& entry, const char* name) -> int64_t {
+        const auto it = entry.find(name);
+        return it != entry.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+    };
+    if (member.starts_with("item:"))
+    {
+        const int64_t id = Integer(member.substr(5)).value_or(-1);
+        int64_t total = 0;
+        if (const auto items = user.find("items"); items != user.end() && items->is_array())
+            for (const nlohmann::json& stack : *items)
+                if (stack.is_object() && count(stack, "item_id") == id)
+                    total += count(stack, "quantity");
+        return total;
+    }
+    if (member.starts_with("limit:"))
+    {
+        const std::string_view rest = member.substr(6);
+        const size_t colon = rest.find(':');
+        const std::string list(rest.substr(0, colon));
+        const int64_t id = Integer(rest.substr(colon + 1)).value_or(-1);
+        int64_t total = 0;
+        const auto activity = user.find("activity");
+        if (activity != user.end() && activity->is_object())
+            if (const auto entries = activity->find(list); entries != activity->end() && entries->is_array())
+                for (const nlohmann::json& entry : *entries)
+                {
+                    // Counted records ({"data_id", "count"}) or one id per unit.
+                    if (entry.is_object() && count(entry, "data_id") == id)
+                        total += count(entry, "count");
+                    else if (entry.is_number_integer() && entry.get<int64_t>() == id)
+                        ++total;
+                }
+        return total;
+    }
+    const auto it = user.find(std::string(member));
+    if (it == user.end() || !it->is_number_integer())
+        return std::nullopt;
+    return it->get<int64_t>();
+}
+
+std::optional<int64_t> UiScriptLedger::FirstNumber(std::string_view text)
+{
+    size_t start = 0;
+    while (start < text.size() && std::isdigit(static_cast<unsigned char>(text[start])) == 0)
+        ++start;
+    if (start == text.size())
+        return std::nullopt;
+    std::string digits;
+    for (size_t at = start; at < text.size(); ++at)
+    {
+        const char c = text[at];
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0)
+            digits += c;
+        // A thousands separator sits between digits.
+        else if (!(c == ',' && at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) != 0))
+            break;
+    }
+    return Integer(digits);
+}
+
+UiScriptLedger::Progress UiScriptLedger::Fetch(int& phase, std::string& why, nlohmann::json& record)
+{
+    if (phase == 0)
+    {
+        // An empty member list changes nothing and answers the record.
+        _request = StandinControl::Post("account", "{}");
+        if (!_request)
+        {
+            why = "no stand-in server is configured";
+            return Progress::Failed;
+        }
+        phase = 1;
+    }
+    const platform::HttpRequest::State state = _request->Poll();
+    if (state == platform::HttpRequest::State::Running)
+        return Progress::Waiting;
+    if (state != platform::HttpRequest::State::Finished || _request->Status() != 200)
+    {
+        why = state == platform::HttpRequest::State::Finished
+                  ? "the stand-in's record answered HTTP " + std::to_string(_request->Status()) + ": " + _request->Body()
+                  : "the stand-in's record was not answered: " + _request->Failure();
+        return Progress::Failed;
+    }
+    record = nlohmann::json::parse(_request->Body(), nullptr, false);
+    _request.reset();
+    if (!record.is_object())
+    {
+        why = "the stand-in's record is not a JSON object";
+        return Progress::Failed;
+    }
+    return Progress::Done;
+}
+
+UiScriptLedger::Progress UiScriptLedger::Run(engine::Engine& engine, std::string_view args, int& phase,
+                                             std::string& seen, std::string& why)
+{
+    const std::vector<std::string_view> words = Words(args);
+    const std::string_view verb = words.front();
+    if (verb == "shown")
+    {
+        engine::GameObject* object = UiScript::Find(engine, words[2]);
+        if (object == nullptr || !object->ActiveInHierarchy())
+        {
+            seen = object == nullptr ? "no such object" : "the object is inactive";
+            return Progress::Waiting;
+        }
+        auto* label = object->GetComponent<engine::ui::Text>();
+        if (label == nullptr)
+            label = object->GetComponentInChildren<engine::ui::Text>();
+        const std::string text = label != nullptr ? label->VisibleText() : std::string();
+        const std::optional<int64_t> figure = FirstNumber(text);
+        if (!figure)
+        {
+            seen = label == nullptr ? "the object has no label" : "it shows \"" + text + "\", no number";
+            return Progress::Waiting;
+        }
+        _shown[std::string(words[1])] = *figure;
+        return Progress::Done;
+    }
+
+    nlohmann::json record;
+    const Progress fetched = Fetch(phase, why, record);
+    if (fetched != Progress::Done)
+        return fetched;
+    if (verb == "record")
+    {
+        _start = std::move(record);
+        return Progress::Done;
+    }
+
+    const std::string action(words[1]);
+    const std::string_view member = words[2];
+    if (!_start)
+    {
+        why = "ledger: " + action + ": no ledger record to compare with (a ledger record step comes first)";
+        return Progress::Failed;
+    }
+    std::optional<int64_t> figure = Integer(words[3]);
+    if (!figure)
+    {
+        const auto kept = _shown.find(words[3]);
+        if (kept == _shown.end())
+        {
+            why = "ledger: " + action + ": no figure " + std::string(words[3]) + " was shown";
+            return Progress::Failed;
+        }
+        figure = kept->second;
+    }
+    const std::optional<int64_t> before = ValueOf(*_start, member);
+    const std::optional<int64_t> after = ValueOf(record, member);
+    const bool spent = verb == "spent";
+    if (!before || !after)
+    {
+        why = "ledger: " + action + ": the record holds no number " + std::string(member);
+        return Progress::Failed;
+    }
+    const int64_t change = SignedChange(spent, *before, *after);
+    if (change == *figure)
+        return Progress::Done;
+    why = "ledger: " + action + ": the screen showed " + std::string(spent ? "a cost" : "a reward") + " of " +
+          std::to_string(*figure) + " " + std::string(member) + ", the stand-in's record " +
+          (spent ? "lost " : "gained ") + std::to_string(change) + " (" + std::to_string(*before) + " to " +
+          std::to_string(*after) + ")";
+    return Progress::Failed;
+}
+
+#endif

@@ -1,0 +1,286 @@
+// The stand-in charges what the client shows: each priced route against the client's own price
+// rule, under events and limits, and the refusals a player who overspends meets.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "RouteSupport.h"
+#include "StandinRoutesFixture.h"
+#include "model/GameUtil_Rules.h"
+#include "net/Packet_GameEvents.h"
+#include "tables/EnhancementRate.h"
+#include "tables/Table_Enhancement.h"
+#include "tables/Table_Item.h"
+#include "tables/Table_Manager.h"
+#include "tables/Table_Shop_exchange.h"
+#include "tables/Table_Stage.h"
+
+namespace standin
+{
+namespace
+{
+
+using nlohmann::json;
+using testing_support::Answer;
+using testing_support::Headers;
+using testing_support::StandinRoutesTest;
+
+constexpr char EventFrom[] = "2026-01-01T00:00:00+00:00";
+constexpr char EventUntil[] = "2036-12-31T23:59:59+00:00";
+
+class StandinEconomyTest : public StandinRoutesTest
+{
+protected:
+    void TearDown() override
+    {
+        SetClockOffset(0);
+        StandinRoutesTest::TearDown();
+        if (!content.empty())
+            std::filesystem::remove_all(content);
+    }
+
+    // The test server data with `events` as its running game events.
+    void StartWithEvents(const json& events)
+    {
+        content = std::filesystem::temp_directory_path() / ("gc_standin_economy_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(std::filesystem::path(GC_STANDIN_TESTDATA) / "server", content,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(content / "game_events.json") << json{{"game_events", events}}.dump();
+        Start(false, content);
+    }
+
+    int32_t UserInt(const Headers& h, const char* member) { return IntOf(Login(h), member); }
+
+    std::filesystem::path content;
+};
+
+// A stage start and a sweep run cost the stamina the ready panel and the sweep button show: the
+// client's own event rule over the stage's `need_energy`, whatever the event's percent.
+TEST_F(StandinEconomyTest, StageStartsAndSweepsChargeTheStaminaTheClientShows)
+{
+    const struct
+    {
+        const char* what;
+        int32_t percent; // of a running stamina event; -1: none runs
+        int32_t stage;
+    } cases[] = {
+        {"no event", -1, 101}, {"20 %", 20, 101}, {"20 % on another stage", 20, 102},
+        {"25 %", 25, 101},     {"33 %", 33, 101}, {"50 %", 50, 102},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Network::Packet_GameEvents::Encrypted::Game_events event;
+        event.type = 1;
+        event.value = c.percent;
+        event.from = EventFrom;
+        event.until = EventUntil;
+        StartWithEvents(c.percent < 0 ? json::array()
+                                      : json::array({{{"type", 1}, {"value", c.percent}, {"from", EventFrom},
+                                                      {"until", EventUntil}}}));
+        const auto row = Table_Manager::Instance().GetData<Table_Stage>(c.stage);
+        ASSERT_TRUE(row);
+        const int32_t shown =
+            c.percent < 0 ? row->need_energy : GameUtil_Rules::CalculatEventValue(row->need_energy, &event);
+        const Headers h = SignIn();
+        Login(h);
+        // The stand-in settles its own heart regeneration before a call: compare within one call.
+        const int32_t before = UserInt(h, "heart");
+        const json started = Must("POST", "/stage/v1/" + std::to_string(c.stage), {{"team_index", 0}}, h);
+        EXPECT_EQ(before - IntOf(started, "heart"), shown) << "start";
+        Must("POST", "/stage/v1/" + std::to_string(c.stage) + "/complete",
+             {{"star", 1}, {"token", started["stage"]["token"]}}, h);
+        const int32_t beforeSweep = UserInt(h, "heart");
+        const json swept = Must("POST", "/stage/v1/" + std::to_string(c.stage) + "/quick", {{"team_index", 0}}, h);
+        EXPECT_EQ(beforeSweep - IntOf(swept, "heart"), shown) << "sweep";
+    }
+}
+
+// A manual enhancement costs the row's gold and each material piece's gold (`value2`), as the
+// popup totals it; an enchantment its price and each scroll's gold likewise.
+TEST_F(StandinEconomyTest, EquipmentAttemptsChargeTheGoldThePopupTotals)
+{
+    const Headers h = SignIn();
+    Login(h);
+    // The row of the level the piece is at prices the attempt.
+    const auto rowOf = [&]() -> std::shared_ptr<const Table_Enhancement> {
+        const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+        int32_t level = -1;
+        for (const json& hero : heroes)
+            if (IntOf(hero, "hero_id") == 1001)
+                level = IntOf(hero["equips"][0], "level");
+        for (const auto& candidate : Table_Manager::Instance().GetDataList<Table_Enhancement>())
+            if (candidate->enhancement_level == level)
+                return candidate;
+        return nullptr;
+    };
+    const struct
+    {
+        const char* what;
+        json items;
+    } cases[] = {
+        {"no material", json::array()},
+        {"one stone 100", json::array({{{"item_id", 100}, {"quantity", 1}}})},
+        {"two stones 101 and one 102",
+         json::array({{{"item_id", 101}, {"quantity", 2}}, {{"item_id", 102}, {"quantity", 1}}})},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto row = rowOf();
+        ASSERT_TRUE(row);
+        int64_t shown = row->gold;
+        for (const json& item : c.items)
+            shown += static_cast<int64_t>(enhancement_rate::MaterialGold(item["item_id"].get<int32_t>())) *
+                     item["quantity"].get<int32_t>();
+        const int32_t before = UserInt(h, "gold");
+        const json reply = Must("POST", "/heroes/1001/equipment", {{"index", 0}, {"items", c.items}}, h);
+        EXPECT_EQ(before - IntOf(reply, "gold"), shown);
+    }
+
+    // Gold short of the total: refused with the gold shortage, nothing taken.
+    const auto row = rowOf();
+    ASSERT_TRUE(row);
+    server->Handle("POST", "/_standin/account", {}, json{{"gold", row->gold}}.dump());
+    const auto stones = [&] {
+        const json user = Login(h);
+        for (const json& stack : user["items"])
+            if (IntOf(stack, "item_id") == 100)
+                return IntOf(stack, "quantity");
+        return 0;
+    };
+    const int32_t held = stones();
+    ASSERT_GT(held, 0);
+    EXPECT_GT(enhancement_rate::MaterialGold(100), 0);
+    EXPECT_EQ(Call("POST", "/heroes/1001/equipment", {{"index", 0}, {"items", {{{"item_id", 100}, {"quantity", 1}}}}}, h)
+                  .status,
+              -102);
+    EXPECT_EQ(UserInt(h, "gold"), row->gold);
+    EXPECT_EQ(stones(), held);
+}
+
+// The random shop sells only from the lineup the player saw, while its time runs.
+TEST_F(StandinEconomyTest, TheRandomShopRefusesALineupWhoseTimeRanOut)
+{
+    StartDemoAccount();
+    const Headers h = SignIn();
+    Login(h);
+    EXPECT_EQ(Call("POST", "/shop/random/1", {{"count", 1}}, h).status, -2) << "no lineup was shown";
+    const json shop = Must("GET", "/shop/random", json::object(), h)["random_shop"];
+    ASSERT_FALSE(shop["items"].empty());
+    const int32_t id = shop["items"][0].value("data_id", 0);
+    const int32_t gold = UserInt(h, "gold");
+    SetClockOffset(25 * 3600);
+    EXPECT_EQ(Call("POST", "/shop/random/" + std::to_string(id), {{"count", 1}}, h).status, -2) << "25 h past 6 h";
+    EXPECT_EQ(UserInt(h, "gold"), gold);
+    // The next look draws a fresh lineup, which sells.
+    const json next = Must("GET", "/shop/random", json::object(), h)["random_shop"];
+    const int32_t fresh = next["items"][0].value("data_id", 0);
+    const json bought = Must("POST", "/shop/random/" + std::to_string(fresh), {{"count", 1}}, h);
+    EXPECT_EQ(UserInt(h, "gold"), gold - next["items"][0].value("gold", 0));
+}
+
+// Stamina below the cap comes back one point per interval, and every reply carries the real
+// seconds to the next point; at the cap there is none pending.
+TEST_F(StandinEconomyTest, StaminaBelowTheCapRegeneratesAndSaysWhenTheNextPointComes)
+{
+    const Headers h = SignIn();
+    const json login = Login(h);
+    const int32_t cap = IntOf(login, "max_heart");
+    const int32_t interval = 300;
+    ASSERT_GT(cap, 10);
+    server->Handle("POST", "/_standin/account", {},
+                   json{{"heart", cap}, {"heart_regen_interval", interval}, {"heart_regen_amount", 1}}.dump());
+    EXPECT_EQ(IntOf(Login(h), "heart_next_regen_seconds"), 0) << "at the cap";
+    const json started = Must("POST", "/stage/v1/101", {{"team_index", 0}}, h);
+    const int32_t spent = cap - IntOf(started, "heart");
+    ASSERT_GT(spent, 2);
+    EXPECT_EQ(IntOf(started, "heart_next_regen_seconds"), interval) << "the clock starts at the fall below the cap";
+    const struct
+    {
+        int64_t after;
+        int32_t gained;
+        int32_t next;
+    } steps[] = {
+        {interval - 10, 0, 10},
+        {interval, 1, interval},
+        {2 * interval + 5, 2, interval - 5},
+        {100LL * interval, spent, 0}, // never past the cap
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.after);
+        SetClockOffset(step.after);
+        const json user = Login(h);
+        EXPECT_EQ(IntOf(user, "heart"), cap - spent + step.gained);
+        EXPECT_EQ(IntOf(user, "heart_next_regen_seconds"), step.next);
+    }
+}
+
+// The lobby's stamina exchange row comes back by its `sell_type` (weekly for the content's row),
+// and a purchase past the limit or the diamonds is refused.
+TEST_F(StandinEconomyTest, TheStaminaExchangeLimitComesBackByItsRowsPeriod)
+{
+    const auto row = Table_Manager::Instance().GetData<Table_Shop_exchange>(8001);
+    ASSERT_TRUE(row);
+    ASSERT_GT(row->sell_count, 0);
+    // Monday 2030-01-07 00:00 UTC, then days of the same week and the next.
+    const int64_t monday = 1893974400;
+    SetClockOffset(monday - static_cast<int64_t>(std::time(nullptr)));
+    const Headers h = SignIn();
+    Login(h);
+    server->Handle("POST", "/_standin/account", {}, json{{"cash", 1000000}}.dump());
+    Must("POST", "/shop/exchange/8001", {{"count", row->sell_count}}, h);
+    EXPECT_EQ(Call("POST", "/shop/exchange/8001", {{"count", 1}}, h).status, -2) << "the limit is reached";
+    const struct
+    {
+        int64_t day;
+        bool back;
+    } days[] = {{1, row->sell_type == 1}, {6, row->sell_type == 1}, {7, true}};
+    for (const auto& d : days)
+    {
+        SCOPED_TRACE(d.day);
+        SetClockOffset(monday + d.day * 86400 - static_cast<int64_t>(std::time(nullptr)));
+        const Answer answer = Call("POST", "/shop/exchange/8001", {{"count", 1}}, h);
+        EXPECT_EQ(answer.status, d.back ? 0 : -2);
+        if (answer.status == 0)
+            break;
+    }
+    server->Handle("POST", "/_standin/account", {}, json{{"cash", row->price_count - 1}}.dump());
+    EXPECT_EQ(Call("POST", "/shop/exchange/8001", {{"count", 1}}, h).status, -103) << "diamonds short";
+}
+
+// A new account starts as a new player: the first-play tutorial ahead, the tutorial's heroines
+// and a new player's currencies; the demo account is the option's.
+TEST_F(StandinEconomyTest, ANewAccountStartsAtTheBeginningAndTheDemoAccountByOption)
+{
+    Start(false, std::filesystem::path(GC_SOURCE_DIR) / "content/server");
+    const Headers h = SignIn();
+    const json user = Login(h);
+    for (const json& id : user["tutorials"])
+        EXPECT_LE(id.get<int>(), 1000) << "no first-play group is done";
+    const json heroes = Must("GET", "/heroes", json::object(), h)["heroes"];
+    json owned = json::array();
+    for (const json& hero : heroes)
+        if (IntOf(hero, "level") > 0)
+            owned.push_back(IntOf(hero, "hero_id"));
+    EXPECT_EQ(owned, json::array({1, 2, 3}));
+    const int32_t gold = IntOf(user, "gold");
+
+    StartDemoAccount();
+    const Headers demo = SignIn("guest-demo");
+    const json rich = Login(demo);
+    EXPECT_GT(IntOf(rich, "gold"), gold);
+    EXPECT_NE(std::find(rich["tutorials"].begin(), rich["tutorials"].end(), json(1008)), rich["tutorials"].end());
+}
+
+} // namespace
+} // namespace standin
