@@ -71,6 +71,15 @@ std::vector<engine::ui::LintFinding> UiScriptLint::Check(engine::Engine& engine,
         return o.GetComponent<UIString>() != nullptr ? o.Name() : std::string();
     };
     options.koreanAllowed = TextManager::Instance().CurrentLanguage() == TextManager::Language::KO;
+    // The layers that take every tap over the screen by design: the tutorial overlay, which
+    // lies over every screen while a tutorial runs and lets each step take its one tap, and
+    // the screen and scene curtains, which hold the input while they play.
+    options.takesTaps = [](const engine::GameObject& hit) {
+        for (const engine::GameObject* o = &hit; o != nullptr; o = o->Parent())
+            if (o->Name() == "UITutorial" || o->Name() == "UIChangeAction" || o->Name() == "UISceneChangeAction")
+                return true;
+        return false;
+    };
     engine::ui::LintReport report = engine::ui::ScreenLint::Check(options);
     if (_log)
         for (engine::ui::LintFinding& f : _log->Take())
@@ -90,7 +99,17 @@ std::vector<engine::ui::LintFinding> UiScriptLint::Check(engine::Engine& engine,
         if (saved)
             screen.picture = picture;
     }
-    const std::set<std::string> shown(report.shown.begin(), report.shown.end());
+    // The window stack names a window it shows after its template and a count
+    // ("UIAchievement_12"): both names stand for the template.
+    std::set<std::string> shown;
+    for (const std::string& name : report.shown)
+    {
+        shown.insert(name);
+        const size_t underscore = name.rfind('_');
+        if (underscore != std::string::npos && underscore + 1 < name.size() &&
+            name.find_first_not_of("0123456789", underscore + 1) == std::string::npos)
+            shown.insert(name.substr(0, underscore));
+    }
     for (const std::string& name : WindowTemplates())
         if (shown.contains(RootName(name)))
             _templatesShown.insert(name);
