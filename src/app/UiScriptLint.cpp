@@ -71,15 +71,6 @@ std::vector<engine::ui::LintFinding> UiScriptLint::Check(engine::Engine& engine,
         return o.GetComponent<UIString>() != nullptr ? o.Name() : std::string();
     };
     options.koreanAllowed = TextManager::Instance().CurrentLanguage() == TextManager::Language::KO;
-    // The layers that take every tap over the screen by design: the tutorial overlay, which
-    // lies over every screen while a tutorial runs and lets each step take its one tap, and
-    // the screen and scene curtains, which hold the input while they play.
-    options.takesTaps = [](const engine::GameObject& hit) {
-        for (const engine::GameObject* o = &hit; o != nullptr; o = o->Parent())
-            if (o->Name() == "UITutorial" || o->Name() == "UIChangeAction" || o->Name() == "UISceneChangeAction")
-                return true;
-        return false;
-    };
     engine::ui::LintReport report = engine::ui::ScreenLint::Check(options);
     if (_log)
         for (engine::ui::LintFinding& f : _log->Take())

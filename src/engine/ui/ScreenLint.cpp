@@ -102,6 +102,15 @@ bool Covered(const Node& node, const Rect& box, const std::vector<Cover>& covers
     return false;
 }
 
+// Whether `object` is, or lies below, an object named as one of `names`.
+bool UnderLayer(const GameObject& object, const std::vector<std::string>& names)
+{
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent())
+        if (std::find(names.begin(), names.end(), o->Name()) != names.end())
+            return true;
+    return false;
+}
+
 // Whether a component of `object` or of an object above it takes pointer events: where a
 // tap that reaches `object` goes.
 bool HandlesTaps(const GameObject& object)
@@ -375,7 +384,7 @@ LintReport ScreenLint::Check(const LintOptions& options)
                 // A tap reaching an object above the control goes on to the control holding
                 // it (a price tag in a goods cell): dead only when nothing takes it.
                 else if (Below(o, *hit) ? !HandlesTaps(*hit)
-                                        : !Below(*hit, o) && !(options.takesTaps && options.takesTaps(*hit)))
+                                        : !Below(*hit, o) && !UnderLayer(*hit, options.tapLayers))
                     add(node, "dead-control", "a tap at its centre reaches " + PathOf(*hit));
             }
         }

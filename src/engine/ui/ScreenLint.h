@@ -40,9 +40,12 @@ struct LintOptions
     std::function<std::string(const GameObject&)> textKey;
     /// Whether Korean text belongs on this screen (the client's language is Korean).
     bool koreanAllowed = true;
-    /// Whether `hit`, reached by a tap on a control, is a layer that takes every tap over the
-    /// screen on purpose (a guided step's overlay, a curtain while it plays).
-    std::function<bool(const GameObject& hit)> takesTaps;
+    /// The names of the layers that take every tap over the screen on purpose: a control
+    /// whose tap reaches one of them, or an object below one, is not dead. By default the
+    /// client's: the tutorial overlay, which lies over every screen while a tutorial runs
+    /// and lets each step take its one tap, and the screen and scene curtains, which hold
+    /// the input while they play.
+    std::vector<std::string> tapLayers = {"UITutorial", "UIChangeAction", "UISceneChangeAction"};
 };
 
 struct LintReport

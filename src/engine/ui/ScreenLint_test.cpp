@@ -212,7 +212,7 @@ const SoundScreen SoundScreens[] = {
      [](ScreenLintCase& c, LintOptions& options) {
          c.ButtonAt("World", {100, 100, 80, 80});
          c.Box("GuideNext", nullptr, {0, 0, 1280, 720})->AddComponent<Image>()->SetColor({0, 0, 0, 0});
-         options.takesTaps = [](const GameObject& hit) { return hit.Name() == "GuideNext"; };
+         options.tapLayers = {"GuideNext"};
      }},
     {"TextsOnEitherSideOfAPopupFrame",
      [](ScreenLintCase& c, LintOptions&) {
