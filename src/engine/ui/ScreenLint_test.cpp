@@ -50,14 +50,14 @@ protected:
 
 // One fixture screen per kind: its faulty form is caught with that kind alone, its sound
 // form passes.
-struct Case
+struct LintKindCase
 {
     const char* name;
     const char* kind;
     std::function<void(ScreenLintTest&, bool faulty, LintOptions&)> build;
 };
 
-class ScreenLintCase : public ScreenLintTest, public ::testing::WithParamInterface<Case>
+class ScreenLintCase : public ScreenLintTest, public ::testing::WithParamInterface<LintKindCase>
 {
 public:
     using ScreenLintTest::ButtonAt;
@@ -66,7 +66,7 @@ public:
     GameObject* Root() const { return canvasObject; }
 };
 
-const Case Cases[] = {
+const LintKindCase LintKindCases[] = {
     {"ButtonUnderRaycastLayer", "dead-control",
      [](ScreenLintTest& t, bool faulty, LintOptions&) {
          auto& c = static_cast<ScreenLintCase&>(t);
@@ -147,7 +147,7 @@ const Case Cases[] = {
 
 TEST_P(ScreenLintCase, FaultyFormCaughtSoundFormPasses)
 {
-    const Case& c = GetParam();
+    const LintKindCase& c = GetParam();
     LintOptions options;
     c.build(*this, true, options);
     EXPECT_EQ(Kinds(options), std::vector<std::string>{c.kind});
@@ -161,7 +161,7 @@ TEST_P(ScreenLintCase, FaultyFormCaughtSoundFormPasses)
     EXPECT_EQ(Kinds(soundOptions), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ScreenLintCase, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Kinds, ScreenLintCase, ::testing::ValuesIn(LintKindCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenLintTest, KoreanPassesOnAKoreanScreen)
@@ -188,13 +188,13 @@ TEST_F(ScreenLintTest, OnlyWhatIsOnScreenCounts)
 }
 
 // Screens a player reads and taps without fault, though a naive check would flag them.
-struct SoundScreen
+struct LintSoundScreen
 {
     const char* name;
     std::function<void(ScreenLintCase&, LintOptions&)> build;
 };
 
-const SoundScreen SoundScreens[] = {
+const LintSoundScreen LintSoundScreens[] = {
     {"ButtonBehindPopupBackdrop",
      [](ScreenLintCase& c, LintOptions&) {
          // A dimmed backdrop takes the lobby's taps, and is seen doing so.
@@ -243,7 +243,7 @@ class ScreenLintSound : public ScreenLintCase
 
 TEST_F(ScreenLintSound, PassesEachSoundScreen)
 {
-    for (const SoundScreen& screen : SoundScreens)
+    for (const LintSoundScreen& screen : LintSoundScreens)
     {
         LintOptions options;
         screen.build(*this, options);
