@@ -90,7 +90,17 @@ std::vector<engine::ui::LintFinding> UiScriptLint::Check(engine::Engine& engine,
         if (saved)
             screen.picture = picture;
     }
-    const std::set<std::string> shown(report.shown.begin(), report.shown.end());
+    // The window stack names a window it shows after its template and a count
+    // ("UIAchievement_12"): both names stand for the template.
+    std::set<std::string> shown;
+    for (const std::string& name : report.shown)
+    {
+        shown.insert(name);
+        const size_t underscore = name.rfind('_');
+        if (underscore != std::string::npos && underscore + 1 < name.size() &&
+            name.find_first_not_of("0123456789", underscore + 1) == std::string::npos)
+            shown.insert(name.substr(0, underscore));
+    }
     for (const std::string& name : WindowTemplates())
         if (shown.contains(RootName(name)))
             _templatesShown.insert(name);

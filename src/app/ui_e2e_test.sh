@@ -283,10 +283,8 @@ build_dir="$3"
 # pictures of this case's runs collect in the build tree, for the e2e stage's summary
 # (scripts/lib/ui_lint_report.py) and the contact sheet of scripts/gallery.
 export GC_UI_LINT_DIR="$build_dir/ui-lint/$case_name"
-# Until every play-through's findings are reviewed (mended, or kept in
-# scripts/ui/lint-allow.txt with a reason), the cases report them without failing;
-# GC_UI_LINT=on in the environment makes them fail.
-export GC_UI_LINT="${GC_UI_LINT:-report}"
+# A finding that scripts/ui/lint-allow.txt does not keep fails the run (GC_UI_LINT=report
+# in the environment only reports it).
 rm -rf "$GC_UI_LINT_DIR"
 mkdir -p "$GC_UI_LINT_DIR"
 work="$(mktemp -d "${TMPDIR:-/tmp}/ui-e2e-$case_name.XXXXXX")"

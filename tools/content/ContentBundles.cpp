@@ -650,7 +650,8 @@ int main(int argc, char** argv)
     fs::create_directories(uiResources, error);
     for (int i = 1; i <= ProfilePictures; ++i)
     {
-        const std::string name = "Profile_" + std::to_string(i) + "_En";
+        // "Profile_01_En" to "Profile_08_En", the names the download window shows.
+        const std::string name = std::string("Profile_") + (i < 10 ? "0" : "") + std::to_string(i) + "_En";
         const Bytes png = PlaceholderPng(name);
         std::ofstream(uiResources / (name + ".png"), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -70,9 +70,8 @@ protected:
     }
 
     /// The screen lint over what the canvases show, against the play-throughs' allow-list:
-    /// each finding it does not keep is printed naming what and where, and is a failure with
-    /// GC_UI_LINT=on (as the play-throughs, the pictures report until their findings are
-    /// reviewed).
+    /// each finding it does not keep is a failure naming what and where (as in the
+    /// play-throughs, GC_UI_LINT=report only prints them, GC_UI_LINT=off skips the check).
     void ExpectScreenPasses(const std::string& name)
     {
         std::string error;
@@ -80,7 +79,9 @@ protected:
             (std::filesystem::path(GC_SOURCE_DIR) / "scripts" / "ui" / "lint-allow.txt").string(), error);
         ASSERT_TRUE(allow) << error;
         const char* mode = std::getenv("GC_UI_LINT");
-        const bool fails = mode != nullptr && std::string(mode) == "on";
+        if (mode != nullptr && std::string(mode) == "off")
+            return;
+        const bool fails = mode == nullptr || std::string(mode) != "report";
         for (const ui::LintFinding& finding : ui::ScreenLint::Check(lintOptions).findings)
             if (!allow->Allows(finding))
             {

@@ -92,12 +92,33 @@ bool Below(const GameObject& object, const GameObject& ancestor)
     return &object == &ancestor || object.IsChildOf(&ancestor);
 }
 
-// Whether an opaque image drawn after `node` (and not one of its ancestors) hides `box`.
+// Whether an image of `covers` drawn after `node` (and not one of its ancestors) lies over
+// all of `box`.
 bool Covered(const Node& node, const Rect& box, const std::vector<Cover>& covers)
 {
     for (const Cover& c : covers)
         if (c.order > node.order && !Below(*node.object, *c.object) && ContainsRect(c.visible, box, 0.5f))
             return true;
+    return false;
+}
+
+// Whether `object` is, or lies below, an object named as one of `names`.
+bool UnderLayer(const GameObject& object, const std::vector<std::string>& names)
+{
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent())
+        if (std::find(names.begin(), names.end(), o->Name()) != names.end())
+            return true;
+    return false;
+}
+
+// Whether a component of `object` or of an object above it takes pointer events: where a
+// tap that reaches `object` goes.
+bool HandlesTaps(const GameObject& object)
+{
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (c->IsActiveAndEnabled() && dynamic_cast<const PointerHandler*>(c.get()) != nullptr)
+                return true;
     return false;
 }
 
@@ -146,6 +167,7 @@ struct TextBox
     float width = 0.0f;   // the widest line, screen pixels
     float height = 0.0f;  // all lines
     float leading = 0.0f; // line height beyond the font's pixel size, the tallest line's
+    size_t lines = 0;
 };
 
 TextBox LayOut(const Text& text, const Placement& placement)
@@ -155,6 +177,7 @@ TextBox LayOut(const Text& text, const Placement& placement)
     const float sx = std::abs(placement.scale.x);
     const float sy = std::abs(placement.scale.y);
     const auto& lines = text.LayoutLines(placement.size.x, sy);
+    box.lines = lines.size();
     for (const Text::Line& l : lines)
     {
         box.height += l.height * sy;
@@ -251,7 +274,11 @@ LintReport ScreenLint::Check(const LintOptions& options)
         report.findings.push_back({std::move(kind), PathOf(*node.object), node.screen, std::move(detail)});
     };
 
+    // Images that hide what lies under them (covers), and those a player sees as a layer in
+    // front of it, such as the dimmed backdrop of a popup (shades, covers included): what
+    // lies under a shade is seen as behind it, neither tapped nor read with what is on it.
     std::vector<Cover> covers;
+    std::vector<Cover> shades;
     for (const Node& node : nodes)
     {
         if (Empty(node.visible))
@@ -262,8 +289,12 @@ LintReport ScreenLint::Check(const LintOptions& options)
         if (image == nullptr || (mask != nullptr && !mask->ShowMaskGraphic()))
             continue;
         const float a = image->Alpha() * node.alpha;
-        if (a >= 0.5f && (image->Type() == ImageType::Simple || image->FillAmount() >= 1.0f))
+        if (image->Type() != ImageType::Simple && image->FillAmount() < 1.0f)
+            continue;
+        if (a >= 0.5f)
             covers.push_back({node.object, node.visible, node.order});
+        if (a >= 0.25f)
+            shades.push_back({node.object, node.visible, node.order});
     }
 
     std::vector<ShownText> texts;
@@ -311,12 +342,17 @@ LintReport ScreenLint::Check(const LintOptions& options)
                     add(node, "text-overflow",
                         Quote(shown) + " is " + std::to_string(std::lround(box.width)) + " px wide in a box of " +
                             std::to_string(std::lround(r.width)));
-                else if (box.height > r.height + box.leading + 2.0f)
+                // Lines are not clipped: one line taller than a short box is drawn whole about
+                // its middle (what it then runs into, the other checks see), but lines that
+                // wrap past the box's height were laid out for a box they do not fit.
+                else if (box.lines > 1 && box.height > r.height + box.leading + 2.0f)
                     add(node, "text-overflow",
                         Quote(shown) + " is " + std::to_string(std::lround(box.height)) + " px tall in a box of " +
                             std::to_string(std::lround(r.height)));
+                // Lines wholly off the screen are not seen (a panel slid away); lines that run
+                // past its edge are cut.
                 const Rect seen = Intersect(box.ink, node.visible);
-                if (!Empty(seen) && !ContainsRect(screen, seen, 1.5f))
+                if (!Empty(Intersect(seen, screen)) && !ContainsRect(screen, seen, 1.5f))
                     add(node, "text-off-screen", Quote(shown) + " is drawn at " + Format(seen));
                 if (IsRawKey(shown))
                     add(node, "raw-key", "shows the key " + Quote(shown));
@@ -333,14 +369,22 @@ LintReport ScreenLint::Check(const LintOptions& options)
         {
             controls.push_back({&node});
             const Vector2 centre = node.screen.Center();
+            // A control wholly off the screen is not seen (a panel slid away); one cut by the
+            // screen's edge through its centre cannot be tapped there.
             if (!screen.Contains(centre))
-                add(node, "control-off-screen", "its centre is off the screen");
-            else if (node.visible.Contains(centre))
+            {
+                if (!Empty(Intersect(node.visible, screen)))
+                    add(node, "control-off-screen", "its centre is off the screen");
+            }
+            else if (node.visible.Contains(centre) && !Covered(node, Rect{centre.x, centre.y, 0, 0}, shades))
             {
                 const GameObject* hit = Input::Raycast(centre);
                 if (hit == nullptr)
                     add(node, "dead-control", "a tap at its centre reaches nothing");
-                else if (!Below(*hit, o))
+                // A tap reaching an object above the control goes on to the control holding
+                // it (a price tag in a goods cell): dead only when nothing takes it.
+                else if (Below(o, *hit) ? !HandlesTaps(*hit)
+                                        : !Below(*hit, o) && !UnderLayer(*hit, options.tapLayers))
                     add(node, "dead-control", "a tap at its centre reaches " + PathOf(*hit));
             }
         }
@@ -353,7 +397,9 @@ LintReport ScreenLint::Check(const LintOptions& options)
             const Rect a = Intersect(texts[i].box.ink, texts[i].node->visible);
             const Rect b = Intersect(texts[j].box.ink, texts[j].node->visible);
             const Rect both = Intersect(a, b);
-            if (both.width <= 2.0f || both.height <= 2.0f)
+            // Where one lies behind a layer drawn between them (a popup's frame or backdrop),
+            // they are not read together.
+            if (both.width <= 2.0f || both.height <= 2.0f || Covered(*texts[i].node, both, shades))
                 continue;
             report.findings.push_back({"text-overlap",
                                        PathOf(*texts[i].node->object) + " & " + PathOf(*texts[j].node->object), both,
@@ -370,7 +416,8 @@ LintReport ScreenLint::Check(const LintOptions& options)
                 continue;
             const Rect ink = Intersect(text.box.ink, t.visible);
             const Rect both = Intersect(ink, b.visible);
-            if (both.width <= 2.0f || both.height <= 2.0f || ContainsRect(b.screen, ink, 1.0f))
+            if (both.width <= 2.0f || both.height <= 2.0f || ContainsRect(b.screen, ink, 1.0f) ||
+                Covered(b, both, shades))
                 continue;
             report.findings.push_back({"text-over-button", PathOf(*t.object) + " & " + PathOf(*b.object), both,
                                        Quote(text.text->VisibleText()) + " runs over the button"});

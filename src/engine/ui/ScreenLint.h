@@ -40,6 +40,12 @@ struct LintOptions
     std::function<std::string(const GameObject&)> textKey;
     /// Whether Korean text belongs on this screen (the client's language is Korean).
     bool koreanAllowed = true;
+    /// The names of the layers that take every tap over the screen on purpose: a control
+    /// whose tap reaches one of them, or an object below one, is not dead. By default the
+    /// client's: the tutorial overlay, which lies over every screen while a tutorial runs
+    /// and lets each step take its one tap, and the screen and scene curtains, which hold
+    /// the input while they play.
+    std::vector<std::string> tapLayers = {"UITutorial", "UIChangeAction", "UISceneChangeAction"};
 };
 
 struct LintReport
@@ -53,14 +59,19 @@ struct LintReport
 /// screen counts: objects active, under no canvas group faded to nothing, not clipped away
 /// by masks, and not under an opaque image drawn after them. The kinds:
 ///
-///   dead-control      an interactable button or toggle whose centre, raycast as input is,
-///                     reaches an object that is neither the control nor below it
-///   control-off-screen the centre of such a control is off the screen
+///   dead-control      an interactable button or toggle, not behind a layer drawn over it,
+///                     whose centre, raycast as input is, reaches an object that is neither
+///                     the control nor below it (nor above it and passing the tap on to a
+///                     control holding it, nor a layer that takes taps on purpose)
+///   control-off-screen the centre of such a control, partly on the screen, is off it
 ///   text-overflow     a label's lines, laid out with the font and size it is drawn with,
-///                     are wider or taller than its rectangle (one line's leading spared)
+///                     are wider than its rectangle, or, more than one, taller (one line's
+///                     leading spared)
 ///   text-off-screen   a label's drawn lines run past the screen's edge
-///   text-overlap      the drawn lines of two labels of different objects overlap
-///   text-over-button  a label drawn over part of a button it does not belong to
+///   text-overlap      the drawn lines of two labels of different objects overlap, neither
+///                     behind a layer drawn between them
+///   text-over-button  a label drawn over part of a button it does not belong to, the
+///                     button not behind a layer drawn between them
 ///   image-no-sprite   a white image without a sprite (a white box, not a tinted panel)
 ///   sprite-missing    an image whose sprite is in no resource (drawn as a placeholder)
 ///   empty-text        a keyed label shows nothing

@@ -50,14 +50,14 @@ protected:
 
 // One fixture screen per kind: its faulty form is caught with that kind alone, its sound
 // form passes.
-struct Case
+struct LintKindCase
 {
     const char* name;
     const char* kind;
     std::function<void(ScreenLintTest&, bool faulty, LintOptions&)> build;
 };
 
-class ScreenLintCase : public ScreenLintTest, public ::testing::WithParamInterface<Case>
+class ScreenLintCase : public ScreenLintTest, public ::testing::WithParamInterface<LintKindCase>
 {
 public:
     using ScreenLintTest::ButtonAt;
@@ -66,7 +66,7 @@ public:
     GameObject* Root() const { return canvasObject; }
 };
 
-const Case Cases[] = {
+const LintKindCase LintKindCases[] = {
     {"ButtonUnderRaycastLayer", "dead-control",
      [](ScreenLintTest& t, bool faulty, LintOptions&) {
          auto& c = static_cast<ScreenLintCase&>(t);
@@ -147,7 +147,7 @@ const Case Cases[] = {
 
 TEST_P(ScreenLintCase, FaultyFormCaughtSoundFormPasses)
 {
-    const Case& c = GetParam();
+    const LintKindCase& c = GetParam();
     LintOptions options;
     c.build(*this, true, options);
     EXPECT_EQ(Kinds(options), std::vector<std::string>{c.kind});
@@ -161,7 +161,7 @@ TEST_P(ScreenLintCase, FaultyFormCaughtSoundFormPasses)
     EXPECT_EQ(Kinds(soundOptions), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ScreenLintCase, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Kinds, ScreenLintCase, ::testing::ValuesIn(LintKindCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenLintTest, KoreanPassesOnAKoreanScreen)
@@ -185,6 +185,86 @@ TEST_F(ScreenLintTest, OnlyWhatIsOnScreenCounts)
     Box("Popup", nullptr, {500, 50, 500, 300})->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.1f, 1.0f});
     Label("Key", nullptr, {100, 600, 300, 30}, "ui_inactive")->GameObject().SetActive(false);
     EXPECT_EQ(Kinds({}), std::vector<std::string>{});
+}
+
+// Screens a player reads and taps without fault, though a naive check would flag them.
+struct LintSoundScreen
+{
+    const char* name;
+    std::function<void(ScreenLintCase&, LintOptions&)> build;
+};
+
+const LintSoundScreen LintSoundScreens[] = {
+    {"ButtonBehindPopupBackdrop",
+     [](ScreenLintCase& c, LintOptions&) {
+         // A dimmed backdrop takes the lobby's taps, and is seen doing so.
+         c.ButtonAt("Menu", {100, 100, 80, 80});
+         c.Box("Backdrop", nullptr, {0, 0, 1280, 720})->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
+     }},
+    {"PriceTagInGoodsCell",
+     [](ScreenLintCase& c, LintOptions&) {
+         // The tag takes no taps of its own: a tap on it buys through the cell holding it.
+         GameObject* cell = c.ButtonAt("Cell", {100, 100, 200, 200});
+         GameObject* tag = c.Box("Price", cell, {20, 20, 60, 40});
+         tag->AddComponent<Button>();
+     }},
+    {"ButtonUnderGuidedStepLayer",
+     [](ScreenLintCase& c, LintOptions& options) {
+         c.ButtonAt("World", {100, 100, 80, 80});
+         c.Box("GuideNext", nullptr, {0, 0, 1280, 720})->AddComponent<Image>()->SetColor({0, 0, 0, 0});
+         options.tapLayers = {"GuideNext"};
+     }},
+    {"TextsOnEitherSideOfAPopupFrame",
+     [](ScreenLintCase& c, LintOptions&) {
+         // The window's caption runs under the popup's frame, where the popup's own text is.
+         c.Label("Caption", nullptr, {100, 400, 200, 30}, "Arena");
+         GameObject* frame = c.Box("Frame", nullptr, {150, 300, 500, 300});
+         frame->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.2f, 1.0f});
+         c.Label("Title", frame, {20, 100, 300, 30}, "Settings");
+     }},
+    {"OneLineInAShortBox",
+     [](ScreenLintCase& c, LintOptions&) {
+         // A level beside a health bar, drawn whole about the box's middle.
+         c.Label("Level", nullptr, {100, 400, 30, 10}, "25", 14, false);
+     }},
+    {"PanelSlidOffTheScreen",
+     [](ScreenLintCase& c, LintOptions&) {
+         GameObject* bar = c.Box("TopBar", nullptr, {0, 1600, 1280, 80});
+         c.Label("Gold", bar, {1100, 20, 150, 40}, "100,000", 20, false);
+         GameObject* menu = c.Box("Menu", bar, {1180, 0, 100, 80});
+         menu->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1.0f});
+         menu->AddComponent<Button>();
+     }},
+};
+
+class ScreenLintSound : public ScreenLintCase
+{
+};
+
+TEST_F(ScreenLintSound, PassesEachSoundScreen)
+{
+    for (const LintSoundScreen& screen : LintSoundScreens)
+    {
+        LintOptions options;
+        screen.build(*this, options);
+        EXPECT_EQ(Kinds(options), std::vector<std::string>{}) << screen.name;
+        canvasObject->Destroy();
+        RunFrames(1);
+        canvasObject = GameObject::Create("Canvas");
+        canvas = canvasObject->AddComponent<Canvas>();
+    }
+}
+
+TEST_F(ScreenLintSound, ControlWhoseTapAPanelAboveItSwallowsIsDead)
+{
+    // The tag's own image takes no taps, and the panel holding it does nothing with them.
+    GameObject* panel = Box("Panel", nullptr, {100, 100, 400, 400});
+    panel->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.2f, 1.0f});
+    GameObject* tag = Box("Claim", panel, {20, 20, 100, 40});
+    tag->AddComponent<Image>()->SetColor({0.2f, 0.3f, 0.4f, 1.0f});
+    tag->GetComponent<Image>()->SetRaycastTarget(false);
+    tag->AddComponent<Button>();
+    EXPECT_EQ(Kinds({}), std::vector<std::string>{"dead-control"});
 }
 
 TEST_F(ScreenLintTest, FindingNamesPathAndRectangle)
