@@ -8,6 +8,7 @@
 #include "core/ID_Item.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/game/Audio.h"
+#include "core/LogManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -254,6 +255,12 @@ void UIAstroneDungeon::StartBattle()
     const auto stage = _userData->GetStageData(_info->id);
     if (!stage)
         return;
+    // A floor the list shows locked is not played, however it came to be selected.
+    if (astrone_dungeon::IsLocked(*_info, *_userData))
+    {
+        LogManager::Log("UIAstroneDungeon: floor " + std::to_string(_info->id) + " is locked; nothing is started");
+        return;
+    }
     if (_userData->AstronTicket() < 1)
     {
         if (_userData->GetItemCount(ID_Item::Astron_TicketCharge) < 1)

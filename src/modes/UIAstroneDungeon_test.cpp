@@ -267,6 +267,28 @@ TEST_F(AstroneDungeonTest, AStartChecksEntriesKeysAndStaminaThenLocksAndSends)
     EXPECT_TRUE(screen->IsStarting());
 }
 
+TEST_F(AstroneDungeonTest, AStartRefusesAFloorTheListShowsLocked)
+{
+    // Treasure's only floor 30001 follows the mine's last, 30000: with neither cleared the list
+    // selects it though it shows it locked, and the start sends nothing; once 30000 is cleared
+    // it starts.
+    Open();
+    Enter(TapAstrone::Treasure);
+    ASSERT_TRUE(screen->Info());
+    ASSERT_EQ(screen->Info()->id, 30001);
+    ASSERT_TRUE(Item(30001)->IsLocked());
+    Start();
+    EXPECT_FALSE(Posted<Network::Packet_StageStart>());
+    EXPECT_EQ(Count(M::Call_InputEvent_Lock), 0u);
+    EXPECT_FALSE(screen->IsStarting());
+
+    player->SetStageState(30000, 1);
+    Start();
+    const auto start = Posted<Network::Packet_StageStart>();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->StageId, 30001);
+}
+
 TEST_F(AstroneDungeonTest, AFailedStartUnlocksTheInputAndOnlyItsOwn)
 {
     Open();
