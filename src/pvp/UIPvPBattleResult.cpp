@@ -6,6 +6,7 @@
 #include "core/Msg_PvPBattleQuickGameResultInfo.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/SceneName.h"
+#include "core/Test_Manager.h"
 #include "core/TimeManager.h"
 #include "core/Type_GameEvent.h"
 #include "core/game/GameDefine.h"
@@ -170,6 +171,15 @@ void UIPvPBattleResultBase::OnStatistics(const engine::Payload& data)
     if (!_resultReceived || _completion)
         return;
     _completion = std::make_shared<Network::Packet_ArenaBattleComplete>();
+#ifdef GC_DEV_TOOLS
+    // A battle of the test harness was never started on the server: it ends on its own
+    // result, with no rating change and nothing reported.
+    if (Test_Manager::Instance().TestMode)
+    {
+        ShowCompletion(0);
+        return;
+    }
+#endif
     const auto request = _completion->RequestData();
     request->star = IsWin() ? 1 : 0;
     request->playtime = _playSecond;
