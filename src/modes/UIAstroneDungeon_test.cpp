@@ -235,6 +235,7 @@ TEST_F(AstroneDungeonTest, TheCostTakesTheLastRunningStaminaEvent)
 
 TEST_F(AstroneDungeonTest, AStartChecksEntriesKeysAndStaminaThenLocksAndSends)
 {
+    player->SetStageState(20000, 1); // 20001 open: the stage before it is cleared
     Open();
     Enter(TapAstrone::Mine);
     // Columns: entries, keys, stamina; then what the start does.
@@ -291,6 +292,7 @@ TEST_F(AstroneDungeonTest, AStartRefusesAFloorTheListShowsLocked)
 
 TEST_F(AstroneDungeonTest, AFailedStartUnlocksTheInputAndOnlyItsOwn)
 {
+    player->SetStageState(20000, 1); // 20001 open: the stage before it is cleared
     Open();
     Enter(TapAstrone::Mine);
     player->SetHeartInfo(20, 0);

@@ -139,7 +139,8 @@ TEST_F(PvPReadyTest, ATeamWithoutAFormationShowsNoFormationIcon)
     auto* allyInfo = Side<UIReadyPvPTeamInfo>(0);
     ASSERT_NE(allyInfo, nullptr);
     ASSERT_TRUE(allyInfo->TeamInfo->FormationIcon);
-    EXPECT_TRUE(allyInfo->TeamInfo->FormationIcon->GameObject().ActiveSelf()) << "formation 1's icon";
+    ASSERT_TRUE(allyInfo->TeamInfo->FormationLevel);
+    EXPECT_FALSE(allyInfo->TeamInfo->FormationLevel->GetText().empty()) << "formation 1's level";
     // The reply stores the attack team on formation 0, which no row holds: no empty box.
     auto stored = std::make_shared<Network::ArenaUserInfo>(*arena);
     stored->attack_team = std::make_shared<Network::TeamInfo>(model_testing::TeamRecord(0, {1, 2, 0, 0}, 1));
@@ -147,6 +148,7 @@ TEST_F(PvPReadyTest, ATeamWithoutAFormationShowsNoFormationIcon)
     Reply<Network::Packet_ArenaTeams>(std::make_shared<Network::Packet_ArenaTeams>("attack"));
     ASSERT_EQ(player->PvPData()->AttackTeam->Formation, nullptr);
     EXPECT_FALSE(allyInfo->TeamInfo->FormationIcon->GameObject().ActiveSelf());
+    EXPECT_EQ(allyInfo->TeamInfo->FormationLevel->GetText(), "") << "no level of a formation it has not";
 }
 
 TEST_F(PvPReadyTest, LeaderSkillBlocksAndAnOpponentWithoutItsLeader)

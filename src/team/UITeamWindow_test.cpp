@@ -340,7 +340,8 @@ TEST_F(TeamWindowTest, ATeamWithoutAFormationTakesThePlayersFirstOne)
     Send(M::Call_Team_Save);
     ASSERT_EQ(Saves().size(), 1u);
     std::vector<int32_t> sent;
-    for (const auto& team : SaveJson(0)["teams"])
+    const json saved = SaveJson(0);
+    for (const auto& team : saved["teams"])
         sent.push_back(team["formation_id"]);
     EXPECT_EQ(sent, (std::vector<int32_t>{1, 2, 1}));
     ASSERT_NE(player->PvP3vs3Data()->AttackTeams[1]->Formation, nullptr) << "the stored sub-team keeps its formation";
