@@ -1683,10 +1683,12 @@ arena-new-team)
     account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
     const heroes = (account.heroes || []).slice(0, 3).map(h => h.hero_id);
     while (heroes.length < 4) heroes.push(0);
-    // The strongest opponents, so that each slot offers a fight rather than a sweep.
+    // The strongest opponents, their shown power raised past what the sweep takes of the
+    // team (about 69,000 on formation 1), so that each slot offers a fight, not a sweep.
     const players = JSON.parse(fs.readFileSync(opponentsFile)).players
       .sort((a, b) => b.battle_teams[0].attack_power - a.battle_teams[0].attack_power).slice(0, 3)
-      .map(p => Object.assign({}, p, {battle_teams: p.battle_teams.slice(0, 1), battle_result: 0}));
+      .map(p => Object.assign({}, p, {battle_result: 0,
+        battle_teams: p.battle_teams.slice(0, 1).map(t => Object.assign({}, t, {attack_power: 900000}))}));
     account.arena = {rating: 1000, enemies: players, token: "", season_reward_avail: false,
       attack_team: {name: "", formation_id: 0, hero_ids: heroes, leader_hero_id: heroes[0], attack_power: 0}};
     account.pvp_user_entered = true;
@@ -1708,7 +1710,8 @@ arena-new-team)
     for (let i = 0; i < lines.length; ++i) {
       const unit = lines[i].match(/^( *)Ally\d+ /);
       if (!unit) continue;
-      for (let j = i + 1; j < lines.length && lines[j].match(/^ */)[0].length > unit[1].length; ++j) {
+      // The figure is on the unit line itself or on a line below it.
+      for (let j = i; j < lines.length && (j === i || lines[j].match(/^ */)[0].length > unit[1].length); ++j) {
         const figure = lines[j].match(/figure=\((-?\d+),(-?\d+),/);
         if (figure) { spots.push(figure[1] + "," + figure[2]); break; }
       }

@@ -146,6 +146,8 @@ void UIAstroneDungeon::Refresh()
         RewardGauge->SetValue(gauge.Fill);
     if (Button_Reward)
         Button_Reward->SetInteractable(gauge.Claimable);
+    if (Button_Reward_Dim)
+        Button_Reward_Dim->SetActive(!gauge.Claimable);
     SendMessage(MessageID::Call_SweepButton_Active, true);
 }
 
@@ -236,7 +238,10 @@ void UIAstroneDungeon::SelectStage(std::shared_ptr<const Table_Stage> row)
     if (ReadyBattle)
     {
         ReadyBattle->SetActivePoint(StaminaCost(*_info, _eventInfo), _info->need_energy);
-        ReadyBattle->SetStageInfo(_userData ? _userData->GetStageData(_info->id) : nullptr, _userData, true);
+        // A floor the list shows locked gets the panel's cover and a Start that cannot be
+        // pressed, so the player sees why nothing would start.
+        const bool open = !_userData || !astrone_dungeon::IsLocked(*_info, *_userData);
+        ReadyBattle->SetStageInfo(_userData ? _userData->GetStageData(_info->id) : nullptr, _userData, open);
     }
     // The team the panel shows: the last played one at first, then whatever the player chose
     // there. Taking the last played team again on every selection would start another

@@ -278,12 +278,20 @@ TEST_F(AstroneDungeonTest, AStartRefusesAFloorTheListShowsLocked)
     ASSERT_TRUE(screen->Info());
     ASSERT_EQ(screen->Info()->id, 30001);
     ASSERT_TRUE(Item(30001)->IsLocked());
+    EXPECT_FALSE(screen->ReadyBattle->ButtonStartBattle->IsInteractable()) << "Start is drawn disabled";
     Start();
     EXPECT_FALSE(Posted<Network::Packet_StageStart>());
     EXPECT_EQ(Count(M::Call_InputEvent_Lock), 0u);
     EXPECT_FALSE(screen->IsStarting());
 
+    // Clearing 30000 takes a battle, after which the screen is opened anew.
     player->SetStageState(30000, 1);
+    engine::GameObject::Destroy(window);
+    RunFrames(1);
+    Open();
+    Enter(TapAstrone::Treasure);
+    ASSERT_EQ(screen->Info()->id, 30001);
+    EXPECT_TRUE(screen->ReadyBattle->ButtonStartBattle->IsInteractable()) << "an open floor's Start is pressable";
     Start();
     const auto start = Posted<Network::Packet_StageStart>();
     ASSERT_TRUE(start);
@@ -326,6 +334,7 @@ TEST_F(AstroneDungeonTest, TheGaugeShowsProgressAndTheFullGaugeRocksUntilClaimed
         RunFrames(1);
         EXPECT_EQ(screen->TMP_RewardPercent->GetText(), c.percent) << c.progress;
         EXPECT_EQ(screen->Button_Reward->IsInteractable(), c.claimable) << c.progress;
+        EXPECT_EQ(screen->Button_Reward_Dim->ActiveSelf(), !c.claimable) << "drawn as it acts: " << c.progress;
         EXPECT_EQ(screen->IsRocking(), c.claimable) << c.progress;
         if (!c.claimable)
             EXPECT_EQ(screen->Image_Reward->Transform().LocalRotation(), 0.0f) << c.progress;

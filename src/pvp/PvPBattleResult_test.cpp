@@ -226,6 +226,25 @@ TEST_F(PvPBattleResultTest, ATestHarnessBattleEndsOnItsOwnResultAndReportsNothin
         engine::GameObject::Destroy(screenObject);
         RunFrames(1);
     }
+
+    // The window stack keeps a pushed screen hidden until its curtain has played, and the
+    // harness's result and statistics reach it then, before it has started: the result still
+    // shows, with its OK, once the screen is shown.
+    Open();
+    screenObject = engine::Templates::Instantiate("UI/UIPvPBattleResult_Success", canvasObject);
+    screen = screenObject->GetComponent<UIPvPBattleResultBase>();
+    screenObject->SetActive(false);
+    auto info = std::make_shared<Msg_PvPBattleResultInfo>();
+    info->PvPData = player->PvPData();
+    info->Win = true;
+    recorder->SendMessageImmediate(M::Event_PvPBattle_GameResult_Info, engine::Payload(info));
+    recorder->SendMessageImmediate(M::Response_BattleStaistics_JsonInfo, engine::Payload(std::string("{}")));
+    RunFrames(1);
+    screenObject->SetActive(true);
+    RunFrames(3);
+    EXPECT_TRUE(Sent(Packet::ArenaBattleComplete).empty());
+    EXPECT_TRUE(screen->Window->ActiveSelf()) << "shown though it ended before the screen started";
+    EXPECT_TRUE(On("OkButton"));
 }
 #endif
 

@@ -104,8 +104,11 @@ void UIPvPBattleResultBase::AddMessageListener()
 void UIPvPBattleResultBase::Start()
 {
     UIBase::Start();
+    _started = true;
     if (!_shown)
         pvp_ui::SetShown(Window, false);
+    else
+        ShowCompletionNow();
 }
 
 void UIPvPBattleResultBase::OnDestroyImpl()
@@ -211,8 +214,19 @@ void UIPvPBattleResultBase::ShowCompletion(int32_t incRating)
     if (_shown)
         return;
     _shown = true;
+    _incRating = incRating;
+    // A result that ends in the frame the screen was pushed (the test harness's, which waits
+    // for no reply) comes before the screen has started, when no routine runs yet: the start
+    // shows it then.
+    if (_started)
+        ShowCompletionNow();
+}
+
+void UIPvPBattleResultBase::ShowCompletionNow()
+{
     pvp_ui::SetShown(Window, false);
     const engine::Ref<engine::GameObject> ok = OkButton;
+    const int32_t incRating = _incRating;
     StartRoutine(ShowAfterFrames(
         [this, incRating] {
             pvp_ui::SetShown(Window, true);
