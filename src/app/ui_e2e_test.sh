@@ -1629,7 +1629,11 @@ arena-1v1)
   lay_arena_account "[1001, 0, 0, 0]"
   play_script arena-1v1 --seed 7 --standin-state "$work/state"
   expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-banner arena-1v1-battle arena-1v1-result \
-    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-back
+    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-back arena-1v1-season-buff arena-1v1-ranking \
+    arena-1v1-ranking-reward
+  grep -q "UIPvP_Ranking_ListItem" "$work/data/arena-1v1-ranking.txt" 2>/dev/null || fail "the rankings listed no player"
+  grep -q "UIPvP_Ranking_PopupInfo_ListItem" "$work/data/arena-1v1-ranking-reward.txt" 2>/dev/null \
+    || fail "the reward ladder listed no grade"
   # A fight and a revenge, each started and reported with its own token and the statistics as
   # the battle wrote them, which the stand-in's history keeps byte for byte; the revenge paid
   # its diamonds and a ticket.
@@ -1968,7 +1972,13 @@ arena-3v3)
   # Third of seven by rating: the match (a loss with this seed) drops it a place and a grade.
   lay_group_arena_account '{"rating": 1265, "weekly_rating": 1265, "best_grade": 19}' 5
   play_script arena-3v3 --seed 7 --standin-state "$work/state"
-  expect_shots arena-3v3-ready arena-3v3-curtain arena-3v3-round arena-3v3-result arena-3v3-back
+  expect_shots arena-3v3-ready arena-3v3-curtain arena-3v3-round arena-3v3-result arena-3v3-back arena-3v3-ranker
+  grep -q "UIPvP3vs3_Ranking_EnemyRankInfo" "$work/data/arena-3v3-ranker.txt" 2>/dev/null \
+    || fail "a ranker's row did not open the ranker's teams"
+  # The match's result is dimmed over the battle: the bars, the clock and the round marks have
+  # made way for it.
+  ! grep -qE '^ +(UIPvPBattleCanvas|UIPvP3vs3BattleWinInfoCanvas) \[' "$work/data/arena-3v3-result.txt" 2>/dev/null \
+    || fail "the battle's bars, clock or round marks still show over the result"
   # One match: started with a ticket and a token, reported once with that token, its rounds won
   # as star, the summed play time and the three round records, which the history keeps.
   checked="$(node -e '
