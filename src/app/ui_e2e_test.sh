@@ -1229,6 +1229,9 @@ story)
   grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
   grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/story_ecg_castle' ||
     fail "the picture viewer does not show story_ecg_castle"
+  # Held 0.3 s and moved by (200, -100) screen pixels, the picture's centre follows the finger.
+  grep -E '^ +Image_ECG \[' "$work/data/story-picture-dragged.txt" 2>/dev/null | grep -q 'rect=(201,-99,1280,720)' ||
+    fail "the picture viewer's picture did not follow the drag"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 story-battle)
