@@ -212,6 +212,10 @@
 #               dungeon, the start opens the key popup, whose OK uses a key (/items/2000); the
 #               start then plays stage 20001 to its win, the result's lobby button returns to the
 #               dungeon, and the full gauge pays its diamonds (/user/astron-reward)
+#   dungeon-first-visit scripts/ui/dungeon-first-visit.txt (seed 7), on an account with the
+#               dungeons' gate stage won and no floor cleared: the first tap on the world map's
+#               "Gold Room" opens the Treasure list under the opening's help, its first floor
+#               30001 selected and open, and its start plays it (/stage/v1/30001)
 #   arena-1v1   scripts/ui/arena-1v1.txt (seed 7), on the account of a first sign-in with the arena's
 #               gate stage (206) won and heroine 1001 alone in its arena attack team laid over it:
 #               lobby, arena, a fight against the third opponent, the ready panel's start (one
@@ -261,10 +265,17 @@
 #               and seated in "Silver Lantern" in its raid season 2, the stand-in's clock past
 #               that season's end: the raid button opens the reward popup, whose guild tab claims
 #               the 1,000-point reward (/guild-raid/guild-point-rewards/1000), shown claimed
+#   arena-new-team scripts/ui/arena-new-team.txt (seed 7), on the account of a first sign-in with
+#               the arena's gate stage won, the account's first three heroines stored as its
+#               attack team without a formation (formation 0) and the three strongest computer
+#               players as opponents: the editor opens the team on the player's first formation and
+#               saves it with that formation (/arena/teams/attack), and in the battle against the
+#               first opponent the heroines stand apart, each on a cell of her own
 #   test-battle the demo of the battle test harness: with the PvP test file in the data folder
 #               (src/devtools/testdata/battle-test/pvp-snowfield.txt), --test-scene battle signs a
 #               guest in and fights the PvP test battle on the snowfield background under the AI
-#               test window, automatic play on (scripts/ui/test-battle.txt), to its result line;
+#               test window, automatic play on (scripts/ui/test-battle.txt), to its result line and
+#               its own result screen, with nothing sent to the arena's calls and no error dialog;
 #               then with the full test file (SkillTest) the skill test window lists the four
 #               heroines and the three monsters over the stage battle, a skill fires by hand and
 #               the turn button hands the turn over and back (scripts/ui/test-skill.txt); and
@@ -1306,6 +1317,9 @@ story)
   grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
   grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/story_ecg_castle' ||
     fail "the picture viewer does not show story_ecg_castle"
+  # Held 0.3 s and moved by (200, -100) screen pixels, the picture's centre follows the finger.
+  grep -E '^ +Image_ECG \[' "$work/data/story-picture-dragged.txt" 2>/dev/null | grep -q 'rect=(201,-99,1280,720)' ||
+    fail "the picture viewer's picture did not follow the drag"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 story-battle)
@@ -1727,6 +1741,30 @@ daily-dungeon)
   grep -qF 'Text: "0%"' "$work/data/dungeon-reward.txt" 2>/dev/null || fail "the gauge did not empty after the claim"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+dungeon-first-visit)
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const stateFile = process.argv[1];
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 106 && !(s.stage_id > 20000 && s.stage_id <= 50000));
+    account.stages.push({stage_id: 106, play: 1, victory: 1, token: ""});
+    account.user.astron_pass = 3;
+    account.user.heart = Math.max(account.user.heart || 0, 100);
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the dungeon's gate stage was not laid over the state"
+  play_script dungeon-first-visit --seed 7 --standin-state "$work/state"
+  expect_shots dungeon-first-treasure
+  grep -qE '^ +Stage \[' "$work/data/dungeon-first-treasure.txt" 2>/dev/null \
+    || fail "the first tap did not open the dungeon's stage view"
+  grep -qF 'Text: "Treasure Vault"' "$work/data/dungeon-first-treasure.txt" 2>/dev/null \
+    || fail "the first tap did not open the Treasure list"
+  calls="$(posted_paths "$work/record.json" /stage/v1/)"
+  [ "$calls" = "/stage/v1/30001" ] || fail "the stand-in recorded the starts '$calls', not the first Treasure floor's"
+  grep -q "BattleStageScene" "$work/data/dungeon-first-battle.txt" 2>/dev/null || fail "the first floor's battle did not load"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 arena-1v1)
   # The arena opens with its gate stage (206); the attack team of heroine 1001 alone is weaker
   # than the third opponent the stand-in's seed draws, whose slot therefore offers a fight.
@@ -1734,7 +1772,11 @@ arena-1v1)
   lay_arena_account "[1001, 0, 0, 0]"
   play_script arena-1v1 --seed 7 --standin-state "$work/state"
   expect_shots arena-1v1-ready arena-1v1-curtain arena-1v1-banner arena-1v1-battle arena-1v1-result \
-    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-back
+    arena-1v1-revenge-curtain arena-1v1-revenge-result arena-1v1-back arena-1v1-season-buff arena-1v1-ranking \
+    arena-1v1-ranking-reward
+  grep -q "UIPvP_Ranking_ListItem" "$work/data/arena-1v1-ranking.txt" 2>/dev/null || fail "the rankings listed no player"
+  grep -q "UIPvP_Ranking_PopupInfo_ListItem" "$work/data/arena-1v1-ranking-reward.txt" 2>/dev/null \
+    || fail "the reward ladder listed no grade"
   # A fight and a revenge, each started and reported with its own token and the statistics as
   # the battle wrote them, which the stand-in's history keeps byte for byte; the revenge paid
   # its diamonds and a ticket.
@@ -1775,6 +1817,56 @@ arena-1v1)
   grep -qF "[Text: \"$lobby_line" "$work/data/arena-1v1-back.txt" 2>/dev/null \
     || fail "the arena does not show the new rating '$lobby_line' after the battles"
   grep -q "UIPvP_01" "$work/data/arena-1v1-back.txt" 2>/dev/null || fail "the run did not end on the arena"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+arena-new-team)
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const [stateFile, opponentsFile] = process.argv.slice(1);
+    const state = JSON.parse(fs.readFileSync(stateFile));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 206);
+    account.stages.push({stage_id: 206, play: 1, victory: 1, token: ""});
+    const heroes = (account.heroes || []).slice(0, 3).map(h => h.hero_id);
+    while (heroes.length < 4) heroes.push(0);
+    // The strongest opponents, their shown power raised past what the sweep takes of the
+    // team (about 69,000 on formation 1), so that each slot offers a fight, not a sweep.
+    const players = JSON.parse(fs.readFileSync(opponentsFile)).players
+      .sort((a, b) => b.battle_teams[0].attack_power - a.battle_teams[0].attack_power).slice(0, 3)
+      .map(p => Object.assign({}, p, {battle_result: 0,
+        battle_teams: p.battle_teams.slice(0, 1).map(t => Object.assign({}, t, {attack_power: 900000}))}));
+    account.arena = {rating: 1000, enemies: players, token: "", season_reward_avail: false,
+      attack_team: {name: "", formation_id: 0, hero_ids: heroes, leader_hero_id: heroes[0], attack_power: 0}};
+    account.pvp_user_entered = true;
+    fs.writeFileSync(stateFile, JSON.stringify(state));
+  ' "$work/state/state.json" "$source_dir/content/server/arena_opponents.json" \
+    || fail "the arena account was not laid over the state"
+  play_script arena-new-team --seed 7 --standin-state "$work/state"
+  expect_shots arena-new-team-editor arena-new-team-ready arena-new-team-battle
+  saved="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    const saves = calls.filter(c => c.method === "POST" && c.path === "/arena/teams/attack");
+    console.log(saves.map(c => JSON.parse(c.plain).team.formation_id).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ "$saved" = "1" ] || fail "the editor saved the attack team with the formations '$saved', not once with formation 1"
+  # Each heroine's figure in the battle, by the place of her unit: no two on one spot.
+  apart="$(node -e '
+    const lines = require("fs").readFileSync(process.argv[1], "utf8").split("\n");
+    const spots = [];
+    for (let i = 0; i < lines.length; ++i) {
+      const unit = lines[i].match(/^( *)Ally\d+ /);
+      if (!unit) continue;
+      // The figure is on the unit line itself or on a line below it.
+      for (let j = i; j < lines.length && (j === i || lines[j].match(/^ */)[0].length > unit[1].length); ++j) {
+        const figure = lines[j].match(/figure=\((-?\d+),(-?\d+),/);
+        if (figure) { spots.push(figure[1] + "," + figure[2]); break; }
+      }
+    }
+    console.log(spots.length + " " + new Set(spots).size);
+  ' "$work/data/arena-new-team-battle.txt" 2>/dev/null || echo "-")"
+  [ "$apart" = "3 3" ] || fail "the battle shows the heroines at (figures, spots) '$apart', not three apart"
+  grep -q "UIPvPBattleResult_" "$work/data/arena-new-team-result.txt" 2>/dev/null || fail "the battle did not end on its result"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 group-arena)
@@ -2023,7 +2115,13 @@ arena-3v3)
   # Third of seven by rating: the match (a loss with this seed) drops it a place and a grade.
   lay_group_arena_account '{"rating": 1265, "weekly_rating": 1265, "best_grade": 19}' 5
   play_script arena-3v3 --seed 7 --standin-state "$work/state"
-  expect_shots arena-3v3-ready arena-3v3-curtain arena-3v3-round arena-3v3-result arena-3v3-back
+  expect_shots arena-3v3-ready arena-3v3-curtain arena-3v3-round arena-3v3-result arena-3v3-back arena-3v3-ranker
+  grep -q "UIPvP3vs3_Ranking_EnemyRankInfo" "$work/data/arena-3v3-ranker.txt" 2>/dev/null \
+    || fail "a ranker's row did not open the ranker's teams"
+  # The match's result is dimmed over the battle: the bars, the clock and the round marks have
+  # made way for it.
+  ! grep -qE '^ +(UIPvPBattleCanvas|UIPvP3vs3BattleWinInfoCanvas) \[' "$work/data/arena-3v3-result.txt" 2>/dev/null \
+    || fail "the battle's bars, clock or round marks still show over the result"
   # One match: started with a ticket and a token, reported once with that token, its rounds won
   # as star, the summed play time and the three round records, which the history keeps.
   checked="$(node -e '
@@ -2176,7 +2274,8 @@ test-battle)
     mkdir -p "$work/data"
     cp "$source_dir/src/devtools/testdata/battle-test/$2" "$work/data/tool_data_v2.txt"
     status=0
-    GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --test-scene "$1" --seed 7 \
+    RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+      --standin-demo-account --headless --test-scene "$1" --seed 7 \
       --ui-script "$source_dir/scripts/ui/$3.txt" --exit-after-script --data-dir "$work/data" \
       >"$work/client.log" 2>"$work/stderr.log" || status=$?
     [ "$status" -eq 0 ] || fail "the $3 run exited with $status"
@@ -2186,6 +2285,17 @@ test-battle)
   grep -q "Test_UI: the test battle PvPTest ends: " "$work/client.log" || fail "the PvP test battle wrote no result line"
   grep -q "BattlePvPScene" "$work/client.log" || fail "the PvP test did not load the PvP battle scene"
   grep -q "AITestWindow " "$work/data/test-battle-pvp.txt" 2>/dev/null || fail "the AI test window did not show"
+  # The battle ends on its own result screen: nothing reaches the arena's server calls, no
+  # error dialog opens, and the result's OK is there.
+  reported="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1]));
+    console.log(calls.filter(c => c.path.startsWith("/arena/")).map(c => c.path).join(" "));
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  [ -z "$reported" ] || fail "the test battle reached the server: '$reported'"
+  grep -qE '^ +UIPvPBattleResult_(Success|Failure)' "$work/data/test-battle-result.txt" 2>/dev/null \
+    || fail "the test battle did not end on its result screen"
+  grep -qE '^ +OkButton \[' "$work/data/test-battle-result.txt" 2>/dev/null || fail "the result screen shows no OK"
+  ! grep -q "UIPopDialog" "$work/data/test-battle-result.txt" 2>/dev/null || fail "an error dialog opened over the result"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   test_scene_run battle full.txt test-skill
   expect_shots test-skill-window

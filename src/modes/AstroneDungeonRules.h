@@ -36,7 +36,7 @@ std::optional<size_t> ChooseStage(const std::vector<StageRow>& stages, const Dat
 
 /// The entry of a stage item's icon array: 0 is the locked icon, 1 to 3 the dungeons' own,
 /// by the dungeon that lists the stage (not by the id's ten-thousands, which would give the
-/// next dungeon's icon for 30000 and 40000 and run past the end for 50000).
+/// next dungeon's icon for a dungeon's last stage at its range's end, such as 30000).
 int32_t IconIndex(TapAstrone tab, bool locked);
 
 /// Whether a stage item is locked: its previous stage (id − 1) has stage data and neither

@@ -129,6 +129,7 @@ struct DungeonWidgets
     GameObject* ButtonToBack = nullptr;
     GameObject* ButtonToLobby = nullptr;
     engine::ui::Button* Button_Reward = nullptr;
+    GameObject* Button_Reward_Dim = nullptr;
     UICommonSDReadyBattle* ReadyBattle = nullptr;
     engine::ui::Text* TMP_BattleableCount = nullptr;
     engine::ui::Text* TMP_RewardPercent = nullptr;
@@ -148,6 +149,9 @@ void BuildReward(DungeonWidgets& w, GameObject* lobby)
     Fill(reward, GoldColor, true);
     Label(reward, "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_reward"));
     w.Button_Reward = reward->AddComponent<engine::ui::Button>();
+    // Over the face while the gauge is short of full, so a button that takes no tap looks it.
+    w.Button_Reward_Dim = Stretched("Dim", reward);
+    Fill(w.Button_Reward_Dim, DimColor);
 }
 
 GameObject* CornerButton(const char* name, GameObject& root)
@@ -207,6 +211,7 @@ void BuildDungeon(GameObject& root)
     screen->ButtonToBack = w.ButtonToBack;
     screen->ButtonToLobby = w.ButtonToLobby;
     screen->Button_Reward = w.Button_Reward;
+    screen->Button_Reward_Dim = w.Button_Reward_Dim;
     screen->ReadyBattle = w.ReadyBattle;
     screen->TMP_BattleableCount = w.TMP_BattleableCount;
     screen->TMP_RewardPercent = w.TMP_RewardPercent;

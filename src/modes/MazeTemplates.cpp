@@ -358,14 +358,15 @@ void BuildFloorPopup(GameObject& root)
 void BuildGradeItem(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
-    RectTransform::Of(root).SetSizeDelta({460, 100});
+    RectTransform::Of(root).SetSizeDelta({480, 100});
     auto* item = root.AddComponent<UIMazeMode_Popup_SeasonInfoList_Item>();
     Fill(&root, InnerColor);
     item->GradeIcon = Picture(Placed("GradeIcon", &root, {0, 0.5f}, {8, 0}, {72, 72}), "");
-    item->Name = TextAt("Name", &root, {0, 1}, {88, -8}, {172, 30}, 17);
-    item->Condition = TextAt("Condition", &root, {0, 0}, {88, 8}, {172, 50}, 15);
-    item->DiamondParent = Placed("Diamond", &root, {1, 0.5f}, {-196, 0}, {56, 56});
-    GameObject* box = Placed("Box", &root, {1, 0.5f}, {-130, 0}, {56, 56});
+    // The name and the condition end before the diamond (238), so neither runs under it.
+    item->Name = TextAt("Name", &root, {0, 1}, {84, -6}, {146, 30}, 15);
+    item->Condition = TextAt("Condition", &root, {0, 0}, {84, 6}, {146, 56}, 13);
+    item->DiamondParent = Placed("Diamond", &root, {1, 0.5f}, {-186, 0}, {56, 56});
+    GameObject* box = Placed("Box", &root, {1, 0.5f}, {-124, 0}, {56, 56});
     item->Box = Picture(box, "", true);
     engine::Ref<UIMazeMode_Popup_SeasonInfoList_Item> ref(item);
     box->AddComponent<engine::ui::Button>()->OnClick().AddListener([ref] {

@@ -360,8 +360,10 @@ void BuildSearchReward(GameObject& root)
     GameObject* chests = Placed("Chests", band, {1, 0.5f}, {-10, 40}, {370, 110});
     for (int i = 1; i <= 3; ++i)
         BuildChest(chests, popup, i);
-    // The progress number over the chests it opens.
+    // The progress number alone: the band already reads it with its caption and "%" beside
+    // the chests it opens, so this copy is kept but not drawn, instead of a bare number.
     popup->AttainmentPercent = TextAt("AttainmentPercent", top, {1, 1}, {-10, -6}, {370, 30}, 20, TextAnchor::MiddleCenter);
+    popup->AttainmentPercent->GameObject().SetActive(false);
 
     // The rewards: the box and the first reward, then the buildings' points.
     GameObject* rewards = Placed("Rewards", frame, {0, 1}, {20, -236}, {420, 300});

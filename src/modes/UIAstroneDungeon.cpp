@@ -8,6 +8,7 @@
 #include "core/ID_Item.h"
 #include "core/Msg_Popup_Reward.h"
 #include "core/game/Audio.h"
+#include "core/LogManager.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -145,6 +146,8 @@ void UIAstroneDungeon::Refresh()
         RewardGauge->SetValue(gauge.Fill);
     if (Button_Reward)
         Button_Reward->SetInteractable(gauge.Claimable);
+    if (Button_Reward_Dim)
+        Button_Reward_Dim->SetActive(!gauge.Claimable);
     SendMessage(MessageID::Call_SweepButton_Active, true);
 }
 
@@ -235,7 +238,10 @@ void UIAstroneDungeon::SelectStage(std::shared_ptr<const Table_Stage> row)
     if (ReadyBattle)
     {
         ReadyBattle->SetActivePoint(StaminaCost(*_info, _eventInfo), _info->need_energy);
-        ReadyBattle->SetStageInfo(_userData ? _userData->GetStageData(_info->id) : nullptr, _userData, true);
+        // A floor the list shows locked gets the panel's cover and a Start that cannot be
+        // pressed, so the player sees why nothing would start.
+        const bool open = !_userData || !astrone_dungeon::IsLocked(*_info, *_userData);
+        ReadyBattle->SetStageInfo(_userData ? _userData->GetStageData(_info->id) : nullptr, _userData, open);
     }
     // The team the panel shows: the last played one at first, then whatever the player chose
     // there. Taking the last played team again on every selection would start another
@@ -254,6 +260,12 @@ void UIAstroneDungeon::StartBattle()
     const auto stage = _userData->GetStageData(_info->id);
     if (!stage)
         return;
+    // A floor the list shows locked is not played, however it came to be selected.
+    if (astrone_dungeon::IsLocked(*_info, *_userData))
+    {
+        LogManager::Log("UIAstroneDungeon: floor " + std::to_string(_info->id) + " is locked; nothing is started");
+        return;
+    }
     if (_userData->AstronTicket() < 1)
     {
         if (_userData->GetItemCount(ID_Item::Astron_TicketCharge) < 1)

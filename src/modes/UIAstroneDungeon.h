@@ -52,6 +52,8 @@ public:
     engine::Ref<UIAstroneDungeon_List> ListStage;
     engine::Ref<engine::GameObject> ButtonToBack, ButtonToLobby;
     engine::Ref<engine::ui::Button> Button_Reward;
+    /// The cover over `Button_Reward`'s face while it takes no tap.
+    engine::Ref<engine::GameObject> Button_Reward_Dim;
     engine::Ref<UICommonSDReadyBattle> ReadyBattle;
     engine::Ref<engine::ui::Text> TMP_BattleableCount, TMP_RewardPercent;
     engine::Ref<UIProgressBarBase> RewardGauge;

@@ -235,6 +235,7 @@ TEST_F(AstroneDungeonTest, TheCostTakesTheLastRunningStaminaEvent)
 
 TEST_F(AstroneDungeonTest, AStartChecksEntriesKeysAndStaminaThenLocksAndSends)
 {
+    player->SetStageState(20000, 1); // 20001 open: the stage before it is cleared
     Open();
     Enter(TapAstrone::Mine);
     // Columns: entries, keys, stamina; then what the start does.
@@ -267,8 +268,39 @@ TEST_F(AstroneDungeonTest, AStartChecksEntriesKeysAndStaminaThenLocksAndSends)
     EXPECT_TRUE(screen->IsStarting());
 }
 
+TEST_F(AstroneDungeonTest, AStartRefusesAFloorTheListShowsLocked)
+{
+    // Treasure's only floor 30001 follows the mine's last, 30000: with neither cleared the list
+    // selects it though it shows it locked, and the start sends nothing; once 30000 is cleared
+    // it starts.
+    Open();
+    Enter(TapAstrone::Treasure);
+    ASSERT_TRUE(screen->Info());
+    ASSERT_EQ(screen->Info()->id, 30001);
+    ASSERT_TRUE(Item(30001)->IsLocked());
+    EXPECT_FALSE(screen->ReadyBattle->ButtonStartBattle->IsInteractable()) << "Start is drawn disabled";
+    Start();
+    EXPECT_FALSE(Posted<Network::Packet_StageStart>());
+    EXPECT_EQ(Count(M::Call_InputEvent_Lock), 0u);
+    EXPECT_FALSE(screen->IsStarting());
+
+    // Clearing 30000 takes a battle, after which the screen is opened anew.
+    player->SetStageState(30000, 1);
+    engine::GameObject::Destroy(window);
+    RunFrames(1);
+    Open();
+    Enter(TapAstrone::Treasure);
+    ASSERT_EQ(screen->Info()->id, 30001);
+    EXPECT_TRUE(screen->ReadyBattle->ButtonStartBattle->IsInteractable()) << "an open floor's Start is pressable";
+    Start();
+    const auto start = Posted<Network::Packet_StageStart>();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->StageId, 30001);
+}
+
 TEST_F(AstroneDungeonTest, AFailedStartUnlocksTheInputAndOnlyItsOwn)
 {
+    player->SetStageState(20000, 1); // 20001 open: the stage before it is cleared
     Open();
     Enter(TapAstrone::Mine);
     player->SetHeartInfo(20, 0);
@@ -302,6 +334,7 @@ TEST_F(AstroneDungeonTest, TheGaugeShowsProgressAndTheFullGaugeRocksUntilClaimed
         RunFrames(1);
         EXPECT_EQ(screen->TMP_RewardPercent->GetText(), c.percent) << c.progress;
         EXPECT_EQ(screen->Button_Reward->IsInteractable(), c.claimable) << c.progress;
+        EXPECT_EQ(screen->Button_Reward_Dim->ActiveSelf(), !c.claimable) << "drawn as it acts: " << c.progress;
         EXPECT_EQ(screen->IsRocking(), c.claimable) << c.progress;
         if (!c.claimable)
             EXPECT_EQ(screen->Image_Reward->Transform().LocalRotation(), 0.0f) << c.progress;

@@ -344,5 +344,5 @@ void UIMazeMode_Popup_SeasonInfoList::SetUserData(std::shared_ptr<Data_User> use
         data.emplace_back(std::make_shared<UIMazeMode_Popup_SeasonInfoList_Item::ItemInfo>(
             UIMazeMode_Popup_SeasonInfoList_Item::ItemInfo{static_cast<int32_t>(i), _userData}));
     Reset();
-    Set(240, -60, 0, 110, 1, std::move(data));
+    Set(250, -60, 0, 110, 1, std::move(data));
 }

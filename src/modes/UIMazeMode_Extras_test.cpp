@@ -237,4 +237,29 @@ TEST_F(MazeExtrasTest, GradeStatesClaimAndPreview)
     EXPECT_EQ(recorder->Count(ID::Call_UI_Push_Popup), 1u);
 }
 
+TEST_F(MazeExtrasTest, GradeNamesAndConditionsStayClearOfTheRewards)
+{
+    // The longest grade name and condition the game ships, in its own texts.
+    UseTexts({{"KO", "t2\tMaze Explorer III\nt3\tMaze Explorer III\n"
+                     "grade_expl\tReach floor {0} of the maze this season.\n"}});
+    engine::GameObject* popup = Open("UIMaze_SeasonInfo");
+    const auto items = popup->GetComponentsInChildren<Item>(false);
+    ASSERT_EQ(items.size(), 2u);
+    for (const Item* item : items)
+    {
+        using engine::ui::RectTransform;
+        const engine::Rect diamond = RectTransform::Of(*item->DiamondParent).ScreenRect();
+        for (const engine::ui::Text* text : {item->Name.Get(), item->Condition.Get()})
+        {
+            const RectTransform& rect = RectTransform::Of(text->GameObject());
+            const engine::Rect screen = rect.ScreenRect();
+            EXPECT_LE(screen.x + screen.width, diamond.x) << text->GetText() << ": its box reaches under the diamond";
+            float height = 0.0f;
+            for (const auto& line : text->LayoutLines(rect.GetRect().width))
+                height += line.height;
+            EXPECT_LE(height, rect.GetRect().height) << text->GetText() << ": its lines run out of its box";
+        }
+    }
+}
+
 } // namespace

@@ -199,6 +199,8 @@ TEST_F(SearchRewardTest, TheResultShowsTheWorldAtMostThreeBuildingsAndTheHeroine
     EXPECT_EQ(Popup()->SiteSearchPercent->GetText(), "Meadow progress");
     EXPECT_EQ(Popup()->SearchPercent->GetText(), "40%");
     EXPECT_EQ(Popup()->AttainmentPercent->GetText(), "40");
+    EXPECT_FALSE(Popup()->AttainmentPercent->GameObject().ActiveInHierarchy()) << "no bare number on the result";
+    EXPECT_TRUE(Popup()->SearchPercent->GameObject().ActiveInHierarchy()) << "the band reads the progress";
     EXPECT_EQ(Popup()->ReSearchTime->GetText(), "Time : 1 h 30 min");
     // Four buildings fed, three cells: mine, key and factory; the key's 0 is dimmed.
     const char* counts[] = {"+50", "+0", "+20"};

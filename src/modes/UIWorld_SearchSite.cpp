@@ -141,10 +141,16 @@ void UIWorld_SearchSite::SetSearchInfo(SearchInfo info)
         return;
     SetText(TMP_Name, std::to_string(world->id) + ". " + Text(world->local_name));
     const int32_t faction = world->local_affiliation - 1;
+    // An emblem without a sprite (a faction past the list, or a name with no icon) hides its
+    // image rather than drawing an empty box.
     const auto emblem = [this](int index)
     {
-        if (Image_Mark && index >= 0 && index < static_cast<int>(Sprites_Emblem.size()))
-            ui_sprite::Apply(*Image_Mark, ResourceLoad::GetIcon(Sprites_Emblem[static_cast<size_t>(index)]));
+        if (!Image_Mark)
+            return;
+        const bool known = index >= 0 && index < static_cast<int>(Sprites_Emblem.size());
+        const bool shown =
+            known && ui_sprite::Apply(*Image_Mark, ResourceLoad::GetIcon(Sprites_Emblem[static_cast<size_t>(index)]));
+        Image_Mark->GameObject().SetActive(shown);
     };
     emblem(faction);
     SetText(TMP_Percent, std::to_string(data ? data->Progress() : 0) + "%");

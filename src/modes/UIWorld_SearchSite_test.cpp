@@ -18,6 +18,7 @@
 #include "core/testing/BusRecorder.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -184,6 +185,8 @@ TEST_F(SearchSiteTest, CardFacesFollowTheLockAndTheSearchState)
     EXPECT_EQ(Card(1)->TMP_Time->GetText(), "01:30:00");
     EXPECT_EQ(Card(1)->TMP_Status->GetText(), "Time");
     EXPECT_EQ(Card(1)->TMP_Name->GetText(), "1. Meadow");
+    ASSERT_TRUE(Card(1)->Image_Mark);
+    EXPECT_FALSE(Card(1)->Image_Mark->GameObject().ActiveSelf()) << "a world of no known faction shows no empty emblem";
 
     SetSearch(1, 600);
     EXPECT_TRUE(Face(1, "ImmediComplete"));

@@ -83,8 +83,10 @@ TEST_F(PvP3vs3LobbyTest, TheRefreshIsFreeForTwoListsThenCostsTheGoldOfTheListsPa
 TEST_F(PvP3vs3LobbyTest, AFirstVisitDealsTheHeroinesOverTheTeamsAndSavesBothSidesOnce)
 {
     // Five heroines of powers 300, 500, 100, 400, 200 (ids 1 to 5): by power 2, 4, 1, 5, 3.
+    // The player owns formations 3 and 1 (in that order): the teams take 3, 1 and, with
+    // none left over, her first again; none goes out without a formation.
     builder = model_testing::PlayerBuilder();
-    builder.Level(10).Formation(1);
+    builder.Level(10).Formation(3).Formation(1);
     for (int id = 1; id <= 5; ++id)
         builder.Hero({id, 10});
     group->attack_teams.clear();
@@ -111,6 +113,7 @@ TEST_F(PvP3vs3LobbyTest, AFirstVisitDealsTheHeroinesOverTheTeamsAndSavesBothSide
         {
             EXPECT_EQ(teams[i].hero_ids, expected[i]) << i;
             EXPECT_EQ(teams[i].leader_hero_id, expected[i][0]) << "the leader stands in slot 0";
+            EXPECT_EQ(teams[i].formation_id, (std::vector<int32_t>{3, 1, 3})[i]) << i;
         }
     }
     EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(Key::PvP3vs3_Set));

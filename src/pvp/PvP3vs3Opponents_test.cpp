@@ -47,6 +47,8 @@ TEST_F(PvP3vs3OpponentsTest, TwoOpponentsLeaveTheThirdSlotHiddenAndAFoughtOneIsC
     Reply<Network::Packet_GroupArenaBattleComplete>();
     EXPECT_TRUE(ShownIn(lobby, SlotPath(1, "Window/Body/FightButton/Disable")));
     EXPECT_FALSE(ShownIn(lobby, SlotPath(0, "Window/Body/FightButton/Disable")));
+    EXPECT_EQ(PartIn<engine::ui::Image>(lobby, SlotPath(1, "Window/Body/FightButton/Disable"))->GetColor().a, 1.0f)
+        << "\"Fight\" must not show through the cover";
     recorder3->Clear();
     Click(lobby, SlotPath(1, "Window/Body/FightButton"));
     EXPECT_TRUE(Pushed().empty()) << "a fought opponent cannot be chosen";

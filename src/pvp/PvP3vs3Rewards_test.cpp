@@ -125,6 +125,14 @@ TEST_F(PvP3vs3RewardsTest, ChestsStandAlongTheBarByTheirWins)
                         pvp3vs3_rules::ChestX(width, cases[i].point, 20)) << i;
     }
     EXPECT_FALSE(In(lobby, Chest(3))->ActiveSelf()) << "a chest past the table is hidden";
+    // Every chest, the last one at the bar's end included, stays inside the panel.
+    const engine::Rect panel = engine::ui::RectTransform::Of(*In(lobby, "UIPvP3vs3InfoWeeklyReward/Window")).ScreenRect();
+    for (int i = 0; i < 3; ++i)
+    {
+        const engine::Rect chest = engine::ui::RectTransform::Of(*In(lobby, Chest(i))).ScreenRect();
+        EXPECT_GE(chest.x, panel.x) << i;
+        EXPECT_LE(chest.x + chest.width, panel.x + panel.width) << i << ": past the panel's right edge";
+    }
     EXPECT_EQ(TextIn(lobby, "UIPvP3vs3InfoWeeklyReward/Window/PvPPoint"), "12/20");
     auto* bar = PartIn<engine::ui::Scrollbar>(lobby, "PvPPointBar");
     ASSERT_NE(bar, nullptr);

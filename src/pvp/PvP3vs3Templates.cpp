@@ -165,10 +165,12 @@ void BuildWeeklyRewards(GameObject* panel)
     weekly->Window = window;
     TextAt("Title", window, {0, 1}, {10, -6}, {260, 28}, 18)->SetText(Text("ui_pvp3vs3_weekly_reward"));
     weekly->PvPPoint = TextAt("PvPPoint", window, {1, 1}, {-10, -6}, {110, 28}, 18, TextAnchor::MiddleRight);
-    // The chests stand along the bar's parent, centred on it, so that x 0 is its middle.
-    GameObject* track = Placed("BarArea", window, {0.5f, 0}, {0, 60}, {340, 16});
-    weekly->PvPPointBar = Bar("PvPPointBar", track, {0.5f, 0.5f}, {0, 0}, {340, 16});
-    GameObject* chests = Placed("Chests", window, {0.5f, 0}, {0, 110}, {340, 80});
+    // The chests stand along the bar's parent, centred on it, so that x 0 is its middle. The
+    // last chest stands the icon's half width past the bar's end: the bar is narrow enough
+    // that it keeps inside the panel.
+    GameObject* track = Placed("BarArea", window, {0.5f, 0}, {0, 60}, {280, 16});
+    weekly->PvPPointBar = Bar("PvPPointBar", track, {0.5f, 0.5f}, {0, 0}, {280, 16});
+    GameObject* chests = Placed("Chests", window, {0.5f, 0}, {0, 110}, {280, 80});
     for (int i = 0; i < 4; ++i)
     {
         const std::string name = "UIPvP3vs3InfoWeeklyReward_Button_Chest" + std::to_string(i);
@@ -237,10 +239,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     auto* fight = LabelButton<UIPvP3vs3EnemySlot_Button_Fight>("FightButton", window, {0.5f, 0}, {0, 10}, {240, 52},
                                                                FightColor, Text("ui_pvp_fight"), 20);
     fight->Slot = slot;
-    fight->Disable = Inactive(Stretched("Disable", &fight->GameObject()));
-    Fill(fight->Disable.Get(), DimColor, true);
-    TextAt("Text", fight->Disable.Get(), {0.5f, 0.5f}, {0, 0}, {240, 52}, 18, TextAnchor::MiddleCenter)
-        ->SetText(Text("ui_pvp_fought"));
+    fight->Disable = pvp_template::FoughtCover(fight->GameObject(), {240, 52});
     slot->FightButton = &fight->GameObject();
 }
 

@@ -131,6 +131,7 @@ void Build(GameObject& sceneRoot)
 {
     GameObject* canvas = GameObject::Create(CanvasName, &sceneRoot);
     canvas->AddComponent<engine::ui::Canvas>()->SetSortingOrder(SortingOrder);
+    canvas->AddComponent<PvPBattleHudCover>();
     canvas->AddComponent<engine::ui::CanvasScaler>()->SetReferenceResolution({1280, 720});
     HpBar(canvas, true);
     HpBar(canvas, false);
@@ -139,3 +140,16 @@ void Build(GameObject& sceneRoot)
 }
 
 } // namespace PvPBattleHud
+
+void PvPBattleHudCover::AddMessageListener()
+{
+    MessageListener::AddMessageListener();
+    AddListener(MessageID::Event_PvPBattle_GameResult_Info);
+}
+
+void PvPBattleHudCover::OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data)
+{
+    MessageListener::OnMessage(msgID, sender, data);
+    if (msgID == MessageID::Event_PvPBattle_GameResult_Info)
+        GameObject().SetActive(false);
+}

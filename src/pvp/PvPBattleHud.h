@@ -2,10 +2,23 @@
 // What the arena puts on the arena battle's screen: the opening banner, the two team health
 // bars and the versus mark with the clock.
 
+#include "core/MessageListener.h"
+
 namespace engine
 {
 class GameObject;
 }
+
+/// Hides its object once the battle's result screen takes over (on the result record), so
+/// that the bars, the clock and the round marks do not show through or over the result.
+class PvPBattleHudCover : public MessageListener
+{
+public:
+    void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+
+protected:
+    void AddMessageListener() override;
+};
 
 namespace PvPBattleHud
 {

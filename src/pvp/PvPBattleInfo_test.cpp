@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/records/Msg_BattleStageReady.h"
+#include "core/Msg_PvPBattleResultInfo.h"
 #include "core/TimeManager.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -238,6 +239,20 @@ TEST_F(PvPBattleInfoTest, TheClockShowsMinutesAndSecondsFromTheEncounter)
         Send(M::Event_PvPBattle_UpdatePlayTime, engine::Payload(seconds));
         EXPECT_EQ(clock->Time->GetText(), shown) << seconds;
     }
+}
+
+TEST_F(PvPBattleInfoTest, TheBarsAndTheClockMakeWayForTheResult)
+{
+    // The result screens are dimmed, not opaque: the pieces over the battle go when the
+    // result record comes, so that the clock, the versus mark and the bars' ends do not show
+    // over the result.
+    PvPBattleHud::Build(*canvasObject);
+    engine::GameObject* hud = canvasObject->Find(PvPBattleHud::CanvasName);
+    ASSERT_NE(hud, nullptr);
+    Send(M::Event_Battle_Encounter);
+    EXPECT_TRUE(hud->ActiveInHierarchy());
+    Send(M::Event_PvPBattle_GameResult_Info, engine::Payload(std::make_shared<Msg_PvPBattleResultInfo>()));
+    EXPECT_FALSE(hud->ActiveInHierarchy());
 }
 
 class PvPTeamHpBarTest : public PvPBattleInfoTest

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup.h"
 #include "core/Msg_PvPBattleQuickGameResultInfo.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/SceneName.h"
+#include "core/Test_Manager.h"
 #include "core/game/GameDefine.h"
 #include "model/EventController.h"
 #include "net/Packet_ArenaBattleComplete.h"
@@ -198,6 +201,52 @@ TEST_F(PvPBattleResultTest, AFailedCompletionShowsTheResultWithOkAndSendsNothing
     RunFrames(3);
     EXPECT_FALSE(screen->Window->ActiveSelf());
 }
+
+#ifdef GC_DEV_TOOLS
+TEST_F(PvPBattleResultTest, ATestHarnessBattleEndsOnItsOwnResultAndReportsNothing)
+{
+    // The battle test harness's PvP battles were never started on the server: no completion
+    // goes out, and the result shows with OK and no rating change.
+    struct TestModeOn
+    {
+        bool was = std::exchange(Test_Manager::Instance().TestMode, true);
+        ~TestModeOn() { Test_Manager::Instance().TestMode = was; }
+    } on;
+    for (const bool win : {true, false})
+    {
+        SCOPED_TRACE(win ? "win" : "loss");
+        OpenResult(win ? "UIPvPBattleResult_Success" : "UIPvPBattleResult_Failure", win);
+        player->PvPData()->Rating = 1200;
+        Statistics("{}");
+        RunFrames(3);
+        EXPECT_TRUE(Sent(Packet::ArenaBattleComplete).empty());
+        EXPECT_TRUE(screen->Window->ActiveSelf());
+        EXPECT_TRUE(On("OkButton"));
+        EXPECT_EQ(RankScore(), "1,200 (0)");
+        engine::GameObject::Destroy(screenObject);
+        RunFrames(1);
+    }
+
+    // The window stack keeps a pushed screen hidden until its curtain has played, and the
+    // harness's result and statistics reach it then, before it has started: the result still
+    // shows, with its OK, once the screen is shown.
+    Open();
+    screenObject = engine::Templates::Instantiate("UI/UIPvPBattleResult_Success", canvasObject);
+    screen = screenObject->GetComponent<UIPvPBattleResultBase>();
+    screenObject->SetActive(false);
+    auto info = std::make_shared<Msg_PvPBattleResultInfo>();
+    info->PvPData = player->PvPData();
+    info->Win = true;
+    recorder->SendMessageImmediate(M::Event_PvPBattle_GameResult_Info, engine::Payload(info));
+    recorder->SendMessageImmediate(M::Response_BattleStaistics_JsonInfo, engine::Payload(std::string("{}")));
+    RunFrames(1);
+    screenObject->SetActive(true);
+    RunFrames(3);
+    EXPECT_TRUE(Sent(Packet::ArenaBattleComplete).empty());
+    EXPECT_TRUE(screen->Window->ActiveSelf()) << "shown though it ended before the screen started";
+    EXPECT_TRUE(On("OkButton"));
+}
+#endif
 
 TEST_F(PvPBattleResultTest, OkLeavesOnceAndTheSweepFormClosesOnlyItself)
 {

@@ -20,6 +20,8 @@ void AddRoundBanner(engine::GameObject& root)
     RegisterPvP3vs3BattleTemplates();
     engine::GameObject* canvas = ui_template::Stretched("UIPvP3vs3BattleWinInfoCanvas", &root);
     canvas->AddComponent<engine::ui::Canvas>();
+    // The match's result shows its own round marks.
+    canvas->AddComponent<PvPBattleHudCover>();
     engine::Templates::Instantiate("UI/UIPvP3vs3BattleWinInfo", canvas);
 }
 

@@ -70,6 +70,12 @@ TEST_F(PvPOpponentsTest, ShorterListsHideTheirSlotsAndFoughtOpponentsAreCovered)
     Reply<Network::Packet_ArenaEnemies>();
     EXPECT_TRUE(SlotShows(0, "SweepButton/Disable"));
     EXPECT_FALSE(SlotShows(1, "SweepButton/Disable"));
+    for (const char* cover : {"SweepButton/Disable", "FightButton/Disable"})
+    {
+        const auto* image = FindPath(&Slot(0)->GameObject(), cover)->GetComponent<engine::ui::Image>();
+        ASSERT_NE(image, nullptr) << cover;
+        EXPECT_EQ(image->GetColor().a, 1.0f) << cover << ": the button's own label must not show through";
+    }
     // A covered opponent cannot be chosen.
     recorder->Clear();
     PressIn(0, "SweepButton");

@@ -133,6 +133,24 @@ TEST_F(PvPReadyTest, FirstStrikeMarksAndAlphasFollowThePowersAndTheSavedTeam)
     EXPECT_FALSE(allyInfo->TeamInfo->InfoSlots[1]->CharacterImage->GameObject().ActiveSelf()) << "the emptied position is blank";
 }
 
+TEST_F(PvPReadyTest, ATeamWithoutAFormationShowsNoFormationIcon)
+{
+    OpenReady(Opponent("e", 1));
+    auto* allyInfo = Side<UIReadyPvPTeamInfo>(0);
+    ASSERT_NE(allyInfo, nullptr);
+    ASSERT_TRUE(allyInfo->TeamInfo->FormationIcon);
+    ASSERT_TRUE(allyInfo->TeamInfo->FormationLevel);
+    EXPECT_FALSE(allyInfo->TeamInfo->FormationLevel->GetText().empty()) << "formation 1's level";
+    // The reply stores the attack team on formation 0, which no row holds: no empty box.
+    auto stored = std::make_shared<Network::ArenaUserInfo>(*arena);
+    stored->attack_team = std::make_shared<Network::TeamInfo>(model_testing::TeamRecord(0, {1, 2, 0, 0}, 1));
+    update = stored;
+    Reply<Network::Packet_ArenaTeams>(std::make_shared<Network::Packet_ArenaTeams>("attack"));
+    ASSERT_EQ(player->PvPData()->AttackTeam->Formation, nullptr);
+    EXPECT_FALSE(allyInfo->TeamInfo->FormationIcon->GameObject().ActiveSelf());
+    EXPECT_EQ(allyInfo->TeamInfo->FormationLevel->GetText(), "") << "no level of a formation it has not";
+}
+
 TEST_F(PvPReadyTest, LeaderSkillBlocksAndAnOpponentWithoutItsLeader)
 {
     // The opponent's team names leader 3, who is not in it.

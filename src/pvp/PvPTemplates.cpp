@@ -38,6 +38,8 @@ using namespace heroine_template;
 constexpr const char* RewardRowTemplate = "UI/CommonUI/UIPvP_WeeklyReward_List_Item";
 constexpr engine::Color FightColor = engine::Color::FromBytes(190, 70, 60);
 constexpr engine::Color SweepColor = engine::Color::FromBytes(60, 150, 110);
+// The fight colour darkened as the dim cover would, but opaque.
+constexpr engine::Color FoughtCoverColor = engine::Color::FromBytes(76, 28, 24);
 constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
 
 GameObject* Inactive(GameObject* o)
@@ -187,10 +189,7 @@ void BuildEnemySlot(GameObject* parent, int index)
                                           static_cast<UIPvPEnemySlot_Button*>(sweep)})
     {
         button->Slot = slot;
-        button->Disable = Inactive(Stretched("Disable", &button->GameObject()));
-        Fill(button->Disable.Get(), DimColor, true);
-        TextAt("Text", button->Disable.Get(), {0.5f, 0.5f}, {0, 0}, {240, 52}, 18, TextAnchor::MiddleCenter)
-            ->SetText(Text("ui_pvp_fought"));
+        button->Disable = pvp_template::FoughtCover(button->GameObject(), {240, 52});
     }
     slot->FightButton = Inactive(&fight->GameObject());
     slot->SweepButton = Inactive(&sweep->GameObject());
@@ -283,6 +282,14 @@ void BuildGradeRow(GameObject& root, UIPvP_WeeklyReward_List_Item& item)
     item.TMP_Section = TextAt("TMP_Section", &root, {0, 0.5f}, {100, -18}, {180, 26}, 14);
     item.Slot1 = RewardSlot(&root, {290, 0}, 76);
     item.Slot2 = RewardSlot(&root, {374, 0}, 76);
+}
+
+GameObject* FoughtCover(GameObject& button, Vector2 size)
+{
+    GameObject* cover = Inactive(Stretched("Disable", &button));
+    Fill(cover, FoughtCoverColor, true);
+    TextAt("Text", cover, {0.5f, 0.5f}, {0, 0}, size, 18, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_fought"));
+    return cover;
 }
 
 GameObject* BuildGradeBoard(GameObject& root, const std::string& title)

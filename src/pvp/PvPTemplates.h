@@ -47,6 +47,9 @@ engine::GameObject* BuildGradeBoard(engine::GameObject& root, const std::string&
 /// at `position` and scaled by `scale` (its parts keep their places); null when it is missing.
 engine::GameObject* ScaledWidget(const char* templateName, engine::GameObject* parent, engine::Vector2 anchor,
                                  engine::Vector2 position, float scale);
+/// The hidden cover of an opponent slot's fight button once that opponent is fought: opaque,
+/// so the button's own label does not show through under "ui_pvp_fought"; it takes the taps.
+engine::GameObject* FoughtCover(engine::GameObject& button, engine::Vector2 size);
 /// A progress bar of `size` at `position`: a dark track and a gold fill.
 UIProgressBarBase* ProgressBar(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size);

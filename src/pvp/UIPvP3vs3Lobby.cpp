@@ -169,10 +169,16 @@ void UIPvP3vs3Window::SetFirstVisitTeams()
     const auto places = pvp3vs3_rules::FirstVisitTeams(_userData->Valkyries());
     auto attack = std::make_shared<Network::Packet_GroupArenaTeams>("attack");
     auto defense = std::make_shared<Network::Packet_GroupArenaTeams>("defense");
+    std::vector<int32_t> taken;
     for (size_t i = 0; i < places.size(); ++i)
     {
-        // The leader stands in slot 0; an empty team has none.
-        const Data_Team_Valkyrie team(static_cast<int32_t>(i), std::string(), places[i][0], nullptr, places[i]);
+        // The leader stands in slot 0; an empty team has none. Each team takes the player's
+        // first formation no team before it took (the first when she owns too few), so that
+        // its heroines stand apart.
+        const auto formation = UITeamWindow::DefaultFormation(*_userData, taken);
+        if (formation)
+            taken.push_back(formation->ID());
+        const Data_Team_Valkyrie team(static_cast<int32_t>(i), std::string(), places[i][0], formation, places[i]);
         const auto info = UITeamWindow::CreateTeamInfo(team);
         attack->RequestData()->teams.push_back(*info);
         defense->RequestData()->teams.push_back(*info);

@@ -6,6 +6,7 @@
 #include "core/Msg_PvPBattleQuickGameResultInfo.h"
 #include "core/Msg_PvPBattleResultInfo.h"
 #include "core/SceneName.h"
+#include "core/Test_Manager.h"
 #include "core/TimeManager.h"
 #include "core/Type_GameEvent.h"
 #include "core/game/GameDefine.h"
@@ -103,8 +104,11 @@ void UIPvPBattleResultBase::AddMessageListener()
 void UIPvPBattleResultBase::Start()
 {
     UIBase::Start();
+    _started = true;
     if (!_shown)
         pvp_ui::SetShown(Window, false);
+    else
+        ShowCompletionNow();
 }
 
 void UIPvPBattleResultBase::OnDestroyImpl()
@@ -170,6 +174,15 @@ void UIPvPBattleResultBase::OnStatistics(const engine::Payload& data)
     if (!_resultReceived || _completion)
         return;
     _completion = std::make_shared<Network::Packet_ArenaBattleComplete>();
+#ifdef GC_DEV_TOOLS
+    // A battle of the test harness was never started on the server: it ends on its own
+    // result, with no rating change and nothing reported.
+    if (Test_Manager::Instance().TestMode)
+    {
+        ShowCompletion(0);
+        return;
+    }
+#endif
     const auto request = _completion->RequestData();
     request->star = IsWin() ? 1 : 0;
     request->playtime = _playSecond;
@@ -201,8 +214,19 @@ void UIPvPBattleResultBase::ShowCompletion(int32_t incRating)
     if (_shown)
         return;
     _shown = true;
+    _incRating = incRating;
+    // A result that ends in the frame the screen was pushed (the test harness's, which waits
+    // for no reply) comes before the screen has started, when no routine runs yet: the start
+    // shows it then.
+    if (_started)
+        ShowCompletionNow();
+}
+
+void UIPvPBattleResultBase::ShowCompletionNow()
+{
     pvp_ui::SetShown(Window, false);
     const engine::Ref<engine::GameObject> ok = OkButton;
+    const int32_t incRating = _incRating;
     StartRoutine(ShowAfterFrames(
         [this, incRating] {
             pvp_ui::SetShown(Window, true);

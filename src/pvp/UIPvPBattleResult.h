@@ -89,11 +89,14 @@ private:
     void OnStatistics(const engine::Payload& data);
     void OnEvents(const engine::Payload& data);
     void ShowCompletion(int32_t incRating);
+    void ShowCompletionNow();
 
     engine::Vector3 _textPos{};
     bool _resultReceived = false;
     std::shared_ptr<Network::Packet_ArenaBattleComplete> _completion;
     bool _shown = false;
+    bool _started = false;
+    int32_t _incRating = 0;
 };
 
 class UIPvPBattleResultSuccess : public UIPvPBattleResultBase

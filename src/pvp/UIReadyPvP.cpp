@@ -23,6 +23,7 @@
 #include "model/UIStateInfoManager.h"
 #include "net/Packet_ArenaBattle.h"
 #include "pvp/PvPWidgets.h"
+#include "pvp/UIPvP3vs3Lobby.h"
 #include "pvp/UIPvPLobby.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UICommonTeamInfo.h"
@@ -214,8 +215,10 @@ void UIReadyPvPTeamInfo::DrawPlayer()
         pvp_ui::SetLabel(FormationSkill, team->Formation->Information());
     }
     FillSlots(TeamInfo.Get(), team->Valkyries(), team->LeaderID());
-    if (auto* info = TeamInfo.Get(); info != nullptr && team->Formation)
-        info->SetFormationInfo(team->Formation->IconName(), team->Formation->Level);
+    // A team without a formation shows no formation icon rather than an empty box.
+    if (auto* info = TeamInfo.Get())
+        pvp3vs3_rules::ShowFormation(*info, team->Formation ? team->Formation->ID() : 0,
+                                     team->Formation ? team->Formation->Level : 0);
 }
 
 void UIReadyPvPTeamInfo::DrawEnemy()

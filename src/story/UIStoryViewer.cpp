@@ -110,10 +110,11 @@ void UIStoryViewer::Open(const std::string& name, float fade, bool story)
     if (!_currentScenario)
     {
         LogManager::LogError((story ? "Story File Not Exist : [ " : "Tutorial File Not Exist : [ ") + name + " ]");
-        // Whoever waits for the end (a story battle, the tutorial, the story screen) goes on.
+        // Whoever waits for the end (a story battle, the tutorial, the story screen) goes on;
+        // the end carries no episode, so that no reward is claimed for a scenario not played.
         _isEnd = true;
         SendMessage(ID::Call_UI_Pop);
-        SendMessageImmediate(ID::Event_Story_ScenarioEnd, engine::Payload(_tableStory));
+        SendMessageImmediate(ID::Event_Story_ScenarioEnd);
         return;
     }
     BuildSteps();

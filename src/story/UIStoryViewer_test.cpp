@@ -313,13 +313,14 @@ TEST_F(UIStoryViewerTest, TheBacklogListsEveryLineAndPausesTheViewer)
 }
 
 // A missing scenario closes the viewer after its error line, and the end message still
-// comes, with the row when the story screen opened it.
-TEST_F(UIStoryViewerTest, AMissingScenarioStillPostsTheEnd)
+// comes, so that a battle or the tutorial goes on; it carries no episode, so the story screen
+// does not claim the reward of a scenario that never played.
+TEST_F(UIStoryViewerTest, AMissingScenarioStillPostsTheEndWithoutItsEpisode)
 {
     OpenFromStory(14);
     EXPECT_EQ(log.Count("Story File Not Exist : [ nowhere ]"), 1u);
     ASSERT_EQ(recorder->Count(ID::Event_Story_ScenarioEnd), 1u);
-    EXPECT_EQ(recorder->Messages().back().data.As<const Table_Story_low>(), row);
+    EXPECT_TRUE(recorder->Messages().back().data.IsEmpty()) << "the end of a scenario that never played";
     OpenFromBattle("");
     EXPECT_EQ(log.Count("Tutorial File Not Exist : [  ]"), 1u);
     EXPECT_EQ(recorder->Count(ID::Event_Story_ScenarioEnd), 2u);

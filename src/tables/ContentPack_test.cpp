@@ -148,6 +148,27 @@ TEST_F(ContentPackTest, HeroinesAndStagesReferToRowsThatExist)
         EXPECT_TRUE(tables.GetData<Table_Enemy>(p->enemy_id)) << "placement " << p->stage_id;
 }
 
+// The daily dungeon locks a floor while the stage before it (id − 1) is uncleared: each
+// dungeon's floors are consecutive ids whose first has no stage before it, so a new player's
+// first floor of every dungeon is open.
+TEST_F(ContentPackTest, EachDailyDungeonsFloorsFollowOneAnotherFromAnOpenFirst)
+{
+    const Table_Manager& tables = Table_Manager::Instance();
+    constexpr int32_t Astron = 6;
+    for (int32_t tab = 1; tab <= 3; ++tab)
+    {
+        std::vector<int32_t> floors;
+        for (const auto& stage : tables.GetDataList<Table_Stage>())
+            if (stage->stage_type == Astron && stage->id > tab * 10000 + 10000 && stage->id <= tab * 10000 + 20000)
+                floors.push_back(stage->id);
+        ASSERT_FALSE(floors.empty()) << "dungeon " << tab;
+        EXPECT_EQ(floors.front(), tab * 10000 + 10001) << "dungeon " << tab;
+        EXPECT_FALSE(tables.GetData<Table_Stage>(floors.front() - 1)) << "dungeon " << tab << "'s first floor is locked";
+        for (size_t i = 1; i < floors.size(); ++i)
+            EXPECT_EQ(floors[i], floors[i - 1] + 1) << "dungeon " << tab << " floor " << i;
+    }
+}
+
 // Image keys name a character's bundle, and the lookup cuts names at "_" to find it (the
 // figures, voices and skill pictures of a heroine), so a key must not contain one.
 TEST_F(ContentPackTest, EveryCharacterFigureLiesInItsOwnBundle)

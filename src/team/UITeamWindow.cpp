@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "heroine/UICharacterManagement_List.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "model/Data_Formation.h"
 #include "model/Data_PvP.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_Team_Valkyrie.h"
@@ -388,8 +389,12 @@ void UITeamWindow::UpdateTeamInfo(const std::shared_ptr<Data_Team_Valkyrie>& tea
     if (!teamData)
         return;
     StartTeam(*teamData, index);
-    if (teamData->Formation)
-        if ((_currentTeamInfo->Formation = FindFormation(teamData->Formation->ID())))
+    // A team without a formation takes the player's first, so that its heroines stand apart.
+    const auto formation = teamData->Formation ? teamData->Formation
+                           : _userData          ? DefaultFormation(*_userData)
+                                                : nullptr;
+    if (formation)
+        if ((_currentTeamInfo->Formation = FindFormation(formation->ID())))
             _currentTeamInfo->Formation->Equipped = true;
     PlaceStored(*teamData, [](int32_t) { return false; });
     RearrangeCharacterList();
@@ -427,6 +432,14 @@ void UITeamWindow::Update3vs3TeamInfo(const std::shared_ptr<Data_Team_Valkyrie>&
         _currentTeamInfo->Formation = used ? kept : FindFormation(id);
         if (_currentTeamInfo->Formation)
             _currentTeamInfo->Formation->Equipped = true;
+    }
+    else if (_userData)
+    {
+        // A sub-team without a formation takes the player's first one the side's other
+        // sub-teams do not use.
+        if (const auto formation = DefaultFormation(*_userData, OtherSubTeamFormations(_currentTeamSubSlot)))
+            if ((_currentTeamInfo->Formation = FindFormation(formation->ID())))
+                _currentTeamInfo->Formation->Equipped = true;
     }
     PlaceStored(*teamData, heldElsewhere);
     LeadWithFirstFilled();
@@ -518,7 +531,8 @@ std::shared_ptr<Network::TeamInfo> UITeamWindow::CreateTeamInfo(const TeamInfo& 
 {
     auto info = std::make_shared<Network::TeamInfo>();
     info->name = currentTeamInfo.TeamName;
-    // A team without a formation goes out with formation 0.
+    // Loading gives every team a formation the player owns; one without (a player who owns
+    // none) goes out with formation 0.
     if (currentTeamInfo.Formation)
     {
         info->formation_id = currentTeamInfo.Formation->ID();
@@ -553,6 +567,37 @@ std::shared_ptr<Network::TeamInfo> UITeamWindow::CreateTeamInfo(const Data_Team_
     return info;
 }
 
+std::shared_ptr<Data_Formation> UITeamWindow::DefaultFormation(const Data_User& userData,
+                                                               const std::vector<int32_t>& taken)
+{
+    const auto& owned = userData.FormationList();
+    for (const auto& formation : owned)
+        if (formation && !Contains(taken, formation->ID()))
+            return formation;
+    return owned.empty() ? nullptr : owned.front();
+}
+
+std::vector<int32_t> UITeamWindow::OtherSubTeamFormations(int32_t subSlot) const
+{
+    std::vector<int32_t> ids;
+    if (const auto* teams = SideTeams())
+        for (size_t i = 0; i < teams->size(); ++i)
+        {
+            const auto& team = (*teams)[i];
+            if (static_cast<int32_t>(i) == subSlot || !team)
+                continue;
+            // The edited sub-team's stored record may lag behind the editor's choice.
+            if (static_cast<int32_t>(i) == _currentTeamSubSlot && _currentTeamInfo)
+            {
+                if (_currentTeamInfo->Formation)
+                    ids.push_back(_currentTeamInfo->Formation->ID());
+            }
+            else if (team->Formation)
+                ids.push_back(team->Formation->ID());
+        }
+    return ids;
+}
+
 void UITeamWindow::Save()
 {
     if (!_init || !_currentTeamInfo)
@@ -585,8 +630,12 @@ void UITeamWindow::Save()
                     if ((*teams)[i])
                         (*teams)[i]->AIType = _currentTeamInfo->AIType;
                 }
-                else if ((*teams)[i])
-                    request->teams.push_back(*CreateTeamInfo(*(*teams)[i]));
+                else if (const auto& team = (*teams)[i])
+                {
+                    if (!team->Formation)
+                        team->Formation = DefaultFormation(*_userData, OtherSubTeamFormations(static_cast<int32_t>(i)));
+                    request->teams.push_back(*CreateTeamInfo(*team));
+                }
             }
         SendRequest(*this, packet);
     }

@@ -11,6 +11,7 @@
 #include "team/UITeamCharacterList.h"
 #include "ui/UIBase.h"
 
+class Data_Formation;
 class Data_PvP;
 class Data_PvP3vs3;
 class Data_Team_Valkyrie;
@@ -54,6 +55,11 @@ public:
     std::shared_ptr<Network::TeamInfo> CreateTeamInfo(const TeamInfo& currentTeamInfo) const;
     static std::shared_ptr<Network::TeamInfo> CreateTeamInfo(const Data_Team_Valkyrie& teamData);
     void Save();
+    /// The formation a team without one takes: the player's first formation whose id is not
+    /// in `taken` (the formations of the other 3v3 sub-teams of the side), else the player's
+    /// first; none when the player owns no formation.
+    static std::shared_ptr<Data_Formation> DefaultFormation(const Data_User& userData,
+                                                            const std::vector<int32_t>& taken = {});
 
     /// Negative when `a` goes before `b` under the key and direction; ids break ties, always
     /// ascending.
@@ -78,6 +84,9 @@ private:
     /// The side's 3v3 sub-teams; none outside 3v3 mode or for another side.
     std::vector<std::shared_ptr<Data_Team_Valkyrie>>* SideTeams() const;
     void ResetModel();
+    /// The formation ids of the side's 3v3 sub-teams other than the one at `subSlot`; the
+    /// edited sub-team counts with the editor's formation.
+    std::vector<int32_t> OtherSubTeamFormations(int32_t subSlot) const;
     /// A new edited team with the stored team's name, AI style and index (`index`, or the
     /// stored one when negative), every heroine and formation unmarked.
     void StartTeam(const Data_Team_Valkyrie& teamData, int32_t index);

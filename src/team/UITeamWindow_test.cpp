@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -302,26 +303,60 @@ TEST_F(TeamWindowTest, PagingAListWithoutAnEnabledHeroineAnswersNothing)
     EXPECT_EQ(recorder->Count(M::Event_CharacterInfo_ValkyrieData), 0u);
 }
 
-TEST_F(TeamWindowTest, ATeamWithoutAFormationSavesFormationZero)
+TEST_F(TeamWindowTest, ATeamWithoutAFormationTakesThePlayersFirstOne)
 {
+    // A normal team, a new player's empty 1v1 attack team and 3v3 sub-teams without a formation
+    // (formation 99 has no row): each is edited and saved on a formation the player owns, never
+    // formation 0, so that its heroines stand on the formation's cells.
     builder = model_testing::PlayerBuilder();
-    builder.Formation(1).Hero({1, 5}).Hero({2, 5}).Team(99, {1, 2, 0, 0}, 1);
-    builder.GroupArenaTeam(0, 99, {1, 0, 0, 0}).GroupArenaTeam(0, 1, {2, 0, 0, 0});
-    Open();
-    EXPECT_EQ(Team().Formation, nullptr) << "formation 99 has no row";
+    builder.Formation(1).Formation(2).Hero({1, 5}).Hero({2, 5}).Hero({3, 5}).Team(99, {1, 2, 0, 0}, 1);
+    builder.ArenaTeam(0, 99, {1, 0, 0, 0}, 1);
+    builder.GroupArenaTeam(0, 99, {1, 0, 0, 0}).GroupArenaTeam(0, 99, {2, 0, 0, 0}).GroupArenaTeam(0, 99, {3, 0, 0, 0});
+    const struct
+    {
+        std::optional<Key> mode;
+        const char* member;
+    } modes[] = {{std::nullopt, "team"}, {Key::TeamUI_PvP_Data, "team"}};
+    for (const auto& mode : modes)
+    {
+        SCOPED_TRACE(mode.mode ? "1v1" : "normal");
+        Open(mode.mode);
+        ASSERT_NE(Team().Formation, nullptr);
+        EXPECT_EQ(Team().Formation->ID(), 1);
+        EXPECT_TRUE(Team().Formation->Equipped);
+        Send(M::Call_Team_Save);
+        ASSERT_EQ(Saves().size(), 1u);
+        EXPECT_EQ(SaveJson(0)[mode.member]["formation_id"], 1);
+        engine::GameObject::Destroy(editor);
+        RunFrames(1);
+        recorder->Clear();
+    }
+
+    // 3v3: the edited sub-team takes the first formation the side's others do not use; the
+    // stored ones the save sends take theirs in order, the last, with none left, the first.
+    Open(Key::TeamUI_PvP3vs3_Data);
+    ASSERT_NE(Team().Formation, nullptr);
+    EXPECT_EQ(Team().Formation->ID(), 1);
     Send(M::Call_Team_Save);
     ASSERT_EQ(Saves().size(), 1u);
-    EXPECT_EQ(SaveJson(0)["team"]["formation_id"], 0);
+    std::vector<int32_t> sent;
+    const json saved = SaveJson(0);
+    for (const auto& team : saved["teams"])
+        sent.push_back(team["formation_id"]);
+    EXPECT_EQ(sent, (std::vector<int32_t>{1, 2, 1}));
+    ASSERT_NE(player->PvP3vs3Data()->AttackTeams[1]->Formation, nullptr) << "the stored sub-team keeps its formation";
+    EXPECT_EQ(player->PvP3vs3Data()->AttackTeams[1]->Formation->ID(), 2);
+}
 
-    engine::GameObject::Destroy(editor);
-    RunFrames(1);
-    recorder->Clear();
-    Open(Key::TeamUI_PvP3vs3_Data);
+TEST_F(TeamWindowTest, APlayerWithoutFormationsSavesATeamWithFormationZero)
+{
+    builder = model_testing::PlayerBuilder();
+    builder.Hero({1, 5}).Team(99, {1, 0, 0, 0}, 1);
+    Open();
     EXPECT_EQ(Team().Formation, nullptr);
     Send(M::Call_Team_Save);
     ASSERT_EQ(Saves().size(), 1u);
-    EXPECT_EQ(SaveJson(0)["teams"][0]["formation_id"], 0);
-    EXPECT_EQ(player->PvP3vs3Data()->AttackTeams[0]->Formation, nullptr) << "the stored sub-team keeps none";
+    EXPECT_EQ(SaveJson(0)["team"]["formation_id"], 0);
 }
 
 TEST_F(TeamWindowTest, TheArenaAIStyleIsKeptInTheStoredTeam)

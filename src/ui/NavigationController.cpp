@@ -500,6 +500,12 @@ void NavigationController::Goto(Type_Navigation navigation, int32_t value)
             {
                 auto unlock = std::make_shared<Msg_NavigationGotoUnlockContents>();
                 unlock->Navigation = static_cast<Type_Navigation>(row->result_navigation);
+                // An opening presented on the very window the player asked for moves to the
+                // target itself, so that its tab and other follow-ups still come after it.
+                const auto* presented = _navigationeInfos.Find(unlock->Navigation);
+                if (presented != nullptr && !info.ShowCheckUIName().empty() &&
+                    (*presented)->ShowCheckUIName() == info.ShowCheckUIName())
+                    unlock->Navigation = navigation;
                 unlock->Tooltip = row->tooltip_id;
                 unlock->TutorialID = row->enter_tutorial_id;
                 SendMessage(MessageID::Call_Navigation_GotoUnlockContents, unlock);

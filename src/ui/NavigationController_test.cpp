@@ -102,10 +102,12 @@ protected:
         tables.Set<Table_Character_stat>("id,grade,attack,hp\n10,4,100,1000\n");
         tables.Set<Table_Skill_info>("id\n1\n");
         // ExpPotion (8) opens at level 5; Guild (11) and PvP (12) at level 20. The opening of
-        // Promote (7) is presented on the heroine management window with help tab 5.
+        // Promote (7) is presented on the heroine management window with help tab 5, the daily
+        // dungeons' (2) on the dungeon lobby with help tab 30.
         tables.Set<Table_Contents_open_info>(
             "id,limit_type,limit_value,limit_string,result_navigation,tooltip_id,"
             "enter_tutorial_id\n"
+            "2,1,1,lock_dungeon,47,30,0\n"
             "4,1,1,lock_rebirth,0,0,0\n"
             "7,1,1,lock_promote,12,5,0\n"
             "8,1,5,lock_exp,0,0,0\n"
@@ -119,7 +121,7 @@ protected:
         tables.Load();
         UseTexts({{"KO", "lock_exp\tExp locked\nworld3\tClear world 2\n"}});
         // Every content's first-open guidance already seen.
-        for (int id : {4, 7, 8, 11, 12})
+        for (int id : {2, 4, 7, 8, 11, 12})
             TutorialDataManager::Instance().SetContentOpenTutorial(id);
 
         user->User->SetLevel(30);
@@ -518,6 +520,32 @@ TEST_F(NavigationControllerTest, TheFirstMoveIntoAnOpenedContentPresentsItsOpeni
         EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UICharacterManagement\")"), sent.end());
         Send(M::Event_UI_Showed, std::string("UICharacterInfo_01"));
     }
+}
+
+TEST_F(NavigationControllerTest, AnOpeningOnTheAskedWindowStillOpensTheAskedTab)
+{
+    // The first tap on a dungeon of the world map presents the dungeons' opening on the dungeon
+    // window; the move then goes to the tapped dungeon's own list, not the dungeon lobby.
+    TutorialDataManager::Instance().SetTutorials({});
+    recorder->Listen(M::Call_Navigation_GotoUnlockContents);
+    InScene(SceneName::LobbyScene, "UIWorld_Window");
+    Goto(N::World_Dungeon_Treasure);
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    auto sent = Take();
+    ASSERT_NE(std::find(sent.begin(), sent.end(), "Call_Navigation_GotoUnlockContents(...)"), sent.end());
+    Send(M::Event_ChangeAction_Showed);
+    RunFrames(1);
+    sent = Take();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Set(\"UIAstrone_Dungeon\")"), sent.end());
+    const auto tab = std::find_if(sent.begin(), sent.end(), [](const std::string& line)
+                                  { return line.find("Event_AstroneDungeon_ChangedTap_Immedi") != std::string::npos; });
+    EXPECT_NE(tab, sent.end()) << "the Treasure tab follows the window";
+    Send(M::Event_Navigation_End);
+    RunFrames(1);
+    sent = Take();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Call_UI_Push_Popup(\"UIContentsUnlock\")"), sent.end())
+        << "the opening's popup comes over it";
 }
 
 TEST_F(NavigationControllerTest, UnlockRequestsReportTheirTutorialForAnalytics)

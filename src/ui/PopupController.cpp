@@ -18,6 +18,7 @@
 #include "core/game/ObjectSpawnPool.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_User.h"
 #include "net/Packet_ArenaTicket.h"
@@ -366,6 +367,21 @@ void PopupController::ShowToast(const engine::Payload& data)
     object->SetAsLastSibling();
     _toastList.emplace_back(toast);
     toast->Show(PayloadText(data), this);
+    StackToasts();
+}
+
+void PopupController::StackToasts()
+{
+    // The newest toast takes the toast's own place and every older one still listed moves
+    // one step up, so toasts sent together read one above the other instead of on one spot.
+    // Only an arrival moves them: a toast that leaves takes nothing from under the others.
+    float offset = 0.0f;
+    for (auto it = _toastList.rbegin(); it != _toastList.rend(); ++it)
+    {
+        if (*it)
+            engine::ui::RectTransform::Of((*it)->GameObject()).SetAnchoredPosition({0.0f, offset});
+        offset += ToastStackStep;
+    }
 }
 
 void PopupController::RemoveToast(PopupToast* toast)

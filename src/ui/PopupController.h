@@ -30,7 +30,8 @@ class GameObject;
 /// hide animation has played), through HideAllPopup (no callbacks) or a force close (the
 /// newest, on Call_Popup_HideLastPopup or the back key: callback (false, 0)). Only listed
 /// dialogs are closed: a late Call_Popup_HidePopup of a dialog closed another way changes
-/// nothing. Toasts, at most five, fade in, rise and fade out in real time. The dialogs of
+/// nothing. Toasts, at most five, fade in, rise and fade out in real time; the newest takes
+/// the toast's place and the older ones listed stand one above the other over it. The dialogs of
 /// features (charge, instant completion, unlock) read their request record themselves
 /// through PopupDialogBase::ShowRequest.
 class PopupController : public MessageListener
@@ -42,6 +43,8 @@ public:
 
     static constexpr std::string_view Popup = "Popup";
     static constexpr int ToastMaxCount = 5;
+    /// How far each older listed toast stands above the next newer one (a toast is 56 high).
+    static constexpr float ToastStackStep = 64.0f;
     static constexpr std::string_view PopupObjectName_Dialog = "UIPopDialog";
     static constexpr std::string_view PopupObjectName_Dialog_Error = "UIPopDialog_Error";
     static constexpr std::string_view PopupObjectName_Dialog_ImmediatelyComplete = "UIPopDialog_ImmediatelyComplete";
@@ -87,6 +90,7 @@ private:
     void ShowFeature(std::string_view name, const engine::Payload& request);
     void ShowTicketPurchase(bool group);
     void ShowToast(const engine::Payload& data);
+    void StackToasts();
     void HidePopup(engine::GameObject* dialog);
     void HideAllPopup();
     /// At a scene change: every dialog and toast goes back to the pool at once, without

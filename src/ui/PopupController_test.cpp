@@ -21,6 +21,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "model/Data_PvP3vs3.h"
 #include "model/Data_User.h"
@@ -508,6 +509,36 @@ TEST_F(PopupTest, ANewToastHurriesTheOldest)
     EXPECT_FALSE(second->IsHide());
     EXPECT_NEAR(second->Text->Alpha(), 1.0f, 1e-4f);
     engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(PopupTest, ToastsSentTogetherStandOneAboveTheOther)
+{
+    // A tool reporting six steps in one frame: the five listed toasts must all be readable.
+    for (const char* text : {"1", "2", "3", "4", "5", "6"})
+        Send(MessageID::Call_Popup_ShowToast, std::string(text));
+    RunFrames(2);
+    const std::vector<PopupToast*> toasts = popups->ToastList();
+    ASSERT_EQ(toasts.size(), 5u);
+    std::vector<engine::Rect> rects;
+    for (PopupToast* toast : toasts)
+        rects.push_back(engine::ui::RectTransform::Of(toast->Dialog->GameObject()).ScreenRect());
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+        {
+            const bool apart = rects[i].y + rects[i].height <= rects[j].y || rects[j].y + rects[j].height <= rects[i].y;
+            EXPECT_TRUE(apart) << toasts[i]->Text->GetText() << " and " << toasts[j]->Text->GetText() << " overlap";
+        }
+    // The newest stands lowest, on the toast's own place; each older one above the newer.
+    for (size_t i = 0; i + 1 < rects.size(); ++i)
+        EXPECT_GT(rects[i].y, rects[i + 1].y) << "screen y grows upwards";
+    EXPECT_EQ(engine::ui::RectTransform::Of(toasts.back()->GameObject()).AnchoredPosition().y, 0.0f);
+
+    // A reused toast, alone again, is back on the toast's place.
+    RunSeconds(2.0f);
+    ASSERT_TRUE(popups->ToastList().empty());
+    Send(MessageID::Call_Popup_ShowToast, std::string("again"));
+    ASSERT_EQ(popups->ToastList().size(), 1u);
+    EXPECT_EQ(engine::ui::RectTransform::Of(popups->ToastList()[0]->GameObject()).AnchoredPosition().y, 0.0f);
 }
 
 } // namespace
