@@ -1242,6 +1242,9 @@ story)
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
   expect_shots story-chapters story-chapter story-viewer story-reward story-photo-book story-picture
+  # The reward dialog lists the episode's one reward with its amount, the 20 diamonds granted.
+  rewarded="$(sed -n '/UIPopDialog_Reward/,$p' "$work/data/story-reward.txt" 2>/dev/null | grep -A12 -E '^ +UICommonRewardSlot ' | grep -oE '^ +Count .*Text: "[^"]*"' | grep -oE 'Text: "[^"]*"' | tr '\n' ' ')"
+  [ "$rewarded" = 'Text: "20" ' ] || fail "the story reward dialog lists '$rewarded', not one cell of 20"
   # The album counts the episode's picture with the always-open one, and the viewer shows it.
   grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
   grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/story_ecg_castle' ||
