@@ -1958,6 +1958,27 @@ maze)
   expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+maze-trades)
+  # The maze open and its tutorial seen, as in "maze", but no ticket left, heroine 1001 fallen
+  # in the run and no revival potion held.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.level = 30; d.user.tutorials.push(13);
+    d.user.dungeon.ticket = 0; d.user.dungeon.dead_hero_ids = [1001];
+    d.user.items = (d.user.items || []).filter(i => i.item_id !== 3001);
+    fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  play_script maze-trades --seed 7 --standin-content "$work/server"
+  expect_shots maze-trade-ticket maze-trade-potion
+  title() { grep -A1 -E '^ +TitleWindow ' "$1" 2>/dev/null | grep -oE 'Text: "[^"]*"' | head -n 1; }
+  [ "$(title "$work/data/maze-trade-ticket.txt")" = 'Text: "Maze Tickets"' ] ||
+    fail "the start button without a ticket opened '$(title "$work/data/maze-trade-ticket.txt")', not the ticket exchange"
+  [ "$(title "$work/data/maze-trade-potion.txt")" = 'Text: "Revival Potion"' ] ||
+    fail "the revival button without a potion opened '$(title "$work/data/maze-trade-potion.txt")', not the potion exchange"
+  grep -qE '^ +UICurrencyTrade ' "$work/data/maze-trades-back.txt" 2>/dev/null && fail "a cancelled exchange stays open"
+  paths="$(posted_paths "$work/record.json" /dungeon/)"
+  [ -z "$paths" ] || fail "the stand-in recorded '$paths': a cancelled exchange started or reset the run"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 arena-3v3)
   # The group arena opens at account level 30; the account holds 3v3 tickets and has taken its
   # weekly settlement. The day and week markers are the stand-in's own, so that it keeps the
