@@ -863,10 +863,14 @@ content-tutorial)
   ' "$work/record1.json" 2>/dev/null || echo "-")"
   [ "$recorded" = "yes" ] || fail "the stand-in recorded no UserTutorials call with content 30"
   # The second run: the same way to stage 102's victory, whose buttons are the usual ones.
+  # On this second start the event window opens first and the notice popup comes over it when
+  # the notices arrive, however late that is on a loaded machine: the script waits for the
+  # popup itself rather than for a number of frames.
   cat >"$work/again.txt" <<'SCRIPT'
 wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+wait MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close 1800
 frames 90
-pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+press MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
 frames 90
 pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
 frames 90
