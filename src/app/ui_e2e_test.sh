@@ -1384,6 +1384,17 @@ event-first-tab)
   expect_shots event-first-tab
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+event-tabs)
+  # Each panel and page is waited for by the script; here its pictures and its last state.
+  play_script event-tabs --seed 7
+  expect_shots event-tabs-newbie event-tabs-period event-tabs-race event-tabs-bingo-all event-tabs-bingo-lines
+  grep -qF 'Text: "Reindeer Race"' "$work/data/event-tabs-race.txt" 2>/dev/null || fail "the race tab is not named"
+  # An open popup's line has its parts right after its name; a closed one is gone or inactive.
+  ! grep -qE '^ +UIEventPanel_event_Bingo_popup_ZR[^ ]* \[' "$work/data/event-tabs-back.txt" 2>/dev/null ||
+    fail "the bingo reward popup stays open after its close button"
+  [ -f "$work/data/event-tabs-back.txt" ] || fail "the run wrote no event-tabs-back.txt"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 stage-mission-gauge)
   # A first run signs in; stage 101 is laid over its state as won, and the second run plays.
   sign_in_once
