@@ -1395,6 +1395,24 @@ event-tabs)
   [ -f "$work/data/event-tabs-back.txt" ] || fail "the run wrote no event-tabs-back.txt"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
+account-link)
+  # A guest signed in once; the second start stays on the title, where the stored guest
+  # sign-in shows the account link button.
+  sign_in_once
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
+    --seed 7 --ui-script "$source_dir/scripts/ui/account-link.txt" --exit-after-script --data-dir "$work/data" \
+    --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the run exited with $status"
+  expect_shots account-link
+  for bind in Button_GoogleBind Button_FacebookBind; do
+    grep -qE "^ +$bind \\[" "$work/data/account-link.txt" 2>/dev/null || fail "the popup shows no $bind"
+  done
+  ! grep -qE '^ +Popup_AccountLinkage[^ ]* \[' "$work/data/account-link-closed.txt" 2>/dev/null ||
+    fail "the popup stays open after its close button"
+  ! grep -qF '/bind' "$work/record.json" 2>/dev/null || fail "closing the popup sent a binding"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 stage-mission-gauge)
   # A first run signs in; stage 101 is laid over its state as won, and the second run plays.
   sign_in_once
