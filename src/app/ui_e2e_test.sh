@@ -893,10 +893,14 @@ content-tutorial)
   ' "$work/record1.json" 2>/dev/null || echo "-")"
   [ "$recorded" = "yes" ] || fail "the stand-in recorded no UserTutorials call with content 30"
   # The second run: the same way to stage 102's victory, whose buttons are the usual ones.
+  # On this second start the event window opens first and the notice popup comes over it when
+  # the notices arrive, however late that is on a loaded machine: the script waits for the
+  # popup itself rather than for a number of frames.
   cat >"$work/again.txt" <<'SCRIPT'
 wait MainScene/UIRoot/UILoader/UIEvent*/Button_Back 1800
+wait MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close 1800
 frames 90
-pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
+press MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
 frames 90
 pressif MainScene/UIRoot/UILoader/UINotice_Popup*/Window/UINoticeCheckPopup/Frame/Button_Close
 frames 90
@@ -1313,6 +1317,9 @@ story)
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$claims" = "/user/stories/11" ] || fail "the stand-in recorded story claims '$claims', not one of /user/stories/11"
   expect_shots story-chapters story-chapter story-viewer story-reward story-photo-book story-picture
+  # The reward dialog lists the episode's one reward with its amount, the 20 diamonds granted.
+  rewarded="$(sed -n '/UIPopDialog_Reward/,$p' "$work/data/story-reward.txt" 2>/dev/null | grep -A12 -E '^ +UICommonRewardSlot ' | grep -oE '^ +Count .*Text: "[^"]*"' | grep -oE 'Text: "[^"]*"' | tr '\n' ' ')"
+  [ "$rewarded" = 'Text: "20" ' ] || fail "the story reward dialog lists '$rewarded', not one cell of 20"
   # The album counts the episode's picture with the always-open one, and the viewer shows it.
   grep -q 'Text: "2/9"' "$work/data/story-photo-book.txt" 2>/dev/null || fail "the photo book does not count 2/9"
   grep -A1 -E '^ +UIECGViewer' "$work/data/story-picture.txt" 2>/dev/null | grep -q 'sprite=StoryImages/Backgrounds/story_ecg_castle' ||
@@ -1449,6 +1456,35 @@ profile-rename)
 event-first-tab)
   play_script event-first-tab
   expect_shots event-first-tab
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+event-tabs)
+  # Each panel and page is waited for by the script; here its pictures and its last state.
+  play_script event-tabs --seed 7
+  expect_shots event-tabs-newbie event-tabs-period event-tabs-race event-tabs-bingo-all event-tabs-bingo-lines
+  grep -qF 'Text: "Reindeer Race"' "$work/data/event-tabs-race.txt" 2>/dev/null || fail "the race tab is not named"
+  # An open popup's line has its parts right after its name; a closed one is gone or inactive.
+  ! grep -qE '^ +UIEventPanel_event_Bingo_popup_ZR[^ ]* \[' "$work/data/event-tabs-back.txt" 2>/dev/null ||
+    fail "the bingo reward popup stays open after its close button"
+  [ -f "$work/data/event-tabs-back.txt" ] || fail "the run wrote no event-tabs-back.txt"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+account-link)
+  # A guest signed in once; the second start stays on the title, where the stored guest
+  # sign-in shows the account link button.
+  sign_in_once
+  status=0
+  GC_BUILD_DIR="$build_dir" RUN_OFFLINE_RECORD="$work/record.json" bash "$source_dir/scripts/run-offline" --headless \
+    --seed 7 --ui-script "$source_dir/scripts/ui/account-link.txt" --exit-after-script --data-dir "$work/data" \
+    --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || fail "the run exited with $status"
+  expect_shots account-link
+  for bind in Button_GoogleBind Button_FacebookBind; do
+    grep -qE "^ +$bind \\[" "$work/data/account-link.txt" 2>/dev/null || fail "the popup shows no $bind"
+  done
+  ! grep -qE '^ +Popup_AccountLinkage[^ ]* \[' "$work/data/account-link-closed.txt" 2>/dev/null ||
+    fail "the popup stays open after its close button"
+  ! grep -qF '/bind' "$work/record.json" 2>/dev/null || fail "closing the popup sent a binding"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 stage-mission-gauge)
@@ -2105,6 +2141,27 @@ maze)
     grep -qF "Text: \"$runs\"" "$work/data/maze-floors.txt" 2>/dev/null || fail "the floor reward popup shows no run $runs"
   done
   expect_shots maze-lobby maze-victory maze-return maze-buffs maze-floors maze-grades maze-heroine
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+maze-trades)
+  # The maze open and its tutorial seen, as in "maze", but no ticket left, heroine 1001 fallen
+  # in the run and no revival potion held.
+  cp -r "$source_dir/content/server" "$work/server"
+  node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
+    d.user.level = 30; d.user.tutorials.push(13);
+    d.user.dungeon.ticket = 0; d.user.dungeon.dead_hero_ids = [1001];
+    d.user.items = (d.user.items || []).filter(i => i.item_id !== 3001);
+    fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
+  play_script maze-trades --seed 7 --standin-content "$work/server"
+  expect_shots maze-trade-ticket maze-trade-potion
+  title() { grep -A1 -E '^ +TitleWindow ' "$1" 2>/dev/null | grep -oE 'Text: "[^"]*"' | head -n 1; }
+  [ "$(title "$work/data/maze-trade-ticket.txt")" = 'Text: "Maze Tickets"' ] ||
+    fail "the start button without a ticket opened '$(title "$work/data/maze-trade-ticket.txt")', not the ticket exchange"
+  [ "$(title "$work/data/maze-trade-potion.txt")" = 'Text: "Revival Potion"' ] ||
+    fail "the revival button without a potion opened '$(title "$work/data/maze-trade-potion.txt")', not the potion exchange"
+  grep -qE '^ +UICurrencyTrade ' "$work/data/maze-trades-back.txt" 2>/dev/null && fail "a cancelled exchange stays open"
+  paths="$(posted_paths "$work/record.json" /dungeon/)"
+  [ -z "$paths" ] || fail "the stand-in recorded '$paths': a cancelled exchange started or reset the run"
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 arena-3v3)

@@ -10,6 +10,8 @@
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,25 @@ namespace
 // The tutorial step whose reward dialog, once confirmed, moves the tutorial on.
 constexpr int32_t TutorialRewardStep = 3;
 constexpr float RevealStep = 0.1f;
+// How strongly the confirm buttons are drawn while the reveal still holds input.
+constexpr float NotReadyAlpha = 0.4f;
+
+// Draws `button` dimmed and off while the dialog is not ready for a confirm, plainly once it is.
+void ShowReady(engine::ui::Button* button, bool ready)
+{
+    if (button == nullptr)
+        return;
+    engine::GameObject& object = button->GameObject();
+    auto* group = object.GetComponent<engine::ui::CanvasGroup>();
+    if (group == nullptr)
+    {
+        if (ready)
+            return;
+        group = object.AddComponent<engine::ui::CanvasGroup>();
+    }
+    group->SetAlpha(ready ? 1.0f : NotReadyAlpha);
+    group->SetInteractable(ready);
+}
 } // namespace
 
 void PopupDialog_Reward::AwakeImpl()
@@ -115,12 +136,16 @@ void PopupDialog_Reward::LockInput()
 {
     _inputLocked = true;
     SendMessage(MessageID::Call_InputEvent_Lock);
+    ShowReady(YesButton.Get(), false);
+    ShowReady(CloseButton.Get(), false);
 }
 
 void PopupDialog_Reward::UnlockInput()
 {
     _inputLocked = false;
     SendMessage(MessageID::Call_InputEvent_Unlock);
+    ShowReady(YesButton.Get(), true);
+    ShowReady(CloseButton.Get(), true);
 }
 
 void PopupDialog_Reward::OnDisable()

@@ -21,7 +21,8 @@ class ScrollRect;
 /// A title and a grid of reward cells that pop in 0.1 s apart, each with its grade effect,
 /// once the dialog's show animation has played. Up to 15 rewards fill a fixed grid of three
 /// rows; more come in batches (15, then 5 at a time) that grow the grid by one row each and
-/// scroll to its bottom. Input stays locked until the last cell has started to appear.
+/// scroll to its bottom. Input stays locked until the last cell has started to appear; until
+/// then both buttons are drawn dimmed, so a player tapping early sees the dialog is not ready.
 /// Either button confirms; confirming posts Event_Popup_CloseRewardDialog.
 class PopupDialog_Reward : public PopupDialogBase
 {

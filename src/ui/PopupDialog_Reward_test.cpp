@@ -12,6 +12,8 @@
 #include "core/Msg_Popup_Reward.h"
 #include "core/game/testing/GameTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -124,6 +126,41 @@ TEST_F(RewardDialogTest, FifteenRewardsAppearApartWithoutScrollingAndUnlockAfter
     EXPECT_EQ(Height(*dialog), 306.0f);
 }
 
+// A five-draw's dialog holds input for half a second after its show clip: its buttons say so
+// by being dimmed and off until the lock lifts, then read as ready, and a reused dialog dims
+// them again for its next reveal.
+TEST_F(RewardDialogTest, ItsButtonsLookNotReadyWhileTheRevealHoldsInput)
+{
+    const auto ready = [](const PopupDialog_Reward& dialog)
+    {
+        int dim = 0, plain = 0;
+        for (const engine::ui::Button* button : {dialog.YesButton.Get(), dialog.CloseButton.Get()})
+        {
+            const bool on = engine::ui::CanvasGroup::EffectiveAlpha(button->GameObject()) == 1.0f &&
+                            button->IsInteractable();
+            (on ? plain : dim) += 1;
+        }
+        return dim == 0 ? std::optional<bool>(true) : plain == 0 ? std::optional<bool>(false) : std::nullopt;
+    };
+    for (int show = 0; show < 2; ++show)
+    {
+        SCOPED_TRACE(show);
+        PopupDialog_Reward* dialog = Open(5);
+        ASSERT_NE(dialog, nullptr);
+        RunTo(0.05f);
+        EXPECT_EQ(ready(*dialog), std::optional<bool>(false)) << "revealing";
+        RunTo(0.45f);
+        EXPECT_EQ(Unlocks(), 0);
+        EXPECT_EQ(ready(*dialog), std::optional<bool>(false)) << "still revealing";
+        RunTo(0.55f);
+        EXPECT_EQ(Unlocks(), 1);
+        EXPECT_EQ(ready(*dialog), std::optional<bool>(true));
+        dialog->OnClickYes();
+        RunFrames(30);
+        recorder->Clear();
+    }
+}
+
 // The dialog closed during its reveal, however it is closed (every dialog at once, as each
 // lobby move does; the back key; a scene change), gives back the input lock it took, once.
 TEST_F(RewardDialogTest, ClosedDuringItsRevealItReleasesTheInputLock)
@@ -155,6 +192,8 @@ TEST_F(RewardDialogTest, ClosedDuringItsRevealItReleasesTheInputLock)
                 locks.push_back(id);
         EXPECT_EQ(locks, std::vector<MessageID>{M::Call_InputEvent_Unlock});
         EXPECT_TRUE(popups->PopList().empty());
+        EXPECT_EQ(engine::ui::CanvasGroup::EffectiveAlpha(dialog->YesButton->GameObject()), 1.0f)
+            << "a reused dialog does not open with buttons left dimmed";
         recorder->Clear();
     }
 }

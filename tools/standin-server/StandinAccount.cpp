@@ -359,8 +359,9 @@ bool StandinAccount::AddUserExp(int32_t exp)
         total -= row->account_exp_maximum;
         ++level;
         levelUp = true;
+        // The diamonds are the left level's: its row says what rising from it pays.
         SetInt("max_heart", next->energy_maximum);
-        SetInt("cash", Int("cash") + next->diamond);
+        SetInt("cash", Int("cash") + row->diamond);
     }
     SetInt("level", level);
     SetInt("exp", total);

@@ -79,8 +79,8 @@ public:
     /// Grants every `RewardInfo` of a list; the list of what was granted.
     nlohmann::json GrantAll(const nlohmann::json& rewards);
 
-    /// Account experience; the level rises by the account level table (each level sets the
-    /// stamina cap and grants its diamonds). True when the level rose.
+    /// Account experience; the level rises by the account level table (each level reached sets
+    /// the stamina cap; each level left grants its row's diamonds). True when the level rose.
     bool AddUserExp(int32_t exp);
     /// Formation experience by the formation level table; the formation's record, or null
     /// when the account has no such formation.

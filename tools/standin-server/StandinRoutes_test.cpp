@@ -16,6 +16,7 @@
 
 #include "RouteSupport.h"
 #include "StandinRoutesFixture.h"
+#include "StandinAccount.h"
 #include "StandinServer.h"
 #include "StateFile.h"
 #include "buildpaths/BuildPaths.h"
@@ -269,6 +270,39 @@ TEST_F(StandinRoutesTest, TheDeveloperGrantIsAnsweredOnlyByADeveloperServer)
     const auto members = Network::ReadRecordText<Network::UserInfoRewardRelated>(reply.dump());
     ASSERT_TRUE(members);
     EXPECT_EQ(members->gold, 900005);
+}
+
+// Each level risen pays the diamonds of the level left behind, the amount the client's level-up
+// popup shows, and raises the stamina maximum to the reached level's.
+TEST_F(StandinRoutesTest, ALevelRisenPaysTheDiamondsOfTheLevelLeft)
+{
+    const Table_Manager& tables = Table_Manager::Instance();
+    const auto row = [&](int32_t level) { return tables.GetData<Table_Account_exp>(level); };
+    ASSERT_TRUE(row(9) && row(10) && row(11) && row(12));
+    ASSERT_NE(row(10)->diamond, row(11)->diamond) << "the fixture rows must tell the two levels apart";
+    struct Case
+    {
+        const char* what;
+        int32_t exp;
+        int32_t level;
+        int32_t diamonds;
+    };
+    const int32_t toEleven = row(10)->account_exp_maximum;
+    const Case cases[] = {
+        {"one short of a level", toEleven - 1, 10, 0},
+        {"one level", toEleven, 11, row(10)->diamond},
+        {"two levels at once", toEleven + row(11)->account_exp_maximum, 12, row(10)->diamond + row(11)->diamond},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        json document = {{"user", {{"level", 10}, {"exp", 0}, {"cash", 100}, {"max_heart", row(10)->energy_maximum}}}};
+        StandinAccount account(document);
+        EXPECT_EQ(account.AddUserExp(c.exp), c.level > 10);
+        EXPECT_EQ(account.Int("level"), c.level);
+        EXPECT_EQ(account.Int("cash"), 100 + c.diamonds);
+        EXPECT_EQ(account.Int("max_heart"), row(c.level)->energy_maximum);
+    }
 }
 
 TEST_F(StandinRoutesTest, CallsChangeTheAccountByTheContentRows)
