@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,7 +326,8 @@ TEST_F(MazeLobbyTest, FloorPanelAndAllClear)
     };
     Open();
     auto* start = screen->GetComponentInChildren<UIMazeMode_StartMaze>(true);
-    for (const Case& c : {Case{6, "07", false}, Case{0, "01", false}, Case{8, "", true}})
+    for (const Case& c : {Case{6, "07", false}, Case{0, "01", false}, Case{8, "", true},
+                         Case{std::numeric_limits<int32_t>::max(), "", true}})
     {
         player->MazeData()->SetClearLevel(c.cleared);
         user->BroadcastUpdate();

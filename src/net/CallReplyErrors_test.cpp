@@ -8,7 +8,9 @@
 #include "net/Packet_ArenaBattleRevenge.h"
 #include "net/Packet_GiftList.h"
 #include "net/Packet_StageComplete.h"
+#if defined(GC_DEV_TOOLS)
 #include "net/Packet_UserEmergency.h"
+#endif
 #include "net/Packet_BingoSelectUser.h"
 #include "net/Packet_GachaFree2.h"
 #include "net/Packet_GroupArenaBattleComplete.h"
@@ -74,15 +76,18 @@ TEST(CallReplyErrorsTest, NegativeCountsAreUnreadableAndZeroIsNot)
         // Counts, totals and times left of the protocol are never negative.
         {Make<Packet_ArenaBattleRevenge>(), R"({"cash":-999999})", "Packet_ArenaBattleRevenge reply: cash"},
         {Make<Packet_ArenaBattleRevenge>(), R"({"cash":0,"ticket":0})", nullptr},
+#if defined(GC_DEV_TOOLS)
+        // The reward members as the developer grant answers them; a subscription's time left
+        // may be 0 or less: ended.
         {Make<Packet_UserEmergency>(), R"({"items":[{"item_id":30001,"quantity":-999999}]})",
          "Packet_UserEmergency reply: items[0].quantity"},
         {Make<Packet_UserEmergency>(), R"({"gold":-1})", "Packet_UserEmergency reply: gold"},
         {Make<Packet_UserEmergency>(), R"({"gold":null,"cash":7})", nullptr},
+        {Make<Packet_UserEmergency>(), R"({"subscriptions":[{"subscription_id":1,"expires":-3}]})", nullptr},
+#endif
         {Make<Packet_GiftList>(), R"({"gifts":[{"_id":"a","expires":-999999}]})", "Packet_GiftList reply: gifts[0].expires"},
         {Make<Packet_StageComplete>(101), R"({"stage_result":{"extra_gold":-5}})",
          "Packet_StageComplete reply: stage_result.extra_gold"},
-        // A subscription's time left may be 0 or less: ended.
-        {Make<Packet_UserEmergency>(), R"({"subscriptions":[{"subscription_id":1,"expires":-3}]})", nullptr},
         // Reward amounts are not counts: the screens skip those below 1.
         {Make<Packet_StageComplete>(101), R"({"stage_result":{"rewards":[{"type":1,"id":2,"amount":-2}]}})", nullptr},
     };

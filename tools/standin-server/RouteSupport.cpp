@@ -279,13 +279,13 @@ StandinReply AccountCall::Rewarded(json record)
 }
 
 void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,
-                     PathArgs args)
+                     PathArgs args, AccountAccess access)
 {
     const std::string routeMethod = method;
     const std::string routePattern = pattern;
     table.Add(std::move(method), std::move(pattern),
-              [handler = std::move(handler), args, routeMethod, routePattern](const StandinRequest& request,
-                                                                              StandinState& state) {
+              [handler = std::move(handler), args, access, routeMethod, routePattern](const StandinRequest& request,
+                                                                                      StandinState& state) {
                   if (state.Content() == nullptr)
                       return ServerFailure();
                   StandinAccountBook book(state.Document());
@@ -297,9 +297,17 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                       return reply;
                   }
                   AccountCall call{request, state, *state.Content(), book, StandinAccount(*account), {}};
-                  StartAccountDay(call.account);
-                  StartMissionPeriods(call.account);
-                  call.account.SettleHeart(Now());
+                  // A reading call of a day already begun leaves the account as it is: no copy
+                  // to fall back to, nothing to compare or to save.
+                  const bool reading = access == AccountAccess::Read &&
+                                       call.account.Document().value("day", "") == UtcNow("%Y-%m-%d") &&
+                                       MissionPeriodsAreCurrent(call.account);
+                  if (!reading)
+                  {
+                      StartAccountDay(call.account);
+                      StartMissionPeriods(call.account);
+                      call.account.SettleHeart(Now());
+                  }
                   for (const std::string& segment : request.params)
                   {
                       if (args == PathArgs::Integers)
@@ -314,6 +322,8 @@ void AddAccountRoute(RouteTable& table, std::string method, std::string pattern,
                       else
                           return Fail(ErrorCode::kWrongDataId);
                   }
+                  if (reading)
+                      return Guarded([&] { return handler(call); });
                   // A refused call changes nothing, whatever the handler did before it refused.
                   json before = *account;
                   StandinReply reply = Guarded([&] { return handler(call); });

@@ -125,6 +125,9 @@ using AccountHandler = std::function<StandinReply(AccountCall&)>;
 /// counter goes back to zero, on a new ISO week its weekly counter and the weekly missions
 /// claimed (the daily claims are daily members, cleared with the day).
 void StartMissionPeriods(StandinAccount& account);
+/// Whether the account's mission periods are today's and this week's (StartMissionPeriods
+/// would change nothing).
+bool MissionPeriodsAreCurrent(const StandinAccount& account);
 /// Counts what a successful call `method` `pattern` did into the account's per-kind
 /// lifetime, daily and weekly counters (the "achievements" records).
 void CountMissionProgress(AccountCall& call, std::string_view method, std::string_view pattern);
@@ -142,10 +145,19 @@ enum class PathArgs
     Text      // percent-decoded text (gift and vault ids); a bad escape is kWrongDataId
 };
 
+/// What an account route does with the account.
+enum class AccountAccess
+{
+    Change, // may change it: kept as it was for a refusal, compared and saved after a success
+    Read    // only reads it and counts toward no mission: answered without a copy or a save
+};
+
 /// Adds a call of a signed-in account: the request must carry the "X-QV-id" and
-/// "X-QV-credential" of a sign-in, else HTTP 401; the state is saved after every success.
+/// "X-QV-credential" of a sign-in, else HTTP 401; the state is saved after every success. A
+/// reading call on an account whose day has turned takes the changing road, for the day's
+/// start.
 void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,
-                     PathArgs args = PathArgs::Integers);
+                     PathArgs args = PathArgs::Integers, AccountAccess access = AccountAccess::Change);
 
 /// Adds a call that needs no sign-in but the server data (settings, sign-in itself).
 void AddContentRoute(RouteTable& table, std::string method, std::string pattern,

@@ -48,7 +48,9 @@ void RegisterAccountRoutes(RouteTable& table)
         settings["server_date"] = UtcNow("%Y-%m-%dT%H:%M:%S+00:00");
         return Ok(std::move(settings));
     });
-    AddAccountRoute(table, "GET", "/game-events", [](AccountCall& call) { return Ok(call.content.GameEvents()); });
+    AddAccountRoute(
+        table, "GET", "/game-events", [](AccountCall& call) { return Ok(call.content.GameEvents()); },
+        PathArgs::Integers, AccountAccess::Read);
     AddAccountRoute(table, "GET", "/game-contents", [](AccountCall& call) { return Ok(call.GameContents()); });
     AddAccountRoute(table, "GET", "/notices", [](AccountCall& call) {
         // The pages are served by this server; their addresses follow the host the client used.
@@ -84,7 +86,7 @@ void RegisterAccountRoutes(RouteTable& table)
         user["vault_count"] = call.account.List("vaults").size();
         return Ok(std::move(user));
     });
-    AddAccountRoute(table, "POST", "/user/logout", [](AccountCall&) { return Ok(); });
+    AddAccountRoute(table, "POST", "/user/logout", [](AccountCall&) { return Ok(); }, PathArgs::Integers, AccountAccess::Read);
     AddAccountRoute(table, "POST", "/user/check-daily", [](AccountCall& call) {
         const json& user = call.account.User();
         json reply = json::object();

@@ -365,6 +365,12 @@ int32_t LifetimeCount(StandinAccount& account, int32_t kind)
     return Counter(account, kind, "lifetime");
 }
 
+bool MissionPeriodsAreCurrent(const StandinAccount& account)
+{
+    const json& document = account.Document();
+    return document.value("mission_day", "") == UtcNow("%Y-%m-%d") && document.value("mission_week", "") == UtcNow("%G-W%V");
+}
+
 void StartMissionPeriods(StandinAccount& account)
 {
     json& document = account.Document();

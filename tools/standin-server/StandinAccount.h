@@ -34,6 +34,7 @@ public:
     static nlohmann::json Create(const nlohmann::json& accountTemplate, std::string_view userId);
 
     nlohmann::json& Document() { return *_document; }
+    const nlohmann::json& Document() const { return *_document; }
     nlohmann::json& User() { return (*_document)["user"]; }
     /// A list member of the account ("heroes", "stages", ...), made empty when missing.
     nlohmann::json& List(std::string_view name);

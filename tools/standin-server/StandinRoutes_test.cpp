@@ -682,4 +682,31 @@ TEST(StandinContentTest, TheAlphaSettingsMapEveryClientVersionToTheAlphaServer)
     }
 }
 
+TEST_F(StandinRoutesTest, ReadingCallsWriteNothingAndStillBeginANewDay)
+{
+    const Headers headers = SignIn();
+    Login(headers);
+    const std::filesystem::path journal = dir / "state.json.journal";
+    const auto written = [&journal] {
+        std::error_code ignored;
+        const uintmax_t size = std::filesystem::file_size(journal, ignored);
+        return ignored ? uintmax_t{0} : size;
+    };
+    const uintmax_t before = written();
+    for (int i = 0; i < 3; ++i)
+    {
+        Must("POST", "/user/logout", json::object(), headers);
+        Must("GET", "/game-events", json::object(), headers);
+    }
+    EXPECT_EQ(written(), before) << "a call that only reads wrote to the journal";
+
+    // Past midnight the first call, a reading one included, begins the account's day.
+    EXPECT_EQ(server->Handle("POST", "/_standin/account", {}, R"({"daily_point": 40})").status, 200u);
+    SetClockOffset(24 * 60 * 60);
+    Must("POST", "/user/logout", json::object(), headers);
+    const json user = Login(headers);
+    SetClockOffset(0);
+    EXPECT_EQ(user.value("daily_point", -1), 0);
+}
+
 } // namespace standin

@@ -214,12 +214,15 @@ bool StandinState::Save()
     }
     for (const auto& [path, before] : _noted)
     {
-        std::optional<json> now;
+        // Compared in place: most calls change nothing, and an entry (a whole account) is
+        // copied only when it goes into the journal.
+        const json* now = nullptr;
         if (const auto map = _document.find(path[0]); map != _document.end() && map->is_object())
             if (const auto entry = map->find(path[1]); entry != map->end())
-                now = *entry;
-        if (now != before)
-            changes.push_back({path, std::move(now)});
+                now = &*entry;
+        const bool same = now == nullptr ? !before.has_value() : before.has_value() && *before == *now;
+        if (!same)
+            changes.push_back({path, now == nullptr ? std::nullopt : std::optional<json>(*now)});
     }
     _noted.clear();
     if (changes.empty())
@@ -739,6 +742,7 @@ StandinServer::HttpReply StandinServer::Api(const std::string& method, const std
         received["error"] = *readError;
 
     HttpReply reply;
+    std::optional<StandinReply> answer;
     {
         std::unique_lock lock(_mutex);
         // The record keeps the latest calls only: a long run must not grow it without end.
@@ -756,22 +760,26 @@ StandinServer::HttpReply StandinServer::Api(const std::string& method, const std
             return Plain(400, *readError);
         else if (const RouteHandler* handler = _routes.Find(method, path, request.params))
         {
-            StandinReply answer = (*handler)(request, _state);
-            _rewrites.Apply(method, path, answer);
+            answer = (*handler)(request, _state);
+            _rewrites.Apply(method, path, *answer);
             // The record keeps what was answered, so a run can compare a screen with the outcome.
-            _received.back()["reply"] = answer.record ? json(*answer.record) : json(nullptr);
-            std::optional<std::string> envelope =
-                WireEnvelope::WriteResponseBody(answer.status,
-                                                answer.record ? std::optional<std::string>(answer.record->dump())
-                                                              : std::nullopt,
-                                                _options.packetKey, _options.packetIv);
-            if (!envelope)
-                return Plain(500, "the packet key or IV has the wrong length");
-            reply.status = answer.httpStatus;
-            reply.body = std::move(*envelope);
+            _received.back()["reply"] = answer->record ? json(*answer->record) : json(nullptr);
         }
         else
             return Plain(404, "no route for " + method + " " + path);
+    }
+    if (answer)
+    {
+        // The reply's text and its cipher are the call's own: made outside the lock.
+        std::optional<std::string> envelope =
+            WireEnvelope::WriteResponseBody(answer->status,
+                                            answer->record ? std::optional<std::string>(answer->record->dump())
+                                                           : std::nullopt,
+                                            _options.packetKey, _options.packetIv);
+        if (!envelope)
+            return Plain(500, "the packet key or IV has the wrong length");
+        reply.status = answer->httpStatus;
+        reply.body = std::move(*envelope);
     }
     if (reply.delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
