@@ -318,6 +318,85 @@ def equipment_icon(size, weapon, colours):
     return s
 
 
+# The card attributions' glyphs: a sword for attacks, a shield for buffs, a falling arrow for
+# debuffs, a cross for recovery, a star for awakenings.
+ATTRIBUTION_TYPES = {"attack": "attack", "buffs": "defence", "debuffs": "enemy", "recovery": "support", "awaken": "special"}
+
+
+def glyph(ctx, attribution, cx, cy, r, colour):
+    """The attribution's glyph centred on (cx, cy), `r` its half height."""
+    ctx.new_path()
+    if attribution == "attack":
+        ctx.move_to(cx + r * 0.72, cy - r * 0.9)
+        ctx.line_to(cx + r * 0.9, cy - r * 0.72)
+        ctx.line_to(cx - r * 0.2, cy + r * 0.38)
+        ctx.line_to(cx - r * 0.38, cy + r * 0.2)
+        ctx.close_path()
+        _fill(ctx, colour)
+        ctx.move_to(cx - r * 0.62, cy + r * 0.06)
+        ctx.line_to(cx - r * 0.06, cy + r * 0.62)
+        ctx.line_to(cx - r * 0.18, cy + r * 0.74)
+        ctx.line_to(cx - r * 0.74, cy + r * 0.18)
+        ctx.close_path()
+        _fill(ctx, colour)
+        ctx.move_to(cx - r * 0.36, cy + r * 0.44)
+        ctx.line_to(cx - r * 0.44, cy + r * 0.36)
+        ctx.line_to(cx - r * 0.9, cy + r * 0.82)
+        ctx.line_to(cx - r * 0.82, cy + r * 0.9)
+        ctx.close_path()
+        _fill(ctx, colour)
+    elif attribution == "buffs":
+        ctx.move_to(cx, cy - r * 0.9)
+        ctx.curve_to(cx + r * 0.5, cy - r * 0.62, cx + r * 0.78, cy - r * 0.66, cx + r * 0.78, cy - r * 0.66)
+        ctx.curve_to(cx + r * 0.8, cy + r * 0.1, cx + r * 0.5, cy + r * 0.6, cx, cy + r * 0.92)
+        ctx.curve_to(cx - r * 0.5, cy + r * 0.6, cx - r * 0.8, cy + r * 0.1, cx - r * 0.78, cy - r * 0.66)
+        ctx.curve_to(cx - r * 0.78, cy - r * 0.66, cx - r * 0.5, cy - r * 0.62, cx, cy - r * 0.9)
+        ctx.close_path()
+        _fill(ctx, colour)
+        ctx.move_to(cx, cy - r * 0.45)
+        ctx.line_to(cx + r * 0.32, cy + r * 0.05)
+        ctx.line_to(cx - r * 0.32, cy + r * 0.05)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 1, 1, 0.7)
+        ctx.fill()
+    elif attribution == "debuffs":
+        ctx.move_to(cx - r * 0.3, cy - r * 0.9)
+        ctx.line_to(cx + r * 0.3, cy - r * 0.9)
+        ctx.line_to(cx + r * 0.3, cy + r * 0.05)
+        ctx.line_to(cx + r * 0.75, cy + r * 0.05)
+        ctx.line_to(cx, cy + r * 0.92)
+        ctx.line_to(cx - r * 0.75, cy + r * 0.05)
+        ctx.line_to(cx - r * 0.3, cy + r * 0.05)
+        ctx.close_path()
+        _fill(ctx, colour)
+    elif attribution == "recovery":
+        a, b = r * 0.3, r * 0.85
+        for x, y in ((-a, -b), (a, -b), (a, -a), (b, -a), (b, a), (a, a), (a, b), (-a, b), (-a, a), (-b, a), (-b, -a), (-a, -a)):
+            ctx.line_to(cx + x, cy + y)
+        ctx.close_path()
+        _fill(ctx, colour)
+    else:
+        star(ctx, cx, cy, r * 0.95, colour, 5, 0.45)
+
+
+def attribution_mark(size, attribution):
+    """A card's attribution mark: the glyph in white on a round gem of the attribution's colour."""
+    colour = draw.rgba(draw.PALETTE["types"][ATTRIBUTION_TYPES[attribution]])
+    s, ctx = draw.surface(size, size)
+    r = size * 0.46
+    g = cairo.RadialGradient(size * 0.4, size * 0.35, r * 0.1, size / 2, size / 2, r)
+    g.add_color_stop_rgba(0, *draw.lighter(colour, 0.35))
+    g.add_color_stop_rgba(1, *draw.darker(colour, 0.3))
+    ctx.arc(size / 2, size / 2, r, 0, 2 * math.pi)
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*draw.ui("gold_light"))
+    ctx.set_line_width(size * 0.05)
+    ctx.stroke()
+    glyph(ctx, attribution, size / 2, size / 2, size * 0.27, draw.ui("white"))
+    return s
+
+
 def sigil_card(size, kind, index):
     w, h = size
     colour = draw.rgba(draw.PALETTE["types"][kind])

@@ -277,6 +277,7 @@ protected:
         AssetBundleManager::Instance().Init({});
         bundles.Write("blob", {{"card_blob_101.png", boot_testing::PngHeader(78, 104)},
                                {"card_blob_109.png", boot_testing::PngHeader(78, 104)}});
+        bundles.Write("icons", {{"ui_card_type_attack.png", boot_testing::PngHeader(64, 64)}});
         RegisterCardTemplates();
     }
     UISkillCard* Drawn(BattleCharacter* unit, int32_t rank, Type_Skill type, bool back)
@@ -338,6 +339,11 @@ TEST_F(DrawnCardTest, FramesMarksAndArt)
         EXPECT_EQ(card->CardImage->GameObject().ActiveSelf(), c.art) << what;
         if (c.art)
             EXPECT_EQ(card->CardImage->Sprite(), c.type == Type_Skill::Active ? "card_blob_101" : "card_blob_109");
+        if (c.mark) // the attack mark, from the icon bundle
+        {
+            EXPECT_EQ(card->CardMark->Sprite(), "ui_card_type_attack") << what;
+            EXPECT_TRUE(card->CardMark->Enabled()) << what;
+        }
     }
 }
 
