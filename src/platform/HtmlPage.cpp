@@ -107,8 +107,7 @@ public:
         paint.bold = font.bold;
         _page._paints.push_back(std::move(paint));
         if (font.underline)
-            Fill({paint.rect.x, paint.rect.y + static_cast<float>(font.size) + 1.0f, paint.rect.width, 1.0f},
-                 ColourOf(color));
+            Fill({paint.rect.x, paint.rect.y + paint.rect.height - 1.0f, paint.rect.width, 1.0f}, ColourOf(color));
     }
     int pt_to_px(int pt) const override { return pt * 4 / 3; }
     int get_default_font_size() const override { return 20; }

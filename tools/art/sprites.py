@@ -296,6 +296,9 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
             elif name.startswith("icon_item_equipment_upgrade_"):
                 # The enhancement stones 100 to 102, graded by their number.
                 put(widgets.upgrade_stone(ICON, min(4, int(name.rsplit("_", 1)[1]) + 1)), name)
+            elif name.startswith("box_reward_") and name[len("box_reward_"):].isdigit():
+                # The stages' reward boxes, by grade.
+                put(search_pictures.box_icon(ICON, int(name[len("box_reward_"):])), name)
             elif name.startswith("icon_search_box_") and name[len("icon_search_box_"):].isdigit():
                 put(search_pictures.box_icon(ICON, int(name[len("icon_search_box_"):])), name)
             elif name == "icon_search_locked":

@@ -48,6 +48,7 @@
 #include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Skill_info_pvp.h"
+#include "tables/Table_Stage.h"
 #include "tables/Table_Story_Voice.h"
 #include "tables/Table_Trophy_exp.h"
 #include "tables/Table_Voice.h"
@@ -515,6 +516,9 @@ int main(int argc, char** argv)
         for (int32_t rank = 1; rank <= CardRanks; ++rank)
             if (const auto name = GameUtil::GetCardAttributionToCardIconName(kind, rank))
                 AddIcon(bundles, *name);
+    // The stages' reward boxes.
+    for (const auto& stage : tables.GetDataList<Table_Stage>())
+        AddIcon(bundles, stage->info_reward_box);
     // The attribution marks of the active skill cards.
     for (const Type_SkillAttribution kind : {Type_SkillAttribution::Attack, Type_SkillAttribution::Buff,
                                              Type_SkillAttribution::Debuff, Type_SkillAttribution::Recovery})
