@@ -630,6 +630,52 @@ def season_pass_rules():
     }
 
 
+def _hills(ctx, w, base, height, bumps, phase):
+    """A smooth ridge across the width: `bumps` rounded hills around the line `base`, the
+    same height at both ends, so that rows laid side by side meet without a seam."""
+    ctx.move_to(0, base)
+    steps = 200
+    for i in range(steps + 1):
+        x = w * i / steps
+        t = i / steps * bumps * 2 * math.pi + phase
+        y = base - height * (0.55 + 0.3 * math.sin(t) + 0.15 * math.sin(t * 2 + 1.1))
+        ctx.line_to(x, y)
+
+
+def battle_far(w, h):
+    """The far row in greys that the background piece tints: a pale sky fading down, two
+    ridges of hills, the nearer darker."""
+    s, ctx = draw.surface(w, h)
+    sky = cairo.LinearGradient(0, 0, 0, h)
+    sky.add_color_stop_rgba(0, 0.90, 0.90, 0.90, 1)
+    sky.add_color_stop_rgba(1, 0.80, 0.80, 0.80, 1)
+    ctx.set_source(sky)
+    ctx.paint()
+    for base, height, bumps, phase, grey in ((h * 0.62, h * 0.22, 5, 0.4, 0.62), (h * 0.72, h * 0.2, 3, 2.0, 0.52)):
+        _hills(ctx, w, base, height, bumps, phase)
+        ctx.line_to(w, h)
+        ctx.line_to(0, h)
+        ctx.close_path()
+        ctx.set_source_rgba(grey, grey, grey, 1)
+        ctx.fill()
+    return s
+
+
+def battle_near(w, h):
+    """The near row: a band of ground with a soft rolling top edge, transparent above it."""
+    s, ctx = draw.surface(w, h)
+    _hills(ctx, w, h * 0.16, h * 0.08, 9, 0.0)
+    ctx.line_to(w, h)
+    ctx.line_to(0, h)
+    ctx.close_path()
+    ground = cairo.LinearGradient(0, 0, 0, h)
+    ground.add_color_stop_rgba(0, 0.76, 0.76, 0.76, 1)
+    ground.add_color_stop_rgba(1, 0.60, 0.60, 0.60, 1)
+    ctx.set_source(ground)
+    ctx.fill()
+    return s
+
+
 def build_builtin(content, out, resources):
     """The built-in folder's sprites (content/resources/Sprites names them): those with a
     drawing rule are drawn, any other is copied as committed."""
@@ -657,6 +703,10 @@ def build_builtin(content, out, resources):
         rules["mark_awaken_%d" % (g + 1)] = (lambda g=g: mark(20, "gem", draw.lighter(GRADES[g], 0.1)))
         rules["mark_grade_plate_%d" % (g + 1)] = (lambda g=g: grade_plate(100, 40, GRADES[g]))
     rules["Battle/shadow"] = lambda: _shadow(64, 16)
+    # The battlefield's far and near rows, at the battle screen's 200 pixels a world unit (a
+    # far row is 20 units by 7.2, a near row 14 by 2.5), so no step shows when drawn.
+    rules["Battle/bg_far"] = lambda: battle_far(4000, 1440)
+    rules["Battle/bg_near"] = lambda: battle_near(2800, 500)
     # Names the screens' templates use that the committed folder does not hold.
     for r in range(1, 4):
         rules["ingame_card_frame_%d" % r] = (lambda r=r: card_frame(96, 128, GRADES[[0, 2, 4][r - 1]]))
