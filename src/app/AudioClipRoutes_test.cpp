@@ -44,7 +44,7 @@ TEST_F(AudioClipRoutesTest, EachKindIsLoadedFromTheBundleItsKindNames)
         {T::Voice, "ui_click", true},
         {T::Skill, "ui_click", true},
         {T::Voice_One, "hit_basic", true},
-        {T::Skill, "aster_missing_skill_1", false},
+        {T::Skill, "aster_skill_9", false},
         // Effects, conditions and gacha sounds: "audio" only.
         {T::FX, "ui_click", true},
         {T::Condition, "ui_click", true},
@@ -64,7 +64,7 @@ TEST_F(AudioClipRoutesTest, EachKindIsLoadedFromTheBundleItsKindNames)
     }
 #if GC_DEV_TOOLS
     // Only the clips no lookup has are reported: one line for the character miss.
-    EXPECT_EQ(lines.Count("[ResourceNotFound] Characters/aster/aster_missing_skill_1"), 1u);
+    EXPECT_EQ(lines.Count("[ResourceNotFound] Characters/aster/aster_skill_9"), 1u);
     EXPECT_EQ(lines.Count("[ResourceNotFound] Characters/ui/ui_click"), 0u);
     EXPECT_EQ(lines.Count("[ResourceNotFound] Characters/hit/hit_basic"), 0u);
 #endif
