@@ -7,10 +7,10 @@
   of the content (heroines of Character.csv, monsters of Enemy.csv): sound sets 1 to 8 for
   the three skills at normal and raised speed (with and without the cut-in), 9 to 12 for
   the entrance stagings, a random group and delayed rows;
-- content/bundles/audio/<name>.wav: a short tone for every sound name those texts and
-  content/tables/Condition_sounds.csv use, for the summon screen's sounds, and for both variants ("<name>_fast",
-  "<name>_slow") of every sound the skill graphs of content/graphs/5_SkillMacro play
-  (the audio player gets a graph's sound with the variant of the battle's speed);
+- the sound names those texts and content/tables/Condition_sounds.csv use, the summon
+  screen's and both variants ("<name>_fast", "<name>_slow") of every sound the skill graphs
+  of content/graphs/5_SkillMacro play, added to the effects of tools/art/inputs/sounds.json,
+  whose clips the art generator's synthesiser (tools/art/sounds.py) makes;
 - content/videos/cutin_corra.mp4: the cut-in clip of the SSR heroine "corra"'s third skill,
   about a second long;
 - content/videos/cel_ally_corra_1003.mp4: the collection's cel animation clip of "corra", about
@@ -31,7 +31,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLES = os.path.join(ROOT, "content", "tables")
 SKILLSOUND = os.path.join(ROOT, "content", "bundles", "data", "skillsound")
-AUDIO = os.path.join(ROOT, "content", "bundles", "audio")
+SOUNDS = os.path.join(ROOT, "tools", "art", "inputs", "sounds.json")
 VIDEOS = os.path.join(ROOT, "content", "videos")
 TESTDATA = os.path.join(ROOT, "src", "engine", "video", "ffmpeg", "testdata")
 
@@ -131,12 +131,6 @@ def run(args):
     subprocess.run(["ffmpeg", "-v", "error", "-y", "-nostdin", "-threads", "1"] + args, check=True)
 
 
-def tone(path, frequency):
-    run(["-f", "lavfi", "-i", f"sine=frequency={frequency}:duration=0.12:sample_rate=22050",
-         "-ac", "1", "-c:a", "pcm_s16le", "-fflags", "+bitexact", "-flags:a", "+bitexact",
-         "-map_metadata", "-1", path])
-
-
 def clip(path, size, rate, seconds):
     run(["-f", "lavfi", "-i", f"testsrc2=size={size}:rate={rate}:duration={seconds}",
          "-c:v", "mpeg4", "-q:v", "6", "-pix_fmt", "yuv420p", "-fflags", "+bitexact",
@@ -161,9 +155,11 @@ def main():
     ordered = sorted(names) + sorted(graph_sounds() - names)
     # The summon screen's sounds come last, for the same reason.
     ordered += sorted(SUMMON_SOUNDS - set(ordered))
-    os.makedirs(AUDIO, exist_ok=True)
-    for index, name in enumerate(ordered):
-        tone(os.path.join(AUDIO, name + ".wav"), 330 + 40 * index)
+    with open(SOUNDS, encoding="utf-8") as f:
+        sounds = json.load(f)
+    sounds["effects"] = sorted(set(sounds["effects"]) | set(ordered))
+    with open(SOUNDS, "w", encoding="utf-8") as f:
+        json.dump(sounds, f, indent=1)
     os.makedirs(VIDEOS, exist_ok=True)
     clip(os.path.join(VIDEOS, CUT_IN + ".mp4"), "320x180", 24, 1)
     clip(os.path.join(VIDEOS, CEL_ALLY + ".mp4"), "320x180", 24, 1)

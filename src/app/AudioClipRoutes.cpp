@@ -1,5 +1,15 @@
 #include "app/AudioClipRoutes.h"
 
+namespace
+{
+// Music and the logo voices ship in the client; every other kind is downloaded.
+bool IsBuiltInKind(AudioController::Type_Audio type)
+{
+    using T = AudioController::Type_Audio;
+    return type == T::BGM || type == T::BGM_Local || type == T::Voice_Logo;
+}
+} // namespace
+
 const std::array<AudioClipRoute, 10>& AudioClipRoutes()
 {
     using T = AudioController::Type_Audio;
@@ -23,6 +33,11 @@ AudioController::Clip LoadAudioClip(AudioController::Type_Audio type, const std:
 {
     if (AudioController::Clip clip = AudioController::DefaultClipLoader(type, name))
         return clip;
+    // A clip of the shared bundle serves every downloaded kind: the content's skill-sound
+    // lists name shared clips ("skill_swing", "appear_land") that a kind's own bundle lacks.
+    if (!IsBuiltInKind(type))
+        if (AudioController::Clip clip = ResourceLoad::FindSharedAudio(name))
+            return clip;
     for (const AudioClipRoute& route : AudioClipRoutes())
         if (route.type == type)
             return route.load(name);

@@ -25,6 +25,7 @@ TEST_F(AudioClipRoutesTest, EachKindIsLoadedFromTheBundleItsKindNames)
     bundles.Write("audio", {{"ui_click.wav", "RIFF"}, {"hit_basic.wav", "RIFF"}});
     bundles.Write("aster", {{"voice_aster_login.wav", "RIFF"}, {"aster_hit_skill_1.wav", "RIFF"}});
     AssetBundleManager::Instance().Init({});
+    engine::testing::LogRecorder lines;
     struct Case
     {
         T type;
@@ -38,7 +39,12 @@ TEST_F(AudioClipRoutesTest, EachKindIsLoadedFromTheBundleItsKindNames)
         {T::Voice, "voice_aster_login", true},
         {T::Voice_One, "voice_aster_login", true},
         {T::Voice_LastOne, "voice_aster_login", true},
-        {T::Voice, "ui_click", false},
+        // A clip of the shared bundle is found whatever downloaded kind asks for it, and
+        // its route's miss is not reported.
+        {T::Voice, "ui_click", true},
+        {T::Skill, "ui_click", true},
+        {T::Voice_One, "hit_basic", true},
+        {T::Skill, "aster_skill_9", false},
         // Effects, conditions and gacha sounds: "audio" only.
         {T::FX, "ui_click", true},
         {T::Condition, "ui_click", true},
@@ -46,6 +52,7 @@ TEST_F(AudioClipRoutesTest, EachKindIsLoadedFromTheBundleItsKindNames)
         {T::FX, "voice_aster_login", false},
         // Music and logo voices are built in, not downloaded.
         {T::BGM, "ui_click", false},
+        {T::BGM_Local, "hit_basic", false},
         {T::Voice_Logo, "voice_aster_login", false},
     };
     for (const Case& c : cases)
@@ -55,6 +62,12 @@ TEST_F(AudioClipRoutesTest, EachKindIsLoadedFromTheBundleItsKindNames)
         if (clip)
             EXPECT_EQ(clip->Name(), c.name);
     }
+#if GC_DEV_TOOLS
+    // Only the clips no lookup has are reported: one line for the character miss.
+    EXPECT_EQ(lines.Count("[ResourceNotFound] Characters/aster/aster_skill_9"), 1u);
+    EXPECT_EQ(lines.Count("[ResourceNotFound] Characters/ui/ui_click"), 0u);
+    EXPECT_EQ(lines.Count("[ResourceNotFound] Characters/hit/hit_basic"), 0u);
+#endif
     // Every kind has exactly one route.
     for (size_t i = 0; i < AudioClipRoutes().size(); ++i)
         EXPECT_EQ(static_cast<size_t>(AudioClipRoutes()[i].type), i);

@@ -230,6 +230,9 @@ Backend ChooseBackend([[maybe_unused]] engine::Engine& engine, const ClientOptio
             engine.SetRenderBackend(std::move(window));
             // Pages open in the desktop's browser; a headless run only records them.
             engine::Application::SetUrlOpener([](const std::string& url) {
+                if (SDL_OpenURL(url.c_str()) == 0)
+                    return;
+                engine::Log::Warning(std::string("SDL_OpenURL could not open a page: ") + SDL_GetError());
                 if (!platform::OpenWithDesktop(url))
                     engine::Log::Warning("the desktop opener could not be started for a page");
             });

@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/RenderBackend.h"
 
 namespace engine
@@ -31,6 +32,8 @@ void Application::ResetQuit() { State().quit = false; }
 
 void Application::OpenURL(const std::string& url)
 {
+    // A headless run has no opener: the line is all it does.
+    Log::Info("Application.OpenURL: opening a page in the platform browser: " + url);
     State().opened.push_back(url);
     if (State().opener)
         State().opener(url);

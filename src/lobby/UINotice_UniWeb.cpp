@@ -2,11 +2,10 @@
 
 #include "core/SaveManager.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "net/NoticeInfo.h"
 #include "platform/WebView.h"
+#include "ui/UIWebPage.h"
 
 void UINotice_UniWeb::BeginSetNotice(std::shared_ptr<const Network::NoticeInfo> info)
 {
@@ -18,22 +17,13 @@ platform::WebView* UINotice_UniWeb::WebView() const
     return _webView.Get();
 }
 
-void UINotice_UniWeb::DrawStandIn(const std::string& url)
+void UINotice_UniWeb::DrawPage(const std::string& url)
 {
-    // Without a platform browser the page is a light rectangle over ImageRect that names its
-    // address (server text: markup off).
+    // The web view's page: drawn over ImageRect by the client's HTML renderer.
     engine::GameObject* parent = ImageRect ? &ImageRect->GameObject() : &GameObject();
     engine::GameObject* page = engine::GameObject::Create("WebViewPage", parent);
     engine::ui::RectTransform::Of(*page).StretchToParent();
-    page->AddComponent<engine::ui::Image>()->SetColor(engine::Color::FromBytes(236, 238, 242));
-    engine::GameObject* label = engine::GameObject::Create("Url", page);
-    engine::ui::RectTransform::Of(*label).StretchToParent();
-    auto* text = label->AddComponent<engine::ui::Text>();
-    text->SetRichText(false);
-    text->SetFontSize(22);
-    text->SetColor(engine::Color::FromBytes(40, 44, 60));
-    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-    text->SetText(url);
+    page->AddComponent<UIWebPage>()->Open(url);
 }
 
 engine::Routine UINotice_UniWeb::SetNotice(std::shared_ptr<const Network::NoticeInfo> info)
@@ -49,7 +39,7 @@ engine::Routine UINotice_UniWeb::SetNotice(std::shared_ptr<const Network::Notice
     if (_webView->Load(info->content_url))
     {
         _webView->Show(false, false, 0.4f);
-        DrawStandIn(_webView->Url());
+        DrawPage(_webView->Url());
     }
     _webView->SetBackButtonEnabled(false);
     if (!SaveManager::ContainsStringListItem(SaveManager::Key::ReadNotice, info->_id))

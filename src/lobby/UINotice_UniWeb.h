@@ -35,7 +35,7 @@ public:
     platform::WebView* WebView() const;
 
 private:
-    void DrawStandIn(const std::string& url);
+    void DrawPage(const std::string& url);
     engine::Routine SetNotice(std::shared_ptr<const Network::NoticeInfo> info);
 
     std::shared_ptr<const Network::NoticeInfo> _info;

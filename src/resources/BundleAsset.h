@@ -51,7 +51,7 @@ struct Sprite
 
     /// A sprite from PNG data; the size is read from the PNG header.
     static std::shared_ptr<const Sprite> FromPng(std::string name, std::vector<uint8_t> png);
-    /// The built-in PNG at a resource path ("UIResource/Profile_1_En"), named after its last
+    /// The built-in PNG at a resource path ("UIResource/Profile_01_En"), named after its last
     /// segment; null when there is none. Safe on any thread once the resource root is set.
     static std::shared_ptr<const Sprite> FromResource(const std::string& path);
 };

@@ -572,6 +572,13 @@ ResourceLoad::AudioPtr ResourceLoad::GetFxAudio(std::string_view name)
     return FromBundle<engine::audio::AudioClip>(Name_AssetBundle::audio, name, Join({"Audios/", name}));
 }
 
+ResourceLoad::AudioPtr ResourceLoad::FindSharedAudio(std::string_view name)
+{
+    if (name.empty())
+        return nullptr;
+    return Quiet<engine::audio::AudioClip>(Name_AssetBundle::audio, name);
+}
+
 ResourceLoad::ObjectPtr ResourceLoad::GetProjectile(std::string_view name)
 {
     if (name.empty())

@@ -121,6 +121,8 @@ public:
     // Fixed bundles.
     static SpritePtr GetIcon(std::string_view name);
     static AudioPtr GetFxAudio(std::string_view name);
+    /// The clip of the shared bundle "audio" by that name; reports nothing when missing.
+    static AudioPtr FindSharedAudio(std::string_view name);
     static ObjectPtr GetProjectile(std::string_view name);
     /// Also looked up for an empty name (and reported).
     static ObjectPtr GetFx(std::string_view name);

@@ -16,6 +16,7 @@
 #include "tables/Table_Enemy.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Item.h"
+#include "tables/Table_Stage.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
 
@@ -138,8 +139,18 @@ TEST_F(ResourceLoadContent, EveryDerivedNameOfTheContentResolves)
     for (const auto& item : tables.GetDataList<Table_Item>())
         if (!item->item_image_name.empty())
             Expect(R::GetIcon(item->item_image_name), item->item_image_name);
-    for (int i = 1; i <= 8; ++i)
-        Expect(R::GetUIResourceImage("Profile_" + std::to_string(i) + "_En"), "profile picture " + std::to_string(i));
+    // The download window's pictures, by the names it asks for.
+    for (const char* name : {"Profile_01_En", "Profile_02_En", "Profile_03_En", "Profile_04_En", "Profile_05_En",
+                             "Profile_06_En", "Profile_07_En", "Profile_08_En"})
+        Expect(R::GetUIResourceImage(name), name);
+    // The stages' information backgrounds and reward boxes, the cards' attribution marks.
+    for (const auto& stage : tables.GetDataList<Table_Stage>())
+    {
+        Expect(R::GetUIResourceImage(stage->info_background), stage->info_background);
+        Expect(R::GetIcon(stage->info_reward_box), stage->info_reward_box);
+    }
+    for (const char* mark : {"ui_card_type_attack", "ui_card_type_buffs", "ui_card_type_debuffs", "ui_card_type_recovery"})
+        Expect(R::GetIcon(mark), mark);
 
     // The data bundle: every table file, the text tables and the other texts.
     std::error_code error;

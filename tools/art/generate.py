@@ -11,6 +11,7 @@ tools/art/inputs (palette, part shapes, who wears what). Outputs:
   <bundle-art>/Sprites/<name>.png                    bundle sprites (portraits, cards, icons)
   <resources>/Art/...                                part pictures and built-in art
   <resources>/StoryImages/Backgrounds, UIResource    the story's backgrounds, screen pictures
+  <resources>/BGM, BGM_Local, <bundle-art>/Audio     the synthesised music and effect clips
 The same inputs give the same bytes; files whose bytes did not change are not rewritten.
 It prints the number of files and bytes it wrote, and the time it took.
 """
@@ -33,6 +34,7 @@ import figures  # noqa: E402
 import productions  # noqa: E402
 import scenes  # noqa: E402
 import search_pictures  # noqa: E402
+import sounds  # noqa: E402
 import sprites  # noqa: E402
 import story_pictures  # noqa: E402
 import dungeon_pictures  # noqa: E402
@@ -47,6 +49,11 @@ class Output:
     def png(self, surface, path):
         self.files += 1
         self.bytes += draw.save_png(surface, path)
+
+    def bytes_file(self, data, path):
+        self.files += 1
+        self.bytes += len(data)
+        draw.write_bytes(path, data)
 
     def json(self, value, path):
         data = (json.dumps(value, indent=1) + "\n").encode("utf-8")
@@ -164,6 +171,7 @@ def main():
     dungeon_pictures.build(out, args.resources)
     tower_pictures.build(out, args.resources)
     search_pictures.build(out, args.resources)
+    sounds.build(out, args.bundle_art, args.resources)
     print("art: %d files, %.1f MB, in %.1f s" % (out.files, out.bytes / 1e6, time.monotonic() - start))
     if args.max_mb is not None and out.bytes > args.max_mb * 1e6:
         print("art: the output (%.1f MB) is over its bound of %g MB" % (out.bytes / 1e6, args.max_mb))

@@ -294,7 +294,37 @@ def story_background_names(content):
     return sorted(names)
 
 
+def stage_background_names(content):
+    """The stage table's information backgrounds (its column "info_background")."""
+    names = set()
+    with open(os.path.join(content, "tables", "Stage.csv"), encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\n").split(",")
+            if len(cells) > 19 and cells[19].startswith("bg_"):
+                names.add(cells[19])
+    return sorted(names)
+
+
+def stage_background(name):
+    """A stage's information background at half the screen: a story place chosen by the
+    name's world, darker for the hard stages."""
+    places = sorted(PLACES)
+    digits = "".join(ch for ch in name if ch.isdigit())
+    place = places[(int(digits) if digits else len(name)) % len(places)]
+    full = story_background("story_bg_" + place)
+    s, ctx = draw.surface(WIDTH // 2, HEIGHT // 2)
+    ctx.scale(0.5, 0.5)
+    ctx.set_source_surface(full, 0, 0)
+    ctx.paint()
+    if name.endswith("_hard"):
+        ctx.set_source_rgba(0.25, 0.05, 0.08, 0.35)
+        ctx.paint()
+    return s
+
+
 def build(content, out, resources):
+    for name in stage_background_names(content):
+        out.png(stage_background(name), os.path.join(resources, "UIResource", name + ".png"))
     for name in story_background_names(content):
         out.png(story_background(name), os.path.join(resources, "StoryImages", "Backgrounds", name + ".png"))
     ui = os.path.join(resources, "UIResource")

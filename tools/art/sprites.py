@@ -101,32 +101,51 @@ def type_tile(w, h, kind, radius):
     return s, ctx, type_colour
 
 
-def card(entry, index, kind, skin=None):
-    """A skill card face: the heroine's bust on the type's colour, a gem of the type in the
-    corner; the rank's frame and the skill's name are the card widget's own."""
+def _pose_time(data, animation):
+    """A moment well into an animation, where its action pose is held."""
+    anim = next((a for a in data["animations"] if a["name"] == animation), None)
+    if anim is None:
+        return None, 0.0
+    times = [k[0] for tl in anim.get("bones", {}).values() for keys in tl.values() for k in keys]
+    return animation, (max(times) if times else 0.0) * 0.45
+
+
+def card(entry, index, attribution, skin=None, kind=None):
+    """A skill card face: the heroine in the pose of her skill (`index` picks the skill's
+    animation) over the attribution's colour, the attribution's glyph large behind her and in
+    the corner gem; the rank's frame and the skill's name are the card widget's own."""
     w, h = CARD
-    focus, span = head_focus(entry)
-    s, ctx, type_colour = type_tile(w, h, kind, 16)
-    # Diagonal streaks in the type's colour behind the bust: the card's motion.
+    fig, data = entry
+    s, ctx, type_colour = type_tile(w, h, kind or widgets.ATTRIBUTION_TYPES[attribution], 16)
+    # Streaks in the colour behind her, their slant by skill, and the large glyph.
+    slant = (40, -60, 120)[(index - 1) % 3]
     for i in range(4):
         ctx.set_source_rgba(*draw.lighter(type_colour, 0.3)[:3], 0.18)
         ctx.move_to(-40 + i * 90, h)
         ctx.line_to(40 + i * 90, h)
-        ctx.line_to(160 + i * 90, 0)
-        ctx.line_to(120 + i * 90, 0)
+        ctx.line_to(40 + slant + i * 90, 0)
+        ctx.line_to(slant + i * 90, 0)
         ctx.close_path()
         ctx.fill()
-    bust = figure_picture(entry, w, int(h * 0.92), (focus[0], focus[1] - span * 0.25), span * 1.45, skin, "normal")
-    ctx.set_source_surface(bust, 0, h * 0.08)
+    ctx.push_group()
+    widgets.glyph(ctx, attribution, w * 0.5, h * 0.42, w * 0.4, draw.lighter(type_colour, 0.45))
+    ctx.pop_group_to_source()
+    ctx.paint_with_alpha(0.35)
+    animation, time = _pose_time(data, "Skill_%d" % min(3, max(1, index)))
+    b = data.get("bounds", {"x": -0.5, "y": 0, "width": 1, "height": 1.3})
+    focus = (b["x"] + b["width"] / 2, b["y"] + b["height"] * 0.55)
+    span = b["height"] * 1.05
+    figure = draw.surface(w, h)
+    scale = h / span
+    base = draw.y_up(scale, w / 2.0 - focus[0] * scale, h / 2.0 + focus[1] * scale)
+    figs.compose(figure[1], fig, data, base, animation, time, skin, "angry" if attribution == "attack" else "normal",
+                 outline_px=max(1.5, scale / 110.0))
+    ctx.set_source_surface(figure[0], 0, h * 0.04)
     ctx.paint()
     ctx.restore()
-    # The corner gem of the type.
-    widgets.gem(ctx, w - 34, 34, 18, type_colour)
-    pips = (index - 1) % 5 + 1
-    for i in range(pips):
-        ctx.set_source_rgba(*draw.ui("gold_light"))
-        ctx.arc(22 + i * 18, h - 20, 6, 0, 2 * math.pi)
-        ctx.fill()
+    # The corner gem with the glyph.
+    widgets.gem(ctx, w - 34, 34, 20, type_colour)
+    widgets.glyph(ctx, attribution, w - 34, 36, 10, draw.ui("white"))
     return s
 
 
@@ -177,6 +196,23 @@ TROPHY_METALS = {"bronze": "#b07a48", "silver": "#b8c0cc", "gold": "#d6a84a", "d
 CARD_ICON_TYPES = {"attack": "attack", "buff": "defence", "debuff": "enemy", "recovery": "support", "awaken": "special"}
 
 
+# The skill table's attribution numbers (rank 1's) as the card marks name them.
+ATTRIBUTION_NAMES = {1: "attack", 2: "buffs", 3: "debuffs", 4: "recovery", 5: "awaken", 6: "awaken", 7: "awaken"}
+
+
+def card_attributions(content):
+    """{card picture name: attribution name} of the skill table's active skills."""
+    found = {}
+    with open(os.path.join(content, "tables", "Skill_info.csv"), encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\n").split(",")
+            if len(cells) > 12 and cells[11].startswith("card_"):
+                first = cells[1].split("#")[0]
+                if first.isdigit() and int(first) in ATTRIBUTION_NAMES:
+                    found.setdefault(cells[11], ATTRIBUTION_NAMES[int(first)])
+    return found
+
+
 def skill_kind(index, enemy):
     if enemy:
         return "enemy"
@@ -188,6 +224,7 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
     people.update(npcs)
     unknown = []
     sprite_dir = os.path.join(bundle_art, "Sprites")
+    attributions = card_attributions(content)
 
     def put(surface, name):
         out.png(surface, os.path.join(sprite_dir, name + ".png"))
@@ -221,6 +258,8 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
             elif name.startswith("piece_ally_") or name.startswith("token_ally_"):
                 key, _, _, _ = split_name(name.split("_", 2)[2])
                 put(piece(people[key], name.startswith("token_")), name)
+            elif name.startswith("ui_card_type_"):
+                put(widgets.attribution_mark(ICON, name[len("ui_card_type_"):]), name)
             elif name.startswith("icon_skill_ui_"):
                 # A card's kind and rank, as monsters' bars preview their chosen cards.
                 kind, _, rank = name[len("icon_skill_ui_"):].partition("_")
@@ -234,9 +273,11 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
                 who = rest.rsplit("_", 1)[0] if rest.rsplit("_", 1)[-1].isdigit() else rest
                 who = who.replace("shadow_", "")
                 kind = skill_kind(index, enemy)
-                if who in people:
+                if who in people and name.startswith("card_") and not enemy:
+                    put(card(people[who], index, attributions.get(name, "attack")), name)
+                elif who in people:
                     entry = people[who]
-                    put(card(entry, index, kind) if name.startswith("card_") else skill_icon(entry, kind), name)
+                    put(card(entry, index, "attack", kind=kind) if name.startswith("card_") else skill_icon(entry, kind), name)
                 else:
                     # Skills of no one figure (story and boss passives): a sigil card.
                     put(widgets.sigil_card(CARD, kind, index) if name.startswith("card_") else widgets.sigil_icon(ICON, kind, index), name)
@@ -255,6 +296,9 @@ def build(content, out, bundle_art, resources, names, figures_by_key, npcs):
             elif name.startswith("icon_item_equipment_upgrade_"):
                 # The enhancement stones 100 to 102, graded by their number.
                 put(widgets.upgrade_stone(ICON, min(4, int(name.rsplit("_", 1)[1]) + 1)), name)
+            elif name.startswith("box_reward_") and name[len("box_reward_"):].isdigit():
+                # The stages' reward boxes, by grade.
+                put(search_pictures.box_icon(ICON, int(name[len("box_reward_"):])), name)
             elif name.startswith("icon_search_box_") and name[len("icon_search_box_"):].isdigit():
                 put(search_pictures.box_icon(ICON, int(name[len("icon_search_box_"):])), name)
             elif name == "icon_search_locked":

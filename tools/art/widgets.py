@@ -318,6 +318,85 @@ def equipment_icon(size, weapon, colours):
     return s
 
 
+# The card attributions' glyphs: a sword for attacks, a shield for buffs, a falling arrow for
+# debuffs, a cross for recovery, a star for awakenings.
+ATTRIBUTION_TYPES = {"attack": "attack", "buffs": "defence", "debuffs": "enemy", "recovery": "support", "awaken": "special"}
+
+
+def glyph(ctx, attribution, cx, cy, r, colour):
+    """The attribution's glyph centred on (cx, cy), `r` its half height."""
+    ctx.new_path()
+    if attribution == "attack":
+        ctx.move_to(cx + r * 0.72, cy - r * 0.9)
+        ctx.line_to(cx + r * 0.9, cy - r * 0.72)
+        ctx.line_to(cx - r * 0.2, cy + r * 0.38)
+        ctx.line_to(cx - r * 0.38, cy + r * 0.2)
+        ctx.close_path()
+        _fill(ctx, colour)
+        ctx.move_to(cx - r * 0.62, cy + r * 0.06)
+        ctx.line_to(cx - r * 0.06, cy + r * 0.62)
+        ctx.line_to(cx - r * 0.18, cy + r * 0.74)
+        ctx.line_to(cx - r * 0.74, cy + r * 0.18)
+        ctx.close_path()
+        _fill(ctx, colour)
+        ctx.move_to(cx - r * 0.36, cy + r * 0.44)
+        ctx.line_to(cx - r * 0.44, cy + r * 0.36)
+        ctx.line_to(cx - r * 0.9, cy + r * 0.82)
+        ctx.line_to(cx - r * 0.82, cy + r * 0.9)
+        ctx.close_path()
+        _fill(ctx, colour)
+    elif attribution == "buffs":
+        ctx.move_to(cx, cy - r * 0.9)
+        ctx.curve_to(cx + r * 0.5, cy - r * 0.62, cx + r * 0.78, cy - r * 0.66, cx + r * 0.78, cy - r * 0.66)
+        ctx.curve_to(cx + r * 0.8, cy + r * 0.1, cx + r * 0.5, cy + r * 0.6, cx, cy + r * 0.92)
+        ctx.curve_to(cx - r * 0.5, cy + r * 0.6, cx - r * 0.8, cy + r * 0.1, cx - r * 0.78, cy - r * 0.66)
+        ctx.curve_to(cx - r * 0.78, cy - r * 0.66, cx - r * 0.5, cy - r * 0.62, cx, cy - r * 0.9)
+        ctx.close_path()
+        _fill(ctx, colour)
+        ctx.move_to(cx, cy - r * 0.45)
+        ctx.line_to(cx + r * 0.32, cy + r * 0.05)
+        ctx.line_to(cx - r * 0.32, cy + r * 0.05)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 1, 1, 0.7)
+        ctx.fill()
+    elif attribution == "debuffs":
+        ctx.move_to(cx - r * 0.3, cy - r * 0.9)
+        ctx.line_to(cx + r * 0.3, cy - r * 0.9)
+        ctx.line_to(cx + r * 0.3, cy + r * 0.05)
+        ctx.line_to(cx + r * 0.75, cy + r * 0.05)
+        ctx.line_to(cx, cy + r * 0.92)
+        ctx.line_to(cx - r * 0.75, cy + r * 0.05)
+        ctx.line_to(cx - r * 0.3, cy + r * 0.05)
+        ctx.close_path()
+        _fill(ctx, colour)
+    elif attribution == "recovery":
+        a, b = r * 0.3, r * 0.85
+        for x, y in ((-a, -b), (a, -b), (a, -a), (b, -a), (b, a), (a, a), (a, b), (-a, b), (-a, a), (-b, a), (-b, -a), (-a, -a)):
+            ctx.line_to(cx + x, cy + y)
+        ctx.close_path()
+        _fill(ctx, colour)
+    else:
+        star(ctx, cx, cy, r * 0.95, colour, 5, 0.45)
+
+
+def attribution_mark(size, attribution):
+    """A card's attribution mark: the glyph in white on a round gem of the attribution's colour."""
+    colour = draw.rgba(draw.PALETTE["types"][ATTRIBUTION_TYPES[attribution]])
+    s, ctx = draw.surface(size, size)
+    r = size * 0.46
+    g = cairo.RadialGradient(size * 0.4, size * 0.35, r * 0.1, size / 2, size / 2, r)
+    g.add_color_stop_rgba(0, *draw.lighter(colour, 0.35))
+    g.add_color_stop_rgba(1, *draw.darker(colour, 0.3))
+    ctx.arc(size / 2, size / 2, r, 0, 2 * math.pi)
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*draw.ui("gold_light"))
+    ctx.set_line_width(size * 0.05)
+    ctx.stroke()
+    glyph(ctx, attribution, size / 2, size / 2, size * 0.27, draw.ui("white"))
+    return s
+
+
 def sigil_card(size, kind, index):
     w, h = size
     colour = draw.rgba(draw.PALETTE["types"][kind])
@@ -551,6 +630,52 @@ def season_pass_rules():
     }
 
 
+def _hills(ctx, w, base, height, bumps, phase):
+    """A smooth ridge across the width: `bumps` rounded hills around the line `base`, the
+    same height at both ends, so that rows laid side by side meet without a seam."""
+    ctx.move_to(0, base)
+    steps = 200
+    for i in range(steps + 1):
+        x = w * i / steps
+        t = i / steps * bumps * 2 * math.pi + phase
+        y = base - height * (0.55 + 0.3 * math.sin(t) + 0.15 * math.sin(t * 2 + 1.1))
+        ctx.line_to(x, y)
+
+
+def battle_far(w, h):
+    """The far row in greys that the background piece tints: a pale sky fading down, two
+    ridges of hills, the nearer darker."""
+    s, ctx = draw.surface(w, h)
+    sky = cairo.LinearGradient(0, 0, 0, h)
+    sky.add_color_stop_rgba(0, 0.90, 0.90, 0.90, 1)
+    sky.add_color_stop_rgba(1, 0.80, 0.80, 0.80, 1)
+    ctx.set_source(sky)
+    ctx.paint()
+    for base, height, bumps, phase, grey in ((h * 0.62, h * 0.22, 5, 0.4, 0.62), (h * 0.72, h * 0.2, 3, 2.0, 0.52)):
+        _hills(ctx, w, base, height, bumps, phase)
+        ctx.line_to(w, h)
+        ctx.line_to(0, h)
+        ctx.close_path()
+        ctx.set_source_rgba(grey, grey, grey, 1)
+        ctx.fill()
+    return s
+
+
+def battle_near(w, h):
+    """The near row: a band of ground with a soft rolling top edge, transparent above it."""
+    s, ctx = draw.surface(w, h)
+    _hills(ctx, w, h * 0.16, h * 0.08, 9, 0.0)
+    ctx.line_to(w, h)
+    ctx.line_to(0, h)
+    ctx.close_path()
+    ground = cairo.LinearGradient(0, 0, 0, h)
+    ground.add_color_stop_rgba(0, 0.76, 0.76, 0.76, 1)
+    ground.add_color_stop_rgba(1, 0.60, 0.60, 0.60, 1)
+    ctx.set_source(ground)
+    ctx.fill()
+    return s
+
+
 def build_builtin(content, out, resources):
     """The built-in folder's sprites (content/resources/Sprites names them): those with a
     drawing rule are drawn, any other is copied as committed."""
@@ -578,6 +703,10 @@ def build_builtin(content, out, resources):
         rules["mark_awaken_%d" % (g + 1)] = (lambda g=g: mark(20, "gem", draw.lighter(GRADES[g], 0.1)))
         rules["mark_grade_plate_%d" % (g + 1)] = (lambda g=g: grade_plate(100, 40, GRADES[g]))
     rules["Battle/shadow"] = lambda: _shadow(64, 16)
+    # The battlefield's far and near rows, at the battle screen's 200 pixels a world unit (a
+    # far row is 20 units by 7.2, a near row 14 by 2.5), so no step shows when drawn.
+    rules["Battle/bg_far"] = lambda: battle_far(4000, 1440)
+    rules["Battle/bg_near"] = lambda: battle_near(2800, 500)
     # Names the screens' templates use that the committed folder does not hold.
     for r in range(1, 4):
         rules["ingame_card_frame_%d" % r] = (lambda r=r: card_frame(96, 128, GRADES[[0, 2, 4][r - 1]]))

@@ -48,6 +48,7 @@
 #include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Skill_info.h"
 #include "tables/Table_Skill_info_pvp.h"
+#include "tables/Table_Stage.h"
 #include "tables/Table_Story_Voice.h"
 #include "tables/Table_Trophy_exp.h"
 #include "tables/Table_Voice.h"
@@ -515,6 +516,14 @@ int main(int argc, char** argv)
         for (int32_t rank = 1; rank <= CardRanks; ++rank)
             if (const auto name = GameUtil::GetCardAttributionToCardIconName(kind, rank))
                 AddIcon(bundles, *name);
+    // The stages' reward boxes.
+    for (const auto& stage : tables.GetDataList<Table_Stage>())
+        AddIcon(bundles, stage->info_reward_box);
+    // The attribution marks of the active skill cards.
+    for (const Type_SkillAttribution kind : {Type_SkillAttribution::Attack, Type_SkillAttribution::Buff,
+                                             Type_SkillAttribution::Debuff, Type_SkillAttribution::Recovery})
+        if (const auto name = GameUtil::GetCardAttributionToIconName(kind))
+            AddIcon(bundles, *name);
     // The mission screens' trophies: the steps of the trophy table, the rotation-point cups of
     // the four trophy steps and the stage missions' battle mark.
     for (const auto& trophy : tables.GetDataList<Table_Trophy_exp>())
@@ -616,6 +625,14 @@ int main(int argc, char** argv)
             AddTree(bundles[entry.path().filename().string()], entry.path(), "");
     for (const std::string& key : fighterKeys)
         data.emplace("skillsound/" + key + ".txt", Bytes{}); // a kind without its own skill sounds is silent
+    // The synthesised effect clips of the art generator replace the stand-in tones above.
+    if (!ArtFolder.empty())
+    {
+        Bundle& audio = bundles[std::string(Name_AssetBundle::audio)];
+        for (const auto& entry : fs::directory_iterator(ArtFolder / "Audio", error))
+            if (entry.is_regular_file())
+                audio[entry.path().filename().string()] = ReadFile(entry.path());
+    }
     AddTree(bundles[std::string(Name_AssetBundle::macro)], content / "graphs", "");
 
     if (!list.empty())

@@ -161,7 +161,7 @@ void UISkillCard::SetFrame(Type_Skill skillType, int32_t rank, const std::string
         if (CardMark)
         {
             // A missing icon leaves the mark empty: nothing is drawn in its place.
-            CardMark->SetEnabled(ui_sprite::Apply(*CardMark, ResourceLoad::GetSkillImage(skillTypeIcon)));
+            CardMark->SetEnabled(ui_sprite::Apply(*CardMark, ResourceLoad::GetIcon(skillTypeIcon)));
             CardMark->GameObject().SetActive(true);
         }
         break;

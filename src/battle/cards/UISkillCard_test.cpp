@@ -274,6 +274,7 @@ protected:
                                      "209,2#2#2,2#2#2,102#102#102,0,\n"
                                      "301,1#1#1,4#4#4,6#6#6,1000,\n302,3#3#3,1#1#1,1#1#1,1000,\n");
         tables.Load();
+        bundles.Write("icons", {{"ui_card_type_attack.png", boot_testing::PngHeader(64, 64)}});
         AssetBundleManager::Instance().Init({});
         bundles.Write("blob", {{"card_blob_101.png", boot_testing::PngHeader(78, 104)},
                                {"card_blob_109.png", boot_testing::PngHeader(78, 104)}});
@@ -338,6 +339,12 @@ TEST_F(DrawnCardTest, FramesMarksAndArt)
         EXPECT_EQ(card->CardImage->GameObject().ActiveSelf(), c.art) << what;
         if (c.art)
             EXPECT_EQ(card->CardImage->Sprite(), c.type == Type_Skill::Active ? "card_blob_101" : "card_blob_109");
+        // Unit 3's attack mark is in the icon bundle; unit 4's buff mark is not, so its mark
+        // stays empty.
+        if (c.mark)
+            EXPECT_EQ(card->CardMark->Enabled(), c.unit == 3) << what;
+        if (c.mark && c.unit == 3)
+            EXPECT_EQ(card->CardMark->Sprite(), "ui_card_type_attack") << what;
     }
 }
 

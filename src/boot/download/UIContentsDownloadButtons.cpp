@@ -47,9 +47,14 @@ void UIContentsDownload_Popup01_Button_Quality::OnMessage(MessageID msgID, Messa
     const std::shared_ptr<DownloadContentsInfo> list = data.As<DownloadContentsInfo>();
     if (!list || Label == nullptr)
         return;
-    const char* key = _quality == Data_Asset::Type_Quality::Low ? "ui_contentsdownload_low" : "ui_contentsdownload_high";
-    Label->SetText(TextManager::Instance().GetText(key) + "(" +
-                   std::to_string(UIContentsDownload::Megabytes(content_list::TotalSize(list->Infos))) + "MB)");
+    const bool low = _quality == Data_Asset::Type_Quality::Low;
+    std::string name = TextManager::Instance().GetText(low ? "ui_contentsdownload_low" : "ui_contentsdownload_high");
+    // A first start asks before the text tables are downloaded: the button still names its
+    // quality.
+    if (name.empty())
+        name = low ? "Standard quality" : "High quality";
+    Label->SetText(name + "(" + std::to_string(UIContentsDownload::Megabytes(content_list::TotalSize(list->Infos))) +
+                   "MB)");
 }
 
 void UIContentsDownload_Popup01_Button_Quality::OnClickImpl()

@@ -66,9 +66,10 @@ TEST_F(QualityPopupTest, EachButtonShowsTheWholeMegabytesOfItsList)
     MessageManager::SendMessage(M::Event_ContentDownload_AssetInfo_Low, ListOf({1048575}));
     MessageManager::SendMessage(M::Event_ContentDownload_AssetInfo_High, ListOf({3 * 1048576, 1048575}));
     RunFrames(2);
-    TextManager& texts = TextManager::Instance();
-    EXPECT_EQ(low->Label->GetText(), texts.GetText("ui_contentsdownload_low") + "(0MB)");
-    EXPECT_EQ(high->Label->GetText(), texts.GetText("ui_contentsdownload_high") + "(3MB)");
+    // Before the text tables are downloaded, each button still names its quality.
+    ASSERT_TRUE(TextManager::Instance().GetText("ui_contentsdownload_low").empty());
+    EXPECT_EQ(low->Label->GetText(), "Standard quality(0MB)");
+    EXPECT_EQ(high->Label->GetText(), "High quality(3MB)");
 }
 
 TEST_F(QualityPopupTest, AQualityButtonReportsItsQualityAndClosesThePopup)

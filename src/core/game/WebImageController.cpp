@@ -91,6 +91,11 @@ void WebImageController::SetTrustAnchors(std::string caFile)
     g_caFile = std::move(caFile);
 }
 
+const std::string& WebImageController::TrustAnchors()
+{
+    return g_caFile;
+}
+
 std::filesystem::path WebImageController::CacheFolder()
 {
     return engine::Application::PersistentDataPath() / std::string(CacheFolderName);

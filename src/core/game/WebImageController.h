@@ -59,6 +59,8 @@ public:
     /// Trust anchors added to the system store for the downloads (the client's "ca_file", so
     /// a development server's pictures load as its calls do); empty: the system store alone.
     static void SetTrustAnchors(std::string caFile);
+    /// The trust anchors set, for the client's other page downloads (the web view's pages).
+    static const std::string& TrustAnchors();
 
     size_t QueuedCount() const { return _requests.size(); }
     bool IsDownloading() const { return _currentRequestInfo.has_value(); }

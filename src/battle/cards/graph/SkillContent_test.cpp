@@ -49,6 +49,15 @@ using ID = MessageID;
 namespace fs = std::filesystem;
 const fs::path Content = fs::path(GC_SOURCE_DIR) / "content";
 
+// A clip is the pack's when it is kept in the content's audio bundle (the voices) or
+// synthesised by the art generator into the build's art folder (music and effects).
+bool HasClip(const std::string& file)
+{
+    return fs::is_regular_file(fs::path(GC_SOURCE_DIR) / "content" / "bundles" / "audio" / file) ||
+           fs::is_regular_file(fs::path(GC_ART_DIR) / "Audio" / file);
+}
+
+
 std::string Read(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -228,7 +237,7 @@ TEST_F(SkillContentTest, EveryBlowShowsAKnownEffectAndEverySoundExists)
     ASSERT_FALSE(staging.sounds.empty());
     for (const std::string& sound : staging.sounds)
         for (const char* variant : {"_fast", "_slow"})
-            EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "audio" / (sound + variant + ".wav")))
+            EXPECT_TRUE(HasClip(sound + variant + ".wav"))
                 << sound << variant;
 }
 
@@ -349,7 +358,7 @@ TEST_F(SkillContentTest, EveryGraphFindsTheConditionsEffectsAndSoundsItNames)
             << projectile << " in " << *users.begin();
     for (const auto& [sound, users] : names.sounds)
         for (const char* variant : {"_fast", "_slow"})
-            EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "audio" / (sound + variant + ".wav")))
+            EXPECT_TRUE(HasClip(sound + variant + ".wav"))
                 << sound << variant << " in " << *users.begin();
 }
 

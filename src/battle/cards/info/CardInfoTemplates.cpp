@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/game/TextManager.h"
 #include "ui/UITemplateParts.h"
 
 namespace
@@ -70,12 +71,16 @@ void BuildTargetSelection(GameObject& root)
     Panel(window, engine::Color{0.0f, 0.0f, 0.0f, 0.6f}, true);
     GameObject* panel = Placed("Panel", window, {0.5f, 0.5f}, {0, 0}, {TeamSlots * 140.0f + 40.0f, 240});
     Panel(panel, engine::Color{0.08f, 0.09f, 0.14f, 0.95f});
+    // The caption above the portraits says what the tap picks.
+    Label(Placed("TitleRoot", panel, {0.5f, 1.0f}, {0, -14}, {TeamSlots * 140.0f - 40.0f, 32}), "Title", 22,
+          engine::ui::TextAnchor::MiddleCenter)
+        ->SetText(TextManager::Instance().GetText("ui_ingame_target_select"));
     const engine::Ref<UIBattleTargetSelection> self(popup);
     for (int i = 0; i < TeamSlots; ++i)
     {
         const std::string name = "Slot_" + std::to_string(i);
         // Slot 0 stands rightmost, as the team's first place does on the battlefield.
-        GameObject* slot = Placed(name.c_str(), panel, {1.0f, 0.5f}, {-20.0f - 140.0f * static_cast<float>(i), 0},
+        GameObject* slot = Placed(name.c_str(), panel, {1.0f, 0.5f}, {-20.0f - 140.0f * static_cast<float>(i), -16},
                                   {120, 160});
         engine::ui::Button* button = ButtonOn(slot, "Sprites/ingame_target_slot_frame");
         button->OnClick().AddListener([self, i] {

@@ -13,6 +13,7 @@
 #include "battle/cards/info/CardInfoTemplates.h"
 #include "battle/cards/info/UIBattleCardInfo.h"
 #include "battle/cards/info/UIBattleTargetSelection.h"
+#include "battle/cards/UISkillCard.h"
 #include "battle/records/Msg_BattleSkill.h"
 #include "core/Type_Attribution.h"
 #include "core/game/Audio.h"
@@ -42,7 +43,8 @@ protected:
         tables.Load();
         tables.UseTexts("skill_name_601\tSlash\n"
                         "skill_expl_601_1\tDeals @1@ damage.\n"
-                        "skill_expl_601_3\tDeals @1@ damage twice.\n");
+                        "skill_expl_601_3\tDeals @1@ damage twice.\n"
+                        "ui_ingame_target_select\tPick the heroine.\n");
         RegisterCardInfoTemplates();
         Record({ID::Call_Audio_PlayFX, ID::Call_Info_GetInGameSkillValue, ID::Event_Battle_TargetSelection,
                 ID::Event_Battle_TargetSelectionClose, ID::Event_Battle_SelectionCard});
@@ -121,6 +123,8 @@ TEST_F(CardInfoTest, TheTargetPopupOffersTheLivingHeroinesBySlotAndClosingItLeav
 {
     auto* popup = engine::Templates::Instantiate(TargetSelectionTemplate)->GetComponent<UIBattleTargetSelection>();
     ASSERT_EQ(popup->Slot.size(), 4u);
+    // The popup says what the tap picks.
+    EXPECT_EQ(popup->Window->FindInChildren("Title")->GetComponent<engine::ui::Text>()->GetText(), "Pick the heroine.");
     BattleCharacter* first = Unit(3);  // slot 0
     BattleCharacter* second = Unit(4); // slot 1
     BattleCharacter* third = Unit(6);  // slot 2
@@ -213,6 +217,46 @@ TEST_F(CardInfoValuesTest, TheServiceFillsTheNumbersAndAnswersATextWithoutAnyToo
         RunFrames(2);
         EXPECT_TRUE(info->Window->ActiveSelf()) << c.shown;
         EXPECT_EQ(info->SkillExplanationText->GetText(), c.shown);
+    }
+}
+
+TEST_F(CardInfoValuesTest, HoldingAHandCardOpensItsInfoWithTheSkillsNameAndNumbersUntilTheRelease)
+{
+    auto* info = engine::Templates::Instantiate(CardInfoTemplate)->GetComponent<UIBattleCardInfo>();
+    BattleCharacter* unit = Unit(3);
+    unit->Data()->SetCurrentStat(Type_Attribution::Attack, 321);
+    Send(ID::Event_Battle_CreatedMonster, BattleCharacter::ToPayload(unit));
+    UIBattleCardController* hand = Hand({unit});
+    struct Case
+    {
+        const char* what;
+        double seconds; // the press lasts this long before the release
+        bool opens;
+    } cases[] = {
+        {"a tap", 0.1, false},
+        {"just short of the hold", 0.35, false},
+        {"a hold", 0.5, true},
+    };
+    for (const Case& c : cases)
+    {
+        UISkillCard* card = Put(hand, 0, unit, 1);
+        card->SetEnable(true);
+        const engine::Ref<UISkillCard> guard(card);
+        RunFrames(12); // past the new card's move-start delay
+        card->OnPress();
+        RunFrames(static_cast<int>(c.seconds * 60.0 + 0.5));
+        EXPECT_EQ(info->Window->ActiveSelf(), c.opens) << c.what;
+        if (c.opens)
+        {
+            EXPECT_EQ(info->SkillName->GetText(), "Bite") << c.what;
+            EXPECT_EQ(info->SkillExplanationText->GetText(), "Bites for 321.") << c.what;
+        }
+        card->OnRelease();
+        RunFrames(2);
+        EXPECT_FALSE(info->Window->ActiveSelf()) << c.what;
+        if (guard) // a tapped card has gone to the slot bar
+            engine::GameObject::Destroy(&guard->GameObject());
+        RunFrames(1);
     }
 }
 

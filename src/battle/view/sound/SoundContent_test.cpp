@@ -23,6 +23,14 @@ namespace
 namespace fs = std::filesystem;
 const fs::path Content = fs::path(GC_SOURCE_DIR) / "content";
 
+// A clip is the pack's when it is kept in the content's audio bundle (the voices) or
+// synthesised by the art generator into the build's art folder (music and effects).
+bool HasClip(const std::string& file)
+{
+    return fs::is_regular_file(fs::path(GC_SOURCE_DIR) / "content" / "bundles" / "audio" / file) ||
+           fs::is_regular_file(fs::path(GC_ART_DIR) / "Audio" / file);
+}
+
 std::string Read(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -87,7 +95,7 @@ TEST(SoundContent, EveryUnitKindHasItsSoundSetsAndEverySoundItsClip)
         names.insert(BattleSoundRows::SoundName(row[8]));
     }
     for (const std::string& name : names)
-        EXPECT_TRUE(fs::is_regular_file(Content / "bundles" / "audio" / (name + ".wav"))) << name;
+        EXPECT_TRUE(HasClip(name + ".wav")) << name;
 }
 
 TEST(SoundContent, TheCutInClipBelongsToAnSsrHeroine)
