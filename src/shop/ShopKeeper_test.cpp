@@ -200,7 +200,7 @@ TEST_F(ShopKeeper, TheStripOrdersByOrderNumWithNoLimitCountedSoldOutAndGoesToThe
 // The keeper's lists end inside the screen and show the four cards they hold without a
 // scroll whole (the fourth was cut by the screen's edge); a booster's period stays clear of
 // its price bar.
-TEST_F(ShopKeeper, TheListsShowTheirUnscrolledCardsWholeInsideTheScreen)
+TEST_F(ShopKeeper, TheListsShowTheirUnscrolledCardsWholeInsideTheScreenAndEachBoosterItsPeriod)
 {
     auto* lobby = OpenKeeper();
     RunFrames(2);
@@ -226,6 +226,13 @@ TEST_F(ShopKeeper, TheListsShowTheirUnscrolledCardsWholeInsideTheScreen)
             EXPECT_GE(r.x, viewRect.x - 0.5f) << id;
             EXPECT_LE(r.x + r.width, viewRect.x + viewRect.width + 0.5f) << id << " is cut by its view";
         }
+    }
+    // Each booster says the period of its own delivery row.
+    for (const auto& [id, period] : {std::pair{7, "28 days"}, std::pair{30, "7 days"}, std::pair{33, "28 days"}})
+    {
+        auto* card = Card<Booster>(id);
+        ASSERT_NE(card, nullptr) << id;
+        EXPECT_EQ(card->TMP_EnableCount->GetText(), period) << id;
     }
     auto* booster = Card<Booster>(7);
     ASSERT_NE(booster, nullptr);
