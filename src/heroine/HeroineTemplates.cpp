@@ -466,7 +466,9 @@ void BuildManagement(GameObject& root)
     favorite->On = Look("On", &favorite->GameObject(), GoldColor, Text("ui_character_filter_favorite"));
 
     RectTransform* content = nullptr;
-    GameObject* view = ScrollView("List", &root, {0.5f, 1}, {0, -80}, {1260, 540}, false, &content);
+    // The view spans the screen's width: the list places its three cards from the content's
+    // left edge at 20, 440 and 860, so a narrower view, set in, cut the right column.
+    GameObject* view = ScrollView("List", &root, {0.5f, 1}, {0, -80}, {1280, 540}, false, &content);
     RectTransform::Of(*view).SetPivot({0.5f, 1});
     auto* list = view->AddComponent<UICharacterManagement_List>();
     list->ContentWindow = content;

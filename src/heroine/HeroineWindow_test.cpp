@@ -8,6 +8,7 @@
 
 #include "core/Msg_DeliveryData.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/HeroineFixture.h"
 #include "heroine/UICharacterInfo.h"
@@ -314,6 +315,27 @@ TEST_F(HeroineListTest, SortButtonCyclesAndOrderTurns)
     EXPECT_EQ(Order(), (std::vector<int32_t>{2, 3, 1}));
     recorder->SendMessageImmediate(M::Event_CharacterManagement_Click_Order);
     EXPECT_EQ(Order(), (std::vector<int32_t>{1, 3, 2}));
+}
+
+// The three cards of a row lie whole in the list's view and on the screen (the right column
+// was cut at the screen's edge).
+TEST_F(HeroineListTest, EveryCardOfARowLiesWholeInTheViewAndOnTheScreen)
+{
+    OpenList();
+    RunFrames(2);
+    engine::GameObject* view = screen->Find("List");
+    const engine::Rect viewRect = engine::ui::RectTransform::Of(*view).ScreenRect();
+    EXPECT_GE(viewRect.x, 0.0f);
+    EXPECT_LE(viewRect.x + viewRect.width, 1280.0f);
+    int cards = 0;
+    for (auto* item : screen->GetComponentsInChildren<UICharacterManagement_ListItem>())
+    {
+        ++cards;
+        const engine::Rect r = engine::ui::RectTransform::Of(item->GameObject()).ScreenRect();
+        EXPECT_GE(r.x, viewRect.x + 10.0f) << r.x;
+        EXPECT_LE(r.x + r.width, viewRect.x + viewRect.width - 10.0f) << "a card at the view's edge: " << r.x;
+    }
+    EXPECT_EQ(cards, 3);
 }
 
 TEST_F(HeroineListTest, NextAndPreviousWrapAndDoNothingOnAnEmptyList)

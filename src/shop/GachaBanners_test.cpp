@@ -372,7 +372,15 @@ TEST_F(GachaPanelTest, PricesAndTicketsTakeTheirPlaces)
         EXPECT_EQ(Text(panel->TMP_MultyCost), c.multy);
         EXPECT_EQ(Shown(panel->DisCount), c.discount);
         if (c.discount)
+        {
             EXPECT_EQ(Text(panel->TMP_DiscountCost), "2,700");
+            // The badge names the sale its price belongs to.
+            std::vector<std::string> captions;
+            for (const auto* text : panel->DisCount->GetComponentsInChildren<engine::ui::Text>())
+                if (text != panel->TMP_DiscountCost.Get())
+                    captions.push_back(text->GetText());
+            EXPECT_EQ(captions, std::vector<std::string>{"Summon Sale"});
+        }
         EXPECT_EQ(panel->Get10GachPrice(), 2700);
         panel->SetDiscountRate(0);
         EXPECT_FALSE(Shown(panel->DisCount));

@@ -72,7 +72,8 @@ protected:
                     "hero_1001\tNell\nhero_1002\tRia\nhero_1003\tSara\nhero_1004\tSiri\n"
                     "hero_1005\tSsra\nhero_1006\tUrsa\nhero_1007\tRita\nui_gacha_title\tHeroine Summon\n"
                     "ui_gacha_percentage\tOdds\nui_gacha_free\tFree (video)\nui_help\tHelp\n"
-                    "ui_custom_select\tChoose a pick-up\nui_custom_reselect\tChoose again\n"}});
+                    "ui_custom_select\tChoose a pick-up\nui_custom_reselect\tChoose again\n"
+                    "ui_event_name_gacha_costdown\tSummon Sale\n"}});
         tables.Set<Table_Character>("id,affiliation,grade,name,image_key,image_id\n"
                                     "1001,1,1,hero_1001,aster,1001\n1002,1,2,hero_1002,brielle,1002\n"
                                     "1003,2,3,hero_1003,corra,1003\n1004,3,3,hero_1004,delphine,1004\n"

@@ -129,6 +129,11 @@ TEST_F(GachaScreenTest, EveryShownButtonTakesATapAndBackLeaves)
     ASSERT_TRUE(FinishIntroduction());
     RunFrames(2);
     ASSERT_TRUE(Screen()->UI->ActiveSelf());
+    // The introduction stays over the screen, taking its taps, under the reveal popup until
+    // that closes.
+    EXPECT_NE(ui_testing::ButtonsATapMisses(*window), std::vector<std::string>{});
+    Send(M::Event_UI_Hide, std::string("UIGachaReward"));
+    RunFrames(2);
     EXPECT_EQ(ui_testing::ButtonsATapMisses(*window), std::vector<std::string>{});
     tapBack();
 }

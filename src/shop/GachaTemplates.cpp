@@ -316,10 +316,14 @@ void BuildItem(GameObject& root)
     item->TMP_MultyCost = cost;
     item->MultyCostItemSlot = icon;
     item->Button_Multy = button;
-    GameObject* discount = Placed("DisCount", multy, {0.5f, 1}, {0, 26}, {200, 36});
+    // The running summon sale's ten-summon price, named as such beside the number (a bare red
+    // number over the button's own price explained nothing).
+    GameObject* discount = Placed("DisCount", multy, {0.5f, 1}, {0, 26}, {240, 36});
     Fill(discount, engine::Color::FromBytes(200, 60, 70));
+    TextAt("Label", discount, {0, 0.5f}, {10, 0}, {130, 32}, 16, TextAnchor::MiddleLeft)
+        ->SetText(Text("ui_event_name_gacha_costdown"));
     item->TMP_DiscountCost =
-        TextAt("TMP_DiscountCost", discount, {0.5f, 0.5f}, {0, 0}, {190, 32}, 22, TextAnchor::MiddleCenter);
+        TextAt("TMP_DiscountCost", discount, {1, 0.5f}, {-10, 0}, {90, 32}, 22, TextAnchor::MiddleRight);
     item->DisCount = discount;
     discount->SetActive(false);
 }

@@ -87,7 +87,7 @@ protected:
                                "ui_shop_desc_03\t{0}d {1}h\nui_shop_desc_04\t{0:02}:{1:02}:{2:02}\n"
                                "repeat_script_1\tdaily\nn5\tPack\nn7\tBooster\nui_shop_serviceoff_msg\toff\n"
                                "n1\tGold Chest\nn2\tPotion Crate\nn3\tFree Diamonds\nn4\tGold Vault\n"
-                               "n6\tHeroine Kit\nui_shop_title\tShop\nui_shop_tab_goods\tGoods\n"
+                               "n6\tHeroine Kit\nneed\tRecruit Esme first.\nui_shop_title\tShop\nui_shop_tab_goods\tGoods\n"
                                "ui_shop_tab_every\tDaily\nui_shop_tab_weekly\tWeekly\nui_shop_tab_monthly\tMonthly\n"
                                "ui_shop_tab_comet\tComet\nui_shop_tab_limited\tLimited\nui_shop_tab_lobby\tKeeper\n"
                                "ui_shop_tab_random\tTrade\nui_shop_tab_token\tTokens\nui_shop_tab_booster\tBoosters\n"

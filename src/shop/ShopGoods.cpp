@@ -11,6 +11,7 @@
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"
 #include "tables/Table_Manager.h"
+#include "tables/Table_Repeat_goods.h"
 #include "tables/Table_Shop.h"
 
 namespace shop_goods
@@ -90,6 +91,11 @@ template <typename... Args> std::string Filled(std::string_view key, const Args&
 }
 } // namespace
 
+std::string Format(std::string_view key, int64_t first)
+{
+    return Filled(key, first);
+}
+
 std::string Format(std::string_view key, int64_t first, int64_t second)
 {
     return Filled(key, first, second);
@@ -98,6 +104,15 @@ std::string Format(std::string_view key, int64_t first, int64_t second)
 std::string Format(std::string_view key, int64_t first, int64_t second, int64_t third)
 {
     return Filled(key, first, second, third);
+}
+
+std::string BoosterPeriodText(const Table_Repeat_goods* repeat)
+{
+    // A booster whose delivery row names its period says that period; the fixed 28-day text
+    // is left for rows without one (a 7-day pack read "28 days").
+    if (repeat != nullptr && repeat->period > 0)
+        return Format("shop_goods_repeat_days", repeat->period);
+    return TextManager::Instance().GetText("shop_goods_repeat_28days");
 }
 
 std::string LimitText(int32_t sellType, int32_t count, int32_t limit)

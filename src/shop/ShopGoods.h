@@ -14,6 +14,7 @@
 #include "core/game/GameDefine.h"
 
 class Data_User;
+class Table_Repeat_goods;
 class Table_Shop;
 
 namespace shop_goods
@@ -62,12 +63,16 @@ BoosterState Booster(const Table_Shop& row, const Data_User& user);
 bool DoubleBonus(const Table_Shop& row, const Data_User& user);
 
 /// The text of `key` with {0} and {1} filled; the text as it stands when they cannot be.
+std::string Format(std::string_view key, int64_t first);
 std::string Format(std::string_view key, int64_t first, int64_t second);
 std::string Format(std::string_view key, int64_t first, int64_t second, int64_t third);
 
 /// The purchase-limit text of a limit period (`sell_type`: 0 account, 1 day, 2 week, 3 month)
 /// with the count and the limit; empty for another period.
 std::string LimitText(int32_t sellType, int32_t count, int32_t limit);
+/// A keeper booster's period line: its delivery row's period in days, or the fixed 28-day
+/// text when the row names none.
+std::string BoosterPeriodText(const Table_Repeat_goods* repeat);
 /// The same for a goods row.
 std::string LimitText(const Table_Shop& row, int32_t count);
 

@@ -88,8 +88,9 @@ void BuildBoosterCard(GameObject& root)
         ->SetText("SOLD OUT");
     soldOut->SetActive(false);
     item->SoldOuts = soldOut;
+    // The period sits clear above the price bar, which drew over its descenders ("davs").
     item->TMP_EnableCount =
-        TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 110}, {350, 36}, 26, TextAnchor::MiddleCenter);
+        TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 118}, {350, 36}, 26, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 50}, {330, 64});
     Fill(price, InnerColor);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {0, 0}, {310, 56}, 28, TextAnchor::MiddleCenter);
@@ -130,16 +131,18 @@ void BuildStripCard(GameObject& root)
 }
 
 // A list row of cards in a masked view, drawn at half size.
+// The view ends 20 px short of the screen's right edge and holds four whole cards; a fifth
+// scrolls in (the fourth was cut by the screen's edge, the fifth never reachable).
 template <class L> L* CardList(const char* name, GameObject* parent, Vector2 position, const char* slot)
 {
-    GameObject* holder = Placed(name, parent, {0, 1}, position, {1580, 506});
+    GameObject* holder = Placed(name, parent, {0, 1}, position, {1680, 506});
     holder->Transform().SetLocalScale({ListScale, ListScale, 1});
     RectTransform* content = nullptr;
-    ScrollView("View", holder, {0, 1}, {0, 0}, {1580, 506}, true, &content);
+    ScrollView("View", holder, {0, 1}, {0, 0}, {1680, 506}, true, &content);
     auto* list = holder->AddComponent<L>();
     list->ContentWindow = content;
     list->SlotObject = slot;
-    list->ScrollableMaxItemCount = 5;
+    list->ScrollableMaxItemCount = 4;
     return list;
 }
 
@@ -151,8 +154,8 @@ void BuildKeeperLists(UIShopWindow_Lobby& lobby)
 {
     GameObject* window = &lobby.GameObject();
     // The boosters over the recommended goods, right of the keeper.
-    lobby.List = CardList<UIReShopWindow_Lobby_List>("List_Booster", window, {470, 0}, BoosterCardTemplate);
-    lobby.Strip = CardList<UIShopWindow_Lobby_List>("List_Recommend", window, {470, -253}, StripCardTemplate);
+    lobby.List = CardList<UIReShopWindow_Lobby_List>("List_Booster", window, {420, 0}, BoosterCardTemplate);
+    lobby.Strip = CardList<UIShopWindow_Lobby_List>("List_Recommend", window, {420, -253}, StripCardTemplate);
 }
 
 void RegisterKeeperTemplates()

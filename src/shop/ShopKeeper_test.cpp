@@ -9,6 +9,7 @@
 
 #include "core/SaveManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/RewardInfo.h"
 #include "net/VaultInfo.h"
@@ -195,3 +196,47 @@ TEST_F(ShopKeeper, TheStripOrdersByOrderNumWithNoLimitCountedSoldOutAndGoesToThe
 }
 
 } // namespace
+
+// The keeper's lists end inside the screen and show the four cards they hold without a
+// scroll whole (the fourth was cut by the screen's edge); a booster's period stays clear of
+// its price bar.
+TEST_F(ShopKeeper, TheListsShowTheirUnscrolledCardsWholeInsideTheScreenAndEachBoosterItsPeriod)
+{
+    auto* lobby = OpenKeeper();
+    RunFrames(2);
+    const auto rectOf = [](engine::GameObject* o) { return engine::ui::RectTransform::Of(*o).ScreenRect(); };
+    ASSERT_EQ(lobby->Strip->Entries().size(), 4u);
+    for (engine::GameObject* list : {&lobby->List->GameObject(), &lobby->Strip->GameObject()})
+    {
+        SCOPED_TRACE(list->Name());
+        engine::GameObject* view = list->FindInChildren("View");
+        ASSERT_NE(view, nullptr);
+        const engine::Rect viewRect = rectOf(view);
+        EXPECT_LE(viewRect.x + viewRect.width, 1280.0f) << "the view runs past the screen's edge";
+        for (const int32_t id : {32, 33, 1, 31, 7, 30, 33})
+        {
+            engine::GameObject* card = nullptr;
+            if (auto* strip = Card<StripItem>(id); strip && strip->GameObject().IsChildOf(list))
+                card = &strip->GameObject();
+            else if (auto* booster = Card<Booster>(id); booster && booster->GameObject().IsChildOf(list))
+                card = &booster->GameObject();
+            if (card == nullptr)
+                continue;
+            const engine::Rect r = rectOf(card);
+            EXPECT_GE(r.x, viewRect.x - 0.5f) << id;
+            EXPECT_LE(r.x + r.width, viewRect.x + viewRect.width + 0.5f) << id << " is cut by its view";
+        }
+    }
+    // Each booster says the period of its own delivery row.
+    for (const auto& [id, period] : {std::pair{7, "28 days"}, std::pair{30, "7 days"}, std::pair{33, "28 days"}})
+    {
+        auto* card = Card<Booster>(id);
+        ASSERT_NE(card, nullptr) << id;
+        EXPECT_EQ(card->TMP_EnableCount->GetText(), period) << id;
+    }
+    auto* booster = Card<Booster>(7);
+    ASSERT_NE(booster, nullptr);
+    const engine::Rect both = engine::Intersect(rectOf(&booster->TMP_EnableCount->GameObject()),
+                                                rectOf(booster->GameObject().FindInChildren("Price")));
+    EXPECT_TRUE(both.width <= 0.0f || both.height <= 0.0f) << "the period runs under the price bar";
+}

@@ -19,7 +19,7 @@ namespace shop_offer_testing
 /// The keeper's texts.
 inline const char* KeeperTexts()
 {
-    return "shop_goods_repeat_28days\t28 days\nui_shop_notice_1\tIn the vault\nui_shop_desc_03\t{0}d {1}h\n"
+    return "shop_goods_repeat_28days\t28 days\nshop_goods_repeat_days\t{0} days\nui_shop_notice_1\tIn the vault\nui_shop_desc_03\t{0}d {1}h\n"
            "ui_shop_desc_04\t{0:02}:{1:02}:{2:02}\nn30\tStarter Booster\nn31\tWelcome Gift\nn32\tCoin Bag\n"
            "n33\tGrowth Booster\ne31\tA gift for newcomers\ne32\tA bag of coins\ne1\tGold for every day\n"
            "ui_shop_shortcut\tGo\nn7\tDaily Booster\nui_shop_title\tShop\nui_shop_tab_limited\tLimited\n"
@@ -29,7 +29,7 @@ inline const char* KeeperTexts()
            "ui_merchant_line3\tWelcome!\n";
 }
 
-/// Boosters 7 (subscription 1), 30 (subscription 2) and 33; recommended goods 1 (place 2), 31
+/// Boosters 7 (subscription 1, 28 days), 30 (subscription 2, 7 days) and 33 (28 days); recommended goods 1 (place 2), 31
 /// (place 1, no limit: sold out in the strip), 32 (place 5) and 33 (place 7).
 inline void KeeperTables(model_testing::FixtureTables& tables)
 {
@@ -44,7 +44,7 @@ inline void KeeperTables(model_testing::FixtureTables& tables)
         "repeat_goods_type1,repeat_goods_id1,repeat_goods_count1,repeat_goods_type2,repeat_goods_id2,"
         "repeat_goods_count2,name,expain,image_file\n"
         "1,28,repeat_script_1,icon_repeat_1,1,0,100,3,0,30,2,0,1000,n7,repeat_expl_1,icon_shop_pack\n"
-        "2,28,repeat_script_1,icon_repeat_1,2,0,100,1,0,30,2,0,1,n30,repeat_expl_2,icon_shop_pack\n"
+        "2,7,repeat_script_1,icon_repeat_1,2,0,100,1,0,30,2,0,1,n30,repeat_expl_2,icon_shop_pack\n"
         "3,28,repeat_script_1,icon_repeat_1,1,0,50,2,0,500,3,0,10,n33,repeat_expl_3,icon_shop_pack\n");
 }
 

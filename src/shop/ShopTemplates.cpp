@@ -164,9 +164,9 @@ void BuildShop(GameObject& root)
         at.SetAnchors({0.5f, 0}, {0.5f, 0});
         at.SetAnchoredPosition({0, 0});
     }
-    // The balloon is centred over her (the figure's middle is 147 px right of its left edge)
-    // and ends some 50 px above her hair, leaving her face clear.
-    GameObject* speech = Placed("Speech", keeper, {0, 1}, {22, -6}, {450, 70});
+    // The balloon is centred over her (the figure's middle is 147 px right of its left edge),
+    // ends some 50 px above her hair, leaving her face clear, and ends short of the lists.
+    GameObject* speech = Placed("Speech", keeper, {0, 1}, {87, -6}, {320, 70});
     Fill(speech, engine::Color(0, 0, 0, 0.6f));
     auto* npc = keeper->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = "merchant";
@@ -234,8 +234,10 @@ void BuildGoodsItem(GameObject& root)
     deco->SetActive(false);
     item->Deco = deco;
     item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -12}, {104, 104});
-    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 66}, {230, 26}, 18, TextAnchor::MiddleCenter);
-    item->TMP_EnableCount = TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 42}, {230, 22}, 15, TextAnchor::MiddleCenter);
+    // Name, counter and price bar stacked without overlap: the counter's descenders were drawn
+    // under the price bar ("Todav").
+    item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 69}, {230, 24}, 18, TextAnchor::MiddleCenter);
+    item->TMP_EnableCount = TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 47}, {230, 22}, 15, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 16}, {220, 30});
     Fill(price, InnerColor);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {14, 0}, {160, 30}, 18, TextAnchor::MiddleCenter);
@@ -256,9 +258,11 @@ void BuildDetail(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
     Fill(&root, DimColor, true);
-    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {760, 480});
+    // The frame is tall enough for the lines' view to hold its six unscrolled lines whole
+    // above the buttons (a sixth line was cut and ran under Cancel and Buy).
+    GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {760, 540});
     RectTransform* content = nullptr;
-    GameObject* view = ScrollView("Lines", frame, {0, 1}, {300, -80}, {440, 300}, false, &content);
+    GameObject* view = ScrollView("Lines", frame, {0, 1}, {300, -84}, {440, 330}, false, &content);
     Fill(view, InnerColor, true);
     auto* popup = root.AddComponent<UIShopDetail_List>();
     popup->ContentWindow = content;
@@ -270,12 +274,12 @@ void BuildDetail(GameObject& root)
     Fill(cost, InnerColor);
     popup->TMP_Cost = TextAt("TMP_Cost", cost, {0.5f, 0.5f}, {16, 0}, {160, 40}, 22, TextAnchor::MiddleCenter);
     popup->Dia = PriceCurrency(cost, 0.34f);
-    GameObject* buy = Placed("BuyButton", frame, {0.5f, 0}, {0, 50}, {700, 64});
+    GameObject* buy = Placed("BuyButton", frame, {0.5f, 0}, {0, 20}, {700, 64});
     popup->BuyButton = buy;
     popup->Button_Ok = TextButton("Button_Ok", buy, {0.5f, 0.5f}, {110, 0}, {200, 56}, GoldColor, Text("ui_shop_buy"));
     popup->Button_Cancel =
         TextButton("Button_Cancel", buy, {0.5f, 0.5f}, {-110, 0}, {200, 56}, SlateColor, Text("ui_cancel"));
-    GameObject* get = Placed("GetButton", frame, {0.5f, 0}, {0, 50}, {700, 64});
+    GameObject* get = Placed("GetButton", frame, {0.5f, 0}, {0, 20}, {700, 64});
     popup->GetButton = get;
     popup->Button_Get = TextButton("Button_Get", get, {0.5f, 0.5f}, {0, 0}, {220, 56}, GoldColor, Text("ui_shop_get"));
     get->SetActive(false);

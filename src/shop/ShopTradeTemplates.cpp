@@ -226,9 +226,12 @@ void BuildTokenTile(GameObject& root)
     auto* tile = root.AddComponent<UIShopWindow_Trade_List_Item_TradeToken>();
     tile->Button = root.AddComponent<engine::ui::Button>();
     tile->Image_Background = Fill(&root, PanelColor, true);
-    tile->Colors_Back = {engine::Color::FromBytes(110, 110, 120), engine::Color::FromBytes(60, 120, 200),
-                         engine::Color::FromBytes(150, 80, 200), engine::Color::FromBytes(210, 150, 40),
-                         engine::Color::FromBytes(200, 70, 70)};
+    // The grades' colours of their star marks and of the heroine list's names: N grey, R green,
+    // SR blue, SSR purple, UR gold (the tiles ran blue, purple, gold, red from R on, against
+    // their own stars).
+    tile->Colors_Back = {engine::Color::FromBytes(110, 110, 120), engine::Color::FromBytes(70, 140, 80),
+                         engine::Color::FromBytes(60, 120, 200), engine::Color::FromBytes(150, 80, 200),
+                         engine::Color::FromBytes(210, 150, 40)};
     tile->Sprites_Mark = Numbered("mark_grade_", 5);
     tile->Image_Mark = Picture(Placed("Image_Mark", &root, {0.5f, 0.5f}, {0, 20}, {110, 110}), "");
     tile->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 0}, {0, 28}, {190, 30}, 18, TextAnchor::MiddleCenter);

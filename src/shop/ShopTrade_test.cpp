@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
 #include "engine/Log.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/ModelTime.h"
 #include "net/Packet_ShopEvent.h"
@@ -502,6 +505,25 @@ TEST_F(TradeLists, FiveTokenTilesOpenThePieceSale)
     EXPECT_TRUE(name(0)->Enabled());
     EXPECT_EQ(name(0)->GetText(), "Token N");
     EXPECT_FALSE(name(4)->Enabled()); // no item row for grade UR
+    // Each tile wears its grade's colour, that of its star mark: N grey, R green, SR blue,
+    // SSR purple, UR gold.
+    const auto family = [](engine::Color c) {
+        if (std::abs(c.r - c.g) < 0.1f && std::abs(c.g - c.b) < 0.1f)
+            return "grey";
+        if (c.g > c.r && c.g > c.b)
+            return "green";
+        if (c.b > c.r && c.b > c.g)
+            return c.r > c.g ? "purple" : "blue";
+        return c.r > c.g && c.g > c.b ? "gold" : "other";
+    };
+    std::vector<std::string> colours;
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        auto* tile = static_cast<UIShopWindow_Trade_List_Item_TradeToken*>(cells[i]);
+        colours.push_back(tile->Image_Background ? family(tile->Image_Background->GetColor()) : "none");
+        EXPECT_EQ(tile->Image_Mark->Sprite(), "Sprites/mark_grade_" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(colours, (std::vector<std::string>{"grey", "green", "blue", "purple", "gold"}));
     cells[3]->OnClick();
     RunFrames(2);
     std::vector<int32_t> grades;

@@ -14,6 +14,7 @@
 #include "net/Packet_Vaults.h"
 #include "shop/ShopFixture.h"
 #include "shop/ShopGoods.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/UIShopDetail.h"
 #include "shop/UIShopGoodsList.h"
 #include "shop/UIShopLocker.h"
@@ -377,6 +378,55 @@ TEST_F(ShopDetail, LinesOfGoodsBoostersAndTheDoubleBadge)
     EXPECT_FALSE(Detail(5)->Lines()[0].DoubleEvent);
     Player()->VaultData()->SetInfos({*Vault("v1", "dev.pack")});
     EXPECT_FALSE(Detail(5)->Lines()[0].DoubleEvent);
+}
+
+// What a card and the detail show stays clear of their bars and buttons: the card's name,
+// counter and price bar do not overlap (the counter's descenders were drawn under the bar),
+// and the detail's six unscrolled lines lie whole in their view, which ends above Cancel and
+// Buy (the sixth line was cut and ran under them).
+TEST_F(ShopDetail, CardAndDetailTextsStayClearOfTheirBarsAndButtons)
+{
+    const auto rectOf = [](engine::GameObject* o) { return engine::ui::RectTransform::Of(*o).ScreenRect(); };
+    const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
+        const engine::Rect both = engine::Intersect(a, b);
+        return both.width > 0.0f && both.height > 0.0f;
+    };
+    engine::GameObject* card = Open("UI/CommonUI/UIReShopWIndow_GenericListItem");
+    ASSERT_NE(card, nullptr);
+    engine::GameObject* name = card->FindInChildren("TMP_Name");
+    engine::GameObject* count = card->FindInChildren("TMP_EnableCount");
+    engine::GameObject* price = card->FindInChildren("Price");
+    ASSERT_TRUE(name && count && price);
+    EXPECT_FALSE(meet(rectOf(count), rectOf(price)));
+    EXPECT_FALSE(meet(rectOf(name), rectOf(count)));
+
+    UIShopDetail_List* pack = Detail(5);
+    ASSERT_EQ(pack->Lines().size(), 6u);
+    RunFrames(2);
+    engine::GameObject* view = pack->GameObject().FindInChildren("Lines");
+    ASSERT_NE(view, nullptr);
+    const engine::Rect viewRect = rectOf(view);
+    for (const char* button : {"Button_Ok", "Button_Cancel"})
+    {
+        engine::GameObject* o = pack->GameObject().FindInChildren(button);
+        ASSERT_NE(o, nullptr);
+        EXPECT_FALSE(meet(rectOf(o), viewRect)) << button;
+    }
+    const auto* content = pack->ContentWindow.Get();
+    ASSERT_NE(content, nullptr);
+    int shown = 0;
+    for (size_t i = 0; i < content->GameObject().ChildCount(); ++i)
+    {
+        engine::GameObject* line = content->GameObject().GetChild(i);
+        if (!line->ActiveSelf())
+            continue;
+        ++shown;
+        const engine::Rect r = rectOf(line);
+        SCOPED_TRACE(line->Name());
+        EXPECT_GE(r.y, viewRect.y) << "a line below its view";
+        EXPECT_LE(r.y + r.height, viewRect.y + viewRect.height);
+    }
+    EXPECT_EQ(shown, 6);
 }
 
 TEST_F(ShopDetail, TheHeroineGate)

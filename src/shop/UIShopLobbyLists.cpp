@@ -106,7 +106,7 @@ void UIReShopWindow_Lobby_ListItemPackage::UpdateInfo()
     }
     SetShown(Event, info->UserData && DoubleBonus(row, *info->UserData));
     if (TMP_EnableCount)
-        TMP_EnableCount->SetText(row.place_type == KeeperBoosterPlace ? TextManager::Instance().GetText("shop_goods_repeat_28days")
+        TMP_EnableCount->SetText(row.place_type == KeeperBoosterPlace ? BoosterPeriodText(info->TableRepeat_good.get())
                                                                 : LimitText(row, info->Count));
     SetShown(SoldOuts, info->IsBoosterSouldOut);
     SetButtonEnable(!info->IsBoosterSouldOut);

@@ -242,6 +242,14 @@ void BuildCollection(GameObject& root)
         (tab == albumTab ? tab->Unselection : tab->Selection)->SetActive(false);
     }
     BackButton(root);
+    // The recruit's full-screen reveal goes last, over the tabs and the back button that the
+    // album's own children lay under.
+    if (auto* reveal = album->GetComponentInChildren<UICommonGachaCharacterProduction>(true))
+    {
+        reveal->GameObject().SetParent(&root);
+        RectTransform::Of(reveal->GameObject()).StretchToParent();
+        reveal->GameObject().SetAsLastSibling();
+    }
 }
 
 // The detail ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/ID_Currency.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/Msg_Popup_Reward.h"
+#include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -163,6 +164,17 @@ TEST_F(CollectionAlbumTest, RecruitRepliesPlayTheRevealAndAnOwnedHeroineEndsWith
     };
     Send(MessageID::Response_Net_Packet, reply(5)); // not owned before: no avatar in the model
     EXPECT_TRUE(production->GameObject().ActiveSelf());
+    // The full-screen reveal lies over the album's tabs and back button: a tap on them lands
+    // on the reveal.
+    for (const char* button : {"Tab_Collection", "Tab_Picture", "Button_Back"})
+    {
+        engine::GameObject* o = album->FindInChildren(button);
+        ASSERT_NE(o, nullptr) << button;
+        const engine::GameObject* hit = engine::Input::Raycast(engine::ui::RectTransform::Of(*o).ScreenRect().Center());
+        ASSERT_NE(hit, nullptr) << button;
+        EXPECT_TRUE(hit == &production->GameObject() || hit->IsChildOf(&production->GameObject()))
+            << button << " is drawn over the reveal: " << hit->Name();
+    }
     tapThrough();
     EXPECT_FALSE(production->GameObject().ActiveSelf());
     EXPECT_EQ(recorder->Count(MessageID::Call_Popup_ShowDialog_Reward), 0u);

@@ -94,6 +94,9 @@ engine::skeleton::Animator* Card(GameObject* parent, const std::string& name, bo
 void BuildProduction(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
+    // The introduction covers its screen: it takes the taps meant for the buttons under it
+    // (an album's tabs and back button stayed live under a recruit's reveal).
+    Fill(&root, engine::Color(0, 0, 0, 0), true);
     auto* production = root.AddComponent<UICommonGachaCharacterProduction>();
     for (int a = 1; a <= Affiliations; ++a)
     {

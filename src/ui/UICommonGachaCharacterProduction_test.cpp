@@ -236,3 +236,21 @@ TEST_F(GachaProductionTest, TranscendenceShowsTheGradeReachedAndItsEffect)
 }
 
 } // namespace
+
+// A card in English leaves its English-name line empty rather than show the name twice, and a
+// row whose voice actor is "-" (none) leaves that line empty.
+TEST_F(GachaProductionTest, AnEnglishCardShowsTheNameOnceAndNoDashForAMissingVoiceActor)
+{
+    UseTexts({{"KO", "hero_name\t아스터\n"}, {"EN", "hero_name\tAster\n"}}, TextManager::Language::EN);
+    Table_Character row = *Table_Manager::Instance().GetData<Table_Character>(2001);
+    auto* card = production->Animators_Result[0]->GameObject().Parent()->GetComponent<UICommonIntroductionCharacter>();
+    ASSERT_NE(card, nullptr);
+    for (const char* cv : {"cv_text", "-"})
+    {
+        row.cv = cv;
+        card->Set(row);
+        EXPECT_EQ(card->TMP_Name[0]->GetText(), "Aster");
+        EXPECT_EQ(card->TMP_NameEng[0]->GetText(), "");
+        EXPECT_EQ(card->TMP_CV->GetText(), row.cv == "-" ? "" : "cv_text");
+    }
+}

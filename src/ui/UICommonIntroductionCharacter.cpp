@@ -116,14 +116,19 @@ void UICommonIntroductionCharacter::Fill(const Table_Character& table)
     }
 
     TextManager& texts = TextManager::Instance();
+    const std::string shownName = texts.GetText(table.name);
+    const std::string englishName = texts.GetText_EN(table.name);
     for (const auto& name : TMP_Name)
         if (name)
-            name->SetText(texts.GetText(table.name));
+            name->SetText(shownName);
+    // The English name under the name says nothing new when the game is in English: it
+    // stays empty then, so the card does not show the name twice.
     for (const auto& name : TMP_NameEng)
         if (name)
-            name->SetText(texts.GetText_EN(table.name));
+            name->SetText(englishName == shownName ? std::string() : englishName);
+    // A row without a voice actor says so with "-"; the card leaves the line empty then.
     if (TMP_CV)
-        TMP_CV->SetText(table.cv);
+        TMP_CV->SetText(table.cv == "-" ? std::string() : table.cv);
     if (TMP_Introduce)
     {
         TMP_Introduce->SetText(texts.GetText(table.firstget_string));

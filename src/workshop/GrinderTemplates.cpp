@@ -42,8 +42,12 @@ constexpr const char* GrinderListSlotTemplate = "UI/CommonUI/UIWorkshopGrinderCh
 constexpr const char* MachineSkeleton = "UISkeletons/fx_ui_workshop_grinder_SkeletonData";
 constexpr const char* MachineFxSkeleton = "UISkeletons/fx_ui_workshop_grinder_fx_SkeletonData";
 constexpr const char* SlotFxSkeleton = "UISkeletons/fx_ui_workshop_grinder_slot_SkeletonData";
-constexpr engine::Color GaugeFill = engine::Color::FromBytes(90, 170, 110);
-constexpr engine::Color ForecastFill = engine::Color::FromBytes(20, 85, 41);
+// The gauge is light so that its dark text and the forecast gain's dark green (#145529, the
+// colour its markup names) read on the bars; the gain was dark green on a dark green bar.
+constexpr engine::Color GaugeFill = engine::Color::FromBytes(150, 215, 165);
+constexpr engine::Color ForecastFill = engine::Color::FromBytes(205, 240, 212);
+constexpr engine::Color GaugeTrack = engine::Color::FromBytes(215, 220, 228);
+constexpr engine::Color GaugeText = engine::Color::FromBytes(28, 32, 44);
 // The machine's six slots around its hopper, from the machine's centre.
 constexpr Vector2 SlotPlaces[] = {{-170, 80}, {0, 120}, {170, 80}, {-170, -60}, {0, -100}, {170, -60}};
 
@@ -120,10 +124,11 @@ void BuildGauge(GameObject* panel)
     GameObject* gauge = Placed("GrinderPoint", panel, {0.5f, 1}, {0, -14}, {560, 40});
     auto* point = gauge->AddComponent<UIWorkshopGrinder_Point>();
     GameObject* track = Placed("Track", gauge, {0, 0.5f}, {0, 0}, {400, 24});
-    Fill(track, TrackColor);
+    Fill(track, GaugeTrack);
     point->ForecastBar = Bar("ForecastBar", track, ForecastFill);
     point->CurrentBar = Bar("CurrentBar", track, GaugeFill);
     point->ProgressText = TextAt("ProgressText", track, {0.5f, 0.5f}, {0, 0}, {400, 24}, 18, TextAnchor::MiddleCenter);
+    point->ProgressText->SetColor(GaugeText);
     GameObject* reward = Placed("GetRewardButton", gauge, {1, 0.5f}, {0, 0}, {140, 40});
     Fill(reward, GoldColor, true);
     ui_template::Label(reward, "Text", 18, TextAnchor::MiddleCenter)->SetText(Text("ui_grinder_get_reward"));

@@ -326,8 +326,10 @@ void BuildLeftInfo(GameObject* tab)
     auto* info = panel->AddComponent<UIRecruit_LeftInfo>();
     Picture(Placed("Norne", panel, {0.5f, 0.5f}, {0, 60}, {220, 300}), "Sprites/character_silhouette");
     GameObject* empty = Stretched("Empty", panel);
-    TextAt("Text", empty, {0.5f, 0}, {0, 90}, {340, 60}, 20, TextAnchor::MiddleCenter)->SetText(Text("ui_recruit_empty_hint"));
+    engine::ui::Text* hint = TextAt("Text", empty, {0.5f, 0}, {0, 90}, {340, 60}, 20, TextAnchor::MiddleCenter);
+    hint->SetText(Text("ui_recruit_empty_hint"));
     info->Empty = empty;
+    info->EmptyHint = hint->GameObject().Parent();
     GameObject* production = Hide(Stretched("Production", panel));
     TextAt("Text", production, {0.5f, 0}, {0, 90}, {340, 60}, 20, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_recruit_production_hint"));

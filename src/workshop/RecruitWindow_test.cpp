@@ -295,3 +295,34 @@ TEST_F(RecruitWindowTest, TheHistoryReplyFillsTheLatestList)
 }
 
 } // namespace
+
+// The left panel in slot mode: the note that a production is under way while a slot is busy,
+// and the hint to tap an empty slot only while there is one (both showed with every open
+// slot busy).
+TEST_F(RecruitWindowTest, TheLeftPanelAsksForAnEmptySlotOnlyWhileThereIsOne)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<bool, int32_t>> slots; // locked, eta
+        bool busyNote, emptyHint;
+    } cases[] = {
+        {"one open slot, empty", {{false, -1}, {true, -1}}, false, true},
+        {"one open slot, busy", {{false, 3600}, {true, -1}}, true, false},
+        {"one open slot, done", {{false, 0}, {true, -1}}, true, false},
+        {"one busy, one empty", {{false, 3600}, {false, -1}}, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        builder = {};
+        for (const auto& [locked, eta] : c.slots)
+            Slot(locked, 0, eta);
+        OpenRecruit();
+        EXPECT_TRUE(Shown("LeftInfo/Empty"));
+        EXPECT_EQ(Shown("LeftInfo/EmptyNorne"), c.busyNote);
+        EXPECT_EQ(Shown("LeftInfo/Empty/Text"), c.emptyHint);
+        engine::GameObject::Destroy(workshop);
+        RunFrames(1);
+    }
+}

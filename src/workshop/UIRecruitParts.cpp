@@ -446,9 +446,16 @@ void UIRecruit_LeftInfo::DrawModel()
     if (IsShown(Production) || !_userData)
         return;
     bool busy = false;
+    bool empty = false;
     for (const auto& slot : _userData->ValkyrieProductionList())
+    {
         busy = busy || (slot && !slot->IsEmpty() && !slot->IsLock());
+        empty = empty || (slot && slot->IsEmpty() && !slot->IsLock());
+    }
     SetShown(EmptyNorne, busy);
+    // With every open slot busy, "tap an empty slot" would ask for what is not there beside
+    // the note that a production is under way.
+    SetShown(EmptyHint, empty);
 }
 
 // UIRecruit_Button_Production ----------------------------------------------------------------

@@ -178,13 +178,15 @@ public:
     engine::Ref<engine::GameObject> Notice;
     engine::Ref<engine::GameObject> StartFx;
     engine::Ref<engine::GameObject> EmptyNorne;
+    /// The hint inside `Empty` that asks for a tap on an empty slot: shown only while one is.
+    engine::Ref<engine::GameObject> EmptyHint;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
 
 protected:
     void AddMessageListener() override;
     void Update() override;
-    /// The note that a production is under way.
+    /// The note that a production is under way, and the empty-slot hint.
     void DrawModel() override;
 
 private:

@@ -174,6 +174,13 @@ void UIWorkshopAffiliationPageInfo::UpdateRateInfo()
     WritePageText(UpgardeRate, std::to_string(static_cast<int32_t>(std::floor(rate * 100.0f))) + "%");
     if (auto* bar = UpgardeProgressBar.Get())
         bar->SetValue(rate);
+    // "<faction> research completed" is shown once every page of the faction is complete; it
+    // stood on a faction at 0 %.
+    bool complete = maxPage > 0;
+    for (int32_t page = 1; complete && page <= maxPage; ++page)
+        complete = currentAffiliationData->GetUpgradeRatePerPage(page) >= 1.0f;
+    if (auto* done = ResearchCompleted.Get())
+        done->GameObject().SetActive(complete);
     SendMessage(MessageID::Event_Workshop_Affiliation_PageRewardEnableCheck, currentAffiliationData->EnableReward(currentPage));
     SendMessage(MessageID::Event_Workshop_Affiliation_PageRewardedCheck, currentAffiliationData->CheckRewarded(currentPage));
 }

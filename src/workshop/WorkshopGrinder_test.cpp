@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
@@ -301,6 +304,33 @@ TEST_F(WorkshopGrinderTest, TheGaugeShowsTheForecastAndRefusesTapsOverFull)
         TapToken(1001);
         EXPECT_EQ(Slots()[0].first, c.accepted ? 1001 : 0);
         EXPECT_EQ(Toasts(), c.accepted ? std::vector<std::string>{} : std::vector<std::string>{"보상을 받고 진행해 주세요"});
+    }
+}
+
+// The gauge's text and the forecast gain's markup colour (#145529) read on both bars: a
+// contrast of at least 3 to 1 on the current and on the forecast fill (the gain was dark green
+// on a dark green bar).
+TEST_F(WorkshopGrinderTest, TheGaugeTextAndItsGainReadOnBothBars)
+{
+    OpenGrinder({{1001, 10}}, 290);
+    const auto luminance = [](engine::Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const auto contrast = [&](engine::Color a, engine::Color b) {
+        const float la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    };
+    const engine::Color gain = engine::Color::FromBytes(0x14, 0x55, 0x29);
+    const engine::Color text = Gauge()->ProgressText->GetColor();
+    for (UIProgressBarBase* bar : {Gauge()->CurrentBar.Get(), Gauge()->ForecastBar.Get()})
+    {
+        ASSERT_NE(bar, nullptr);
+        const auto* fill = bar->GameObject().FindInChildren("Fill")->GetComponent<engine::ui::Image>();
+        ASSERT_NE(fill, nullptr);
+        SCOPED_TRACE(bar->GameObject().Name());
+        EXPECT_GE(contrast(gain, fill->GetColor()), 3.0f);
+        EXPECT_GE(contrast(text, fill->GetColor()), 3.0f);
     }
 }
 

@@ -427,3 +427,30 @@ TEST_F(WorkshopResearchTest, TheTutorialTapsRuneOne)
 }
 
 } // namespace
+
+// "<faction> research completed" stands only on a faction whose every page is complete (it
+// stood on a faction at 0 %).
+TEST_F(WorkshopResearchTest, TheCompletedLineShowsOnlyOnAFactionWhosePagesAreAllComplete)
+{
+    struct Case
+    {
+        int page1, page2;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{7, 0, false}, Case{7, 7, true}})
+    {
+        SCOPED_TRACE(testing::Message() << c.page1 << " " << c.page2);
+        builder = {};
+        builder.Gold(50000).Item(110, 20).Item(4, 20);
+        for (int id : {11, 12, 13})
+            builder.Rune(id, c.page1);
+        for (int id : {21, 22})
+            builder.Rune(id, c.page2);
+        if (workshop != nullptr)
+            engine::GameObject::Destroy(workshop);
+        OpenResearch();
+        Send(M::Event_Workshop_Affiliation_Click_Tap, Type_Affiliation::Rosemary);
+        ASSERT_TRUE(Page()->ResearchCompleted);
+        EXPECT_EQ(Page()->ResearchCompleted->GameObject().ActiveInHierarchy(), c.shown);
+    }
+}

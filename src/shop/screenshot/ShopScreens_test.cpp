@@ -69,6 +69,37 @@ TEST_F(ShopScreens, ThePurchaseResult)
     ExpectStoredPicture("shop_result", "src/shop/testdata/shop_result.png");
 }
 
+// The goods that ask for a heroine the player lacks: the shortfall popup with the row's own
+// message instead of the detail.
+TEST_F(ShopScreens, TheMissingHeroineShortfall)
+{
+    Player();
+    Open("UI/UIShop_Lack_Character_Popup");
+    Send(M::Event_Shop_CharacterLack_Detail, engine::Payload(Table_Manager::Instance().GetData<Table_Shop>(6)));
+    RunFrames(30, 0.05);
+    ExpectStoredPicture("shop_lack_character", "src/shop/testdata/shop_lack_character.png");
+}
+
+// The first tab: the limited goods.
+TEST_F(ShopScreens, TheLimitedTab)
+{
+    Player(1000, 100);
+    Open("UI/UIShop_01");
+    Send(M::Event_Shop_Click_Tap, UIShopWindowTap::Limited);
+    RunFrames(30, 0.05);
+    ExpectStoredPicture("shop_limited", "src/shop/testdata/shop_limited.png");
+}
+
+// The boosters' tab.
+TEST_F(ShopScreens, TheBoostersTab)
+{
+    Player(1000, 100);
+    Open("UI/UIShop_01");
+    Send(M::Event_Shop_Click_Tap, UIShopWindowTap::Monthly);
+    RunFrames(30, 0.05);
+    ExpectStoredPicture("shop_boosters", "src/shop/testdata/shop_boosters.png");
+}
+
 TEST_F(ShopScreens, TheVault)
 {
     Open("UI/UIShop_01");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Templates.h"
+
 #include "buildpaths/BuildPaths.h"
 #include "core/game/GameDefine.h"
 #include "engine/Resources.h"
@@ -92,6 +94,19 @@ TEST_F(TeamFormationScreens, TheFormationTabWithItsMarksAndTheEffectOfAFullTeam)
     Send(M::Event_Team_SelectionTap, UITeamTap::Tap::FormationSetting);
     RunFrames(12, 0.05);
     ExpectStoredPicture("team_formation_tab", "src/team/testdata/team_formation_tab.png");
+}
+
+// The formation detail popup that the formation tab's detail button opens, with the team.
+TEST_F(TeamFormationScreens, TheFormationDetailOfAFullTeam)
+{
+    Build({1, 2, 3, 4});
+    Send(M::Event_Team_SelectionTap, UITeamTap::Tap::FormationSetting);
+    RunFrames(4, 0.05);
+    engine::GameObject* popup = engine::Templates::Instantiate("UI/UITeam_Formation", screen);
+    ASSERT_NE(popup, nullptr);
+    Send(M::Event_TeamFormation_TeamInfo, engine::Payload(Window()->CurrentTeamInfo()));
+    RunFrames(12, 0.05);
+    ExpectStoredPicture("team_formation_detail", "src/team/testdata/team_formation_detail.png");
 }
 
 class TeamTabScreens : public TeamTabScreensBase
