@@ -16,6 +16,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyBackgroundTemplates.h"
+#include "lobby/LobbyContentLock.h"
 #include "lobby/LobbyChangeTemplates.h"
 #include "lobby/LobbyExtrasTemplates.h"
 #include "lobby/UIDirection_Lobby.h"
@@ -159,6 +160,21 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     hideWhenOff.push_back(eventUI);
 }
 
+/// The lock over a content button, off until the player model says the content is closed: a
+/// lock mark with what opens it, and a tap that tells it.
+GameObject* ContentLock(GameObject* button, Type_Contents content, engine::Ref<engine::ui::Text>& condition)
+{
+    GameObject* lock = Stretched("ContentsLock", button);
+    Panel(lock, DimColor);
+    ui_template::Picture(Placed("LockIcon", lock, {0.0f, 0.5f}, {30, 0}, {40, 40}), "Sprites/icon_lock");
+    condition = Label(Placed("Condition", lock, {0.5f, 0.5f}, {24, 0}, {190, 80}), "Text", 16,
+                      TextAnchor::MiddleCenter);
+    lock->AddComponent<engine::ui::Button>()->OnClick().AddListener(
+        [content] { MessageManager::SendMessage(MessageID::Call_Popup_ShowToast, lobby_lock::ConditionText(content)); });
+    lock->SetActive(false);
+    return lock;
+}
+
 void BuildArenaButtons(GameObject* left)
 {
     GameObject* arena = Placed("Button_Arena", left, {0.0f, 0.5f}, {0, 60}, {260, 90});
@@ -175,10 +191,7 @@ void BuildArenaButtons(GameObject* left)
     arenaInfo->DimButton = dim->AddComponent<engine::ui::Button>();
     arenaInfo->Dim = dim;
     dim->SetActive(false);
-    GameObject* lock = Stretched("ContentsLock", arena);
-    Panel(lock, DimColor);
-    lock->SetActive(false);
-    arenaInfo->ContetnsLockWindow = lock;
+    arenaInfo->ContetnsLockWindow = ContentLock(arena, Type_Contents::PvP, arenaInfo->LockCondition);
 
     GameObject* arena3 = Placed("Button_Arena3vs3", left, {0.0f, 0.5f}, {0, -40}, {260, 90});
     Panel(arena3, Slate);
@@ -188,10 +201,7 @@ void BuildArenaButtons(GameObject* left)
         [] { MessageManager::SendMessage(MessageID::Call_Navigation_Goto, Type_Navigation::PvP3vs3); });
     arena3Info->TitleText = &KeyText(arena3, "ui_lobby_arena_3vs3", 26)->GameObject();
     arena3Info->GradeIcon = Placed("GradeIcon", arena3, {0.0f, 0.5f}, {8, 0}, {56, 56});
-    GameObject* lock3 = Stretched("ContentsLock", arena3);
-    Panel(lock3, DimColor);
-    lock3->SetActive(false);
-    arena3Info->ContentsLockWindow = lock3;
+    arena3Info->ContentsLockWindow = ContentLock(arena3, Type_Contents::PvP3vs3, arena3Info->LockCondition);
 }
 
 constexpr engine::Color BalloonColor = engine::Color::FromBytes(246, 244, 236);
@@ -275,9 +285,11 @@ void BuildLobby(GameObject& root)
     auto* direction = root.AddComponent<UIDirection_Lobby>();
     // Answers the arena button's season questions.
     root.AddComponent<BattlePvPSeasonChecker>();
-    // Answer the world map's maze and tower buttons and the lobby screens of those modes.
-    root.AddComponent<MazeSeasonChecker>();
-    root.AddComponent<TowerSeasonChecker>();
+    // Answer the world map's maze and tower buttons and the lobby screens of those modes. The
+    // lobby scene re-syncs at each showing of this screen, so the clocks re-sync only when a
+    // season turns while the screen is open.
+    root.AddComponent<MazeSeasonChecker>()->ResyncOnFirstDates = false;
+    root.AddComponent<TowerSeasonChecker>()->ResyncOnFirstDates = false;
     std::vector<engine::Ref<GameObject>> hideWhenOff;
 
     BuildHeroine(root);
