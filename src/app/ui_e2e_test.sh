@@ -105,7 +105,7 @@
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
 #               that the repeat toggle ends in its summary, its runs in the ticked order; the
-#               result screen's Lobby button leads to the lobby screen
+#               stage screen the Lobby button returns to is whole when its stage window closes
 #   sweep-refusal
 #               scripts/ui/sweep-refusal.txt on an account with stage 101 cleared and tickets:
 #               the first quick request refused for stamina shows the lack dialog over the
@@ -1143,12 +1143,14 @@ sweep)
   series="$(grep -oE '\[REQ\] \[Post\]\[StageStart\] /stage/v1/10[12]$' "$work/client.log" | tail -n 2 |
     grep -oE '10[12]$' | tr '\n' ' ')"
   [ "$series" = "101 102 " ] || fail "the picker's series started '$series', not 101 then 102"
-  # The result screen's Lobby button led to the lobby screen, not back to the stage window.
-  if [ -f "$work/data/lobby-after-result.txt" ]; then
-    grep -q "UILobby_01_" "$work/data/lobby-after-result.txt" || fail "the Lobby button did not lead to the lobby"
-    if grep -q "UIStage_Ready_" "$work/data/lobby-after-result.txt"; then fail "the Lobby button reopened the stage window"; fi
+  # The stage screen the result screen's Lobby button returned to is whole once its stage
+  # window closes: the list half shows again.
+  if [ -f "$work/data/stage-after-window.txt" ]; then
+    list="$(grep -E '^ +ListWindow' "$work/data/stage-after-window.txt" | head -n 1)"
+    [ -n "$list" ] || fail "no stage screen after the stage window closed"
+    if [[ "$list" == *"(inactive)"* ]]; then fail "the stage screen stayed empty after its window closed"; fi
   else
-    fail "the run wrote no lobby-after-result.txt"
+    fail "the run wrote no stage-after-window.txt"
   fi
   if [ -f "$work/data/picker-summary.txt" ]; then
     grep -A1 "CountValue" "$work/data/picker-summary.txt" | grep -qF 'Text: "2"' || fail "the summary does not count 2 runs"

@@ -10,7 +10,6 @@
 #include "core/ID_Item.h"
 #include "core/SceneName.h"
 #include "core/TimeManager.h"
-#include "core/Type_Navigation.h"
 #include "core/game/Audio.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
@@ -188,7 +187,7 @@ void BattleStageScene::OnMessage(MessageID msgID, MessageListener* sender, const
     case ID::Call_Battle_Restart: OnRestart(); break;
     case ID::Response_GameEvent_List: OnEventList(data); break;
     case ID::Call_Battle_NextStage: OnNextStage(); break;
-    case ID::Event_Battle_Click_Exit: OnExit(data.ValueOr<bool>(false)); break;
+    case ID::Event_Battle_Click_Exit: OnExit(); break;
     default: break;
     }
 }
@@ -377,21 +376,9 @@ void BattleStageScene::OnNextStage()
     LeaveToLobby(false);
 }
 
-void BattleStageScene::OnExit(bool toLobbyScreen)
+void BattleStageScene::OnExit()
 {
     SendMessageImmediate(ID::Call_Audio_LoadAudioReset);
-    if (toLobbyScreen)
-    {
-        // The result screen's Lobby button: the lobby screen itself, not the stage the battle
-        // came from. Navigation loads the lobby scene and opens its lobby screen.
-        Store().Remove(Key::Battle_Type);
-        Store().Remove(Key::Battle_StageInfo);
-        Store().Remove(Key::StageAutoNextPlayReward);
-        Store().Remove(Key::StageAutoNextPlayRewardShow);
-        Store().Remove(Key::StageAutoNextPlayLevelUp);
-        SendMessage(ID::Call_Navigation_Goto, engine::Payload(Type_Navigation::Lobby));
-        return;
-    }
     const std::shared_ptr<Data_Stage> stage = _battleReadyMsg ? _battleReadyMsg->StageData : nullptr;
     if (stage && stage->StageType != Type_Stage::StoryStage)
     {

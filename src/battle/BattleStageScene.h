@@ -66,9 +66,7 @@ private:
     void OnRestart();
     void OnEventList(const engine::Payload& data);
     void OnNextStage();
-    /// Leaves for the lobby scene: back to the screen the battle came from, or, for the
-    /// result screen's Lobby button, to the lobby screen.
-    void OnExit(bool toLobbyScreen);
+    void OnExit();
     /// Stores the stage and its battle kind for the lobby.
     static void HandOverStage(const std::shared_ptr<Data_Stage>& stage);
     /// The story hand-over and the common tail of leaving: the lobby loads.

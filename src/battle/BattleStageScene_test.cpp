@@ -7,7 +7,6 @@
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "battle/records/Msg_BattleStageReady.h"
 #include "battle/testing/BattleTestSupport.h"
-#include "core/Type_Navigation.h"
 #include "core/ID_Item.h"
 #include "core/Msg_DeliveryData.h"
 #include "core/TimeManager.h"
@@ -240,28 +239,6 @@ TEST_F(StageSceneTest, LeavingHandsTheBattleKindToTheLobby)
         EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(Key::StageAutoNextPlayReward));
         EXPECT_EQ(recorder->Count(ID::Call_Scene_Load), 1u);
     }
-}
-
-// The result screen's Lobby button goes to the lobby screen: nothing is handed over for a
-// return to the stage, and navigation loads the lobby scene with its lobby screen.
-TEST_F(StageSceneTest, TheLobbyButtonLeavesForTheLobbyScreen)
-{
-    Record({ID::Call_Navigation_Goto, ID::Call_Scene_Load});
-    UIStateInfoManager::Instance().SetInfo(Key::StageAutoNextPlayReward, engine::Payload(true));
-    Ready(Type_Stage::Beginner, 101);
-    recorder->Clear();
-    // As the Lobby button posts it.
-    Send(ID::Event_Battle_Click_Exit, engine::Payload(true));
-    RunFrames(2);
-    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(Key::Battle_Type));
-    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(Key::Battle_StageInfo));
-    EXPECT_FALSE(UIStateInfoManager::Instance().ContainsKey(Key::StageAutoNextPlayReward));
-    std::vector<Type_Navigation> goes;
-    for (const auto& m : recorder->Messages())
-        if (m.id == ID::Call_Navigation_Goto)
-            goes.push_back(m.data.ValueOr<Type_Navigation>(Type_Navigation::Shop));
-    EXPECT_EQ(goes, std::vector<Type_Navigation>{Type_Navigation::Lobby});
-    EXPECT_EQ(recorder->Count(ID::Call_Scene_Load), 0u) << "navigation loads the scene";
 }
 
 TEST_F(StageSceneTest, StoryBattlesEndInTheirClosingScenarioOrTheLobby)

@@ -10,9 +10,7 @@ void UIBattle_Button_Close::OnClickImpl()
 
 void UIBattle_Button_GotoLobby::OnClickImpl()
 {
-    // True: the battle scene leaves for the lobby screen itself, as the button says, rather
-    // than for the stage window the other ways out of a battle return to.
-    SendMessage(ID::Event_Battle_Click_Exit, true);
+    SendMessage(ID::Event_Battle_Click_Exit);
 }
 
 void UIBattle_Button_Next::OnClickImpl()
