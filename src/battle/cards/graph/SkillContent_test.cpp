@@ -454,7 +454,7 @@ TEST_F(SkillDescriptionTest, TheCardRankRaisesTheRankedValues)
     (void)manager;
 }
 
-// Skill training raises a ranked value by a tenth of its first level's amount per level, in
+// Skill training raises a ranked value by a fiftieth of its first level's amount per level, in
 // the skill tab's explanation (out of battle and in battle) as in the battle graph itself.
 TEST_F(SkillDescriptionTest, TheSkillLevelRaisesTheRankedValues)
 {
@@ -479,8 +479,8 @@ TEST_F(SkillDescriptionTest, TheSkillLevelRaisesTheRankedValues)
             request->Callback = [&](const std::string& filled) { damage.push_back(filled); };
             Send(inGame ? ID::Call_Info_GetInGameSkillValue : ID::Call_Info_GetSkillValue, engine::Payload(request));
         }
-        // aster_skill_1: 10500 at level 1, a tenth more per level.
-        EXPECT_EQ(damage, (std::vector<std::string>{"105", "126", "147"})) << (inGame ? "in battle" : "out of battle");
+        // aster_skill_1: 10500 at level 1, a fiftieth more per level.
+        EXPECT_EQ(damage, (std::vector<std::string>{"105", "109", "113"})) << (inGame ? "in battle" : "out of battle");
         engine::GameObject::Destroy(&manager->GameObject());
     }
 }
