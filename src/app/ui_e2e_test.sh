@@ -106,6 +106,10 @@
 #               the quick battle picker with both stages ticked: a repeated series of two runs
 #               that the repeat toggle ends in its summary, its runs in the ticked order; the
 #               stage screen the Lobby button returns to is whole when its stage window closes
+#   locked-content
+#               scripts/ui/locked-content.txt on a new account: the mega menu's guild entry and
+#               the world map's tower and maze buttons show their locks, and each tap shows the
+#               toast saying what opens the content while the screen stays
 #   sweep-refusal
 #               scripts/ui/sweep-refusal.txt on an account with stage 101 cleared and tickets:
 #               the first quick request refused for stamina shows the lack dialog over the
@@ -1078,6 +1082,13 @@ SCRIPT
     fail "run 2 wrote no customise-again.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log" "$work/client2.log" "$work/stderr2.log"
+  ;;
+locked-content)
+  play_script locked-content --seed 7
+  grep -q 'Text: "Unlocks at account level 25."' "$work/data/locked-content-end.txt" 2>/dev/null ||
+    fail "the maze tap showed no toast of what opens it"
+  grep -qE '^ +UIWorld[^ ]* \[' "$work/data/locked-content-end.txt" 2>/dev/null || fail "the world map did not stay after the taps"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 sweep-refusal)
   # An account that cleared stage 101, with clear tickets and stamina for two runs.

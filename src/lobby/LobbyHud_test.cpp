@@ -336,22 +336,27 @@ TEST_F(LobbyHudTest, ANewLobbyScreenAsksForNoDailyResyncOfItsOwn)
 }
 
 
-// A new player's arena buttons show their lock with what opens them, and a tap on the lock
-// tells it; once the condition is met the lock goes.
-TEST_F(LobbyHudTest, LockedArenasShowTheirLockAndCondition)
+// A new player's arena buttons and the mega menu's guild entry show their lock with what opens
+// them, and a tap on the lock tells it; once the condition is met the lock goes.
+TEST_F(LobbyHudTest, LockedContentShowsItsLockAndCondition)
 {
     UseTexts({{"KO", "arena_1vs1_ui_season_open_expl\tnot yet\n"
+                     "content_limit_11\tReach level 15\n"
                      "content_limit_12\tClear stage 206\n"
                      "content_limit_14\tReach level 30\n"}});
-    tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string\n12,2,206,content_limit_12\n"
-                                         "14,1,30,content_limit_14\n");
+    tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string\n11,1,15,content_limit_11\n"
+                                         "12,2,206,content_limit_12\n14,1,30,content_limit_14\n");
     Open();
+    // The menu's entries draw their locks when the menu opens.
+    MessageManager::SendMessage(M::Call_MegaMenu_Show);
+    RunFrames(1);
     struct Case
     {
         const char* button;
         const char* condition;
     };
-    for (const Case& c : {Case{"Button_Arena", "Clear stage 206"}, Case{"Button_Arena3vs3", "Reach level 30"}})
+    for (const Case& c : {Case{"Button_Arena", "Clear stage 206"}, Case{"Button_Arena3vs3", "Reach level 30"},
+                          Case{"Menu_Guild", "Reach level 15"}})
     {
         engine::GameObject* lock = screen->FindInChildren(c.button)->FindInChildren("ContentsLock");
         ASSERT_TRUE(lock) << c.button;
@@ -367,6 +372,7 @@ TEST_F(LobbyHudTest, LockedArenasShowTheirLockAndCondition)
     MessageManager::SendMessage(M::Event_InfoUpdate_UserData, player);
     RunFrames(2);
     EXPECT_FALSE(screen->FindInChildren("Button_Arena3vs3")->FindInChildren("ContentsLock")->ActiveSelf());
+    EXPECT_FALSE(screen->FindInChildren("Menu_Guild")->FindInChildren("ContentsLock")->ActiveSelf());
     EXPECT_TRUE(screen->FindInChildren("Button_Arena")->FindInChildren("ContentsLock")->ActiveSelf());
 }
 

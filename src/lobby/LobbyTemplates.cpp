@@ -162,12 +162,13 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
 
 /// The lock over a content button, off until the player model says the content is closed: a
 /// lock mark with what opens it, and a tap that tells it.
-GameObject* ContentLock(GameObject* button, Type_Contents content, engine::Ref<engine::ui::Text>& condition)
+GameObject* ContentLock(GameObject* button, Type_Contents content, engine::Ref<engine::ui::Text>& condition,
+                        float conditionHeight = 80.0f)
 {
     GameObject* lock = Stretched("ContentsLock", button);
     Panel(lock, DimColor);
     ui_template::Picture(Placed("LockIcon", lock, {0.0f, 0.5f}, {30, 0}, {40, 40}), "Sprites/icon_lock");
-    condition = Label(Placed("Condition", lock, {0.5f, 0.5f}, {24, 0}, {190, 80}), "Text", 16,
+    condition = Label(Placed("Condition", lock, {0.5f, 0.5f}, {24, 0}, {190, conditionHeight}), "Text", 16,
                       TextAnchor::MiddleCenter);
     lock->AddComponent<engine::ui::Button>()->OnClick().AddListener(
         [content] { MessageManager::SendMessage(MessageID::Call_Popup_ShowToast, lobby_lock::ConditionText(content)); });
@@ -269,6 +270,11 @@ void BuildMegaMenu(GameObject& root)
                                                    26);
         entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
         entry->Navigation = target;
+        if (target == Type_Navigation::Guild)
+        {
+            entry->LockContent = Type_Contents::Guild;
+            entry->Lock = ContentLock(&entry->GameObject(), Type_Contents::Guild, entry->LockCondition, 56.0f);
+        }
         ++index;
     }
     HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, Top - Step * Rows - 20.0f}, {200, 56}, Gold,
