@@ -280,6 +280,19 @@ TEST_F(LobbyHudTest, ThePlayerPanelShowsTheNameAsPlainText)
     EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/UserLevel/Text")->GetText(), "7");
 }
 
+// The panel's numbers are captioned, and a player without a name yet (a guest) reads as one.
+TEST_F(LobbyHudTest, ThePlayerPanelCaptionsItsNumbersAndNamesAGuest)
+{
+    UseTexts({{"KO", "ui_power\tPower\nui_sign_in_guest\tGuest\n"}});
+    Network::UserInfo login;
+    login.level = 3;
+    player->SetLoginData(login);
+    Open();
+    EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/LevelTitle/Text")->GetText(), "Lv.");
+    EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/PowerTitle/Text")->GetText(), "Power");
+    EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/UserName/Text")->GetText(), "Guest");
+}
+
 TEST_F(LobbyHudTest, TheNoticeCheckWaitsForTheWelcomeBackAndAnEmptyBoardKeepsTheLastCheckTime)
 {
     Open();

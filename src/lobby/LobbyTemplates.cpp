@@ -108,11 +108,15 @@ void BuildUserInfo(GameObject* topLeft)
     GameObject* grade = Placed("AccountRankGradeIcon", panel, {0.0f, 0.5f}, {12, 0}, {80, 80});
     info->AccountRankGradeIcon = grade->AddComponent<engine::ui::Image>();
     info->AccountRankGradeIcon->SetRaycastTarget(false);
-    info->UserLevel = Label(Placed("UserLevel", panel, {0.0f, 1.0f}, {100, -8}, {80, 36}), "Text", 24,
+    // Each number after what it is: "Lv." before the level, the power's caption before it.
+    Label(Placed("LevelTitle", panel, {0.0f, 1.0f}, {100, -8}, {36, 36}), "Text", 20, TextAnchor::MiddleLeft)
+        ->SetText("Lv.");
+    info->UserLevel = Label(Placed("UserLevel", panel, {0.0f, 1.0f}, {136, -8}, {48, 36}), "Text", 24,
                             TextAnchor::MiddleLeft);
-    info->UserName = Label(Placed("UserName", panel, {0.0f, 1.0f}, {180, -8}, {230, 36}), "Text", 24,
+    info->UserName = Label(Placed("UserName", panel, {0.0f, 1.0f}, {188, -8}, {222, 36}), "Text", 24,
                            TextAnchor::MiddleLeft);
-    info->UserPower = Label(Placed("UserPower", panel, {0.0f, 1.0f}, {100, -46}, {300, 30}), "Text", 22,
+    KeyText(Placed("PowerTitle", panel, {0.0f, 1.0f}, {100, -46}, {84, 30}), "ui_power", 20, TextAnchor::MiddleLeft);
+    info->UserPower = Label(Placed("UserPower", panel, {0.0f, 1.0f}, {184, -46}, {216, 30}), "Text", 22,
                             TextAnchor::MiddleLeft);
     GameObject* exp = Placed("ExpBar", panel, {0.0f, 0.0f}, {100, 12}, {300, 14});
     Panel(exp, engine::Color::FromBytes(16, 18, 26))->SetRaycastTarget(false);
