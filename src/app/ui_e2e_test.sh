@@ -105,7 +105,16 @@
 #   sweep       scripts/ui/sweep.txt: stages 101 and 102 won, the statistics of the second, two
 #               sweeps of 102 (two quick requests) ending in the victory screen's sweep mode, and
 #               the quick battle picker with both stages ticked: a repeated series of two runs
-#               that the repeat toggle ends in its summary
+#               that the repeat toggle ends in its summary, its runs in the ticked order; the
+#               stage screen the Lobby button returns to is whole when its stage window closes
+#   locked-content
+#               scripts/ui/locked-content.txt on a new account: the mega menu's guild entry and
+#               the world map's tower and maze buttons show their locks, and each tap shows the
+#               toast saying what opens the content while the screen stays
+#   sweep-refusal
+#               scripts/ui/sweep-refusal.txt on an account with stage 101 cleared and tickets:
+#               the first quick request refused for stamina shows the lack dialog over the
+#               stage window, the run screen closed, and the stage window answers again
 #   collection  scripts/ui/collection.txt: the lobby menu opens the album, the heroine at 55
 #               pieces is recruited (one POST /heroes/1009) and her detail opens on both tabs
 #   grinder     scripts/ui/grinder.txt: the workshop from the lobby, its grinder tab grinds a
@@ -767,6 +776,17 @@ heroine-skill)
     console.log(calls.map(c => JSON.parse(c.plain).skill_index).join(","));
   ' "$work/record.json" 2>/dev/null || echo "-")"
   [ "$indexes" = "0,1" ] || fail "the stand-in recorded skill trainings of slots '$indexes', not 0 then 1"
+  # Before the training the tab previews the next level's value, which differs from today's.
+  if [ -f "$work/data/skill-preview.txt" ]; then
+    pre="$(sed -n '/^ *ActiveStat0 \[/,$p' "$work/data/skill-preview.txt" | grep -A1 -E '^ +PreStatValue \[' |
+      grep -oE 'Text: "[^"]*"' | head -n 1)"
+    next="$(sed -n '/^ *ActiveStat0 \[/,$p' "$work/data/skill-preview.txt" | sed -n '/^ *NextStat \[/,$p' |
+      grep -A1 -E '^ +Text \[' | grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ -n "$pre" ] && [ -n "$next" ] || fail "the skill tab shows no value preview ('$pre', '$next')"
+    [ "$pre" != "$next" ] || fail "the skill tab previews the same value at the next level: $pre"
+  else
+    fail "the run wrote no skill-preview.txt"
+  fi
   # The tab's slot 0 shows level 2 after the reply, the complete popup the popup's new level.
   if [ -f "$work/data/trained.txt" ]; then
     slot="$(grep -A1 -E '^ +SkillLevel \[' "$work/data/trained.txt" | grep -oE 'Text: "[^"]*"' | head -n 1)"
@@ -805,8 +825,31 @@ enhance)
     [ "$(shown CountText)" = 'Text: "3"' ] || fail "the result popup shows $(shown CountText) attempts"
     [ "$(shown SuccessText)" = "Text: \"$successes\"" ] || fail "the result popup shows $(shown SuccessText) successes, the stand-in $successes"
     [ "$(shown FailText)" = "Text: \"$failures\"" ] || fail "the result popup shows $(shown FailText) failures, the stand-in $failures"
+    # The gold reported is what the stand-in took over the run's attempts, the first included.
+    taken="$(node -e '
+      const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\/[0-9]+\/equipment$/.test(c.path));
+      console.log(calls.length > 1 && calls[0].reply && calls[calls.length - 1].reply ? calls[0].reply.gold - calls[calls.length - 1].reply.gold : "-");
+    ' "$work/record.json" 2>/dev/null || echo "-")"
+    gold="$(sed -n '/UICharacterInfo_ReinforceResult/,$p' "$work/data/enhance-repeat-result.txt" | sed -n '/^ *Gold \[/,$p' |
+      grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$gold" = "Text: \"$taken\"" ] || fail "the result popup shows $gold gold, the stand-in took $taken"
   else
     fail "the run wrote no enhance-repeat-result.txt"
+  fi
+  # The gear tab shows the piece at the level the stand-in recorded last.
+  level="$(node -e '
+    const calls = JSON.parse(require("fs").readFileSync(process.argv[1])).filter(c => /^\/heroes\/[0-9]+\/equipment$/.test(c.path));
+    const last = calls[calls.length - 1];
+    const index = JSON.parse(last.plain).index || 0;
+    console.log(index + ":" + last.reply.hero.equips[index].level);
+  ' "$work/record.json" 2>/dev/null || echo "-")"
+  if [ -f "$work/data/enhance-tab-after.txt" ]; then
+    slot="${level%%:*}"
+    tab_level="$(sed -n "/^ *Equipment$slot \[/,\$p" "$work/data/enhance-tab-after.txt" | grep -A1 -E '^ +Level \[' |
+      grep -oE 'Text: "[^"]*"' | head -n 1)"
+    [ "$tab_level" = "Text: \"+${level#*:}\"" ] || fail "the gear tab shows $tab_level, the stand-in recorded level ${level#*:}"
+  else
+    fail "the run wrote no enhance-tab-after.txt"
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
@@ -1107,6 +1150,50 @@ SCRIPT
   fi
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log" "$work/client2.log" "$work/stderr2.log"
   ;;
+locked-content)
+  play_script locked-content --seed 7
+  grep -q 'Text: "Unlocks at account level 25."' "$work/data/locked-content-end.txt" 2>/dev/null ||
+    fail "the maze tap showed no toast of what opens it"
+  grep -qE '^ +UIWorld[^ ]* \[' "$work/data/locked-content-end.txt" 2>/dev/null || fail "the world map did not stay after the taps"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+sweep-refusal)
+  # An account that cleared stage 101, with clear tickets and stamina for two runs.
+  sign_in_once
+  node -e '
+    const fs = require("fs");
+    const state = JSON.parse(fs.readFileSync(process.argv[1]));
+    const account = state.accounts[state.latest_user_id];
+    account.stages = (account.stages || []).filter(s => s.stage_id !== 101);
+    account.stages.push({stage_id: 101, play: 1, victory: 1, token: ""});
+    const items = account.user.items || (account.user.items = []);
+    const held = items.find(i => i.item_id === 2001);
+    if (held) held.quantity = 5; else items.push({item_id: 2001, quantity: 5});
+    account.user.heart = Math.max(account.user.heart || 0, 100);
+    fs.writeFileSync(process.argv[1], JSON.stringify(state));
+  ' "$work/state/state.json" || fail "the cleared stage and tickets were not laid over the state"
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --headless \
+    --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/sweep-refusal.txt" --exit-after-script \
+    --data-dir "$work/data" --standin-state "$work/state" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  expect_shots sweep-refused
+  # One quick request, refused; no second one went out.
+  quick="$(grep -cF '[REQ] [Post][StageQuick] /stage/v1/101/quick' "$work/client.log" || true)"
+  [ "$quick" -eq 1 ] || fail "the sweep sent $quick quick requests, not the one refused"
+  if [ -f "$work/data/sweep-refused.txt" ]; then
+    grep -q "UILobby_Trade_" "$work/data/sweep-refused.txt" || fail "the refusal showed no lack of stamina dialog"
+    if grep -q "UIClearticket_Direction_" "$work/data/sweep-refused.txt"; then fail "the run screen stayed open"; fi
+  else
+    fail "the run wrote no sweep-refused.txt"
+  fi
+  if [ -f "$work/data/count-again.txt" ]; then
+    grep -q "UIClearTicket_TradePopup_" "$work/data/count-again.txt" || fail "the stage window's sweep button did not answer"
+  else
+    fail "the run wrote no count-again.txt"
+  fi
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
 sweep)
   status=0
   GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" --standin-demo-account --headless --auto-start guest --seed 7 \
@@ -1130,6 +1217,19 @@ sweep)
   # The picker's series: two started battles, the repeat's count of 2 in the summary.
   picked="$(grep -cE '\[REQ\] \[Post\]\[StageStart\] /stage/v1/10[12]$' "$work/client.log" || true)"
   [ "$picked" -eq 4 ] || fail "$picked stage starts, not 4 (two fought, two of the picker's series)"
+  # The picker plays its ticked stages in order: its series starts 101, then 102.
+  series="$(grep -oE '\[REQ\] \[Post\]\[StageStart\] /stage/v1/10[12]$' "$work/client.log" | tail -n 2 |
+    grep -oE '10[12]$' | tr '\n' ' ')"
+  [ "$series" = "101 102 " ] || fail "the picker's series started '$series', not 101 then 102"
+  # The stage screen the result screen's Lobby button returned to is whole once its stage
+  # window closes: the list half shows again.
+  if [ -f "$work/data/stage-after-window.txt" ]; then
+    list="$(grep -E '^ +ListWindow' "$work/data/stage-after-window.txt" | head -n 1)"
+    [ -n "$list" ] || fail "no stage screen after the stage window closed"
+    if [[ "$list" == *"(inactive)"* ]]; then fail "the stage screen stayed empty after its window closed"; fi
+  else
+    fail "the run wrote no stage-after-window.txt"
+  fi
   if [ -f "$work/data/picker-summary.txt" ]; then
     grep -A1 "CountValue" "$work/data/picker-summary.txt" | grep -qF 'Text: "2"' || fail "the summary does not count 2 runs"
   else

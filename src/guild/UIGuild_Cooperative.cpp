@@ -34,6 +34,7 @@
 #include "tables/Table_Guild_raid_info.h"
 #include "tables/Table_Guild_raid_season_info.h"
 #include "tables/Table_Manager.h"
+#include "ui/RankText.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
@@ -373,7 +374,7 @@ void UIGuildCooperTeamInfo::SetInfo()
             rank = static_cast<int32_t>(i) + 1;
             break;
         }
-    guild_ui::SetText(Rank, GameUtil::ToRankText(rank));
+    guild_ui::SetText(Rank, rank_text::RankText(rank));
     int32_t points = 0;
     const std::string pointText = raid.GetPointToUserID(userID);
     std::from_chars(pointText.data(), pointText.data() + pointText.size(), points);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRaidFixture.h"
+#include "ui/RankText.h"
 #include "ui/UICommonCharacterSlot.h"
 
 namespace
@@ -201,7 +202,7 @@ TEST_F(CooperativeLobbyTest, TheTeamPanelShowsRankPointsAndEveryBuff)
     SetRaid(1500, {RaidMember("top", 900), RaidMember(Me, 0), RaidMember("third", 0)}, {0, 15, 30});
     OpenLobby();
     EXPECT_TRUE(team->Window->ActiveSelf());
-    EXPECT_EQ(TextOf(team->Rank), GameUtil::ToRankText(2)) << "a member with 0 points still has a rank";
+    EXPECT_EQ(TextOf(team->Rank), rank_text::RankText(2)) << "a member with 0 points still has a rank";
     EXPECT_EQ(TextOf(team->CooperPoint), GameUtil::ToPvPRatingText(0));
     ASSERT_GE(team->BuffsImage.size(), 2u);
     EXPECT_TRUE(team->BuffsImage[0]->Enabled()) << "a level-0 buff shows its level-1 icon";
@@ -212,7 +213,7 @@ TEST_F(CooperativeLobbyTest, TheTeamPanelShowsRankPointsAndEveryBuff)
 
     SetRaid(1500, {RaidMember("top", 900)});
     Send(M::Event_Net_UpdateGuildRaidData, raid);
-    EXPECT_EQ(TextOf(team->Rank), GameUtil::ToRankText(0)) << "not a member";
+    EXPECT_EQ(TextOf(team->Rank), rank_text::RankText(0)) << "not a member";
     recorder->Clear();
     team->Button->OnClick().Invoke();
     RunFrames(2);

@@ -31,6 +31,7 @@ class EquipmentEnhanceTest : public heroine_testing::EquipmentTest
 protected:
     EquipmentEnhanceTest()
     {
+        player->SetGold(100000);
         BroadcastLogin();
         engine::GameObject* popup = engine::GameObject::Create("UICharacterInfo_MainEquipment", canvasObject);
         calculator = popup->AddComponent<UICharacterInfo_Equipment_EnhanceCalcu>();
@@ -57,6 +58,9 @@ protected:
             const char outcome = answered < script.size() ? script[answered] : 'S';
             ++answered;
             auto packet = m.data.As<Network::Packet_HeroEquipment>();
+            // The server takes its price for every attempt it answers.
+            if (outcome != 'E')
+                player->SetGold(player->Gold() - PricePerAttempt);
             if (outcome == 'E')
                 self.SendMessage(M::Response_Net_Error, m.data);
             else if (packet && packet->SetResponseJsonText(outcome == 'S' ? R"({"is_success":true})"
@@ -119,6 +123,7 @@ protected:
         return nullptr;
     }
 
+    static constexpr int32_t PricePerAttempt = 300;
     UICharacterInfo_Equipment_EnhanceCalcu* calculator = nullptr;
     UICharacterInfo_Equipment* controller = nullptr;
     BusRecorder* recorder = nullptr;
@@ -223,6 +228,12 @@ TEST_F(EquipmentEnhanceTest, RepeatRunsCountTheirAttemptsAndStopForTheirReason)
         EXPECT_EQ(result->CountSetting->CountNum, c.count);
         EXPECT_EQ(result->CountSetting->SuccessNum, c.successes);
         EXPECT_EQ(result->CountSetting->FailNum, c.failures);
+        // The gold reported is what the server took: every answered attempt, the first one
+        // included, a refused one not.
+        ASSERT_TRUE(result->Useitem);
+        const auto gold = result->Useitem->find(UICharacterInfo_Equipment::GoldKey);
+        EXPECT_EQ(gold == result->Useitem->end() ? 0 : gold->second,
+                  PricePerAttempt * (c.successes + c.failures));
         // The result popup ends the run.
         recorder->SendMessageImmediate(M::Event_CharacterInfo_Equipment_MultResetInfo, result->CurrentEquipment);
         RunFrames(2);

@@ -18,6 +18,8 @@
 #include "heroine/UICharacterInfo_Equipment_Button_TapMove.h"
 #include "heroine/UICharacterInfoEquipmentTap.h"
 #include "heroine/UICharacterInfo_Equipment_StatList.h"
+#include "core/game/GameUtil.h"
+#include "heroine/UICharacterInfo.h"
 #include "model/Data_Equipment.h"
 #include "platform/Analytics.h"
 #include "tables/Table_Enchant.h"
@@ -91,6 +93,45 @@ TEST_F(EquipmentScreensTest, EquipmentTabFillsBothPiecesAndScrollsFromSevenRows)
     // Another tab hides the summary.
     recorder->SendMessageImmediate(M::Event_CharacterInfo_ChangedTap, Tap::Stat);
     EXPECT_FALSE(tab->Window->ActiveSelf());
+}
+
+// After an enhancement's reply the gear tab and the window's header show the piece and the
+// power the player model now holds, without reopening the heroine.
+TEST_F(EquipmentScreensTest, AnUpdatedModelRefreshesTheGearTabAndTheHeaderPower)
+{
+    OpenEquipmentTab(1);
+    auto* info = window->GetComponentInChildren<UICharacterInfo>(true);
+    ASSERT_TRUE(info && info->Power);
+    auto heroine = Heroine(1);
+    heroine->GetEquipment(0)->SetLevel(3);
+    heroine->UpdatePower();
+    recorder->SendMessageImmediate(M::Event_InfoUpdate_UserData, player);
+    RunFrames(1);
+    EXPECT_EQ(tab->Equipment_Levels[0]->GetText(), "+3");
+    EXPECT_EQ(Rows(0).front(), "Attack=130");
+    EXPECT_EQ(info->Power->GetText(), GameUtil::ToPowerText(heroine->Power));
+}
+
+// A rate stat reads as the stats tab reads it, in percent with two decimals: the gear tab's
+// summary does not show raw points, and the enhance popup's step from 200 to 201 points is
+// 2.00% to 2.01%, not a whole percent rounded up.
+TEST_F(EquipmentScreensTest, RateStatsReadAsExactPercentagesOnTheTabAndInThePopup)
+{
+    OpenEquipmentTab(1);
+    auto heroine = Heroine(1);
+    heroine->GetEquipment(0)->SetEnchant(1, 0);
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_ValkyrieData, heroine);
+    for (const std::string& row : Rows(0))
+        if (row.rfind("Attack=", 0) != 0 && row.rfind("Defence=", 0) != 0 && row.rfind("HP=", 0) != 0)
+            EXPECT_NE(row.find('%'), std::string::npos) << row;
+
+    engine::GameObject* o = engine::GameObject::Create("Row", canvasObject);
+    auto* item = o->AddComponent<UICharacterInfo_Equipment_StatListItem>();
+    item->StatValue = engine::GameObject::Create("Value", o)->AddComponent<engine::ui::Text>();
+    item->NextStatValue = engine::GameObject::Create("NextValue", o)->AddComponent<engine::ui::Text>();
+    item->Set(0, std::make_shared<Info>(Info{A::Critical, 200, 201, false, 0}));
+    EXPECT_EQ(item->StatValue->GetText(), "2.00%");
+    EXPECT_EQ(item->NextStatValue->GetText(), "2.01%");
 }
 
 TEST_F(EquipmentScreensTest, TheTabsEnhanceButtonOpensThePopupOnTheHeroineOfTheFirstHandover)

@@ -277,6 +277,35 @@ TEST_F(LevelTabTest, ARefusedRequestTakesTheLocalPreviewBack)
     EXPECT_EQ(Potion(1001)->ItemInfo()->Count, 20);
 }
 
+// The window moves on to another heroine while the first one's request is in flight and she
+// gets potions too: each heroine's preview is hers to keep or undo when her own answer comes.
+TEST_F(LevelTabTest, EachHeroinesPreviewIsUndoneByHerOwnAnswer)
+{
+    Open(1);
+    Potion(1001)->OnPress();
+    RunFrames(40);
+    Potion(1001)->OnRelease();
+    ASSERT_EQ(recorder->Count(M::Request_Net_Packet), 1u);
+    const auto first = Sent();
+    const int32_t firstLevel = Heroine(1)->Level;
+    ASSERT_GT(firstLevel, 1);
+    recorder->SendMessageImmediate(M::Event_CharacterInfo_ValkyrieData, Heroine(2));
+    RunFrames(1);
+    Potion(1001)->OnPress();
+    RunFrames(40);
+    Potion(1001)->OnRelease();
+    ASSERT_EQ(recorder->Count(M::Request_Net_Packet), 2u);
+    const auto second = Sent();
+    ASSERT_GT(Heroine(2)->Level, 5);
+    // Her request is refused: her preview goes, the first heroine's stays.
+    recorder->SendMessageImmediate(M::Response_Net_Error, second);
+    EXPECT_EQ(Heroine(2)->Level, 5);
+    EXPECT_EQ(Heroine(1)->Level, firstLevel);
+    // The first one's answer comes and keeps hers.
+    recorder->SendMessageImmediate(M::Response_Net_Packet, first);
+    EXPECT_EQ(Heroine(1)->Level, firstLevel);
+}
+
 TEST_F(LevelTabTest, AnotherPotionSendsThePendingCountFirst)
 {
     Open(1);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "heroine/HeroineView.h"
 #include "model/Data_Character_Valkyrie.h"
+#include "model/Data_User.h"
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationTabs.h"
@@ -60,8 +61,19 @@ void UICharacterInfo::OnMessage(MessageID msgID, MessageListener* sender, const 
 
 void UICharacterInfo::SetUserData(std::shared_ptr<Data_User> /*userData*/) {}
 
-void UICharacterInfo::UpdateUserData(std::shared_ptr<Data_User> /*userData*/)
+void UICharacterInfo::UpdateUserData(std::shared_ptr<Data_User> userData)
 {
+    // A reply about her (an enhancement, an enchantment, a level) changed her numbers: the
+    // header shows them from the model at once.
+    if (userData && _valkyrieData)
+        if (auto current = userData->GetValkyrie(_valkyrieData->ID()))
+        {
+            _valkyrieData = std::move(current);
+            if (Power)
+                Power->SetText(GameUtil::ToPowerText(_valkyrieData->Power));
+            if (Lv)
+                Lv->SetText("Lv." + std::to_string(_valkyrieData->Level));
+        }
     SetMarks();
 }
 

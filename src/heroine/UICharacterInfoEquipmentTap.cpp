@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Equipment.h"
+#include "model/Data_User.h"
 #include "ui/NavigationTabs.h"
 #include "ui/UICharacterInfo_Equipment_Slot.h"
 
@@ -57,15 +58,31 @@ void UICharacterInfoEquipmentTap::OnMessage(MessageID msgID, MessageListener* se
                 SendMessage(MessageID::Event_CharacterInfo_ValkyrieData, _valkyrie);
             }
             _handedOver = true;
-            if (Window && Window->ActiveSelf())
-                for (size_t slot = 0; slot < SlotCount; ++slot)
-                    if (auto equipment = _valkyrie->GetEquipment(static_cast<int32_t>(slot)))
-                        Fill(slot, *equipment);
+            FillAll();
         }
         break;
     default:
         break;
     }
+}
+
+void UICharacterInfoEquipmentTap::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    UIBase::UpdateUserData(userData);
+    if (!userData || !_valkyrie)
+        return;
+    if (auto current = userData->GetValkyrie(_valkyrie->ID()))
+        _valkyrie = std::move(current);
+    FillAll();
+}
+
+void UICharacterInfoEquipmentTap::FillAll()
+{
+    if (!_valkyrie || !Window || !Window->ActiveSelf())
+        return;
+    for (size_t slot = 0; slot < SlotCount; ++slot)
+        if (auto equipment = _valkyrie->GetEquipment(static_cast<int32_t>(slot)))
+            Fill(slot, *equipment);
 }
 
 void UICharacterInfoEquipmentTap::Fill(size_t slot, const Data_Equipment& equipment)
@@ -93,7 +110,8 @@ void UICharacterInfoEquipmentTap::Fill(size_t slot, const Data_Equipment& equipm
             if (auto* label = row->GetChild(0)->GetComponentInChildren<engine::ui::Text>(true))
                 label->SetText(GameUtil::GetStatName(attribution));
             if (auto* number = row->GetChild(1)->GetComponentInChildren<engine::ui::Text>(true))
-                number->SetText(GameUtil::ToNumberText(value));
+                // As the stats tab shows the stat: rates as percentages, not raw points.
+                number->SetText(GameUtil::ToStatValueString(attribution, value, true));
         }
     }
     if (engine::ui::ScrollRect* scroll = Equipment_StatScrollRects[slot].Get())

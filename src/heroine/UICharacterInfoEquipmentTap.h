@@ -43,6 +43,9 @@ public:
     std::vector<std::string> SlotEquipmentGradeImages;
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    /// After a reply (an enhancement, an enchantment) the pieces are shown as the player model
+    /// now holds them.
+    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
 
 protected:
     void AwakeImpl() override;
@@ -50,6 +53,7 @@ protected:
 
 private:
     void Fill(size_t slot, const Data_Equipment& equipment);
+    void FillAll();
 
     std::shared_ptr<Data_Character_Valkyrie> _valkyrie;
     bool _handedOver = false;

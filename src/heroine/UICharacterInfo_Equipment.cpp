@@ -143,6 +143,7 @@ void UICharacterInfo_Equipment::OnMessage(MessageID msgID, MessageListener* send
         {
             _countset->CountNum = *count;
             _preEquipmentLevel = _currentEquipment ? _currentEquipment->Level : 0;
+            _seriesStart = _userData ? _userData->Copy() : nullptr;
             SendMessageImmediate(MessageID::Event_CharacterInfo_Equipment_CallAutoEnhance);
             SendMessageImmediate(MessageID::Event_CharacterInfo_Equipment_Click_Enhance);
         }
@@ -163,7 +164,7 @@ void UICharacterInfo_Equipment::OnMessage(MessageID msgID, MessageListener* send
         {
             SendMessage(MessageID::Call_UI_Push_Popup, std::string(ResultPopupName));
             auto result = std::make_shared<Msg_UICharacter_Equipment_MultEnhanResult>();
-            result->Useitem = _useCount;
+            result->Useitem = TakenBySeries();
             result->PreEquipLevel = _preEquipmentLevel;
             result->CurrentEquipment = _currentEquipment;
             result->CountSetting = _countset;
@@ -292,6 +293,26 @@ void UICharacterInfo_Equipment::OnResultEnd()
     }
 }
 
+std::shared_ptr<std::map<int32_t, int32_t>> UICharacterInfo_Equipment::TakenBySeries() const
+{
+    // What the server took over the series, read off the player model: the attempts' own
+    // tally leaves out the first attempt's gold and keeps a refused attempt's price.
+    if (!_seriesStart || !_userData)
+        return _useCount;
+    auto taken = std::make_shared<std::map<int32_t, int32_t>>();
+    if (const int64_t gold = static_cast<int64_t>(_seriesStart->Gold()) - _userData->Gold(); gold > 0)
+        (*taken)[GoldKey] = static_cast<int32_t>(gold);
+    for (const auto& [id, count] : *_useCount)
+    {
+        if (id == GoldKey)
+            continue;
+        const int64_t used = static_cast<int64_t>(_seriesStart->GetItemCount(id)) - _userData->GetItemCount(id);
+        if (used > 0)
+            (*taken)[id] = static_cast<int32_t>(used);
+    }
+    return taken;
+}
+
 void UICharacterInfo_Equipment::Stop(int32_t reason, bool choosePanel)
 {
     SendMessage(MessageID::Event_CharacterInfo_Equipment_lackItem, reason);
@@ -302,6 +323,7 @@ void UICharacterInfo_Equipment::Stop(int32_t reason, bool choosePanel)
 void UICharacterInfo_Equipment::EndAutoMode()
 {
     _useCount->clear();
+    _seriesStart.reset();
     _curenhanCount = 0;
     _preEquipmentLevel = _currentEquipment ? _currentEquipment->Level : 0;
     _usegold = 0;

@@ -85,6 +85,7 @@ private:
     void ChoosePanel();
     void Enhance();
     void OnResultEnd();
+    std::shared_ptr<std::map<int32_t, int32_t>> TakenBySeries() const;
     void Stop(int32_t reason, bool choosePanel);
     void EndAutoMode();
 
@@ -92,6 +93,8 @@ private:
     std::shared_ptr<Data_Equipment> _currentEquipment;
     std::shared_ptr<std::map<int32_t, int32_t>> _addCount = std::make_shared<std::map<int32_t, int32_t>>();
     std::shared_ptr<std::map<int32_t, int32_t>> _useCount = std::make_shared<std::map<int32_t, int32_t>>();
+    /// The player model as the repeat series found it, to report what the server took.
+    std::shared_ptr<Data_User> _seriesStart;
     std::shared_ptr<CountSet> _countset = std::make_shared<CountSet>();
     std::shared_ptr<Network::Packet_HeroEquipment> _request;
     int32_t _currentEquipmentSlot = 0;

@@ -1,11 +1,19 @@
 #include "heroine/UICharacterInfo_Equipment_StatList.h"
 
 #include "core/game/GameUtil.h"
+#include "core/game/StatValueText.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_Equipment.h"
 #include "ui/UISprite.h"
+
+namespace
+{
+// Percentages with two decimals, as the stats tab shows them: an enhancement step raises a
+// rate by hundredths of a percent, which a whole percent (rounded up) would overstate.
+constexpr bool ExactPercent = true;
+} // namespace
 
 void UICharacterInfo_Equipment_StatListItem::UpdateInfo()
 {
@@ -19,14 +27,14 @@ void UICharacterInfo_Equipment_StatListItem::UpdateInfo()
     if (engine::ui::Text* name = StatName.Get())
         name->SetText(GameUtil::GetStatName(info->Attribution));
     if (engine::ui::Text* value = StatValue.Get())
-        value->SetText(
-            GameUtil::ToStatValueString(info->Attribution, info->Value + info->EnchantValue, info->EnchantValue));
+        value->SetText(stat_value_text::WithEnchant(info->Attribution, info->Value + info->EnchantValue,
+                                                    info->EnchantValue, ExactPercent));
     if (engine::ui::Text* next = NextStatValue.Get())
     {
         next->GameObject().SetActive(!info->IsMax);
         if (!info->IsMax)
-            next->SetText(GameUtil::ToStatValueString(info->Attribution, info->NextValue + info->EnchantValue,
-                                                      info->EnchantValue));
+            next->SetText(stat_value_text::WithEnchant(info->Attribution, info->NextValue + info->EnchantValue,
+                                                       info->EnchantValue, ExactPercent));
     }
     if (engine::GameObject* arrow = Next.Get())
         arrow->SetActive(!info->IsMax);

@@ -114,20 +114,14 @@ void UICharacterInfo_Level::OnMessage(MessageID msgID, MessageListener* sender, 
         {
             _selectionItem.reset();
             _levelUpRequest = false;
-            if (data.As<Network::Packet_Base>() == _request)
-            {
-                _request.reset();
-                _snapshot.reset();
-            }
+            if (const auto heroine = TakeRequest(data.As<Network::Packet_Base>()))
+                _snapshots.erase(*heroine);
         }
         break;
     case MessageID::Response_Net_Error:
         _levelUpRequest = false;
-        if (_request && data.As<Network::Packet_Base>() == _request)
-        {
-            _request.reset();
-            Restore();
-        }
+        if (const auto heroine = TakeRequest(data.As<Network::Packet_Base>()))
+            Restore(*heroine);
         break;
     default:
         break;
@@ -197,14 +191,14 @@ void UICharacterInfo_Level::ReadyLevelUp(const Msg_UICharacter_Leveltem_Count& s
     }
     _levelUpRequest = true;
     const int32_t taken = CountPotions(NeedExp(*_currentValkyrie), kept->ItemData->value1, kept->ItemCount);
-    if (_itmeCount == 0 && !_snapshot)
+    if (_itmeCount == 0 && !_snapshots.count(_currentValkyrie->ID()))
     {
         Snapshot snapshot;
         snapshot.Valkyrie = _currentValkyrie;
         snapshot.Level = _currentValkyrie->Level;
         snapshot.Exp = _currentValkyrie->Exp;
         snapshot.Potions[potionID] = held;
-        _snapshot = std::move(snapshot);
+        _snapshots[_currentValkyrie->ID()] = std::move(snapshot);
     }
     kept->ItemCount = taken;
     _itmeCount += taken;
@@ -227,9 +221,10 @@ void UICharacterInfo_Level::RequestLevelUp()
     if (_levelUpRequest || !_selectionItem || !_selectionItem->ItemData || _itmeCount < 1 || !_currentValkyrie)
         return;
     _levelUpRequest = true;
-    _request = std::static_pointer_cast<Network::Packet_Base>(
+    auto request = std::static_pointer_cast<Network::Packet_Base>(
         ConsumablePacket(_currentValkyrie->ID(), _selectionItem->ItemData->id, _itmeCount));
-    SendMessageImmediate(MessageID::Request_Net_Packet, engine::Payload(_request));
+    _requests.emplace_back(request, _currentValkyrie->ID());
+    SendMessageImmediate(MessageID::Request_Net_Packet, engine::Payload(request));
     _itmeCount = 0;
     _selectionItem.reset();
 }
@@ -278,18 +273,32 @@ void UICharacterInfo_Level::StepResult()
     _levelUpRequest = false;
 }
 
-void UICharacterInfo_Level::Restore()
+std::optional<int32_t> UICharacterInfo_Level::TakeRequest(const std::shared_ptr<Network::Packet_Base>& packet)
 {
-    if (!_snapshot)
+    for (auto it = _requests.begin(); it != _requests.end(); ++it)
+        if (packet && it->first == packet)
+        {
+            const int32_t heroine = it->second;
+            _requests.erase(it);
+            return heroine;
+        }
+    return std::nullopt;
+}
+
+void UICharacterInfo_Level::Restore(int32_t heroineID)
+{
+    const auto found = _snapshots.find(heroineID);
+    if (found == _snapshots.end())
         return;
-    if (_snapshot->Valkyrie)
+    const Snapshot snapshot = std::move(found->second);
+    _snapshots.erase(found);
+    if (snapshot.Valkyrie)
     {
-        _snapshot->Valkyrie->SetLevel(_snapshot->Level);
-        _snapshot->Valkyrie->SetExp(_snapshot->Exp);
+        snapshot.Valkyrie->SetLevel(snapshot.Level);
+        snapshot.Valkyrie->SetExp(snapshot.Exp);
     }
     if (_userData)
-        for (const auto& [id, count] : _snapshot->Potions)
+        for (const auto& [id, count] : snapshot.Potions)
             _userData->SetItem(id, count);
-    _snapshot.reset();
     SendMessage(MessageID::Event_InfoUpdate_UserData, engine::Payload(_userData));
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -77,7 +78,9 @@ private:
     void ReadyLevelUp(const Msg_UICharacter_Leveltem_Count& step);
     void RequestLevelUp();
     void StepResult();
-    void Restore();
+    /// Takes the request `packet` out of those in flight: the heroine it was for, if it was one.
+    std::optional<int32_t> TakeRequest(const std::shared_ptr<Network::Packet_Base>& packet);
+    void Restore(int32_t heroineID);
 
     std::shared_ptr<Data_Character_Valkyrie> _currentValkyrie;
     bool _levelUpRequest = false;
@@ -86,9 +89,12 @@ private:
     int32_t _itmeCount = 0;
     /// The on-device answer of the step just asked for has come.
     bool _stepAnswered = false;
-    std::optional<Snapshot> _snapshot;
-    /// The real request in flight, to tell its error from another screen's.
-    std::shared_ptr<Network::Packet_Base> _request;
+    /// Each heroine's state before her potions were applied on the device, until the server
+    /// has answered for them: the window can move on to another heroine meanwhile.
+    std::map<int32_t, Snapshot> _snapshots;
+    /// The real requests in flight and their heroines, to tell their errors from another
+    /// screen's and to undo the right heroine's preview.
+    std::vector<std::pair<std::shared_ptr<Network::Packet_Base>, int32_t>> _requests;
     engine::tween::Tween _levelUpNotice;
     engine::tween::Tween _maxLevelNotice;
 };

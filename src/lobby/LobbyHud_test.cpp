@@ -31,8 +31,10 @@
 #include "model/UIStateInfoManager.h"
 #include "model/testing/ModelTables.h"
 #include "net/Packet_Notices.h"
+#include "net/Packet_UserCheckDaily.h"
 #include "net/UserInfo.h"
 #include "platform/SecureStorage.h"
+#include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Pvp_info.h"
 #include "ui/testing/UIFrameworkTest.h"
 
@@ -278,6 +280,19 @@ TEST_F(LobbyHudTest, ThePlayerPanelShowsTheNameAsPlainText)
     EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/UserLevel/Text")->GetText(), "7");
 }
 
+// The panel's numbers are captioned, and a player without a name yet (a guest) reads as one.
+TEST_F(LobbyHudTest, ThePlayerPanelCaptionsItsNumbersAndNamesAGuest)
+{
+    UseTexts({{"KO", "ui_power\tPower\nui_sign_in_guest\tGuest\n"}});
+    Network::UserInfo login;
+    login.level = 3;
+    player->SetLoginData(login);
+    Open();
+    EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/LevelTitle/Text")->GetText(), "Lv.");
+    EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/PowerTitle/Text")->GetText(), "Power");
+    EXPECT_EQ(Get<engine::ui::Text>("TopLeft/UserInfo/UserName/Text")->GetText(), "Guest");
+}
+
 TEST_F(LobbyHudTest, TheNoticeCheckWaitsForTheWelcomeBackAndAnEmptyBoardKeepsTheLastCheckTime)
 {
     Open();
@@ -306,6 +321,72 @@ TEST_F(LobbyHudTest, TheNoticeCheckWaitsForTheWelcomeBackAndAnEmptyBoardKeepsThe
     reply(board);
     EXPECT_EQ(recorder->Count(M::Call_UI_Push_Popup), 1u);
     EXPECT_EQ(SaveManager::GetString(SaveManager::Key::LastLoginTime), "2026-06-01 12:00:00");
+}
+
+
+// The lobby scene asks for the daily re-sync at each showing of the lobby screen; the season
+// checkers the screen carries answer the world map's questions and ask for one only when a
+// season they watch has turned, not each time a new lobby screen is built.
+TEST_F(LobbyHudTest, ANewLobbyScreenAsksForNoDailyResyncOfItsOwn)
+{
+    tables.Set<Table_Pvp_info>("rb_id,rb_startdate,rb_enddate\n");
+    tables.Load();
+    recorder = Record({M::Request_Net_Packet});
+    for (int showing = 0; showing < 3; ++showing)
+    {
+        screen = engine::Templates::Instantiate("UI/UILobby_01", canvasObject);
+        RunFrames(1);
+        MessageManager::SendMessage(M::Event_Info_UserData, player);
+        RunFrames(3);
+        engine::GameObject::Destroy(screen);
+        RunFrames(1);
+    }
+    size_t resyncs = 0;
+    for (const auto& m : recorder->Messages())
+        if (m.id == M::Request_Net_Packet && m.data.As<Network::Packet_UserCheckDaily>())
+            ++resyncs;
+    EXPECT_EQ(resyncs, 0u);
+}
+
+
+// A new player's arena buttons and the mega menu's guild entry show their lock with what opens
+// them, and a tap on the lock tells it; once the condition is met the lock goes.
+TEST_F(LobbyHudTest, LockedContentShowsItsLockAndCondition)
+{
+    UseTexts({{"KO", "arena_1vs1_ui_season_open_expl\tnot yet\n"
+                     "content_limit_11\tReach level 15\n"
+                     "content_limit_12\tClear stage 206\n"
+                     "content_limit_14\tReach level 30\n"}});
+    tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string\n11,1,15,content_limit_11\n"
+                                         "12,2,206,content_limit_12\n14,1,30,content_limit_14\n");
+    Open();
+    // The menu's entries draw their locks when the menu opens.
+    MessageManager::SendMessage(M::Call_MegaMenu_Show);
+    RunFrames(1);
+    struct Case
+    {
+        const char* button;
+        const char* condition;
+    };
+    for (const Case& c : {Case{"Button_Arena", "Clear stage 206"}, Case{"Button_Arena3vs3", "Reach level 30"},
+                          Case{"Menu_Guild", "Reach level 15"}})
+    {
+        engine::GameObject* lock = screen->FindInChildren(c.button)->FindInChildren("ContentsLock");
+        ASSERT_TRUE(lock) << c.button;
+        EXPECT_TRUE(lock->ActiveSelf()) << c.button;
+        EXPECT_EQ(lock->FindInChildren("Condition")->GetComponentInChildren<engine::ui::Text>()->GetText(), c.condition);
+        recorder->Clear();
+        lock->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+        RunFrames(1);
+        ASSERT_EQ(recorder->Count(M::Call_Popup_ShowToast), 1u) << c.button;
+        EXPECT_EQ(recorder->Messages().back().data.ValueOr<std::string>(""), c.condition);
+    }
+    player->SetLevel(30);
+    MessageManager::SendMessage(M::Event_InfoUpdate_UserData, player);
+    RunFrames(2);
+    EXPECT_FALSE(screen->FindInChildren("Button_Arena3vs3")->FindInChildren("ContentsLock")->ActiveSelf());
+    EXPECT_FALSE(screen->FindInChildren("Menu_Guild")->FindInChildren("ContentsLock")->ActiveSelf());
+    EXPECT_TRUE(screen->FindInChildren("Button_Arena")->FindInChildren("ContentsLock")->ActiveSelf());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyBackgroundTemplates.h"
+#include "lobby/LobbyContentLock.h"
 #include "lobby/LobbyChangeTemplates.h"
 #include "lobby/LobbyExtrasTemplates.h"
 #include "lobby/UIDirection_Lobby.h"
@@ -107,11 +108,15 @@ void BuildUserInfo(GameObject* topLeft)
     GameObject* grade = Placed("AccountRankGradeIcon", panel, {0.0f, 0.5f}, {12, 0}, {80, 80});
     info->AccountRankGradeIcon = grade->AddComponent<engine::ui::Image>();
     info->AccountRankGradeIcon->SetRaycastTarget(false);
-    info->UserLevel = Label(Placed("UserLevel", panel, {0.0f, 1.0f}, {100, -8}, {80, 36}), "Text", 24,
+    // Each number after what it is: "Lv." before the level, the power's caption before it.
+    Label(Placed("LevelTitle", panel, {0.0f, 1.0f}, {100, -8}, {36, 36}), "Text", 20, TextAnchor::MiddleLeft)
+        ->SetText("Lv.");
+    info->UserLevel = Label(Placed("UserLevel", panel, {0.0f, 1.0f}, {136, -8}, {48, 36}), "Text", 24,
                             TextAnchor::MiddleLeft);
-    info->UserName = Label(Placed("UserName", panel, {0.0f, 1.0f}, {180, -8}, {230, 36}), "Text", 24,
+    info->UserName = Label(Placed("UserName", panel, {0.0f, 1.0f}, {188, -8}, {222, 36}), "Text", 24,
                            TextAnchor::MiddleLeft);
-    info->UserPower = Label(Placed("UserPower", panel, {0.0f, 1.0f}, {100, -46}, {300, 30}), "Text", 22,
+    KeyText(Placed("PowerTitle", panel, {0.0f, 1.0f}, {100, -46}, {84, 30}), "ui_power", 20, TextAnchor::MiddleLeft);
+    info->UserPower = Label(Placed("UserPower", panel, {0.0f, 1.0f}, {184, -46}, {216, 30}), "Text", 22,
                             TextAnchor::MiddleLeft);
     GameObject* exp = Placed("ExpBar", panel, {0.0f, 0.0f}, {100, 12}, {300, 14});
     Panel(exp, engine::Color::FromBytes(16, 18, 26))->SetRaycastTarget(false);
@@ -159,6 +164,22 @@ void BuildTopRight(GameObject* topRight, std::vector<engine::Ref<GameObject>>& h
     hideWhenOff.push_back(eventUI);
 }
 
+/// The lock over a content button, off until the player model says the content is closed: a
+/// lock mark with what opens it, and a tap that tells it.
+GameObject* ContentLock(GameObject* button, Type_Contents content, engine::Ref<engine::ui::Text>& condition,
+                        float conditionHeight = 80.0f)
+{
+    GameObject* lock = Stretched("ContentsLock", button);
+    Panel(lock, DimColor);
+    ui_template::Picture(Placed("LockIcon", lock, {0.0f, 0.5f}, {30, 0}, {40, 40}), "Sprites/icon_lock");
+    condition = Label(Placed("Condition", lock, {0.5f, 0.5f}, {24, 0}, {190, conditionHeight}), "Text", 16,
+                      TextAnchor::MiddleCenter);
+    lock->AddComponent<engine::ui::Button>()->OnClick().AddListener(
+        [content] { MessageManager::SendMessage(MessageID::Call_Popup_ShowToast, lobby_lock::ConditionText(content)); });
+    lock->SetActive(false);
+    return lock;
+}
+
 void BuildArenaButtons(GameObject* left)
 {
     GameObject* arena = Placed("Button_Arena", left, {0.0f, 0.5f}, {0, 60}, {260, 90});
@@ -175,10 +196,7 @@ void BuildArenaButtons(GameObject* left)
     arenaInfo->DimButton = dim->AddComponent<engine::ui::Button>();
     arenaInfo->Dim = dim;
     dim->SetActive(false);
-    GameObject* lock = Stretched("ContentsLock", arena);
-    Panel(lock, DimColor);
-    lock->SetActive(false);
-    arenaInfo->ContetnsLockWindow = lock;
+    arenaInfo->ContetnsLockWindow = ContentLock(arena, Type_Contents::PvP, arenaInfo->LockCondition);
 
     GameObject* arena3 = Placed("Button_Arena3vs3", left, {0.0f, 0.5f}, {0, -40}, {260, 90});
     Panel(arena3, Slate);
@@ -188,10 +206,7 @@ void BuildArenaButtons(GameObject* left)
         [] { MessageManager::SendMessage(MessageID::Call_Navigation_Goto, Type_Navigation::PvP3vs3); });
     arena3Info->TitleText = &KeyText(arena3, "ui_lobby_arena_3vs3", 26)->GameObject();
     arena3Info->GradeIcon = Placed("GradeIcon", arena3, {0.0f, 0.5f}, {8, 0}, {56, 56});
-    GameObject* lock3 = Stretched("ContentsLock", arena3);
-    Panel(lock3, DimColor);
-    lock3->SetActive(false);
-    arena3Info->ContentsLockWindow = lock3;
+    arena3Info->ContentsLockWindow = ContentLock(arena3, Type_Contents::PvP3vs3, arena3Info->LockCondition);
 }
 
 constexpr engine::Color BalloonColor = engine::Color::FromBytes(246, 244, 236);
@@ -259,6 +274,11 @@ void BuildMegaMenu(GameObject& root)
                                                    26);
         entry->Type = UIMegaMenu_Button::ButtonType::Navigation;
         entry->Navigation = target;
+        if (target == Type_Navigation::Guild)
+        {
+            entry->LockContent = Type_Contents::Guild;
+            entry->Lock = ContentLock(&entry->GameObject(), Type_Contents::Guild, entry->LockCondition, 56.0f);
+        }
         ++index;
     }
     HudButton<UIMegaMenu_Button>("Menu_Close", window, {0.5f, 0.5f}, {0, Top - Step * Rows - 20.0f}, {200, 56}, Gold,
@@ -275,9 +295,11 @@ void BuildLobby(GameObject& root)
     auto* direction = root.AddComponent<UIDirection_Lobby>();
     // Answers the arena button's season questions.
     root.AddComponent<BattlePvPSeasonChecker>();
-    // Answer the world map's maze and tower buttons and the lobby screens of those modes.
-    root.AddComponent<MazeSeasonChecker>();
-    root.AddComponent<TowerSeasonChecker>();
+    // Answer the world map's maze and tower buttons and the lobby screens of those modes. The
+    // lobby scene re-syncs at each showing of this screen, so the clocks re-sync only when a
+    // season turns while the screen is open.
+    root.AddComponent<MazeSeasonChecker>()->ResyncOnFirstDates = false;
+    root.AddComponent<TowerSeasonChecker>()->ResyncOnFirstDates = false;
     std::vector<engine::Ref<GameObject>> hideWhenOff;
 
     BuildHeroine(root);

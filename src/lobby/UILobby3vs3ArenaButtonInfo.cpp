@@ -1,15 +1,19 @@
 #include "lobby/UILobby3vs3ArenaButtonInfo.h"
 
-#include "engine/GameObject.h"
+#include <utility>
 
-void UILobby3vs3ArenaButtonInfo::SetUserData(std::shared_ptr<Data_User> /*userData*/)
+#include "engine/GameObject.h"
+#include "lobby/LobbyContentLock.h"
+
+void UILobby3vs3ArenaButtonInfo::SetUserData(std::shared_ptr<Data_User> userData)
 {
+    lobby_lock::Show(Type_Contents::PvP3vs3, userData.get(), ContentsLockWindow.Get(), LockCondition.Get());
     Display();
 }
 
-void UILobby3vs3ArenaButtonInfo::UpdateUserData(std::shared_ptr<Data_User> /*userData*/)
+void UILobby3vs3ArenaButtonInfo::UpdateUserData(std::shared_ptr<Data_User> userData)
 {
-    Display();
+    SetUserData(std::move(userData));
 }
 
 void UILobby3vs3ArenaButtonInfo::Display()

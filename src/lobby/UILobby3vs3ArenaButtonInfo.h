@@ -9,14 +9,21 @@
 namespace engine
 {
 class GameObject;
+namespace ui
+{
+class Text;
+}
 }
 
-/// The title, arena text and grade icon are on exactly while the content is not locked.
+/// The lock shows while the group arena is not open, with what opens it; the title, arena
+/// text and grade icon are on exactly while it is not locked.
 class UILobby3vs3ArenaButtonInfo : public UIBase
 {
 public:
     engine::Ref<engine::GameObject> GradeIcon;
     engine::Ref<engine::GameObject> ContentsLockWindow;
+    /// What opens the group arena, shown on the lock.
+    engine::Ref<engine::ui::Text> LockCondition;
     engine::Ref<engine::GameObject> TitleText;
     engine::Ref<engine::GameObject> ArenaText;
 

@@ -5,6 +5,7 @@
 #include "battle/records/Msg_BattleResultInfo.h"
 #include "core/LogManager.h"
 #include "core/Type_Navigation.h"
+#include "lobby/LobbyContentLock.h"
 #include "core/game/TextManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -81,15 +82,16 @@ void UILobbyArenaButtonInfo::OnMessage(MessageID msgID, MessageListener* sender,
         SendMessage(MessageID::Call_Navigation_Goto, Type_Navigation::PvP);
 }
 
-// The buttons only redraw: they keep no model.
-void UILobbyArenaButtonInfo::SetUserData(std::shared_ptr<Data_User> /*userData*/)
+// The buttons only redraw: they keep no model. The lock follows the player's progress.
+void UILobbyArenaButtonInfo::SetUserData(std::shared_ptr<Data_User> userData)
 {
+    lobby_lock::Show(Type_Contents::PvP, userData.get(), ContetnsLockWindow.Get(), LockCondition.Get());
     Display();
 }
 
-void UILobbyArenaButtonInfo::UpdateUserData(std::shared_ptr<Data_User> /*userData*/)
+void UILobbyArenaButtonInfo::UpdateUserData(std::shared_ptr<Data_User> userData)
 {
-    Display();
+    SetUserData(std::move(userData));
 }
 
 void UILobbyArenaButtonInfo::OnClickNavigation()

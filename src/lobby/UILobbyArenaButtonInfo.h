@@ -15,6 +15,7 @@ class GameObject;
 namespace ui
 {
 class Button;
+class Text;
 }
 } // namespace engine
 
@@ -31,6 +32,8 @@ public:
 
     engine::Ref<engine::GameObject> GradeIcon;
     engine::Ref<engine::GameObject> ContetnsLockWindow;
+    /// What opens the arena, shown on the lock.
+    engine::Ref<engine::ui::Text> LockCondition;
     engine::Ref<engine::GameObject> TitleText;
     engine::Ref<engine::GameObject> ArenaText;
     engine::Ref<engine::GameObject> Dim;

@@ -1,5 +1,7 @@
 #include "lobby/UILobbyUserInfo.h"
 
+#include "core/game/TextManager.h"
+
 #include <date/date.h>
 
 #include "core/Msg_DeliveryData.h"
@@ -56,7 +58,9 @@ void UILobbyUserInfo::Display()
     if (UserName)
     {
         UserName->SetRichText(false);
-        UserName->SetText(_userData->UserName());
+        // A player who has not chosen a name yet (every guest) reads as the guest they are.
+        const std::string& name = _userData->UserName();
+        UserName->SetText(name.empty() ? TextManager::Instance().GetText("ui_sign_in_guest") : name);
     }
     if (UserLevel)
         UserLevel->SetText(std::to_string(_userData->Level()));

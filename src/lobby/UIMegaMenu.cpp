@@ -2,6 +2,7 @@
 
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "engine/GameObject.h"
+#include "lobby/UIMegaMenu_Button.h"
 
 void UIMegaMenu::AwakeImpl()
 {
@@ -25,7 +26,13 @@ void UIMegaMenu::OnMessage(MessageID msgID, MessageListener* sender, const engin
         GameAnalyticsManager::Instance().DesignEvent_UI(WindowName);
         SendMessage(MessageID::Call_ContentNotice_Update);
         if (Window)
+        {
             Window->SetActive(true);
+            // The entries sleep while the menu is closed: their locks follow the player's
+            // progress as it is now.
+            for (UIMegaMenu_Button* entry : Window->GetComponentsInChildren<UIMegaMenu_Button>())
+                entry->SetUserData(_userData);
+        }
     }
     else if (msgID == MessageID::Call_MegaMenu_Hide && Window)
     {

@@ -10,7 +10,8 @@ class GameObject;
 }
 
 /// Opens its Window on Call_MegaMenu_Show (recording the window for analytics and having the
-/// red dots recomputed) and closes it on Call_MegaMenu_Hide; the window starts closed.
+/// red dots recomputed, the entries' locks redrawn) and closes it on Call_MegaMenu_Hide; the window
+/// starts closed.
 class UIMegaMenu : public UIBase
 {
 public:

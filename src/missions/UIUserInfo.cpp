@@ -30,6 +30,7 @@
 #include "resources/ResourceLoad.h"
 #include "tables/Table_Character.h"
 #include "tables/Table_Manager.h"
+#include "ui/RankText.h"
 #include "ui/UISprite.h"
 
 namespace
@@ -258,11 +259,11 @@ void UIUserInfo_History::SetHistory()
 
     const auto& ranking = user.RankingInfo();
     UserInfoText(AccountBestGrade, GameUtil::UserGradeToText(ranking ? ranking->best_user_grade : 0));
-    UserInfoText(AccountBestRanking, GameUtil::ToRankText(ranking ? ranking->best_user_rank : 0));
+    UserInfoText(AccountBestRanking, rank_text::RankText(ranking ? ranking->best_user_rank : 0));
     const auto& group = user.PvP3vs3Data();
     UserInfoText(RankBestGrade, GameUtil::PvPGradeToText(group ? group->BestGrade : 0));
     const int32_t groupRank = group ? group->BestRank : 0;
-    UserInfoText(RankBestRanking, groupRank < 1 ? reward_text::Text("ui_pvp_norank") : GameUtil::ToRankText(groupRank));
+    UserInfoText(RankBestRanking, groupRank < 1 ? reward_text::Text("ui_pvp_norank") : rank_text::RankText(groupRank));
 
     const auto lifetime = [&user](Type_Achievement type) {
         const auto info = user.GetAchievementInfo(static_cast<int32_t>(type));

@@ -36,9 +36,12 @@ void ModeSeasonChecker::UpdateSeasonDate()
         ShowMaintenance();
         return;
     }
+    const bool first = !_init;
     _season.UpdateDate(_rule);
     _init = true;
     ShowMaintenance();
+    if (first && !ResyncOnFirstDates)
+        return;
     // The daily re-sync; its reply is the same however often it is asked.
     SendMessage(MessageID::Request_Net_Packet, engine::Payload(std::make_shared<Network::Packet_UserCheckDaily>()));
 }

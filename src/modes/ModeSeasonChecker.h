@@ -24,6 +24,11 @@ public:
 
     const Data_WeeklySeasonInfo& Season() const { return _season; }
 
+    /// Whether the first computation of the dates is followed by the daily re-sync too. A
+    /// clock built with a screen that the lobby scene re-syncs at each showing turns it off,
+    /// so that each new screen does not send its own.
+    bool ResyncOnFirstDates = true;
+
 protected:
     ModeSeasonChecker(Data_WeeklySeasonInfo::Rule rule, Messages messages, std::string dialogKey);
 

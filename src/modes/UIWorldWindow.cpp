@@ -26,6 +26,7 @@
 #include "resources/ResourceLoad.h"
 #include "stage/UIStage_List.h"
 #include "stage/UIStage_Window.h"
+#include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_World.h"
 #include "ui/UISprite.h"
@@ -408,7 +409,10 @@ void UIWorld_Button_Season::OnMessage(MessageID msgID, MessageListener* sender, 
     if (msgID == _mode.Minutes)
     {
         if (const int32_t* minutes = data.As<int32_t>())
-            Show(Close, *minutes == 0);
+        {
+            _maintenance = *minutes == 0;
+            ShowClose();
+        }
         return;
     }
     if (msgID != _mode.Answer)
@@ -419,9 +423,27 @@ void UIWorld_Button_Season::OnMessage(MessageID msgID, MessageListener* sender, 
         OnAnswer(tower->IsMaintenance, tower->MaintenanceReminingMinute);
 }
 
+void UIWorld_Button_Season::SetUserData(std::shared_ptr<Data_User> userData)
+{
+    UIButtonBase::SetUserData(userData);
+    // A mode without a contents-open row has no condition to show: its button stays as it is.
+    const bool gated =
+        Table_Manager::Instance().GetData<Table_Contents_open_info>(static_cast<int32_t>(_mode.Content)) != nullptr;
+    _notOpen = userData != nullptr && gated && !userData->IsEnableContents(_mode.Content);
+    ShowClose();
+}
+
+void UIWorld_Button_Season::UpdateUserData(std::shared_ptr<Data_User> userData)
+{
+    SetUserData(std::move(userData));
+}
+
+void UIWorld_Button_Season::ShowClose() { Show(Close, _maintenance || _notOpen); }
+
 void UIWorld_Button_Season::OnAnswer(bool maintenance, int32_t minutesToNext)
 {
-    Show(Close, maintenance);
+    _maintenance = maintenance;
+    ShowClose();
     if (!_buttonClick)
         return;
     if (maintenance)
@@ -434,7 +456,7 @@ void UIWorld_Button_Season::OnAnswer(bool maintenance, int32_t minutesToNext)
 UIWorld_Button_Maze::UIWorld_Button_Maze()
     : UIWorld_Button_Season({MessageID::Request_MazeSeason_DateInfo, MessageID::Response_MazeSeason_DateInfo,
                              MessageID::Event_MazeSeason_UpdateRemainingMin, "maze_ui_season_start",
-                             static_cast<int32_t>(Type_Navigation::Maze)})
+                             static_cast<int32_t>(Type_Navigation::Maze), Type_Contents::Maze})
 {
 }
 
@@ -442,6 +464,6 @@ UIWorld_Button_Tower::UIWorld_Button_Tower()
     : UIWorld_Button_Season({MessageID::Request_TowerSeason_DateInfo,
                              MessageID::Response_TowerSeason_DateInfo,
                              MessageID::Event_TowerSeason_UpdateRemainingMin, "areaoftower_ui_season_start",
-                             static_cast<int32_t>(Type_Navigation::World_Tower_Lobby)})
+                             static_cast<int32_t>(Type_Navigation::World_Tower_Lobby), Type_Contents::New_Tower})
 {
 }

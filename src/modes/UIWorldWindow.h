@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Type_Contents.h"
 #include "engine/Ref.h"
 #include "modes/UIWorld_SearchSite.h"
 #include "net/Packet_GameEvents.h"
@@ -187,6 +188,9 @@ public:
     bool ButtonClick() const { return _buttonClick; }
 
     void OnMessage(MessageID msgID, MessageListener* sender, const engine::Payload& data) override;
+    /// The lock shows while the player has not opened the mode (a tap then tells what opens it).
+    void SetUserData(std::shared_ptr<Data_User> userData) override;
+    void UpdateUserData(std::shared_ptr<Data_User> userData) override;
 
 protected:
     struct Mode
@@ -194,6 +198,7 @@ protected:
         MessageID Request, Answer, Minutes;
         const char* StartKey;
         int32_t Target; // a Type_Navigation value
+        Type_Contents Content;
     };
     explicit UIWorld_Button_Season(Mode mode) : _mode(mode) {}
 
@@ -203,10 +208,13 @@ protected:
 
 private:
     void OnAnswer(bool maintenance, int32_t minutesToNext);
+    void ShowClose();
 
     Mode _mode;
     bool _buttonClick = false;
     bool _asked = false;
+    bool _maintenance = false;
+    bool _notOpen = false;
 };
 
 class UIWorld_Button_Maze : public UIWorld_Button_Season

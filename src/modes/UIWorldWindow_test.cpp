@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "model/Data_User.h"
+#include "tables/Table_Contents_open_info.h"
 #include "model/EventController.h"
 #include "model/ModelTime.h"
 #include "model/testing/ModelTables.h"
@@ -348,6 +349,33 @@ TEST_F(WorldWindowTest, TheMazeButtonActsOnTheAnswerAfterATapOnly)
     for (const auto& m : recorder->Messages())
         if (m.id == M::Call_Navigation_Goto)
             EXPECT_EQ(*m.data.As<Type_Navigation>(), Type_Navigation::Maze);
+}
+
+// A new player's maze and tower buttons show their lock until the mode opens; a tap then tells
+// what opens it (the navigation's lock check), and the maintenance overlay works as before.
+TEST_F(WorldWindowTest, TheMazeAndTowerButtonsShowTheirLockUntilOpened)
+{
+    tables.Set<Table_Contents_open_info>("id,limit_type,limit_value,limit_string\n13,1,25,content_limit_13\n"
+                                         "20,1,10,content_limit_20\n");
+    Open(1);
+    auto* maze = window->Find("AdventureGroup/Button_Maze")->GetComponent<UIWorld_Button_Season>();
+    auto* tower = window->Find("AdventureGroup/Button_Tower")->GetComponent<UIWorld_Button_Season>();
+    EXPECT_TRUE(maze->Close->ActiveSelf());
+    EXPECT_TRUE(tower->Close->ActiveSelf());
+    Send(M::Event_MazeSeason_UpdateRemainingMin, 120);
+    EXPECT_TRUE(maze->Close->ActiveSelf()) << "a running season does not lift the lock";
+
+    player->SetLevel(10);
+    Send(M::Event_InfoUpdate_UserData, player);
+    RunFrames(1);
+    EXPECT_TRUE(maze->Close->ActiveSelf());
+    EXPECT_FALSE(tower->Close->ActiveSelf());
+    player->SetLevel(25);
+    Send(M::Event_InfoUpdate_UserData, player);
+    RunFrames(1);
+    EXPECT_FALSE(maze->Close->ActiveSelf());
+    Send(M::Event_MazeSeason_UpdateRemainingMin, 0);
+    EXPECT_TRUE(maze->Close->ActiveSelf()) << "the maintenance still shows";
 }
 
 } // namespace

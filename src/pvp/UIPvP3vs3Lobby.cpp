@@ -25,6 +25,7 @@
 #include "tables/Table_Formation_Info.h"
 #include "tables/Table_Manager.h"
 #include "ui/NavigationTabs.h"
+#include "ui/RankText.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UISprite.h"
 
@@ -297,7 +298,7 @@ void UIPvP3vs3InfoTeam::Redraw()
     if (!pvp)
         return;
     pvp_ui::SetGradeIcon(RankGradeIcon, pvp->Grade);
-    pvp_ui::SetLabel(Rank, GameUtil::ToRankText(pvp->Rank));
+    pvp_ui::SetLabel(Rank, rank_text::RankText(pvp->Rank));
     pvp_ui::SetLabel(Power, GameUtil::ToPowerText(pvp->AttackTeamPower()));
     pvp_ui::SetLabel(PvPPoint, GameUtil::ToPvPRatingText(pvp->Rating));
     pvp_ui::SetPlainLabel(UserName, _userData->UserName());

@@ -29,6 +29,7 @@
 #include "pvp/PvPWidgets.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Pvp_reward.h"
+#include "ui/RankText.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
@@ -305,7 +306,7 @@ void UIPvPInfoTeam::Refresh()
     if (!_userData || !_userData->PvPData())
         return;
     const Data_PvP& pvp = *_userData->PvPData();
-    pvp_ui::SetLabel(Rank, GameUtil::ToRankText(pvp.Rank));
+    pvp_ui::SetLabel(Rank, rank_text::RankText(pvp.Rank));
     pvp_ui::SetLabel(Power, GameUtil::ToPowerText(pvp.AttackTeam ? pvp.AttackTeam->Power() : 0));
     const auto row = pvp_rules::GradeRow(pvp.Grade);
     if (!row)

@@ -23,6 +23,7 @@
 #include "tables/Table_Account_rank_reward.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Package_reward.h"
+#include "ui/RankText.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UISprite.h"
 
@@ -175,7 +176,7 @@ void UIRank_RankInfo::Redraw()
     const Network::UserRankingInfo& r = ranking ? *ranking : empty;
     ShowSprite(RankGradeIcon, RankMarks, r.user_grade / GradesPerTier);
     TextManager& texts = TextManager::Instance();
-    pvp_ui::SetLabel(CurrentRank, GameUtil::ToNumberText(r.user_rank) + texts.GetText("ui_ranking_suffix"));
+    pvp_ui::SetLabel(CurrentRank, rank_text::RankText(r.user_rank));
     pvp_ui::SetLabel(BestRank, texts.GetText("ui_best_rank") + " : " + GameUtil::ToNumberText(r.best_user_rank));
 }
 

@@ -297,6 +297,7 @@ TEST_F(AutoNextPlayTest, CountdownStartsAfterThreeSecondsAndUsesTheQueue)
     const auto start = recorder->Messages()[0].data.As<Network::Packet_StageStart>();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->RequestData()->team_index, 2);
+    EXPECT_EQ(start->StageId, 1012) << "the picker's stages are played in their order";
     const auto queue = Store().GetInfo(Key::StageRequests).As<Queue>();
     ASSERT_TRUE(queue);
     ASSERT_EQ(queue->size(), 1u) << "each automatic start uses the queue's first entry";

@@ -395,13 +395,19 @@ UICommonSDReadyBattle* BuildReadyPanel(GameObject* parent)
                                                                 {240, 64}, GoldColor, Text("ui_stage_start"));
     ready->ButtonStartBattle = start->Button;
     ready->StartButton = start;
+    // The stamina the start takes, after the stamina icon; an event price shows the usual one
+    // struck through beside it.
     GameObject* normal = Placed("NormalButton", &start->GameObject(), {1, 0}, {-6, 2}, {70, 24});
     start->NormalButton = normal;
-    start->Normal_DefaultCost = Label(normal, "Text", 18, TextAnchor::MiddleRight);
+    Picture(Placed("StaminaIcon", normal, {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_stamina");
+    start->Normal_DefaultCost = TextAt("Cost", normal, {1, 0.5f}, {0, 0}, {46, 24}, 18, TextAnchor::MiddleRight);
     GameObject* event = Placed("EventButton", &start->GameObject(), {1, 0}, {-6, 2}, {120, 24});
     start->EventButton = event;
-    start->Event_DefaultCost = TextAt("Event_DefaultCost", event, {0, 0.5f}, {0, 0}, {56, 24}, 18, TextAnchor::MiddleLeft);
-    start->Event_EventCost = TextAt("Event_EventCost", event, {1, 0.5f}, {0, 0}, {56, 24}, 18, TextAnchor::MiddleRight);
+    Picture(Placed("StaminaIcon", event, {0, 0.5f}, {0, 0}, {22, 22}), "Sprites/icon_stamina");
+    start->Event_DefaultCost = TextAt("Event_DefaultCost", event, {0, 0.5f}, {26, 0}, {40, 24}, 18, TextAnchor::MiddleLeft);
+    Fill(Placed("Strike", &start->Event_DefaultCost->GameObject(), {0, 0.5f}, {0, 0}, {28, 2}),
+         engine::Color::FromBytes(255, 196, 80));
+    start->Event_EventCost = TextAt("Event_EventCost", event, {1, 0.5f}, {0, 0}, {50, 24}, 18, TextAnchor::MiddleRight);
     event->SetActive(false);
     GameObject* free = Placed("Free", &start->GameObject(), {0, 1}, {0, 20}, {100, 24});
     Fill(free, engine::Color::FromBytes(70, 150, 90));

@@ -99,7 +99,8 @@ protected:
         UseTexts({{"KO", "ui_battle_staistics\tStats\n"
                          "ui_team_number\tTeam {0}\n"
                          "ui_total_battletime\tTime\n"
-                         "ui_ranking_suffix\tth\n"}});
+                         "ui_ranking_suffix\tth\n"
+                         "ui_ally\tAllies\n"}});
         popup = engine::Templates::Instantiate("UI/UIBattleStaistics", canvasObject)->GetComponent<UIBattleStistics>();
         RunFrames(1);
         recorder = Record({M::Event_BattleStaistics_Info, M::Call_UI_Push_Popup});
@@ -155,6 +156,15 @@ TEST_F(StatisticsPopupTest, ARecordFillsTheHeadersAndTheRankedList)
     recorder->SendMessageImmediate(M::Event_BattleStaistics_Info, Record({1, 2, 3, 4}, {1}));
     RunFrames(2);
     EXPECT_FALSE(popup->List->Scrolls()) << "four do not";
+}
+
+// A guest has no name: the player's own side is headed as the allies, never as the enemy.
+TEST_F(StatisticsPopupTest, ANamelessPlayersOwnTeamIsHeadedAsTheAllies)
+{
+    recorder->SendMessageImmediate(M::Response_BattleStaistics_Info, Record({10}, {7}, ""));
+    RunFrames(2);
+    EXPECT_EQ(popup->AllyTeamInfo->Name->GetText(), "Allies");
+    EXPECT_EQ(popup->EnermyTeamInfo->Name->GetText(), "ENEMY");
 }
 
 TEST_F(StatisticsPopupTest, TheBrowserOfA3v3MatchWraps)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "stage/StageFixture.h"
 #include "stage/UIClearTicket.h"
 #include "stage/UICommonSweepButton.h"
+#include "ui/PopupController.h"
+#include "ui/UILoader.h"
 #include "ui/UITemplateParts.h"
 
 namespace
@@ -331,13 +334,17 @@ TEST_F(SweepTest, AFailedRequestEndsTheSeries)
     RunFrames(1);
 
     // A failure of the first request closes the screen and gives the input back.
-    recorder = Record({M::Request_Net_Packet, M::Call_UI_Push, M::Call_UI_Pop, M::Call_InputEvent_Unlock});
+    recorder = Record({M::Request_Net_Packet, M::Call_UI_Push, M::Call_UI_Pop, M::Call_BackKey_Back,
+                       M::Call_InputEvent_Unlock});
     screen = StartRuns(3);
     Fail();
     RunFrames(1);
     EXPECT_TRUE(screen->Ended());
     EXPECT_EQ(recorder->Count(M::Call_UI_Push), 0u);
-    EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 1u);
+    // It closes itself by its name, not whatever window is on top (a dialog pushed for the
+    // refusal would be).
+    EXPECT_EQ(recorder->Count(M::Call_UI_Pop), 0u);
+    EXPECT_EQ(recorder->Count(M::Call_BackKey_Back), 1u);
     EXPECT_EQ(recorder->Count(M::Call_InputEvent_Unlock), 1u);
     PlayRun();
     EXPECT_EQ(Requests().size(), 1u) << "nothing more is sent";
@@ -367,6 +374,70 @@ TEST_F(SweepTest, TheStageWindowsSweepButtonSweepsTheShownStage)
     button->OnClick();
     RunFrames(1);
     EXPECT_EQ(Pushed(), std::vector<std::string>{"UIClearTicket_TradePopup"});
+}
+
+
+// A refusal of the first run for a currency the player lacks: the request queue asks for the
+// lack dialog (a window of its own, pushed in the frame the refusal arrives) and then reports
+// the failure. The run screen must close itself, not the dialog pushed over it.
+TEST_F(SweepTest, ARefusedFirstRunLeavesTheLackDialogOverAClosedRunScreen)
+{
+    if (!engine::Templates::Exists("UI/UILobby_Trade"))
+        engine::Templates::Register("UI/UILobby_Trade", [](engine::GameObject& root) { root.AddComponent<UIBase>(); });
+    const MessageID lacks[] = {M::Call_Popup_ShowDialog_LackHeart, M::Call_Popup_ShowDialog_LackDiamond,
+                               M::Call_Popup_ShowDialog_LackPDiamond};
+    for (const MessageID lack : lacks)
+    {
+        auto* loaderObject = engine::GameObject::Create("UILoader", canvasObject);
+        auto* loader = loaderObject->AddComponent<UILoader>();
+        auto* popups = engine::GameObject::Create("PopupController", canvasObject);
+        popups->AddComponent<PopupController>();
+        RunFrames(1);
+        recorder->SendMessage(M::Call_UI_Push, std::string("UIStage_Ready"));
+        RunFrames(4);
+        recorder->SendMessage(M::Call_UI_Push, std::string(UIClearTicket::WindowName));
+        recorder->SendMessage(M::Call_UI_MessageAfterPush,
+                              std::make_shared<Msg_DeliveryData>(M::Call_ClearTicket_Start,
+                                                                 engine::Payload(TicketRecord(1011, 2))));
+        RunFrames(4);
+        ASSERT_EQ(Requests().size(), 1u) << EnumToString(lack);
+        // As the request queue answers a refusal for stamina, diamonds or paid diamonds.
+        recorder->SendMessageImmediate(lack);
+        recorder->SendMessage(M::Response_Net_Error, std::shared_ptr<Network::Packet_Base>(Requests().back()));
+        RunFrames(6);
+        std::vector<std::string> open;
+        for (auto* window : loader->WindowList())
+            if (window)
+                open.push_back(UILoader::GetWindowName(window->Name()));
+        const bool dialog = lack == M::Call_Popup_ShowDialog_LackHeart;
+        EXPECT_EQ(std::count(open.begin(), open.end(), std::string(UIClearTicket::WindowName)), 0)
+            << EnumToString(lack);
+        EXPECT_EQ(!open.empty() && open.back() == "UILobby_Trade", dialog) << EnumToString(lack);
+        EXPECT_EQ(std::count(open.begin(), open.end(), std::string("UIStage_Ready")), 1) << EnumToString(lack);
+        engine::GameObject::Destroy(loaderObject);
+        engine::GameObject::Destroy(popups);
+        RunFrames(1);
+        recorder = Record({M::Request_Net_Packet, M::Call_UI_Push, M::Call_UI_Push_Popup});
+    }
+}
+
+// The back key during a series: once a run was paid and granted, the series ends at the next
+// reply and the victory screen shows what was granted; before that it closes the screen.
+TEST_F(SweepTest, TheBackKeyInASeriesShowsWhatWasGranted)
+{
+    auto* screen = StartRuns(3);
+    Reply({"6,100,1"});
+    PlayRun();
+    ASSERT_EQ(Requests().size(), 2u);
+    recorder->SendMessageImmediate(M::Event_BackKey_Back, screen->GameObject().Name());
+    RunFrames(1);
+    EXPECT_FALSE(screen->Ended()) << "the second run was paid for: its reply is awaited";
+    Reply({"6,100,1"});
+    PlayRun();
+    EXPECT_TRUE(screen->Ended());
+    EXPECT_EQ(Requests().size(), 2u);
+    EXPECT_EQ(screen->Sum()->AcquiredGold, 24);
+    EXPECT_EQ(Pushed(), std::vector<std::string>{"UIBattleResult_Success"});
 }
 
 } // namespace

@@ -105,6 +105,17 @@ void UIBattleResultAutoNextPlay::OnMessage(MessageID msgID, MessageListener* sen
     CheckNextStage(data);
 }
 
+std::shared_ptr<Data_Stage> UIBattleResultAutoNextPlay::QueuedOrCurrentStage() const
+{
+    // The quick battle picker queues the ticked stages after the first: the series plays them
+    // in their order (the picker's purpose), each under the repeat's own rules for that stage.
+    using Queue = std::vector<int32_t>;
+    if (const auto queue = Store().GetInfo(Key::StageRequests).As<Queue>(); queue && !queue->empty())
+        if (auto queued = _userData->GetStageData(queue->front()))
+            return queued;
+    return _stageData;
+}
+
 void UIBattleResultAutoNextPlay::CheckNextStage(const engine::Payload& events)
 {
     if (!_stageData || !_userData)
@@ -112,7 +123,7 @@ void UIBattleResultAutoNextPlay::CheckNextStage(const engine::Payload& events)
         HideWindow();
         return;
     }
-    _nextStageData = GameUtil_Rules::GetAutoNextPlayStageData(*_userData, _stageData);
+    _nextStageData = GameUtil_Rules::GetAutoNextPlayStageData(*_userData, QueuedOrCurrentStage());
     if (!_nextStageData)
     {
         HideWindow();

@@ -86,6 +86,8 @@ protected:
     void OnDestroyImpl() override;
 
 private:
+    /// The picker's next queued stage, or the stage just played.
+    std::shared_ptr<Data_Stage> QueuedOrCurrentStage() const;
     void CheckNextStage(const engine::Payload& events);
     void CountdownStep();
     void StartNextStage();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "model/UIStateInfoManager.h"
 #include "stage/StageWidgets.h"
+#include "ui/RankText.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UIProgressBarBase.h"
 
@@ -27,6 +28,7 @@ namespace
 {
 
 constexpr const char* NamelessSide = "ENEMY";
+constexpr const char* NamelessAllyKey = "ui_ally";
 
 int32_t ValueOf(const StaisticsMember& member, int32_t category)
 {
@@ -165,7 +167,7 @@ void UIBattleStaistict_List_ItemPare::UpdateInfo()
     };
     fill(AllyMember, info->AllyMember, info->AllyValueRatio);
     fill(EnermyMember, info->EnermyMember, info->EnermyValueRatio);
-    SetText(Rank, std::to_string(info->Rank) + TextManager::Instance().GetText("ui_ranking_suffix"));
+    SetText(Rank, rank_text::RankText(info->Rank));
 }
 
 std::string UIBattleStaistics_TeamInfo::PowerText(int32_t power)
@@ -176,7 +178,7 @@ std::string UIBattleStaistics_TeamInfo::PowerText(int32_t power)
     return text;
 }
 
-void UIBattleStaistics_TeamInfo::SetTeamInfo(const StaisticsTeam& team, bool win)
+void UIBattleStaistics_TeamInfo::SetTeamInfo(const StaisticsTeam& team, bool win, bool ally)
 {
     Show(Win, win);
     Show(Lose, !win);
@@ -184,7 +186,9 @@ void UIBattleStaistics_TeamInfo::SetTeamInfo(const StaisticsTeam& team, bool win
     {
         // Other players' names are shown as they are, never read as markup.
         Name->SetRichText(false);
-        Name->SetText(team.Name.empty() ? NamelessSide : team.Name);
+        Name->SetText(!team.Name.empty() ? team.Name
+                      : ally            ? TextManager::Instance().GetText(NamelessAllyKey)
+                                        : std::string(NamelessSide));
     }
     if (GuildName)
     {
@@ -240,7 +244,7 @@ void UIBattleStistics::ShowRecord(std::shared_ptr<Msg_BattleStaistics> record)
 {
     _staisticsInfo = std::move(record);
     if (AllyTeamInfo)
-        AllyTeamInfo->SetTeamInfo(_staisticsInfo->AllyTeam, _staisticsInfo->IsWin);
+        AllyTeamInfo->SetTeamInfo(_staisticsInfo->AllyTeam, _staisticsInfo->IsWin, true);
     if (EnermyTeamInfo)
         EnermyTeamInfo->SetTeamInfo(_staisticsInfo->EnermyTeam, !_staisticsInfo->IsWin);
     TextManager& texts = TextManager::Instance();

@@ -98,7 +98,9 @@ public:
     engine::Ref<engine::GameObject> Win, Lose;
     engine::Ref<engine::ui::Text> Name, GuildName, Power;
 
-    void SetTeamInfo(const StaisticsTeam& team, bool win);
+    /// A nameless team is headed "ENEMY", or with the allies' heading when it is the player's
+    /// own (a guest has no name).
+    void SetTeamInfo(const StaisticsTeam& team, bool win, bool ally = false);
     /// `power` with thousands separators and at least four digits: 950 reads "0,950".
     static std::string PowerText(int32_t power);
 };

@@ -71,7 +71,8 @@ void UIClearTicket::AddMessageListener()
     UIBase::AddMessageListener();
     for (const MessageID id : {MessageID::Call_ClearTicket_Start, MessageID::Response_Net_Packet,
                                MessageID::Response_Net_Error, MessageID::Call_ClearTicket_PlayBombFx,
-                               MessageID::Call_ClearTicket_Close})
+                               MessageID::Call_ClearTicket_Close, MessageID::Event_BackKey_Back,
+                               MessageID::Event_UI_Showed})
         AddListener(id);
 }
 
@@ -103,6 +104,8 @@ void UIClearTicket::OnMessage(MessageID msgID, MessageListener* sender, const en
     case MessageID::Call_ClearTicket_Start:
         if (auto record = data.As<ClearTicketData>())
         {
+            // The back key is answered here: a paid run must reach the victory screen.
+            SendMessageImmediate(MessageID::Call_BackKey_SetManual, GameObject().Name());
             SetEnemy(*record);
             SetValkyrie(std::move(record));
         }
@@ -126,6 +129,16 @@ void UIClearTicket::OnMessage(MessageID msgID, MessageListener* sender, const en
             _outstanding.reset();
             OnFailed();
         }
+        break;
+    case MessageID::Event_BackKey_Back:
+        if (data.ValueOr<std::string>({}) == GameObject().Name())
+            OnBack();
+        break;
+    case MessageID::Event_UI_Showed:
+        // Shown again under a dialog that closed: a close that found the dialog on top is
+        // done now.
+        if (_closing && data.ValueOr<std::string>({}) == WindowName)
+            CloseSelf();
         break;
     case MessageID::Call_ClearTicket_PlayBombFx: SetBombFx(); break;
     case MessageID::Call_ClearTicket_Close: SendMessage(MessageID::Call_UI_Pop); break;
@@ -320,7 +333,38 @@ void UIClearTicket::OnFailed()
     _ended = true;
     Tween.Kill();
     SendMessageImmediate(MessageID::Call_InputEvent_Unlock);
-    SendMessage(MessageID::Call_UI_Pop);
+    _closing = true;
+    CloseSelf();
+}
+
+void UIClearTicket::CloseSelf()
+{
+    // The request queue pushes the lack dialog for a refusal for stamina or diamonds in the
+    // frame it reports the refusal; a plain pop posted now would close that dialog instead of
+    // this screen. The window stack closes a window by its name only while it is on top, so
+    // the close is asked at once, and again when the screen shows after a dialog above it.
+    SendMessageImmediate(MessageID::Call_BackKey_Unregister, GameObject().Name());
+    SendMessageImmediate(MessageID::Call_BackKey_Back, GameObject().Name());
+}
+
+void UIClearTicket::OnBack()
+{
+    if (_ended)
+        return;
+    // Nothing paid and nothing asked: the screen just closes.
+    if (_replies == 0 && !_outstanding)
+    {
+        _ended = true;
+        Tween.Kill();
+        _closing = true;
+        CloseSelf();
+        return;
+    }
+    // A run was paid or is being paid: the series stops at its reply (or now, between runs)
+    // and the victory screen shows what was granted.
+    OnClickStopButton();
+    if (!_outstanding)
+        RunEnd();
 }
 
 void UIClearTicket::RunEnd()

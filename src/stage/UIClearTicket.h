@@ -95,6 +95,8 @@ private:
     void SendQuick();
     void PlayRun();
     void OnFailed();
+    void OnBack();
+    void CloseSelf();
 
     std::shared_ptr<ClearTicketData> TicketData;
     int32_t _currentTicketCount = 0;
@@ -109,6 +111,8 @@ private:
     bool isFirstRun = true;
     bool isLastRun = false;
     bool _ended = false;
+    /// Closing after a refused first run, waiting to be on top of the window stack.
+    bool _closing = false;
     /// The background's drift while the figures run.
     engine::tween::Tween Tween;
 };

@@ -139,6 +139,10 @@ TEST_F(ReadyBattleTest, CostShowsTheEventPriceBesideTheOwnOneOrFreePlay)
     EXPECT_EQ(start.Event_DefaultCost->GetText(), "12");
     EXPECT_EQ(start.Event_EventCost->GetText(), "10");
     EXPECT_FALSE(Shown(panel->Free));
+    // The numbers say what they are: the stamina icon before them, the usual price struck.
+    for (const engine::Ref<engine::GameObject>& cost : {start.EventButton, start.NormalButton})
+        ASSERT_NE(cost->FindInChildren("StaminaIcon"), nullptr) << cost->Name();
+    EXPECT_NE(start.Event_DefaultCost->GameObject().FindInChildren("Strike"), nullptr);
 
     // Without an event a plain 12.
     events.clear();

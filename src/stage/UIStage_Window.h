@@ -18,6 +18,7 @@ class UIStage_Window : public UIBase
 {
 public:
     static constexpr const char* WindowName = "UIStage";
+    static constexpr const char* StageReadyWindow = "UIStage_Ready";
 
     engine::Ref<engine::GameObject> ListWindow, StageWindow;
 

@@ -18,6 +18,7 @@
 #include "stage/UIStage_List.h"
 #include "stage/UIStage_StageWindow.h"
 #include "stage/UIStage_Tutorial.h"
+#include "stage/UIStage_Window.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Stage.h"
 
@@ -68,6 +69,25 @@ protected:
     engine::GameObject* screen = nullptr;
     UIStage_List* list = nullptr;
 };
+
+// The stage window opened over the screen (by a slot, or by the return from a battle) hides
+// the list half; closing it shows the list half again, so the screen is never left empty.
+TEST_F(StageScreenTest, ClosingTheStageWindowShowsTheListAgain)
+{
+    Enter(1);
+    auto* window = screen->GetComponent<UIStage_Window>();
+    ASSERT_TRUE(window);
+    recorder->SendMessage(M::Event_Stage_Info, Info(1011));
+    RunFrames(1);
+    EXPECT_FALSE(window->ListWindow->ActiveSelf());
+    recorder->SendMessageImmediate(M::Event_UI_Hide, std::string("UIStage_Ready"));
+    recorder->SendMessageImmediate(M::Event_UI_Hidden, std::string("UIStage_Ready"));
+    RunFrames(1);
+    EXPECT_TRUE(window->ListWindow->ActiveSelf());
+    EXPECT_FALSE(window->StageWindow->ActiveSelf());
+    recorder->SendMessageImmediate(M::Event_UI_Hidden, std::string("UIItemInfo"));
+    EXPECT_TRUE(window->ListWindow->ActiveSelf()) << "other popups change nothing";
+}
 
 TEST_F(StageScreenTest, EnteringAWorldPicksTheDifficultyOfItsFirstUnclearedStage)
 {

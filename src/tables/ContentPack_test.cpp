@@ -10,6 +10,7 @@
 #include "tables/Table_Character_skin.h"
 #include "tables/Table_Character_stat.h"
 #include "tables/Table_Enemy.h"
+#include "tables/Table_Enhancement.h"
 #include "tables/Table_Equipment.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Skill_info.h"
@@ -167,6 +168,23 @@ TEST_F(ContentPackTest, EachDailyDungeonsFloorsFollowOneAnotherFromAnOpenFirst)
         for (size_t i = 1; i < floors.size(); ++i)
             EXPECT_EQ(floors[i], floors[i - 1] + 1) << "dungeon " << tab << " floor " << i;
     }
+}
+
+// The equipment model reads increase_percent in hundredths of a percent (2550 is 25.5 %): every
+// enhancement step must raise a piece's stats by at least a whole percent more than the step
+// before, or the gold it costs buys next to nothing.
+TEST_F(ContentPackTest, EveryEnhancementStepRaisesTheStatsByAtLeastOnePercent)
+{
+    int32_t previous = -1;
+    int32_t level = -1;
+    for (const auto& row : Table_Manager::Instance().GetDataList<Table_Enhancement>())
+    {
+        if (level >= 0)
+            EXPECT_GE(row->increase_percent - previous, 100) << "level " << row->enhancement_level;
+        previous = row->increase_percent;
+        level = row->enhancement_level;
+    }
+    EXPECT_GE(previous, 100 * level) << "the last level";
 }
 
 // Image keys name a character's bundle, and the lookup cuts names at "_" to find it (the

@@ -1,4 +1,5 @@
 #include "core/game/GameUtil.h"
+#include "core/game/StatValueText.h"
 
 #include "resources/ResourceLoad.h"
 
@@ -296,11 +297,6 @@ std::string GameUtil::ToPvPRatingText(int32_t number)
     return ToNumberText(number) + "P";
 }
 
-std::string GameUtil::ToRankText(int32_t rank)
-{
-    return ToNumberText(rank) + Text("ui_ranking_suffix");
-}
-
 std::string GameUtil::ToSweepTicket(int32_t count)
 {
     return count < 10000 ? ToNumberText(count) : "9,999+";
@@ -477,11 +473,16 @@ std::string GameUtil::ToStatValueString(Type_Attribution att, int32_t value, boo
 
 std::string GameUtil::ToStatValueString(Type_Attribution att, int32_t value, int32_t enchant)
 {
+    return stat_value_text::WithEnchant(att, value, enchant, false);
+}
+
+std::string stat_value_text::WithEnchant(Type_Attribution att, int32_t value, int32_t enchant, bool point)
+{
     std::string (*format)(int32_t) = nullptr;
     if (IsPercentStat(att))
-        format = &ToPercentString_Int;
+        format = point ? &GameUtil::ToPercentString_Float2 : &GameUtil::ToPercentString_Int;
     else if (IsFlatStat(att))
-        format = &ToNumberText;
+        format = &GameUtil::ToNumberText;
     else
         return {};
     if (value != 0 && enchant != 0)

@@ -301,7 +301,6 @@ TEST_F(GameUtilTextTest, TextLabels)
         std::string got;
         const char* expected;
     } cases[] = {
-        {GameUtil::ToRankText(1234), "1,234위"},
         {GameUtil::GetStatName(Type_Attribution::Attack), "Attack"},
         {GameUtil::GetStatName(Type_Attribution::Luck), "Balance"},
         {GameUtil::GetStatName(Type_Attribution::SkillLevel), ""},

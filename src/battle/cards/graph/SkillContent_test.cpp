@@ -463,6 +463,37 @@ TEST_F(SkillDescriptionTest, TheCardRankRaisesTheRankedValues)
     (void)manager;
 }
 
+// Skill training raises a ranked value by a fiftieth of its first level's amount per level, in
+// the skill tab's explanation (out of battle and in battle) as in the battle graph itself.
+TEST_F(SkillDescriptionTest, TheSkillLevelRaisesTheRankedValues)
+{
+    for (const bool inGame : {false, true})
+    {
+        auto* manager = engine::GameObject::Create("Values")->AddComponent<SkillValueManager>();
+        manager->InGame = inGame;
+        auto model = std::make_shared<Data_Character_Valkyrie>(Table_Manager::Instance().GetData<Table_Character>(1001));
+        Send(ID::Call_Info_SetCharcterSkillValue, engine::Payload(std::shared_ptr<Data_Character>(model)));
+        const auto skill = model->GetSkillDataByType(Type_Skill::Active).at(0);
+        std::vector<std::string> damage;
+        for (int32_t level : {1, 3, 5})
+        {
+            auto request = std::make_shared<Msg_BattleGetSkillValue>();
+            request->CharacterID = model->ID();
+            request->SkillID = skill->ID();
+            request->SkillLevel = level;
+            request->SkillRank = 1;
+            request->Attack = 1000;
+            request->SkillExplicationInfo.Text = "@1@";
+            request->SkillExplicationInfo.ChangeValueList = {{1, "@1@"}};
+            request->Callback = [&](const std::string& filled) { damage.push_back(filled); };
+            Send(inGame ? ID::Call_Info_GetInGameSkillValue : ID::Call_Info_GetSkillValue, engine::Payload(request));
+        }
+        // aster_skill_1: 10500 at level 1, a fiftieth more per level.
+        EXPECT_EQ(damage, (std::vector<std::string>{"105", "109", "113"})) << (inGame ? "in battle" : "out of battle");
+        engine::GameObject::Destroy(&manager->GameObject());
+    }
+}
+
 /// A content hit graph on the fixture heroine 30 (its Skill_1 has "hit" events at 0.2, 0.4,
 /// 0.8 s with a cue between the last two, and lasts 1 s) and the fixture monster 3 (its
 /// skeleton has no Skill_1 at all), with three blows.
