@@ -9,6 +9,8 @@
 
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "core/Msg_DeliveryData.h"
+#include "engine/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "heroine/EnchantWidgets.h"
 #include "heroine/EquipmentFixture.h"
@@ -316,6 +318,11 @@ TEST_F(EnchantPopupTest, TheTabsEnchantButtonIsLockedUntilTheOpeningAwakening)
     EXPECT_FALSE(button->IsOpen());
     EXPECT_TRUE(button->Disable->ActiveSelf());
     EXPECT_EQ(names->AwakenLimitInfoText->GetText(), "Opens at awakening 2");
+    // The lock text stands clear of the button, whole.
+    const engine::Rect shared =
+        engine::Intersect(engine::ui::RectTransform::Of(names->AwakenLimitInfoText->GameObject()).ScreenRect(),
+                          engine::ui::RectTransform::Of(button->GameObject()).ScreenRect());
+    EXPECT_TRUE(shared.width <= 0.0f || shared.height <= 0.0f) << "the lock text runs under the enchant button";
     EXPECT_FALSE(names->PrefixObj->ActiveSelf());
     button->OnClick();
     RunFrames(1);

@@ -186,7 +186,8 @@ void AddEquipmentTabEnchant(GameObject* window)
     names->SuffixObj = Placed("SuffixObj", names->EquipmentNameSpace.Get(), {1, 0.5f}, {0, 0}, {98, 24});
     names->Suffix = Label(names->SuffixObj.Get(), "Text", 15, TextAnchor::MiddleLeft);
     names->EquipmentNameSpace->SetActive(false);
-    names->AwakenLimitInfoText = TextAt("AwakenLimitInfoText", window, {1, 0}, {-90, 124}, {170, 24}, 14,
+    // Just above the enchant button (88 to 138), clear of it.
+    names->AwakenLimitInfoText = TextAt("AwakenLimitInfoText", window, {1, 0}, {-85, 142}, {170, 24}, 14,
                                         TextAnchor::MiddleCenter);
     names->AwakenLimitInfoText->GameObject().SetActive(false);
 

@@ -424,9 +424,14 @@ void UICommonSDReadyBattle::GuildRaid_StageInfo(std::shared_ptr<Data_Stage_Guild
 void UICommonSDReadyBattle::SetMissionCost(int32_t totalCost)
 {
     if (StartButton)
+    {
         StartButton->SetCost(totalCost,
                              GameUtil_Rules::CalculatEventValue(totalCost, _eventTowerInfo ? &*_eventTowerInfo : nullptr),
                              _eventTowerInfo.has_value());
+        // The series' total replaces the first stage's own price, its free mark included.
+        StartButton->SetFreePlay(totalCost == 0);
+    }
+    Show(Free, totalCost == 0);
 }
 
 void UICommonSDReadyBattle::ClearStageInfo()

@@ -160,6 +160,15 @@ TEST_F(ReadyBattleTest, CostShowsTheEventPriceBesideTheOwnOneOrFreePlay)
     EXPECT_TRUE(Shown(panel->Free));
     EXPECT_FALSE(Shown(panel->StartButton->EventButton));
     EXPECT_FALSE(Shown(panel->StartButton->NormalButton));
+
+    // The quick battle picker's series led by the free stage: its total, not "free" beside it.
+    panel->SetMissionCost(14);
+    EXPECT_FALSE(Shown(panel->Free));
+    EXPECT_TRUE(Shown(panel->StartButton->NormalButton));
+    EXPECT_EQ(panel->StartButton->Normal_DefaultCost->GetText(), "14");
+    panel->SetMissionCost(0);
+    EXPECT_TRUE(Shown(panel->Free));
+    EXPECT_FALSE(Shown(panel->StartButton->NormalButton));
 }
 
 TEST_F(ReadyBattleTest, MonsterRowSumsEqualMonstersAndPutsTheBossFirst)
