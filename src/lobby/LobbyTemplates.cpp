@@ -94,7 +94,9 @@ T* IconButton(const char* name, GameObject* topRight, Vector2 position, const ch
     T* button = HudButton<T>(name, topRight, {1.0f, 1.0f}, position, {68, 56}, Slate, nullptr);
     GameObject* o = &button->GameObject();
     ui_template::Picture(Placed("Icon", o, {0.5f, 1.0f}, {0, -1}, {40, 40}), sprite);
-    KeyText(Placed("Name", o, {0.5f, 0.0f}, {0, 0}, {68, 16}), key, 13);
+    // The name may reach a little past the button's sides (the row leaves 8 px between
+    // buttons), so that the longest English name ("Achievements") stands whole.
+    KeyText(Placed("Name", o, {0.5f, 0.0f}, {0, 0}, {76, 16}), key, 12);
     return button;
 }
 
