@@ -2248,9 +2248,9 @@ maze-trades)
   # in the run and no revival potion held.
   cp -r "$source_dir/content/server" "$work/server"
   node -e 'const fs = require("fs"); const p = process.argv[1]; const d = JSON.parse(fs.readFileSync(p));
-    d.user.level = 30; d.user.tutorials.push(13);
+    d.user.level = 30; d.demo_account.user.tutorials.push(13);
     d.user.dungeon.ticket = 0; d.user.dungeon.dead_hero_ids = [1001];
-    d.user.items = (d.user.items || []).filter(i => i.item_id !== 3001);
+    d.demo_account.user.items = (d.demo_account.user.items || []).filter(i => i.item_id !== 3001);
     fs.writeFileSync(p, JSON.stringify(d));' "$work/server/new_account.json"
   play_script maze-trades --seed 7 --standin-content "$work/server"
   expect_shots maze-trade-ticket maze-trade-potion

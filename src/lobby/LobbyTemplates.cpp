@@ -96,7 +96,7 @@ T* IconButton(const char* name, GameObject* topRight, Vector2 position, const ch
     ui_template::Picture(Placed("Icon", o, {0.5f, 1.0f}, {0, -1}, {40, 40}), sprite);
     // The name may reach a little past the button's sides (the row leaves 8 px between
     // buttons), so that the longest English name ("Achievements") stands whole.
-    KeyText(Placed("Name", o, {0.5f, 0.0f}, {0, 0}, {76, 16}), key, 12);
+    KeyText(Placed("Name", o, {0.5f, 0.0f}, {0, 0}, {84, 16}), key, 12);
     return button;
 }
 
