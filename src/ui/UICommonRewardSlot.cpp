@@ -89,9 +89,12 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
     {
     case ID_Currency::ValkyriePiece:
     case ID_Currency::ValkyrieAvatar:
-        Show(Back, false);
+        // A known heroine's piece draws its own framed picture in place of the back; an id
+        // without a row keeps the back, so the cell still shows where it is and takes its tap.
+        ShowBackAsStored();
         if (auto row = tables.GetData<Table_Character>(itemID); row && ValkryeImage)
         {
+            Show(Back, false);
             Show(ValkryeImage, true);
             ui_sprite::Apply(*ValkryeImage, currecyID == ID_Currency::ValkyriePiece
                                                 ? ResourceLoad::GetValkyriePieceImage(row->image_key)
@@ -105,14 +108,16 @@ void UICommonRewardSlot::Set(int currecyID, int itemID, int count, bool countZer
         }
         break;
     case ID_Currency::ValkyrieSkin:
+        ShowBackAsStored();
         if (auto row = tables.GetData<Table_Character_skin>(itemID))
         {
-            ShowBackAsStored();
             if (Icon)
                 Show(Icon, ui_sprite::Apply(*Icon, ResourceLoad::GetIcon(row->icon_name)));
         }
         break;
     case ID_Currency::Valkyrie:
+        if (!tables.GetData<Table_Character>(itemID))
+            ShowBackAsStored();
         if (auto row = tables.GetData<Table_Character>(itemID); row && CharacterSlot)
         {
             Show(CharacterSlot, true);

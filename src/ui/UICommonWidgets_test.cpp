@@ -161,12 +161,15 @@ TEST_F(UICommonWidgetsTest, RewardPicturesByTypeAndMissingRows)
     cell->Set(ID_Currency::Valkyrie, 1001, 1, false, false);
     EXPECT_EQ(cell->CharacterSlot->ChildCount(), 1u); // the cell is reused, not stacked
 
-    // Ids without a row: no picture, the count is still written.
+    // Ids without a row: no picture, the count is still written, and the back stays, so the
+    // cell is seen and its tap lands on it (a piece of a known heroine hid it just before).
     for (int type : {ID_Currency::ValkyriePiece, ID_Currency::ValkyrieAvatar, ID_Currency::ValkyrieSkin,
                      ID_Currency::Valkyrie, ID_Currency::Item})
     {
         SCOPED_TRACE(type);
+        cell->Set(ID_Currency::ValkyriePiece, 1001, 3, false, false);
         cell->Set(type, 424242, 5, false, false);
+        EXPECT_TRUE(Active(cell->Back));
         EXPECT_FALSE(Active(cell->Icon));
         EXPECT_FALSE(Active(cell->ValkryeImage));
         EXPECT_FALSE(Active(cell->CharacterSlot));
