@@ -379,6 +379,11 @@ TEST_F(LobbyPromotionTest, WaitingRewardsComeFirstThenTheVaultThenClaimedOnes)
             first = item;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->TMP_LeftTime->GetText(), "left\n1 d") << "one second left is a day";
+    // Goods 1 has two rewards: its empty third adds nothing to the line.
+    const std::string explain = first->TMP_Explain->GetText();
+    EXPECT_EQ(explain.rfind("daily : ", 0), 0u) << explain;
+    EXPECT_EQ(std::count(explain.begin(), explain.end(), ','), 1) << explain;
+    EXPECT_EQ(explain.find(", 0"), std::string::npos) << explain;
     EXPECT_TRUE(first->Reward->ActiveSelf());
     EXPECT_EQ(first->Image_Icon->ChildCount(), 1u);
 

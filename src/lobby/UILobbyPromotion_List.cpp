@@ -155,10 +155,18 @@ void UILobbyPromotion_List_Item::UpdateInfo()
         } rewards[] = {{goods.repeat_goods_type, goods.repeat_goods_id, goods.repeat_goods_count},
                        {goods.repeat_goods_type1, goods.repeat_goods_id1, goods.repeat_goods_count1},
                        {goods.repeat_goods_type2, goods.repeat_goods_id2, goods.repeat_goods_count2}};
+        // A goods row fills the rewards it has from the first: an empty one (no count) names
+        // nothing, so it is left out instead of adding a bare ", 0" to the line.
         std::string text = reward_text::Text("ui_daily_payments") + " : ";
-        for (size_t i = 0; i < std::size(rewards); ++i)
-            text += (i == 0 ? "" : ", ") + GameUtil::GetRewardName(rewards[i].type, rewards[i].id) +
-                    std::to_string(rewards[i].count);
+        bool first = true;
+        for (const auto& reward : rewards)
+        {
+            if (reward.count <= 0)
+                continue;
+            text += (first ? "" : ", ") + GameUtil::GetRewardName(reward.type, reward.id) +
+                    std::to_string(reward.count);
+            first = false;
+        }
         TMP_Explain->SetText(text);
     }
     if (TMP_LeftTime)
