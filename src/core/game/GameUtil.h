@@ -69,7 +69,6 @@ public:
     static std::string ToPieceText(int32_t piece) { return ToNumberText(piece); }
     static std::string ToHeartText(int32_t heart) { return ToNumberText(heart); }
     static std::string ToPvPRatingText(int32_t number);
-    static std::string ToRankText(int32_t rank);
     /// The count with separators below 10000, "9,999+" from there on.
     static std::string ToSweepTicket(int32_t count);
     static std::string ToLevelText(int32_t level);
