@@ -233,12 +233,15 @@ void BuildEnhanceDirection(GameObject& root)
     popup->SetActive(false);
 }
 
-// The content-unlocked window: its unlock clip of 1.5 real seconds, then it closes itself.
+// The content-unlocked window: its unlock clip of 1.5 real seconds over a dimmed screen,
+// announcing the opening, then it closes itself.
 void BuildContentsUnlock(GameObject& root)
 {
     GameObject* frame = Window(root, {640, 240});
+    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
     GameObject* clip = Stretched("UnlockAnimator", frame);
     Panel(clip, TitleColor)->SetRaycastTarget(false);
+    Label(clip, "ui_contents_unlock", 34, TextAnchor::MiddleCenter)->GameObject().AddComponent<UIString>();
     auto* animator = clip->AddComponent<engine::skeleton::Animator>();
     animator->AddState("Unlock", engine::skeleton::AnimationClip{"Unlock", 1.5f, false, {}});
     animator->SetUnscaledTime(true);
