@@ -190,12 +190,16 @@ void BuildTerms(GameObject& root)
     title->SetText(Text("ui_terms_title"));
     text->SetText(Text("ui_terms_info"));
     auto* terms = root.AddComponent<UITermsOfService>();
-    terms->TermsToggle = &KeyButton<UITermsOfService_Button_Terms1>("Terms1", frame, {-230, 110},
+    // The two page buttons are wider than a dialog button: "Personal Information" is the
+    // longest of their captions.
+    terms->TermsToggle = &KeyButton<UITermsOfService_Button_Terms1>("Terms1", frame, {-180, 110},
                                                                     ui_template::NoColor, "ui_terms_use")
                              ->GameObject();
-    terms->ServiceToggle = &KeyButton<UITermsOfService_Button_Terms2>("Terms2", frame, {230, 110},
+    terms->ServiceToggle = &KeyButton<UITermsOfService_Button_Terms2>("Terms2", frame, {180, 110},
                                                                       ui_template::NoColor, "ui_terms_privacy")
                                ->GameObject();
+    for (GameObject* page : {terms->TermsToggle.Get(), terms->ServiceToggle.Get()})
+        RectTransform::Of(*page).SetSizeDelta({300, 56});
     KeyButton<UITermsOfService_Button_Agree>("Agree", frame, {0, 30}, ui_template::YesColor, "ui_terms_agree");
     ui_template::CloseButton(frame)->GameObject().AddComponent<UITermsOfService_Button_Close>();
 }
