@@ -114,6 +114,13 @@ void BuildQualityPopup(GameObject& root)
     root.AddComponent<UIWindowBase>();
     GameObject* frame = Placed("Frame", &root, {0.5f, 0.5f}, {0, 0}, {640, 320});
     Panel(frame, FrameColor);
+    // The question over the two choices. A first start asks before the text tables are
+    // downloaded, so the title has its own words when the table has none.
+    GameObject* title = Placed("Title", frame, {0.5f, 1}, {0, -20}, {520, 56});
+    std::string question = TextManager::Instance().GetText("ui_contentsdownload_quality");
+    if (question.empty())
+        question = "Choose the quality of the game's data";
+    Label(title, "Text", 28, TextAnchor::MiddleCenter)->SetText(question);
     auto* low = Button<UIContentsDownload_Popup01_Button_Low>(frame, "Low", {-150, -40}, {260, 96}, "Low");
     low->Label = low->GameObject().GetComponentInChildren<engine::ui::Text>();
     auto* high = Button<UIContentsDownload_Popup01_Button_High>(frame, "High", {150, -40}, {260, 96}, "High");

@@ -70,6 +70,10 @@ TEST_F(QualityPopupTest, EachButtonShowsTheWholeMegabytesOfItsList)
     ASSERT_TRUE(TextManager::Instance().GetText("ui_contentsdownload_low").empty());
     EXPECT_EQ(low->Label->GetText(), "Standard quality(0MB)");
     EXPECT_EQ(high->Label->GetText(), "High quality(3MB)");
+    // The title asks the question in the same case.
+    engine::GameObject* title = popup->Find("Frame/Title/Text");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::ui::Text>()->GetText(), "Choose the quality of the game's data");
 }
 
 TEST_F(QualityPopupTest, AQualityButtonReportsItsQualityAndClosesThePopup)
