@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bingo  # noqa: E402
 import event_shops  # noqa: E402
+import loading_pictures  # noqa: E402
 import lobby_wallpapers  # noqa: E402
 import authoring  # noqa: E402
 import draw  # noqa: E402
@@ -168,6 +169,7 @@ def main():
     lobby_wallpapers.build(out, args.resources)
     authoring.build(out, args.resources)
     story_pictures.build(out, args.resources, built)
+    loading_pictures.build(out, args.resources, built)
     dungeon_pictures.build(out, args.resources)
     tower_pictures.build(out, args.resources)
     search_pictures.build(out, args.resources)

@@ -669,6 +669,10 @@ int main(int argc, char** argv)
     {
         // "Profile_01_En" to "Profile_08_En", the names the download window shows.
         const std::string name = std::string("Profile_") + (i < 10 ? "0" : "") + std::to_string(i) + "_En";
+        // The art step draws the profiles before the bundles are written; a placeholder stands
+        // only where it drew none.
+        if (fs::exists(uiResources / (name + ".png")))
+            continue;
         const Bytes png = PlaceholderPng(name);
         std::ofstream(uiResources / (name + ".png"), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
