@@ -352,6 +352,18 @@ engine::GameObject* UiScript::Find(engine::Engine& engine, std::string_view path
     return found.empty() ? nullptr : found.front();
 }
 
+// A checked screen is looked at as a player sees it: while the network wait's input lock
+// holds every tap (a reply being handled), the player waits for it to lift, and so does the
+// check, for a bounded number of frames; a lock that stays is then reported by the check as
+// the layer that takes the taps.
+bool UiScript::WaitsForInputLock(engine::Engine& engine)
+{
+    if (_frames >= InputLockWaitFrames || !Active(Find(engine, "*/UIRoot/UINetLoding/InputLock")))
+        return false;
+    _lastSeen = "the network wait's input lock is shown";
+    return true;
+}
+
 UiScript::Status UiScript::AfterFrame(engine::Engine& engine)
 {
     while (_status == Status::Running)
@@ -421,12 +433,16 @@ UiScript::Progress UiScript::Run(engine::Engine& engine, const Step& step)
         engine::Input::PushKeyUp(engine::Key::Escape);
         return Progress::Done;
     case Kind::Shot:
+        if (_lintAll && WaitsForInputLock(engine))
+            return Progress::Waiting;
         if (!engine.SaveScreenshot(Output(step.path)))
             return Fail(step, "the frame could not be saved (a headless run without SDL cannot take pictures)");
         if (_lintAll && !CheckScreen(engine, &step, Output(step.path)))
             return Progress::Failed;
         return Progress::Done;
     case Kind::Lint:
+        if (WaitsForInputLock(engine))
+            return Progress::Waiting;
         return CheckScreen(engine, &step) ? Progress::Done : Progress::Failed;
     case Kind::Standin: {
         if (_phase == 0)

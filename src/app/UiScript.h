@@ -176,6 +176,10 @@ private:
     void DumpScenes(engine::Engine& engine, const std::filesystem::path& file) const;
     // Checks the screen after `step` (null: the end of the script); false once it failed.
     bool CheckScreen(engine::Engine& engine, const Step* step, const std::filesystem::path& picture = {});
+    // True while a checked step should wait for the network wait's input lock to lift (at
+    // most InputLockWaitFrames frames).
+    bool WaitsForInputLock(engine::Engine& engine);
+    static constexpr int64_t InputLockWaitFrames = 540; // under the default cap of a step
 
     std::vector<Step> _steps;
     std::filesystem::path _output;

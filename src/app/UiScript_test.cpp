@@ -183,6 +183,36 @@ TEST_F(UiScriptTest, ALintStepFailsTheScriptOnAFinding)
     EXPECT_FALSE(UiScript::Parse("lint now\n", error));
 }
 
+// A checked screen waits while the network wait's input lock takes every tap, as a player
+// waits for a reply; a lock that stays past the bound is reported as the layer over the
+// controls.
+TEST_F(UiScriptTest, ACheckWaitsForTheNetworkWaitsInputLockToLift)
+{
+    AddButton("Ok", {100, 100, 200, 80})->GameObject().GetComponent<engine::ui::Image>()->SetColor({0.2f, 0.3f, 0.4f, 1});
+    engine::GameObject* wait = Box("UINetLoding", Box("UIRoot", nullptr, {0, 0, 1280, 720}), {0, 0, 1280, 720});
+    engine::GameObject* lock = Box("InputLock", wait, {0, 0, 1280, 720});
+    lock->AddComponent<engine::ui::Image>()->SetColor({0, 0, 0, 0});
+
+    std::string error;
+    std::optional<UiScript> parsed = UiScript::Parse("lint\n", error);
+    ASSERT_TRUE(parsed) << error;
+    script = std::move(*parsed);
+    script.SetOutputFolder(output);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        RunFrames(1);
+        ASSERT_EQ(script.AfterFrame(*engine), UiScript::Status::Running);
+    }
+    lock->SetActive(false);
+    RunFrames(1);
+    EXPECT_EQ(script.AfterFrame(*engine), UiScript::Status::Done) << script.Failure();
+
+    lock->SetActive(true);
+    EXPECT_EQ(Play("lint\n"), UiScript::Status::Failed);
+    EXPECT_NE(script.Failure().find("a tap at its centre reaches Canvas/UIRoot/UINetLoding/InputLock"), std::string::npos)
+        << script.Failure();
+}
+
 TEST_F(UiScriptTest, AHoldKeepsThePointerDownForItsSeconds)
 {
     engine::GameObject* pad = Box("Pad", nullptr, {100, 100, 200, 80});
