@@ -146,10 +146,12 @@ void BuildStageItem(GameObject& root)
     GameObject* node = Placed("Image_Node", &root, {0.5f, 0}, {0, 10}, {96, 96});
     item->Image_Node = Picture(node, item->Sprites_Node[2]);
     item->SD_LockedMonster = Figure("SD_LockedMonster", &root, {0.5f, 0}, {0, 120}, {140, 140});
-    GameObject* character = Placed("CharacterInfo", &root, {0.5f, 0}, {0, 110}, {200, 160});
+    // The playable slot's leader and boss stand where its node is (the node is hidden then),
+    // under the stage's name and difficulty, which stay readable above them.
+    GameObject* character = Placed("CharacterInfo", &root, {0.5f, 0}, {0, 10}, {200, 172});
     item->CharacterInfo = character;
-    item->SD_Character = Figure("SD_Character", character, {0, 0}, {10, 30}, {90, 120});
-    item->SD_Monster = Figure("SD_Monster", character, {1, 0}, {-10, 30}, {90, 120});
+    item->SD_Character = Figure("SD_Character", character, {0, 0}, {10, 28}, {90, 118});
+    item->SD_Monster = Figure("SD_Monster", character, {1, 0}, {-10, 28}, {90, 118});
     item->TMP_Level = TextAt("TMP_Level", character, {0, 0}, {10, 0}, {90, 26}, 18);
     item->TMP_Name = TextAt("TMP_Name", character, {0, 1}, {10, 0}, {180, 26}, 18, TextAnchor::MiddleLeft);
     GameObject* clear = Placed("Clear", &root, {0.5f, 0}, {0, 40}, {120, 40});
