@@ -119,6 +119,40 @@ def item_icon(size, name):
         ctx.set_source_rgba(*draw.named("brown"))
         ctx.set_line_width(2.5)
         ctx.stroke()
+    elif "bingo" in name:
+        # The bingo coin: a teal coin with the board's three by three marks, apart from gold.
+        coin(ctx, c, c, size * 0.38, draw.named("teal"))
+        cell = size * 0.1
+        for row in range(3):
+            for col in range(3):
+                draw.rounded_rect(ctx, c + (col - 1.5) * cell * 1.25 + cell * 0.125,
+                                  c + (row - 1.5) * cell * 1.25 + cell * 0.125, cell, cell, 2)
+                ctx.set_source_rgba(*(draw.ui("gold_light") if (row + col) % 2 == 0 else draw.ui("white")))
+                ctx.fill()
+    elif "skill" in name and name.endswith("_kit"):
+        # The skill kits: a tome each, coloured and marked by what it does.
+        colour, mark = {"research": ("azure", "plus"), "awaken": ("violet", "star"),
+                        "max": ("crimson", "crown")}.get(name.split("_")[-2], ("teal", "plus"))
+        draw.rounded_rect(ctx, size * 0.24, size * 0.16, size * 0.56, size * 0.68, 6)
+        _fill(ctx, draw.named("cream"))
+        draw.rounded_rect(ctx, size * 0.2, size * 0.14, size * 0.52, size * 0.68, 6)
+        _fill(ctx, draw.named(colour))
+        ctx.rectangle(size * 0.26, size * 0.14, size * 0.05, size * 0.68)
+        ctx.set_source_rgba(*draw.darker(draw.named(colour), 0.3))
+        ctx.fill()
+        mx, my = size * 0.49, size * 0.48
+        if mark == "plus":
+            for w, h in ((0.26, 0.08), (0.08, 0.26)):
+                ctx.rectangle(mx - size * w / 2, my - size * h / 2, size * w, size * h)
+            _fill(ctx, draw.ui("gold_light"))
+        elif mark == "star":
+            star(ctx, mx, my, size * 0.15, draw.ui("gold_light"))
+        else:
+            ctx.move_to(mx - size * 0.14, my + size * 0.08)
+            for dx, dy in ((-0.14, -0.1), (-0.06, -0.01), (0.0, -0.13), (0.06, -0.01), (0.14, -0.1), (0.14, 0.08)):
+                ctx.line_to(mx + size * dx, my + size * dy)
+            ctx.close_path()
+            _fill(ctx, draw.ui("gold_light"))
     elif "token" in name or "coin" in name or name.endswith("gold"):
         coin(ctx, c, c, size * 0.38, draw.ui("gold") if "token" not in name else grade)
         star(ctx, c, c, size * 0.16, draw.ui("gold_light"))
