@@ -16,6 +16,7 @@
 
 #include "StandinContent.h"
 #include "StandinServer.h"
+#include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Manager.h"
 
 namespace standin
@@ -276,6 +277,27 @@ StandinReply AccountCall::Rewarded(json record)
 {
     account.PutRewardMembers(record);
     return Ok(std::move(record));
+}
+
+bool StageWon(AccountCall& call, int32_t stageId)
+{
+    for (const nlohmann::json& stage : call.account.List("stages"))
+        if (IntOf(stage, "stage_id") == stageId)
+            return IntOf(stage, "victory") > 0;
+    return false;
+}
+
+bool ContentOpen(AccountCall& call, Type_Contents content)
+{
+    const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(content));
+    return !row || row->IsOpenFor(call.account.Int("level"), [&](int32_t stageId) { return StageWon(call, stageId); });
+}
+
+AccountHandler WhenOpen(Type_Contents content, AccountHandler handler)
+{
+    return [content, handler = std::move(handler)](AccountCall& call) {
+        return ContentOpen(call, content) ? handler(call) : Fail(Network::ErrorCode::kWrongDataId);
+    };
 }
 
 void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,

@@ -213,6 +213,23 @@ json& StageRecord(AccountCall& call, int32_t stageId)
     return stages.back();
 }
 
+// The lock of the client's stage lists: a stage of a world's three difficulties or of the
+// daily dungeon whose previous stage (id - 1, same world and kind) exists stays locked until
+// that stage or this one is won. Stages of no world (the first-play tutorial's battles) are in
+// no list and lock nothing.
+bool StageLocked(AccountCall& call, const Table_Stage& row)
+{
+    constexpr int32_t Beginner = 2, Veteran = 4; // Type_Stage: the listed difficulties
+    const bool listed = (row.world_id > 0 && row.stage_type >= Beginner && row.stage_type <= Veteran) ||
+                        row.stage_type == AstronStageType;
+    if (!listed)
+        return false;
+    const auto previous = Tables().GetData<Table_Stage>(row.id - 1);
+    if (!previous || previous->world_id != row.world_id || previous->stage_type != row.stage_type)
+        return false;
+    return !StageWon(call, previous->id) && !StageWon(call, row.id);
+}
+
 // A won stage: its gold, experience and drops, the first-clear reward on the first victory.
 json WinStage(AccountCall& call, const Table_Stage& row, int32_t teamIndex, bool sweep)
 {
@@ -451,7 +468,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         return call.Rewarded(json{{"world", *world}, {"reward", reward}});
     });
 
-    AddAccountRoute(table, "POST", "/dungeon/start", [](AccountCall& call) {
+    AddAccountRoute(table, "POST", "/dungeon/start", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         json& dungeon = Dungeon(call);
         const json heroes = call.Arg<json>("hero_ids", json::array());
         // A team needs one placed heroine; empty slots come as 0.
@@ -474,8 +491,8 @@ void RegisterAdventureRoutes(RouteTable& table)
         PlayTokens(call)["dungeon_token"] = token;
         return Ok(json{{"dungeon_token", token}, {"heart", call.account.Int("heart")},
                        {"heart_next_regen_seconds", call.account.Int("heart_next_regen_seconds")}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/complete", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/complete", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         json& play = PlayTokens(call);
         const std::string stored = play.value("dungeon_token", "");
         if (stored.empty() || call.Arg<std::string>("token", "") != stored)
@@ -497,23 +514,23 @@ void RegisterAdventureRoutes(RouteTable& table)
         return call.Rewarded(json{{"dungeon", dungeon}, {"max_heart", call.account.Int("max_heart")},
                                   {"point", call.account.Int("point")}, {"daily_point", call.account.Int("daily_point")},
                                   {"rewards", rewards}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/buff-reset", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/buff-reset", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         if (const ErrorCode paid = call.account.Pay("cash", call.Setting("dungeon_buff_reset_cash"));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         Dungeon(call)["buffs"] = json::array();
         return Ok(json{{"cash", call.account.Int("cash")}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/ticket", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/ticket", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         if (const ErrorCode paid = call.account.Pay("cash", call.Setting("dungeon_ticket_cash"));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         json& dungeon = Dungeon(call);
         dungeon["ticket"] = IntOf(dungeon, "ticket") + MazeTicketsPerTrade;
         return Ok(json{{"dungeon", dungeon}, {"cash", call.account.Int("cash")}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/reset", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/reset", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         const auto potion = Tables().GetData<Table_Shop>(RevivalPotionShopID);
         if (!potion)
             return Fail(ErrorCode::kWrongDataId);
@@ -524,8 +541,8 @@ void RegisterAdventureRoutes(RouteTable& table)
         json& dungeon = Dungeon(call);
         dungeon["dead_hero_ids"] = json::array();
         return Ok(json{{"dungeon", dungeon}, {"items", call.account.User()["items"]}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/rewards/{}", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/rewards/{}", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         json& dungeon = Dungeon(call);
         const auto row = Tables().GetData<Table_Maze_season_reward>(call.ids[0]);
         if (!row || IntOf(dungeon, "level") < row->clear_stage || Contains(dungeon["reward_ids"], row->id))
@@ -536,7 +553,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         for (json& reward : GrantGroup(call, row->reward_id, true))
             rewards.push_back(std::move(reward));
         return call.Rewarded(json{{"dungeon", dungeon}, {"rewards", rewards}});
-    });
+    }));
 
     AddAccountRoute(table, "GET", "/stage/v1", [](AccountCall& call) { return Ok(json{{"stages", call.account.List("stages")}}); });
     AddAccountRoute(table, "POST", "/stage/v1/free", [](AccountCall& call) {
@@ -550,7 +567,7 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/stage/v1/{}", [](AccountCall& call) {
         const auto row = Tables().GetData<Table_Stage>(call.ids[0]);
         const int32_t team = call.Arg<int32_t>("team_index", -1);
-        if (!row || TeamHeroes(call, team).empty())
+        if (!row || TeamHeroes(call, team).empty() || StageLocked(call, *row))
             return Fail(ErrorCode::kWrongDataId);
         // A guild request stage: open from its guild level, free up to the day's free plays,
         // then paid in guild coins; it costs no stamina.
@@ -635,7 +652,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         return call.Rewarded(std::move(reply));
     });
 
-    AddAccountRoute(table, "POST", "/tower/towers/{}", [](AccountCall& call) {
+    AddAccountRoute(table, "POST", "/tower/towers/{}", WhenOpen(Type_Contents::New_Tower, [](AccountCall& call) {
         json& unlocked = call.account.User()["tower_unlocked_ids"];
         if (!Tables().GetData<Table_Stage_tower>(call.ids[0]) || Contains(unlocked, call.ids[0]))
             return Fail(ErrorCode::kWrongDataId);
@@ -645,8 +662,8 @@ void RegisterAdventureRoutes(RouteTable& table)
                 return Fail(paid);
         unlocked.push_back(call.ids[0]);
         return Ok(json{{"pcash", call.account.Int("pcash")}, {"tower_unlocked_ids", unlocked}});
-    });
-    AddAccountRoute(table, "POST", "/tower/stages/{}", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/tower/stages/{}", WhenOpen(Type_Contents::New_Tower, [](AccountCall& call) {
         const auto floor = TowerFloor(call.ids[0]);
         const int32_t team = call.Arg<int32_t>("team_index", -1);
         // Only the tower's current floor, the first one not cleared, can be fought.
@@ -658,7 +675,7 @@ void RegisterAdventureRoutes(RouteTable& table)
             return Fail(paid);
         PlayTokens(call)["tower_team"] = team;
         return Ok(json{{"token", IssueToken(call, "tower", call.ids[0])}});
-    });
+    }));
     AddAccountRoute(table, "POST", "/tower/stages/{}/complete", [](AccountCall& call) {
         const auto floor = TowerFloor(call.ids[0]);
         if (!floor || !TakeToken(call, "tower", call.ids[0]))

@@ -596,11 +596,18 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         json* account = StandinAccountBook(_state.Document()).Latest();
         if (account == nullptr)
             return Plain(409, "no account has signed in");
+        // The stage records are kept beside the user record: a "stages" list replaces them
+        // (a test account that has won a content's gate stage); every other member is the user's.
         json& user = (*account)["user"];
         for (const auto& [member, value] : members.items())
-            user[member] = value;
+            if (member == "stages" && value.is_array())
+                (*account)["stages"] = value;
+            else
+                user[member] = value;
         _state.Save();
-        return {200, user.dump()};
+        json reply = user;
+        reply["stages"] = account->value("stages", json::array());
+        return {200, reply.dump()};
     }
     if (method == "POST" && path == "store/deliver")
     {
