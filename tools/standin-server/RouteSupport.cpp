@@ -279,6 +279,16 @@ StandinReply AccountCall::Rewarded(json record)
     return Ok(std::move(record));
 }
 
+nlohmann::json& StageRecord(StandinAccount& account, int32_t stageId)
+{
+    nlohmann::json& stages = account.List("stages");
+    for (nlohmann::json& stage : stages)
+        if (IntOf(stage, "stage_id") == stageId)
+            return stage;
+    stages.push_back({{"stage_id", stageId}, {"play", 0}, {"victory", 0}, {"token", ""}});
+    return stages.back();
+}
+
 bool StageWon(AccountCall& call, int32_t stageId)
 {
     for (const nlohmann::json& stage : call.account.List("stages"))
@@ -298,6 +308,22 @@ AccountHandler WhenOpen(Type_Contents content, AccountHandler handler)
     return [content, handler = std::move(handler)](AccountCall& call) {
         return ContentOpen(call, content) ? handler(call) : Fail(Network::ErrorCode::kWrongDataId);
     };
+}
+
+bool OpenContent(StandinAccount& account, int32_t contentId)
+{
+    const auto row = Tables().GetData<Table_Contents_open_info>(contentId);
+    if (!row)
+        return false;
+    if (row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Account))
+        account.SetInt("level", std::max(account.Int("level"), row->limit_value));
+    else if (row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Stage))
+    {
+        nlohmann::json& stage = StageRecord(account, row->limit_value);
+        stage["play"] = std::max(IntOf(stage, "play"), 1);
+        stage["victory"] = std::max(IntOf(stage, "victory"), 1);
+    }
+    return true;
 }
 
 void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,

@@ -203,16 +203,6 @@ int32_t EventStageCap(const AccountCall& call)
     return IntOf(contents["event_stage"], "limit_count");
 }
 
-json& StageRecord(AccountCall& call, int32_t stageId)
-{
-    json& stages = call.account.List("stages");
-    for (json& stage : stages)
-        if (IntOf(stage, "stage_id") == stageId)
-            return stage;
-    stages.push_back({{"stage_id", stageId}, {"play", 0}, {"victory", 0}, {"token", ""}});
-    return stages.back();
-}
-
 // The lock of the client's stage lists: a stage of a world's three difficulties or of the
 // daily dungeon whose previous stage (id - 1, same world and kind) exists stays locked until
 // that stage or this one is won. Stages of no world (the first-play tutorial's battles) are in
@@ -233,7 +223,7 @@ bool StageLocked(AccountCall& call, const Table_Stage& row)
 // A won stage: its gold, experience and drops, the first-clear reward on the first victory.
 json WinStage(AccountCall& call, const Table_Stage& row, int32_t teamIndex, bool sweep)
 {
-    json& stage = StageRecord(call, row.id);
+    json& stage = StageRecord(call.account, row.id);
     const bool first = IntOf(stage, "victory") == 0;
     stage["victory"] = IntOf(stage, "victory") + 1;
     call.account.Grant(ID_Currency::Gold, 0, row.gold);
@@ -600,9 +590,9 @@ void RegisterAdventureRoutes(RouteTable& table)
             call.account.SetInt("daily_play_event_stage", call.account.Int("daily_play_event_stage") + 1);
         call.account.SetInt("team_index", team);
         PlayTokens(call)["stage_team"] = team;
-        json stage = StageRecord(call, row->id);
+        json stage = StageRecord(call.account, row->id);
         stage["play"] = IntOf(stage, "play") + 1;
-        StageRecord(call, row->id) = stage;
+        StageRecord(call.account, row->id) = stage;
         stage["token"] = IssueToken(call, "stage", row->id);
         return Ok(json{{"heart", call.account.Int("heart")},
                        {"heart_next_regen_seconds", call.account.Int("heart_next_regen_seconds")},
@@ -621,7 +611,7 @@ void RegisterAdventureRoutes(RouteTable& table)
                        {"is_level_up", false}, {"extra_gold", 0}, {"extra_hero_exp", 0}};
         if (call.Arg<int32_t>("star", 0) > 0)
             result = WinStage(call, *row, team, false);
-        json reply = {{"stage", StageRecord(call, row->id)}, {"stage_result", result}};
+        json reply = {{"stage", StageRecord(call.account, row->id)}, {"stage_result", result}};
         if (FirstRow<Table_Guild_request_info>([&](const auto& r) { return r.stage_id == row->id; }))
             reply["daily_play_guild_stage"] = call.account.Int("daily_play_guild_stage");
         PutProgress(call, reply);
@@ -630,7 +620,7 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/stage/v1/{}/quick", [](AccountCall& call) {
         const auto row = Tables().GetData<Table_Stage>(call.ids[0]);
         const int32_t team = call.Arg<int32_t>("team_index", 0);
-        if (!row || IntOf(StageRecord(call, call.ids[0]), "victory") == 0)
+        if (!row || IntOf(StageRecord(call.account, call.ids[0]), "victory") == 0)
             return Fail(ErrorCode::kWrongDataId);
         // A sweep of an astron stage takes a daily entry like a start.
         const bool astron = row->stage_type == AstronStageType;
@@ -647,7 +637,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         if (astron)
             call.account.SetInt("astron_pass", call.account.Int("astron_pass") - 1);
         json result = WinStage(call, *row, team, true);
-        json reply = {{"stage", StageRecord(call, row->id)}, {"stage_result", result}};
+        json reply = {{"stage", StageRecord(call.account, row->id)}, {"stage_result", result}};
         PutProgress(call, reply);
         return call.Rewarded(std::move(reply));
     });

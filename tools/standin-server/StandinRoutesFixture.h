@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -124,25 +123,17 @@ protected:
 
     json Login(const Headers& headers) { return Must("POST", "/user/login", json::object(), headers); }
 
-    /// Opens `contents` for the latest signed-in account by their content-open rows, as a
-    /// player who got there would have them: the level raised to a row's account level (never
-    /// lowered), a row's gate stage won. Returns the account's user record.
+    /// Opens `contents` for the latest signed-in account through the stand-in's control, as a
+    /// player who got there would have them. Returns the account's user record.
     json OpenContents(std::initializer_list<Type_Contents> contents)
     {
-        json user = ControlAccount(json::object());
-        json stages = user.value("stages", json::array());
-        int32_t level = user.value("level", 1);
+        json ids = json::array();
         for (const Type_Contents content : contents)
-        {
-            const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(content));
-            if (!row)
-                continue;
-            if (row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Account))
-                level = std::max(level, row->limit_value);
-            else if (row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Stage))
-                WinStageRecord(stages, row->limit_value);
-        }
-        return ControlAccount(json{{"level", level}, {"stages", stages}});
+            ids.push_back(static_cast<int32_t>(content));
+        const StandinServer::HttpReply reply =
+            server->Handle("POST", "/_standin/open", {}, json{{"contents", ids}}.dump());
+        EXPECT_EQ(reply.status, 200u) << reply.body;
+        return json::parse(reply.body, nullptr, false);
     }
 
     /// Sets members of the latest signed-in account through the stand-in's account control;
@@ -152,18 +143,6 @@ protected:
         const StandinServer::HttpReply reply = server->Handle("POST", "/_standin/account", {}, members.dump());
         EXPECT_EQ(reply.status, 200u) << reply.body;
         return json::parse(reply.body, nullptr, false);
-    }
-
-    /// Marks the stage `stageId` won in the account's stage records `stages`.
-    static void WinStageRecord(json& stages, int32_t stageId)
-    {
-        for (json& stage : stages)
-            if (stage.value("stage_id", 0) == stageId)
-            {
-                stage["victory"] = std::max(stage.value("victory", 0), 1);
-                return;
-            }
-        stages.push_back({{"stage_id", stageId}, {"play", 1}, {"victory", 1}, {"token", ""}});
     }
 
     std::filesystem::path dir;

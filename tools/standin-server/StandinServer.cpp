@@ -609,6 +609,22 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         reply["stages"] = account->value("stages", json::array());
         return {200, reply.dump()};
     }
+    if (method == "POST" && path == "open")
+    {
+        const json request = json::parse(body, nullptr, false);
+        if (!request.is_object() || !request["contents"].is_array())
+            return Plain(400, "an opening is {\"contents\": [ids]}");
+        json* account = StandinAccountBook(_state.Document()).Latest();
+        if (account == nullptr)
+            return Plain(409, "no account has signed in");
+        for (const json& content : request["contents"])
+            if (StandinAccount opened(*account); !content.is_number_integer() || !OpenContent(opened, content.get<int32_t>()))
+                return Plain(404, "no content-open row " + content.dump());
+        _state.Save();
+        json reply = (*account)["user"];
+        reply["stages"] = account->value("stages", json::array());
+        return {200, reply.dump()};
+    }
     if (method == "POST" && path == "store/deliver")
     {
         const json request = json::parse(body, nullptr, false);
