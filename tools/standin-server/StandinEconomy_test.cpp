@@ -157,8 +157,11 @@ TEST_F(StandinEconomyTest, LockedContentsRefuseUntilTheirRowOpensThem)
             WinStage(h, 101);
         EXPECT_EQ(Call("POST", c.path, c.body, h).status, 0) << "open";
     }
-    // A content the open table has no row for cannot be opened through the control.
-    EXPECT_EQ(server->Handle("POST", "/_standin/open", {}, R"({"contents": [15]})").status, 404u);
+    // A content the open table has no row for cannot be opened through the control, and the
+    // request opens none of the others either.
+    const json account = ControlAccount(json::object());
+    EXPECT_EQ(server->Handle("POST", "/_standin/open", {}, R"({"contents": [12, 15]})").status, 404u);
+    EXPECT_EQ(ControlAccount(json::object()), account);
     // The first-play tutorial's battles are in no world's list: the second opens without the first.
     const Headers h = SignIn("guest-tutorial-battles");
     EXPECT_EQ(Call("POST", "/stage/v1/90002", {{"team_index", 0}}, h).status, 0);

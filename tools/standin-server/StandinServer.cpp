@@ -30,6 +30,7 @@
 #include "StateJournal.h"
 #include "net/CryptoUtility.h"
 #include "net/WireEnvelope.h"
+#include "tables/Table_Contents_open_info.h"
 
 namespace standin
 {
@@ -617,9 +618,13 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         json* account = StandinAccountBook(_state.Document()).Latest();
         if (account == nullptr)
             return Plain(409, "no account has signed in");
+        // Every content is checked before any opens, so a refused request changes nothing.
         for (const json& content : request["contents"])
-            if (StandinAccount opened(*account); !content.is_number_integer() || !OpenContent(opened, content.get<int32_t>()))
+            if (!content.is_number_integer() || !Tables().GetData<Table_Contents_open_info>(content.get<int32_t>()))
                 return Plain(404, "no content-open row " + content.dump());
+        StandinAccount opened(*account);
+        for (const json& content : request["contents"])
+            OpenContent(opened, content.get<int32_t>());
         _state.Save();
         json reply = (*account)["user"];
         reply["stages"] = account->value("stages", json::array());
