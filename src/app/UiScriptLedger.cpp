@@ -2,6 +2,7 @@
 
 #ifdef GC_DEV_TOOLS
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <utility>
@@ -41,6 +42,23 @@ std::optional<int64_t> Integer(std::string_view text)
     return value;
 }
 
+// The ids of "item:ID[+ID...]"; none when one is not a number.
+std::optional<std::vector<int64_t>> ItemIds(std::string_view ids)
+{
+    std::vector<int64_t> out;
+    for (size_t at = 0;;)
+    {
+        const size_t plus = ids.find('+', at);
+        const auto id = Integer(ids.substr(at, plus == std::string_view::npos ? std::string_view::npos : plus - at));
+        if (!id)
+            return std::nullopt;
+        out.push_back(*id);
+        if (plus == std::string_view::npos)
+            return out;
+        at = plus + 1;
+    }
+}
+
 bool IsFigureName(std::string_view name)
 {
     if (name.empty() || std::isalpha(static_cast<unsigned char>(name.front())) == 0)
@@ -54,7 +72,7 @@ bool IsFigureName(std::string_view name)
 bool IsMember(std::string_view member)
 {
     if (member.starts_with("item:"))
-        return Integer(member.substr(5)).has_value();
+        return ItemIds(member.substr(5)).has_value();
     if (member.starts_with("limit:"))
     {
         const std::string_view rest = member.substr(6);
@@ -108,11 +126,11 @@ std::optional<int64_t> UiScriptLedger::ValueOf(const nlohmann::json& user, std::
     };
     if (member.starts_with("item:"))
     {
-        const int64_t id = Integer(member.substr(5)).value_or(-1);
+        const std::vector<int64_t> ids = ItemIds(member.substr(5)).value_or(std::vector<int64_t>{});
         int64_t total = 0;
         if (const auto items = user.find("items"); items != user.end() && items->is_array())
             for (const nlohmann::json& stack : *items)
-                if (stack.is_object() && count(stack, "item_id") == id)
+                if (stack.is_object() && std::find(ids.begin(), ids.end(), count(stack, "item_id")) != ids.end())
                     total += count(stack, "quantity");
         return total;
     }

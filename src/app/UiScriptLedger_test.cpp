@@ -17,7 +17,8 @@ TEST(UiScriptLedgerTest, ParsesItsStepsAndNamesWhatIsWrongWithABadOne)
 {
     for (const char* good : {"ledger record", "ledger shown gold-cost Canvas/Button/Cost",
                              "ledger spent enhance gold gold-cost", "ledger gained claim cash 300",
-                             "ledger spent sweep item:2001 runs", "ledger gained buy limit:exchange_shop_purchases2:8001 1"})
+                             "ledger spent sweep item:2001 runs", "ledger gained claim item:1001+1002 2",
+                             "ledger gained buy limit:exchange_shop_purchases2:8001 1"})
     {
         std::string error;
         EXPECT_TRUE(UiScript::Parse(std::string(good) + "\n", error)) << good << ": " << error;
@@ -33,6 +34,7 @@ TEST(UiScriptLedgerTest, ParsesItsStepsAndNamesWhatIsWrongWithABadOne)
         {"ledger shown 7up Canvas/Cost", "a figure's name and a path"},
         {"ledger spent enhance gold", "an action, a member and a figure"},
         {"ledger spent enhance item:x 3", "item:x is not a member"},
+        {"ledger gained claim item:1001+ 1", "item:1001+ is not a member"},
         {"ledger gained buy limit:8001 1", "limit:8001 is not a member"},
         {"ledger spent enhance gold 1.5", "neither a number nor a figure"},
         {"ledger counted enhance gold 1", "unknown ledger step counted"},
@@ -76,6 +78,8 @@ TEST(UiScriptLedgerTest, ReadsCurrenciesItemsAndLimitsOfThePlayerRecord)
         {"cash", std::nullopt},
         {"item:2001", 4},
         {"item:555", 0},
+        {"item:100+2001", 7},
+        {"item:555+100", 3},
         {"limit:exchange_shop_purchases2:8001", 2},
         {"limit:exchange_shop_purchases2:8002", 0},
         {"limit:event_shop_purchases:7", 2},

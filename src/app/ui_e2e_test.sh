@@ -67,6 +67,11 @@
 #               player's start, no option), twice at once, with the auto player: the whole first-play tutorial, its three battles included, until
 #               the run exits on its end; the stand-in records 1002 to 1008 in that order, and
 #               both runs print the same battle lines (skills, damage, deaths, result checks)
+#   first-play-taps
+#               scripts/ui/first-play-taps.txt on the stand-in's own new account from a fresh
+#               data folder, without the auto player: the script's taps play the whole
+#               first-play tutorial, its three battles included, to the lobby; the stand-in
+#               records 1002 to 1008 in that order and the lobby's picture is taken
 #   heroine-skill
 #               scripts/ui/heroine-skill.txt: the skill tab trains slot 0 (one ResearchSkill with
 #               skill_index 0) and its slot shows the new level; the card view's upgrade popup
@@ -1672,6 +1677,20 @@ arena)
   # The swept opponent's two buttons are covered; the other opponents' stay open.
   covered="$(grep -c ' Disable \[RectTransform: rect=([0-9]*,156,240,52)' "$work/data/arena-swept.txt" 2>/dev/null || true)"
   [ "$covered" = "2" ] || fail "the arena shows $covered covered opponent buttons after the sweep, not the swept one's 2"
+  [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
+  ;;
+first-play-taps)
+  status=0
+  RUN_OFFLINE_RECORD="$work/record.json" GC_BUILD_DIR="$build_dir" bash "$source_dir/scripts/run-offline" \
+    --headless --auto-start guest --seed 7 --ui-script "$source_dir/scripts/ui/first-play-taps.txt" --exit-after-script \
+    --data-dir "$work/data" >"$work/client.log" 2>"$work/stderr.log" || status=$?
+  [ "$status" -eq 0 ] || { fail "the run exited with $status"; show "$work/client.log" "$work/stderr.log"; }
+  order="$(tutorial_groups "$work/record.json")"
+  [ "$order" = "1002 1003 1004 1005 1006 1007 1008" ] ||
+    fail "the taps recorded the first-play groups '$order', not 1002 to 1008"
+  ! grep -q "AutoTutorial:" "$work/client.log" || fail "the auto player acted in a run of the script's own taps"
+  grep -q "CheckResult:Success" "$work/client.log" || fail "the third battle was not won"
+  expect_shots first-play-taps-lobby
   [ "$failed" -eq 0 ] || show "$work/client.log" "$work/stderr.log"
   ;;
 first-play-tutorial)

@@ -133,17 +133,10 @@ bool IsKana(char16_t c)
 bool GameUtil_Rules::IsEnableCondtents(Type_Contents condtent, const RulesAccount& userData)
 {
     const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(condtent));
-    if (!row)
-        return false;
-    switch (static_cast<Type_ContentOpenLimit>(row->limit_type))
-    {
-    case Type_ContentOpenLimit::Account: return userData.Level() >= row->limit_value;
-    case Type_ContentOpenLimit::Stage: {
-        const auto stage = userData.GetStageData(row->limit_value);
+    return row && row->IsOpenFor(userData.Level(), [&](int32_t stageId) {
+        const auto stage = userData.GetStageData(stageId);
         return stage && stage->IsCleared();
-    }
-    default: return false;
-    }
+    });
 }
 
 std::string GameUtil_Rules::GetTextCondtentLockNotice(Type_Contents condtent)

@@ -22,6 +22,7 @@
 #include "core/LogManager.h"
 #include "core/MessageController.h"
 #include "core/SaveManager.h"
+#include "core/Type_Contents.h"
 #include "core/game/GameDefine.h"
 #include "core/testing/BusRecorder.h"
 #include "engine/Application.h"
@@ -374,7 +375,12 @@ TEST_F(StandinRoundTripTest, AllCallsAreAnsweredAndReadIntoTheirRecords)
                                      KeepAccount<Packet_AccountFacebook>),
         Call<Packet_AccountGoogle>(6, New<Packet_AccountGoogle>(), [](auto& p) { p.RequestData()->token = "google-bind"; },
                                    KeepAccount<Packet_AccountGoogle>),
-        Call<Packet_Login>(12, New<Packet_Login>(), [](auto& p) { p.RequestData()->platform = "Linux"; }),
+        // The contents the trip plays are open for the new account, as for a player who got there.
+        Call<Packet_Login>(12, New<Packet_Login>(), [](auto& p) { p.RequestData()->platform = "Linux"; },
+                           [this](auto&) {
+                               server->OpenContents({Type_Contents::Guild, Type_Contents::PvP, Type_Contents::Maze,
+                                                     Type_Contents::PvP3vs3, Type_Contents::New_Tower});
+                           }),
         Call<Packet_GameEvents>(2, New<Packet_GameEvents>()),
         Call<Packet_GameContens>(3, New<Packet_GameContens>()),
         Call<Packet_Notices>(4, New<Packet_Notices>()),

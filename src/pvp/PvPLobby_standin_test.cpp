@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/MessageManager.h"
+#include "core/Type_Contents.h"
 #include "core/game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -41,6 +42,7 @@ protected:
     {
         user_testing::StandinClientTest::SetUp();
         ASSERT_TRUE(SignIn()) << "the login chain did not finish";
+        server->OpenContents({Type_Contents::PvP});
         engine::ui::InstallUi(*engine);
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::ui::Canvas>();

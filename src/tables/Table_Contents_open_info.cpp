@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Type_Contents.h"
 #include "engine/Log.h"
 #include "tables/TableRowReader.h"
 
@@ -18,4 +19,14 @@ Table_Contents_open_info::Table_Contents_open_info(TableRowReader& cells)
     if (id < 0 || id >= 100)
         engine::Log::Error("Contents_open_info: id " + std::to_string(id) +
                            " lies outside 0..99 and would be read as another kind of completed tutorial");
+}
+
+bool Table_Contents_open_info::IsOpenFor(int32_t level, const std::function<bool(int32_t stageId)>& stageCleared) const
+{
+    switch (static_cast<Type_ContentOpenLimit>(limit_type))
+    {
+    case Type_ContentOpenLimit::Account: return level >= limit_value;
+    case Type_ContentOpenLimit::Stage: return stageCleared(limit_value);
+    default: return false;
+    }
 }

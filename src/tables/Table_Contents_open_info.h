@@ -3,6 +3,7 @@
 #include "tables/Table_Base.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TableRowReader;
@@ -26,4 +27,10 @@ public:
     int32_t sub_tutorial_id = 0;   // further tutorial
 
     explicit Table_Contents_open_info(TableRowReader& cells);
+
+    /// Whether the content is open for an account of `level` whose cleared stages
+    /// `stageCleared` tells: by level from `limit_value` on, or once the stage `limit_value` is
+    /// cleared; any other limit type keeps it closed. The client's locks and the stand-in's
+    /// refusals both ask this.
+    bool IsOpenFor(int32_t level, const std::function<bool(int32_t stageId)>& stageCleared) const;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/records/Msg_BattleStageReady.h"
+#include "core/Type_Contents.h"
 #include "model/Data_Maze.h"
 #include "model/Data_Stage.h"
 #include "model/Data_User.h"
@@ -69,6 +70,7 @@ protected:
 TEST_F(HandoffStandinTest, HandoffOfStageTowerAndMazeStartsAfterSignIn)
 {
     ASSERT_TRUE(SignIn()) << "the login chain did not finish";
+    server->OpenContents({Type_Contents::New_Tower, Type_Contents::Maze});
     Data_User& user = *controller->UserData();
 
     auto stageStart = std::make_shared<Network::Packet_StageStart>(101);

@@ -16,6 +16,7 @@
 #include "boot/analytics/GameAnalyticsManager.h"
 #include "core/SaveManager.h"
 #include "core/Type_Achievement.h"
+#include "core/Type_Contents.h"
 #include "model/Data_Affiliation.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_PvP.h"
@@ -382,6 +383,7 @@ TEST_F(AppliersStandinTest, HeroineGrowthRepliesUpdateTheHeroineAndCountByOutcom
 
 TEST_F(AppliersStandinTest, ArenaRepliesHandOverGradesAndCount)
 {
+    server->OpenContents({Type_Contents::PvP});
     Data_User& user = User();
     ASSERT_TRUE(Call(std::make_shared<Network::Packet_ArenaUser>()));
     // The call itself, then the achievements the reply asks for.
@@ -459,6 +461,7 @@ TEST_F(AppliersStandinTest, ArenaRepliesHandOverGradesAndCount)
 
 TEST_F(AppliersStandinTest, GroupArenaRepliesHandOverGradesAndTheGradeReward)
 {
+    server->OpenContents({Type_Contents::PvP3vs3});
     Data_User& user = User();
     ASSERT_TRUE(Call(std::make_shared<Network::Packet_GroupArenaUser>()));
     auto teams = std::make_shared<Network::Packet_GroupArenaTeams>("attack");

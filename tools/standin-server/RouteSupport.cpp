@@ -16,6 +16,7 @@
 
 #include "StandinContent.h"
 #include "StandinServer.h"
+#include "tables/Table_Contents_open_info.h"
 #include "tables/Table_Manager.h"
 
 namespace standin
@@ -276,6 +277,53 @@ StandinReply AccountCall::Rewarded(json record)
 {
     account.PutRewardMembers(record);
     return Ok(std::move(record));
+}
+
+nlohmann::json& StageRecord(StandinAccount& account, int32_t stageId)
+{
+    nlohmann::json& stages = account.List("stages");
+    for (nlohmann::json& stage : stages)
+        if (IntOf(stage, "stage_id") == stageId)
+            return stage;
+    stages.push_back({{"stage_id", stageId}, {"play", 0}, {"victory", 0}, {"token", ""}});
+    return stages.back();
+}
+
+bool StageWon(AccountCall& call, int32_t stageId)
+{
+    for (const nlohmann::json& stage : call.account.List("stages"))
+        if (IntOf(stage, "stage_id") == stageId)
+            return IntOf(stage, "victory") > 0;
+    return false;
+}
+
+bool ContentOpen(AccountCall& call, Type_Contents content)
+{
+    const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(content));
+    return !row || row->IsOpenFor(call.account.Int("level"), [&](int32_t stageId) { return StageWon(call, stageId); });
+}
+
+AccountHandler WhenOpen(Type_Contents content, AccountHandler handler)
+{
+    return [content, handler = std::move(handler)](AccountCall& call) {
+        return ContentOpen(call, content) ? handler(call) : Fail(Network::ErrorCode::kWrongDataId);
+    };
+}
+
+bool OpenContent(StandinAccount& account, int32_t contentId)
+{
+    const auto row = Tables().GetData<Table_Contents_open_info>(contentId);
+    if (!row)
+        return false;
+    if (row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Account))
+        account.SetInt("level", std::max(account.Int("level"), row->limit_value));
+    else if (row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Stage))
+    {
+        nlohmann::json& stage = StageRecord(account, row->limit_value);
+        stage["play"] = std::max(IntOf(stage, "play"), 1);
+        stage["victory"] = std::max(IntOf(stage, "victory"), 1);
+    }
+    return true;
 }
 
 void AddAccountRoute(RouteTable& table, std::string method, std::string pattern, AccountHandler handler,

@@ -17,6 +17,7 @@
 #include "RouteTable.h"
 #include "StandinAccount.h"
 #include "StandinAccountBook.h"
+#include "core/Type_Contents.h"
 #include "net/ErrorCode.h"
 #include "tables/Table_Manager.h"
 
@@ -137,6 +138,23 @@ void CountEventMissionProgress(AccountCall& call, std::string_view method, std::
                                const std::optional<nlohmann::json>& reply);
 /// The lifetime counter of an achievement kind (0 without a record).
 int32_t LifetimeCount(StandinAccount& account, int32_t kind);
+
+/// The account's record of the stage `stageId`, made (not played) when it has none.
+nlohmann::json& StageRecord(StandinAccount& account, int32_t stageId);
+/// Whether the account has won the stage `stageId`.
+bool StageWon(AccountCall& call, int32_t stageId);
+/// Whether `content` is open for the account by the rule of its content-open row, which the
+/// client's locks read too: from the row's account level, or once its gate stage is won. A
+/// content the table has no row for is not locked here.
+bool ContentOpen(AccountCall& call, Type_Contents content);
+/// `handler` behind the lock of `content`: while the content is not open for the account the
+/// call is refused (kWrongDataId, as a server refuses a call it does not expect) with nothing
+/// changed.
+AccountHandler WhenOpen(Type_Contents content, AccountHandler handler);
+/// Opens the content `contentId` for the account as a player who got there has it, by its
+/// content-open row: the level raised to the row's account level (never lowered), or the row's
+/// gate stage won. False, with nothing changed, when the table has no row for it.
+bool OpenContent(StandinAccount& account, int32_t contentId);
 
 /// How the "{}" segments of an account route are read.
 enum class PathArgs

@@ -203,20 +203,27 @@ int32_t EventStageCap(const AccountCall& call)
     return IntOf(contents["event_stage"], "limit_count");
 }
 
-json& StageRecord(AccountCall& call, int32_t stageId)
+// The lock of the client's stage lists: a stage of a world's three difficulties or of the
+// daily dungeon whose previous stage (id - 1, same world and kind) exists stays locked until
+// that stage or this one is won. Stages of no world (the first-play tutorial's battles) are in
+// no list and lock nothing.
+bool StageLocked(AccountCall& call, const Table_Stage& row)
 {
-    json& stages = call.account.List("stages");
-    for (json& stage : stages)
-        if (IntOf(stage, "stage_id") == stageId)
-            return stage;
-    stages.push_back({{"stage_id", stageId}, {"play", 0}, {"victory", 0}, {"token", ""}});
-    return stages.back();
+    constexpr int32_t Beginner = 2, Veteran = 4; // Type_Stage: the listed difficulties
+    const bool listed = (row.world_id > 0 && row.stage_type >= Beginner && row.stage_type <= Veteran) ||
+                        row.stage_type == AstronStageType;
+    if (!listed)
+        return false;
+    const auto previous = Tables().GetData<Table_Stage>(row.id - 1);
+    if (!previous || previous->world_id != row.world_id || previous->stage_type != row.stage_type)
+        return false;
+    return !StageWon(call, previous->id) && !StageWon(call, row.id);
 }
 
 // A won stage: its gold, experience and drops, the first-clear reward on the first victory.
 json WinStage(AccountCall& call, const Table_Stage& row, int32_t teamIndex, bool sweep)
 {
-    json& stage = StageRecord(call, row.id);
+    json& stage = StageRecord(call.account, row.id);
     const bool first = IntOf(stage, "victory") == 0;
     stage["victory"] = IntOf(stage, "victory") + 1;
     call.account.Grant(ID_Currency::Gold, 0, row.gold);
@@ -451,7 +458,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         return call.Rewarded(json{{"world", *world}, {"reward", reward}});
     });
 
-    AddAccountRoute(table, "POST", "/dungeon/start", [](AccountCall& call) {
+    AddAccountRoute(table, "POST", "/dungeon/start", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         json& dungeon = Dungeon(call);
         const json heroes = call.Arg<json>("hero_ids", json::array());
         // A team needs one placed heroine; empty slots come as 0.
@@ -474,8 +481,8 @@ void RegisterAdventureRoutes(RouteTable& table)
         PlayTokens(call)["dungeon_token"] = token;
         return Ok(json{{"dungeon_token", token}, {"heart", call.account.Int("heart")},
                        {"heart_next_regen_seconds", call.account.Int("heart_next_regen_seconds")}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/complete", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/complete", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         json& play = PlayTokens(call);
         const std::string stored = play.value("dungeon_token", "");
         if (stored.empty() || call.Arg<std::string>("token", "") != stored)
@@ -497,23 +504,23 @@ void RegisterAdventureRoutes(RouteTable& table)
         return call.Rewarded(json{{"dungeon", dungeon}, {"max_heart", call.account.Int("max_heart")},
                                   {"point", call.account.Int("point")}, {"daily_point", call.account.Int("daily_point")},
                                   {"rewards", rewards}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/buff-reset", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/buff-reset", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         if (const ErrorCode paid = call.account.Pay("cash", call.Setting("dungeon_buff_reset_cash"));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         Dungeon(call)["buffs"] = json::array();
         return Ok(json{{"cash", call.account.Int("cash")}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/ticket", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/ticket", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         if (const ErrorCode paid = call.account.Pay("cash", call.Setting("dungeon_ticket_cash"));
             paid != ErrorCode::kSuccess)
             return Fail(paid);
         json& dungeon = Dungeon(call);
         dungeon["ticket"] = IntOf(dungeon, "ticket") + MazeTicketsPerTrade;
         return Ok(json{{"dungeon", dungeon}, {"cash", call.account.Int("cash")}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/reset", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/reset", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         const auto potion = Tables().GetData<Table_Shop>(RevivalPotionShopID);
         if (!potion)
             return Fail(ErrorCode::kWrongDataId);
@@ -524,8 +531,8 @@ void RegisterAdventureRoutes(RouteTable& table)
         json& dungeon = Dungeon(call);
         dungeon["dead_hero_ids"] = json::array();
         return Ok(json{{"dungeon", dungeon}, {"items", call.account.User()["items"]}});
-    });
-    AddAccountRoute(table, "POST", "/dungeon/rewards/{}", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/dungeon/rewards/{}", WhenOpen(Type_Contents::Maze, [](AccountCall& call) {
         json& dungeon = Dungeon(call);
         const auto row = Tables().GetData<Table_Maze_season_reward>(call.ids[0]);
         if (!row || IntOf(dungeon, "level") < row->clear_stage || Contains(dungeon["reward_ids"], row->id))
@@ -536,7 +543,7 @@ void RegisterAdventureRoutes(RouteTable& table)
         for (json& reward : GrantGroup(call, row->reward_id, true))
             rewards.push_back(std::move(reward));
         return call.Rewarded(json{{"dungeon", dungeon}, {"rewards", rewards}});
-    });
+    }));
 
     AddAccountRoute(table, "GET", "/stage/v1", [](AccountCall& call) { return Ok(json{{"stages", call.account.List("stages")}}); });
     AddAccountRoute(table, "POST", "/stage/v1/free", [](AccountCall& call) {
@@ -550,7 +557,7 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/stage/v1/{}", [](AccountCall& call) {
         const auto row = Tables().GetData<Table_Stage>(call.ids[0]);
         const int32_t team = call.Arg<int32_t>("team_index", -1);
-        if (!row || TeamHeroes(call, team).empty())
+        if (!row || TeamHeroes(call, team).empty() || StageLocked(call, *row))
             return Fail(ErrorCode::kWrongDataId);
         // A guild request stage: open from its guild level, free up to the day's free plays,
         // then paid in guild coins; it costs no stamina.
@@ -583,9 +590,9 @@ void RegisterAdventureRoutes(RouteTable& table)
             call.account.SetInt("daily_play_event_stage", call.account.Int("daily_play_event_stage") + 1);
         call.account.SetInt("team_index", team);
         PlayTokens(call)["stage_team"] = team;
-        json stage = StageRecord(call, row->id);
+        json stage = StageRecord(call.account, row->id);
         stage["play"] = IntOf(stage, "play") + 1;
-        StageRecord(call, row->id) = stage;
+        StageRecord(call.account, row->id) = stage;
         stage["token"] = IssueToken(call, "stage", row->id);
         return Ok(json{{"heart", call.account.Int("heart")},
                        {"heart_next_regen_seconds", call.account.Int("heart_next_regen_seconds")},
@@ -604,7 +611,7 @@ void RegisterAdventureRoutes(RouteTable& table)
                        {"is_level_up", false}, {"extra_gold", 0}, {"extra_hero_exp", 0}};
         if (call.Arg<int32_t>("star", 0) > 0)
             result = WinStage(call, *row, team, false);
-        json reply = {{"stage", StageRecord(call, row->id)}, {"stage_result", result}};
+        json reply = {{"stage", StageRecord(call.account, row->id)}, {"stage_result", result}};
         if (FirstRow<Table_Guild_request_info>([&](const auto& r) { return r.stage_id == row->id; }))
             reply["daily_play_guild_stage"] = call.account.Int("daily_play_guild_stage");
         PutProgress(call, reply);
@@ -613,7 +620,7 @@ void RegisterAdventureRoutes(RouteTable& table)
     AddAccountRoute(table, "POST", "/stage/v1/{}/quick", [](AccountCall& call) {
         const auto row = Tables().GetData<Table_Stage>(call.ids[0]);
         const int32_t team = call.Arg<int32_t>("team_index", 0);
-        if (!row || IntOf(StageRecord(call, call.ids[0]), "victory") == 0)
+        if (!row || IntOf(StageRecord(call.account, call.ids[0]), "victory") == 0)
             return Fail(ErrorCode::kWrongDataId);
         // A sweep of an astron stage takes a daily entry like a start.
         const bool astron = row->stage_type == AstronStageType;
@@ -630,12 +637,12 @@ void RegisterAdventureRoutes(RouteTable& table)
         if (astron)
             call.account.SetInt("astron_pass", call.account.Int("astron_pass") - 1);
         json result = WinStage(call, *row, team, true);
-        json reply = {{"stage", StageRecord(call, row->id)}, {"stage_result", result}};
+        json reply = {{"stage", StageRecord(call.account, row->id)}, {"stage_result", result}};
         PutProgress(call, reply);
         return call.Rewarded(std::move(reply));
     });
 
-    AddAccountRoute(table, "POST", "/tower/towers/{}", [](AccountCall& call) {
+    AddAccountRoute(table, "POST", "/tower/towers/{}", WhenOpen(Type_Contents::New_Tower, [](AccountCall& call) {
         json& unlocked = call.account.User()["tower_unlocked_ids"];
         if (!Tables().GetData<Table_Stage_tower>(call.ids[0]) || Contains(unlocked, call.ids[0]))
             return Fail(ErrorCode::kWrongDataId);
@@ -645,8 +652,8 @@ void RegisterAdventureRoutes(RouteTable& table)
                 return Fail(paid);
         unlocked.push_back(call.ids[0]);
         return Ok(json{{"pcash", call.account.Int("pcash")}, {"tower_unlocked_ids", unlocked}});
-    });
-    AddAccountRoute(table, "POST", "/tower/stages/{}", [](AccountCall& call) {
+    }));
+    AddAccountRoute(table, "POST", "/tower/stages/{}", WhenOpen(Type_Contents::New_Tower, [](AccountCall& call) {
         const auto floor = TowerFloor(call.ids[0]);
         const int32_t team = call.Arg<int32_t>("team_index", -1);
         // Only the tower's current floor, the first one not cleared, can be fought.
@@ -658,7 +665,7 @@ void RegisterAdventureRoutes(RouteTable& table)
             return Fail(paid);
         PlayTokens(call)["tower_team"] = team;
         return Ok(json{{"token", IssueToken(call, "tower", call.ids[0])}});
-    });
+    }));
     AddAccountRoute(table, "POST", "/tower/stages/{}/complete", [](AccountCall& call) {
         const auto floor = TowerFloor(call.ids[0]);
         if (!floor || !TakeToken(call, "tower", call.ids[0]))

@@ -482,33 +482,34 @@ StandinReply GradeReward(AccountCall& call)
     return call.Rewarded(json{{"rewards", rewards}, {"group_pvp_user", state}});
 }
 
-void AddArena(RouteTable& table, const Arena& arena, const std::string& base)
+void AddArena(RouteTable& table, const Arena& arena, const std::string& base, Type_Contents content)
 {
+    // Reading the arena record is open to all; playing it waits for the content to open.
     AddAccountRoute(table, "GET", base + "/user", [&arena](AccountCall& call) { return User(call, arena); });
     AddAccountRoute(table, "GET", base + "/histories", [&arena](AccountCall& call) {
         return Ok(json{{"pvp_histories", ListOf(call.account.Document(), arena.history)}});
     });
-    AddAccountRoute(table, "POST", base + "/enemies", [&arena](AccountCall& call) { return Enemies(call, arena); });
+    AddAccountRoute(table, "POST", base + "/enemies", WhenOpen(content, [&arena](AccountCall& call) { return Enemies(call, arena); }));
     AddAccountRoute(
-        table, "POST", base + "/teams/{}", [&arena](AccountCall& call) { return Teams(call, arena); }, PathArgs::Text);
-    AddAccountRoute(table, "POST", base + "/battle", [&arena](AccountCall& call) { return Start(call, arena, false); });
+        table, "POST", base + "/teams/{}", WhenOpen(content, [&arena](AccountCall& call) { return Teams(call, arena); }), PathArgs::Text);
+    AddAccountRoute(table, "POST", base + "/battle", WhenOpen(content, [&arena](AccountCall& call) { return Start(call, arena, false); }));
     AddAccountRoute(table, "POST", base + "/battle/revenge",
-                    [&arena](AccountCall& call) { return Start(call, arena, true); });
-    AddAccountRoute(table, "POST", base + "/battle/complete", [&arena](AccountCall& call) { return Complete(call, arena); });
-    AddAccountRoute(table, "POST", base + "/ticket", [&arena](AccountCall& call) { return Ticket(call, arena); });
+                    WhenOpen(content, [&arena](AccountCall& call) { return Start(call, arena, true); }));
+    AddAccountRoute(table, "POST", base + "/battle/complete", WhenOpen(content, [&arena](AccountCall& call) { return Complete(call, arena); }));
+    AddAccountRoute(table, "POST", base + "/ticket", WhenOpen(content, [&arena](AccountCall& call) { return Ticket(call, arena); }));
 }
 
 } // namespace
 
 void RegisterArenaRoutes(RouteTable& table)
 {
-    AddArena(table, Single, "/arena");
-    AddAccountRoute(table, "POST", "/arena/battle/quick", Quick);
-    AddAccountRoute(table, "POST", "/arena/season-reward", SeasonReward);
-    AddArena(table, Group, "/group-arena");
-    AddAccountRoute(table, "POST", "/group-arena/daily-reward", DailyReward);
-    AddAccountRoute(table, "POST", "/group-arena/weekly-reward", WeeklyReward);
-    AddAccountRoute(table, "POST", "/group-arena/grade-reward", GradeReward);
+    AddArena(table, Single, "/arena", Type_Contents::PvP);
+    AddAccountRoute(table, "POST", "/arena/battle/quick", WhenOpen(Type_Contents::PvP, Quick));
+    AddAccountRoute(table, "POST", "/arena/season-reward", WhenOpen(Type_Contents::PvP, SeasonReward));
+    AddArena(table, Group, "/group-arena", Type_Contents::PvP3vs3);
+    AddAccountRoute(table, "POST", "/group-arena/daily-reward", WhenOpen(Type_Contents::PvP3vs3, DailyReward));
+    AddAccountRoute(table, "POST", "/group-arena/weekly-reward", WhenOpen(Type_Contents::PvP3vs3, WeeklyReward));
+    AddAccountRoute(table, "POST", "/group-arena/grade-reward", WhenOpen(Type_Contents::PvP3vs3, GradeReward));
 }
 
 } // namespace standin

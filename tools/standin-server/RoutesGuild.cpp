@@ -426,16 +426,18 @@ void RegisterGuildRoutes(RouteTable& table)
         call.account.Document()["lobby_token_sha256"] = Sha256Hex(token);
         return Ok(json{{"lobby_server_token", token}});
     });
-    AddAccountRoute(table, "POST", "/guild/attendance", Attendance);
-    AddAccountRoute(table, "POST", "/guild/mission-reward", MissionReward);
-    AddAccountRoute(table, "POST", "/guild/donations/{}", Donation);
-    AddAccountRoute(table, "POST", "/guild-raid/buffs/{}", Buff);
-    AddAccountRoute(table, "POST", "/guild-raid/donation", TicketDonation);
-    AddAccountRoute(table, "POST", "/guild-raid/stages/{}/complete", StageComplete);
+    // The lobby token stays open (the lobby's chat signs in with it); the guild's own calls
+    // wait for the guild to open.
+    AddAccountRoute(table, "POST", "/guild/attendance", WhenOpen(Type_Contents::Guild, Attendance));
+    AddAccountRoute(table, "POST", "/guild/mission-reward", WhenOpen(Type_Contents::Guild, MissionReward));
+    AddAccountRoute(table, "POST", "/guild/donations/{}", WhenOpen(Type_Contents::Guild, Donation));
+    AddAccountRoute(table, "POST", "/guild-raid/buffs/{}", WhenOpen(Type_Contents::Guild, Buff));
+    AddAccountRoute(table, "POST", "/guild-raid/donation", WhenOpen(Type_Contents::Guild, TicketDonation));
+    AddAccountRoute(table, "POST", "/guild-raid/stages/{}/complete", WhenOpen(Type_Contents::Guild, StageComplete));
     AddAccountRoute(table, "POST", "/guild-raid/point-rewards/{}",
-                    [](AccountCall& call) { return PointReward<Table_Guild_raid_reward>(call, false); });
+                    WhenOpen(Type_Contents::Guild, [](AccountCall& call) { return PointReward<Table_Guild_raid_reward>(call, false); }));
     AddAccountRoute(table, "POST", "/guild-raid/guild-point-rewards/{}",
-                    [](AccountCall& call) { return PointReward<Table_Guild_raid_guild_reward>(call, true); });
+                    WhenOpen(Type_Contents::Guild, [](AccountCall& call) { return PointReward<Table_Guild_raid_guild_reward>(call, true); }));
 }
 
 } // namespace standin

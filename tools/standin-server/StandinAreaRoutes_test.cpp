@@ -125,6 +125,7 @@ TEST_F(StandinAreaRoutesTest, CallsChangeTheAccountByTheContentRows)
     {
         SCOPED_TRACE(std::string(c.method) + " " + c.path);
         const Headers h = SignIn("guest-" + std::string(c.path));
+        OpenContents({Type_Contents::Guild});
         std::vector<int32_t> before;
         for (const auto& [member, change] : c.members)
             before.push_back(UserInt(h, member));
@@ -179,6 +180,7 @@ TEST_F(StandinAreaRoutesTest, RefusedCallsChangeNothing)
     {
         SCOPED_TRACE(std::string(c.method) + " " + c.path);
         const Headers h = SignIn("guest-refused-" + std::string(c.path));
+        OpenContents({Type_Contents::PvP, Type_Contents::PvP3vs3, Type_Contents::Guild});
         if (c.before != nullptr)
             Must("POST", c.before, c.body.is_null() ? json::object() : c.body, h);
         const json before = Login(h);
@@ -193,6 +195,7 @@ TEST_F(StandinAreaRoutesTest, RefusedCallsChangeNothing)
 TEST_F(StandinAreaRoutesTest, AFightIsSettledOnceWithItsTokenAndKeepsItsStatistics)
 {
     const Headers h = SignIn();
+    OpenContents({Type_Contents::PvP, Type_Contents::PvP3vs3});
     struct Case
     {
         const char* base;
@@ -236,6 +239,7 @@ TEST_F(StandinAreaRoutesTest, AFightIsSettledOnceWithItsTokenAndKeepsItsStatisti
 TEST_F(StandinAreaRoutesTest, ARevengeCostsItsDiamondsAndATicketAndBringsItsOpponentBack)
 {
     const Headers h = SignIn();
+    OpenContents({Type_Contents::PvP});
     auto account = [this](const json& members) {
         ASSERT_EQ(server->Handle("POST", "/_standin/account", {}, members.dump()).status, 200u);
     };
@@ -360,6 +364,7 @@ TEST_F(StandinAreaRoutesTest, TheSameSeedDrawsTheSameSummonsAndOpponents)
         seed = runSeed;
         Start(false);
         const Headers h = SignIn();
+        OpenContents({Type_Contents::PvP});
         json draws = Must("POST", "/gacha/1", {{"count", 10}}, h)["gacha_hero_ids"];
         draws.push_back(Must("POST", "/arena/enemies", json::object(), h)["pvp_user"]["enemies"]);
         runs.push_back(draws);

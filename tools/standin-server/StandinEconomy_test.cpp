@@ -59,6 +59,14 @@ protected:
 
     int32_t UserInt(const Headers& h, const char* member) { return IntOf(Login(h), member); }
 
+    // Plays and wins the stage `stageId`, as a player opens the stage after it.
+    void WinStage(const Headers& h, int32_t stageId)
+    {
+        const std::string path = "/stage/v1/" + std::to_string(stageId);
+        const json started = Must("POST", path, {{"team_index", 0}}, h);
+        Must("POST", path + "/complete", {{"star", 1}, {"token", started["stage"]["token"]}}, h);
+    }
+
     std::filesystem::path content;
 };
 
@@ -92,6 +100,8 @@ TEST_F(StandinEconomyTest, StageStartsAndSweepsChargeTheStaminaTheClientShows)
             c.percent < 0 ? row->need_energy : GameUtil_Rules::CalculatEventValue(row->need_energy, &event);
         const Headers h = SignIn();
         Login(h);
+        for (int32_t earlier = 101; earlier < c.stage; ++earlier)
+            WinStage(h, earlier);
         // The stand-in settles its own heart regeneration before a call: compare within one call.
         const int32_t before = UserInt(h, "heart");
         const json started = Must("POST", "/stage/v1/" + std::to_string(c.stage), {{"team_index", 0}}, h);
@@ -102,6 +112,59 @@ TEST_F(StandinEconomyTest, StageStartsAndSweepsChargeTheStaminaTheClientShows)
         const json swept = Must("POST", "/stage/v1/" + std::to_string(c.stage) + "/quick", {{"team_index", 0}}, h);
         EXPECT_EQ(beforeSweep - IntOf(swept, "heart"), shown) << "sweep";
     }
+}
+
+// A locked content refuses its calls the way the client's lock reads the content-open row:
+// below the row's account level or before its gate stage is won the call is refused with
+// nothing changed; at the level, or with the stage won, the same call goes through. A stage
+// of a difficulty list waits for the one before it.
+TEST_F(StandinEconomyTest, LockedContentsRefuseUntilTheirRowOpensThem)
+{
+    const struct
+    {
+        const char* what;
+        Type_Contents content; // None: a stage that waits for the one before it
+        const char* path;
+        json body;
+    } cases[] = {
+        {"arena", Type_Contents::PvP, "/arena/enemies", json::object()},
+        {"arena ticket", Type_Contents::PvP, "/arena/ticket", json::object()},
+        {"group arena", Type_Contents::PvP3vs3, "/group-arena/enemies", json::object()},
+        {"guild attendance", Type_Contents::Guild, "/guild/attendance", json::object()},
+        {"maze ticket", Type_Contents::Maze, "/dungeon/ticket", json::object()},
+        {"tower unlock", Type_Contents::New_Tower, "/tower/towers/1", json::object()},
+        {"second stage", Type_Contents::None, "/stage/v1/102", {{"team_index", 0}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Headers h = SignIn(std::string("guest-locked-") + c.what);
+        const auto row = Tables().GetData<Table_Contents_open_info>(static_cast<int32_t>(c.content));
+        const bool byLevel = row && row->limit_type == static_cast<int32_t>(Type_ContentOpenLimit::Account);
+        if (byLevel)
+            ControlAccount({{"level", row->limit_value - 1}});
+        const json before = Login(h);
+        const Answer refused = Call("POST", c.path, c.body, h);
+        EXPECT_EQ(refused.status, static_cast<int32_t>(Network::ErrorCode::kWrongDataId)) << "locked";
+        EXPECT_TRUE(refused.record.is_null());
+        EXPECT_EQ(Login(h), before) << "a refused call changes nothing";
+
+        if (byLevel)
+            ControlAccount({{"level", row->limit_value}});
+        else if (row)
+            OpenContents({c.content});
+        else
+            WinStage(h, 101);
+        EXPECT_EQ(Call("POST", c.path, c.body, h).status, 0) << "open";
+    }
+    // A content the open table has no row for cannot be opened through the control, and the
+    // request opens none of the others either.
+    const json account = ControlAccount(json::object());
+    EXPECT_EQ(server->Handle("POST", "/_standin/open", {}, R"({"contents": [12, 15]})").status, 404u);
+    EXPECT_EQ(ControlAccount(json::object()), account);
+    // The first-play tutorial's battles are in no world's list: the second opens without the first.
+    const Headers h = SignIn("guest-tutorial-battles");
+    EXPECT_EQ(Call("POST", "/stage/v1/90002", {{"team_index", 0}}, h).status, 0);
 }
 
 // A manual enhancement costs the row's gold and each material piece's gold (`value2`), as the

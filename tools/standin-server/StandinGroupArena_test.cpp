@@ -20,6 +20,13 @@ using namespace testing_support;
 class StandinGroupArenaTest : public StandinRoutesTest
 {
 protected:
+    /// A signed-in guest whose level opens the group arena.
+    Headers SignInOpen()
+    {
+        const Headers h = SignIn();
+        OpenContents({Type_Contents::PvP3vs3});
+        return h;
+    }
     void Account(const json& members)
     {
         ASSERT_EQ(server->Handle("POST", "/_standin/account", {}, members.dump()).status, 200u);
@@ -58,7 +65,7 @@ TEST_F(StandinGroupArenaTest, ANewAccountHasNoTeamsAndItsCountersAtZero)
 
 TEST_F(StandinGroupArenaTest, TeamsAreThreeOfFourIdsEach)
 {
-    const Headers h = SignIn();
+    const Headers h = SignInOpen();
     const json four = Team({1001, 0, 0, 0});
     const struct
     {
@@ -84,7 +91,7 @@ TEST_F(StandinGroupArenaTest, TeamsAreThreeOfFourIdsEach)
 
 TEST_F(StandinGroupArenaTest, TheRefreshCostsWhatTheClientShows)
 {
-    const Headers h = SignIn();
+    const Headers h = SignInOpen();
     Settings({{"arena_matching_gold", 100}});
     Account({{"gold", 1000}});
     // The day's lists so far 0, 1, 2, 3: free, free, 100, 200.
@@ -101,7 +108,7 @@ TEST_F(StandinGroupArenaTest, TheRefreshCostsWhatTheClientShows)
 
 TEST_F(StandinGroupArenaTest, ClaimsComeOneStepAfterAnotherAsThePlaysAndWinsReachThem)
 {
-    const Headers h = SignIn();
+    const Headers h = SignInOpen();
     EXPECT_EQ(Call("POST", "/group-arena/daily-reward", json::object(), h).status, -2) << "no match played";
     Fight(h, 2);
     const json daily = Must("POST", "/group-arena/daily-reward", json::object(), h);
@@ -127,7 +134,7 @@ namespace
 // sent; the weekly grade reward is claimed once.
 TEST_F(StandinGroupArenaTest, AMatchSpendsATicketAndSettlesOnceWithItsRoundRecords)
 {
-    const Headers h = SignIn();
+    const Headers h = SignInOpen();
     const json enemies = Must("POST", "/group-arena/enemies", json::object(), h)["group_pvp_user"]["enemies"];
     ASSERT_FALSE(enemies.empty());
     Account({{"ticket2", 2}});

@@ -28,6 +28,7 @@ protected:
         StartDemoAccount();
         h = SignIn();
         Login(h);
+        OpenContents({Type_Contents::Guild});
         userId = h[0].second;
         Account({{"guild_coin", 5000}, {"items", json::array({{{"item_id", 10005}, {"quantity", 30}}})}});
         const auto seated = server->Handle("POST", "/_standin/guild", {}, json{{"guild_id", RaidGuild}, {"raid", true}}.dump());

@@ -29,6 +29,7 @@ protected:
     {
         testing_support::Headers h = SignIn();
         userId = Login(h).value("user_id", std::string());
+        OpenContents({Type_Contents::Guild});
         const auto seat = server->Handle("POST", "/_standin/guild", {},
                                          json{{"guild_id", "guild-silver-lantern"}, {"raid", true}}.dump());
         EXPECT_EQ(seat.status, 200u) << seat.body;
@@ -100,6 +101,7 @@ TEST_F(StandinGuildRaidTest, AGuildMemberOutsideTheRaidReportsNothing)
 {
     const testing_support::Headers h = SignIn();
     userId = Login(h).value("user_id", std::string());
+    OpenContents({Type_Contents::Guild}); // refused for being outside the raid, not for the lock
     ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"guild_id", "guild-silver-lantern"}}.dump())
                   .status,
               200u);

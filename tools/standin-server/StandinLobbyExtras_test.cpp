@@ -111,6 +111,7 @@ TEST_F(StandinGuildDayTest, DonationsCountAsKind39ByServerDayAndStopAtTheLimit)
 {
     testing_support::Headers h = SignIn();
     Login(h);
+    OpenContents({Type_Contents::Guild});
     ASSERT_EQ(server->Handle("POST", "/_standin/guild", {}, json{{"guild_id", "guild-ember-court"}}.dump()).status, 200u);
     ASSERT_EQ(server->Handle("POST", "/_standin/account", {}, json{{"gold", 100000}}.dump()).status, 200u);
     for (int done = 1; done <= 3; ++done)

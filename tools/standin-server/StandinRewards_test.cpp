@@ -51,6 +51,7 @@ TEST_F(StandinRewardsTest, ConversionsAndMazePurchasesPayWhatTheSettingsAndRowsA
 {
     Start(false);
     const Headers h = SignIn();
+    OpenContents({Type_Contents::Maze});
     ASSERT_EQ(Control("settings", {{"cash_per_pcash", 3}, {"dungeon_ticket_cash", 150}}).status, 200u);
     const json before = Login(h);
     const int32_t pcash = before["pcash"], cash = before["cash"];
@@ -85,6 +86,7 @@ TEST_F(StandinRewardsTest, MazeStartSpendsATicketAndTheFloorsHeartsAndAGradePays
 {
     Start(false);
     const Headers h = SignIn();
+    OpenContents({Type_Contents::Maze});
     const auto floors = Tables().GetDataList<Table_Stage_maze>();
     const auto grades = Tables().GetDataList<Table_Maze_season_reward>();
     ASSERT_GE(floors.size(), 2u);

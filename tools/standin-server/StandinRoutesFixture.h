@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +20,12 @@
 #include "StandinServer.h"
 #include "StateFile.h"
 #include "buildpaths/BuildPaths.h"
+#include "core/Type_Contents.h"
 #include "net/AccountInfo.h"
 #include "net/RecordJson.h"
 #include "net/WireEnvelope.h"
+#include "tables/Table_Contents_open_info.h"
+#include "tables/Table_Manager.h"
 
 namespace standin
 {
@@ -118,6 +122,28 @@ protected:
     }
 
     json Login(const Headers& headers) { return Must("POST", "/user/login", json::object(), headers); }
+
+    /// Opens `contents` for the latest signed-in account through the stand-in's control, as a
+    /// player who got there would have them. Returns the account's user record.
+    json OpenContents(std::initializer_list<Type_Contents> contents)
+    {
+        json ids = json::array();
+        for (const Type_Contents content : contents)
+            ids.push_back(static_cast<int32_t>(content));
+        const StandinServer::HttpReply reply =
+            server->Handle("POST", "/_standin/open", {}, json{{"contents", ids}}.dump());
+        EXPECT_EQ(reply.status, 200u) << reply.body;
+        return json::parse(reply.body, nullptr, false);
+    }
+
+    /// Sets members of the latest signed-in account through the stand-in's account control;
+    /// the account's user record after it.
+    json ControlAccount(const json& members)
+    {
+        const StandinServer::HttpReply reply = server->Handle("POST", "/_standin/account", {}, members.dump());
+        EXPECT_EQ(reply.status, 200u) << reply.body;
+        return json::parse(reply.body, nullptr, false);
+    }
 
     std::filesystem::path dir;
     std::unique_ptr<StandinServer> server;

@@ -157,6 +157,7 @@ TEST_F(StandinRoutesTest, PlatformTokensMapToAccountsAndBindAttachesThem)
 TEST_F(StandinRoutesTest, CompletionsCarryTheTokenOfTheLatestStart)
 {
     const Headers h = SignIn();
+    OpenContents({Type_Contents::New_Tower});
     Must("POST", "/tower/towers/1", json::object(), h);
     struct Case
     {
@@ -630,6 +631,7 @@ TEST_F(StandinRoutesTest, NewAccountTutorialAndTheScriptedTutorialStages)
 TEST_F(StandinRoutesTest, TowersOpenFreeThenForPaidDiamondsAndAreClimbedFloorByFloor)
 {
     const Headers h = SignIn();
+    OpenContents({Type_Contents::New_Tower});
     json open = Must("POST", "/tower/towers/1", json::object(), h);
     EXPECT_EQ(open["pcash"], 500) << "the settings' one free unlock";
     EXPECT_EQ(open["tower_unlocked_ids"], json::array({1}));

@@ -30,6 +30,7 @@
 #include "StateJournal.h"
 #include "net/CryptoUtility.h"
 #include "net/WireEnvelope.h"
+#include "tables/Table_Contents_open_info.h"
 
 namespace standin
 {
@@ -596,11 +597,38 @@ StandinServer::HttpReply StandinServer::Control(const std::string& method, const
         json* account = StandinAccountBook(_state.Document()).Latest();
         if (account == nullptr)
             return Plain(409, "no account has signed in");
+        // The stage records are kept beside the user record: a "stages" list replaces them
+        // (a test account that has won a content's gate stage); every other member is the user's.
         json& user = (*account)["user"];
         for (const auto& [member, value] : members.items())
-            user[member] = value;
+            if (member == "stages" && value.is_array())
+                (*account)["stages"] = value;
+            else
+                user[member] = value;
         _state.Save();
-        return {200, user.dump()};
+        json reply = user;
+        reply["stages"] = account->value("stages", json::array());
+        return {200, reply.dump()};
+    }
+    if (method == "POST" && path == "open")
+    {
+        const json request = json::parse(body, nullptr, false);
+        if (!request.is_object() || !request["contents"].is_array())
+            return Plain(400, "an opening is {\"contents\": [ids]}");
+        json* account = StandinAccountBook(_state.Document()).Latest();
+        if (account == nullptr)
+            return Plain(409, "no account has signed in");
+        // Every content is checked before any opens, so a refused request changes nothing.
+        for (const json& content : request["contents"])
+            if (!content.is_number_integer() || !Tables().GetData<Table_Contents_open_info>(content.get<int32_t>()))
+                return Plain(404, "no content-open row " + content.dump());
+        StandinAccount opened(*account);
+        for (const json& content : request["contents"])
+            OpenContent(opened, content.get<int32_t>());
+        _state.Save();
+        json reply = (*account)["user"];
+        reply["stages"] = account->value("stages", json::array());
+        return {200, reply.dump()};
     }
     if (method == "POST" && path == "store/deliver")
     {

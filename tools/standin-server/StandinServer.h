@@ -126,7 +126,14 @@ private:
 ///                               answer holds the offset and the clock's "server_date".
 ///   POST /_standin/account     a JSON object whose members are set on the player record
 ///                               ("user") of the account that signed in last, e.g.
-///                               {"welcome_back_reward": 20}; the answer is that record.
+///                               {"welcome_back_reward": 20}; a "stages" list replaces the
+///                               account's stage records. The answer is that record with its
+///                               "stages".
+///   POST /_standin/open         {"contents": [ids]}: opens those contents (Type_Contents) for
+///                               the account that signed in last as a player who got there
+///                               has them, by their content-open rows: the level raised to a
+///                               row's account level (never lowered), a row's gate stage won.
+///                               The answer is as the account control's.
 ///   POST /_standin/store/deliver {"product_id": P}: the store stand-in completed a purchase;
 ///                               the product's goods go to the vault of the account that
 ///                               signed in last (at once for `instant_get` goods). The

@@ -152,6 +152,7 @@ TEST_F(StandinExchangeTest, DonationsRaiseTheLobbyGuildsExperience)
 {
     const testing_support::Headers h = SignIn();
     Login(h);
+    OpenContents({Type_Contents::Guild});
     const json before = json::parse(Seat({{"level", 1}}).body);
     Must("POST", "/guild/donations/2", json::object(), h);
     const json after = json::parse(Seat(json::object()).body);

@@ -6,6 +6,7 @@
 //     server.Script(R"([{"status": -103}])");        // the next call's reply
 //     ... the client calls server.Base() + "/api/...", trusting server.CaFile() ...
 //     nlohmann::json calls = server.Received();       // what it got, deciphered
+//     server.OpenContents({Type_Contents::PvP});      // after sign-in: the arena is open
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -25,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "buildpaths/BuildPaths.h"
+#include "core/Type_Contents.h"
 #include "platform/HttpRequest.h"
 
 namespace net_testing
@@ -111,6 +114,16 @@ public:
     }
     nlohmann::json Received() { return nlohmann::json::parse(Control(platform::HttpRequest::Method::Get, "received", {})); }
     void Reset() { Control(platform::HttpRequest::Method::Post, "reset", "{}"); }
+    /// Opens `contents` for the latest signed-in account as a player who got there has them
+    /// (the stand-in's "open" control): a test that plays a locked content on a new account
+    /// opens it first.
+    void OpenContents(std::initializer_list<Type_Contents> contents)
+    {
+        nlohmann::json ids = nlohmann::json::array();
+        for (const Type_Contents content : contents)
+            ids.push_back(static_cast<int32_t>(content));
+        Control(platform::HttpRequest::Method::Post, "open", nlohmann::json{{"contents", ids}}.dump());
+    }
     /// Pushes a lobby socket event to every session: {"event": E, "args": [...]}.
     void LobbyPush(const nlohmann::json& push) { Control(platform::HttpRequest::Method::Post, "lobby/push", push.dump()); }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/view/panels/UIBattleMazeBuffSelection.h"
+#include "core/Type_Contents.h"
 #include "core/game/GameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@ protected:
     {
         user_testing::StandinClientTest::SetUp();
         ASSERT_TRUE(SignIn()) << "the login chain did not finish";
+        server->OpenContents({Type_Contents::Maze});
         // The price as the start-up's settings reply, which this chain skips, hands it over.
         GameDefine::Instance().ServerSetting.dungeon_buff_reset_cash = Price;
     }
