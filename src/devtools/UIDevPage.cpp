@@ -22,9 +22,9 @@
 #include "tables/Table_Character.h"
 #include "tables/Table_Item.h"
 #include "tables/Table_Manager.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

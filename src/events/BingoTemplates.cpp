@@ -14,7 +14,7 @@
 #include "events/UIEventPanel_Bingo.h"
 #include "events/UIEventPanel_Bingo_Buttons.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

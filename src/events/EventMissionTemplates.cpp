@@ -14,7 +14,7 @@
 #include "events/UIEventPanel_PumpkinMission.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -20,7 +20,7 @@
 #include "events/UIEventPanel_RudolfRace.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace event_shop_template
 {

@@ -9,7 +9,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace event_template
 {

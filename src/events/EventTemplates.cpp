@@ -24,7 +24,7 @@
 #include "events/UIMonthReward.h"
 #include "ui/UICommonContentNotice.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

@@ -17,11 +17,11 @@
 #include "guild/UI_Guild_Button_Cooperative.h"
 #include "stage/StageTemplates.h"
 #include "stage/UICommonSDReadyBattle.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

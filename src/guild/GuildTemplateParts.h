@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "guild/GuildRules.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 
 namespace guild_template

@@ -21,12 +21,12 @@
 #include "guild/UIGuild_RaidPoints.h"
 #include "guild/UIGuild_RaidReward.h"
 #include "guild/UIGuild_RaidTicketTrade.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UIResourceIcon.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 
 namespace

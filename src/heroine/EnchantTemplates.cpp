@@ -12,10 +12,10 @@
 #include "heroine/EnchantWidgets.h"
 #include "heroine/HeroineTemplateParts.h"
 #include "heroine/HeroineTemplates.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

@@ -38,7 +38,7 @@
 #include "core/Type_Attribution.h"
 #include "heroine/UICharacterInfoEquipmentTap.h"
 #include "heroine/UICharacterInfoTapHost.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

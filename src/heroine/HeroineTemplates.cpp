@@ -43,7 +43,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 
@@ -69,91 +69,6 @@ constexpr const char* SkinItemTemplate = "UI/CommonUI/UICharacterInfo_Button_Ski
 
 } // namespace
 
-namespace heroine_template
-{
-
-UIMaterialString* AmountAt(const char* name, engine::GameObject* parent, engine::Vector2 position)
-{
-    engine::GameObject* o = ui_template::Placed(name, parent, {0, 0.5f}, position, {90, 30});
-    return ui_template::Label(o, "Text", 18, engine::ui::TextAnchor::MiddleLeft)->GameObject().AddComponent<UIMaterialString>();
-}
-
-UICommonRewardSlot* RewardAt(engine::GameObject* parent, engine::Vector2 position)
-{
-    engine::GameObject* reward = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", parent);
-    if (reward == nullptr)
-        return nullptr;
-    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*reward);
-    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-    rect.SetPivot({0, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta({56, 56});
-    return reward->GetComponent<UICommonRewardSlot>();
-}
-
-std::vector<std::string> Numbered(const char* prefix, int count)
-{
-    std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i)
-        names.push_back(std::string("Sprites/") + prefix + std::to_string(i));
-    return names;
-}
-
-/// A labelled look of a button (shown or hidden by its owner).
-GameObject* Look(const char* name, GameObject* parent, engine::Color color, const std::string& label, int size)
-{
-    GameObject* o = Stretched(name, parent);
-    Fill(o, color);
-    Label(o, "Text", size, TextAnchor::MiddleCenter)->SetText(label);
-    return o;
-}
-
-/// A row of rebirth stars, all inactive.
-GameObject* Stars(GameObject* parent, Vector2 anchor, Vector2 position, float size)
-{
-    GameObject* stars = Placed("Rebirth", parent, anchor, position, {size * RebirthStars, size});
-    for (int i = 0; i < RebirthStars; ++i)
-    {
-        const std::string name = "Star" + std::to_string(i);
-        GameObject* star = Placed(name.c_str(), stars, {0, 0.5f}, {size * static_cast<float>(i), 0}, {size, size});
-        Picture(star, "Sprites/pip_rebirth");
-        star->SetActive(false);
-    }
-    stars->SetActive(false);
-    return stars;
-}
-
-/// A masked scroll view whose content is pinned at the top left; returns the view.
-GameObject* ScrollView(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                       bool horizontal, RectTransform** content)
-{
-    GameObject* view = Placed(name, parent, anchor, position, size);
-    view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
-    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-    scroll->SetHorizontal(horizontal);
-    scroll->SetVertical(!horizontal);
-    GameObject* inner = GameObject::Create("Content", view);
-    RectTransform& rect = RectTransform::Of(*inner);
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta(size);
-    scroll->SetContent(&rect);
-    scroll->SetViewport(&RectTransform::Of(*view));
-    *content = &rect;
-    return view;
-}
-
-void BackButton(GameObject& root)
-{
-    GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
-    Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
-    back->AddComponent<engine::ui::Button>();
-    back->AddComponent<UIWindowBackButton>();
-}
-
-} // namespace heroine_template
 
 namespace
 {

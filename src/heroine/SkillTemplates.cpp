@@ -21,8 +21,8 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIMaterialString.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

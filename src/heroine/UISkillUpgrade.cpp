@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "heroine/UICharacterInfo_SkillTab.h"
 #include "model/Data_Character_Valkyrie.h"
 #include "model/Data_Skill_Valkyrie.h"
@@ -177,7 +177,7 @@ void UICharacterInfo_Skill_SkillSlot::OnMessage(MessageID msgID, MessageListener
     case MessageID::Event_CharacterInfo_Skill_OnClickSkill:
         _picked = data.As<Data_Skill>();
         if (_skill)
-            heroine_view::Show(Selected, _picked == _skill);
+            kit::Show(Selected, _picked == _skill);
         break;
     case MessageID::Event_CharacterInfo_Skill_OnClickSkillUpgrade:
         if (_skill && _picked == _skill)
@@ -204,8 +204,8 @@ void UICharacterInfo_Skill_SkillSlot::Draw(const std::shared_ptr<Data_Character_
     _skill = valkyrie->GetSkillDataByIndex(SkillIndex);
     if (!_skill)
         return;
-    heroine_view::Show(AwakenFrame, SkillIndex == 2);
-    heroine_view::Show(SkillFrame, SkillIndex != 2);
+    kit::Show(AwakenFrame, SkillIndex == 2);
+    kit::Show(SkillFrame, SkillIndex != 2);
     SetSprite(SkillImg, ResourceLoad::GetSkillImage(_skill->Image_Card().value_or("")));
     SetText(Lv, LevelText(_skill->Level));
     for (size_t n = 0; n < SmallSkillImg.size(); ++n)
@@ -270,8 +270,8 @@ void UICharacterInfo_Skill_MyMaterial::Draw()
     if (!_skill)
         return;
     const bool max = _skill->IsMaxLevel();
-    heroine_view::Show(Ready, !max);
-    heroine_view::Show(MaxLevel, max);
+    kit::Show(Ready, !max);
+    kit::Show(MaxLevel, max);
     if (max || !_userData)
         return;
     SetText(Material1, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Research_Kit)));
@@ -304,8 +304,8 @@ void UICharacterInfo_Skill_Popup::OnMessage(MessageID msgID, MessageListener* se
         _skill = skill;
         SetText(SkillName, skill->Name().value_or(""));
         const bool max = skill->IsMaxLevel();
-        heroine_view::Show(BeforeLvObj, !max);
-        heroine_view::Show(LvArrow, !max);
+        kit::Show(BeforeLvObj, !max);
+        kit::Show(LvArrow, !max);
         if (max)
             SetText(AfterSkillLv, LevelText(skill->Level));
         else
@@ -315,10 +315,10 @@ void UICharacterInfo_Skill_Popup::OnMessage(MessageID msgID, MessageListener* se
         }
         SetSprite(SkillImg, ResourceLoad::GetSkillImage(skill->Image_Card().value_or("")));
         const bool awaken = skill->Type == Type_Skill::Awaken;
-        heroine_view::Show(AwakenSkill, awaken);
-        heroine_view::Show(AwakenFrame, awaken);
-        heroine_view::Show(DefaultFrame, !awaken);
-        heroine_view::Show(DefaultSkill, !awaken);
+        kit::Show(AwakenSkill, awaken);
+        kit::Show(AwakenFrame, awaken);
+        kit::Show(DefaultFrame, !awaken);
+        kit::Show(DefaultSkill, !awaken);
         SendMessage(MessageID::Call_CharacterInfo_Skill_SetUpgradePopup_Rank, engine::Payload(skill));
         return;
     }
@@ -416,7 +416,7 @@ void UICharacterInfo_Skill_Popup_Rank::OnMessage(MessageID msgID, MessageListene
         if (const int32_t* index = data.As<int32_t>())
         {
             SelectedIndex = *index;
-            heroine_view::Show(Selected, SelectedIndex == SkillIndex);
+            kit::Show(Selected, SelectedIndex == SkillIndex);
         }
     }
 }
@@ -509,10 +509,10 @@ void UICharacterInfo_Skill_Popup_UpgradeButton::OnMessage(MessageID msgID, Messa
     if (!skill)
         return;
     _skill = skill;
-    heroine_view::Show(Dim, false);
+    kit::Show(Dim, false);
     if (skill->IsMaxLevel())
     {
-        heroine_view::Show(Dim, true);
+        kit::Show(Dim, true);
         return;
     }
     if (!Trainable(*skill) || !skill->HasLevelCost() || !_userData)
@@ -521,7 +521,7 @@ void UICharacterInfo_Skill_Popup_UpgradeButton::OnMessage(MessageID msgID, Messa
     const bool enough = _userData->GetItemCount(skill->NextLevel_RequiredItemID()) >= skill->NextLevel_RequiredItemCount() &&
                         (kits <= 0 || _userData->GetItemCount(ID_Item::Skill_Max_Kit) >= kits) &&
                         _userData->Gold() >= skill->NextLevel_RequiredGold();
-    heroine_view::Show(Dim, !enough);
+    kit::Show(Dim, !enough);
 }
 
 void UICharacterInfo_Skill_Popup_UpgradeButton::OnClickImpl()

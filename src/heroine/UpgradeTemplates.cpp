@@ -19,7 +19,7 @@
 #include "ui/UICommonIllustImage.h"
 #include "ui/UIMaterialImage.h"
 #include "ui/UIWindowBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -18,8 +18,8 @@
 #include "lobby/UISingIn.h"
 #include "lobby/UITermsOfService.h"
 #include "lobby/TutorialTemplates.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

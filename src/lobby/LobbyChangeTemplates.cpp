@@ -15,7 +15,7 @@
 #include "lobby/UILobbyChangeTap.h"
 #include "lobby/UILobbyChange_Buttons.h"
 #include "lobby/UILobbyChange_Manager.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -19,10 +19,10 @@
 #include "lobby/UILobby_GameEvent_List.h"
 #include "lobby/UILobby_TradePopup.h"
 #include "resources/BundleAsset.h"
-#include "ui/ListTemplateParts.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

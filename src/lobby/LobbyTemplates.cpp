@@ -34,12 +34,12 @@
 #include "missions/UIUserCurrency.h"
 #include "modes/ModeSeasonChecker.h"
 #include "pvp/BattlePvPSeasonChecker.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Button_OwnWindow.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/UILoader.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -17,8 +17,8 @@
 #include "ui/UIWindowBackButton.h"
 #include "lobby/UINoticePopup.h"
 #include "lobby/UINotice_UniWeb.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

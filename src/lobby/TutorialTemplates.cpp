@@ -15,7 +15,7 @@
 #include "lobby/UITutorial.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -15,8 +15,8 @@
 #include "missions/ProfileTemplates.h"
 #include "missions/RewardTexts.h"
 #include "missions/UIAccountReward.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 
 namespace

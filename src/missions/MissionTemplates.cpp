@@ -31,7 +31,7 @@
 #include "missions/UIAchievement_ListItem.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

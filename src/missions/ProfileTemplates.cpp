@@ -16,8 +16,8 @@
 #include "missions/UIAccountLink.h"
 #include "missions/UIUserInfo.h"
 #include "missions/UIUserInfo_ChangeName.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 
 namespace

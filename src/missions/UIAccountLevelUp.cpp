@@ -15,9 +15,9 @@
 #include "model/ReminingTimeChecker.h"
 #include "tables/Table_Account_exp.h"
 #include "tables/Table_Manager.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 void UIAccountLevelUp::AwakeImpl()
 {

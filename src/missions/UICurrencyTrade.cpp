@@ -21,9 +21,9 @@
 #include "net/Packet_ShopPCashToCash.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Shop.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

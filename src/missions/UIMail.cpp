@@ -20,8 +20,8 @@
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSpeechNPC.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 
 namespace

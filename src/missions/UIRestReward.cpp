@@ -17,9 +17,9 @@
 #include "net/Packet_UserWalcomBackReward.h"
 #include "tables/Table_Manager.h"
 #include "tables/Table_Rest_reward.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 using Tag = UIRestReward::RewardTag;
 

@@ -25,7 +25,7 @@
 #include "net/NetworkController.h"
 #include "resources/ResourceLoad.h"
 #include "ui/UISprite.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UserCurrencyBar.h"
 
 namespace

@@ -16,10 +16,10 @@
 #include "missions/UIVeltraPassMission.h"
 #include "missions/UIVeltraPassReward.h"
 #include "missions/UIVeltraPassReward_List.h"
-#include "ui/ListTemplateParts.h"
+#include "ui/kit/ListTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

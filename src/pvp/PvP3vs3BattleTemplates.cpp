@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPvP3vs3BattleResult.h"
 #include "pvp/UIPvPBattleResult.h"
@@ -18,7 +18,7 @@
 #include "stage/UIBattleStistics.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace
@@ -33,7 +33,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr engine::Color AllyColor = engine::Color::FromBytes(40, 70, 130);
 constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
@@ -77,7 +77,7 @@ GameObject* TeamRow(GameObject* parent, const std::string& name, int index, Vect
                     engine::Ref<UICommonTeamInfo>& team, engine::Ref<engine::ui::Text>& power)
 {
     GameObject* row = Placed(name.c_str(), parent, {0.5f, 0.5f}, position, size);
-    Fill(row, InnerColor, true);
+    Fill(row, Theme::InnerPanel, true);
     TextAt("TeamNumber", row, {0, 1}, {8, -4}, {160, 22}, 15)->SetText(Numbered("ui_team_number", index + 1));
     team = TeamWidget(row, {0, 0}, {6, 4}, TeamScale);
     Picture(Placed("PowerIcon", row, {1, 0.5f}, {-120, 0}, {22, 22}), "Sprites/icon_power");
@@ -104,12 +104,12 @@ void BuildReadySide(GameObject* window, int32_t side, UIReadyPvP3vs3TeamSlotCont
     info->TeamPowerValue = TextAt("TeamPowerValue", panel, corner, {86 * edge, -70}, {300, 34}, 24, align);
     const Vector2 portraitAnchor = ally ? Vector2{1, 1} : Vector2{0, 1};
     GameObject* portraitBack = Placed("PortraitBack", panel, portraitAnchor, {-12 * edge, -12}, {92, 92});
-    Fill(portraitBack, InnerColor);
+    Fill(portraitBack, Theme::InnerPanel);
     info->Portrait = Picture(Stretched("Portrait", portraitBack), "");
 
     GameObject* firstBlock = Placed(ally ? "AllyFirstAttack" : "EnemyFirstAttack", panel, {0.5f, 1}, {0, -112},
                                     {536, 44});
-    Fill(firstBlock, InnerColor);
+    Fill(firstBlock, Theme::InnerPanel);
     auto* first = firstBlock->AddComponent<UIReadyPvP3vs3FirstAttack>();
     first->UIType = side;
     first->AddFontSize = 6;
@@ -146,12 +146,12 @@ void BuildReady(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     auto* panel = root.AddComponent<UIReadyPvP3vs3>();
     panel->OffenceColor = engine::Color::FromBytes(70, 130, 210);
     panel->DeffenseColor = engine::Color::FromBytes(200, 70, 70);
     GameObject* window = Stretched("Window", &root);
-    Fill(window, Backdrop);
+    Fill(window, Theme::Backdrop);
     TextAt("Title", window, {0.5f, 1}, {0, -12}, {500, 44}, 28, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_pvp3vs3_title"));
     auto* controller = window->AddComponent<UIReadyPvP3vs3TeamSlotController>();
@@ -169,10 +169,10 @@ void BuildReady(GameObject& root)
         ui_template::Label(&back->GameObject(), "Number", 34, TextAnchor::MiddleCenter)->SetText(std::to_string(i + 1));
     }
     LabelButton<UIReadyPvP3vs3_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64},
-                                                   SlateColor, Text("ui_team_edit"), 20);
+                                                   Theme::Slate, Text("ui_team_edit"), 20);
     LabelButton<UIReadyPvP3vs3_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64},
                                                    StartColor, Text("ui_stage_start"), 24);
-    LabelButton<UIReadyPvP3vs3_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, SlateColor, "X", 24);
+    LabelButton<UIReadyPvP3vs3_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, Theme::Slate, "X", 24);
 }
 
 // The result screens ------------------------------------------------------------------------------
@@ -228,7 +228,7 @@ template <class Screen> Screen* BuildResult(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     auto* screen = root.AddComponent<Screen>();
     GameObject* window = Stretched("Window", &root);
     screen->Window = window;
@@ -240,7 +240,7 @@ template <class Screen> Screen* BuildResult(GameObject& root)
     Picture(eventIcon, "Sprites/pvp_event_mark");
     screen->EventIcon = eventIcon;
     GameObject* statistics = Placed("StatisticsButton", window, {0, 0}, {20, 20}, {260, 64});
-    LabelButton<UIBattleStistics_Button>("UIBattleStistics_Button", statistics, {0, 0}, {0, 0}, {260, 64}, SlateColor,
+    LabelButton<UIBattleStistics_Button>("UIBattleStistics_Button", statistics, {0, 0}, {0, 0}, {260, 64}, Theme::Slate,
                                          Text("ui_battle_staistics"), 20);
     screen->StatisticsButton = statistics;
     GameObject* bottom = Placed("BottomInfo", window, {1, 0}, {-20, 20}, {560, 64});
@@ -270,7 +270,7 @@ GameObject* PopupFrame(GameObject& root, Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     return Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "pvp/PvPTemplates.h"
 #include "pvp/UIPVP3vs3Loading.h"
 #include "pvp/UIPvPBattleResult.h"
@@ -22,7 +22,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonTeamInfo.h"
 #include "ui/UIWindowBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -36,7 +36,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr engine::Color AllyColor = engine::Color::FromBytes(40, 70, 130);
 constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
@@ -102,7 +102,7 @@ void BuildLoading(GameObject& root)
 
     GameObject* window = Stretched("Window", &root);
     curtain->Window = window;
-    Fill(window, Backdrop, true);
+    Fill(window, Theme::Backdrop, true);
     Picture(Stretched("Background", window), "Sprites/pvp_loading_back");
     curtain->Teams.emplace_back(TeamPanel(window, true));
     curtain->Teams.emplace_back(TeamPanel(window, false));
@@ -141,7 +141,7 @@ void BuildReadySide(GameObject* parent, int32_t side)
     info->LeaderSkill = TextAt("LeaderSkill", enable, {0, 1}, {0, -30}, {428, 40}, 15);
     GameObject* disable = HiddenAtFirst(Placed("LeaderSkillDisable", panel, {0, 1}, {176, -96}, {428, 70}));
     info->LeaderSkillDisable = disable;
-    Fill(disable, DimColor);
+    Fill(disable, Theme::Dim);
     info->LeaderSkillDisableText = TextAt("LeaderSkillDisableText", disable, {0, 0.5f}, {8, 0}, {412, 40}, 16);
 
     GameObject* formation = Placed("Formation", panel, {0, 1}, {176, -176}, {428, 70});
@@ -159,7 +159,7 @@ void BuildReadySide(GameObject* parent, int32_t side)
     }
 
     GameObject* firstBlock = Placed(ally ? "AllyFirstAttack" : "EnemyFirstAttack", panel, {0.5f, 0}, {0, 12}, {590, 120});
-    Fill(firstBlock, InnerColor);
+    Fill(firstBlock, Theme::InnerPanel);
     auto* first = firstBlock->AddComponent<UIReadyPvPFirstAttack>();
     first->UIType = side;
     first->AddFontSize = 8;
@@ -175,20 +175,20 @@ void BuildReady(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     GameObject* window = Stretched("Window", &root);
-    Fill(window, Backdrop);
+    Fill(window, Theme::Backdrop);
     TextAt("Title", window, {0.5f, 1}, {0, -14}, {400, 44}, 28, TextAnchor::MiddleCenter)->SetText(Text("ui_pvp_title"));
     BuildReadySide(window, 0);
     BuildReadySide(window, 1);
     // Between the team and start buttons: between the two panels it covered the opponent's
     // formation.
     Picture(Placed("Vs", window, {0.5f, 0}, {0, 10}, {90, 68}), "Sprites/pvp_vs");
-    LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, SlateColor,
+    LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, Theme::Slate,
                                                Text("ui_team_edit"), 20);
     LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, StartColor,
                                                Text("ui_stage_start"), 24);
-    auto* close = LabelButton<UIReadyPvP_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, SlateColor,
+    auto* close = LabelButton<UIReadyPvP_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, Theme::Slate,
                                                        "X", 24);
     (void)close;
 }
@@ -226,12 +226,12 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     auto* screen = root.AddComponent<Screen>();
     GameObject* window = Stretched("Window", &root);
     // The result stands on its own backdrop, as the 3v3 result does: the arena lobby behind
     // it no longer shows through.
-    Fill(window, Backdrop);
+    Fill(window, Theme::Backdrop);
     screen->Window = window;
     screen->BattleResultCharacterInfos = StageResultCharacterRow(window, {0, 90});
     BuildUserLine(*screen, window);
@@ -244,7 +244,7 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
     if (win)
     {
         auto* stats = LabelButton<UIBattleStistics_Button>("StatisticsButton", window, {0, 0}, {20, 20}, {260, 64},
-                                                            SlateColor, Text("ui_battle_staistics"), 20);
+                                                            Theme::Slate, Text("ui_battle_staistics"), 20);
         if constexpr (std::is_same_v<Screen, UIPvPBattleResultSuccess>)
             screen->StatisticsButton = &stats->GameObject();
     }
@@ -275,7 +275,7 @@ GameObject* PopupFrame(GameObject& root, Vector2 size)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, DimColor, true);
+    Fill(&root, Theme::Dim, true);
     return Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, size);
 }
 

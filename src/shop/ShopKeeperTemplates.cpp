@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "shop/ShopTemplates.h"
 #include "shop/UIShopLobbyLists.h"
 #include "shop/UIShopWindow.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {
@@ -26,7 +26,7 @@ using ui_template::Fill;
 using ui_template::Label;
 using ui_template::Placed;
 using ui_template::Stretched;
-using namespace heroine_template;
+using namespace kit;
 
 constexpr const char* BoosterCardTemplate = "UI/CommonUI/UIReShopWindow_Lobby_ListItemPackage";
 constexpr const char* StripCardTemplate = "UI/CommonUI/UIShopWindow_Lobby_ListItem";
@@ -92,7 +92,7 @@ void BuildBoosterCard(GameObject& root)
     item->TMP_EnableCount =
         TextAt("TMP_EnableCount", &root, {0.5f, 0}, {0, 118}, {350, 36}, 26, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 50}, {330, 64});
-    Fill(price, InnerColor);
+    Fill(price, Theme::InnerPanel);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {0, 0}, {310, 56}, 28, TextAnchor::MiddleCenter);
     item->Dia = Cell("Dia", price, {0, 0.5f}, {36, 0}, 0.5f);
     if (item->Dia)
@@ -107,14 +107,14 @@ void BuildStripCard(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({370, 500});
-    Fill(&root, PanelColor, true);
+    Fill(&root, Theme::Panel, true);
     auto* item = root.AddComponent<UIShopWindow_Lobby_ListItem>();
     item->IconPref = Placed("IconPref", &root, {0.5f, 1}, {0, -40}, {200, 180});
     item->TMP_Name = TextAt("TMP_Name", &root, {0.5f, 1}, {0, -222}, {350, 44}, 32, TextAnchor::MiddleCenter);
     // The explanation ends above the price bar.
     item->TMP_Explain = TextAt("TMP_Explain", &root, {0.5f, 1}, {0, -266}, {340, 46}, 20, TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 130}, {330, 56});
-    Fill(price, InnerColor);
+    Fill(price, Theme::InnerPanel);
     item->TMP_Cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {0, 0}, {310, 50}, 28, TextAnchor::MiddleCenter);
     item->Slot_Cost = Cell("Slot_Cost", price, {0, 0.5f}, {36, 0}, 0.5f);
     item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, BadgeRed, "BEST");
@@ -125,7 +125,7 @@ void BuildStripCard(GameObject& root)
     soldOut->SetActive(false);
     item->SoldOut.emplace_back(soldOut);
     GameObject* go = Placed("Button_ShortCut", &root, {0.5f, 0}, {0, 50}, {300, 70});
-    Fill(go, GoldColor, true);
+    Fill(go, Theme::PrimaryButton, true);
     Label(go, "Text", 28, TextAnchor::MiddleCenter)->SetText(Text("ui_shop_shortcut"));
     item->Button_ShortCut = go->AddComponent<engine::ui::Button>();
 }

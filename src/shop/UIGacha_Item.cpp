@@ -16,7 +16,7 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/UIStateInfoManager.h"
 #include "net/GachaInfo.h"
@@ -52,7 +52,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 
 std::string Format(const char* key, const std::vector<std::string>& values)
 {
-    return heroine_view::FillPlaces(TextManager::Instance().GetText(key), values);
+    return kit::FillPlaces(TextManager::Instance().GetText(key), values);
 }
 
 } // namespace
@@ -220,7 +220,7 @@ void UIGacha_Item::SetItemInfo(std::shared_ptr<const Table_Gacha_basic> row,
             if (counted && most >= 1 && !text.empty())
             {
                 label->GameObject().SetActive(true);
-                label->SetText(heroine_view::FillPlaces(text, {std::to_string(most - made + 1)}));
+                label->SetText(kit::FillPlaces(text, {std::to_string(most - made + 1)}));
             }
         }
     }

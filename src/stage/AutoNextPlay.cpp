@@ -9,7 +9,7 @@
 #include "stage/StageContentOpenCheck.h"
 #include "stage/UIBattleResultAutoNextPlay.h"
 #include "stage/UIBattleResultAutoNextResult.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

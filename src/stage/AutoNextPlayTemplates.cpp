@@ -13,8 +13,8 @@
 #include "stage/StageTemplates.h"
 #include "stage/UIBattleResultAutoNextResult.h"
 #include "stage/UIReadyBattle_ToggleButton_Loop.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

@@ -20,9 +20,9 @@
 #include "stage/UIStageMonsterWindow.h"
 #include "stage/UIStageReward.h"
 #include "ui/UICommonGlobal_Buttons.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

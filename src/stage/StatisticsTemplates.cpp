@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "stage/StageTemplates.h"
 #include "stage/UIBattleStistics.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonCharacterSlot.h"
 #include "ui/UIProgressBarBase.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

@@ -14,10 +14,10 @@
 #include "stage/StageTemplates.h"
 #include "stage/UIClearTicket.h"
 #include "stage/UICommonSweepButton.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UICommonSDImage.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
 

@@ -16,9 +16,9 @@
 #include "story/UIStoryScript_List.h"
 #include "story/UIStoryStript_List_Item.h"
 #include "story/UIStoryViewer.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonMoveImage.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

@@ -4,9 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "heroine/HeroineTemplateParts.h"
+#include "ui/kit/WidgetParts.h"
 #include "team/UITeamCharacterList.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 void UITeam_Button_Favorite::AwakeImpl()
 {
@@ -88,23 +88,22 @@ void UITeam_Button_Order::OnClickImpl()
 void BuildHeroineSortButtons(engine::GameObject* row, float left)
 {
     using engine::ui::TextAnchor;
-    using heroine_template::ButtonAt;
-    using heroine_template::SlateColor;
-    using ui_template::Stretched;
-    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {left, 0}, {150, 34}, SlateColor);
+    using kit::ButtonAt;
+        using ui_template::Stretched;
+    auto* sort = ButtonAt<UITeam_Button_SortType>("Button_SortType", row, {0, 0.5f}, {left, 0}, {150, 34}, Theme::Slate);
     for (const char* key : {"ui_team_sort_grade", "ui_team_sort_level", "ui_team_sort_power", "ui_team_sort_rebirth"})
     {
         engine::GameObject* look = Stretched(key, &sort->GameObject());
-        ui_template::Label(look, "Text", 16, TextAnchor::MiddleCenter)->SetText(heroine_template::Text(key));
+        ui_template::Label(look, "Text", 16, TextAnchor::MiddleCenter)->SetText(kit::Text(key));
         sort->SortTypes.emplace_back(look);
     }
-    auto* order = ButtonAt<UITeam_Button_Order>("Button_Order", row, {0, 0.5f}, {left + 160, 0}, {60, 34}, SlateColor);
+    auto* order = ButtonAt<UITeam_Button_Order>("Button_Order", row, {0, 0.5f}, {left + 160, 0}, {60, 34}, Theme::Slate);
     order->Up = Stretched("Up", &order->GameObject());
     ui_template::Label(order->Up.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▲");
     order->Down = Stretched("Down", &order->GameObject());
     ui_template::Label(order->Down.Get(), "Text", 18, TextAnchor::MiddleCenter)->SetText("▼");
     auto* favorite =
-        ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {left + 230, 0}, {60, 34}, SlateColor);
+        ButtonAt<UITeam_Button_Favorite>("Button_Favorite", row, {0, 0.5f}, {left + 230, 0}, {60, 34}, Theme::Slate);
     favorite->On = Stretched("On", &favorite->GameObject());
     ui_template::Picture(favorite->On.Get(), "Sprites/icon_favorite_on");
     favorite->Off = Stretched("Off", &favorite->GameObject());

@@ -25,10 +25,10 @@
 #include "ui/PopupDialog_SkillTrainingComplete.h"
 #include "ui/PopupDialog_ValkyrieProductionComplete.h"
 #include "ui/UILabSkillTrainingCompleteSlot.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonGlobal_Buttons.h"
 #include "ui/UICommonRewardSlot.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

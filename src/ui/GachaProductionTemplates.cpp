@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UICommonGachaAnimationEvent.h"
 #include "ui/UICommonGachaCharacterProduction.h"
 #include "ui/UICommonIllustImage.h"
 #include "ui/UICommonIntroductionCharacter.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWorkshop_Trans_Animation_Checker.h"
 
 namespace

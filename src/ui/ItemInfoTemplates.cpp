@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIBag_ListSlot.h"
 #include "ui/UIBag_List_ItemSlot.h"
 #include "ui/UIBag_SelectedItem.h"
@@ -19,7 +19,7 @@
 #include "ui/UICommonItemNavigationList.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIItemInfo.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

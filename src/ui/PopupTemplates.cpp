@@ -16,8 +16,8 @@
 #include "ui/PopupDialog_Normal.h"
 #include "ui/PopupToast.h"
 #include "ui/UIAnimation_ShowHide.h"
-#include "ui/PopupTemplateParts.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/PopupTemplateParts.h"
+#include "ui/kit/PopupTemplateParts.h"
 #include "ui/UIAnimationEvents.h"
 #include "ui/UIButtonExit.h"
 #include "ui/UICommonRewardSlot.h"
@@ -28,7 +28,7 @@
 #include "ui/UIRewardInfo.h"
 #include "ui/UISpecialReward.h"
 #include "ui/UIString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
 
 namespace

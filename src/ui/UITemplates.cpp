@@ -32,7 +32,7 @@
 #include "ui/UISceneChangeAction.h"
 #include "ui/UISleepModeContoller.h"
 #include "ui/UIString.h"
-#include "ui/UITemplateParts.h"
+#include "ui/kit/UITemplateParts.h"
 #include "ui/UserCurrencyUIController.h"
 
 namespace

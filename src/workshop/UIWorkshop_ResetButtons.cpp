@@ -8,7 +8,7 @@
 #include "core/Msg_Popup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "heroine/HeroineView.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "team/TeamWidgetParts.h"
 #include "ui/UIMaterialString.h"
@@ -64,7 +64,7 @@ void UIWorkshop_ResetPay_Button::WriteCost()
 void UIWorkshop_ResetPay_Button::SetEnabled(bool enabled)
 {
     _enabled = enabled;
-    heroine_view::Show(Dim, !enabled);
+    kit::Show(Dim, !enabled);
     SetButtonEnable(enabled);
 }
 
