@@ -18,23 +18,12 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-engine::ui::Text* TextAt(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
-                         int fontSize, engine::ui::TextAnchor align)
-{
-    return ui_template::Label(ui_template::Placed(name, parent, anchor, position, size), "Text", fontSize, align);
-}
-
 GameObject* PanelRoot(GameObject& root)
 {
     RectTransform& rect = RectTransform::Of(root);
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetSizeDelta(PanelSize);
     return &root;
-}
-
-std::string Text(const char* key)
-{
-    return TextManager::Instance().GetText(key);
 }
 
 UICommonRewardSlot* RewardCell(GameObject* parent, Vector2 position, float size)

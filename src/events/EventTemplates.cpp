@@ -27,6 +27,7 @@
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/WidgetParts.h"
 
 namespace
 {
@@ -57,8 +58,8 @@ using event_template::ListView;
 using event_template::PanelRoot;
 using event_template::PanelSize;
 using event_template::RewardCell;
-using event_template::Text;
-using event_template::TextAt;
+
+
 
 /// The taken mark over a day: a dark green veil with a tick.
 GameObject* DoneMark(GameObject* parent)
@@ -83,9 +84,9 @@ GameObject* TabLook(UIEvent_List_ItemTap& item, const char* name, GameObject* pa
     item.RawImages_Banner.emplace_back(raw->AddComponent<engine::ui::RawImage>());
     raw->SetActive(false);
     item.TMP_SubName_1.emplace_back(
-        TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
+        kit::TextAt("TMP_SubName_1", look, {0, 1}, {70, -4}, {186, 40}, 17, TextAnchor::MiddleLeft));
     item.TMP_SubName_2.emplace_back(
-        TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
+        kit::TextAt("TMP_SubName_2", look, {0, 0}, {70, 6}, {186, 24}, 14, TextAnchor::MiddleLeft));
     return look;
 }
 
@@ -139,9 +140,9 @@ void BuildMonthDay(GameObject& root)
     auto* day = root.AddComponent<UIMonthReward_ListItem>();
     day->Background = Fill(&root, InnerColor, true);
     day->Button = root.AddComponent<engine::ui::Button>();
-    day->Day = TextAt("Day", &root, {0, 1}, {6, -2}, {40, 22}, 16, TextAnchor::MiddleLeft);
+    day->Day = kit::TextAt("Day", &root, {0, 1}, {6, -2}, {40, 22}, 16, TextAnchor::MiddleLeft);
     day->RewardSlot = RewardCell(&root, {0, 2}, 56);
-    day->RewardCount = TextAt("RewardCount", &root, {0.5f, 0}, {0, 2}, {96, 20}, 14);
+    day->RewardCount = kit::TextAt("RewardCount", &root, {0.5f, 0}, {0, 2}, {96, 20}, 14, engine::ui::TextAnchor::MiddleCenter);
     day->Complete = DoneMark(&root);
     GameObject* offer = Stretched("AbleProd", &root);
     Fill(offer, OfferColor);
@@ -152,8 +153,8 @@ void BuildMonthDay(GameObject& root)
 void BuildMonthPanel(GameObject& root)
 {
     auto* panel = PanelRoot(root)->AddComponent<UIMonthReward>();
-    panel->TMP_Month = TextAt("TMP_Month", &root, {0, 1}, {20, -12}, {300, 44}, 28, TextAnchor::MiddleLeft);
-    panel->TMP_Term = TextAt("TMP_Term", &root, {1, 1}, {-20, -12}, {420, 44}, 20, TextAnchor::MiddleRight);
+    panel->TMP_Month = kit::TextAt("TMP_Month", &root, {0, 1}, {20, -12}, {300, 44}, 28, TextAnchor::MiddleLeft);
+    panel->TMP_Term = kit::TextAt("TMP_Term", &root, {1, 1}, {-20, -12}, {420, 44}, 20, TextAnchor::MiddleRight);
     panel->NormalList = ListView<UIListVertical>("NormalList", &root, {16, -66}, {660, 540}, DayTemplate, 5);
     panel->Days7List = ListView<UIListVertical>("Days7List", &root, {720, -66}, {160, 540}, DayTemplate, 5);
 }
@@ -167,9 +168,9 @@ template <class B> B* DayButton(GameObject* parent, int day)
     auto* button = o->AddComponent<B>();
     Fill(o, InnerColor, true);
     button->Button = o->AddComponent<engine::ui::Button>();
-    TextAt("Day", o, {0.5f, 1}, {0, -6}, {110, 28}, 20)->SetText(std::to_string(day));
+    kit::TextAt("Day", o, {0.5f, 1}, {0, -6}, {110, 28}, 20, engine::ui::TextAnchor::MiddleCenter)->SetText(std::to_string(day));
     button->RewardSlot = RewardCell(o, {0, 10}, 84);
-    button->TMP_Count = TextAt("TMP_Count", o, {0.5f, 0}, {0, 8}, {112, 36}, 14);
+    button->TMP_Count = kit::TextAt("TMP_Count", o, {0.5f, 0}, {0, 8}, {112, 36}, 14, engine::ui::TextAnchor::MiddleCenter);
     button->TMP_Count->SetWrap(true);
     button->Complete = DoneMark(o);
     return button;
@@ -178,7 +179,7 @@ template <class B> B* DayButton(GameObject* parent, int day)
 void BuildNewbiePanel(GameObject& root)
 {
     auto* panel = PanelRoot(root)->AddComponent<UIEventPanel_Newbie>();
-    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_newbie_attandence"));
+    kit::TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30, engine::ui::TextAnchor::MiddleCenter)->SetText(kit::Text("ui_newbie_attandence"));
     for (int day = 1; day <= 7; ++day)
     {
         auto* button = DayButton<UIEventPanel_Newbie_Reward>(&root, day);
@@ -210,7 +211,7 @@ void BuildPeriodPanel(GameObject& root)
 void BuildAccountPanel(GameObject& root)
 {
     PanelRoot(root)->AddComponent<UIEventPanelBase>();
-    TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30)->SetText(Text("ui_account_reward"));
+    kit::TextAt("Title", &root, {0.5f, 1}, {0, -30}, {800, 50}, 30, engine::ui::TextAnchor::MiddleCenter)->SetText(kit::Text("ui_account_reward"));
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "core/Msg_Popup_Reward.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/Data_Vault.h"
 #include "net/Packet_UserSubscriptions.h"
@@ -146,7 +147,7 @@ void UILobbyPromotion_List_Item::UpdateInfo()
         }
 
     if (TMP_Name)
-        TMP_Name->SetText(reward_text::Text(goods.name));
+        TMP_Name->SetText(kit::Text(goods.name));
     if (TMP_Explain)
     {
         const struct
@@ -155,7 +156,7 @@ void UILobbyPromotion_List_Item::UpdateInfo()
         } rewards[] = {{goods.repeat_goods_type, goods.repeat_goods_id, goods.repeat_goods_count},
                        {goods.repeat_goods_type1, goods.repeat_goods_id1, goods.repeat_goods_count1},
                        {goods.repeat_goods_type2, goods.repeat_goods_id2, goods.repeat_goods_count2}};
-        std::string text = reward_text::Text("ui_daily_payments") + " : ";
+        std::string text = kit::Text("ui_daily_payments") + " : ";
         for (size_t i = 0; i < std::size(rewards); ++i)
             text += (i == 0 ? "" : ", ") + GameUtil::GetRewardName(rewards[i].type, rewards[i].id) +
                     std::to_string(rewards[i].count);
@@ -165,8 +166,8 @@ void UILobbyPromotion_List_Item::UpdateInfo()
     {
         TMP_LeftTime->GameObject().SetActive(_info->SubsInfo.has_value());
         if (_info->SubsInfo)
-            TMP_LeftTime->SetText(reward_text::Text("ui_left_time") + "\n" +
-                                  reward_text::Format("ui_time_day", DaysLeft(_info->SubsInfo->expires)));
+            TMP_LeftTime->SetText(kit::Text("ui_left_time") + "\n" +
+                                  kit::Format("ui_time_day", DaysLeft(_info->SubsInfo->expires)));
     }
     for (const auto* mark : {&Reward, &Locker, &Complete, &Shop})
         SetActive(*mark, false);

@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "missions/UICurrencyTrade.h"
 #include "model/Data_User.h"
 #include "net/Packet_ShopExchange.h"
@@ -165,8 +165,8 @@ void UILobby_TradePopup::SetTradeInfo(PopupType type)
     _curType = type;
     if (type == PopupType::Meteor)
     {
-        SetText(TMP_Title, reward_text::Text("ui_exchange_meteor_title"));
-        SetText(TMP_Notice, reward_text::Text("ui_exchange_meteor_notice"));
+        SetText(TMP_Title, kit::Text("ui_exchange_meteor_title"));
+        SetText(TMP_Notice, kit::Text("ui_exchange_meteor_notice"));
         ShowText(TMP_TradeAbleCount, false);
         SetText(TMP_CostName, GameUtil::GetRewardName(ID_Currency::CashDiamond, 0));
         for (const auto& name : TMP_ProductionName)
@@ -184,8 +184,8 @@ void UILobby_TradePopup::SetTradeInfo(PopupType type)
     }
     if (type != PopupType::Active && type != PopupType::Gold)
         return;
-    SetText(TMP_Title, reward_text::Text("ui_exchange_stamina_title"));
-    SetText(TMP_Notice, reward_text::Text("ui_exchange_stamina_notice"));
+    SetText(TMP_Title, kit::Text("ui_exchange_stamina_title"));
+    SetText(TMP_Notice, kit::Text("ui_exchange_stamina_notice"));
     const int32_t goodsType = type == PopupType::Active ? ID_Currency::Heart : ID_Currency::Gold;
     _table.reset();
     for (const auto& row : Table_Manager::Instance().GetDataList<Table_Shop_exchange>())
@@ -305,7 +305,7 @@ void UILobby_TradePopup::OnClickTrade()
     {
         if (pdiamonds < _purchaseCount)
         {
-            SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_popup_lackpdia"));
+            SendMessage(MessageID::Call_Popup_ShowToast, kit::Text("ui_popup_lackpdia"));
             return;
         }
         auto packet = std::make_shared<Network::Packet_ShopPCashToCash>();
@@ -319,7 +319,7 @@ void UILobby_TradePopup::OnClickTrade()
     // Both kinds cost the row's price per unit.
     if (static_cast<int64_t>(diamonds) < static_cast<int64_t>(_purchaseCount) * _table->price_count)
     {
-        SendMessage(MessageID::Call_Popup_ShowToast, reward_text::Text("ui_popup_lackdia"));
+        SendMessage(MessageID::Call_Popup_ShowToast, kit::Text("ui_popup_lackdia"));
         return;
     }
     auto packet = std::make_shared<Network::Packet_ShopExchange>(_table->id);

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventTemplateParts.h"
 #include "missions/ProfileTemplates.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "missions/UIAccountReward.h"
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/UITemplateParts.h"
@@ -149,7 +149,7 @@ UIAccountReward_ProgressBar* AccountRewardTrack(GameObject* parent, Vector2 posi
         rect.SetAnchoredPosition(at);
         rect.SetSizeDelta({200, 48});
         Fill(o, RewardSlate, true);
-        Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(reward_text::Text(key));
+        Label(o, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text(key));
         button->Button = o->AddComponent<engine::ui::Button>();
         button->ScrollView = scroll;
         button->ProgressbarFront = &frontRect;
@@ -194,7 +194,7 @@ UIAccountReward_GoodsList* AccountRewardGoods(GameObject* parent, Vector2 positi
     list->Button_Pre = pre->AddComponent<engine::ui::Button>();
     list->Button_Next = next->AddComponent<engine::ui::Button>();
     GameObject* all = Stretched("AllBuy", panel);
-    Label(all, "Text", 24, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_account_reward_all_bought"));
+    Label(all, "Text", 24, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_account_reward_all_bought"));
     all->SetActive(false);
     list->AllBuy = all;
     return list;
@@ -204,8 +204,8 @@ void BuildAccountRewardPanel(GameObject& root)
 {
     auto* panel = event_template::PanelRoot(root)->AddComponent<UIEventPanel_LevelReward>();
     const float width = event_template::PanelSize.x - 40;
-    AccountRewardText("Title", &root, {0, 1}, {20, -12}, {400, 44}, 28)->SetText(reward_text::Text("ui_account_reward"));
-    AccountRewardText("Caption", &root, {1, 1}, {-140, -12}, {200, 44}, 22)->SetText(reward_text::Text("ui_account_level"));
+    AccountRewardText("Title", &root, {0, 1}, {20, -12}, {400, 44}, 28)->SetText(kit::Text("ui_account_reward"));
+    AccountRewardText("Caption", &root, {1, 1}, {-140, -12}, {200, 44}, 22)->SetText(kit::Text("ui_account_level"));
     panel->TMP_Level = AccountRewardText("TMP_Level", &root, {1, 1}, {-20, -12}, {110, 44}, 28);
     panel->ProgressBar = AccountRewardTrack(&root, {20, -64}, width);
     panel->GoodsList = AccountRewardGoods(&root, {20, -436}, {width, 164});

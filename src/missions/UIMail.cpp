@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "model/ReminingTimeChecker.h"
 #include "net/Packet_GiftList.h"
@@ -23,6 +23,7 @@
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Rewards.h"
 
 namespace
 {
@@ -160,12 +161,12 @@ std::string UIMailMessage::RemainingText(int32_t expires)
 {
     std::string left;
     if (expires > 86400)
-        left = reward_text::Format("ui_time_day_hour", expires / 86400, (expires % 86400) / 3600);
+        left = kit::Format("ui_time_day_hour", expires / 86400, (expires % 86400) / 3600);
     else if (expires > 3600)
-        left = reward_text::Format("ui_time_hour", expires / 3600);
+        left = kit::Format("ui_time_hour", expires / 3600);
     else
-        left = reward_text::Format("ui_time_hour", 1);
-    return reward_text::Text("ui_time_remaining") + " " + left;
+        left = kit::Format("ui_time_hour", 1);
+    return kit::Text("ui_time_remaining") + " " + left;
 }
 
 void UIMailMessage::WriteRemainingTime()
@@ -349,7 +350,7 @@ void UIMailMessageList::OnReceiveReply(const std::shared_ptr<Network::Packet_Bas
     const std::string deleted = reply ? reply->deleted_gift_id : std::string();
     RemoveRow(deleted);
     if (reply)
-        reward_text::AddRewards(*_rewardMsg, reply->rewards);
+        kit::AddRewards(*_rewardMsg, reply->rewards);
     const bool granted = reply && std::any_of(reply->rewards.begin(), reply->rewards.end(),
                                               [](const Network::RewardInfo& reward) { return reward.amount != 0; });
     if (!_allReceiveMode)
@@ -523,7 +524,7 @@ void BuildRow(GameObject& root)
     }
     GameObject* receive = Placed("ReceiveButton", &root, {1, 0.5f}, {-12, 0}, {130, 56});
     Fill(receive, ReceiveColor, true);
-    Label(receive, "Text", 20, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_mail_receive"));
+    Label(receive, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_mail_receive"));
     row->ReceiveButton = receive->AddComponent<engine::ui::Button>();
 }
 
@@ -541,7 +542,7 @@ void BuildMail(GameObject& root)
     engine::ui::Text* title = nullptr;
     engine::ui::Text* text = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {1140, 620});
-    title->SetText(reward_text::Text("ui_mail_title"));
+    title->SetText(kit::Text("ui_mail_title"));
     text->GameObject().SetActive(false);
     auto* window = root.AddComponent<UIMailWindow>();
 
@@ -580,7 +581,7 @@ void BuildMail(GameObject& root)
     scroll->SetContent(&contentRect);
     scroll->SetViewport(&RectTransform::Of(*view));
     GameObject* noMail = Stretched("NoMail", view);
-    Label(noMail, "Text", 24, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_mail_empty"));
+    Label(noMail, "Text", 24, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_mail_empty"));
     auto* list = view->AddComponent<UIMailMessageList>();
     list->MailMessageObject = RowTemplate;
     list->MailListContent = &contentRect;
@@ -589,8 +590,8 @@ void BuildMail(GameObject& root)
     GameObject* all = Placed("Button_AllReceive", frame, {1, 0}, {-20, 16}, {220, 60});
     Fill(all, Clear, true);
     auto* button = all->AddComponent<UIMail_Button_AllReceive>();
-    button->Enable = Look("Enable", all, ReceiveColor, reward_text::Text("ui_mail_receive_all"));
-    button->Disable = Look("Disable", all, SlateColor, reward_text::Text("ui_mail_receive_all"));
+    button->Enable = Look("Enable", all, ReceiveColor, kit::Text("ui_mail_receive_all"));
+    button->Disable = Look("Disable", all, SlateColor, kit::Text("ui_mail_receive_all"));
     button->Disable->SetActive(false);
     button->Button = all->AddComponent<engine::ui::Button>();
 

@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/RewardTexts.h"
+#include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
 #include "net/Packet_UserWalcomBackReward.h"
 #include "tables/Table_Manager.h"
@@ -20,6 +20,7 @@
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Rewards.h"
 
 using Tag = UIRestReward::RewardTag;
 
@@ -52,7 +53,7 @@ void UIRestReward::SetUserData(std::shared_ptr<Data_User> userData)
         return;
     const int32_t days = _userData->WelcomeBackReward();
     if (TMP_RestDays)
-        TMP_RestDays->SetText(reward_text::Format("ui_rest_days", days));
+        TMP_RestDays->SetText(kit::Format("ui_rest_days", days));
     const auto rows = Table_Manager::Instance().GetDataList<Table_Rest_reward>();
     const int32_t index = RowIndexOf(days, static_cast<int32_t>(rows.size()));
     if (index < 0)
@@ -82,7 +83,7 @@ void UIRestReward::OnMessage(MessageID msgID, MessageListener* sender, const eng
         return;
     auto popup = std::make_shared<Msg_Popup_Reward>();
     if (const auto reply = packet->ResponseData())
-        reward_text::AddRewards(*popup, reply->rewards);
+        kit::AddRewards(*popup, reply->rewards);
     SendMessageImmediate(MessageID::Call_Popup_ShowDialog_Reward, engine::Payload(std::move(popup)));
     for (auto& reward : SelectRewards)
         if (reward && reward->Disable)
@@ -172,7 +173,7 @@ UIRestReward_Reward* RewardItem(const char* name, GameObject* parent, engine::Ve
     {
         taken = ui_template::Stretched("Disable", o);
         ui_template::Fill(taken, TakenColor);
-        ui_template::Label(taken, "Text", 22, TextAnchor::MiddleCenter)->SetText(reward_text::Text("ui_rest_taken"));
+        ui_template::Label(taken, "Text", 22, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_rest_taken"));
     }
     auto* item = o->AddComponent<UIRestReward_Reward>();
     item->Slot = slotComponent;
@@ -188,7 +189,7 @@ void BuildRestReward(GameObject& root)
     engine::ui::Text* title = nullptr;
     engine::ui::Text* text = nullptr;
     GameObject* frame = ui_template::DialogFrame(root, &titleWindow, &title, &text, {820, 520});
-    title->SetText(reward_text::Text("ui_rest_title"));
+    title->SetText(kit::Text("ui_rest_title"));
     auto* popup = root.AddComponent<UIRestReward>();
     // The dialog's text box becomes the days-away line under the title.
     RectTransform& days = RectTransform::Of(*text->GameObject().Parent());
@@ -198,11 +199,11 @@ void BuildRestReward(GameObject& root)
     popup->TMP_RestDays = text;
     ui_template::Label(ui_template::Placed("DefaultLabel", frame, {0.5f, 0.5f}, {-300, 110}, {180, 30}), "Text", 18,
                        TextAnchor::MiddleCenter)
-        ->SetText(reward_text::Text("ui_rest_default"));
+        ->SetText(kit::Text("ui_rest_default"));
     popup->DefaultReward = RewardItem("DefaultReward", frame, {-300, -10}, false);
     ui_template::Label(ui_template::Placed("SelectLabel", frame, {0.5f, 0.5f}, {90, 110}, {480, 30}), "Text", 18,
                        TextAnchor::MiddleCenter)
-        ->SetText(reward_text::Text("ui_rest_select"));
+        ->SetText(kit::Text("ui_rest_select"));
     const char* names[] = {"SelectReward_Gold", "SelectReward_Ticket", "SelectReward_Piece"};
     for (int i = 0; i < 3; ++i)
         popup->SelectRewards.emplace_back(

@@ -42,11 +42,6 @@ constexpr engine::Color SweepColor = engine::Color::FromBytes(60, 150, 110);
 constexpr engine::Color FoughtCoverColor = engine::Color::FromBytes(76, 28, 24);
 constexpr engine::Color BarColor = engine::Color::FromBytes(220, 170, 70);
 
-GameObject* Inactive(GameObject* o)
-{
-    o->SetActive(false);
-    return o;
-}
 
 template <class C> C* CommonWidget(const char* templateName, GameObject* parent, Vector2 anchor, Vector2 position,
                                    Vector2 size)

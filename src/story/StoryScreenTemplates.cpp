@@ -22,7 +22,6 @@
 #include "story/UIStory_StoryWindow.h"
 #include "story/UIStory_TabControl.h"
 #include "story/UIStory_UnionSortList.h"
-#include "team/TeamWidgetParts.h"
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIResolutionBackground.h"
 #include "ui/UISprite.h"
@@ -41,7 +40,7 @@ using ui_template::Frame;
 using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
-using team_ui::Inactive;
+
 
 constexpr const char* ChapterItemTemplate = "UI/CommonUI/UIStory_List_ItemChapter";
 constexpr const char* EpisodeItemTemplate = "UI/CommonUI/UIStory_List_ItemLowStory";
@@ -59,7 +58,7 @@ constexpr engine::Color BattleColor = engine::Color::FromBytes(150, 60, 60);
 /// The "N" mark of an item, hidden.
 GameObject* NewMark(GameObject* parent, Vector2 anchor, Vector2 position)
 {
-    GameObject* mark = Inactive(Placed("New", parent, anchor, position, {44, 24}));
+    GameObject* mark = kit::Inactive(Placed("New", parent, anchor, position, {44, 24}));
     Fill(mark, NewColor);
     kit::TextAt("Text", mark, {0.5f, 0.5f}, {0, 0}, {44, 24}, 15, TextAnchor::MiddleCenter)
         ->SetText("N");
@@ -87,7 +86,7 @@ void BuildChapterItem(GameObject& root)
     item->Nomal = normal;
     item->Image_Chapter = Slot("Image_Chapter", normal, {0.5f, 1}, {0, -12}, {236, 300});
     // The character chapter's look: the faction picture behind the heroine.
-    GameObject* character = Inactive(Stretched("Character", open));
+    GameObject* character = kit::Inactive(Stretched("Character", open));
     item->Character = character;
     item->Image_CharacterChapter = Slot("Image_CharacterChapter", character, {0.5f, 1}, {0, -12}, {236, 300});
     item->Image_Character = Slot("Image_Character", character, {0.5f, 1}, {0, -40}, {200, 260});
@@ -96,7 +95,7 @@ void BuildChapterItem(GameObject& root)
     item->Title =
         kit::TextAt("Title", open, {0.5f, 0}, {0, 40}, {236, 36}, 22, TextAnchor::MiddleCenter);
     // The lock cover, with the opening condition.
-    GameObject* cover = Inactive(Stretched("Able_Lock", &root));
+    GameObject* cover = kit::Inactive(Stretched("Able_Lock", &root));
     item->Able[1] = cover;
     Fill(cover, Theme::Dim);
     Picture(Placed("Lock", cover, {0.5f, 0.5f}, {0, 40}, {64, 64}), "Sprites/icon_lock");
@@ -119,20 +118,20 @@ void BuildEpisodeItem(GameObject& root)
     item->Ables[0] = open;
     GameObject* normal = Stretched("Normal", open);
     item->Normal = normal;
-    GameObject* character = Inactive(Stretched("Character", open));
+    GameObject* character = kit::Inactive(Stretched("Character", open));
     item->Character = character;
     item->Image_CharacterMission = Slot("Image_CharacterMission", character, {0, 0.5f}, {8, 0}, {140, 78});
     item->Image_CharacterMissionCover =
         Slot("Image_CharacterMissionCover", character, {0, 0.5f}, {8, 0}, {140, 78});
     item->Image_Character = Slot("Image_Character", character, {0, 0.5f}, {40, 0}, {76, 76});
     item->Title = kit::TextAt("Title", open, {0, 0.5f}, {164, 0}, {330, 40}, 22);
-    item->Battle = Inactive(Placed("Battle", open, {0, 1}, {164, -4}, {80, 22}));
+    item->Battle = kit::Inactive(Placed("Battle", open, {0, 1}, {164, -4}, {80, 22}));
     Fill(item->Battle.Get(), BattleColor);
     kit::TextAt("Text", item->Battle.Get(), {0.5f, 0.5f}, {0, 0}, {80, 22}, 14,
                           TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_story_battle"));
     item->Reward = kit::RewardAt(open, {590, 0});
-    GameObject* cover = Inactive(Placed("Ables_Lock", &root, {1, 0.5f}, {0, 0}, {524, 90}));
+    GameObject* cover = kit::Inactive(Placed("Ables_Lock", &root, {1, 0.5f}, {0, 0}, {524, 90}));
     item->Ables[1] = cover;
     Fill(cover, Theme::Dim);
     item->TMP_Condition = kit::TextAt("TMP_Condition", cover, {0.5f, 0.5f}, {0, 0}, {500, 40}, 20,
@@ -149,7 +148,7 @@ void Tab(GameObject* tabs, UIStory_TabControl* screen, UIStoryFilter filter, flo
     tab->Type = filter;
     GameObject& o = tab->GameObject();
     screen->TabsOn[index] =
-        Inactive(kit::Look("On", &o, Theme::PrimaryButton, kit::Text(key), 22));
+        kit::Inactive(kit::Look("On", &o, Theme::PrimaryButton, kit::Text(key), 22));
     screen->TabsOff[index] =
         kit::Look("Off", &o, Theme::Slate, kit::Text(key), 22);
 }
@@ -182,7 +181,7 @@ void BuildStory(GameObject& root)
     list->ScrollableMaxItemCount = 5;
     screen->ListChapter = list;
     // The faction filter of the Character tab.
-    GameObject* sort = Inactive(Placed("UnionSort", chapters, {1, 1}, {-20, -20}, {6 * 64 + 8, 56}));
+    GameObject* sort = kit::Inactive(Placed("UnionSort", chapters, {1, 1}, {-20, -20}, {6 * 64 + 8, 56}));
     Fill(sort, Theme::Panel);
     sort->AddComponent<UIStory_UnionSortList>();
     list->UnionSort = sort;
@@ -202,7 +201,7 @@ void BuildStory(GameObject& root)
     }
 
     // The open chapter: its header at the left, its episodes at the right.
-    GameObject* storyRoot = Inactive(Stretched("StoryWindow", &root));
+    GameObject* storyRoot = kit::Inactive(Stretched("StoryWindow", &root));
     screen->StoryWindow = storyRoot;
     auto* story = storyRoot->AddComponent<UIStory_StoryWindow>();
     GameObject* header = Frame("TargetChapter", storyRoot, {0, 1}, {20, -90}, {440, 560});
@@ -211,7 +210,7 @@ void BuildStory(GameObject& root)
     GameObject* normal = Stretched("Normal", header);
     selected->Normal = normal;
     selected->Image_Chapter = Slot("Image_Chapter", normal, {0.5f, 1}, {0, -20}, {400, 380});
-    GameObject* character = Inactive(Stretched("Character", header));
+    GameObject* character = kit::Inactive(Stretched("Character", header));
     selected->Character = character;
     selected->Image_CharacterChapter =
         Slot("Image_CharacterChapter", character, {0.5f, 1}, {0, -20}, {400, 380});

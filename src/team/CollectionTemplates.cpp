@@ -17,7 +17,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "team/TeamWidgetParts.h"
 #include "team/UICollection.h"
 #include "team/UICollection_CharacterInfo.h"
 #include "team/UICollection_CharacterInfo_CelAnimation.h"
@@ -59,7 +58,7 @@ const std::vector<std::string> FactionIcons = {"icon_faction_rosemary", "icon_fa
                                                "icon_faction_fairysong", "icon_faction_zwaensara",
                                                "icon_faction_asirian", "icon_faction_larok"};
 
-using team_ui::Inactive;
+
 
 /// A labelled button whose click runs `onClick`.
 GameObject* ActionButton(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -121,16 +120,16 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
     }
     slot->Enable = Placed("Enable", root, {0.5f, 1}, {0, -8}, {120, 120});
     Fill(slot->Enable.Get(), Theme::Dim);
-    slot->New = Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
+    slot->New = kit::Inactive(Placed("New", root, {0, 1}, {26, -14}, {44, 22}));
     Fill(slot->New.Get(), engine::Color::FromBytes(210, 70, 70));
     TextAt("Text", slot->New.Get(), {0.5f, 0.5f}, {0, 0}, {44, 22}, 14, TextAnchor::MiddleCenter)->SetText("N");
     slot->TMP_Avatar = TextAt("TMP_Avatar", root, {1, 1}, {-30, -112}, {50, 22}, 15, TextAnchor::MiddleRight);
     slot->TMP_Name = TextAt("TMP_Name", root, {0.5f, 0}, {0, 84}, {176, 24}, 17, TextAnchor::MiddleCenter);
     slot->TMP_PieceCount = TextAt("TMP_PieceCount", root, {0.5f, 0}, {0, 60}, {176, 20}, 15, TextAnchor::MiddleCenter);
     slot->ProgressBar = PieceGauge(root, {0, 44}, {150, 10});
-    slot->Mark = Inactive(Placed("Mark", root, {1, 1}, {-30, -30}, {44, 44}));
+    slot->Mark = kit::Inactive(Placed("Mark", root, {1, 1}, {-30, -30}, {44, 44}));
     Picture(slot->Mark.Get(), "Sprites/event_check");
-    slot->GetTavrin = Inactive(Placed("GetTavrin", root, {0.5f, 0}, {0, 8}, {150, 30}));
+    slot->GetTavrin = kit::Inactive(Placed("GetTavrin", root, {0.5f, 0}, {0, 8}, {150, 30}));
     ActionButton("Button_GetTavrin", slot->GetTavrin.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, Theme::PrimaryButton,
               Text("ui_collection_recruit"),
               [self]
@@ -138,7 +137,7 @@ UICollection_SlotTavrin* BuildAlbumSlot(GameObject* row, int index)
                   if (auto* s = self.Get())
                       s->OnClickGetTavrin();
               });
-    slot->Reward = Inactive(Placed("Reward", root, {0.5f, 0}, {0, 8}, {150, 30}));
+    slot->Reward = kit::Inactive(Placed("Reward", root, {0.5f, 0}, {0, 8}, {150, 30}));
     ActionButton("Button_Reward", slot->Reward.Get(), {0.5f, 0.5f}, {0, 0}, {150, 30}, Theme::Slate,
               Text("ui_collection_awake_reward"),
               [self]
@@ -182,7 +181,7 @@ void BuildAlbum(GameObject* window)
 
     auto* sort = LabelledButton<UICollection_Button_Sort>("Button_Sort", window, {100, -40}, {160, 44}, "");
     sort->Less = Look("Less", &sort->GameObject(), Theme::Slate, Text("ui_collection_sort_high"), 18);
-    sort->Greater = Inactive(Look("Greater", &sort->GameObject(), Theme::Slate, Text("ui_collection_sort_low"), 18));
+    sort->Greater = kit::Inactive(Look("Greater", &sort->GameObject(), Theme::Slate, Text("ui_collection_sort_low"), 18));
 
     // The faction check list.
     GameObject* checks = Placed("UnionSortList", window, {0, 1}, {20, -100}, {230, 420});
@@ -224,7 +223,7 @@ void BuildCollection(GameObject& root)
     // The photo book page of the adventure modes, built inactive by its template.
     GameObject* book = engine::Templates::Instantiate(PhotoBookTemplate, &root);
     if (book == nullptr)
-        book = Inactive(Stretched("Window_Picture", &root));
+        book = kit::Inactive(Stretched("Window_Picture", &root));
     book->SetName("Window_Picture");
     window->WindowCollection = {album, book};
     BuildAlbum(album);
@@ -265,16 +264,16 @@ void BuildSkillItem(GameObject& root)
     item->Button = root.AddComponent<engine::ui::Button>();
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
-    item->Selection = Inactive(Placed("Selection", window, {0.5f, 0.5f}, {0, 0}, {100, 134}));
+    item->Selection = kit::Inactive(Placed("Selection", window, {0.5f, 0.5f}, {0, 0}, {100, 134}));
     Fill(item->Selection.Get(), Theme::PrimaryButton);
-    item->ActiveSkill = Inactive(Placed("ActiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 124}));
+    item->ActiveSkill = kit::Inactive(Placed("ActiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 124}));
     Fill(item->ActiveSkill.Get(), Theme::Slate);
     item->ActiveCardImage = Picture(Stretched("Image_Card", item->ActiveSkill.Get()), "");
     item->ActiveRank = TextAt("Rank", item->ActiveSkill.Get(), {0.5f, 0}, {0, 14}, {40, 24}, 18, TextAnchor::MiddleCenter);
-    item->PassiveSkill = Inactive(Placed("PassiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
+    item->PassiveSkill = kit::Inactive(Placed("PassiveSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
     Fill(item->PassiveSkill.Get(), Theme::InnerPanel);
     item->PassiveIcon = Picture(Placed("PassiveIcon", item->PassiveSkill.Get(), {0.5f, 0.5f}, {0, 0}, {70, 70}), "");
-    item->LeaderSkill = Inactive(Placed("LeaderSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
+    item->LeaderSkill = kit::Inactive(Placed("LeaderSkill", window, {0.5f, 0.5f}, {0, 0}, {90, 90}));
     Fill(item->LeaderSkill.Get(), Theme::InnerPanel);
     Picture(Placed("Crown", item->LeaderSkill.Get(), {0.5f, 0.5f}, {0, 0}, {60, 60}), "Sprites/mark_leader");
 }
@@ -385,7 +384,7 @@ void BuildCharacterInfo(GameObject& root)
     RectTransform::Of(*panel).SetPivot({0.5f, 0});
     Fill(panel, Theme::Panel);
     auto* tap = panel->AddComponent<UICollection_CharacterInfoTap>();
-    tap->TapWindowList = {Inactive(Stretched("TapWindow_Profile", panel)), Inactive(Stretched("TapWindow_Skill", panel))};
+    tap->TapWindowList = {kit::Inactive(Stretched("TapWindow_Profile", panel)), kit::Inactive(Stretched("TapWindow_Skill", panel))};
     auto* profileTab = LabelledButton<UICollection_CharacterInfo_Button_Tap>("Button_Tap_Profile", &root, {740, -108},
                                                                          {180, 44}, "");
     auto* skillTab =
@@ -395,7 +394,7 @@ void BuildCharacterInfo(GameObject& root)
     for (auto* button : {profileTab, skillTab})
     {
         const char* key = button == profileTab ? "ui_collection_tab_profile" : "ui_collection_tab_skill";
-        button->Selection = Inactive(Look("Selection", &button->GameObject(), Theme::PrimaryButton, Text(key), 18));
+        button->Selection = kit::Inactive(Look("Selection", &button->GameObject(), Theme::PrimaryButton, Text(key), 18));
         button->Unselection = Look("Unselection", &button->GameObject(), Theme::Slate, Text(key), 18);
     }
 
@@ -425,8 +424,8 @@ void BuildCharacterInfo(GameObject& root)
     Fill(story->Dim.Get(), Theme::Dim);
     auto* cel = ButtonAt<UICollection_CharacterInfo_Button_PlayCelAni>("Button_PlayCelAni", &root, {0, 1}, {640, -670},
                                                                        {120, 44});
-    cel->Window = Inactive(Look("Window", &cel->GameObject(), Theme::PrimaryButton, Text("ui_collection_cel"), 18));
-    cel->Dim = Inactive(Stretched("Dim", &cel->GameObject()));
+    cel->Window = kit::Inactive(Look("Window", &cel->GameObject(), Theme::PrimaryButton, Text("ui_collection_cel"), 18));
+    cel->Dim = kit::Inactive(Stretched("Dim", &cel->GameObject()));
     Fill(cel->Dim.Get(), Theme::Dim);
     auto* pick = ButtonAt<UICollection_CharacterInfo_Button_CustomGacha>("Button_CustomGacha", &root, {0, 1},
                                                                          {1130, -670}, {160, 44});

@@ -12,7 +12,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/WidgetParts.h"
-#include "team/TeamWidgetParts.h"
 #include "team/UIPvPTeamButtons.h"
 #include "team/UITeamButtons.h"
 #include "team/UITeamEditorFormationBoard.h"
@@ -46,7 +45,7 @@ constexpr const char* TeamListItemTemplate = "UI/CommonUI/UITeam_List_ListItem";
 constexpr const char* BoardSlotTemplate = "UI/CommonUI/UITeamEditorFormationSlot";
 constexpr engine::Color Muted = engine::Color::FromBytes(160, 170, 190);
 
-using team_ui::Inactive;
+
 
 /// A progress bar whose fill is a gold handle.
 UIProgressBarBase* ExpBar(GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
@@ -74,20 +73,20 @@ void BuildFormationSlot(GameObject& root)
     GameObject* window = Stretched("Window", &root);
     item->Window = window;
     Fill(window, Theme::Panel);
-    item->Selection = Inactive(Stretched("Selection", window));
+    item->Selection = kit::Inactive(Stretched("Selection", window));
     Picture(item->Selection.Get(), "Sprites/frame_selection");
     item->Icon = Picture(Placed("Icon", window, {0.5f, 1}, {0, -6}, {80, 80}), "");
     item->Name = TextAt("Name", window, {0.5f, 0}, {0, 26}, {200, 24}, 17, TextAnchor::MiddleCenter);
     item->Level = TextAt("Level", window, {0.5f, 0}, {0, 4}, {200, 22}, 15, TextAnchor::MiddleCenter);
-    item->Equip = Inactive(Placed("Equip", window, {0, 1}, {8, -8}, {36, 26}));
+    item->Equip = kit::Inactive(Placed("Equip", window, {0, 1}, {8, -8}, {36, 26}));
     Fill(item->Equip.Get(), Theme::PrimaryButton);
     ui_template::Label(item->Equip.Get(), "Text", 16, TextAnchor::MiddleCenter)->SetText("E");
-    item->New = Inactive(Placed("New", window, {1, 1}, {-8, -8}, {24, 24}));
+    item->New = kit::Inactive(Placed("New", window, {1, 1}, {-8, -8}, {24, 24}));
     Picture(item->New.Get(), "Sprites/red_dot");
-    item->PvP3vs3 = Inactive(Placed("PvP3vs3", window, {0, 1}, {8, -40}, {70, 24}));
+    item->PvP3vs3 = kit::Inactive(Placed("PvP3vs3", window, {0, 1}, {8, -40}, {70, 24}));
     Fill(item->PvP3vs3.Get(), Theme::Slate);
     item->PvP3vs3Number = ui_template::Label(item->PvP3vs3.Get(), "Text", 14, TextAnchor::MiddleCenter);
-    item->Lock = Inactive(Stretched("Lock", window));
+    item->Lock = kit::Inactive(Stretched("Lock", window));
     Fill(item->Lock.Get(), Theme::Dim);
     Picture(Placed("LockIcon", item->Lock.Get(), {0.5f, 0.5f}, {0, 10}, {44, 44}), "Sprites/icon_lock");
 }
@@ -103,7 +102,7 @@ void BuildEffectPanel(GameObject* parent)
     tap->ExpBar = ExpBar(panel, {1, 1}, {-150, -44}, {260, 14});
     tap->FormationExp = TextAt("FormationExp", panel, {1, 1}, {-16, -38}, {110, 24}, 16, TextAnchor::MiddleRight);
 
-    GameObject* full = Inactive(Placed("Full", panel, {0, 0}, {0, 0}, {760, 96}));
+    GameObject* full = kit::Inactive(Placed("Full", panel, {0, 0}, {0, 0}, {760, 96}));
     tap->Full = full;
     tap->CurrentStatValue = TextAt("CurrentStatValue", full, {0, 1}, {16, -4}, {728, 28}, 18);
     GameObject* pre = Placed("PreStat", full, {0, 0}, {16, 8}, {320, 56});
@@ -134,7 +133,7 @@ void BuildEffectPanel(GameObject* parent)
                                  {16.0f + 56.0f * static_cast<float>(k), 0}, {48, 48});
         Fill(box, Theme::InnerPanel);
         box->SetAsFirstSibling();
-        GameObject* check = Inactive(Placed(("Check" + std::to_string(k)).c_str(), checks, {0, 0.5f},
+        GameObject* check = kit::Inactive(Placed(("Check" + std::to_string(k)).c_str(), checks, {0, 0.5f},
                                           {56.0f * static_cast<float>(k), 0}, {48, 48}));
         Picture(check, "Sprites/mark_check");
     }
@@ -161,10 +160,10 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
         ->SetText(Text("ui_formation_levelup"));
     Picture(Placed("Diamond", upgrade->Normal.Get(), {0.5f, 0}, {-50, 6}, {28, 28}), "Sprites/icon_diamond");
     upgrade->Cost = TextAt("Cost", upgrade->Normal.Get(), {0.5f, 0}, {20, 6}, {110, 30}, 20);
-    upgrade->MaxLevel = Inactive(Stretched("MaxLevel", up));
+    upgrade->MaxLevel = kit::Inactive(Stretched("MaxLevel", up));
     Fill(upgrade->MaxLevel.Get(), Theme::Slate);
     ui_template::Label(upgrade->MaxLevel.Get(), "Text", 22, TextAnchor::MiddleCenter)->SetText(Text("ui_maxlevel"));
-    upgrade->ExpFx = Inactive(Placed("ExpFx", up, {0.5f, 0.5f}, {0, 0}, {300, 120}));
+    upgrade->ExpFx = kit::Inactive(Placed("ExpFx", up, {0.5f, 0.5f}, {0, 0}, {300, 120}));
     Picture(upgrade->ExpFx.Get(), "Sprites/fx_formation_levelup");
 
     LabelButton<UITeam_Button_FormationDetail>("Button_FormationDetail", tab, {1, 1}, {-20, -272}, {140, 72},
@@ -187,14 +186,14 @@ void BuildTeamSettingPanel(GameObject* subWindow)
     auto* tap = panel->AddComponent<UITeamTeamSettingTap>();
     TextAt("LeaderTitle", panel, {0.5f, 1}, {0, -4}, {160, 24}, 16, TextAnchor::MiddleCenter)
         ->SetText(Text("ui_skilltype_leader"));
-    GameObject* enable = Inactive(Placed("EnableLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
+    GameObject* enable = kit::Inactive(Placed("EnableLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
     tap->EnableLeaderSkill = enable;
     tap->LeaderSkillName = TextAt("LeaderSkillName", enable, {0.5f, 1}, {0, 0}, {160, 24}, 15,
                                   TextAnchor::MiddleCenter);
     auto* explication = TextAt("LeaderSkillExplication", enable, {0.5f, 1}, {0, -26}, {156, 120}, 13,
                                TextAnchor::UpperLeft);
     tap->LeaderSkillExplication = explication;
-    GameObject* lock = Inactive(Placed("LockLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
+    GameObject* lock = kit::Inactive(Placed("LockLeaderSkill", panel, {0.5f, 1}, {0, -30}, {160, 150}));
     tap->LockLeaderSkill = lock;
     Fill(lock, Theme::Dim);
     Picture(Placed("LockIcon", lock, {0.5f, 1}, {0, -8}, {44, 44}), "Sprites/icon_lock");
@@ -238,14 +237,14 @@ void BuildTeamSlot(GameObject* parent, int index)
     slot->TeamNameInput = input;
     Picture(Placed("PowerIcon", enable, {0, 0}, {8, 10}, {22, 22}), "Sprites/icon_power");
     slot->TeamPower = TextAt("TeamPower", enable, {0, 0}, {34, 6}, {120, 30}, 16);
-    slot->SelectionWindow = Inactive(Stretched("SelectionWindow", root));
+    slot->SelectionWindow = kit::Inactive(Stretched("SelectionWindow", root));
     Picture(slot->SelectionWindow.Get(), "Sprites/frame_selection");
-    slot->LockWindow = Inactive(Stretched("LockWindow", root));
+    slot->LockWindow = kit::Inactive(Stretched("LockWindow", root));
     Fill(slot->LockWindow.Get(), Theme::Dim);
     Picture(Placed("LockIcon", slot->LockWindow.Get(), {0.5f, 0.5f}, {0, 0}, {36, 36}), "Sprites/icon_lock");
     GameObject* notice = Placed("ContentNotice", root, {1, 1}, {4, 4}, {24, 24});
     auto* badge = notice->AddComponent<UICommonContentNotice>();
-    badge->WarningMark = Inactive(Stretched("WarningMark", notice));
+    badge->WarningMark = kit::Inactive(Stretched("WarningMark", notice));
     Picture(badge->WarningMark.Get(), "Sprites/red_dot");
     slot->ContentNotice = badge;
 }
@@ -257,11 +256,11 @@ void BuildTeamCharSlot(GameObject* parent, int index)
     auto* slot = root->AddComponent<UITeamManagementTeamCharSlot>();
     slot->Index = index;
     root->AddComponent<engine::ui::Button>();
-    GameObject* enable = Inactive(Stretched("EnableWindow", root));
+    GameObject* enable = kit::Inactive(Stretched("EnableWindow", root));
     slot->EnableWindow = enable;
     Fill(enable, Theme::InnerPanel);
-    slot->CharacterImage = Inactive(Placed("CharacterImage", enable, {0, 0.5f}, {2, 0}, {36, 36}));
-    slot->LeaderMark = Inactive(Placed("LeaderMark", enable, {0, 0.5f}, {2, 0}, {20, 20}));
+    slot->CharacterImage = kit::Inactive(Placed("CharacterImage", enable, {0, 0.5f}, {2, 0}, {36, 36}));
+    slot->LeaderMark = kit::Inactive(Placed("LeaderMark", enable, {0, 0.5f}, {2, 0}, {20, 20}));
     Picture(slot->LeaderMark.Get(), "Sprites/mark_leader");
     slot->CharacterName = TextAt("CharacterName", enable, {0, 1}, {24, 0}, {130, 20}, 13);
     slot->CharacterGrade = TextAt("CharacterGrade", enable, {0, 0}, {24, 0}, {50, 20}, 12);
@@ -274,7 +273,7 @@ template <class B> void BuildPvPSideButton(const char* name, GameObject* parent,
     B* side = ButtonAt<B>(name, parent, {0, 1}, {0, y}, {160, 52}, Theme::InnerPanel);
     side->Off = Stretched("Off", &side->GameObject());
     Fill(side->Off.Get(), Theme::InnerPanel);
-    side->On = Inactive(Stretched("On", &side->GameObject()));
+    side->On = kit::Inactive(Stretched("On", &side->GameObject()));
     Picture(side->On.Get(), "Sprites/frame_selection");
     // engine::Color::Clear() of the selection frame's border, which hides a first letter drawn over it.
     TextAt("Label", &side->GameObject(), {0, 1}, {16, -4}, {136, 24}, 16)->SetText(label);
@@ -282,7 +281,7 @@ template <class B> void BuildPvPSideButton(const char* name, GameObject* parent,
     side->Power = TextAt("Power", &side->GameObject(), {0, 0}, {32, 2}, {120, 24}, 15);
     GameObject* notice = Placed("ContentNotice", &side->GameObject(), {1, 1}, {4, 4}, {24, 24});
     auto* badge = notice->AddComponent<UICommonContentNotice>();
-    badge->WarningMark = Inactive(Stretched("WarningMark", notice));
+    badge->WarningMark = kit::Inactive(Stretched("WarningMark", notice));
     Picture(badge->WarningMark.Get(), "Sprites/red_dot");
     side->ContentNotice = badge;
 }
@@ -304,7 +303,7 @@ void BuildPvPTeamButtons(GameObject* side)
         button->AIType = styles[i].first;
         button->Off = Stretched("Off", &button->GameObject());
         Fill(button->Off.Get(), Theme::Slate);
-        button->On = Inactive(Stretched("On", &button->GameObject()));
+        button->On = kit::Inactive(Stretched("On", &button->GameObject()));
         Fill(button->On.Get(), Theme::PrimaryButton);
         ui_template::Label(&button->GameObject(), "Text", 13, TextAnchor::MiddleCenter)->SetText(Text(styles[i].second));
     }
@@ -323,7 +322,7 @@ void BuildLeftPanel(GameObject& root)
     // The arena modes show the edited side's heroines; their side buttons come with the arena.
     for (const char* name : {"PvPTeamLeftSlots", "PvP3vs3TeamLeftSlots"})
     {
-        GameObject* side = Inactive(Stretched(name, left));
+        GameObject* side = kit::Inactive(Stretched(name, left));
         for (int i = 0; i < 4; ++i)
             BuildTeamCharSlot(side, i);
         (std::string(name) == "PvPTeamLeftSlots" ? management->PvPTeamLeftSlots
@@ -430,7 +429,7 @@ void BuildFormationPopup(GameObject& root)
             GameObject* back = Placed(("Back" + name).c_str(), grid, {0, 0},
                                       {70.0f * static_cast<float>(x) + 3, 56.0f * static_cast<float>(z) + 3}, {64, 50});
             Fill(back, Theme::InnerPanel);
-            GameObject* cell = Inactive(Stretched(name.c_str(), back));
+            GameObject* cell = kit::Inactive(Stretched(name.c_str(), back));
             Picture(cell, "Sprites/team_cell");
             popup->Cells.emplace_back(cell);
         }
@@ -450,7 +449,7 @@ void BuildBoardSlot(GameObject& root)
     slot->InfoBar = bar;
     Fill(bar, Theme::Slate);
     slot->Level = TextAt("Level", bar, {0.5f, 1}, {0, 0}, {110, 22}, 14, TextAnchor::MiddleCenter);
-    slot->LeaderMark = Inactive(Placed("LeaderMark", bar, {0.5f, 1}, {0, 0}, {110, 22}));
+    slot->LeaderMark = kit::Inactive(Placed("LeaderMark", bar, {0.5f, 1}, {0, 0}, {110, 22}));
     Fill(slot->LeaderMark.Get(), Theme::PrimaryButton);
     slot->LeaderLevel = ui_template::Label(slot->LeaderMark.Get(), "Text", 14, TextAnchor::MiddleCenter);
     slot->Power = TextAt("Power", bar, {0.5f, 0}, {0, 0}, {110, 22}, 14, TextAnchor::MiddleCenter);

@@ -1,6 +1,5 @@
 #include "team/UITeamSortButtons.h"
 
-#include "team/TeamWidgetParts.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -11,15 +10,15 @@
 void UITeam_Button_Favorite::AwakeImpl()
 {
     UIButtonBase::AwakeImpl();
-    team_ui::SetShown(On, false);
-    team_ui::SetShown(Off, true);
+    kit::Show(On, false);
+    kit::Show(Off, true);
 }
 
 void UITeam_Button_Favorite::OnClickImpl()
 {
     _on = !_on;
-    team_ui::SetShown(On, _on);
-    team_ui::SetShown(Off, !_on);
+    kit::Show(On, _on);
+    kit::Show(Off, !_on);
     SendMessage(MessageID::Event_Team_Click_Favorite);
 }
 
@@ -46,7 +45,7 @@ void UITeam_Button_SortType::OnMessage(MessageID msgID, MessageListener* sender,
 void UITeam_Button_SortType::ShowSort(int sort)
 {
     for (size_t i = 0; i < SortTypes.size(); ++i)
-        team_ui::SetShown(SortTypes[i], static_cast<int>(i) == sort);
+        kit::Show(SortTypes[i], static_cast<int>(i) == sort);
 }
 
 void UITeam_Button_SortType::OnClickImpl()
@@ -76,8 +75,8 @@ void UITeam_Button_Order::OnMessage(MessageID msgID, MessageListener* sender, co
 
 void UITeam_Button_Order::ShowUp(bool up)
 {
-    team_ui::SetShown(Up, up);
-    team_ui::SetShown(Down, !up);
+    kit::Show(Up, up);
+    kit::Show(Down, !up);
 }
 
 void UITeam_Button_Order::OnClickImpl()

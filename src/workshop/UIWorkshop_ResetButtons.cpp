@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "ui/kit/Helpers.h"
 #include "model/Data_User.h"
-#include "team/TeamWidgetParts.h"
 #include "ui/UIMaterialString.h"
 
 void UIWorkshop_ResetPay_Button::AwakeImpl()
@@ -73,7 +72,7 @@ void UIWorkshop_ResetPay_Button::OnClickImpl()
     if (!_enabled)
         return;
     auto popup = std::make_shared<Msg_Popup>();
-    popup->Text = team_ui::KeyText("popup_msg_tavrin_reset", GameDefine::Instance().ServerSetting.hero_refund_pct);
+    popup->Text = kit::Format("popup_msg_tavrin_reset", GameDefine::Instance().ServerSetting.hero_refund_pct);
     popup->CurrenchID = CurrencyID();
     popup->ItemID = ItemID();
     popup->Value1 = engine::Payload(Price());

@@ -68,6 +68,13 @@ template <class T> void Show(const engine::Ref<T>& target, bool shown)
     }
 }
 
+/// Hides a freshly built template object and hands it back, for building it in one line.
+inline engine::GameObject* Inactive(engine::GameObject* object)
+{
+    object->SetActive(false);
+    return object;
+}
+
 /// Writes `value` into `label` when there is one.
 inline void SetText(engine::ui::Text* label, const std::string& value)
 {
