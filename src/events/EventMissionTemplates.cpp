@@ -130,7 +130,7 @@ void BuildDayTab(GameObject* parent, int32_t day)
     const std::string name = "DayTab_" + std::to_string(day);
     GameObject* o = Placed(name.c_str(), parent, {0, 1}, {20.0f + 128.0f * static_cast<float>(day - 1), -64},
                            {120, 48});
-    Fill(o, engine::Color(0, 0, 0, 0), true);
+    Fill(o, engine::Color::Clear(), true);
     auto* tab = o->AddComponent<UIEventPanel_Goal_DayTab>();
     tab->Button = o->AddComponent<engine::ui::Button>();
     tab->Day = day;
@@ -160,7 +160,7 @@ void BuildPointReward(UIEventPanel_Goal& panel, GameObject* parent, int index)
     // Each threshold's reward stands at its place along the bar: a seventh of it apiece.
     GameObject* o = Placed(name.c_str(), parent, {0, 0}, {182.0f + 104.0f * static_cast<float>(index), 34},
                            {92, 108});
-    Fill(o, engine::Color(0, 0, 0, 0), true);
+    Fill(o, engine::Color::Clear(), true);
     auto* reward = o->AddComponent<UIEventPanel_Goal_PointReward>();
     reward->Button = o->AddComponent<engine::ui::Button>();
     GameObject* off = Stretched("Off", o);

@@ -41,9 +41,7 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color TrackColor = engine::Color::FromBytes(16, 20, 30);
 constexpr engine::Color CoverColor = engine::Color(0.05f, 0.06f, 0.1f, 0.8f);
-constexpr engine::Color GoldText = engine::Color::FromBytes(250, 214, 120);
 constexpr const char* Path = "UI/SubUI/EventUI/";
 constexpr const char* CommonRow = "UI/CommonUI/UIEventPanel_CommonTrade_List_Item";
 constexpr const char* HalloweenRow = "UI/CommonUI/UIEventPanel_HalloweenTrade_List_Item";
@@ -127,7 +125,7 @@ template <class Item> void BuildTradeRow(GameObject& root, bool arrows, int cost
         // The arrow between goods and price, coloured by the template.
         GameObject* arrow = Placed("Arrow", &root, {0, 0.5f}, {108, 0}, {36, 36});
         item->ArrowImage.emplace_back(Picture(arrow, "Sprites/event_shop_arrow"));
-        item->ArrowColor = GoldText;
+        item->ArrowColor = Theme::GoldText;
     }
     for (int i = 0; i < costs; ++i)
     {
@@ -224,7 +222,7 @@ template <class Card> Card* BuildCard(GameObject& root, Vector2 size, bool point
         card->PointValue = kit::TextAt("PointValue", &root, {1, 1}, {-6, -30}, {70, 20}, 14, TextAnchor::MiddleRight);
     card->ItemStock = kit::TextAt("ItemStock", &root, {0.5f, 0}, {0, 38}, {size.x - 12, 20}, 14, engine::ui::TextAnchor::MiddleCenter);
     GameObject* price = Placed("Price", &root, {0.5f, 0}, {0, 6}, {size.x - 30, 30});
-    Fill(price, TrackColor);
+    Fill(price, Theme::Field);
     card->ItemCurrency = Cell(price, {-(size.x - 30) / 2.0f + 18, 0}, 34);
     card->ItemPrice = kit::TextAt("ItemPrice", price, {0.5f, 0.5f}, {12, 0}, {size.x - 70, 28}, 17, engine::ui::TextAnchor::MiddleCenter);
     card->Disable = Cover("Disable", &root, nullptr);
@@ -261,7 +259,7 @@ void BuildMileageStep(GameObject* parent, int index)
     // Each step stands over its place on the gauge, a quarter of it apiece.
     GameObject* o = Placed(name.c_str(), parent, {0, 0}, {210.0f + 170.0f * static_cast<float>(index), 28},
                            {110, 96});
-    Fill(o, engine::Color(0, 0, 0, 0), true);
+    Fill(o, engine::Color::Clear(), true);
     auto* step = o->AddComponent<UIEventPanel_PumpkinShop_RewardItem>();
     step->Button = o->AddComponent<engine::ui::Button>();
     GameObject* off = Stretched("Off", o);
@@ -300,7 +298,7 @@ void BuildPumpkinPanel(GameObject& root)
     panel->ShopList = HorizontalList<UIEventPanel_PumpkinShop_List>("ShopList", &root, {10, -104}, {920, 346},
                                                                    PumpkinCard, 5);
     GameObject* bottom = Placed("Mileage", &root, {0, 0}, {0, 0}, {940, 160});
-    Fill(bottom, engine::Color(0, 0, 0, 0.25f));
+    Fill(bottom, Theme::Shade(0.25f));
     kit::TextAt("Label", bottom, {0, 1}, {16, -8}, {160, 24}, 16, TextAnchor::MiddleLeft)->SetText(kit::Text("ui_event_shop_point"));
     panel->PointValue = kit::TextAt("PointValue", bottom, {0, 0}, {16, 60}, {150, 40}, 28, engine::ui::TextAnchor::MiddleCenter);
     panel->PointProgressBar = Gauge("PointProgressBar", bottom, {0, 0}, {180, 6}, {680, 16});
@@ -354,7 +352,7 @@ void BuildRoulettePanel(GameObject& root)
     production->Bind(*animator);
 
     GameObject* info = Placed("Points", &root, {0, 0}, {24, 120}, {440, 220});
-    Fill(info, engine::Color(0, 0, 0, 0.3f));
+    Fill(info, Theme::Shade(0.3f));
     panel->TMP_HasPoint = kit::TextAt("TMP_HasPoint", info, {0, 1}, {16, -12}, {410, 40}, 26, TextAnchor::MiddleLeft);
     panel->TMP_DailyPoint = kit::TextAt("TMP_DailyPoint", info, {0, 1}, {16, -60}, {410, 30}, 18, TextAnchor::MiddleLeft);
     panel->TMP_DailyPvEPoint = kit::TextAt("TMP_DailyPvEPoint", info, {0, 1}, {16, -100}, {410, 30}, 16, TextAnchor::MiddleLeft);
@@ -450,7 +448,7 @@ void BuildRacePanel(GameObject& root)
 void BuildLosePopup(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 0}, {1, 1});
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     GameObject* box = Placed("Box", &root, {0.5f, 0.5f}, {0, 0}, {520, 360});
     Picture(box, "Sprites/event_shop_back");
     auto* popup = root.AddComponent<UIEventPanel_RudolfRace_Result_Lose>();

@@ -10,6 +10,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/UIProgressBarBase.h"
 #include "ui/kit/UITemplateParts.h"
+#include "ui/kit/Theme.h"
 
 namespace event_template
 {
@@ -51,7 +52,7 @@ GameObject* Marker(const char* name, GameObject* parent, const char* sprite, con
 
 UIProgressBarBase* Gauge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size)
 {
-    constexpr engine::Color TrackColor = engine::Color::FromBytes(16, 20, 30);
+    constexpr engine::Color TrackColor = Theme::Field;
     GameObject* bar = ui_template::Placed(name, parent, anchor, position, size);
     ui_template::Fill(bar, TrackColor);
     GameObject* fill = ui_template::Stretched("Fill", bar);
@@ -69,7 +70,7 @@ RectTransform* ScrollView(const char* name, GameObject* parent, Vector2 position
 {
     GameObject* view = ui_template::Placed(name, parent, {0, 1}, position, size);
     view->AddComponent<engine::ui::Mask>();
-    ui_template::Fill(view, engine::Color(0, 0, 0, 0), true);
+    ui_template::Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
     GameObject* content = GameObject::Create("Content", view);

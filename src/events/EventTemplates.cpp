@@ -42,15 +42,8 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color BackColor = engine::Color::FromBytes(20, 24, 36);
-constexpr engine::Color PanelColor = engine::Color::FromBytes(34, 42, 60);
-constexpr engine::Color InnerColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color GoldColor = engine::Color::FromBytes(196, 150, 60);
 constexpr engine::Color DoneColor = engine::Color(0.1f, 0.35f, 0.2f, 0.7f);
 constexpr engine::Color OfferColor = engine::Color(0.95f, 0.75f, 0.25f, 0.35f);
-constexpr engine::Color RedColor = engine::Color::FromBytes(220, 50, 50);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 constexpr const char* TabTemplate = "UI/CommonUI/UIEvent_List_ItemTap";
 constexpr const char* DayTemplate = "UI/CommonUI/UIMonthReward_ListItem";
 
@@ -95,19 +88,19 @@ void BuildTab(GameObject& root)
     // Placed by the list from the content's top-left corner, by their centre.
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({264, 70});
-    Fill(&root, Clear, true);
+    Fill(&root, engine::Color::Clear(), true);
     auto* item = root.AddComponent<UIEvent_List_ItemTap>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    item->Off = TabLook(*item, "Off", &root, SlateColor);
-    item->On = TabLook(*item, "On", &root, GoldColor);
+    item->Off = TabLook(*item, "Off", &root, Theme::Slate);
+    item->On = TabLook(*item, "On", &root, Theme::PrimaryButton);
     item->On->SetActive(false);
     GameObject* badge = Placed("ContentNotice", &root, {1, 1}, {-6, -6}, {18, 18});
     auto* notice = badge->AddComponent<UICommonContentNotice>();
     GameObject* mark = Stretched("Mark", badge);
-    Fill(mark, RedColor);
+    Fill(mark, Theme::RedBright);
     mark->SetActive(false);
     GameObject* warning = Stretched("WarningMark", badge);
-    Fill(warning, GoldColor);
+    Fill(warning, Theme::PrimaryButton);
     warning->SetActive(false);
     notice->Mark = mark;
     notice->WarningMark = warning;
@@ -118,14 +111,14 @@ void BuildWindow(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, BackColor, true);
+    Fill(&root, Theme::Backdrop, true);
     ListView<UIEvent_List_Tap>("TabList", &root, {20, -20}, {280, 600}, TabTemplate, 8);
     GameObject* host = Placed("Panel", &root, {1, 1}, {-20, -20}, PanelSize);
-    Fill(host, PanelColor);
+    Fill(host, Theme::Panel);
     host->AddComponent<UIEvent_Panel>();
 
     GameObject* back = Placed("Button_Back", &root, {0, 0}, {20, 20}, {120, 56});
-    Fill(back, SlateColor, true);
+    Fill(back, Theme::Slate, true);
     Label(back, "Text", 22, TextAnchor::MiddleCenter)->SetText("<");
     back->AddComponent<engine::ui::Button>();
     back->AddComponent<UIWindowBackButton>();
@@ -138,7 +131,7 @@ void BuildMonthDay(GameObject& root)
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({100, 92});
     auto* day = root.AddComponent<UIMonthReward_ListItem>();
-    day->Background = Fill(&root, InnerColor, true);
+    day->Background = Fill(&root, Theme::InnerPanel, true);
     day->Button = root.AddComponent<engine::ui::Button>();
     day->Day = kit::TextAt("Day", &root, {0, 1}, {6, -2}, {40, 22}, 16, TextAnchor::MiddleLeft);
     day->RewardSlot = RewardCell(&root, {0, 2}, 56);
@@ -166,7 +159,7 @@ template <class B> B* DayButton(GameObject* parent, int day)
     GameObject* o = Placed(name.c_str(), parent, {0, 0.5f},
                            {20.0f + 128.0f * static_cast<float>(day - 1), -40}, {116, 200});
     auto* button = o->AddComponent<B>();
-    Fill(o, InnerColor, true);
+    Fill(o, Theme::InnerPanel, true);
     button->Button = o->AddComponent<engine::ui::Button>();
     kit::TextAt("Day", o, {0.5f, 1}, {0, -6}, {110, 28}, 20, engine::ui::TextAnchor::MiddleCenter)->SetText(std::to_string(day));
     button->RewardSlot = RewardCell(o, {0, 10}, 84);

@@ -34,9 +34,6 @@ constexpr const char* ValkyrieItemTemplate = "UI/CommonUI/UILobbyChangeValkyrieL
 constexpr const char* BackGroundItemTemplate = "UI/CommonUI/UILobbyChangeBackGround_ListItem";
 constexpr const char* MusicItemTemplate = "UI/CommonUI/UILobbyChangeMusic_ListItem";
 
-constexpr engine::Color TabSlate = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color TabGold = engine::Color::FromBytes(214, 168, 74);
-constexpr engine::Color TabInner = engine::Color::FromBytes(48, 58, 80);
 
 /// The tab window's list area below its bar of buttons.
 constexpr Vector2 ListSize{524, 470};
@@ -65,7 +62,7 @@ void BuildValkyrieItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({104, 104});
     auto* item = root.AddComponent<UILobbyChangeValkyrieListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, engine::Color(0, 0, 0, 0), true);
+    Fill(&root, engine::Color::Clear(), true);
     GameObject* cell = engine::Templates::Instantiate("UI/CommonUI/UICommonCharacterSlot", &root);
     if (cell != nullptr)
     {
@@ -83,24 +80,24 @@ void BuildValkyrieWindow(GameObject& root)
     for (const char* key :
          {"ui_character_sort_grade", "ui_lobby_change_sort_affiliation", "ui_lobby_change_sort_name"})
         sort->SortTypes.emplace_back(
-            kit::Look(key, &sort->GameObject(), TabSlate, kit::Text(key), 20));
+            kit::Look(key, &sort->GameObject(), Theme::Slate, kit::Text(key), 20));
     auto* order = kit::ButtonAt<UILobbyChange_Button_Order>("Button_Order", bar, {0, 0.5f},
                                                                          {158, 0}, {60, 48});
-    order->Down = kit::Look("Down", &order->GameObject(), TabSlate,
+    order->Down = kit::Look("Down", &order->GameObject(), Theme::Slate,
                                          kit::Text("ui_character_order_down"), 20);
-    order->Up = kit::Look("Up", &order->GameObject(), TabSlate,
+    order->Up = kit::Look("Up", &order->GameObject(), Theme::Slate,
                                        kit::Text("ui_character_order_up"), 20);
     auto* favorite = kit::ButtonAt<UILobbyChange_Button_Favourit>(
         "Button_Favorite", bar, {0, 0.5f}, {226, 0}, {150, 48});
-    favorite->Off = kit::Look("Off", &favorite->GameObject(), TabSlate,
+    favorite->Off = kit::Look("Off", &favorite->GameObject(), Theme::Slate,
                                            kit::Text("ui_character_filter_favorite"), 20);
-    favorite->On = kit::Look("On", &favorite->GameObject(), TabGold,
+    favorite->On = kit::Look("On", &favorite->GameObject(), Theme::Gold,
                                           kit::Text("ui_character_filter_favorite"), 20);
     auto* skin = kit::ButtonAt<UILobbyChange_Button_Skin>("Button_Skin", bar, {1, 0.5f}, {0, 0},
                                                                        {136, 48});
-    kit::Look("SkinOff", &skin->GameObject(), TabInner,
+    kit::Look("SkinOff", &skin->GameObject(), Theme::InnerPanel,
                            kit::Text("ui_character_skin"), 20);
-    skin->SkinOnObj = kit::Look("SkinOnObj", &skin->GameObject(), TabGold,
+    skin->SkinOnObj = kit::Look("SkinOnObj", &skin->GameObject(), Theme::Gold,
                                              kit::Text("ui_character_skin"), 20);
     skin->SkinOnObj->SetActive(false);
     GameObject* notice = Stretched("NewSkinNotice", &skin->GameObject());
@@ -119,7 +116,7 @@ void BuildBackGroundItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({208, 148});
     auto* item = root.AddComponent<UILobbyChangeBackGround_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, TabInner, true);
+    Fill(&root, Theme::InnerPanel, true);
     item->FrontImage = Picture(Placed("FrontImage", &root, {0.5f, 1}, {0, -4}, {200, 112}), "");
     item->Name_Description = kit::TextAt("Name_Description", &root, {0.5f, 0}, {0, 2}, {200, 28},
                                                       18, TextAnchor::MiddleCenter);
@@ -130,7 +127,7 @@ void BuildBackGroundItem(GameObject& root)
     panel->SetActive(false);
     item->Eventpanel = panel;
     GameObject* lock = Placed("Lock", &root, {0.5f, 1}, {0, -4}, {200, 112});
-    Fill(lock, engine::Color(0, 0, 0, 0.55f));
+    Fill(lock, Theme::Shade(0.55f));
     Picture(Placed("Icon", lock, {0.5f, 0.5f}, {0, 0}, {48, 48}), "Sprites/icon_lock");
     lock->SetActive(false);
     item->Lock = lock;
@@ -142,9 +139,9 @@ void BuildBackGroundWindow(GameObject& root)
     GameObject* bar = WindowRoot(root);
     auto* order = kit::ButtonAt<UILobbyChange_Button_BgOrder>("Button_BgOrder", bar, {0, 0.5f},
                                                                            {0, 0}, {60, 48});
-    order->Down = kit::Look("Down", &order->GameObject(), TabSlate,
+    order->Down = kit::Look("Down", &order->GameObject(), Theme::Slate,
                                          kit::Text("ui_character_order_down"), 20);
-    order->Up = kit::Look("Up", &order->GameObject(), TabSlate,
+    order->Up = kit::Look("Up", &order->GameObject(), Theme::Slate,
                                        kit::Text("ui_character_order_up"), 20);
     ui_template::VerticalListView<UILobbyChangeBackGroundList>("List", &root, {0.5f, 0}, {0, 0}, ListSize,
                                                                BackGroundItemTemplate, 3);
@@ -158,7 +155,7 @@ void BuildMusicItem(GameObject& root)
     RectTransform::Of(root).SetSizeDelta({450, 100});
     auto* item = root.AddComponent<UILobbyChangeMusic_ListItem>();
     item->Button = root.AddComponent<engine::ui::Button>();
-    Fill(&root, TabInner, true);
+    Fill(&root, Theme::InnerPanel, true);
     GameObject* selection = Stretched("SelectionMark", &root);
     Picture(selection, "Sprites/frame_selection");
     selection->SetActive(false);
@@ -168,18 +165,18 @@ void BuildMusicItem(GameObject& root)
     item->DOcdobj = disc->AddComponent<UILobbyChangeMusic_Spin>();
     item->Bgm_Name = kit::TextAt("Bgm_Name", &root, {0, 0.5f}, {104, 0}, {220, 40}, 22);
     GameObject* on = Placed("BgmOn", &root, {1, 0.5f}, {-12, 0}, {100, 44});
-    Fill(on, TabSlate);
+    Fill(on, Theme::Slate);
     kit::TextAt("Text", on, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_lobby_change_play"));
     item->BgmOn = on;
     GameObject* off = Placed("BgmOff", &root, {1, 0.5f}, {-12, 0}, {100, 44});
-    Fill(off, TabGold);
+    Fill(off, Theme::Gold);
     kit::TextAt("Text", off, {0.5f, 0.5f}, {0, 0}, {100, 44}, 18, TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_lobby_change_playing"));
     off->SetActive(false);
     item->BgmOff = off;
     GameObject* lock = Stretched("Lock", &root);
-    Fill(lock, engine::Color(0, 0, 0, 0.55f));
+    Fill(lock, Theme::Shade(0.55f));
     lock->SetActive(false);
     item->Lock = lock;
     item->NoticeMark = NewMark("NoticeMark", &root);
@@ -200,7 +197,7 @@ void BuildRewardWallpaper(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.7f), true);
+    Fill(&root, Theme::Shade(0.7f), true);
     Picture(Placed("Glow", &root, {0.5f, 0.5f}, {0, 30}, {420, 420}), "Sprites/lobby_reward_glow");
     kit::TextAt("Title", &root, {0.5f, 0.5f}, {0, 190}, {600, 48}, 32, TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_reward_wallpaper_title"));
@@ -209,12 +206,12 @@ void BuildRewardWallpaper(GameObject& root)
     // The wallpaper the exchange hands out.
     thumb->AddComponent<UILobbyBackgroundThumbnail>()->IconName = "thumb_wallpaper_starlight";
     auto* use = kit::ButtonAt<UILobbyBackgroundRewardPopup_Button_Use>(
-        "Button_Use", &root, {0.5f, 0.5f}, {-110, -150}, {200, 56}, TabGold);
+        "Button_Use", &root, {0.5f, 0.5f}, {-110, -150}, {200, 56}, Theme::Gold);
     kit::TextAt("Text", &use->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
                              TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_reward_wallpaper_use"));
     auto* close = kit::ButtonAt<UIButtonExit>("Button_Close", &root, {0.5f, 0.5f}, {110, -150},
-                                                           {200, 56}, TabSlate);
+                                                           {200, 56}, Theme::Slate);
     kit::TextAt("Text", &close->GameObject(), {0.5f, 0.5f}, {0, 0}, {200, 56}, 22,
                              TextAnchor::MiddleCenter)
         ->SetText(kit::Text("ui_reward_wallpaper_close"));

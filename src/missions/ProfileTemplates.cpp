@@ -19,6 +19,7 @@
 #include "ui/kit/PopupTemplateParts.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -32,11 +33,6 @@ using ui_template::Picture;
 using ui_template::Placed;
 using ui_template::Stretched;
 
-constexpr engine::Color ProfileInner = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color ProfileSlate = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color ProfileTrack = engine::Color::FromBytes(18, 22, 32);
-constexpr engine::Color ProfileGold = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color ProfileGreen = engine::Color::FromBytes(96, 160, 110);
 constexpr const char* TabOnSprite = "Sprites/ui_option_tab_on";
 constexpr const char* TabOffSprite = "Sprites/ui_option_tab";
 
@@ -62,7 +58,7 @@ template <class B> B* ProfileButton(const char* name, GameObject* parent, Vector
 engine::ui::Image* ProfileGauge(const char* name, GameObject* parent, Vector2 position, Vector2 size, engine::Color color)
 {
     GameObject* track = Placed(name, parent, {0, 1}, position, size);
-    Fill(track, ProfileTrack);
+    Fill(track, Theme::Track);
     engine::ui::Image* front = Fill(Stretched("Front", track), color);
     front->SetType(engine::ui::ImageType::Filled);
     front->SetFillAmount(0);
@@ -74,15 +70,15 @@ GameObject* BuildProfilePanel(GameObject* pages)
     GameObject* page = Stretched("Profile", pages);
     auto* profile = page->AddComponent<UIUserInfo_Profile>();
     GameObject* portraitBox = Placed("PortraitBox", page, {0, 1}, {24, -24}, {300, 440});
-    Fill(portraitBox, ProfileInner);
+    Fill(portraitBox, Theme::InnerPanel);
     profile->Illustration = Picture(Stretched("Illustration", portraitBox), "");
     GameObject* portraitFrame = Placed("PortraitFrame", page, {0, 1}, {350, -24}, {120, 120});
-    Fill(portraitFrame, ProfileInner);
+    Fill(portraitFrame, Theme::InnerPanel);
     profile->Portrait = Picture(Stretched("Portrait", portraitFrame), "");
     profile->Level = ProfileText("Level", page, {490, -24}, {140, 44}, 30);
     profile->Name = ProfileText("Name", page, {630, -24}, {300, 44}, 30);
     profile->ExpRatio = ProfileText("ExpRatio", page, {490, -72}, {440, 30}, 18, TextAnchor::MiddleRight);
-    profile->ExpProgress = ProfileGauge("ExpProgress", page, {490, -106}, {440, 16}, ProfileGreen);
+    profile->ExpProgress = ProfileGauge("ExpProgress", page, {490, -106}, {440, 16}, Theme::GreenSoft);
     const struct
     {
         const char* caption;
@@ -101,21 +97,21 @@ GameObject* BuildProfilePanel(GameObject* pages)
         y -= 48;
     }
     auto* copy = ProfileButton<UIUserInfo_Button_CopyGameID>("Button_CopyGameID", page, {0, 1}, {940, -256},
-                                                             {120, 40}, ProfileSlate,
+                                                             {120, 40}, Theme::Slate,
                                                              kit::Text("ui_userinfo_copy"));
     copy->gameId = profile->GameID;
     GameObject* greeting = Placed("Greeting", page, {0, 1}, {350, -320}, {710, 96});
-    Fill(greeting, ProfileInner);
+    Fill(greeting, Theme::InnerPanel);
     profile->GreetingText = Label(greeting, "GreetingText", 20, TextAnchor::MiddleLeft);
     ProfileButton<UIUserInfo_Button_ChangeGreeting>("Button_ChangeGreeting", page, {0, 1}, {940, -424}, {120, 40},
-                                                    ProfileSlate, kit::Text("ui_userinfo_change"));
+                                                    Theme::Slate, kit::Text("ui_userinfo_change"));
     ProfileButton<UIUserProfile_Botton_ChangeUserName>("Button_ChangeName", page, {0, 1}, {940, -24}, {120, 44},
-                                                       ProfileSlate, kit::Text("ui_userinfo_change_name"));
+                                                       Theme::Slate, kit::Text("ui_userinfo_change_name"));
     ProfileButton<UIUserProfile_Button_ChangePortrait>("Button_ChangePortrait", page, {0, 1}, {24, -476},
-                                                       {300, 48}, ProfileSlate,
+                                                       {300, 48}, Theme::Slate,
                                                        kit::Text("ui_userinfo_change_portrait"));
     ProfileButton<UIUserProfile_Button_RewardLevel>("Button_RewardLevel", page, {0, 1}, {350, -476}, {300, 48},
-                                                    ProfileGold, kit::Text("ui_userinfo_level_reward"));
+                                                    Theme::PrimaryButton, kit::Text("ui_userinfo_level_reward"));
     return page;
 }
 
@@ -157,7 +153,7 @@ GameObject* BuildHistoryPanel(GameObject* pages)
 
     // The lifetime counters, in two columns.
     GameObject* statistics = Placed("statistics", page, {0, 1}, {24, -256}, {1040, 200});
-    Fill(statistics, ProfileInner);
+    Fill(statistics, Theme::InnerPanel);
     history->statistics = statistics;
     const struct
     {
@@ -183,11 +179,11 @@ GameObject* BuildHistoryPanel(GameObject* pages)
 
     ProfileText("Caption", page, {24, -476}, {300, 40}, 20)->SetText(kit::Text("ui_userinfo_collection"));
     history->HaveTavrin = ProfileText("HaveTavrin", page, {324, -476}, {160, 40}, 22);
-    history->HaveTavrinRatio = ProfileGauge("HaveTavrinRatio", page, {490, -488}, {440, 16}, ProfileGold);
+    history->HaveTavrinRatio = ProfileGauge("HaveTavrinRatio", page, {490, -488}, {440, 16}, Theme::PrimaryButton);
     ProfileButton<UIUserInfo_Button_Collection>("Button_Collection", page, {0, 1}, {940, -470}, {120, 40},
-                                                ProfileSlate, kit::Text("ui_userinfo_open"));
+                                                Theme::Slate, kit::Text("ui_userinfo_open"));
     ProfileButton<UIUserInfo_Button_RewardPower>("Button_RewardPower", page, {0, 1}, {860, -96}, {200, 40},
-                                                 ProfileSlate, kit::Text("ui_userinfo_ranking_board"));
+                                                 Theme::Slate, kit::Text("ui_userinfo_ranking_board"));
     return page;
 }
 
@@ -257,7 +253,7 @@ void BuildChangeName(GameObject& root)
     inputText->SetRichText(false);
     input->SetTextComponent(inputText);
     engine::ui::Text* placeholder = Label(field, "Placeholder", 24, TextAnchor::MiddleCenter);
-    placeholder->SetColor(engine::Color(1, 1, 1, 0.4f));
+    placeholder->SetColor(Theme::WithAlpha(engine::Color::White(), 0.4f));
     input->SetPlaceholder(placeholder);
     popup->Input = input;
     popup->Placeholder = placeholder;
@@ -269,9 +265,9 @@ void BuildAccountLinkage(GameObject& root)
     GameObject* frame = TitledDialog(root, "ui_account_link_title", {560, 400});
     const Vector2 size{400, 60};
     ProfileButton<UIAccountLink_Button_GoogleBind>("Button_GoogleBind", frame, {0.5f, 1}, {0, -90}, size,
-                                                   ProfileGreen, kit::Text("ui_account_link_google"));
+                                                   Theme::GreenSoft, kit::Text("ui_account_link_google"));
     ProfileButton<UIAccountLink_Buton_AppleBind>("Button_AppleBind", frame, {0.5f, 1}, {0, -170}, size,
-                                                 ProfileSlate, kit::Text("ui_account_link_apple"));
+                                                 Theme::Slate, kit::Text("ui_account_link_apple"));
     ProfileButton<UIAccountLink_Button_FacebookBind>("Button_FacebookBind", frame, {0.5f, 1}, {0, -250}, size,
                                                      ui_template::YesColor,
                                                      kit::Text("ui_account_link_facebook"));

@@ -24,6 +24,7 @@
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBackButton.h"
 #include "ui/kit/Rewards.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -480,10 +481,6 @@ constexpr float RewardScale = 0.6f; // of the 110-wide common cell
 constexpr float RewardPitch = 72.0f;
 constexpr float GuideScale = 0.46f;
 constexpr float ListWidth = 760.0f;
-constexpr engine::Color RowColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color ReceiveColor = engine::Color::FromBytes(196, 150, 60);
-constexpr engine::Color SlateColor = engine::Color::FromBytes(70, 82, 106);
-constexpr engine::Color Clear = engine::Color(0, 0, 0, 0);
 
 engine::ui::Text* TextAt(const char* name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
                          engine::Vector2 size, int fontSize, TextAnchor align = TextAnchor::MiddleLeft)
@@ -497,7 +494,7 @@ void BuildRow(GameObject& root)
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot({0, 1});
     rect.SetSizeDelta({ListWidth, UIMailMessageList::MailBoxHeight - 8});
-    Fill(&root, RowColor);
+    Fill(&root, Theme::InnerPanel);
     auto* row = root.AddComponent<UIMailMessage>();
     // One line, cut at the box's edge: a long subject (raw markup included, shown as typed)
     // would otherwise wrap over the content line below.
@@ -523,7 +520,7 @@ void BuildRow(GameObject& root)
         row->RewardInfos.emplace_back(o->GetComponent<UICommonRewardSlot>());
     }
     GameObject* receive = Placed("ReceiveButton", &root, {1, 0.5f}, {-12, 0}, {130, 56});
-    Fill(receive, ReceiveColor, true);
+    Fill(receive, Theme::PrimaryButton, true);
     Label(receive, "Text", 20, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_mail_receive"));
     row->ReceiveButton = receive->AddComponent<engine::ui::Button>();
 }
@@ -560,7 +557,7 @@ void BuildMail(GameObject& root)
         at.SetAnchoredPosition({0, 0});
     }
     GameObject* speech = Placed("Speech", guide, {0.5f, 0}, {0, 0}, {300, 90});
-    Fill(speech, engine::Color(0, 0, 0, 0.6f));
+    Fill(speech, Theme::Dim);
     auto* npc = guide->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = UIMailWindow::GuideIllust;
     npc->TMP_Speech = Label(speech, "Text", 18, TextAnchor::MiddleCenter);
@@ -570,7 +567,7 @@ void BuildMail(GameObject& root)
     // The list on the right.
     GameObject* view = Placed("MailList", frame, {1, 1}, {-20, -76}, {ListWidth, 460});
     view->AddComponent<engine::ui::Mask>();
-    Fill(view, Clear, true);
+    Fill(view, engine::Color::Clear(), true);
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);
     GameObject* content = GameObject::Create("MailListContent", view);
@@ -588,10 +585,10 @@ void BuildMail(GameObject& root)
     list->NoMail = noMail;
 
     GameObject* all = Placed("Button_AllReceive", frame, {1, 0}, {-20, 16}, {220, 60});
-    Fill(all, Clear, true);
+    Fill(all, engine::Color::Clear(), true);
     auto* button = all->AddComponent<UIMail_Button_AllReceive>();
-    button->Enable = Look("Enable", all, ReceiveColor, kit::Text("ui_mail_receive_all"));
-    button->Disable = Look("Disable", all, SlateColor, kit::Text("ui_mail_receive_all"));
+    button->Enable = Look("Enable", all, Theme::PrimaryButton, kit::Text("ui_mail_receive_all"));
+    button->Disable = Look("Disable", all, Theme::Slate, kit::Text("ui_mail_receive_all"));
     button->Disable->SetActive(false);
     button->Button = all->AddComponent<engine::ui::Button>();
 

@@ -21,6 +21,7 @@
 #include "ui/UICommonRewardSlot.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/kit/Rewards.h"
+#include "ui/kit/Theme.h"
 
 using Tag = UIRestReward::RewardTag;
 
@@ -145,13 +146,11 @@ using engine::GameObject;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-constexpr engine::Color ItemColor = engine::Color::FromBytes(48, 58, 80);
-constexpr engine::Color TakenColor = engine::Color(0, 0, 0, 0.65f);
 
 UIRestReward_Reward* RewardItem(const char* name, GameObject* parent, engine::Vector2 position, bool button)
 {
     GameObject* o = ui_template::Placed(name, parent, {0.5f, 0.5f}, position, {150, 170});
-    ui_template::Fill(o, ItemColor, button);
+    ui_template::Fill(o, Theme::InnerPanel, button);
     GameObject* slot = engine::Templates::Instantiate("UI/CommonUI/UICommonRewardSlot", o);
     UICommonRewardSlot* slotComponent = nullptr;
     if (slot != nullptr)
@@ -172,7 +171,7 @@ UIRestReward_Reward* RewardItem(const char* name, GameObject* parent, engine::Ve
     if (button)
     {
         taken = ui_template::Stretched("Disable", o);
-        ui_template::Fill(taken, TakenColor);
+        ui_template::Fill(taken, Theme::Shade(0.65f));
         ui_template::Label(taken, "Text", 22, TextAnchor::MiddleCenter)->SetText(kit::Text("ui_rest_taken"));
     }
     auto* item = o->AddComponent<UIRestReward_Reward>();

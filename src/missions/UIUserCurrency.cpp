@@ -312,7 +312,7 @@ UIUserCurrency* BuildUserCurrency(GameObject& bar)
     // The whole bar is the shortcut's tap area, over the entries: a button of its own beside
     // the bar would cover the screens' buttons next to it.
     GameObject* dev = ui_template::Stretched("OnlyDev", &bar);
-    ui_template::Fill(dev, engine::Color(0, 0, 0, 0), true);
+    ui_template::Fill(dev, engine::Color::Clear(), true);
     engine::Ref<UIUserCurrency> self = currency;
     dev->AddComponent<engine::ui::Button>()->OnClick().AddListener([self] {
         if (self)

@@ -76,7 +76,7 @@ void BuildItem(GameObject& root)
     item->Image_Icon = Picture(Placed("Image_Icon", &root, {0, 0.5f}, {14, 0}, {72, 72}), item->Sprites_Icon[1]);
     item->TMP_StageName = TextAt("TMP_StageName", &root, {0, 1}, {100, -10}, {266, 40}, 22);
     item->TMP_Difficulty = TextAt("TMP_Difficulty", &root, {0, 0}, {100, 10}, {266, 34}, 18);
-    item->Colors_Difficulty = {engine::Color::FromBytes(140, 210, 140), engine::Color::FromBytes(240, 200, 90),
+    item->Colors_Difficulty = {engine::Color::FromBytes(140, 210, 140), Theme::GoldLight,
                                engine::Color::FromBytes(230, 110, 110)};
 }
 

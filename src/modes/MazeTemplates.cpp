@@ -129,7 +129,7 @@ void BuildPlacement(GameObject* root, UIMazeMode_PlacementList* list)
         change->SetActive(false);
         item->Change = change;
         item->SelectionButton = CallButton("SelectionButton", o, {0.5f, 0.5f}, {0, 0}, PlacementSize,
-                                           engine::Color(1, 1, 1, 0.08f), "", item,
+                                           Theme::WithAlpha(engine::Color::White(), 0.08f), "", item,
                                            [](UIMazeMode_PlacementList_Item& s) { s.OnClickSelection(); });
         item->EditButton = CallButton("EditButton", o, {0.5f, 0.5f}, {0, 0}, PlacementSize, engine::Color::Clear(), "", item,
                                       [](UIMazeMode_PlacementList_Item& s) { s.OnClickEdit(); });

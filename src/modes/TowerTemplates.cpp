@@ -129,7 +129,7 @@ void BuildLobbyPopup(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.6f), true);
+    Fill(&root, Theme::Dim, true);
     GameObject* frame = Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {680, 440});
     auto* popup = root.AddComponent<UIPhantomTower_LobbyPopup>();
     // Two lines for the paid step's longer question.

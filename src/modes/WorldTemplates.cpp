@@ -33,7 +33,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace kit;
 
-constexpr engine::Color TrimColor = engine::Color::FromBytes(214, 168, 74);
 constexpr engine::Color LockedColor = engine::Color(0.05f, 0.06f, 0.09f, 0.78f);
 constexpr int32_t StorySites = 8;
 constexpr int32_t SearchCards = 8;
@@ -75,7 +74,7 @@ void BuildSite(GameObject* group, int32_t k)
     const int32_t worldID = k + 1;
     const std::string name = "World_" + std::to_string(worldID);
     GameObject* o = Placed(name.c_str(), group, {0.5f, 0.5f}, SitePosition(k), SiteSize);
-    Fill(o, TrimColor, true);
+    Fill(o, Theme::Gold, true);
     auto* site = o->AddComponent<UIWorld_Site>();
     site->SiteID = worldID;
     auto* enter = o->AddComponent<UIWorld_Button_Site>();
@@ -107,7 +106,7 @@ void BuildSite(GameObject* group, int32_t k)
 GameObject* Marker(GameObject* button)
 {
     GameObject* marker = Placed("Marker", button, {0.5f, 0}, {0, -2}, {180, 6});
-    Fill(marker, TrimColor);
+    Fill(marker, Theme::Gold);
     return marker;
 }
 
@@ -189,7 +188,7 @@ UIWorld_SearchSite* BuildSearchCard(GameObject* group, int32_t k)
     GameObject* card = Placed(name.c_str(), group, {0.5f, 0.5f},
                               {-450.0f + 300.0f * static_cast<float>(k % 4), 80.0f - 170.0f * static_cast<float>(k / 4)},
                               {260, 150});
-    Fill(card, TrimColor, true);
+    Fill(card, Theme::Gold, true);
     GameObject* body = Placed("Body", card, {0.5f, 0.5f}, {0, 0}, {256, 146});
     Fill(body, Theme::Panel);
     auto* site = card->AddComponent<UIWorld_SearchSite>();

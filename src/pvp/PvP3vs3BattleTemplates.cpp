@@ -35,12 +35,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace kit;
 
-constexpr engine::Color AllyColor = engine::Color::FromBytes(40, 70, 130);
-constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
-constexpr engine::Color StartColor = engine::Color::FromBytes(190, 70, 60);
-constexpr engine::Color LobbyColor = engine::Color::FromBytes(70, 130, 210);
-constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
-constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
 constexpr float RowStep = 105.0f; // the rows' rest places: 105, 0, -105
 constexpr float TeamScale = 0.5f;
 
@@ -92,7 +86,7 @@ void BuildReadySide(GameObject* window, int32_t side, UIReadyPvP3vs3TeamSlotCont
     const bool ally = side == 0;
     GameObject* panel = Frame(ally ? "AllyInfo" : "EnemyInfo", window, {ally ? 0.0f : 1.0f, 1},
                               {ally ? 16.0f : -16.0f, -64}, {560, 560});
-    Fill(panel, ally ? AllyColor : EnemyColor);
+    Fill(panel, ally ? Theme::Ally : Theme::Enemy);
     auto* info = panel->AddComponent<UIReadyPvP3vs3TeamInfo>();
     info->UIType = side;
     const float edge = ally ? 1.0f : -1.0f;
@@ -148,7 +142,7 @@ void BuildReady(GameObject& root)
     root.AddComponent<UIWindowBase>();
     Fill(&root, Theme::Dim, true);
     auto* panel = root.AddComponent<UIReadyPvP3vs3>();
-    panel->OffenceColor = engine::Color::FromBytes(70, 130, 210);
+    panel->OffenceColor = Theme::Blue;
     panel->DeffenseColor = engine::Color::FromBytes(200, 70, 70);
     GameObject* window = Stretched("Window", &root);
     Fill(window, Theme::Backdrop);
@@ -171,7 +165,7 @@ void BuildReady(GameObject& root)
     LabelButton<UIReadyPvP3vs3_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64},
                                                    Theme::Slate, Text("ui_team_edit"), 20);
     LabelButton<UIReadyPvP3vs3_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64},
-                                                   StartColor, Text("ui_stage_start"), 24);
+                                                   Theme::Fight, Text("ui_stage_start"), 24);
     LabelButton<UIReadyPvP3vs3_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, Theme::Slate, "X", 24);
 }
 
@@ -208,7 +202,7 @@ void BuildTeamPanel(GameObject* window, int32_t side)
     const bool ally = side == 0;
     GameObject* panel = Frame(ally ? "AllyTeams" : "EnemyTeams", window, {ally ? 0.0f : 1.0f, 1},
                               {ally ? 20.0f : -20.0f, -150}, {520, 456});
-    Fill(panel, ally ? AllyColor : EnemyColor);
+    Fill(panel, ally ? Theme::Ally : Theme::Enemy);
     auto* info = panel->AddComponent<UIPvP3vs3BattleTeamInfo>();
     info->UIType = side;
     info->UserName = TextAt("UserName", panel, {0, 1}, {12, -8}, {300, 32}, 22);
@@ -245,10 +239,10 @@ template <class Screen> Screen* BuildResult(GameObject& root)
     screen->StatisticsButton = statistics;
     GameObject* bottom = Placed("BottomInfo", window, {1, 0}, {-20, 20}, {560, 64});
     screen->BottomInfo = bottom;
-    LabelButton<UIPvP3vs3BattleResult_Button_GotoLobby>("LobbyButton", bottom, {1, 0}, {0, 0}, {240, 64}, LobbyColor,
+    LabelButton<UIPvP3vs3BattleResult_Button_GotoLobby>("LobbyButton", bottom, {1, 0}, {0, 0}, {240, 64}, Theme::Blue,
                                                         Text("ui_pvp3vs3_goto_lobby"), 22);
     auto* revenge = LabelButton<UIPvP3vs3BattleResult_Button_Revenge>("RevengeButton", bottom, {0, 0}, {0, 0},
-                                                                      {280, 64}, StartColor, Text("ui_revenge"), 20);
+                                                                      {280, 64}, Theme::Fight, Text("ui_revenge"), 20);
     Picture(Placed("CostIcon", &revenge->GameObject(), {1, 0.5f}, {-70, 0}, {22, 22}), "Sprites/icon_diamond");
     revenge->Cost = TextAt("Cost", &revenge->GameObject(), {1, 0.5f}, {-6, 0}, {60, 26}, 16, TextAnchor::MiddleRight);
     return screen;
@@ -257,13 +251,13 @@ template <class Screen> Screen* BuildResult(GameObject& root)
 void BuildWin(GameObject& root)
 {
     auto* screen = BuildResult<UIPvP3vs3BattleResultSuccess>(root);
-    screen->WinText = BigText(root, "WinText", "ui_result_victory", VictoryColor);
+    screen->WinText = BigText(root, "WinText", "ui_result_victory", Theme::GoldLight);
 }
 
 void BuildLoss(GameObject& root)
 {
     auto* screen = BuildResult<UIPvP3vs3BattleResultFailure>(root);
-    screen->FailText = BigText(root, "FailText", "ui_result_defeat", DefeatColor);
+    screen->FailText = BigText(root, "FailText", "ui_result_defeat", Theme::Defeat);
 }
 
 GameObject* PopupFrame(GameObject& root, Vector2 size)
@@ -308,7 +302,7 @@ void BuildGradePopup(GameObject& root)
     cell->Transform().SetLocalScale({0.9f, 0.9f, 1.0f});
     popup->GradeItem = RewardCell(cell);
     LabelButton<UIPvP3vs3BattleResultInfo_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
-                                                        LobbyColor, Text("ui_ok"), 22);
+                                                        Theme::Blue, Text("ui_ok"), 22);
 }
 
 void BuildWeeklyPopup(GameObject& root)
@@ -334,7 +328,7 @@ void BuildWeeklyPopup(GameObject& root)
     GameObject* prototype = Hidden(Placed("RewardObject", frame, {0.5f, 0}, {0, 96}, {110, 110}));
     RewardCell(prototype);
     popup->RewardObject = prototype;
-    LabelButton<UIPvPBattleResultWeekly_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56}, LobbyColor,
+    LabelButton<UIPvPBattleResultWeekly_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56}, Theme::Blue,
                                                 Text("ui_ok"), 22);
 }
 
@@ -349,7 +343,7 @@ void BuildWinInfo(GameObject& root)
     rect.SetSizeDelta({300, 44});
     auto* banner = root.AddComponent<UIPvP3vs3BattleWinInfo>();
     GameObject* window = Hidden(Stretched("Window", &root));
-    Fill(window, engine::Color::FromBytes(20, 24, 36, 180));
+    Fill(window, Theme::WithAlpha(Theme::Backdrop, 180 / 255.0f));
     banner->Window = window;
     for (int side = 0; side < 2; ++side)
     {

@@ -44,8 +44,6 @@ using ui_template::Stretched;
 using namespace kit;
 
 constexpr const char* SettlementRowTemplate = "UI/CommonUI/UIPvP3vs3_WeeklyReward_List_Item";
-constexpr engine::Color FightColor = engine::Color::FromBytes(190, 70, 60);
-constexpr engine::Color TeamColor = engine::Color::FromBytes(70, 130, 210);
 
 GameObject* Inactive(GameObject* o)
 {
@@ -237,7 +235,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     slot->PvPUserInfo = card;
 
     auto* fight = LabelButton<UIPvP3vs3EnemySlot_Button_Fight>("FightButton", window, {0.5f, 0}, {0, 10}, {240, 52},
-                                                               FightColor, Text("ui_pvp_fight"), 20);
+                                                               Theme::Fight, Text("ui_pvp_fight"), 20);
     fight->Slot = slot;
     fight->Disable = pvp_template::FoughtCover(fight->GameObject(), {240, 52});
     slot->FightButton = &fight->GameObject();
@@ -267,7 +265,7 @@ void BuildButtons(GameObject& root)
     Fill(refresh->Disable.Get(), Theme::Dim, true);
 
     LabelButton<UIPvP3vs3_Button_TeamSetting>("UIPvP3vs3_Button_TeamSetting", row, {0, 0.5f}, next(130), {130, 56},
-                                              TeamColor, Text("ui_pvp_team_setting"));
+                                              Theme::Blue, Text("ui_pvp_team_setting"));
     LabelButton<UIPvP3vs3_Button_Ranking>("UIPvP3vs3_Button_Ranking", row, {0, 0.5f}, next(100), {100, 56}, Theme::Slate,
                                           Text("ui_pvp_ranking"));
     LabelButton<UIPvP3vs3_Button_History>("UIPvP3vs3_Button_History", row, {0, 0.5f}, next(100), {100, 56}, Theme::Slate,

@@ -38,8 +38,6 @@ using ui_template::Placed;
 using ui_template::Stretched;
 using namespace kit;
 
-constexpr engine::Color AllyColor = engine::Color::FromBytes(40, 70, 130);
-constexpr engine::Color EnemyColor = engine::Color::FromBytes(130, 44, 52);
 constexpr float CurtainClip = 0.6f; // the length of the opening and of the closing clip
 constexpr int OtherFrames = 3;      // frames besides the leader's
 
@@ -67,7 +65,7 @@ UIPVP3vs3Loading_Team* TeamPanel(GameObject* parent, bool ally)
 {
     const Vector2 anchor = ally ? Vector2{0, 0.5f} : Vector2{1, 0.5f};
     GameObject* o = Placed(ally ? "AllyTeam" : "EnemyTeam", parent, anchor, {0, 0}, {560, 600});
-    Fill(o, ally ? AllyColor : EnemyColor);
+    Fill(o, ally ? Theme::Ally : Theme::Enemy);
     auto* team = o->AddComponent<UIPVP3vs3Loading_Team>();
     team->Ally = ally;
     const float side = ally ? 1.0f : -1.0f;
@@ -117,14 +115,13 @@ void BuildLoading(GameObject& root)
 
 // The ready panel ---------------------------------------------------------------------------------
 
-constexpr engine::Color StartColor = engine::Color::FromBytes(190, 70, 60);
 
 void BuildReadySide(GameObject* parent, int32_t side)
 {
     const bool ally = side == 0;
     GameObject* panel = Frame(ally ? "AllyInfo" : "EnemyInfo", parent, {ally ? 0.0f : 1.0f, 1},
                               {ally ? 16.0f : -16.0f, -70}, {616, 560});
-    Fill(panel, ally ? AllyColor : EnemyColor);
+    Fill(panel, ally ? Theme::Ally : Theme::Enemy);
     auto* info = panel->AddComponent<UIReadyPvPTeamInfo>();
     info->UIType = side;
     info->RankGradeIcon = Picture(Placed("RankGradeIcon", panel, {0, 1}, {12, -12}, {72, 72}), "");
@@ -186,7 +183,7 @@ void BuildReady(GameObject& root)
     Picture(Placed("Vs", window, {0.5f, 0}, {0, 10}, {90, 68}), "Sprites/pvp_vs");
     LabelButton<UIReadyPvP_Button_TeamSetting>("TeamSettingButton", window, {0, 0}, {16, 16}, {240, 64}, Theme::Slate,
                                                Text("ui_team_edit"), 20);
-    LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, StartColor,
+    LabelButton<UIReadyPvP_Button_BattleStart>("BattleStartButton", window, {1, 0}, {-16, 16}, {300, 64}, Theme::Fight,
                                                Text("ui_stage_start"), 24);
     auto* close = LabelButton<UIReadyPvP_Button_Close>("CloseButton", window, {1, 1}, {-12, -12}, {52, 52}, Theme::Slate,
                                                        "X", 24);
@@ -195,8 +192,6 @@ void BuildReady(GameObject& root)
 
 // The result screens ------------------------------------------------------------------------------
 
-constexpr engine::Color VictoryColor = engine::Color::FromBytes(240, 200, 90);
-constexpr engine::Color DefeatColor = engine::Color::FromBytes(170, 80, 80);
 
 GameObject* BigText(GameObject& root, const char* name, const char* key, engine::Color color)
 {
@@ -239,7 +234,7 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
     Picture(eventIcon, "Sprites/pvp_event_mark");
     screen->EventIcon = eventIcon;
     auto* ok = LabelButton<UIPvPBattleResult_Button_Ok>("OkButton", window, {1, 0}, {-20, 20}, {220, 64},
-                                                        engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 24);
+                                                        Theme::Blue, Text("ui_ok"), 24);
     screen->OkButton = &ok->GameObject();
     if (win)
     {
@@ -251,7 +246,7 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
     else
     {
         auto* revenge = LabelButton<UIPvPBattleResult_Button_Revenge>(
-            "RevengeButton", window, {0, 0}, {20, 20}, {260, 64}, engine::Color::FromBytes(190, 70, 60),
+            "RevengeButton", window, {0, 0}, {20, 20}, {260, 64}, Theme::Fight,
             Text("ui_revenge"), 20);
         Picture(Placed("CostIcon", &revenge->GameObject(), {1, 0.5f}, {-70, 0}, {22, 22}), "Sprites/icon_diamond");
         revenge->Cost = TextAt("Cost", &revenge->GameObject(), {1, 0.5f}, {-6, 0}, {60, 26}, 16, TextAnchor::MiddleRight);
@@ -262,13 +257,13 @@ template <class Screen> Screen* BuildResult(GameObject& root, bool win)
 void BuildWin(GameObject& root)
 {
     auto* screen = BuildResult<UIPvPBattleResultSuccess>(root, true);
-    screen->WinText = BigText(root, "WinText", "ui_result_victory", VictoryColor);
+    screen->WinText = BigText(root, "WinText", "ui_result_victory", Theme::GoldLight);
 }
 
 void BuildLoss(GameObject& root)
 {
     auto* screen = BuildResult<UIPvPBattleResultFailure>(root, false);
-    screen->LoseText = BigText(root, "LoseText", "ui_result_defeat", DefeatColor);
+    screen->LoseText = BigText(root, "LoseText", "ui_result_defeat", Theme::Defeat);
 }
 
 GameObject* PopupFrame(GameObject& root, Vector2 size)
@@ -295,7 +290,7 @@ void BuildGradePopup(GameObject& root)
         ->SetText(Text("ui_pvp_grade_change"));
     popup->GradeReward = HiddenAtFirst(Placed("GradeReward", frame, {0.5f, 1}, {0, -310}, {500, 40}));
     LabelButton<UIPvPBattleResultInfo_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
-                                                    engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 22);
+                                                    Theme::Blue, Text("ui_ok"), 22);
 }
 
 void BuildWeeklyPopup(GameObject& root)
@@ -325,7 +320,7 @@ void BuildWeeklyPopup(GameObject& root)
         popup->RewardSlots.emplace_back(o->GetComponent<UICommonRewardSlot>());
     }
     LabelButton<UIPvPBattleResultWeekly_Button_Close>("CloseButton", frame, {0.5f, 0}, {0, 20}, {200, 56},
-                                                      engine::Color::FromBytes(70, 130, 210), Text("ui_ok"), 22);
+                                                      Theme::Blue, Text("ui_ok"), 22);
 }
 
 } // namespace

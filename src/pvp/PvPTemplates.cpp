@@ -36,7 +36,6 @@ using ui_template::Stretched;
 using namespace kit;
 
 constexpr const char* RewardRowTemplate = "UI/CommonUI/UIPvP_WeeklyReward_List_Item";
-constexpr engine::Color FightColor = engine::Color::FromBytes(190, 70, 60);
 constexpr engine::Color SweepColor = engine::Color::FromBytes(60, 150, 110);
 // The fight colour darkened as the dim cover would, but opaque.
 constexpr engine::Color FoughtCoverColor = engine::Color::FromBytes(76, 28, 24);
@@ -110,7 +109,7 @@ void BuildStanding(GameObject& root)
 
     team->RemainTime = TextAt("RemainTime", panel, {0, 0}, {14, 14}, {352, 28}, 16);
     auto* seasonEnd = LabelButton<UIPvP_Button_SeasonEnd>("SeasonEndButton", panel, {1, 0}, {-10, 50}, {150, 40},
-                                                          FightColor, Text("ui_pvp_season_end"), 16);
+                                                          Theme::Fight, Text("ui_pvp_season_end"), 16);
     team->SeasonEndButton = Inactive(&seasonEnd->GameObject());
 }
 
@@ -165,7 +164,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     slot->Window = window;
     GameObject* illustArea = Placed("IllustArea", window, {0.5f, 1}, {0, -6}, {260, 270});
     Fill(illustArea, Theme::InnerPanel);
-    Fill(Stretched("IllustMask", illustArea), engine::Color(0, 0, 0, 0));
+    Fill(Stretched("IllustMask", illustArea), engine::Color::Clear());
     slot->Illust = Picture(Stretched("Illust", illustArea), "");
     slot->RankGradeIcon = Picture(Placed("RankGradeIcon", window, {0, 1}, {8, -8}, {64, 64}), "");
 
@@ -177,7 +176,7 @@ void BuildEnemySlot(GameObject* parent, int index)
     slot->PvPUserInfo = card;
 
     auto* fight = LabelButton<UIPvPEnemySlot_Button_FightButton>("FightButton", window, {0.5f, 0}, {0, 10}, {240, 52},
-                                                                 FightColor, Text("ui_pvp_fight"), 20);
+                                                                 Theme::Fight, Text("ui_pvp_fight"), 20);
     auto* sweep = LabelButton<UIPvPEnemySlot_Button_SweepButton>("SweepButton", window, {0.5f, 0}, {0, 10}, {240, 52},
                                                                  SweepColor, Text("ui_pvp_sweep"), 20);
     for (UIPvPEnemySlot_Button* button : {static_cast<UIPvPEnemySlot_Button*>(fight),
@@ -214,7 +213,7 @@ void BuildButtons(GameObject& root)
     Fill(refresh->Disable.Get(), Theme::Dim, true);
 
     LabelButton<UIPvP_Button_TeamSetting>("UIPvP_Button_TeamSetting", row, {0, 0.5f}, next(150), {150, 56},
-                                          engine::Color::FromBytes(70, 130, 210), Text("ui_pvp_team_setting"));
+                                          Theme::Blue, Text("ui_pvp_team_setting"));
     LabelButton<UIPvP_Button_Ranking>("UIPvP_Button_Ranking", row, {0, 0.5f}, next(120), {120, 56}, Theme::Slate,
                                       Text("ui_pvp_ranking"));
     LabelButton<UIPvP_Button_History>("UIPvP_Button_History", row, {0, 0.5f}, next(120), {120, 56}, Theme::Slate,

@@ -131,7 +131,7 @@ void BuildProduction(GameObject& root)
     auto* skeleton = figure->AddComponent<engine::skeleton::SkeletonGraphic>();
     skeleton->Initialize(ProductionSkeleton);
     skeleton->SetRaycastTarget(false);
-    gacha->Effect_Start = Effect("Effect_Start", body, {0, 0}, {900, 40}, engine::Color(1, 1, 1, 0.35f));
+    gacha->Effect_Start = Effect("Effect_Start", body, {0, 0}, {900, 40}, Theme::WithAlpha(engine::Color::White(), 0.35f));
     gacha->Effect_End_1 =
         Effect("Effect_End_1", body, {0, 0}, {600, 600}, engine::Color(0.5f, 0.7f, 1, 0.25f));
     gacha->Effect_End_2 =
@@ -155,7 +155,7 @@ void BuildRewardSlot(GameObject& root)
     // The grade star on its plate, which keeps it readable over the card's art.
     slot->Sprites_Grade = Numbered("mark_grade_plate_", Grades);
     GameObject* intro = Stretched("Animation_GachaIntro", &root);
-    Fill(intro, engine::Color(1, 1, 1, 0.15f));
+    Fill(intro, Theme::WithAlpha(engine::Color::White(), 0.15f));
     auto* animator = intro->AddComponent<engine::skeleton::Animator>();
     animator->AddState(UIGachaReward_Slot::IntroState,
                        engine::skeleton::AnimationClip{UIGachaReward_Slot::IntroState, 0.4f, false, {}});
@@ -167,7 +167,7 @@ void BuildRewardSlot(GameObject& root)
     {
         const std::string name = "FX_Once" + std::to_string(i);
         slot->FX_Once.emplace_back(
-            Effect(name.c_str(), &root, {0, 130}, {190, 6}, engine::Color(1, 1, 1, 0.5f)));
+            Effect(name.c_str(), &root, {0, 130}, {190, 6}, Theme::WithAlpha(engine::Color::White(), 0.5f)));
     }
 }
 
@@ -415,7 +415,7 @@ void BuildCustomPopup(GameObject& root)
         auto* button = o->AddComponent<UIGacha_CustomPopup_Button_Slot>();
         button->Button = o->AddComponent<engine::ui::Button>();
         GameObject* window = Stretched("Window", o);
-        Fill(window, engine::Color(1, 1, 1, 0.06f));
+        Fill(window, Theme::WithAlpha(engine::Color::White(), 0.06f));
         button->Window = window;
         window->SetActive(false);
         GameObject* disable = Stretched("Disable", o);
@@ -425,7 +425,7 @@ void BuildCustomPopup(GameObject& root)
         button->GradeFx.emplace_back(Effect("GradeFx0", o, {0, 150}, {190, 8}, SrColor));
         button->GradeFx.emplace_back(Effect("GradeFx1", o, {0, 150}, {190, 8}, SsrColor));
         button->GradeFx.emplace_back(Effect("GradeFx2", o, {0, 150}, {190, 8}, UrColor));
-        button->ShineFx = Effect("ShineFx", o, {0, -150}, {190, 6}, engine::Color(1, 1, 1, 0.5f));
+        button->ShineFx = Effect("ShineFx", o, {0, -150}, {190, 6}, Theme::WithAlpha(engine::Color::White(), 0.5f));
         o->SetActive(false);
         popup->Characters.emplace_back(button);
     }

@@ -31,8 +31,6 @@ using namespace kit;
 constexpr const char* BoosterCardTemplate = "UI/CommonUI/UIReShopWindow_Lobby_ListItemPackage";
 constexpr const char* StripCardTemplate = "UI/CommonUI/UIShopWindow_Lobby_ListItem";
 constexpr const char* KeeperRewardSlot = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color BadgeRed = engine::Color::FromBytes(190, 60, 60);
-constexpr engine::Color BadgeGreen = engine::Color::FromBytes(60, 160, 90);
 constexpr engine::Color BoosterColor = engine::Color::FromBytes(44, 52, 84);
 // The lists are laid out at twice the size they are shown at.
 constexpr float ListScale = 0.5f;
@@ -82,7 +80,7 @@ void BuildBoosterCard(GameObject& root)
     }
     // The veil lies under the period and the price: the price line carries the remaining time.
     GameObject* soldOut = Stretched("SoldOuts", &root);
-    Fill(soldOut, engine::Color(0, 0, 0, 0.55f));
+    Fill(soldOut, Theme::Shade(0.55f));
     // The label lies over the icon, clear of the name.
     Label(Placed("Label", soldOut, {0.5f, 1}, {0, -100}, {350, 60}), "Text", 40, TextAnchor::MiddleCenter)
         ->SetText("SOLD OUT");
@@ -97,9 +95,9 @@ void BuildBoosterCard(GameObject& root)
     item->Dia = Cell("Dia", price, {0, 0.5f}, {36, 0}, 0.5f);
     if (item->Dia)
         item->Dia->GameObject().SetActive(false);
-    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, BadgeRed, "BEST");
-    item->Event = Mark("Event", &root, {1, 1}, {-44, -26}, {76, 40}, BadgeGreen, "x2");
-    item->NewMark = Mark("NewMark", &root, {1, 1}, {-26, -76}, {36, 36}, BadgeRed, "N");
+    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, Theme::Red, "BEST");
+    item->Event = Mark("Event", &root, {1, 1}, {-44, -26}, {76, 40}, Theme::Green, "x2");
+    item->NewMark = Mark("NewMark", &root, {1, 1}, {-26, -76}, {36, 36}, Theme::Red, "N");
 }
 
 // A recommended card of 370 by 500: effect, name, explanation, price and the shortcut.
@@ -117,9 +115,9 @@ void BuildStripCard(GameObject& root)
     Fill(price, Theme::InnerPanel);
     item->TMP_Cost = TextAt("TMP_Cost", price, {0.5f, 0.5f}, {0, 0}, {310, 50}, 28, TextAnchor::MiddleCenter);
     item->Slot_Cost = Cell("Slot_Cost", price, {0, 0.5f}, {36, 0}, 0.5f);
-    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, BadgeRed, "BEST");
+    item->Best = Mark("Best", &root, {0, 1}, {52, -26}, {96, 40}, Theme::Red, "BEST");
     GameObject* soldOut = Stretched("SoldOut", &root);
-    Fill(soldOut, engine::Color(0, 0, 0, 0.55f));
+    Fill(soldOut, Theme::Shade(0.55f));
     Label(Placed("Label", soldOut, {0.5f, 1}, {0, -100}, {350, 60}), "Text", 40, TextAnchor::MiddleCenter)
         ->SetText("SOLD OUT");
     soldOut->SetActive(false);

@@ -59,7 +59,7 @@ void BuildOffer(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.75f), true);
+    Fill(&root, Theme::Shade(0.75f), true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {960, 540});
     Fill(Placed("Banner", frame, {0.5f, 1}, {0, -70}, {920, 120}), OfferColor);
     auto* offer = root.AddComponent<UIFirstPurchase>();
@@ -118,7 +118,7 @@ template <class Item> Item* PieceCell(GameObject& root)
 {
     RectTransform::Of(root).SetAnchors({0, 1}, {0, 1});
     RectTransform::Of(root).SetSizeDelta({104, 104});
-    Fill(&root, engine::Color(0, 0, 0, 0), true);
+    Fill(&root, engine::Color::Clear(), true);
     auto* item = root.template AddComponent<Item>();
     item->Button = root.template AddComponent<engine::ui::Button>();
     item->Image_Portrait = ui_template::Picture(Placed("Image_Portrait", &root, {0.5f, 0.5f}, {0, 0}, {96, 96}), "");
@@ -126,7 +126,7 @@ template <class Item> Item* PieceCell(GameObject& root)
     item->Image_Frame->SetRaycastTarget(false);
     item->Sprites_Frame = FromR("frame_grade_");
     GameObject* amount = Placed("Amount", &root, {1, 0}, {-24, 14}, {44, 24});
-    Fill(amount, engine::Color(0, 0, 0, 0.7f));
+    Fill(amount, Theme::Shade(0.7f));
     item->TMP_Amount = Label(amount, "TMP_Amount", 16, TextAnchor::MiddleCenter);
     return item;
 }

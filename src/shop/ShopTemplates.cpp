@@ -43,8 +43,6 @@ constexpr const char* GoodsItemTemplate = "UI/CommonUI/UIReShopWIndow_GenericLis
 constexpr const char* DetailLineTemplate = "UI/CommonUI/UIShopDetail_List_Item";
 constexpr const char* LockerLineTemplate = "UI/CommonUI/UIShopWindow_List_ItemLocker";
 constexpr const char* RewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color RedColor = engine::Color::FromBytes(190, 60, 60);
-constexpr engine::Color GreenColor = engine::Color::FromBytes(60, 160, 90);
 
 // A hidden badge of `color` with a short label.
 GameObject* Badge(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -125,7 +123,7 @@ void BuildGoodsShop(GameObject* window)
         on->SetActive(i == 0);
         tap->On = on;
         Label(&tap->GameObject(), "Text", 18, TextAnchor::MiddleCenter)->SetText(Text(labels[static_cast<size_t>(i)]));
-        tap->NewMark = Badge("NewMark", &tap->GameObject(), {1, 1}, {-4, -4}, {20, 20}, RedColor, "!");
+        tap->NewMark = Badge("NewMark", &tap->GameObject(), {1, 1}, {-4, -4}, {20, 20}, Theme::Red, "!");
         shop->Taps.emplace_back(tap);
         const std::string listName = "ShopList_" + std::to_string(i);
         auto* list = GoodsList<UIReShopWindow_Shop_ListGeneric>(listName.c_str(), window, i);
@@ -167,7 +165,7 @@ void BuildShop(GameObject& root)
     // The balloon is centred over her (the figure's middle is 147 px right of its left edge),
     // ends some 50 px above her hair, leaving her face clear, and ends short of the lists.
     GameObject* speech = Placed("Speech", keeper, {0, 1}, {87, -6}, {320, 70});
-    Fill(speech, engine::Color(0, 0, 0, 0.6f));
+    Fill(speech, Theme::Dim);
     auto* npc = keeper->AddComponent<UICommonSpeechNPC>();
     npc->NPCName = "merchant";
     npc->MaxStringKey = 3;
@@ -242,9 +240,9 @@ void BuildGoodsItem(GameObject& root)
     Fill(price, Theme::InnerPanel);
     item->TMP_Value = TextAt("TMP_Value", price, {0.5f, 0.5f}, {14, 0}, {160, 30}, 18, TextAnchor::MiddleCenter);
     item->Dia = PriceCurrency(price, 0.3f);
-    item->Best = Badge("Best", &root, {0, 1}, {30, -14}, {56, 22}, RedColor, "BEST");
-    item->Event = Badge("Event", &root, {1, 1}, {-26, -14}, {44, 22}, GreenColor, "x2");
-    item->NewMark = Badge("NewMark", &root, {1, 1}, {-12, -40}, {20, 20}, RedColor, "!");
+    item->Best = Badge("Best", &root, {0, 1}, {30, -14}, {56, 22}, Theme::Red, "BEST");
+    item->Event = Badge("Event", &root, {1, 1}, {-26, -14}, {44, 22}, Theme::Green, "x2");
+    item->NewMark = Badge("NewMark", &root, {1, 1}, {-12, -40}, {20, 20}, Theme::Red, "!");
     GameObject* soldOut = Stretched("SoldOuts", &root);
     Fill(soldOut, Theme::Dim);
     Label(soldOut, "Text", 26, TextAnchor::MiddleCenter)->SetText("SOLD OUT");
@@ -304,7 +302,7 @@ void BuildDetailLine(GameObject& root)
         line->Slot = slot->GetComponent<UICommonRewardSlot>();
     }
     line->TMP_Name = TextAt("TMP_Name", window, {0, 0.5f}, {60, 0}, {320, 40}, 18);
-    line->DoubleEvent = Badge("DoubleEvent", &root, {0, 0.5f}, {384, 0}, {40, 18}, GreenColor, "x2");
+    line->DoubleEvent = Badge("DoubleEvent", &root, {0, 0.5f}, {384, 0}, {40, 18}, Theme::Green, "x2");
 }
 
 // The purchase result: the product, its cells filled by the opening clip, then the buttons.
@@ -312,7 +310,7 @@ void BuildResult(GameObject& root)
 {
     RectTransform::Of(root).StretchToParent();
     root.AddComponent<UIWindowBase>();
-    Fill(&root, engine::Color(0, 0, 0, 0.8f), true);
+    Fill(&root, Theme::Shade(0.8f), true);
     GameObject* frame = ui_template::Frame("Frame", &root, {0.5f, 0.5f}, {0, 0}, {980, 560});
     auto* result = root.AddComponent<UIShop_Result_List>();
     TextAt("Title", frame, {0.5f, 1}, {0, -30}, {600, 36}, 24, TextAnchor::MiddleCenter)

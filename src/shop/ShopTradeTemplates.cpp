@@ -44,7 +44,6 @@ constexpr const char* RandomCellTemplate = "UI/CommonUI/UIShopWindow_Trade_List_
 constexpr const char* TokenTileTemplate = "UI/CommonUI/UIShopWindow_Trade_List_Item_TradeToken";
 constexpr const char* GuildTapTemplate = "UI/CommonUI/UIShopWindow_Guild_Tap";
 constexpr const char* TradeRewardSlotTemplate = "UI/CommonUI/UICommonRewardSlot";
-constexpr engine::Color TradeGreenColor = engine::Color::FromBytes(60, 160, 90);
 constexpr engine::Color TradeLockColor = engine::Color(0.05f, 0.05f, 0.1f, 0.55f);
 
 // A reward cell of the common template at `position` of `parent`, scaled.
@@ -168,9 +167,9 @@ void TradeCellFrame(GameObject& root, engine::ui::Text** name, engine::ui::Text*
     if (priceIcon != nullptr)
         *priceIcon = TradeCell(price, {0, 0.5f}, {6, 0}, 0.28f, "Slot_Price");
     // The sold-out label on a dark band across the goods picture, clear of the name below it.
-    *soldOut = TradeCover("SoldOut", &root, engine::Color(0, 0, 0, 0), "");
+    *soldOut = TradeCover("SoldOut", &root, engine::Color::Clear(), "");
     GameObject* band = Placed("Band", *soldOut, {0.5f, 1}, {0, -36}, {240, 40});
-    Fill(band, engine::Color(0, 0, 0, 0.6f));
+    Fill(band, Theme::Dim);
     Label(band, "Text", 24, TextAnchor::MiddleCenter)->SetText("SOLD OUT");
 }
 
@@ -193,7 +192,7 @@ void BuildExchangeCell(GameObject& root)
     Picture(Placed("Icon", lock, {0.5f, 0.5f}, {0, 20}, {64, 64}), "Sprites/icon_lock");
     cell->GuildLock.emplace_back(lock);
     GameObject* event = Placed("Event", &root, {1, 1}, {-26, -14}, {44, 22});
-    Fill(event, TradeGreenColor);
+    Fill(event, Theme::Green);
     Label(event, "Text", 16, TextAnchor::MiddleCenter)->SetText("x2");
     event->SetActive(false);
     cell->Event = event;
@@ -229,7 +228,7 @@ void BuildTokenTile(GameObject& root)
     // The grades' colours of their star marks and of the heroine list's names: N grey, R green,
     // SR blue, SSR purple, UR gold (the tiles ran blue, purple, gold, red from R on, against
     // their own stars).
-    tile->Colors_Back = {engine::Color::FromBytes(110, 110, 120), engine::Color::FromBytes(70, 140, 80),
+    tile->Colors_Back = {Theme::Grey, engine::Color::FromBytes(70, 140, 80),
                          engine::Color::FromBytes(60, 120, 200), engine::Color::FromBytes(150, 80, 200),
                          engine::Color::FromBytes(210, 150, 40)};
     tile->Sprites_Mark = Numbered("mark_grade_", 5);
@@ -247,7 +246,7 @@ UIShopWindow_Guild_Tap_Condition* TradeTapLook(const char* name, GameObject* par
     GameObject* off = Stretched("Off", o);
     Fill(off, Theme::Slate);
     GameObject* disable = Stretched("Disable", o);
-    Fill(disable, engine::Color(0, 0, 0, 0.35f));
+    Fill(disable, Theme::Shade(0.35f));
     Picture(Placed("Icon", disable, {1, 0.5f}, {-18, 0}, {26, 26}), "Sprites/icon_lock");
     look->On = on;
     look->Off = off;
@@ -266,7 +265,7 @@ void BuildGuildTap(GameObject& root)
         tab->Taps.emplace_back(TradeTapLook(name, &root));
     tab->TMPs_Level.emplace_back(Label(Stretched("TMP_Level", &root), "Text", 20, TextAnchor::MiddleCenter));
     GameObject* hit = Stretched("Button_Tap", &root);
-    Fill(hit, engine::Color(0, 0, 0, 0), true);
+    Fill(hit, engine::Color::Clear(), true);
     tab->Button_Tap = hit->AddComponent<engine::ui::Button>();
 }
 

@@ -318,7 +318,7 @@ void BuildProfileTab(GameObject& root)
     tab->Story = story->AddComponent<engine::ui::Text>();
     tab->Story->SetFontSize(16);
     tab->Story->SetAlignment(TextAnchor::UpperLeft);
-    tab->Story->SetColor(engine::Color::FromBytes(235, 240, 250));
+    tab->Story->SetColor(Theme::White);
     tab->Story->SetRaycastTarget(false);
     tab->Story->SetWrap(true);
 }

@@ -43,7 +43,6 @@ using namespace kit;
 constexpr const char* FormationSlotTemplate = "UI/CommonUI/UITeamFormationListSlot";
 constexpr const char* TeamListItemTemplate = "UI/CommonUI/UITeam_List_ListItem";
 constexpr const char* BoardSlotTemplate = "UI/CommonUI/UITeamEditorFormationSlot";
-constexpr engine::Color Muted = engine::Color::FromBytes(160, 170, 190);
 
 
 
@@ -170,7 +169,7 @@ void BuildFormationTab(GameObject& root, GameObject* tab, GameObject* subWindow)
                                                Theme::Slate, Text("ui_team_detail"));
 
     auto* save = LabelButton<UITeam_Button_FormationSettingSaveButton>(
-        "Button_FormationSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, engine::Color::FromBytes(70, 130, 210),
+        "Button_FormationSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, Theme::Blue,
         Text("ui_save"), 20);
     save->Disable = Stretched("Disable", &save->GameObject());
     Fill(save->Disable.Get(), Theme::Dim);
@@ -205,7 +204,7 @@ void BuildTeamSettingPanel(GameObject* subWindow)
                                              {156, 130}, 13, TextAnchor::UpperLeft);
 
     auto* save = LabelButton<UITeam_Button_TeamSettingSaveButton>(
-        "Button_TeamSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, engine::Color::FromBytes(70, 130, 210),
+        "Button_TeamSave", subWindow, {1, 1}, {-10, -14}, {170, 48}, Theme::Blue,
         Text("ui_save"), 20);
     save->Disable = Stretched("Disable", &save->GameObject());
     Fill(save->Disable.Get(), Theme::Dim);
@@ -353,7 +352,7 @@ void BuildTabButtons(GameObject& root, UITeamTap& tap)
         engine::ui::Image* image = Picture(Stretched("Back", &button->GameObject()), "Sprites/ui_option_tab");
         engine::ui::Text* label = ui_template::Label(&button->GameObject(), "Text", 20, TextAnchor::MiddleCenter);
         label->SetText(Text(keys[i]));
-        label->SetColor(Muted);
+        label->SetColor(Theme::Muted);
         tap.TapButtonImage.emplace_back(image);
         tap.TapButtonText.emplace_back(label);
     }

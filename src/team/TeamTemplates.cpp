@@ -250,7 +250,7 @@ void BuildTeamMain(GameObject& root)
     tap->TapSubWindowList = {Stretched("TapSubWindow_Team", tabs),
                              Hidden(Stretched("TapSubWindow_Formation", tabs))};
     tap->TapButtonSprite = {"Sprites/ui_option_tab_on", "Sprites/ui_option_tab"};
-    tap->TapButtonTextFontColor = {engine::Color::White(), engine::Color::FromBytes(160, 170, 190)};
+    tap->TapButtonTextFontColor = {engine::Color::White(), Theme::Muted};
 
     BuildPlacement(*teamTab);
 

@@ -96,7 +96,7 @@ void BuildProduction(GameObject& root)
     RectTransform::Of(root).StretchToParent();
     // The introduction covers its screen: it takes the taps meant for the buttons under it
     // (an album's tabs and back button stayed live under a recruit's reveal).
-    Fill(&root, engine::Color(0, 0, 0, 0), true);
+    Fill(&root, engine::Color::Clear(), true);
     auto* production = root.AddComponent<UICommonGachaCharacterProduction>();
     for (int a = 1; a <= Affiliations; ++a)
     {

@@ -21,6 +21,7 @@
 #include "ui/UIItemInfo.h"
 #include "ui/kit/UITemplateParts.h"
 #include "ui/UIWindowBase.h"
+#include "ui/kit/Theme.h"
 
 namespace
 {
@@ -52,7 +53,7 @@ template <class List> List* ScrolledList(GameObject* parent, const char* name, V
                                          const char* slotTemplate, int visibleRows)
 {
     GameObject* view = Placed(name, parent, {0, 1}, position, size);
-    view->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0, 0, 0, 0.25f));
+    view->AddComponent<engine::ui::Image>()->SetColor(Theme::Shade(0.25f));
     view->AddComponent<engine::ui::Mask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
     scroll->SetHorizontal(false);

@@ -39,7 +39,6 @@ using namespace kit;
 
 constexpr const char* LatestListSlotTemplate = "UI/CommonUI/UIRecruitLatestListSlot";
 constexpr engine::Color LockColor = engine::Color::FromBytes(28, 30, 40);
-constexpr engine::Color DoneColor = engine::Color::FromBytes(60, 120, 80);
 
 GameObject* Hide(GameObject* o)
 {
@@ -140,7 +139,7 @@ void BuildSlot(GameObject* parent, UIRecruit_SlotMode* mode, int index)
     slot->ProductWindow = running;
     GameObject* done = Hide(Stretched("CompleteWindow", production));
     GameObject* badge = Placed("Badge", done, {0.5f, 0}, {0, 20}, {170, 56});
-    Fill(badge, DoneColor);
+    Fill(badge, Theme::GreenDark);
     Caption(badge, Text("ui_lab_vp_complete"), 20);
     slot->CompleteWindow = done;
     mode->ValkyrieProductionSlotList.emplace_back(slot);

@@ -486,7 +486,7 @@ void UIRecruit_Button_Production::DrawModel()
     if (auto* value = Value.Get())
     {
         value->SetText(GameUtil::ToNumberText(kits) + "/" + GameUtil::ToNumberText(NeededKits));
-        value->SetColor(_lack ? engine::Color::FromBytes(230, 70, 70) : engine::Color(1, 1, 1, 1));
+        value->SetColor(_lack ? engine::Color::FromBytes(230, 70, 70) : engine::Color::White());
     }
     DrawState();
 }

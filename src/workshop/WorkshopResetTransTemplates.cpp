@@ -253,7 +253,7 @@ void BuildTransTab(GameObject& root)
     tab->SDImage = figure;
     tab->Front = Figure("Front", stage);
     // The front glow lets the heroine's figure show through.
-    tab->Front->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.45f));
+    tab->Front->SetColor(Theme::WithAlpha(engine::Color::White(), 0.45f));
     tab->CharacterSlot = Card("CharacterSlot", stage, {0, 1}, {14, -14}, 110);
     tab->ValkyrieName = TextAt("ValkyrieName", stage, {0.5f, 0}, {0, 16}, {700, 36}, 24, TextAnchor::MiddleCenter);
 

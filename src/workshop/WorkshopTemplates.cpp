@@ -58,7 +58,6 @@ using ui_template::Stretched;
 using namespace kit;
 
 /// The red dot of a waiting reward.
-constexpr engine::Color NoticeColor = engine::Color::FromBytes(220, 60, 60);
 
 /// A labelled button posting `id` when clicked.
 GameObject* Poster(const char* name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 position,
@@ -108,7 +107,7 @@ void BuildWorkshopMain(GameObject& root)
         {
             auto* notice = o->AddComponent<UIWorkshopAffiliation_TapNotice>();
             notice->NewNotice = Placed("NewNotice", o, {1, 1}, {-8, -8}, {18, 18});
-            Fill(notice->NewNotice.Get(), NoticeColor);
+            Fill(notice->NewNotice.Get(), Theme::Notice);
             notice->NewNotice->SetActive(false);
         }
     }
@@ -288,7 +287,7 @@ void BuildPageInfo(GameObject& root, UIWorkshopAffiliationWindow* window)
     reward->Disable = Stretched("Disable", &reward->GameObject());
     Fill(reward->Disable.Get(), Theme::Dim);
     reward->NewNotice = Hidden(Placed("NewNotice", &reward->GameObject(), {1, 1}, {-4, -4}, {18, 18}));
-    Fill(reward->NewNotice.Get(), NoticeColor);
+    Fill(reward->NewNotice.Get(), Theme::Notice);
     reward->ClearStamp = Hidden(Stretched("ClearStamp", &reward->GameObject()));
     Fill(reward->ClearStamp.Get(), Theme::Slate);
     Line("Text", reward->ClearStamp.Get(), {0.5f, 0.5f}, {0, 0}, {200, 40}, 18, TextAnchor::MiddleCenter)
