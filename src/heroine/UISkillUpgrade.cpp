@@ -29,12 +29,6 @@ namespace
 constexpr const char* UpgradePopupName = "UIPopDialog_SkillDetailView_Reinforce";
 const engine::Color Red(1.0f, 0.0f, 0.0f, 1.0f);
 
-void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text)
-{
-    if (engine::ui::Text* target = label.Get())
-        target->SetText(text);
-}
-
 /// The picture on `image`, the image hidden when there is none.
 void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<const Sprite>& sprite)
 {
@@ -115,8 +109,8 @@ void UILabSkillTrainingComplete::OnMessage(MessageID msgID, MessageListener* sen
         return;
     _skill = skill;
     skill_tab::ShowIcon(Image_SkillIcon, skill.get());
-    SetText(TMP_SkillName, skill->Name().value_or(""));
-    SetText(TMP_SkillLevel, GameUtil::ToLevelText(skill->Level));
+    kit::SetText(TMP_SkillName, skill->Name().value_or(""));
+    kit::SetText(TMP_SkillLevel, GameUtil::ToLevelText(skill->Level));
     if (engine::ui::Button* detail = Button_Detail.Get(); detail && !_detailBound)
     {
         _detailBound = true;
@@ -207,7 +201,7 @@ void UICharacterInfo_Skill_SkillSlot::Draw(const std::shared_ptr<Data_Character_
     kit::Show(AwakenFrame, SkillIndex == 2);
     kit::Show(SkillFrame, SkillIndex != 2);
     SetSprite(SkillImg, ResourceLoad::GetSkillImage(_skill->Image_Card().value_or("")));
-    SetText(Lv, LevelText(_skill->Level));
+    kit::SetText(Lv, LevelText(_skill->Level));
     for (size_t n = 0; n < SmallSkillImg.size(); ++n)
         SetSprite(SmallSkillImg[n],
                   ResourceLoad::GetIcon(_skill->GetSkillTypeLongIconName(static_cast<int32_t>(n) + 1).value_or("")));
@@ -230,7 +224,7 @@ void UICharacterInfo_Skill_SkillName::OnMessage(MessageID msgID, MessageListener
     MessageListener::OnMessage(msgID, sender, data);
     if (msgID == MessageID::Event_CharacterInfo_Skill_OnClickSkill)
         if (auto skill = data.As<Data_Skill>())
-            SetText(SkillName, skill->Name().value_or(""));
+            kit::SetText(SkillName, skill->Name().value_or(""));
 }
 
 void UICharacterInfo_Skill_MyMaterial::AddMessageListener()
@@ -274,9 +268,9 @@ void UICharacterInfo_Skill_MyMaterial::Draw()
     kit::Show(MaxLevel, max);
     if (max || !_userData)
         return;
-    SetText(Material1, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Research_Kit)));
-    SetText(Material2, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Awaken_Kit)));
-    SetText(Material3, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Max_Kit)));
+    kit::SetText(Material1, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Research_Kit)));
+    kit::SetText(Material2, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Awaken_Kit)));
+    kit::SetText(Material3, GameUtil::NumberToText(_userData->GetItemCount(ID_Item::Skill_Max_Kit)));
 }
 
 void UICharacterInfo_Skill_UpgradeButton::OnClickImpl()
@@ -302,16 +296,16 @@ void UICharacterInfo_Skill_Popup::OnMessage(MessageID msgID, MessageListener* se
         if (!skill)
             return;
         _skill = skill;
-        SetText(SkillName, skill->Name().value_or(""));
+        kit::SetText(SkillName, skill->Name().value_or(""));
         const bool max = skill->IsMaxLevel();
         kit::Show(BeforeLvObj, !max);
         kit::Show(LvArrow, !max);
         if (max)
-            SetText(AfterSkillLv, LevelText(skill->Level));
+            kit::SetText(AfterSkillLv, LevelText(skill->Level));
         else
         {
-            SetText(BeforeSkillLv, LevelText(skill->Level));
-            SetText(AfterSkillLv, LevelText(skill->Level + 1));
+            kit::SetText(BeforeSkillLv, LevelText(skill->Level));
+            kit::SetText(AfterSkillLv, LevelText(skill->Level + 1));
         }
         SetSprite(SkillImg, ResourceLoad::GetSkillImage(skill->Image_Card().value_or("")));
         const bool awaken = skill->Type == Type_Skill::Awaken;
@@ -385,13 +379,13 @@ void UICharacterInfo_Skill_Popup_Explain::ShowRank(int32_t rank)
         request->SkillRank = rank;
         request->Callback = [self, after](const std::string& text) {
             if (auto* explain = self.Get())
-                SetText(after ? explain->After : explain->Before, text);
+                kit::SetText(after ? explain->After : explain->Before, text);
         };
         SendMessage(MessageID::Call_Info_GetSkillValue, engine::Payload(request));
     };
     ask(_skill->Level, false);
     if (_skill->IsMaxLevel())
-        SetText(After, TextManager::Instance().GetText("ui_skill_lv_max"));
+        kit::SetText(After, TextManager::Instance().GetText("ui_skill_lv_max"));
     else
         ask(_skill->Level + 1, true);
 }

@@ -34,12 +34,6 @@ std::shared_ptr<const Table_Repeat_goods> GoodsOf(int32_t id)
     return nullptr;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on)
-{
-    if (object)
-        object->SetActive(on);
-}
-
 } // namespace
 
 // The list ------------------------------------------------------------------------------------
@@ -137,7 +131,7 @@ void UILobbyPromotion_List_Item::UpdateInfo()
         _icon->Destroy();
     _icon = nullptr;
     const auto asset = ResourceLoad::GetUIBundleObject(std::string(IconFolder) + goods.image_file);
-    SetActive(Image_Icon, asset != nullptr);
+    kit::Show(Image_Icon, asset != nullptr);
     if (asset && Image_Icon)
         if (engine::GameObject* icon = asset->Instantiate(Image_Icon.Get()))
         {
@@ -170,13 +164,13 @@ void UILobbyPromotion_List_Item::UpdateInfo()
                                   kit::Format("ui_time_day", DaysLeft(_info->SubsInfo->expires)));
     }
     for (const auto* mark : {&Reward, &Locker, &Complete, &Shop})
-        SetActive(*mark, false);
+        kit::Show(*mark, false);
     if (_info->IsUnAcquiredLocker)
-        SetActive(Locker, true);
+        kit::Show(Locker, true);
     else if (_info->SubsInfo)
-        SetActive(_info->SubsInfo->has_reward ? Reward : Complete, true);
+        kit::Show(_info->SubsInfo->has_reward ? Reward : Complete, true);
     else
-        SetActive(Shop, true);
+        kit::Show(Shop, true);
 }
 
 void UILobbyPromotion_List_Item::OnClickImpl()
